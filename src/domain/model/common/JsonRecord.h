@@ -1,0 +1,393 @@
+#pragma once
+
+// One mechanism for every record's JSON conversion.
+//
+// A record lists its keys once, in the order toJson writes them, in a member
+//
+//     template <class IO> void io(IO &f)
+//     {
+//         f("logBookID", logBookID);                       // plain key
+//         f("isOffLine", isOffLine, Default{false});       // read and write default
+//         f("ranges", ranges);                             // list of records
+//         f.constant("sericeCaseTelephone", nullptr);      // written only
+//     }
+//
+// The same list decodes (JsonReader) and encodes (JsonWriter). The field's C++
+// type selects the JSON kind:
+//
+//   std::optional<qint64>          integer (no fraction, never parsed from text)
+//   std::optional<QString>         text
+//   std::optional<bool>            flag
+//   std::optional<Json>            JSON object (must be an object when present)
+//   Json                           untyped value, stored as decoded (null = empty)
+//   std::optional<R>               nested record R (a JsonRecord)
+//   std::optional<std::vector<R>>  list of records
+//   std::optional<QStringList>     list of texts ("a;b" is split at ';')
+//
+// Empty means std::nullopt (or JSON null for untyped values). fromJson treats
+// an absent key and null alike. Special conversions go into io() behind
+// `if constexpr (IO::reading)`, or into an `afterRead(const Json &)` member.
+
+#include "Json.h"
+#include "RecordErrors.h"
+
+#include <QStringList>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+template <class Derived>
+struct JsonRecord;
+
+namespace record {
+
+template <class T>
+concept Record = std::is_base_of_v<JsonRecord<T>, T>;
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {
+    using type = T;
+};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {
+    using type = T;
+};
+
+// ---- options a key can carry -------------------------------------------
+
+// Absent or null reads as this value, and an empty field is written as it.
+template <class T>
+struct Default {
+    T value;
+};
+template <class T>
+Default(T) -> Default<T>;
+Default(const char *) -> Default<QString>;
+
+// Only when reading: absent or null gives this value.
+template <class T>
+struct ReadDefault {
+    T value;
+};
+template <class T>
+ReadDefault(T) -> ReadDefault<T>;
+ReadDefault(const char *) -> ReadDefault<QString>;
+
+// Only when writing: an empty field is written as this value.
+template <class T>
+struct WriteDefault {
+    T value;
+};
+template <class T>
+WriteDefault(T) -> WriteDefault<T>;
+WriteDefault(const char *) -> WriteDefault<QString>;
+
+struct WhenPresent {};   // write the key only when the field is not empty
+struct Always {};        // nested records and lists: write null when empty
+struct ReadOnly {};      // fromJson reads it, toJson does not write it
+struct WriteOnly {};     // toJson writes it, fromJson ignores it
+struct EmptyTextIsEmptyList {};  // list keys: "" reads as an empty list
+struct MissingIsEmptyList {};    // list keys: absent, null or "" read as an empty list
+struct GridDate {};      // text: server date converted to the screen form while reading
+
+template <class T, template <class> class Tmpl>
+struct IsSpecialisation : std::false_type {};
+template <template <class> class Tmpl, class A>
+struct IsSpecialisation<Tmpl<A>, Tmpl> : std::true_type {};
+
+template <class Opt, class... Opts>
+constexpr bool has = (std::is_same_v<Opt, Opts> || ...);
+
+template <template <class> class Tmpl, class... Opts>
+constexpr bool hasTemplate = (IsSpecialisation<Opts, Tmpl>::value || ...);
+
+template <template <class> class Tmpl, class First, class... Rest>
+const auto &findTemplate(const First &first, const Rest &...rest)
+{
+    if constexpr (IsSpecialisation<First, Tmpl>::value)
+        return first;
+    else
+        return findTemplate<Tmpl>(rest...);
+}
+
+[[noreturn]] void throwTypeError(const char *key, const char *expected, const Json &value);
+
+// Date conversion used by GridDate (implemented with the date helpers).
+std::optional<QString> gridDateFromServer(const std::optional<QString> &serverDate);
+
+// ---- decoding one value -----------------------------------------------
+
+template <class T>
+T decodeValue(const char *key, const Json &v);
+
+template <class T>
+T decodeValue(const char *key, const Json &v)
+{
+    if constexpr (std::is_same_v<T, qint64>) {
+        if (!v.is_number_integer())
+            throwTypeError(key, "an integer", v);
+        return v.get<qint64>();
+    } else if constexpr (std::is_same_v<T, QString>) {
+        if (!v.is_string())
+            throwTypeError(key, "a text", v);
+        return QString::fromStdString(v.get_ref<const std::string &>());
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!v.is_boolean())
+            throwTypeError(key, "a flag", v);
+        return v.get<bool>();
+    } else if constexpr (std::is_same_v<T, Json>) {
+        if (!v.is_object())
+            throwTypeError(key, "an object", v);
+        return v;
+    } else if constexpr (std::is_same_v<T, QStringList>) {
+        if (v.is_string())
+            return QString::fromStdString(v.get_ref<const std::string &>()).split(QLatin1Char(';'));
+        if (!v.is_array())
+            throwTypeError(key, "a list of texts", v);
+        QStringList list;
+        for (const auto &e : v) {
+            if (!e.is_string())
+                throwTypeError(key, "a list of texts", v);
+            list << QString::fromStdString(e.get_ref<const std::string &>());
+        }
+        return list;
+    } else if constexpr (IsVector<T>::value) {
+        using R = typename IsVector<T>::type;
+        if (!v.is_array())
+            throwTypeError(key, "a list", v);
+        T list;
+        list.reserve(v.size());
+        for (const auto &e : v)
+            list.push_back(decodeValue<R>(key, e));
+        return list;
+    } else {
+        static_assert(Record<T>, "unsupported record field type");
+        if (!v.is_object())
+            throwTypeError(key, "an object", v);
+        return T::fromJson(v);
+    }
+}
+
+// ---- encoding one value -----------------------------------------------
+
+template <class T>
+Json encodeValue(const T &value)
+{
+    if constexpr (std::is_same_v<T, qint64> || std::is_same_v<T, bool> || std::is_same_v<T, Json>)
+        return Json(value);
+    else if constexpr (std::is_same_v<T, QString>)
+        return Json(value.toStdString());
+    else if constexpr (std::is_same_v<T, QStringList>)
+        return Json(value);
+    else if constexpr (IsVector<T>::value) {
+        Json array = Json::array();
+        for (const auto &e : value)
+            array.push_back(encodeValue(e));
+        return array;
+    } else {
+        static_assert(Record<T>, "unsupported record field type");
+        return value.toJson();
+    }
+}
+
+template <class T>
+constexpr bool isNestedOrList = Record<T> || (IsVector<T>::value && !std::is_same_v<T, QStringList>);
+
+// ---- the two visitors -----------------------------------------------------
+
+class JsonReader {
+public:
+    static constexpr bool reading = true;
+    static constexpr bool writing = false;
+
+    explicit JsonReader(const Json &source);
+
+    // The value under key, or nullptr when the key is absent or null.
+    const Json *find(const char *key) const;
+    const Json &source() const { return m_source; }
+
+    template <class Field, class... Opts>
+    void operator()(const char *key, Field &field, Opts... opts)
+    {
+        if constexpr (has<WriteOnly, Opts...>)
+            return;
+        const Json *v = find(key);
+        if constexpr (std::is_same_v<Field, Json>) {
+            field = v ? *v : Json();
+        } else {
+            static_assert(IsOptional<Field>::value, "record fields are std::optional or Json");
+            using T = typename IsOptional<Field>::type;
+            if constexpr (has<GridDate, Opts...>) {
+                static_assert(std::is_same_v<T, QString>);
+                std::optional<QString> raw;
+                if (v)
+                    raw = decodeValue<QString>(key, *v);
+                field = gridDateFromServer(raw);
+                return;
+            }
+            if constexpr (has<MissingIsEmptyList, Opts...>) {
+                if (!v || (v->is_string() && v->get_ref<const std::string &>().empty())) {
+                    field = T{};
+                    return;
+                }
+            }
+            if constexpr (has<EmptyTextIsEmptyList, Opts...>) {
+                if (v && v->is_string() && v->get_ref<const std::string &>().empty()) {
+                    field = T{};
+                    return;
+                }
+            }
+            if (v) {
+                field = decodeValue<T>(key, *v);
+            } else {
+                field.reset();
+                if constexpr (hasTemplate<Default, Opts...>)
+                    field = T(findTemplate<Default>(opts...).value);
+                else if constexpr (hasTemplate<ReadDefault, Opts...>)
+                    field = T(findTemplate<ReadDefault>(opts...).value);
+            }
+        }
+    }
+
+    template <class V>
+    void constant(const char *, const V &)
+    {
+    }
+
+private:
+    const Json &m_source;
+};
+
+class JsonWriter {
+public:
+    static constexpr bool reading = false;
+    static constexpr bool writing = true;
+
+    JsonWriter() : m_out(Json::object()) {}
+
+    template <class Field, class... Opts>
+    void operator()(const char *key, const Field &field, Opts... opts)
+    {
+        if constexpr (has<ReadOnly, Opts...>)
+            return;
+        if constexpr (std::is_same_v<Field, Json>) {
+            if (field.is_null() && has<WhenPresent, Opts...>)
+                return;
+            m_out[key] = field;
+        } else {
+            using T = typename IsOptional<Field>::type;
+            if (field) {
+                m_out[key] = encodeValue<T>(*field);
+                return;
+            }
+            if constexpr (hasTemplate<Default, Opts...>)
+                m_out[key] = encodeValue<T>(T(findTemplate<Default>(opts...).value));
+            else if constexpr (hasTemplate<WriteDefault, Opts...>)
+                m_out[key] = encodeValue<T>(T(findTemplate<WriteDefault>(opts...).value));
+            else if constexpr (has<WhenPresent, Opts...>)
+                return;
+            else if constexpr (isNestedOrList<T> && !has<Always, Opts...>)
+                return;
+            else
+                m_out[key] = nullptr;
+        }
+    }
+
+    // A key written with a fixed value and not read back.
+    template <class V>
+    void constant(const char *key, const V &value)
+    {
+        m_out[key] = Json(value);
+    }
+
+    Json &out() { return m_out; }
+    Json take() { return std::move(m_out); }
+
+private:
+    Json m_out;
+};
+
+} // namespace record
+
+// Base of every record: fromJson/toJson driven by the record's io() list.
+template <class Derived>
+struct JsonRecord {
+    static Derived fromJson(const Json &source)
+    {
+        Derived d;
+        record::JsonReader reader(source);
+        d.io(reader);
+        if constexpr (requires { d.afterRead(source); })
+            d.afterRead(source);
+        return d;
+    }
+
+    Json toJson() const
+    {
+        record::JsonWriter writer;
+        const_cast<Derived &>(static_cast<const Derived &>(*this)).io(writer);
+        if constexpr (requires(const Derived &c, Json &j) { c.afterWrite(j); })
+            static_cast<const Derived &>(*this).afterWrite(writer.out());
+        return writer.take();
+    }
+
+    // A record placed into a Json value is written as its toJson object, so
+    // maps that carry records unconverted serialise the same as converted ones.
+    friend void to_json(Json &j, const Derived &r) { j = r.toJson(); }
+    friend void from_json(const Json &j, Derived &r) { r = Derived::fromJson(j); }
+};
+
+// The three members a data grid needs on rows of any record type.
+class GridRow {
+public:
+    virtual ~GridRow() = default;
+    // The value this row's toJson writes under key; ArgumentError("propery not found") otherwise.
+    virtual Json get(const QString &key) const = 0;
+    virtual bool selected() const = 0;
+    virtual void setSelected(bool selected) = 0;
+    // Only rows whose isDefault is explicitly false may be deleted.
+    virtual bool deletable() const = 0;
+    virtual std::optional<bool> defaultFlag() const = 0;
+};
+
+template <class Derived>
+struct GridRowRecord : JsonRecord<Derived>, GridRow {
+    std::optional<bool> isDefault;
+    std::optional<bool> isSelected;
+
+    Json get(const QString &key) const override
+    {
+        const Json j = this->toJson();
+        const auto it = j.find(key.toStdString());
+        if (it == j.end())
+            throw ArgumentError("propery not found");
+        return *it;
+    }
+    bool selected() const override { return isSelected.value_or(false); }
+    void setSelected(bool s) override { isSelected = s; }
+    bool deletable() const override { return isDefault.has_value() && !*isDefault; }
+    std::optional<bool> defaultFlag() const override { return isDefault; }
+};
+
+// Envelope of every server answer with a typed payload.
+template <class Derived, class DataT>
+struct TypedResponse : JsonRecord<Derived> {
+    std::optional<QString> version;
+    std::optional<qint64> responseCode;
+    std::optional<Json> error;
+    std::optional<DataT> data;
+
+    template <class IO>
+    void io(IO &f)
+    {
+        f("version", version);
+        f("responseCode", responseCode);
+        f("error", error);
+        f("data", data);
+    }
+};

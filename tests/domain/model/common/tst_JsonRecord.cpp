@@ -1,0 +1,155 @@
+#include "domain/model/common/JsonRecord.h"
+#include "domain/model/common/TulvoResponse.h"
+
+#include <QtTest>
+
+using namespace record;
+
+namespace {
+
+struct Row : GridRowRecord<Row> {
+    std::optional<QString> name;
+    template <class IO>
+    void io(IO &f)
+    {
+        f("name", name);
+        f("isDefault", isDefault, ReadDefault{false});
+    }
+};
+
+struct Sample : JsonRecord<Sample> {
+    std::optional<qint64> id;
+    std::optional<QString> text;
+    std::optional<bool> flag;
+    std::optional<Json> object;
+    Json untyped;
+    std::optional<Row> nested;
+    std::optional<std::vector<Row>> rows;
+    std::optional<QStringList> parts;
+    std::optional<qint64> counter;
+    std::optional<QString> shown;
+
+    template <class IO>
+    void io(IO &f)
+    {
+        f("id", id);
+        f("text", text);
+        f("flag", flag, Default{false});
+        f("object", object);
+        f("untyped", untyped);
+        f("nested", nested);
+        f("rows", rows, EmptyTextIsEmptyList{});
+        f("parts", parts);
+        f.constant("fixed", nullptr);
+        f("counter", counter, ReadDefault{qint64(0)});
+        f("shown", shown, GridDate{});
+    }
+};
+
+} // namespace
+
+class TestJsonRecord : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTripKeepsOrderAndKinds()
+    {
+        const Json in = Json::parse(R"({"shown":"2024-03-05T11:59:00","id":7,"text":"a","flag":true,
+            "object":{"z":1,"a":2},"untyped":[1,"x"],"nested":{"name":"n"},
+            "rows":[{"name":"r1","isDefault":true}],"parts":"a;b;;d","counter":3,"unknown":1})");
+        const Sample s = Sample::fromJson(in);
+        QCOMPARE(s.parts->size(), 4);
+        QCOMPARE(s.parts->at(2), QString());
+        QCOMPARE(*s.shown, QStringLiteral("05-03-2024"));
+        const Json out = s.toJson();
+        QCOMPARE(QString::fromStdString(out.dump()),
+                 QStringLiteral(R"({"id":7,"text":"a","flag":true,"object":{"z":1,"a":2},"untyped":[1,"x"],)"
+                                R"("nested":{"name":"n","isDefault":false},"rows":[{"name":"r1","isDefault":true}],)"
+                                R"("parts":["a","b","","d"],"fixed":null,"counter":3,"shown":"05-03-2024"})"));
+    }
+
+    void emptyRecordWritesPlainKeysAsNull()
+    {
+        const Json out = Sample::fromJson(Json::object()).toJson();
+        QCOMPARE(QString::fromStdString(out.dump()),
+                 QStringLiteral(R"({"id":null,"text":null,"flag":false,"object":null,"untyped":null,)"
+                                R"("parts":null,"fixed":null,"counter":0,"shown":null})"));
+    }
+
+    void typeErrors_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::newRow("text for integer") << R"({"id":"7"})";
+        QTest::newRow("fraction for integer") << R"({"id":7.5})";
+        QTest::newRow("number for text") << R"({"text":3})";
+        QTest::newRow("array for object") << R"({"object":[]})";
+        QTest::newRow("text for nested") << R"({"nested":"x"})";
+        QTest::newRow("object for list") << R"({"rows":{}})";
+        QTest::newRow("number in list of texts") << R"({"parts":[1]})";
+        QTest::newRow("not an object") << R"([1,2])";
+    }
+    void typeErrors()
+    {
+        QFETCH(QString, json);
+        QVERIFY_THROWS_EXCEPTION(JsonTypeError, Sample::fromJson(Json::parse(json.toStdString())));
+    }
+
+    void listEmptinessIsKept()
+    {
+        QVERIFY(!Sample::fromJson(Json::parse(R"({"rows":null})")).rows);
+        QVERIFY(Sample::fromJson(Json::parse(R"({"rows":[]})")).rows->empty());
+        QVERIFY(Sample::fromJson(Json::parse(R"({"rows":""})")).rows->empty());
+        QCOMPARE(QString::fromStdString(Sample::fromJson(Json::parse(R"({"rows":[]})")).toJson()["rows"].dump()),
+                 QStringLiteral("[]"));
+    }
+
+    void gridDateNeverInvented_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::newRow("absent") << R"({})";
+        QTest::newRow("empty") << R"({"shown":""})";
+        QTest::newRow("unreadable") << R"({"shown":"soon"})";
+    }
+    void gridDateNeverInvented()
+    {
+        QFETCH(QString, json);
+        QVERIFY(!Sample::fromJson(Json::parse(json.toStdString())).shown);
+    }
+
+    void gridRowGet()
+    {
+        Row r = Row::fromJson(Json::parse(R"({"name":null})"));
+        QVERIFY(r.get(QStringLiteral("name")).is_null());
+        QVERIFY(!r.get(QStringLiteral("isDefault")).get<bool>());
+        QVERIFY_THROWS_EXCEPTION(ArgumentError, r.get(QStringLiteral("isSelected")));
+        try {
+            r.get(QStringLiteral("nope"));
+        } catch (const ArgumentError &e) {
+            QCOMPARE(QString::fromLatin1(e.what()), QStringLiteral("propery not found"));
+        }
+        QVERIFY(r.deletable());
+        r.isDefault.reset();
+        QVERIFY(!r.deletable());
+    }
+
+    void recordsInsideJsonSerialiseAsTheirObjects()
+    {
+        Row r;
+        r.name = QStringLiteral("x");
+        Json map = Json::object();
+        map["rows"] = std::vector<Row>{r};
+        QCOMPARE(QString::fromStdString(map.dump()), QStringLiteral(R"({"rows":[{"name":"x","isDefault":null}]})"));
+    }
+
+    void envelope()
+    {
+        const auto full = TulvoResponse::fromJson(Json::parse(R"({"version":"1","responseCode":0,"error":{},"data":null})"));
+        QCOMPARE(QString::fromStdString(full.toJson().dump()),
+                 QStringLiteral(R"({"version":"1","responseCode":0,"error":{}})"));
+        const auto none = TulvoResponse::fromJson(Json::object());
+        QVERIFY(!none.version && !none.responseCode && !none.error && none.data.is_null());
+        QVERIFY_THROWS_EXCEPTION(JsonTypeError, TulvoResponse::fromJson(Json::parse(R"({"responseCode":"10000"})")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJsonRecord)
+#include "tst_JsonRecord.moc"
