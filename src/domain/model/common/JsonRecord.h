@@ -314,6 +314,13 @@ private:
 
 } // namespace record
 
+// A record may declare `template <class IO> void io(IO &f);` in its header and
+// define the key list in its .cpp, followed by TULVO_RECORD_IO(Type), so that
+// each record's conversion is compiled once.
+#define TULVO_RECORD_IO(Type)                                                   \
+    template void Type::io<record::JsonReader>(record::JsonReader &);           \
+    template void Type::io<record::JsonWriter>(record::JsonWriter &);
+
 // Base of every record: fromJson/toJson driven by the record's io() list.
 template <class Derived>
 struct JsonRecord {
