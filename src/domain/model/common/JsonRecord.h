@@ -27,6 +27,8 @@
 // Empty means std::nullopt (or JSON null for untyped values). fromJson treats
 // an absent key and null alike. Special conversions go into io() behind
 // `if constexpr (IO::reading)`, or into an `afterRead(const Json &)` member.
+// A row that may also arrive as a bare text defines
+// `static Self fromText(const QString &)`; lists and fromJson then accept either.
 
 #include "Json.h"
 #include "RecordErrors.h"
