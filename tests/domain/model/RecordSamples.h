@@ -21,6 +21,21 @@ inline const std::string executor =
     R"({"executorFirstName":"Jon","executorLastName":"Sand","executorSignature":"iVBORw0KGgo=",)"
     R"("executedBy":"42","executedDate":"2024-03-04T10:00:00"})";
 inline const std::string editedFields = R"([{"fieldName":"description","fieldID":0,"stepNo":1}])";
+inline const std::string audit =
+    R"("createdDate":"2024-03-01T09:00:00","createdBy":"42","modifiedDate":"2024-03-05T11:59:00","modifiedBy":"42")";
+inline const std::string emptyAudit = R"("createdDate":null,"createdBy":null,"modifiedDate":null,"modifiedBy":null)";
+
+// A server answer; without data it has no "data" key, as envelopes write it.
+inline std::string answer(const std::string &data = {})
+{
+    const std::string head = R"({"version":"1.0","responseCode":20000,"error":{})";
+    return data.empty() ? head + "}" : head + R"(,"data":)" + data + "}";
+}
+
+inline QString dumped(const Json &j)
+{
+    return QString::fromStdString(j.dump());
+}
 
 } // namespace samples
 

@@ -51,17 +51,11 @@ const std::string step5 =
     R"("step5WeighingPlatform":"90 mm","accessories":)" + accessories + R"(,"step5SystemRemarks":"NA","language":"en"})";
 
 const std::string dqHead =
-    R"("logBookID":7,"language":"en","designQualificationId":55,"designQualificationStatus":3,)"
-    R"("createdDate":"2024-03-01T09:00:00","createdBy":"42","modifiedDate":"2024-03-05T11:59:00","modifiedBy":"42")";
+    R"("logBookID":7,"language":"en","designQualificationId":55,"designQualificationStatus":3,)" + samples::audit;
 const std::string dq = R"({"reviewer":)" + samples::reviewer + R"(,"executor":)" + samples::executor + "," + dqHead
     + R"(,"designQualificationStep1":)" + step1 + R"(,"designQualificationStep2":)" + step2Stored
     + R"(,"designQualificationStep3":)" + step3 + R"(,"designQualificationStep4":)" + step4
     + R"(,"designQualificationStep5":)" + step5 + R"(,"editedFields":)" + samples::editedFields + "}";
-
-QString dumped(const Json &j)
-{
-    return QString::fromStdString(j.dump());
-}
 
 } // namespace
 
@@ -72,18 +66,17 @@ private slots:
     {
         addRoundTripColumns();
         addCanonical<DQDetails>("stored DQ", dq);
-        addCanonical<DQView>("details answer", R"({"version":"1.0","responseCode":20000,"error":{},"data":)" + dq + "}");
-        addConversion<DQView>("answer without data", R"({"version":"1.0","responseCode":20000,"error":{},"data":null})",
-                              R"({"version":"1.0","responseCode":20000,"error":{}})");
+        addCanonical<DQView>("details answer", samples::answer(dq));
+        addConversion<DQView>("answer without data", samples::answer("null"), samples::answer());
         addConversion<DQDetails>(
             "skipped DQ", R"({"logBookID":7,"designQualificationStatus":0,"language":"en"})",
             R"({"logBookID":7,"language":"en","designQualificationId":null,"designQualificationStatus":0,)"
-            R"("createdDate":null,"createdBy":null,"modifiedDate":null,"modifiedBy":null})");
+                + samples::emptyAudit + "}");
         // The steps use "designQualificationID"; the DQ itself does not read it.
         addConversion<DQDetails>(
             "identifier only in step spelling", R"({"designQualificationID":55,"editedFields":[]})",
             R"({"logBookID":null,"language":null,"designQualificationId":null,"designQualificationStatus":null,)"
-            R"("createdDate":null,"createdBy":null,"modifiedDate":null,"modifiedBy":null,"editedFields":[]})");
+                + samples::emptyAudit + R"(,"editedFields":[]})");
         addConversion<DesignQualificationStep1>(
             "step 1 untyped document name", R"({"serviceDocumentName":12})",
             R"({"isSavedForLater":null,"description":null,"serviceDocumentName":12,"serviceDocumentID":null,)"
@@ -181,7 +174,7 @@ private slots:
         map["interfaces"] = QStringList{QStringLiteral("RS-232")};
         const auto step = DesignQualificationStep2::fromJson(map);
         QCOMPARE(step.accessories->size(), size_t(2));
-        QCOMPARE(dumped(step.toJson()["accessories"]),
+        QCOMPARE(samples::dumped(step.toJson()["accessories"]),
                  QStringLiteral(R"([{"dqAccessoryName":"Printer","dqAccessoryType":"","isDefault":true,"isSelected":true},)"
                                 R"({"dqAccessoryName":null,"dqAccessoryType":null,"isDefault":false,"isSelected":false}])"));
         QCOMPARE(*step.interfaces->front().interfaceName, QStringLiteral("RS-232"));
@@ -189,17 +182,17 @@ private slots:
 
     void newRecordsStartUnsaved()
     {
-        QCOMPARE(dumped(DesignQualificationStep1().toJson()),
+        QCOMPARE(samples::dumped(DesignQualificationStep1().toJson()),
                  QStringLiteral(R"({"isSavedForLater":false,"description":null,"serviceDocumentName":null,)"
                                 R"("serviceDocumentID":null,"language":null,"logBookID":null,"designQualificationID":null})"));
         const Json step2 = DesignQualificationStep2().toJson();
         QCOMPARE(step2.size(), size_t(37));
-        QCOMPARE(dumped(step2["isSavedForLater"]), QStringLiteral("false"));
+        QCOMPARE(samples::dumped(step2["isSavedForLater"]), QStringLiteral("false"));
         QVERIFY(step2["accessories"].is_null() && step2["unit"].is_null());
         for (const Json &j : {DesignQualificationStep3().toJson(), DesignQualificationStep4().toJson(),
                               DesignQualificationStep5().toJson()})
-            QCOMPARE(dumped(j["isSavedForLater"]), QStringLiteral("false"));
-        QCOMPARE(dumped(DQDetails().toJson()),
+            QCOMPARE(samples::dumped(j["isSavedForLater"]), QStringLiteral("false"));
+        QCOMPARE(samples::dumped(DQDetails().toJson()),
                  QStringLiteral(R"({"logBookID":null,"language":null,"designQualificationId":null,)"
                                 R"("designQualificationStatus":null,"createdDate":null,"createdBy":null,)"
                                 R"("modifiedDate":null,"modifiedBy":null})"));

@@ -10,11 +10,9 @@ const std::string pqStep1 =
     R"({"isSavedForLater":false,"logBookID":7,"performanceQualificationID":61,"pqStep1WeighingBalance":"Yes",)"
     R"("pqStep1BalanceConditions":"Yes","descriptionOfBalance":"Model tested by the maker",)"
     R"("descriptionOfCondition":"Level and warmed up","pqStep1Remarks":"NA","language":"en"})";
-const std::string audit =
-    R"("createdDate":"2024-03-01T09:00:00","createdBy":"42","modifiedDate":"2024-03-05T11:59:00","modifiedBy":"42")";
 const std::string pq = R"({"isSavedForLater":false,"reviewer":)" + samples::reviewer + R"(,"executor":)"
     + samples::executor + R"(,"logBookID":7,"performanceQualificationID":61,"language":"en",)"
-    + R"("performanceQualificationStatus":3,)" + audit + R"(,"performanceQualificationStep1":)" + pqStep1
+    + R"("performanceQualificationStatus":3,)" + samples::audit + R"(,"performanceQualificationStep1":)" + pqStep1
     + R"(,"editedFields":)" + samples::editedFields + "}";
 
 const std::string instructions =
@@ -34,16 +32,9 @@ std::string routineCheck(const std::string &instructionsKey, const std::string &
 const std::string rcStep1 =
     routineCheck(R"("instructions":)" + instructions + ",", R"("testWeights":)" + testWeights + ",");
 const std::string rc = R"({"isSavedForLater":false,"reviewer":)" + samples::reviewer + R"(,"executor":)"
-    + samples::executor + R"(,"logBookID":7,"routineCheckID":63,"language":"en","routineCheckStatus":1,)" + audit
+    + samples::executor + R"(,"logBookID":7,"routineCheckID":63,"language":"en","routineCheckStatus":1,)" + samples::audit
     + R"(,"routineCheckStep1":)" + rcStep1 + R"(,"editedFields":)" + samples::editedFields
     + R"(,"isReviewerCall":true})";
-
-const std::string emptyAudit = R"("createdDate":null,"createdBy":null,"modifiedDate":null,"modifiedBy":null)";
-
-QString dumped(const Json &j)
-{
-    return QString::fromStdString(j.dump());
-}
 
 } // namespace
 
@@ -54,25 +45,24 @@ private slots:
     {
         addRoundTripColumns();
         addCanonical<PQDetails>("stored PQ", pq);
-        addCanonical<PQView>("PQ answer", R"({"version":"1.0","responseCode":20000,"error":{},"data":)" + pq + "}");
+        addCanonical<PQView>("PQ answer", samples::answer(pq));
         addConversion<PQView>("PQ answer without data", R"({"version":"1.0","responseCode":20000,"error":null,"data":null})",
                               R"({"version":"1.0","responseCode":20000,"error":null})");
         addConversion<PQDetails>(
             "PQ without saved mark", R"({"logBookID":7})",
             R"({"isSavedForLater":null,"logBookID":7,"performanceQualificationID":null,"language":null,)"
-            R"("performanceQualificationStatus":null,)" + emptyAudit + "}");
+            R"("performanceQualificationStatus":null,)" + samples::emptyAudit + "}");
         addConversion<PerformanceQualificationStep1>(
             "PQ step-1 request map", pqStep1.substr(0, pqStep1.size() - 1) + R"(,"userId":42})", pqStep1);
 
         addCanonical<RCDetails>("stored RC", rc);
-        addCanonical<RCView>("RC answer", R"({"version":"1.0","responseCode":20000,"error":{},"data":)" + rc + "}");
-        addConversion<RCView>("RC answer without data", R"({"version":"1.0","responseCode":20000,"error":{}})",
-                              R"({"version":"1.0","responseCode":20000,"error":{}})");
+        addCanonical<RCView>("RC answer", samples::answer(rc));
+        addCanonical<RCView>("RC answer without data", samples::answer());
         // The saved mark reads as false when absent; the reviewer call stays empty.
         addConversion<RCDetails>(
             "RC without flags", R"({"logBookID":7,"editedFields":null})",
             R"({"isSavedForLater":false,"logBookID":7,"routineCheckID":null,"language":null,)"
-            R"("routineCheckStatus":null,)" + emptyAudit + R"(,"isReviewerCall":null})");
+            R"("routineCheckStatus":null,)" + samples::emptyAudit + R"(,"isReviewerCall":null})");
         addConversion<RoutineCheck>(
             "RC step-1 request map",
             R"({"userId":42,"isSavedForLater":null,"logBookID":7,"routineCheckID":63,"testSequence":"Yes",)"
@@ -109,18 +99,18 @@ private slots:
         map["testWeights"] = std::vector<TestWeights>{first, second};
         const auto step = RoutineCheck::fromJson(map);
         QCOMPARE(step.testWeights->size(), size_t(2));
-        QCOMPARE(dumped(step.testWeights->at(0).toJson()), dumped(first.toJson()));
-        QCOMPARE(dumped(step.testWeights->at(1).toJson()), dumped(second.toJson()));
+        QCOMPARE(samples::dumped(step.testWeights->at(0).toJson()), samples::dumped(first.toJson()));
+        QCOMPARE(samples::dumped(step.testWeights->at(1).toJson()), samples::dumped(second.toJson()));
     }
 
     void newRecordsStartUnsaved()
     {
-        QCOMPARE(dumped(PQDetails().toJson()["isSavedForLater"]), QStringLiteral("false"));
-        QCOMPARE(dumped(PerformanceQualificationStep1().toJson()["isSavedForLater"]), QStringLiteral("false"));
+        QCOMPARE(samples::dumped(PQDetails().toJson()["isSavedForLater"]), QStringLiteral("false"));
+        QCOMPARE(samples::dumped(PerformanceQualificationStep1().toJson()["isSavedForLater"]), QStringLiteral("false"));
         const Json rcJson = RCDetails().toJson();
-        QCOMPARE(dumped(rcJson["isSavedForLater"]), QStringLiteral("false"));
-        QCOMPARE(dumped(rcJson["isReviewerCall"]), QStringLiteral("false"));
-        QCOMPARE(dumped(RoutineCheck().toJson()),
+        QCOMPARE(samples::dumped(rcJson["isSavedForLater"]), QStringLiteral("false"));
+        QCOMPARE(samples::dumped(rcJson["isReviewerCall"]), QStringLiteral("false"));
+        QCOMPARE(samples::dumped(RoutineCheck().toJson()),
                  QStringLiteral(R"({"isSavedForLater":false,"logBookID":null,"routineCheckID":null,"testSequence":null,)"
                                 R"("routineTests":null,"testInterval":null,"userDefinedTestDocumentName":null,)"
                                 R"("userDefinedTestDocumentID":null,"routineCheckRemarks":null,)"

@@ -30,12 +30,12 @@ const std::string pqRowShown =
     R"({"logBookID":7,"qualificationID":0,"qualificationName":"Performance Qualification","qualificationTypeID":1004,)"
     R"("reviewedBy":"-","executedBy":"Jon Sand","executedDate":null,"reviewedByDate":null,"status":1})";
 
-const std::string answerHead = R"({"version":"1.0","responseCode":20000,"error":{})";
 const std::string noRecord = R"("logBookID":null,"createdDate":null,"status":null)";
 
-QString dumped(const Json &j)
+// A report answer as written back: the QR record's plain keys follow, empty.
+std::string withoutRecord(const std::string &answer)
 {
-    return QString::fromStdString(j.dump());
+    return answer.substr(0, answer.size() - 1) + "," + noRecord + "}";
 }
 
 } // namespace
@@ -47,8 +47,8 @@ private slots:
     {
         addRoundTripColumns();
         addCanonical<QualificationReportDetails>("stored QR", storedQR);
-        addConversion<QualificationReportDetails>("answer without data", answerHead + R"(,"data":null})",
-                                                  answerHead + "," + noRecord + "}");
+        addConversion<QualificationReportDetails>("answer without data", samples::answer("null"),
+                                                  withoutRecord(samples::answer()));
         // The repository hands the answer's step record back on its own.
         addConversion<QualificationReportDetails>(
             "step record only", R"({"qualificationReportStep1":)" + step1 + "}",
@@ -72,8 +72,8 @@ private slots:
         addConversion<OverallStatus>("sent row", dqRowSent, dqRowShown);
         addConversion<OverallStatus>("row without reviewer or dates", pqRowSent, pqRowShown);
         addConversion<QualificationReportDetails>(
-            "report answer", answerHead + R"(,"data":[)" + dqRowSent + "," + pqRowSent + "]}",
-            answerHead + R"(,"data":[)" + dqRowShown + "," + pqRowShown + "]," + noRecord + "}");
+            "report answer", samples::answer("[" + dqRowSent + "," + pqRowSent + "]"),
+            withoutRecord(samples::answer("[" + dqRowShown + "," + pqRowShown + "]")));
     }
     void statusRows() { checkRoundTrip(false); }
 
@@ -92,10 +92,10 @@ private slots:
 
     void newRecords()
     {
-        QCOMPARE(dumped(QualificationReportDetails().toJson()),
+        QCOMPARE(samples::dumped(QualificationReportDetails().toJson()),
                  QStringLiteral(R"({"version":null,"responseCode":null,"error":null,)") + QString::fromStdString(noRecord)
                      + QLatin1Char('}'));
-        QCOMPARE(dumped(EquipmentQualification().toJson()["isSavedForLater"]), QStringLiteral("false"));
+        QCOMPARE(samples::dumped(EquipmentQualification().toJson()["isSavedForLater"]), QStringLiteral("false"));
     }
 
     void statusRowIsAGridRow()
