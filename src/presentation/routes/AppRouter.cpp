@@ -129,15 +129,10 @@ void AppRouter::attachNestedOutlet(QWidget *homePage, const PageRouteInfo &homeR
         _nested->push(child);
 }
 
-// The guard decides again on the route that is shown.
+// The guard decides again on the route that is shown; a refusal puts the
+// login route back on top.
 void AppRouter::guardChanged()
 {
-    if (_root->topRouteName() != HomeRoute::name())
-        return;
-    [](AppRouter *self) -> QCoro::Task<> {
-        QPointer<AppRouter> guard(self);
-        const bool admitted = co_await self->_authGuard->onNavigation(HomeRoute(), self->_root);
-        if (guard && !admitted && self->_root->topRouteName() == HomeRoute::name())
-            co_await self->_root->replace(AuthenticationRoute());
-    }(this);
+    if (_root->topRouteName() == HomeRoute::name())
+        _authGuard->onNavigation(HomeRoute(), _root);
 }
