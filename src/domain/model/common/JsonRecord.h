@@ -27,11 +27,14 @@
 // Empty means std::nullopt (or JSON null for untyped values). fromJson treats
 // an absent key and null alike. Special conversions go into io() behind
 // `if constexpr (IO::reading)`, or into an `afterRead(const Json &)` member.
+// A row that may also arrive as a bare text defines
+// `static Self fromText(const QString &)`; lists and fromJson then accept either.
 
 #include "Json.h"
 #include "RecordErrors.h"
 
 #include <QStringList>
+#include <concepts>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -43,6 +46,13 @@ namespace record {
 
 template <class T>
 concept Record = std::is_base_of_v<JsonRecord<T>, T>;
+
+// A record that may also arrive as a bare text (list rows of one text field)
+// defines `static Self fromText(const QString &)`.
+template <class T>
+concept AcceptsText = requires(const QString &text) {
+    { T::fromText(text) } -> std::same_as<T>;
+};
 
 template <class T>
 struct IsOptional : std::false_type {};
@@ -167,6 +177,10 @@ T decodeValue(const char *key, const Json &v)
         return list;
     } else {
         static_assert(Record<T>, "unsupported record field type");
+        if constexpr (AcceptsText<T>) {
+            if (v.is_string())
+                return T::fromText(QString::fromStdString(v.get_ref<const std::string &>()));
+        }
         if (!v.is_object())
             throwTypeError(key, "an object", v);
         return T::fromJson(v);
@@ -326,6 +340,10 @@ template <class Derived>
 struct JsonRecord {
     static Derived fromJson(const Json &source)
     {
+        if constexpr (record::AcceptsText<Derived>) {
+            if (source.is_string())
+                return Derived::fromText(QString::fromStdString(source.get_ref<const std::string &>()));
+        }
         Derived d;
         record::JsonReader reader(source);
         d.io(reader);

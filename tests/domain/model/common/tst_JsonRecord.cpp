@@ -46,6 +46,31 @@ struct Sample : JsonRecord<Sample> {
     }
 };
 
+// A row that may arrive as a bare text or as an object.
+struct TextRow : JsonRecord<TextRow> {
+    std::optional<QString> text;
+    static TextRow fromText(const QString &t)
+    {
+        TextRow r;
+        r.text = t;
+        return r;
+    }
+    template <class IO>
+    void io(IO &f)
+    {
+        f("text", text);
+    }
+};
+
+struct TextRows : JsonRecord<TextRows> {
+    std::optional<std::vector<TextRow>> rows;
+    template <class IO>
+    void io(IO &f)
+    {
+        f("rows", rows);
+    }
+};
+
 } // namespace
 
 class TestJsonRecord : public QObject {
@@ -138,6 +163,15 @@ private slots:
         Json map = Json::object();
         map["rows"] = std::vector<Row>{r};
         QCOMPARE(QString::fromStdString(map.dump()), QStringLiteral(R"({"rows":[{"name":"x","isDefault":null}]})"));
+    }
+
+    void rowsGivenAsBareTexts()
+    {
+        const auto r = TextRows::fromJson(Json::parse(R"({"rows":["a",{"text":"b"}]})"));
+        QCOMPARE(QString::fromStdString(r.toJson().dump()), QStringLiteral(R"({"rows":[{"text":"a"},{"text":"b"}]})"));
+        QCOMPARE(*TextRow::fromJson(Json("c")).text, QStringLiteral("c"));
+        QVERIFY_THROWS_EXCEPTION(JsonTypeError, TextRows::fromJson(Json::parse(R"({"rows":[1]})")));
+        QVERIFY_THROWS_EXCEPTION(JsonTypeError, Row::fromJson(Json("plain text")));
     }
 
     void envelope()
