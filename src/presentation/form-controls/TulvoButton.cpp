@@ -67,6 +67,12 @@ void TulvoButton::setOnPressed(std::function<void()> onPressed)
         _iconButton->setEnabled(bool(_params.onPressed));
 }
 
+void TulvoButton::setVanished(bool vanished)
+{
+    _vanished = vanished;
+    restyle();
+}
+
 void TulvoButton::press()
 {
     if (_params.onPressed)
@@ -76,7 +82,7 @@ void TulvoButton::press()
 void TulvoButton::retranslate()
 {
     if (_textButton)
-        _textButton->setText(_params.text->text());
+        _textButton->setText(QString(_params.text->text()).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 void TulvoButton::restyle()
@@ -86,6 +92,11 @@ void TulvoButton::restyle()
     if (!_textButton)
         return;
     _textButton->setFont(tulvoFont(responsiveWidgetSizer(this, 11, 14), _params.fontWeight));
+    if (_vanished) {
+        const QString bg = rgba(QColor::fromRgb(TulvoColors::white));
+        _textButton->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %1; border: 1px solid %1; }").arg(bg));
+        return;
+    }
     _textButton->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 5px;"
                        " padding: 0px 12px; }"

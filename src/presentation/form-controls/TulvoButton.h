@@ -36,6 +36,9 @@ public:
     static Params secondary(TrText text, std::function<void()> onPressed, int width = 120, int height = 40);
 
     void setOnPressed(std::function<void()> onPressed);
+    // Drawn in the background colour so that the button vanishes (busy dialogs).
+    void setVanished(bool vanished);
+    bool isVanished() const { return _vanished; }
     QPushButton *textButton() const { return _textButton; }
     TulvoIconButton *iconButton() const { return _iconButton; }
 
@@ -46,6 +49,7 @@ protected:
 private:
     void press();
     Params _params;
+    bool _vanished = false;
     QPushButton *_textButton = nullptr;
     TulvoIconButton *_iconButton = nullptr;
 };

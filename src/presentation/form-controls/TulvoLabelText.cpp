@@ -24,7 +24,7 @@ void TulvoLabelText::build(bool wraps)
     _label->setObjectName(QStringLiteral("labelText"));
     _label->setTextFormat(Qt::RichText);
     _label->setWordWrap(wraps);
-    row->addWidget(_label, wraps ? 1 : 0);
+    row->addWidget(_label);
 
     const auto makeIcon = [this, row](int codePoint, QRgb color, const char *tooltip, const char *name) {
         auto *icon = new TulvoIconButton(codePoint, 18, QColor::fromRgb(color), tooltip, this);
@@ -37,8 +37,7 @@ void TulvoLabelText::build(bool wraps)
     _editIcon = makeIcon(TulvoIcon::edit, TulvoColors::blue, "LBLClicktoedit", "editIcon");
     _saveIcon = makeIcon(TulvoIcon::saveDisk, TulvoColors::blue, "LBLClicktosave", "saveIcon");
     _historyIcon = makeIcon(TulvoIcon::history, TulvoColors::red, "LBLClicktosee", "historyIcon");
-    if (!wraps)
-        row->addStretch();
+    row->addStretch();
     connect(_editIcon, &QToolButton::clicked, this, &TulvoLabelText::onEditTapped);
     connect(_saveIcon, &QToolButton::clicked, this, &TulvoLabelText::onSaveTapped);
     connect(_historyIcon, &QToolButton::clicked, this, [this] {
@@ -54,7 +53,7 @@ void TulvoLabelText::retranslate()
     const QString suffix = _params.isMandatory
         ? QStringLiteral("<span style=\"color:#ff0000; font-size:12px; font-weight:500;\"> * </span>")
         : QStringLiteral("&nbsp;");
-    _label->setText(text + suffix);
+    _label->setTrText(TrText::plain(text + suffix));
 }
 
 void TulvoLabelText::restyle()

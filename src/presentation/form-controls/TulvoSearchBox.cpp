@@ -32,7 +32,7 @@ TulvoSearchBox::TulvoSearchBox(Params params, QWidget *parent)
                         },
                         .autofocus = _params.autofocus},
                        this);
-    row->addWidget(_box, 1);
+    row->addWidget(_box);
     _button = new QPushButton(this);
     _button->setObjectName(QStringLiteral("searchButton"));
     _button->setFixedSize(45, 45);
@@ -40,6 +40,7 @@ TulvoSearchBox::TulvoSearchBox(Params params, QWidget *parent)
     _button->setIcon(TulvoIcon::icon(TulvoIcon::search, 22, Qt::white));
     _button->setIconSize(QSize(22, 22));
     row->addWidget(_button);
+    row->addStretch();
     connect(_button, &QPushButton::clicked, this, &TulvoSearchBox::onSearchTextClick);
     updateLook();
 }

@@ -222,7 +222,7 @@ struct MQServiceProviderStep1RouteArgs {
     bool isSavedDraft = false;
     qint64 stepNo = 0;
     // The logbook's common values, given when the list starts a new MQ.
-    std::shared_ptr<const CommonValues> commonValues;
+    std::optional<CommonValues> commonValues;
     template <class V> void fields(V &v) const
     {
         v("key", key);

@@ -8,7 +8,7 @@
 #include <optional>
 #include <type_traits>
 
-struct CommonValues;
+#include "domain/model/common/CommonValues.h"
 
 // A text usable as a template argument, so that a route's class name can be
 // part of its type (the route is named after its class).
@@ -24,10 +24,7 @@ namespace routeargs {
 inline QString valueText(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
 inline QString valueText(qint64 v) { return QString::number(v); }
 inline QString valueText(const QString &v) { return v; }
-inline QString valueText(const std::shared_ptr<const CommonValues> &v)
-{
-    return v ? QStringLiteral("Instance of 'CommonValues'") : QStringLiteral("null");
-}
+inline QString valueText(const CommonValues &) { return QStringLiteral("Instance of 'CommonValues'"); }
 template <class T>
 QString valueText(const std::optional<T> &v)
 {

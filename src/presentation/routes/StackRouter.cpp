@@ -2,6 +2,8 @@
 
 #include "presentation/routes/AppRouter.h"
 #include "presentation/routes/RouteGuard.h"
+#include "presentation/form-controls/TulvoLoader.h"
+#include "presentation/helpers/Errorlog.h"
 
 StackRouter::StackRouter(AppRouter *app, QStackedWidget *outlet, QStringList knownRoutes, StackRouter *parentRouter)
     : QObject(outlet), _app(app), _outlet(outlet), _knownRoutes(std::move(knownRoutes)), _parentRouter(parentRouter)
@@ -53,9 +55,16 @@ QCoro::Task<bool> StackRouter::navigate(PageRouteInfo route, bool replaceTop)
     co_return true;
 }
 
+// A page that cannot be built is logged and replaced by the error box.
 QWidget *StackRouter::buildPage(const PageRouteInfo &route)
 {
-    return _app->pages().build(route);
+    try {
+        return _app->pages().build(route);
+    } catch (...) {
+        Errorlog::capture(QStringLiteral("DalmiTulvo"), QStringLiteral("build"), QStringLiteral("main"),
+                          Errorlog::currentErrorText(), QString(), _outlet.data());
+        return new TulvoErrorContainer;
+    }
 }
 
 bool StackRouter::pop()
