@@ -5,6 +5,7 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 CommentDialogBox::CommentDialogBox(std::function<void()> onCancel, std::function<void(const QString &)> onSubmit,
@@ -58,4 +59,12 @@ void CommentDialogBox::cancel()
     if (_onCancel)
         _onCancel();
     reject();
+}
+
+// Escape closes a dismissible dialog without calling either callback.
+void CommentDialogBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && !_dismissible)
+        return;
+    QDialog::keyPressEvent(event);
 }

@@ -21,6 +21,11 @@ public:
 
     void submit();
     void cancel();
+    // The edit trail's comment dialog is closed only by its buttons.
+    void setDismissible(bool dismissible) { _dismissible = dismissible; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     std::function<void()> _onCancel;
@@ -29,4 +34,5 @@ private:
     TulvoButton *_cancel;
     TulvoButton *_submit;
     QWidget *_form;
+    bool _dismissible = true;
 };

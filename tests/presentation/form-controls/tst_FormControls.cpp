@@ -5,6 +5,7 @@
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/form-controls/TulvoLinkLabel.h"
+#include "presentation/form-controls/TulvoLoader.h"
 #include "presentation/form-controls/TulvoSearchBox.h"
 #include "presentation/form-controls/TulvoTextBox.h"
 #include "presentation/localisation/Localisation.h"
@@ -309,6 +310,27 @@ private slots:
         QVERIFY(!disabled.textButton()->isEnabled());
         TulvoButton iconOnly({.icon = TulvoIcon::add, .onPressed = [] {}});
         QVERIFY(!iconOnly.textButton());
+    }
+
+    void loaderBlocksTheScreenBeneath()
+    {
+        QWidget screen;
+        screen.resize(600, 400);
+        int presses = 0;
+        auto *button = new QPushButton(QStringLiteral("beneath"), &screen);
+        button->setGeometry(10, 10, 120, 40);
+        QObject::connect(button, &QPushButton::clicked, [&] { ++presses; });
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto *loader = new TulvoLoader(&screen);
+        loader->show();
+        QCOMPARE(loader->geometry(), screen.rect());
+        QTest::mouseClick(screen.childAt(30, 30), Qt::LeftButton);
+        QCOMPARE(presses, 0);
+        QCOMPARE(screen.childAt(30, 30), loader);
+        delete loader;
+        QTest::mouseClick(screen.childAt(30, 30), Qt::LeftButton);
+        QCOMPARE(presses, 1);
     }
 
     // Every icon of the product maps to a glyph the icon font really has.
