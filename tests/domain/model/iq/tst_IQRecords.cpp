@@ -2,10 +2,9 @@
 #include "domain/model/iq/IQDetails.h"
 #include "domain/model/iq/Instructions.h"
 
-#include <QtTest>
+#include "support/RecordTables.h"
 
-#include <functional>
-#include <map>
+using namespace recordtables;
 
 namespace {
 
@@ -61,14 +60,8 @@ const std::string completedIQ = R"({"reviewer":)" + reviewer + R"(,"executor":)"
         "teamMembers":[)" + reviewer + R"(]},
     "editedFields":[{"fieldName":"hardwareRemarks","fieldID":0,"stepNo":3}]})";
 
-template <class R>
-Json viaRecord(const Json &in)
-{
-    return R::fromJson(in).toJson();
-}
-
 // Records by the name the tables use.
-const std::map<QString, std::function<Json(const Json &)>> roundTrips = {
+const Conversions roundTrips = {
     {"IQView", viaRecord<IQView>},
     {"IQDetails", viaRecord<IQDetails>},
     {"Step4", viaRecord<InstallationQualificationStep4>},
@@ -81,11 +74,6 @@ const std::map<QString, std::function<Json(const Json &)>> roundTrips = {
     {"Instructions", viaRecord<Instructions>},
 };
 
-QString canonical(const std::string &json)
-{
-    return QString::fromStdString(Json::parse(json).dump());
-}
-
 } // namespace
 
 class TestIQRecords : public QObject {
@@ -95,13 +83,13 @@ private slots:
     // conversions on the way. An empty expectation means "same as the input".
     void roundTrip_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("expected");
+        addRoundTripColumns();
 
         const QString empty;
         QTest::newRow("completed IQ in its envelope")
-            << "IQView" << canonical(R"({"version":"1.0","responseCode":10000,"error":{},"data":)" + completedIQ + "}")
+            << "IQView"
+            << canonical(QString::fromStdString(R"({"version":"1.0","responseCode":10000,"error":{},"data":)" + completedIQ
+                                                + "}"))
             << empty;
 
         Json savedUpToStep3 = Json::parse(completedIQ);
@@ -171,19 +159,11 @@ private slots:
             << "Instructions" << R"({"instructionsTitle":"Level","instructionsDescription":"Check bubble","isDefault":true})"
             << R"({"instructionsTitle":"Level","instructionsDescription":"Check bubble","isDefault":false})";
     }
-    void roundTrip()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, input);
-        QFETCH(QString, expected);
-        const Json out = roundTrips.at(record)(json::parse(input));
-        QCOMPARE(json::dump(out), expected.isEmpty() ? input : expected);
-    }
+    void roundTrip() { checkRoundTrip(roundTrips); }
 
     void typeErrors_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("input");
+        addTypeErrorColumns();
         QTest::newRow("logbook as digits") << "IQDetails" << R"({"logBookID":"412"})";
         QTest::newRow("step as text") << "IQDetails" << R"({"installationQualificationStep3":"done"})";
         QTest::newRow("document id as text") << "WorkInstructions" << R"({"documentNumber":"5532"})";
@@ -191,18 +171,12 @@ private slots:
         QTest::newRow("confirmed as text") << "Deviations" << R"({"isCustomerConfirmed":"true"})";
         QTest::newRow("team as object") << "Step11" << R"({"teamMembers":{}})";
     }
-    void typeErrors()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, input);
-        QVERIFY_THROWS_EXCEPTION(JsonTypeError, roundTrips.at(record)(json::parse(input)));
-    }
+    void typeErrors() { checkTypeError(roundTrips); }
 
     // Records a screen makes itself start with the flags false; decoding applies none of this.
     void newRecords_data()
     {
-        QTest::addColumn<QString>("actual");
-        QTest::addColumn<QString>("expected");
+        addValueColumns();
         QTest::newRow("step 1") << json::dump(InstallationQualificationStep1().toJson().at("isSavedForLater")) << "false";
         QTest::newRow("step 10") << json::dump(InstallationQualificationStep10().toJson().at("isSavedForLater")) << "false";
         QTest::newRow("step 11") << json::dump(InstallationQualificationStep11().toJson())
@@ -212,12 +186,7 @@ private slots:
                                       R"("deviationPageNo":null,"deviationID":0,"isDefault":false})";
         QTest::newRow("assessed deviation") << json::dump(Deviations().toJson().at("isCustomerConfirmed")) << "false";
     }
-    void newRecords()
-    {
-        QFETCH(QString, actual);
-        QFETCH(QString, expected);
-        QCOMPARE(actual, expected);
-    }
+    void newRecords() { checkValue(); }
 
     void gridRows()
     {

@@ -1,10 +1,9 @@
 #include "domain/model/mq/MQDetails.h"
 #include "domain/model/mq/MQListDetails.h"
 
-#include <QtTest>
+#include "support/RecordTables.h"
 
-#include <functional>
-#include <map>
+using namespace recordtables;
 
 namespace {
 
@@ -40,13 +39,7 @@ const std::string listRow = R"({"status":true,"logBookID":412,"logbookNumber":"L
     "executorLastName":"Weber","executorFullName":"Jonas Weber","createdDate":"%1","stepNo":3,"stepStatus":3,
     "language":"en"})";
 
-template <class R>
-Json viaRecord(const Json &in)
-{
-    return R::fromJson(in).toJson();
-}
-
-const std::map<QString, std::function<Json(const Json &)>> roundTrips = {
+const Conversions roundTrips = {
     {"MQView", viaRecord<MQView>},
     {"MQDetails", viaRecord<MQDetails>},
     {"Step1", viaRecord<MaintenanceQualificationStep1>},
@@ -56,11 +49,6 @@ const std::map<QString, std::function<Json(const Json &)>> roundTrips = {
     {"MQListDetails", viaRecord<MQListDetails>},
 };
 
-QString canonical(const QString &json)
-{
-    return json::dump(json::parse(json));
-}
-
 } // namespace
 
 class TestMQRecords : public QObject {
@@ -69,13 +57,13 @@ private slots:
     // Decode, encode and compare the dumped text. An empty expectation means "same as the input".
     void roundTrip_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("expected");
+        addRoundTripColumns();
 
         const QString empty;
         QTest::newRow("completed MQ in its envelope")
-            << "MQView" << canonical(QString::fromStdString(R"({"version":"1.0","responseCode":10000,"error":{},"data":)" + completedMQ + "}"))
+            << "MQView"
+            << canonical(QString::fromStdString(R"({"version":"1.0","responseCode":10000,"error":{},"data":)" + completedMQ
+                                                + "}"))
             << empty;
         QTest::newRow("empty MQ writes its plain keys only")
             << "MQDetails" << "{}"
@@ -119,31 +107,18 @@ private slots:
         QTest::newRow("empty list")
             << "MQList" << R"({"version":"1.0","responseCode":10000,"error":{},"data":[]})" << empty;
     }
-    void roundTrip()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, input);
-        QFETCH(QString, expected);
-        const Json out = roundTrips.at(record)(json::parse(input));
-        QCOMPARE(json::dump(out), expected.isEmpty() ? input : expected);
-    }
+    void roundTrip() { checkRoundTrip(roundTrips); }
 
     void typeErrors_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("input");
+        addTypeErrorColumns();
         QTest::newRow("interval days as number") << "Step2" << R"({"mqStep2IntervalDays":90})";
         QTest::newRow("protocol as list") << "MQDetails" << R"({"maintenanceQualificationStep3":{"maintenanceLog":[]}})";
         QTest::newRow("tests as object") << "MaintenanceLog" << R"({"metrologicalTests":{}})";
         QTest::newRow("row date as number") << "MQListDetails" << R"({"createdDate":20250120})";
         QTest::newRow("row step as text") << "MQListDetails" << R"({"stepNo":"2"})";
     }
-    void typeErrors()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, input);
-        QVERIFY_THROWS_EXCEPTION(JsonTypeError, roundTrips.at(record)(json::parse(input)));
-    }
+    void typeErrors() { checkTypeError(roundTrips); }
 
     // The local MQ table stores the flag as 0 or 1; the server sends a flag; nothing else is an error.
     void listRowSavedForLater_data()
@@ -168,8 +143,7 @@ private slots:
     // Records a screen makes itself start with these values; decoding applies none of them.
     void newRecords_data()
     {
-        QTest::addColumn<QString>("actual");
-        QTest::addColumn<QString>("expected");
+        addValueColumns();
         QTest::newRow("MQ") << json::dump(MQDetails().toJson().at("isSavedForLater")) << "false";
         QTest::newRow("step 2") << json::dump(MaintenanceQualificationStep2().toJson().at("isSavedForLater")) << "false";
         QTest::newRow("step 3") << json::dump(MaintenanceQualificationStep3().toJson().at("isSavedForLater")) << "false";
@@ -177,12 +151,7 @@ private slots:
         const Json row = MQListDetails().toJson();
         QTest::newRow("list row") << json::dump(Json{row.at("status"), row.at("isSavedForLater")}) << "[false,false]";
     }
-    void newRecords()
-    {
-        QFETCH(QString, actual);
-        QFETCH(QString, expected);
-        QCOMPARE(actual, expected);
-    }
+    void newRecords() { checkValue(); }
 
     void listRowInGrid()
     {
