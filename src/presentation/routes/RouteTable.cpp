@@ -1,0 +1,16 @@
+#include "presentation/routes/AppRouter.h"
+
+// One line per screen: the route's page builder, for example
+//
+//   pages.add<DashboardRoute>([](const DashboardRouteArgs &args) {
+//       return new DashboardScreen(args.showSampleLogBookWarning);
+//   });
+//   pages.add<TulvoSettingsRoute>([] { return new TulvoSettingsScreen; });
+//
+// A home page registered here must hold a QStackedWidget named
+// AppRouter::nestedOutletName, the outlet of the child screens. Routes not
+// listed show a placeholder page until their screen is added.
+void registerScreenPages(RoutePageRegistry &pages)
+{
+    Q_UNUSED(pages);
+}
