@@ -27,11 +27,14 @@
 // Empty means std::nullopt (or JSON null for untyped values). fromJson treats
 // an absent key and null alike. Special conversions go into io() behind
 // `if constexpr (IO::reading)`, or into an `afterRead(const Json &)` member.
+// A record with `static Self fromText(const QString &)` is read from a bare
+// text as well as from its object (as a list element or nested value too).
 
 #include "Json.h"
 #include "RecordErrors.h"
 
 #include <QStringList>
+#include <concepts>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -43,6 +46,14 @@ namespace record {
 
 template <class T>
 concept Record = std::is_base_of_v<JsonRecord<T>, T>;
+
+// A record that is also handed over as a bare text (one-value grid rows)
+// declares `static Self fromText(const QString &)`; fromJson and lists then
+// accept a text in place of its object.
+template <class T>
+concept ReadsText = requires(const QString &text) {
+    { T::fromText(text) } -> std::same_as<T>;
+};
 
 template <class T>
 struct IsOptional : std::false_type {};
@@ -167,7 +178,7 @@ T decodeValue(const char *key, const Json &v)
         return list;
     } else {
         static_assert(Record<T>, "unsupported record field type");
-        if (!v.is_object())
+        if (!v.is_object() && !(ReadsText<T> && v.is_string()))
             throwTypeError(key, "an object", v);
         return T::fromJson(v);
     }
@@ -326,6 +337,10 @@ template <class Derived>
 struct JsonRecord {
     static Derived fromJson(const Json &source)
     {
+        if constexpr (record::ReadsText<Derived>) {
+            if (source.is_string())
+                return Derived::fromText(QString::fromStdString(source.get_ref<const std::string &>()));
+        }
         Derived d;
         record::JsonReader reader(source);
         d.io(reader);

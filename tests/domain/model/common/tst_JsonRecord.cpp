@@ -46,6 +46,30 @@ struct Sample : JsonRecord<Sample> {
     }
 };
 
+struct Word : JsonRecord<Word> {
+    std::optional<QString> word;
+    template <class IO>
+    void io(IO &f)
+    {
+        f("word", word);
+    }
+    static Word fromText(const QString &text)
+    {
+        Word w;
+        w.word = text;
+        return w;
+    }
+};
+
+struct Words : JsonRecord<Words> {
+    std::optional<std::vector<Word>> words;
+    template <class IO>
+    void io(IO &f)
+    {
+        f("words", words);
+    }
+};
+
 } // namespace
 
 class TestJsonRecord : public QObject {
@@ -138,6 +162,15 @@ private slots:
         Json map = Json::object();
         map["rows"] = std::vector<Row>{r};
         QCOMPARE(QString::fromStdString(map.dump()), QStringLiteral(R"({"rows":[{"name":"x","isDefault":null}]})"));
+    }
+
+    void recordsReadFromBareTexts()
+    {
+        const Words w = Words::fromJson(Json::parse(R"({"words":["a",{"word":"b"}]})"));
+        QCOMPARE(QString::fromStdString(w.toJson().dump()), QStringLiteral(R"({"words":[{"word":"a"},{"word":"b"}]})"));
+        QCOMPARE(*Word::fromJson(Json("c")).word, QStringLiteral("c"));
+        QVERIFY_THROWS_EXCEPTION(JsonTypeError, Words::fromJson(Json::parse(R"({"words":[1]})")));
+        QVERIFY_THROWS_EXCEPTION(JsonTypeError, Sample::fromJson(Json::parse(R"({"rows":["r"]})")));
     }
 
     void envelope()
