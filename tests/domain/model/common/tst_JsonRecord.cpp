@@ -70,6 +70,31 @@ struct Words : JsonRecord<Words> {
     }
 };
 
+// A row that may arrive as a bare text or as an object.
+struct TextRow : JsonRecord<TextRow> {
+    std::optional<QString> text;
+    static TextRow fromText(const QString &t)
+    {
+        TextRow r;
+        r.text = t;
+        return r;
+    }
+    template <class IO>
+    void io(IO &f)
+    {
+        f("text", text);
+    }
+};
+
+struct TextRows : JsonRecord<TextRows> {
+    std::optional<std::vector<TextRow>> rows;
+    template <class IO>
+    void io(IO &f)
+    {
+        f("rows", rows);
+    }
+};
+
 } // namespace
 
 class TestJsonRecord : public QObject {
@@ -171,6 +196,13 @@ private slots:
         QCOMPARE(*Word::fromJson(Json("c")).word, QStringLiteral("c"));
         QVERIFY_THROWS_EXCEPTION(JsonTypeError, Words::fromJson(Json::parse(R"({"words":[1]})")));
         QVERIFY_THROWS_EXCEPTION(JsonTypeError, Sample::fromJson(Json::parse(R"({"rows":["r"]})")));
+    void rowsGivenAsBareTexts()
+    {
+        const auto r = TextRows::fromJson(Json::parse(R"({"rows":["a",{"text":"b"}]})"));
+        QCOMPARE(QString::fromStdString(r.toJson().dump()), QStringLiteral(R"({"rows":[{"text":"a"},{"text":"b"}]})"));
+        QCOMPARE(*TextRow::fromJson(Json("c")).text, QStringLiteral("c"));
+        QVERIFY_THROWS_EXCEPTION(JsonTypeError, TextRows::fromJson(Json::parse(R"({"rows":[1]})")));
+        QVERIFY_THROWS_EXCEPTION(JsonTypeError, Row::fromJson(Json("plain text")));
     }
 
     void envelope()
