@@ -1,9 +1,10 @@
 #include "presentation/helpers/DBHelper.h"
 
+#include "servicelayer/configuration/AppPaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 std::unique_ptr<SqliteDatabase> DBHelper::s_database;
 
@@ -49,16 +50,10 @@ constexpr TableDefinition tables[] = {
      "qualificationTypeID INT NOT NULL, backupData BLOB"},
 };
 
-QString privateDataFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-}
-
-// Creates the folder when missing and keeps it readable by its owner only.
+// A folder given by the caller: created when missing, kept readable by its owner only.
 void ensurePrivateFolder(const QString &path)
 {
-    QDir dir(path);
-    if (!dir.exists() && !dir.mkpath(QStringLiteral(".")))
+    if (!QDir().mkpath(path))
         throw SqliteError(14 /* SQLITE_CANTOPEN */, QStringLiteral("cannot create the folder %1").arg(path));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
@@ -74,8 +69,7 @@ QVariant logBookIdParam(const QString &logBookID)
 
 QString DBHelper::databasePath()
 {
-    return privateDataFolder() + QDir::separator() + QLatin1String(folderName) + QDir::separator()
-           + QLatin1String(fileName);
+    return QDir(AppPaths::dataSubFolder(QLatin1String(folderName))).filePath(QLatin1String(fileName));
 }
 
 SqliteDatabase &DBHelper::database()
@@ -118,7 +112,6 @@ void DBHelper::createTables()
 
 QCoro::Task<> DBHelper::initializeSchema()
 {
-    ensurePrivateFolder(privateDataFolder());
     co_await initializeSchema(databasePath());
 }
 

@@ -39,7 +39,8 @@ public:
     static constexpr const char *folderName = "tulvodb";
     static constexpr const char *fileName = "equipmentqualification.db";
 
-    // "<private data folder>/tulvodb/equipmentqualification.db".
+    // "<private data folder>/tulvodb/equipmentqualification.db"; creates the
+    // folders (owner-only) when missing.
     static QString databasePath();
 
     // The open connection; throws DatabaseNotOpenError before initializeSchema.

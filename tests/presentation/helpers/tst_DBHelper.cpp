@@ -1,4 +1,5 @@
 #include "presentation/helpers/DBHelper.h"
+#include "servicelayer/configuration/AppPaths.h"
 
 #include "support/StoreTaskSync.h"
 
@@ -149,8 +150,7 @@ private slots:
     {
         DBHelper::closeDatabase();
         QTemporaryDir home;
-        const QByteArray previous = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", home.path().toUtf8());
+        AppPaths::setDataFolderOverride(home.filePath("data"));
         awaitTask(DBHelper::initializeSchema());
         const QString path = DBHelper::databasePath();
         QVERIFY(path.startsWith(home.path()));
@@ -164,7 +164,7 @@ private slots:
                      .size(),
                  1);
         DBHelper::closeDatabase();
-        qputenv("XDG_DATA_HOME", previous);
+        AppPaths::setDataFolderOverride({});
     }
 
     void operationsBeforeOpeningFail()
