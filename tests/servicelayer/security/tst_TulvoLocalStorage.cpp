@@ -1,15 +1,17 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QCoreApplication>
+#include "support/AwaitTask.h"
+
 #include <QtTest>
 
 using Value = std::optional<QString>;
 
 namespace {
-Value read(const QString &key) { return QCoro::waitFor(TulvoLocalStorage::readFromStore(key)); }
+Value read(const QString &key) { return awaitTask(TulvoLocalStorage::readFromStore(key)); }
 void write(const QString &key, const QString &value)
 {
-    QCoro::waitFor(TulvoLocalStorage::writeToStore(key, value));
+    awaitTask(TulvoLocalStorage::writeToStore(key, value));
 }
 } // namespace
 
@@ -48,11 +50,11 @@ private slots:
     {
         write("isValidSession", "true");
         write("authenticated", "true");
-        QCoro::waitFor(TulvoLocalStorage::removeFromStore());
+        awaitTask(TulvoLocalStorage::removeFromStore());
         QCOMPARE(read("isValidSession"), Value("0"));
         QCOMPARE(read("authenticated"), Value("true"));
         // Removing again, with nothing left to remove, is no failure.
-        QCoro::waitFor(TulvoLocalStorage::removeFromStore());
+        awaitTask(TulvoLocalStorage::removeFromStore());
     }
 
     void serviceNamesKeepEntriesApart()

@@ -27,8 +27,8 @@
 // Empty means std::nullopt (or JSON null for untyped values). fromJson treats
 // an absent key and null alike. Special conversions go into io() behind
 // `if constexpr (IO::reading)`, or into an `afterRead(const Json &)` member.
-// A record with `static Self fromText(const QString &)` is read from a bare
-// text as well as from its object (as a list element or nested value too).
+// A row that may also arrive as a bare text defines
+// `static Self fromText(const QString &)`; lists and fromJson then accept either.
 
 #include "Json.h"
 #include "RecordErrors.h"
@@ -47,11 +47,10 @@ namespace record {
 template <class T>
 concept Record = std::is_base_of_v<JsonRecord<T>, T>;
 
-// A record that is also handed over as a bare text (one-value grid rows)
-// declares `static Self fromText(const QString &)`; fromJson and lists then
-// accept a text in place of its object.
+// A record that may also arrive as a bare text (list rows of one text field)
+// defines `static Self fromText(const QString &)`.
 template <class T>
-concept ReadsText = requires(const QString &text) {
+concept AcceptsText = requires(const QString &text) {
     { T::fromText(text) } -> std::same_as<T>;
 };
 
@@ -178,7 +177,11 @@ T decodeValue(const char *key, const Json &v)
         return list;
     } else {
         static_assert(Record<T>, "unsupported record field type");
-        if (!v.is_object() && !(ReadsText<T> && v.is_string()))
+        if constexpr (AcceptsText<T>) {
+            if (v.is_string())
+                return T::fromText(QString::fromStdString(v.get_ref<const std::string &>()));
+        }
+        if (!v.is_object())
             throwTypeError(key, "an object", v);
         return T::fromJson(v);
     }
@@ -337,7 +340,7 @@ template <class Derived>
 struct JsonRecord {
     static Derived fromJson(const Json &source)
     {
-        if constexpr (record::ReadsText<Derived>) {
+        if constexpr (record::AcceptsText<Derived>) {
             if (source.is_string())
                 return Derived::fromText(QString::fromStdString(source.get_ref<const std::string &>()));
         }

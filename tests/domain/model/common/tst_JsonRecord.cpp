@@ -46,30 +46,6 @@ struct Sample : JsonRecord<Sample> {
     }
 };
 
-struct Word : JsonRecord<Word> {
-    std::optional<QString> word;
-    template <class IO>
-    void io(IO &f)
-    {
-        f("word", word);
-    }
-    static Word fromText(const QString &text)
-    {
-        Word w;
-        w.word = text;
-        return w;
-    }
-};
-
-struct Words : JsonRecord<Words> {
-    std::optional<std::vector<Word>> words;
-    template <class IO>
-    void io(IO &f)
-    {
-        f("words", words);
-    }
-};
-
 // A row that may arrive as a bare text or as an object.
 struct TextRow : JsonRecord<TextRow> {
     std::optional<QString> text;
@@ -189,13 +165,6 @@ private slots:
         QCOMPARE(QString::fromStdString(map.dump()), QStringLiteral(R"({"rows":[{"name":"x","isDefault":null}]})"));
     }
 
-    void recordsReadFromBareTexts()
-    {
-        const Words w = Words::fromJson(Json::parse(R"({"words":["a",{"word":"b"}]})"));
-        QCOMPARE(QString::fromStdString(w.toJson().dump()), QStringLiteral(R"({"words":[{"word":"a"},{"word":"b"}]})"));
-        QCOMPARE(*Word::fromJson(Json("c")).word, QStringLiteral("c"));
-        QVERIFY_THROWS_EXCEPTION(JsonTypeError, Words::fromJson(Json::parse(R"({"words":[1]})")));
-        QVERIFY_THROWS_EXCEPTION(JsonTypeError, Sample::fromJson(Json::parse(R"({"rows":["r"]})")));
     void rowsGivenAsBareTexts()
     {
         const auto r = TextRows::fromJson(Json::parse(R"({"rows":["a",{"text":"b"}]})"));

@@ -1,0 +1,75 @@
+// Field cipher throughput on a record-sized value, next to raw OpenSSL on the same bytes.
+#include "servicelayer/security/Crypto.h"
+
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+
+#include <QRandomGenerator>
+
+namespace {
+
+const QString benchKey = QStringLiteral("Tk4#vQ9!mZ2@pL7$wR1%nB6^cX3&hJ8*");
+constexpr int RecordSize = 64 * 1024;
+
+// JSON-like text with some non-ASCII letters, 64 KiB of UTF-8.
+QString record()
+{
+    static const QString text = [] {
+        const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789 \":,{}[]ÄÖÜäöüß");
+        QRandomGenerator rng(42);
+        QString s;
+        while (s.toUtf8().size() < RecordSize)
+            s += alphabet.at(rng.bounded(int(alphabet.size())));
+        while (s.toUtf8().size() > RecordSize)
+            s.chop(1);
+        return s;
+    }();
+    return text;
+}
+
+void BM_CryptoEncrypt(benchmark::State &state)
+{
+    Crypto::setKey(benchKey);
+    const QString plain = record();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Crypto::encrypt(plain));
+    state.SetBytesProcessed(state.iterations() * plain.toUtf8().size());
+}
+
+void BM_CryptoDecrypt(benchmark::State &state)
+{
+    Crypto::setKey(benchKey);
+    const QString encrypted = Crypto::encrypt(record());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Crypto::decrypt(encrypted));
+    state.SetBytesProcessed(state.iterations() * encrypted.size());
+}
+
+void BM_RawEvpEncrypt(benchmark::State &state)
+{
+    const QByteArray key = benchKey.toLatin1();
+    const QByteArray plain = record().toUtf8();
+    QByteArray out(plain.size() + 16, Qt::Uninitialized);
+    const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
+    for (auto _ : state) {
+        EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+        auto *o = reinterpret_cast<unsigned char *>(out.data());
+        int n = 0;
+        int last = 0;
+        EVP_EncryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, k, k);
+        EVP_EncryptUpdate(ctx, o, &n, reinterpret_cast<const unsigned char *>(plain.constData()),
+                          int(plain.size()));
+        EVP_EncryptFinal_ex(ctx, o + n, &last);
+        EVP_CIPHER_CTX_free(ctx);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * plain.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_CryptoEncrypt);
+BENCHMARK(BM_CryptoDecrypt);
+BENCHMARK(BM_RawEvpEncrypt);
+BENCHMARK_MAIN();

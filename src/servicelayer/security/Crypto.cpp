@@ -1,0 +1,126 @@
+#include "Crypto.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <openssl/evp.h>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+QMutex providerMutex;
+Crypto::KeyProvider keyProvider;
+
+struct CipherKey {
+    QByteArray key; // 32 bytes
+    QByteArray iv;  // 16 bytes: the first characters of the same setting
+};
+
+CipherKey currentKey()
+{
+    Crypto::KeyProvider provider;
+    {
+        QMutexLocker lock(&providerMutex);
+        provider = keyProvider;
+    }
+    if (!provider)
+        throw CryptoKeyError("No cipher key is configured");
+    const QString setting = provider();
+    if (!Crypto::isValidKey(setting))
+        throw CryptoKeyError("The cipher key must be 32 printable ASCII characters");
+    // ASCII only, so the Latin-1 form equals the UTF-8 form.
+    const QByteArray bytes = setting.toLatin1();
+    return {bytes, bytes.left(Crypto::BlockSize)};
+}
+
+struct CtxFree {
+    void operator()(EVP_CIPHER_CTX *ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
+
+enum class Direction { Encrypt, Decrypt };
+
+// Runs AES-256-CBC with PKCS7 padding over the whole input in one pass.
+QByteArray runCipher(Direction direction, const QByteArray &input, const CipherKey &key)
+{
+    if (input.size() > std::numeric_limits<int>::max() - Crypto::BlockSize)
+        throw CryptoError("Value too large to encrypt");
+    const CipherCtx ctx(EVP_CIPHER_CTX_new());
+    if (!ctx)
+        throw CryptoError("Cannot create the cipher context");
+    const int enc = direction == Direction::Encrypt ? 1 : 0;
+    const auto *k = reinterpret_cast<const unsigned char *>(key.key.constData());
+    const auto *iv = reinterpret_cast<const unsigned char *>(key.iv.constData());
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, k, iv, enc) != 1)
+        throw CryptoError("Cannot initialise the cipher");
+
+    QByteArray output(input.size() + Crypto::BlockSize, Qt::Uninitialized);
+    auto *out = reinterpret_cast<unsigned char *>(output.data());
+    int written = 0;
+    if (EVP_CipherUpdate(ctx.get(), out, &written, reinterpret_cast<const unsigned char *>(input.constData()),
+                         int(input.size())) != 1)
+        throw CryptoError("Cipher failure");
+    int last = 0;
+    if (EVP_CipherFinal_ex(ctx.get(), out + written, &last) != 1) {
+        if (direction == Direction::Decrypt)
+            throw CryptoPaddingError("Invalid or corrupted pad block");
+        throw CryptoError("Cipher failure");
+    }
+    output.truncate(written + last);
+    return output;
+}
+
+} // namespace
+
+void Crypto::setKeyProvider(KeyProvider provider)
+{
+    QMutexLocker lock(&providerMutex);
+    keyProvider = std::move(provider);
+}
+
+void Crypto::setKey(const QString &key)
+{
+    if (!isValidKey(key))
+        throw CryptoKeyError("The cipher key must be 32 printable ASCII characters");
+    setKeyProvider([key] { return key; });
+}
+
+bool Crypto::isValidKey(const QString &key)
+{
+    if (key.size() != KeyLength)
+        return false;
+    for (const QChar c : key) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            return false;
+    }
+    return true;
+}
+
+QString Crypto::encrypt(const QString &plainText)
+{
+    return getStringFromBytes(runCipher(Direction::Encrypt, plainText.toUtf8(), currentKey()));
+}
+
+QString Crypto::decrypt(const QString &encryptedText)
+{
+    const QByteArray plain = runCipher(Direction::Decrypt, getBytesFromString(encryptedText), currentKey());
+    // Malformed sequences become U+FFFD rather than failing.
+    return QString::fromUtf8(plain);
+}
+
+QByteArray Crypto::getBytesFromString(const QString &text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    const QChar *in = text.constData();
+    char *out = bytes.data();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = char(in[i].unicode() & 0xFF);
+    return bytes;
+}
+
+QString Crypto::getStringFromBytes(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes);
+}

@@ -1,0 +1,170 @@
+#include "servicelayer/security/Crypto.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString testKey = QStringLiteral("Tk4#vQ9!mZ2@pL7$wR1%nB6^cX3&hJ8*");
+
+// Runs the OpenSSL command line with the same key and vector as Crypto, as an independent reference.
+QByteArray opensslEnc(const QByteArray &input, bool decrypt = false)
+{
+    const QByteArray key = testKey.toLatin1();
+    QStringList args{QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"), QStringLiteral("-K"),
+                     QString::fromLatin1(key.toHex()), QStringLiteral("-iv"),
+                     QString::fromLatin1(key.left(16).toHex())};
+    if (decrypt)
+        args << QStringLiteral("-d");
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"), args);
+    if (!openssl.waitForStarted())
+        qFatal("the openssl command line tool is needed by this test");
+    openssl.write(input);
+    openssl.closeWriteChannel();
+    openssl.waitForFinished();
+    if (openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
+        qFatal("openssl enc failed: %s", openssl.readAllStandardError().constData());
+    return openssl.readAllStandardOutput();
+}
+
+} // namespace
+
+class TestCrypto : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Crypto::setKey(testKey); }
+    void cleanupTestCase() { Crypto::setKeyProvider({}); }
+
+    void matchesOpenSsl_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("ascii") << QStringLiteral(R"({"logBookId":42,"equipmentName":"Balance"})");
+        QTest::newRow("umlauts") << QStringLiteral("Prüfung der Waage – Größe, Maß und Öl");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("15 bytes") << QStringLiteral("abcdefghijklmno");
+        QTest::newRow("16 bytes") << QStringLiteral("abcdefghijklmnop");
+        QTest::newRow("14 chars, 16 bytes") << QStringLiteral("äbcdefghijklmn");
+        QTest::newRow("nul and byte order mark") << (QStringLiteral("a") + QChar(0) + QChar(0xFEFF) + u'z');
+    }
+    void matchesOpenSsl()
+    {
+        QFETCH(QString, plain);
+        const QByteArray utf8 = plain.toUtf8();
+        const QString encrypted = Crypto::encrypt(plain);
+
+        QCOMPARE(encrypted.size(), 16 * (utf8.size() / 16 + 1));
+        QCOMPARE(Crypto::getBytesFromString(encrypted), opensslEnc(utf8));
+        QCOMPARE(Crypto::decrypt(encrypted), plain);
+    }
+
+    void deterministicWithSharedPrefix()
+    {
+        const QString a = QStringLiteral("0123456789abcdef first record");
+        const QString b = QStringLiteral("0123456789abcdef second record");
+        QCOMPARE(Crypto::encrypt(a), Crypto::encrypt(a));
+        const QString ea = Crypto::encrypt(a);
+        const QString eb = Crypto::encrypt(b);
+        QCOMPARE(ea.left(16), eb.left(16));
+        QVERIFY(ea.mid(16) != eb.mid(16));
+    }
+
+    void decryptsOpenSslOutputLeniently_data()
+    {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("valid") << QByteArray("Gr\xc3\xbc\xc3\x9f" "e") << QStringLiteral("Grüße");
+        QTest::newRow("stray byte") << QByteArray("a\xff" "b") << QStringLiteral("a\uFFFDb");
+        QTest::newRow("cut sequence") << QByteArray("ab\xc3") << QStringLiteral("ab\uFFFD");
+    }
+    void decryptsOpenSslOutputLeniently()
+    {
+        QFETCH(QByteArray, utf8);
+        QFETCH(QString, expected);
+        QCOMPARE(Crypto::decrypt(Crypto::getStringFromBytes(opensslEnc(utf8))), expected);
+    }
+
+    void decryptUsesLowEightBits()
+    {
+        QString encrypted = Crypto::encrypt(QStringLiteral("high characters are folded"));
+        for (QChar &c : encrypted)
+            c = QChar(c.unicode() | 0x4100);
+        QCOMPARE(Crypto::decrypt(encrypted), QStringLiteral("high characters are folded"));
+    }
+
+    void malformedInputIsAPaddingError_data()
+    {
+        const QString encrypted = Crypto::encrypt(QStringLiteral("a record long enough for two blocks"));
+        QTest::addColumn<QString>("input");
+        QTest::newRow("one character cut") << encrypted.chopped(1);
+        QTest::newRow("last block cut") << encrypted.chopped(16);
+        QTest::newRow("empty") << QString();
+        QTest::newRow("not encrypted") << QStringLiteral("plain text, 32 characters long..");
+    }
+    void malformedInputIsAPaddingError()
+    {
+        QFETCH(QString, input);
+        QVERIFY_THROWS_EXCEPTION(CryptoPaddingError, Crypto::decrypt(input));
+    }
+
+    void anotherKeyCannotRead()
+    {
+        const QString encrypted = Crypto::encrypt(QStringLiteral("{\"id\":1}"));
+        Crypto::setKey(QStringLiteral("another key of 32 characters...."));
+        QVERIFY_THROWS_EXCEPTION(CryptoPaddingError, Crypto::decrypt(encrypted));
+    }
+
+    void badKeysAreRejected_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("31") << testKey.chopped(1);
+        QTest::newRow("33") << testKey + u'x';
+        QTest::newRow("umlaut") << testKey.chopped(1) + u'ä';
+        QTest::newRow("tab") << testKey.chopped(1) + u'\t';
+        QTest::newRow("delete") << testKey.chopped(1) + QChar(0x7F);
+    }
+    void badKeysAreRejected()
+    {
+        QFETCH(QString, key);
+        QVERIFY(!Crypto::isValidKey(key));
+        QVERIFY_THROWS_EXCEPTION(CryptoKeyError, Crypto::setKey(key));
+        // The previous key stays in use.
+        QCOMPARE(Crypto::getBytesFromString(Crypto::encrypt(QStringLiteral("x"))), opensslEnc("x"));
+
+        Crypto::setKeyProvider([key] { return key; });
+        QVERIFY_THROWS_EXCEPTION(CryptoKeyError, Crypto::encrypt(QStringLiteral("x")));
+    }
+
+    void noKeyNoCipher()
+    {
+        const QString encrypted = Crypto::encrypt(QStringLiteral("x"));
+        Crypto::setKeyProvider({});
+        QVERIFY_THROWS_EXCEPTION(CryptoKeyError, Crypto::encrypt(QStringLiteral("x")));
+        QVERIFY_THROWS_EXCEPTION(CryptoKeyError, Crypto::decrypt(encrypted));
+    }
+
+    void providerIsAskedOnEveryCall()
+    {
+        QString setting = testKey;
+        Crypto::setKeyProvider([&setting] { return setting; });
+        const QString first = Crypto::encrypt(QStringLiteral("x"));
+        setting = QStringLiteral("another key of 32 characters....");
+        QVERIFY(Crypto::encrypt(QStringLiteral("x")) != first);
+    }
+
+    void bytesAndCharactersMapOneToOne()
+    {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        const QString text = Crypto::getStringFromBytes(all);
+        QCOMPARE(text.size(), 256);
+        for (int i = 0; i < 256; ++i)
+            QCOMPARE(text.at(i).unicode(), char16_t(i));
+        QCOMPARE(Crypto::getBytesFromString(text), all);
+        QCOMPARE(Crypto::getBytesFromString(QStringLiteral("\u0141\u00ff")), QByteArray("\x41\xff"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCrypto)
+#include "tst_Crypto.moc"
