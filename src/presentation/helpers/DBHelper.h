@@ -80,6 +80,14 @@ private:
     static std::unique_ptr<SqliteDatabase> s_database;
 };
 
+// The parameter list of a statement. Stores build it with this call rather
+// than a braced list: GCC 12 rejects a braced list inside a co_await expression.
+template <class... Values>
+QVariantList sqlParams(Values &&...values)
+{
+    return QVariantList{QVariant(std::forward<Values>(values))...};
+}
+
 // A logbook identifier held as text, bound as a whole number; a text that is not
 // one binds as NULL and so matches no row.
 QVariant logBookIdParam(const QString &logBookID);

@@ -125,14 +125,14 @@ QCoro::Task<qint64> LogBookData::addCommonValues(CommonValues values)
     const QString time = now();
     co_return co_await DBHelper::insertQuery(
         insertCommonValuesSql,
-        {encryptedJson(values.toJson()), values.logBookID ? QVariant(*values.logBookID) : QVariant(), userId, time,
-         userId, time});
+        sqlParams(encryptedJson(values.toJson()), values.logBookID ? QVariant(*values.logBookID) : QVariant(), userId, time,
+         userId, time));
 }
 
 QCoro::Task<TulvoResponse> LogBookData::getCommonValues(QString logBookID)
 {
     const SqlRows rows = co_await DBHelper::getRawQueryResult(
-        QStringLiteral("SELECT commonValues FROM TulvoCommonValues WHERE logBookID = ?"), {logBookIdParam(logBookID)});
+        QStringLiteral("SELECT commonValues FROM TulvoCommonValues WHERE logBookID = ?"), sqlParams(logBookIdParam(logBookID)));
     TulvoResponse response;
     if (!rows.isEmpty())
         response.data = decryptedObject(rows.first(), QStringLiteral("commonValues"));
@@ -143,7 +143,7 @@ QCoro::Task<qint64> LogBookData::updateCommonValues(CommonValues values)
 {
     co_return co_await DBHelper::updateRawQuery(
         QStringLiteral("UPDATE TulvoCommonValues SET commonValues = ? WHERE logBookID = ?"),
-        {encryptedJson(values.toJson()), values.logBookID ? QVariant(*values.logBookID) : QVariant()});
+        sqlParams(encryptedJson(values.toJson()), values.logBookID ? QVariant(*values.logBookID) : QVariant()));
 }
 
 // ---- the logbook row ------------------------------------------------------------
@@ -170,7 +170,7 @@ QCoro::Task<OfflineLogbookList> LogBookData::getLogbookList()
 QCoro::Task<LogBook> LogBookData::getLogbookStartOff(QString logBookID)
 {
     const SqlRows rows = co_await DBHelper::getRawQueryResult(
-        QStringLiteral("SELECT logBookStartOff FROM TulvoLogBook WHERE logBookID = ?"), {logBookIdParam(logBookID)});
+        QStringLiteral("SELECT logBookStartOff FROM TulvoLogBook WHERE logBookID = ?"), sqlParams(logBookIdParam(logBookID)));
     LogBook response;
     response.data = LogBookDetails::fromJson(
         decryptedObject(firstRow(rows, QStringLiteral("logbook %1").arg(logBookID)), QStringLiteral("logBookStartOff")));
@@ -181,7 +181,7 @@ QCoro::Task<TulvoResponse> LogBookData::getLogbookSyncStatus(QString logBookID)
 {
     const SqlRows rows = co_await DBHelper::getRawQueryResult(
         QStringLiteral("SELECT qualificationsyncstatus FROM TulvoLogBook WHERE logBookID = ?"),
-        {logBookIdParam(logBookID)});
+        sqlParams(logBookIdParam(logBookID)));
     TulvoResponse response;
     response.data = rowToJson(firstRow(rows, QStringLiteral("logbook %1").arg(logBookID)))["qualificationsyncstatus"];
     co_return response;
@@ -191,7 +191,7 @@ QCoro::Task<qint64> LogBookData::updateLogbookSyncStatus(qint64 qualificationTyp
 {
     co_return co_await DBHelper::updateRawQuery(
         QStringLiteral("UPDATE TulvoLogBook SET qualificationsyncstatus = ? WHERE logBookID = ?"),
-        {qualificationTypeID, logBookIdParam(logBookID)});
+        sqlParams(qualificationTypeID, logBookIdParam(logBookID)));
 }
 
 // ---- progress record --------------------------------------------------------------
@@ -200,7 +200,7 @@ QCoro::Task<LogBookStatus> LogBookData::getLogBookStatus(QString logBookID)
 {
     const SqlRows rows = co_await DBHelper::getRawQueryResult(
         QStringLiteral("SELECT qualificationStatus FROM TulvoLogBook WHERE logBookID = ?"),
-        {logBookIdParam(logBookID)});
+        sqlParams(logBookIdParam(logBookID)));
     LogBookStatus response;
     response.data = LogBookStatusDetails::fromJson(decryptedObject(
         firstRow(rows, QStringLiteral("logbook %1").arg(logBookID)), QStringLiteral("qualificationStatus")));
@@ -220,7 +220,7 @@ QCoro::Task<qint64> LogBookData::updateQualificationStatus(LogBookStatusDetails 
 {
     co_return co_await DBHelper::updateRawQuery(
         QStringLiteral("UPDATE TulvoLogBook SET qualificationStatus = ? WHERE logBookID = ?"),
-        {encryptedJson(status.toJson()), logBookIdParam(logBookID)});
+        sqlParams(encryptedJson(status.toJson()), logBookIdParam(logBookID)));
 }
 
 // ---- the logged-in user ---------------------------------------------------------------
@@ -242,14 +242,14 @@ QCoro::Task<> LogBookData::addUserDetails(AuthLoginResponse login)
     const QString userText = QString::number(userID);
     co_await DBHelper::insertQuery(QStringLiteral("INSERT INTO TulvoUser (userID, userDetails, createdBy, createdOn, "
                                                   "modifiedBy, modifiedOn) VALUES (?,?,?,?,?,?)"),
-                                   {userID, encryptedJson(stored), userText, time, userText, time});
+                                   sqlParams(userID, encryptedJson(stored), userText, time, userText, time));
 }
 
 QCoro::Task<User> LogBookData::getUserDetails(QString userID)
 {
     const qint64 id = wholeNumber(userID, QStringLiteral("the user identifier"));
     const SqlRows rows = co_await DBHelper::getRawQueryResult(
-        QStringLiteral("SELECT userDetails FROM TulvoUser WHERE userID = ?"), {id});
+        QStringLiteral("SELECT userDetails FROM TulvoUser WHERE userID = ?"), sqlParams(id));
     const Json stored = decryptedObject(firstRow(rows, QStringLiteral("user %1").arg(id)), QStringLiteral("userDetails"));
     const auto data = stored.find("data");
     if (data == stored.end() || !data->is_object())
@@ -278,14 +278,14 @@ QCoro::Task<TulvoResponse> LogBookData::addAttachment(QString base64Contents, QS
     response.data = co_await DBHelper::insertQuery(
         QStringLiteral("INSERT INTO TulvoLogBookAttachment (attachmentDetails, logBookID, createdBy, createdOn, "
                        "modifiedBy, modifiedOn) VALUES (?,?,?,?,?,?)"),
-        {encryptedJson(details.toJson()), logBook, userId, time, userId, time});
+        sqlParams(encryptedJson(details.toJson()), logBook, userId, time, userId, time));
     co_return response;
 }
 
 QCoro::Task<FileAttachment> LogBookData::getAttachment(qint64 attachmentID)
 {
     const SqlRows rows = co_await DBHelper::getRawQueryResult(
-        QStringLiteral("SELECT attachmentDetails FROM TulvoLogBookAttachment WHERE id = ?"), {attachmentID});
+        QStringLiteral("SELECT attachmentDetails FROM TulvoLogBookAttachment WHERE id = ?"), sqlParams(attachmentID));
     FileAttachment response;
     response.data = AttachmentDetails::fromJson(decryptedObject(
         firstRow(rows, QStringLiteral("attachment %1").arg(attachmentID)), QStringLiteral("attachmentDetails")));
@@ -296,7 +296,7 @@ QCoro::Task<qint64> LogBookData::updateAttachment(QString logBookID, qint64 atta
 {
     const qint64 logBook = wholeNumber(logBookID, QStringLiteral("the logbook identifier"));
     co_return co_await DBHelper::updateRawQuery(
-        QStringLiteral("UPDATE TulvoLogBookAttachment SET logBookID = ? WHERE id = ?"), {logBook, attachmentID});
+        QStringLiteral("UPDATE TulvoLogBookAttachment SET logBookID = ? WHERE id = ?"), sqlParams(logBook, attachmentID));
 }
 
 QCoro::Task<TulvoResponse> LogBookData::callAttachmentAPI(qint64 attachmentID)
@@ -319,11 +319,11 @@ QCoro::Task<> LogBookData::resetLogbook(QString logBookID)
     co_await DBHelper::updateRawQuery(
         QStringLiteral("UPDATE TulvoLogBook SET dq = NULL, iq = NULL, oq = NULL, pq = NULL, qr = NULL "
                        "WHERE logBookID = ?"),
-        {id});
+        sqlParams(id));
     co_await DBHelper::updateRawQuery(
         QStringLiteral("UPDATE TulvoEditDetails SET transactions = NULL, logBookID = 0, qualificationTypeID = 0, "
                        "stepNo = 0, fieldID = 0, fieldName = NULL, userID = 0, language = NULL WHERE logBookID = ?"),
-        {id});
+        sqlParams(id));
     co_await resetReviewer(logBookID);
 }
 
@@ -348,7 +348,7 @@ QCoro::Task<qint64> LogBookData::addBackupData(qint64 logBookID, qint64 stepNo, 
     co_return co_await DBHelper::insertQuery(
         QStringLiteral("INSERT INTO TulvoBackupData (logBookID, stepNo, qualificationTypeID, backupData) "
                        "VALUES (?,?,?,?)"),
-        {logBookID, stepNo, qualificationTypeID, encryptedJson(form)});
+        sqlParams(logBookID, stepNo, qualificationTypeID, encryptedJson(form)));
 }
 
 QCoro::Task<TulvoResponse> LogBookData::getBackupData(qint64 logBookID, qint64 stepNo, qint64 qualificationTypeID)
@@ -356,7 +356,7 @@ QCoro::Task<TulvoResponse> LogBookData::getBackupData(qint64 logBookID, qint64 s
     const SqlRows rows = co_await DBHelper::getRawQueryResult(
         QStringLiteral("SELECT backupData FROM TulvoBackupData WHERE logBookID = ? AND qualificationTypeID = ? "
                        "AND stepNo = ?"),
-        {logBookID, qualificationTypeID, stepNo});
+        sqlParams(logBookID, qualificationTypeID, stepNo));
     TulvoResponse response;
     if (!rows.isEmpty())
         response.data = decryptedObject(rows.first(), QStringLiteral("backupData"));

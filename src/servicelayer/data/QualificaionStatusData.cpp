@@ -55,7 +55,7 @@ QCoro::Task<LogBookStatus> QualificaionStatusData::getQualificationStatus(QStrin
 {
     const SqlRows rows = co_await DBHelper::getRawQueryResult(
         QStringLiteral("SELECT qualificationStatus FROM TulvoLogBook WHERE logBookID = ?"),
-        {logBookIdParam(logBookID)});
+        sqlParams(logBookIdParam(logBookID)));
     const SqlRow &row = localstore::firstRow(rows, QStringLiteral("logbook %1").arg(logBookID));
     LogBookStatus response;
     response.data = LogBookStatusDetails::fromJson(localstore::decryptedObject(row, QStringLiteral("qualificationStatus")));
@@ -78,6 +78,6 @@ QCoro::Task<TulvoResponse> QualificaionStatusData::updateQualificationStatusData
     TulvoResponse response;
     response.data = co_await DBHelper::updateRawQuery(
         QStringLiteral("UPDATE TulvoLogBook SET qualificationStatus = ? WHERE logBookID = ?"),
-        {localstore::encryptedJson(record.toJson()), logBookIdParam(logBookID)});
+        sqlParams(localstore::encryptedJson(record.toJson()), logBookIdParam(logBookID)));
     co_return response;
 }
