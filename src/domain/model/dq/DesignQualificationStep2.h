@@ -2,7 +2,7 @@
 
 #include "domain/model/dq/AccessoriesStep.h"
 #include "domain/model/dq/TextValueRow.h"
-#include "domain/model/common/Technical.h"
+#include "domain/model/dashboard/Technical.h"
 
 // Further interfaces, calibration (adjustment) methods and applications that
 // the user adds in DQ step 2; one text each.
