@@ -85,7 +85,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         AppSettings::instance().loadFromMap(json::parse(file.readAll()));
         for (const char *key : {"baseurl", "secureapi", "apiTimeoutSeconds", "buildnumber", "ssourl",
-                                "quorbitaneurl", "uploadfilesize"})
+                                "quorbitaneurl", "uploadfilesize", "ipaddressurl"})
             QVERIFY2(!AppSettings::instance().getValue(key).isEmpty(), key);
         AppSettings::instance().getWholeNumber("apiTimeoutSeconds");
         AppSettings::instance().getWholeNumber("uploadfilesize");

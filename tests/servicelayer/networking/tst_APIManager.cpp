@@ -3,6 +3,7 @@
 #include "servicelayer/networking/NetworkErrors.h"
 
 #include "domain/model/common/RecordErrors.h"
+#include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/configuration/AppSettings.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
@@ -98,6 +99,9 @@ private slots:
             responder.write(_script.body, _script.contentType,
                             static_cast<QHttpServerResponder::StatusCode>(_script.status));
         });
+        // The failed uploads write to the error log: keep it out of the user's folder.
+        QVERIFY(_logs.isValid());
+        AppPaths::setDataFolderOverride(_logs.path());
         _port = _server.listen(QHostAddress::LocalHost, 0);
         QVERIFY(_port != 0);
     }
@@ -389,6 +393,7 @@ private:
     Seen _seen;
     int _requests = 0;
     std::list<QHttpServerResponder> _held;
+    QTemporaryDir _logs;
 };
 
 QTEST_GUILESS_MAIN(TestAPIManager)
