@@ -1,14 +1,23 @@
+#include "presentation/DalmiTulvo.h"
+#include "presentation/common/TulvoTheme.h"
+#include "presentation/localisation/Localisation.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tulvo"));
     QApplication::setOrganizationName(QStringLiteral("Tulvo"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tulvo"));
-    window.resize(1280, 800);
-    window.show();
+
+    // The localisation layer is ready (its last locale restored) before the
+    // first screen is built.
+    Localisation::instance().initialise();
+    TulvoTheme::apply(app);
+
+    DalmiTulvo root;
+    root.resize(1280, 800);
+    root.show();
+    root.start();
     return app.exec();
 }

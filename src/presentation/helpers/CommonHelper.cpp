@@ -2,8 +2,28 @@
 
 #include "DateTimeHelper.h"
 #include "RegExHelper.h"
+#include "servicelayer/configuration/AppSettings.h"
+#include "servicelayer/networking/APIProvider.h"
+#include "servicelayer/networking/NetworkErrors.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
 
+#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroSignal>
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -52,4 +72,209 @@ std::optional<QString> CommonHelper::dateValidation(const QString &date, const D
 bool CommonHelper::isSameDay(const QDateTime &a, const QDateTime &b)
 {
     return a.isValid() && b.isValid() && a.date() == b.date();
+}
+
+namespace {
+
+std::function<bool(const QString &)> &opener()
+{
+    static std::function<bool(const QString &)> o;
+    return o;
+}
+
+QString &documentsOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+std::chrono::milliseconds requestTimeout()
+{
+    return std::chrono::seconds(AppSettings::instance().getWholeNumber(QStringLiteral("apiTimeoutSeconds")));
+}
+
+// Local paths become absolute, so that no path is ever read as an option.
+QString openable(const QString &pathOrAddress)
+{
+    const QUrl url(pathOrAddress);
+    if (url.isValid() && url.scheme().size() > 1)
+        return pathOrAddress;
+    return QFileInfo(pathOrAddress).absoluteFilePath();
+}
+
+bool openWithDesktop(const QString &target)
+{
+#if defined(Q_OS_MACOS)
+    return QProcess::startDetached(QStringLiteral("open"), {target});
+#elif defined(Q_OS_WIN)
+    return QProcess::startDetached(QStringLiteral("explorer"), {QDir::toNativeSeparators(target)});
+#else
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {target});
+#endif
+}
+
+const QStringList languages{QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
+                            QStringLiteral("it")};
+
+} // namespace
+
+QCoro::Task<bool> CommonHelper::internetChecker()
+{
+    const QUrl server = QUrl(QStringLiteral("//") + AppSettings::instance().getValue(QStringLiteral("baseurl")));
+    const int defaultPort = AppSettings::instance().useHttps() ? 443 : 80;
+    QTcpSocket socket;
+    // Ends the wait on success, on failure or when the time-out passes.
+    QTimer settled;
+    settled.setSingleShot(true);
+    settled.setInterval(requestTimeout());
+    QObject::connect(&socket, &QTcpSocket::connected, &settled, [&settled] { settled.start(0); });
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, &settled, [&settled] { settled.start(0); });
+    settled.start();
+    socket.connectToHost(server.host(), quint16(server.port(defaultPort)));
+    co_await qCoro(&settled, &QTimer::timeout);
+    co_return socket.state() == QAbstractSocket::ConnectedState;
+}
+
+QCoro::Task<QString> CommonHelper::getIPAddress()
+{
+    const QUrl service(AppSettings::instance().getValue(QStringLiteral("ipaddressurl")));
+    const auto timeout = requestTimeout();
+    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
+        APIProvider::network().get(QNetworkRequest(service)), [](QNetworkReply *r) { r->deleteLater(); });
+    const bool finished = co_await qCoro(reply.get()).waitForFinished(timeout);
+    if (!finished) {
+        reply->abort();
+        throw TimeoutException();
+    }
+    if (reply->error() != QNetworkReply::NoError)
+        throw NetworkException("public IP address lookup failed: " + reply->errorString().toStdString());
+    const QString address = QString::fromUtf8(reply->readAll()).trimmed();
+    if (QHostAddress(address).isNull())
+        throw NetworkException("public IP address lookup gave no IP address");
+    co_return address;
+}
+
+std::optional<QByteArray> CommonHelper::convertStringToBytes(const std::optional<QString> &text)
+{
+    if (!text)
+        return std::nullopt;
+    const QString base64 = text->mid(text->lastIndexOf(QLatin1Char(',')) + 1);
+    auto decoded = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || base64.size() % 4 != 0)
+        throw FormatException("FormatException: invalid Base64 text");
+    return *decoded;
+}
+
+std::optional<QString> CommonHelper::convertImageToBytes(const std::optional<QByteArray> &imageBytes)
+{
+    if (!imageBytes)
+        return std::nullopt;
+    return convertBytesToString(*imageBytes);
+}
+
+QString CommonHelper::convertBytesToString(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+void CommonHelper::navigateURL(const QString &pathOrAddress)
+{
+    const QString target = openable(pathOrAddress);
+    if (opener())
+        opener()(target);
+    else
+        openWithDesktop(target);
+}
+
+QCoro::Task<> CommonHelper::openFileFromWindows(QString pathOrAddress)
+{
+    navigateURL(pathOrAddress);
+    co_return;
+}
+
+void CommonHelper::setOpener(std::function<bool(const QString &)> open)
+{
+    opener() = std::move(open);
+}
+
+bool CommonHelper::isChecboxChecked(const std::optional<QStringList> &list, const QString &text)
+{
+    if (!list) {
+        Errorlog::capture(QStringLiteral("CommonHelper"), QStringLiteral("isChecboxChecked"),
+                          QStringLiteral("commonhelper"), QStringLiteral("the list is absent"), QString());
+        return false;
+    }
+    return list->contains(text);
+}
+
+QString CommonHelper::deviationNumber(int runningNumber, bool isIQ)
+{
+    return (isIQ ? QStringLiteral("IQ_DA_") : QStringLiteral("OQ_DA_")) + QString::number(runningNumber)
+        + QLatin1Char('_') + QString::number(QDate::currentDate().year());
+}
+
+QCoro::Task<QString> CommonHelper::getCurrentLanguage()
+{
+    const std::optional<QString> language = co_await TulvoLocalStorage::readFromStore(QStringLiteral("language"));
+    if (!language)
+        throw std::runtime_error("the stored interface language is empty");
+    co_return *language;
+}
+
+QCoro::Task<> CommonHelper::openHelpInfo(QString topic)
+{
+    try {
+        const QString language = co_await getCurrentLanguage();
+        const auto [asset, fileName] = helpDocument(topic, language);
+        const QByteArray bytes = co_await readFileDataFromAsset(asset);
+        const QString path = QDir(documentsFolder()).filePath(fileName);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
+            || !file.flush())
+            throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+        file.close();
+        navigateURL(path);
+    } catch (...) {
+        Errorlog::capture(QStringLiteral("CommonHelper"), QStringLiteral("openHelpInfo"),
+                          QStringLiteral("commonhelper"), Errorlog::currentErrorText(), QString());
+    }
+}
+
+QCoro::Task<QByteArray> CommonHelper::readFileDataFromAsset(QString path)
+{
+    QFile file(QStringLiteral(":/assets/helpinfo/") + path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("no help document asset " + path.toStdString());
+    co_return file.readAll();
+}
+
+std::pair<QString, QString> CommonHelper::helpDocument(const QString &topic, const QString &language)
+{
+    // The language comes from the store: only the five known codes may form a file name.
+    if (!languages.contains(language))
+        throw std::invalid_argument("no help documents for the language \"" + language.toStdString() + "\"");
+    if (topic == QLatin1String("logbook"))
+        return {"logbook/logbook_" + language + ".pdf", "Logbook_" + language + ".pdf"};
+    if (topic == QLatin1String("iq"))
+        return {"iq/iq_" + language + ".pdf", "IQ_" + language + ".pdf"};
+    if (topic == QLatin1String("iqstep7"))
+        return {"iq/iqstep7_" + language + ".pdf", "IQStep7_" + language + ".pdf"};
+    if (topic == QLatin1String("oq"))
+        return {"oq/oq_" + language + ".pdf", "OQ_" + language + ".pdf"};
+    throw std::invalid_argument("no help document for the topic \"" + topic.toStdString() + "\"");
+}
+
+QString CommonHelper::documentsFolder()
+{
+    const QString folder = documentsOverride().isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : documentsOverride();
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error("cannot create the documents folder " + folder.toStdString());
+    return folder;
+}
+
+void CommonHelper::setDocumentsFolderOverride(const QString &folder)
+{
+    documentsOverride() = folder;
 }

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "Errorlog.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
+#include <vector>
 
 // The rules of a form's date field; written with designated initialisers, for example
 // CommonHelper::dateValidation(text, {.isFutureDate = true}).
@@ -12,7 +20,9 @@ struct DateValidationRules {
     int specifiTimpePeriod = 0; // years: today up to the same day that many years ahead
 };
 
-// Small services shared by screens and stores; static functions only.
+// Small services shared by screens and stores; static functions only. The
+// loader and messages belong to the user interface (see LoaderHook and
+// Errorlog::UserInterface); these helpers need no widgets.
 class CommonHelper {
 public:
     using DateRules = DateValidationRules;
@@ -23,4 +33,81 @@ public:
 
     // Same year, month and day, each taken in the date-time's own time spec.
     static bool isSameDay(const QDateTime &a, const QDateTime &b);
+
+    // One check: can the configured server ("baseurl") be reached now?
+    static QCoro::Task<bool> internetChecker();
+
+    // The machine's public IP address from the lookup service configured as
+    // "ipaddressurl" (plain-text answer). An answer that is not an IP address
+    // counts as a failed lookup. Throws on failure.
+    static QCoro::Task<QString> getIPAddress();
+
+    // Base64 (standard, padded) of the part after the last "," (data addresses
+    // decode like bare Base64). nullopt stays nullopt; malformed text throws
+    // FormatException.
+    static std::optional<QByteArray> convertStringToBytes(const std::optional<QString> &text);
+    static std::optional<QString> convertImageToBytes(const std::optional<QByteArray> &imageBytes);
+    static QString convertBytesToString(const QByteArray &bytes);
+
+    // Hands a file path or an address to the desktop, which opens it with the
+    // associated program; the path travels as one argument, never through a
+    // shell. Does not wait for the program.
+    static void navigateURL(const QString &pathOrAddress);
+    static QCoro::Task<> openFileFromWindows(QString pathOrAddress);
+    // The UI may install the platform's opener; tests install a recorder.
+    static void setOpener(std::function<bool(const QString &)> opener);
+
+    // True when the list holds the text; an absent list is logged and answers false.
+    static bool isChecboxChecked(const std::optional<QStringList> &list, const QString &text);
+
+    // "IQ_DA_<n>_<year>" (or "OQ_DA_...") for a new deviation, n = count + 1.
+    template <class Row>
+    static QString getDeviationNumber(const std::optional<std::vector<Row>> &deviations, bool isIQ)
+    {
+        if (!deviations) {
+            Errorlog::capture(QStringLiteral("CommonHelper"), QStringLiteral("getDeviationNumber"),
+                              QStringLiteral("commonhelper"), QStringLiteral("the list of deviations is absent"),
+                              QString());
+            return {};
+        }
+        return deviationNumber(int(deviations->size()) + 1, isIQ);
+    }
+    template <class Row>
+    static QString getDeviationNumber(const std::vector<Row> &deviations, bool isIQ)
+    {
+        return deviationNumber(int(deviations.size()) + 1, isIQ);
+    }
+
+    // Renumbers every deviation in list order (1, 2, ...) with the current year.
+    template <class Row>
+    static std::vector<Row> &resetDeviationNumber(std::vector<Row> &deviations, bool isIQ)
+    {
+        int number = 0;
+        for (Row &row : deviations)
+            row.deviationNo = deviationNumber(++number, isIQ);
+        return deviations;
+    }
+
+    static QString deviationNumber(int runningNumber, bool isIQ);
+
+    // The interface language code stored under "language" ("0" when never
+    // stored). Throws when the stored value is empty.
+    static QCoro::Task<QString> getCurrentLanguage();
+
+    // Copies the topic's help document ("logbook", "iq", "iqstep7", "oq") in the
+    // current language into the documents folder and opens it. Failures are
+    // logged, never shown or raised.
+    static QCoro::Task<> openHelpInfo(QString topic);
+
+    // The bytes of an asset below "assets/helpinfo/". Throws when it is missing.
+    static QCoro::Task<QByteArray> readFileDataFromAsset(QString path);
+
+    // The asset path and the saved file name of a topic's help document.
+    // Throws std::invalid_argument for an unknown topic or language.
+    static std::pair<QString, QString> helpDocument(const QString &topic, const QString &language);
+
+    // The folder help documents are copied to (the user's documents folder);
+    // tests point it elsewhere.
+    static QString documentsFolder();
+    static void setDocumentsFolderOverride(const QString &folder);
 };

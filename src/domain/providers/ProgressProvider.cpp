@@ -1,0 +1,53 @@
+#include "domain/providers/ProgressProvider.h"
+
+#include <QPointer>
+
+namespace {
+QPointer<ProgressProvider> &currentInstance()
+{
+    static QPointer<ProgressProvider> instance;
+    return instance;
+}
+} // namespace
+
+ProgressProvider::ProgressProvider(QObject *parent) : QObject(parent)
+{
+    if (!currentInstance())
+        currentInstance() = this;
+    logBookStatusDetails.isOffLine = false;
+}
+
+ProgressProvider *ProgressProvider::current()
+{
+    return currentInstance();
+}
+
+void ProgressProvider::setLogBookDetails(const QString &key, const QString &value)
+{
+    _logBookDetails.insert(key, value);
+    _reloadStepper = true;
+    emit logBookDetailsChanged();
+    emit changed();
+}
+
+void ProgressProvider::reLoadStepper(bool reload)
+{
+    _reloadStepper = reload;
+    emit reloadStepperChanged(reload);
+    emit changed();
+}
+
+void ProgressProvider::setFromQualificationReport(bool isFromReport, const QString &qualification)
+{
+    _isFromQualificationReport = isFromReport;
+    _reportQualification = qualification;
+    emit fromQualificationReportChanged(isFromReport, qualification);
+    emit changed();
+}
+
+void ProgressProvider::setMQRQMode(bool isMQRQMode)
+{
+    _isMQRQMode = isMQRQMode;
+    emit mqrqModeChanged(isMQRQMode);
+    emit changed();
+}

@@ -1,0 +1,102 @@
+#include "presentation/DalmiTulvo.h"
+
+#include "domain/providers/LayoutProvider.h"
+#include "domain/providers/ProgressProvider.h"
+#include "presentation/common/Responsive.h"
+#include "presentation/common/SnackBar.h"
+#include "presentation/common/TulvoWidget.h"
+#include "presentation/form-controls/TulvoLoader.h"
+#include "presentation/helpers/Errorlog.h"
+#include "presentation/helpers/LoaderHook.h"
+#include "presentation/routes/AppRouter.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The widget a core caller's context stands for; the program's window when
+// the context is no widget.
+QWidget *contextWidget(QObject *context)
+{
+    for (QObject *o = context; o; o = o->parent()) {
+        if (auto *w = qobject_cast<QWidget *>(o))
+            return w;
+    }
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (qobject_cast<DalmiTulvo *>(w))
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DalmiTulvo::DalmiTulvo(QWidget *parent)
+    : QWidget(parent), _layout(new LayoutProvider(this)), _progress(new ProgressProvider(this)),
+      _router(new AppRouter(this))
+{
+    setObjectName(QStringLiteral("DalmiTulvo"));
+    setWindowTitle(QStringLiteral("Tulvo"));
+    setAutoFillBackground(true);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_router->rootOutlet());
+    connect(_layout, &LayoutProvider::showLoaderChanged, this, &DalmiTulvo::updateLoader);
+    installUserInterfaceHooks();
+}
+
+DalmiTulvo::~DalmiTulvo() = default;
+
+void DalmiTulvo::start()
+{
+    _router->start();
+}
+
+void DalmiTulvo::installUserInterfaceHooks()
+{
+    // showLoader takes effect after the current frame, dismissLoader at once.
+    LoaderHook::install(
+        [](QObject *) {
+            QTimer::singleShot(0, [] {
+                if (LayoutProvider *layout = LayoutProvider::current())
+                    layout->setShowLoader(true);
+            });
+        },
+        [](QObject *) {
+            if (LayoutProvider *layout = LayoutProvider::current())
+                layout->setShowLoader(false);
+        });
+    Errorlog::UserInterface ui;
+    ui.showErrorMessage = [](QObject *context, bool communicationError) {
+        if (QWidget *w = contextWidget(context))
+            errorlogSnackBar(w, communicationError);
+    };
+    Errorlog::installUserInterface(std::move(ui));
+}
+
+void DalmiTulvo::updateLoader(bool show)
+{
+    if (show && !_loader) {
+        _loader = new TulvoLoader(this);
+        _loader->show();
+    } else if (!show && _loader) {
+        _loader->hide();
+        _loader->deleteLater();
+        _loader = nullptr;
+    }
+}
+
+void DalmiTulvo::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const bool desktop = Responsive::isDesktopWidth(event->size().width());
+    if (desktop != _wasDesktop) {
+        _wasDesktop = desktop;
+        broadcastSizeClassChange(this);
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+class AppRouter;
+class LayoutProvider;
+class ProgressProvider;
+class TulvoLoader;
+
+// The root object: the program's window. It owns the router and the two
+// application-wide state objects for the whole run, draws the global loader
+// while LayoutProvider asks for it, and tells every widget when the window
+// crosses a size-class boundary. A language change retranslates every screen
+// in place: the navigation stack and both state objects stay as they are.
+class DalmiTulvo : public QWidget {
+    Q_OBJECT
+public:
+    explicit DalmiTulvo(QWidget *parent = nullptr);
+    ~DalmiTulvo() override;
+
+    AppRouter *router() const { return _router; }
+    LayoutProvider *layoutProvider() const { return _layout; }
+    ProgressProvider *progressProvider() const { return _progress; }
+    TulvoLoader *loader() const { return _loader; }
+
+    // Shows the first route (login).
+    void start();
+
+    // Connects the core's error log and loader requests to the interface.
+    static void installUserInterfaceHooks();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void updateLoader(bool show);
+
+    LayoutProvider *_layout;
+    ProgressProvider *_progress;
+    AppRouter *_router;
+    TulvoLoader *_loader = nullptr;
+    bool _wasDesktop = false;
+};

@@ -1,0 +1,70 @@
+#include "presentation/common/CommentDialogBox.h"
+
+#include "presentation/common/TrLabel.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+CommentDialogBox::CommentDialogBox(std::function<void()> onCancel, std::function<void(const QString &)> onSubmit,
+                                   QWidget *parent)
+    : QDialog(parent), _onCancel(std::move(onCancel)), _onSubmit(std::move(onSubmit))
+{
+    setObjectName(QStringLiteral("CommentDialogBox"));
+    setModal(true);
+    setStyleSheet(QStringLiteral("QDialog { background: #FEFEFE; }"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 20);
+    column->addWidget(new TrLabel("LBLAddcomments", headerlabel1, this));
+    _form = new QWidget(this);
+    _form->setFixedSize(500, 200);
+    auto *formLayout = new QVBoxLayout(_form);
+    formLayout->setContentsMargins(0, 0, 0, 0);
+    _field = new TulvoFormTextBox({.isMandatory = true,
+                                   .labelText = "LBLComments",
+                                   .hintText = "Entercomments",
+                                   .validator = [](const QString &text) -> std::optional<QString> {
+                                       if (text.isEmpty())
+                                           return qtTrId("ERREntercomments");
+                                       return std::nullopt;
+                                   },
+                                   .maxLines = 7,
+                                   .autofocus = true},
+                                  _form);
+    formLayout->addWidget(_field);
+    column->addWidget(_form);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    _cancel = new TulvoButton(TulvoButton::secondary("LBLCancel", [this] { cancel(); }), this);
+    _submit = new TulvoButton(TulvoButton::primary("LBLSubmit", [this] { submit(); }), this);
+    buttons->addWidget(_cancel);
+    buttons->addWidget(_submit);
+    column->addLayout(buttons);
+}
+
+void CommentDialogBox::submit()
+{
+    if (TulvoForm::validate(_form))
+        return;
+    TulvoForm::save(_form);
+    if (_onSubmit)
+        _onSubmit(_field->text());
+    accept();
+}
+
+void CommentDialogBox::cancel()
+{
+    if (_onCancel)
+        _onCancel();
+    reject();
+}
+
+// Escape closes a dismissible dialog without calling either callback.
+void CommentDialogBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && !_dismissible)
+        return;
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class TulvoButton;
+class TulvoFormTextBox;
+
+// Asks for the comment every change of a completed qualification needs. An
+// empty comment keeps the dialog open with its message; any other text (even
+// blanks only) is handed over exactly as typed.
+class CommentDialogBox : public QDialog {
+    Q_OBJECT
+public:
+    CommentDialogBox(std::function<void()> onCancel, std::function<void(const QString &)> onSubmit,
+                     QWidget *parent = nullptr);
+
+    TulvoFormTextBox *commentField() const { return _field; }
+    TulvoButton *cancelButton() const { return _cancel; }
+    TulvoButton *submitButton() const { return _submit; }
+
+    void submit();
+    void cancel();
+    // The edit trail's comment dialog is closed only by its buttons.
+    void setDismissible(bool dismissible) { _dismissible = dismissible; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    std::function<void()> _onCancel;
+    std::function<void(const QString &)> _onSubmit;
+    TulvoFormTextBox *_field;
+    TulvoButton *_cancel;
+    TulvoButton *_submit;
+    QWidget *_form;
+    bool _dismissible = true;
+};

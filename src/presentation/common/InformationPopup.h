@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QDialog>
+
+// A titled notice with one "LBLOkay" button; it cannot be dismissed beside
+// its button, and the caller is not told when it closes.
+class InformationDialog : public QDialog {
+    Q_OBJECT
+public:
+    // content: a centred text, or a ready-made rich element shown unchanged.
+    InformationDialog(QWidget *parent, const QString &title, const QString &content, QWidget *richContent);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// Opens the notice and returns at once.
+QCoro::Task<> informationPopup(QWidget *context, QString content, QString title);
+QCoro::Task<> informationPopup(QWidget *context, QWidget *richContent, QString title);

@@ -1,0 +1,24 @@
+#include "presentation/common/TulvoTheme.h"
+
+#include "presentation/common/Constants.h"
+#include "presentation/common/TulvoIcon.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+
+void TulvoTheme::apply(QApplication &app)
+{
+    TulvoIcon::loadFont();
+    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        app.setStyle(fusion);
+    app.setFont(tulvoFont(14));
+    QPalette palette = app.palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(TulvoColors::screenBackground));
+    palette.setColor(QPalette::Base, QColor::fromRgb(TulvoColors::white));
+    palette.setColor(QPalette::Button, QColor::fromRgb(TulvoColors::white));
+    palette.setColor(QPalette::Highlight, QColor::fromRgb(TulvoColors::blue));
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(TulvoColors::darkGrey));
+    palette.setColor(QPalette::Text, Qt::black);
+    app.setPalette(palette);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QRegularExpression>
+
+// Input filters of a text field: typed text that the pattern does not match
+// as a whole, or that is longer than maxLength, is not accepted.
+struct InputFormat {
+    QRegularExpression allowed; // empty: any text
+    int maxLength = 0;          // 0: no limit
+
+    static InputFormat digitsOnly(int maxLength = 0)
+    {
+        return {QRegularExpression(QStringLiteral("\\d*")), maxLength};
+    }
+    bool isEmpty() const { return allowed.pattern().isEmpty() && maxLength == 0; }
+};

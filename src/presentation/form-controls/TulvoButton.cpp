@@ -1,0 +1,106 @@
+#include "presentation/form-controls/TulvoButton.h"
+
+#include "presentation/common/Responsive.h"
+#include "presentation/form-controls/TulvoIconButton.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace {
+QString rgba(const QColor &c)
+{
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+} // namespace
+
+TulvoButton::Params TulvoButton::primary(TrText text, std::function<void()> onPressed, int width, int height)
+{
+    return {.text = std::move(text), .onPressed = std::move(onPressed), .width = width, .height = height};
+}
+
+TulvoButton::Params TulvoButton::secondary(TrText text, std::function<void()> onPressed, int width, int height)
+{
+    return {.text = std::move(text),
+            .onPressed = std::move(onPressed),
+            .backgroundColor = QColor::fromRgb(TulvoColors::white),
+            .textColor = QColor::fromRgb(TulvoColors::blue),
+            .outlineColor = QColor::fromRgb(TulvoColors::blue),
+            .width = width,
+            .height = height};
+}
+
+TulvoButton::TulvoButton(Params params, QWidget *parent) : TulvoWidget(parent), _params(std::move(params))
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    // Centred without an icon; with one the space is spread evenly.
+    if (_params.icon) {
+        row->addStretch();
+        _iconButton = new TulvoIconButton(*_params.icon, 20, _params.iconColor, {}, this);
+        _iconButton->setObjectName(QStringLiteral("buttonIcon"));
+        row->addWidget(_iconButton);
+        connect(_iconButton, &QToolButton::clicked, this, &TulvoButton::press);
+    }
+    row->addStretch();
+    if (_params.text) {
+        _textButton = new QPushButton(this);
+        _textButton->setObjectName(QStringLiteral("buttonText"));
+        _textButton->setCursor(Qt::PointingHandCursor);
+        if (_params.width)
+            _textButton->setFixedWidth(*_params.width);
+        if (_params.height)
+            _textButton->setFixedHeight(*_params.height);
+        row->addWidget(_textButton);
+        row->addStretch();
+        connect(_textButton, &QPushButton::clicked, this, &TulvoButton::press);
+    }
+    setOnPressed(_params.onPressed);
+    retranslate();
+}
+
+void TulvoButton::setOnPressed(std::function<void()> onPressed)
+{
+    _params.onPressed = std::move(onPressed);
+    if (_textButton)
+        _textButton->setEnabled(bool(_params.onPressed));
+    if (_iconButton)
+        _iconButton->setEnabled(bool(_params.onPressed));
+}
+
+void TulvoButton::setVanished(bool vanished)
+{
+    _vanished = vanished;
+    restyle();
+}
+
+void TulvoButton::press()
+{
+    if (_params.onPressed)
+        _params.onPressed();
+}
+
+void TulvoButton::retranslate()
+{
+    if (_textButton)
+        _textButton->setText(QString(_params.text->text()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+
+void TulvoButton::restyle()
+{
+    if (_iconButton)
+        _iconButton->setGlyphSize(Responsive::isDesktop(this) ? 25 : 20);
+    if (!_textButton)
+        return;
+    _textButton->setFont(tulvoFont(responsiveWidgetSizer(this, 11, 14), _params.fontWeight));
+    if (_vanished) {
+        const QString bg = rgba(QColor::fromRgb(TulvoColors::white));
+        _textButton->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %1; border: 1px solid %1; }").arg(bg));
+        return;
+    }
+    _textButton->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 5px;"
+                       " padding: 0px 12px; }"
+                       "QPushButton:disabled { background: %4; color: %5; border-color: %4; }")
+            .arg(rgba(_params.backgroundColor), rgba(_params.textColor), rgba(_params.outlineColor),
+                 rgba(buttonInActiveColor()), rgba(withOpacity(TulvoColors::darkGrey, 0.5))));
+}

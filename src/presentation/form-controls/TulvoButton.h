@@ -1,0 +1,55 @@
+#pragma once
+
+#include "presentation/common/Constants.h"
+#include "presentation/common/TulvoWidget.h"
+#include "presentation/localisation/TrText.h"
+
+#include <functional>
+#include <optional>
+
+class QPushButton;
+class TulvoIconButton;
+
+// The button of every dialog and footer: an optional icon and an optional
+// flat text button sharing one action; without an action it is disabled.
+class TulvoButton : public TulvoWidget {
+    Q_OBJECT
+public:
+    struct Params {
+        std::optional<TrText> text;
+        std::optional<int> icon;            // code point (the callers use add, 59650)
+        std::function<void()> onPressed;    // none: disabled
+        QColor backgroundColor = QColor::fromRgb(TulvoColors::blue);
+        QColor textColor = QColor::fromRgb(TulvoColors::white);
+        QColor outlineColor = QColor::fromRgb(TulvoColors::blue);
+        QColor iconColor = QColor::fromRgb(TulvoColors::blue);
+        int fontWeight = 400;
+        std::optional<int> width;
+        std::optional<int> height;
+    };
+
+    explicit TulvoButton(Params params, QWidget *parent = nullptr);
+
+    // The two looks of the system: blue with a white caption, and white with a
+    // blue caption and outline.
+    static Params primary(TrText text, std::function<void()> onPressed, int width = 120, int height = 40);
+    static Params secondary(TrText text, std::function<void()> onPressed, int width = 120, int height = 40);
+
+    void setOnPressed(std::function<void()> onPressed);
+    // Drawn in the background colour so that the button vanishes (busy dialogs).
+    void setVanished(bool vanished);
+    bool isVanished() const { return _vanished; }
+    QPushButton *textButton() const { return _textButton; }
+    TulvoIconButton *iconButton() const { return _iconButton; }
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+
+private:
+    void press();
+    Params _params;
+    bool _vanished = false;
+    QPushButton *_textButton = nullptr;
+    TulvoIconButton *_iconButton = nullptr;
+};

@@ -1,0 +1,53 @@
+#include "presentation/form-controls/TulvoDatePicker.h"
+
+#include "presentation/common/Constants.h"
+#include "presentation/form-controls/TulvoButton.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
+
+TulvoDatePicker::TulvoDatePicker(const QDate &initialDate, const QDate &firstDate, const QDate &lastDate,
+                                 QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TulvoDatePicker"));
+    setModal(true);
+    setStyleSheet(QStringLiteral(
+        "QDialog { background: #E9E9E9; }"
+        "QCalendarWidget QWidget#qt_calendar_navigationbar { background: #2A58AD; }"
+        "QCalendarWidget QToolButton { color: #E9E9E9; background: transparent; font-weight: 600; }"
+        "QCalendarWidget QAbstractItemView { color: black; background: #E9E9E9;"
+        " selection-background-color: #2A58AD; selection-color: #E9E9E9; }"));
+    auto *column = new QVBoxLayout(this);
+    _calendar = new QCalendarWidget(this);
+    _calendar->setFont(tulvoFont(13));
+    _calendar->setGridVisible(false);
+    _calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    _calendar->setDateRange(firstDate, lastDate);
+    _calendar->setSelectedDate(initialDate);
+    column->addWidget(_calendar);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto cancel = TulvoButton::secondary("LBLCancel", [this] { reject(); });
+    auto ok = TulvoButton::primary("LBLOkay", [this] { accept(); });
+    buttons->addWidget(new TulvoButton(cancel, this));
+    buttons->addWidget(new TulvoButton(ok, this));
+    column->addLayout(buttons);
+    connect(_calendar, &QCalendarWidget::activated, this, &QDialog::accept);
+}
+
+QDate TulvoDatePicker::selectedDate() const
+{
+    return _calendar->selectedDate();
+}
+
+std::optional<QDate> TulvoDatePicker::pick(QWidget *parent, const QDate &initialDate, const QDate &firstDate,
+                                           const QDate &lastDate)
+{
+    TulvoDatePicker picker(initialDate, firstDate, lastDate, parent);
+    if (picker.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return picker.selectedDate();
+}

@@ -1,0 +1,129 @@
+#include "Errorlog.h"
+
+#include "LoaderHook.h"
+#include "servicelayer/configuration/AppPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QtDebug>
+
+namespace {
+
+Errorlog::UserInterface &userInterface()
+{
+    static Errorlog::UserInterface ui;
+    return ui;
+}
+
+std::function<QDateTime()> &clockOverride()
+{
+    static std::function<QDateTime()> c;
+    return c;
+}
+
+QDateTime now()
+{
+    return clockOverride() ? clockOverride()() : QDateTime::currentDateTime();
+}
+
+const QString rule(120, QLatin1Char('='));
+
+// "dd-MM-yyyy kk-mm-ss": hours run 01 to 24, the hour after midnight is 24.
+QString timeStamp(const QDateTime &t)
+{
+    const int hour = t.time().hour() == 0 ? 24 : t.time().hour();
+    return t.toString(QStringLiteral("dd-MM-yyyy ")) + QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'))
+        + t.toString(QStringLiteral("-mm-ss"));
+}
+
+QString entry(const QDateTime &t, const QString &screen, const QString &method, const QString &sourceFile,
+              const QString &error, const QString &stackTrace)
+{
+    return QStringLiteral(" \n") + timeStamp(t) + QStringLiteral(" \n") + rule
+        + QStringLiteral(" \nEvent name -----> ") + screen + QStringLiteral(" \nMethod name -----> ") + method
+        + QStringLiteral(" \nFile name -----> ") + sourceFile + QStringLiteral(" \nException -----> ") + error
+        + QStringLiteral(" \n") + stackTrace + QStringLiteral(" \n") + rule;
+}
+
+void append(const QString &path, const QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        qWarning("error log: cannot open %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        return;
+    }
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size())
+        qWarning("error log: cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
+}
+
+void tellUser(QObject *context, const QString &error, bool isPopup)
+{
+    LoaderHook::dismiss(context);
+    const auto &ui = userInterface();
+    if (error.contains(QLatin1String("10014"))) {
+        if (ui.showSessionExpired)
+            ui.showSessionExpired(context);
+    } else if (!isPopup && ui.showErrorMessage) {
+        ui.showErrorMessage(context, error.contains(QLatin1String("1001")));
+    }
+}
+
+} // namespace
+
+void Errorlog::capture(const QString &screen, const QString &method, const QString &sourceFile,
+                       const QString &error, const QString &stackTrace, QObject *buildContext, bool isPopup)
+{
+    try {
+        const QDateTime t = now();
+        append(filePath(t), entry(t, screen, method, sourceFile, error, stackTrace));
+    } catch (...) {
+        qWarning("error log: cannot write the entry: %s", qPrintable(currentErrorText()));
+    }
+    if (!buildContext)
+        return;
+    try {
+        tellUser(buildContext, error, isPopup);
+    } catch (...) {
+        qWarning("error log: cannot tell the user: %s", qPrintable(currentErrorText()));
+    }
+}
+
+QString Errorlog::currentErrorText()
+{
+    return errorText(std::current_exception());
+}
+
+QString Errorlog::errorText(const std::exception_ptr &error)
+{
+    if (!error)
+        return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+void Errorlog::installUserInterface(UserInterface ui)
+{
+    userInterface() = std::move(ui);
+}
+
+QString Errorlog::filePath(const QDateTime &localTime)
+{
+    // The month's name in the operating system's locale, as the file names of
+    // earlier months were written.
+    const QString month = QLocale::system().toString(localTime.date(), QStringLiteral("MMM")).toLower();
+    const QString name = QStringLiteral("TulvoErrorLog") + month + QLatin1Char('_')
+        + localTime.date().toString(QStringLiteral("yyyy")) + QStringLiteral(".txt");
+    return QDir(AppPaths::dataSubFolder(QStringLiteral("TulvoErrorLog"))).filePath(name);
+}
+
+void Errorlog::setClock(std::function<QDateTime()> clock)
+{
+    clockOverride() = std::move(clock);
+}

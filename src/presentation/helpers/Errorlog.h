@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <exception>
+#include <functional>
+
+// Every caught failure ends here: one entry appended to the month's error-log
+// file in the private data folder ("TulvoErrorLog/TulvoErrorLog<mon>_<yyyy>.txt"),
+// and, when the caller passes its screen, the loader is hidden and the user is
+// told. Logging never throws: a caller is already handling a failure.
+class Errorlog {
+public:
+    // What the user interface shows; installed by the UI library.
+    struct UserInterface {
+        // The session-expired dialog (the failure text holds "10014").
+        std::function<void(QObject *context)> showSessionExpired;
+        // The error message; communicationError when the failure text holds "1001".
+        std::function<void(QObject *context, bool communicationError)> showErrorMessage;
+    };
+
+    // screen: a readable label of the screen or class; method, sourceFile: where
+    // it was caught; error: the failure's text form. With buildContext the
+    // loader is hidden and the user is told, unless isPopup (a caller inside a
+    // dialog) suppresses the message; the session-expired dialog shows always.
+    static void capture(const QString &screen, const QString &method, const QString &sourceFile,
+                        const QString &error, const QString &stackTrace, QObject *buildContext = nullptr,
+                        bool isPopup = false);
+
+    // The text form of the exception being handled (for catch blocks).
+    static QString currentErrorText();
+    static QString errorText(const std::exception_ptr &error);
+
+    static void installUserInterface(UserInterface ui);
+
+    // The file the entries of the given moment go to.
+    static QString filePath(const QDateTime &localTime);
+
+    // Tests fix the clock; an empty function restores the real one.
+    static void setClock(std::function<QDateTime()> clock);
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "presentation/routes/PageRouteInfo.h"
+
+#include <QHash>
+#include <QWidget>
+#include <functional>
+
+// Maps a route name to the builder of its page. Screens register one builder
+// per route (see RouteTable.cpp); a route without a builder gets a plain
+// placeholder page until its screen exists.
+class RoutePageRegistry {
+public:
+    using Builder = std::function<QWidget *(const PageRouteInfo &)>;
+
+    void add(const QString &routeName, Builder builder) { _builders.insert(routeName, std::move(builder)); }
+
+    // A route with arguments: the builder receives the route's record, or a
+    // record of defaults when the route arrived without one.
+    template <class Route, class F>
+        requires std::is_invocable_r_v<QWidget *, F, const typename Route::Args &>
+    void add(F builder)
+    {
+        add(Route::name(), [builder](const PageRouteInfo &route) {
+            return builder(route.argsOr<typename Route::Args>());
+        });
+    }
+
+    // A route without arguments.
+    template <class Route, class F>
+        requires std::is_invocable_r_v<QWidget *, F>
+    void add(F builder)
+    {
+        add(Route::name(), [builder](const PageRouteInfo &) { return builder(); });
+    }
+
+    bool has(const QString &routeName) const { return _builders.contains(routeName); }
+
+    // Builds the route's page; the caller owns it.
+    QWidget *build(const PageRouteInfo &route) const;
+
+private:
+    QHash<QString, Builder> _builders;
+};
+
+// Stand-in page of a route whose screen is not built yet: shows the route's
+// name and its arguments.
+class RoutePlaceholderPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit RoutePlaceholderPage(const PageRouteInfo &route, QWidget *parent = nullptr);
+};

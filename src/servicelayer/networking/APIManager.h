@@ -1,0 +1,31 @@
+#pragma once
+
+#include "APIProvider.h"
+#include "PathParameter.h"
+
+// The one road to the qualification server. Builds the address from the
+// configured "baseurl" and scheme ("secureapi"), adds the JSON and bearer
+// headers (the token is read from the secure store for every request), and
+// hands the exchange to APIProvider. It never retries and never refreshes the
+// token itself. Paths are given without a leading slash ("api/v1/...").
+//
+// Failures: ConfigurationError before sending (missing or malformed settings),
+// InvalidPathSegment, the APIException kinds, TimeoutException, FormatException,
+// JsonTypeError, NetworkException, SecureStoreError.
+class APIManager {
+public:
+    static QCoro::Task<Json> get(QString path, PathParameter additionalparameter = {});
+    static QCoro::Task<Json> post(QString path, Json body, PathParameter additionalparameter = {});
+    static QCoro::Task<Json> put(QString path, Json body);
+
+    // Multipart upload to "api/v1/Attachment". Logs its own failure (label
+    // "APIManager", "postFile", "apimanager") and raises it again.
+    static QCoro::Task<Json> postFile(FormFields fields, FilePart file);
+
+    // scheme://baseurl/path[/parameter segments], each segment percent-encoded.
+    static QUrl uriforGetMethod(const QString &path, const PathParameter &parameter = {});
+
+    // headers plus "Accept" and "Content-Type" application/json and
+    // "Authorization: Bearer <token>" ("0" when none is stored).
+    static QCoro::Task<Headers> addHeaders(Headers headers = {});
+};

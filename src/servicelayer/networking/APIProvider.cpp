@@ -1,0 +1,249 @@
+#include "APIProvider.h"
+
+#include "APIException.h"
+#include "NetworkErrors.h"
+#include "domain/model/common/RecordErrors.h"
+#include "servicelayer/configuration/AppSettings.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroNetworkReply>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QStringDecoder>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+
+namespace {
+
+struct DeleteLater {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+using ReplyPtr = std::unique_ptr<QNetworkReply, DeleteLater>;
+
+struct Answer {
+    int status = 0;
+    QByteArray body;
+    QByteArray contentType;
+};
+
+enum class TimeoutStarts { WithRequest, WithAnswerHead };
+
+std::chrono::milliseconds configuredTimeout()
+{
+    return std::chrono::seconds(AppSettings::instance().getWholeNumber(QStringLiteral("apiTimeoutSeconds")));
+}
+
+QNetworkRequest makeRequest(const QUrl &url, const Headers &headers)
+{
+    QNetworkRequest request(url);
+    for (const auto &[name, value] : headers)
+        request.setRawHeader(name, value);
+    // The bearer token must never follow a redirect to another server.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    return request;
+}
+
+bool isLostConnection(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Waits for the reply; the time-out runs from the start, or from the moment
+// the answer's head arrived. Aborts the request when it expires.
+QCoro::Task<Answer> finish(ReplyPtr reply, TimeoutStarts starts, std::chrono::milliseconds timeout)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setInterval(timeout);
+    bool timedOut = false;
+    QObject::connect(&timer, &QTimer::timeout, reply.get(), [&timedOut, r = reply.get()] {
+        timedOut = true;
+        r->abort();
+    });
+    if (starts == TimeoutStarts::WithRequest)
+        timer.start();
+    else
+        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &timer, [&timer] {
+            if (!timer.isActive())
+                timer.start();
+        });
+
+    if (!reply->isFinished())
+        co_await qCoro(reply.get()).waitForFinished();
+    timer.stop();
+    if (timedOut)
+        throw TimeoutException();
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        if (isLostConnection(reply->error()))
+            throw DataException(QStringLiteral("No Internet connection"));
+        throw NetworkException("network failure: " + reply->errorString().toStdString());
+    }
+    co_return Answer{status.toInt(), reply->readAll(), reply->rawHeader("Content-Type")};
+}
+
+QCoro::Task<Answer> send(QUrl url, Headers headers, QByteArray verb, QByteArray body)
+{
+    const auto timeout = configuredTimeout();
+    QNetworkRequest request = makeRequest(url, headers);
+    ReplyPtr reply(verb == "GET" ? APIProvider::network().get(request)
+                                 : APIProvider::network().sendCustomRequest(request, verb, body));
+    co_return co_await finish(std::move(reply), TimeoutStarts::WithRequest, timeout);
+}
+
+Json parseJson(const QByteArray &utf8)
+{
+    try {
+        return json::parse(utf8);
+    } catch (const Json::parse_error &) {
+        throw FormatException("FormatException: the server's answer is not valid JSON");
+    }
+}
+
+// The body as text by the character set the content type names.
+QByteArray asUtf8(const Answer &answer)
+{
+    QByteArray charset;
+    for (const QByteArray &param : answer.contentType.split(';')) {
+        const QByteArray p = param.trimmed();
+        if (p.toLower().startsWith("charset="))
+            charset = p.mid(8).trimmed().replace('"', "");
+    }
+    QStringDecoder decoder(charset.isEmpty() ? "ISO-8859-1" : charset.constData());
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringDecoder::Latin1);
+    return QString(decoder(answer.body)).toUtf8();
+}
+
+QString statusMessage(int status)
+{
+    return QStringLiteral("Error occured while Communication with Server with StatusCode : ") + QString::number(status);
+}
+
+// GET and multipart answers: the session and server failures raise, any other
+// answer is the caller's to judge.
+Json lenientAnswer(const Answer &answer)
+{
+    if (answer.status == 401 || answer.status == 403)
+        throw UnauthorisedException(QString::fromUtf8(answer.body));
+    if (answer.status >= 500 && answer.status <= 599)
+        throw DataException(statusMessage(answer.status));
+    return parseJson(asUtf8(answer));
+}
+
+QByteArray jsonBody(const Json &body)
+{
+    return json::dumpBytes(body);
+}
+
+Headers withJsonCharset(Headers headers)
+{
+    for (auto &[name, value] : headers)
+        if (name.compare("Content-Type", Qt::CaseInsensitive) == 0 && value == "application/json")
+            value = "application/json; charset=utf-8";
+    return headers;
+}
+
+// Quotes and line breaks cannot appear inside a quoted header parameter.
+QByteArray quotedParameter(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    bytes.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+    return '"' + bytes + '"';
+}
+
+} // namespace
+
+QNetworkAccessManager &APIProvider::network()
+{
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager)
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return *manager;
+}
+
+QCoro::Task<Json> APIProvider::get(QUrl url, Headers headers)
+{
+    const Answer answer = co_await send(url, headers, "GET", {});
+    co_return lenientAnswer(answer);
+}
+
+QCoro::Task<Json> APIProvider::post(QUrl url, Json body, Headers headers)
+{
+    const Answer answer = co_await send(url, withJsonCharset(headers), "POST", jsonBody(body));
+    co_return _response(answer.status, answer.body);
+}
+
+QCoro::Task<Json> APIProvider::put(QUrl url, Json body, Headers headers)
+{
+    const Answer answer = co_await send(url, withJsonCharset(headers), "PUT", jsonBody(body));
+    co_return _response(answer.status, answer.body);
+}
+
+QCoro::Task<Json> APIProvider::postFile(QUrl url, FormFields fields, FilePart file, Headers headers)
+{
+    const auto timeout = configuredTimeout();
+    auto *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const auto &[name, value] : fields) {
+        QHttpPart part;
+        part.setRawHeader("Content-Disposition", "form-data; name=" + quotedParameter(name));
+        part.setBody(value.toUtf8());
+        form->append(part);
+    }
+    QHttpPart filePart;
+    filePart.setRawHeader("Content-Disposition", "form-data; name=" + quotedParameter(file.fieldName)
+                                                     + "; filename=" + quotedParameter(file.fileName));
+    filePart.setRawHeader("Content-Type", file.contentType);
+    filePart.setBody(file.contents);
+    form->append(filePart);
+
+    // The form's own content type (with its boundary) replaces the JSON one.
+    headers.removeIf([](const auto &h) { return h.first.compare("Content-Type", Qt::CaseInsensitive) == 0; });
+    ReplyPtr reply(network().post(makeRequest(url, headers), form));
+    form->setParent(reply.get());
+    const Answer answer = co_await finish(std::move(reply), TimeoutStarts::WithAnswerHead, timeout);
+    co_return lenientAnswer(answer);
+}
+
+Json APIProvider::_response(int status, const QByteArray &body)
+{
+    switch (status) {
+    case 200:
+    case 201:
+    case 204: {
+        if (body.isEmpty())
+            return Json::object();
+        Json value = parseJson(body);
+        if (!value.is_object())
+            throw JsonTypeError(std::string("type error: the server's answer must be a JSON object, found ")
+                                + value.type_name());
+        return value;
+    }
+    case 400:
+        throw BadRequestException(QString::fromUtf8(body));
+    case 401:
+    case 403:
+        throw UnauthorisedException(QString::fromUtf8(body));
+    default:
+        throw DataException(statusMessage(status));
+    }
+}

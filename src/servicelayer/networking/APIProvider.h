@@ -1,0 +1,56 @@
+#pragma once
+
+#include "domain/model/common/Json.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QPair>
+#include <QUrl>
+
+class QNetworkAccessManager;
+
+// Request headers in the order they are sent.
+using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+// Text fields of a multipart form, in their order.
+using FormFields = QList<QPair<QString, QString>>;
+
+// The file part of a multipart form.
+struct FilePart {
+    QString fieldName = QStringLiteral("file");
+    QString fileName;
+    QByteArray contents;
+    QByteArray contentType = "application/octet-stream";
+};
+
+// The HTTP exchanges behind APIManager. Each reads "apiTimeoutSeconds" before
+// sending; get, post and put give up once the whole exchange took longer
+// (TimeoutException; the request is aborted). A lost connection becomes
+// DataException("No Internet connection"); other network failures raise
+// NetworkException.
+class APIProvider {
+public:
+    // Any JSON value of the answer, decoded by the answer's character set
+    // (ISO-8859-1 when it names none or an unknown one). 401 and 403 raise
+    // UnauthorisedException, 5xx DataException; other statuses return the body.
+    static QCoro::Task<Json> get(QUrl url, Headers headers);
+
+    // The answer by the status mapping of _response.
+    static QCoro::Task<Json> post(QUrl url, Json body, Headers headers);
+    static QCoro::Task<Json> put(QUrl url, Json body, Headers headers);
+
+    // Multipart POST: fields first, then the file. The head of the answer is
+    // awaited without limit (a large upload may take long); reading the rest
+    // is limited by the time-out. The answer is treated like a GET answer.
+    static QCoro::Task<Json> postFile(QUrl url, FormFields fields, FilePart file, Headers headers);
+
+    // POST and PUT status mapping: 200, 201, 204 give the JSON object of the
+    // body (an empty object for an empty body; JsonTypeError for any other
+    // JSON value); 400 BadRequestException and 401, 403 UnauthorisedException
+    // carrying the body; any other status DataException naming the status.
+    static Json _response(int status, const QByteArray &body);
+
+    // The one network access manager of the process.
+    static QNetworkAccessManager &network();
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+
+// Failures of an exchange that are not the server's answer. Their texts hold
+// no digits, so the error log never mistakes them for a communication error
+// ("1001") or an expired session ("10014").
+
+// The whole exchange took longer than "apiTimeoutSeconds".
+class TimeoutException : public std::runtime_error {
+public:
+    TimeoutException() : std::runtime_error("TimeoutException: the server did not answer within the time-out") {}
+};
+
+// The answer's body is not the JSON it must be.
+class FormatException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A network failure that is not a lost connection (a failed TLS handshake, for one).
+class NetworkException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A path parameter that would change the endpoint ("." or "..").
+class InvalidPathSegment : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};

@@ -1,0 +1,28 @@
+#include "CipherKey.h"
+
+#include "Crypto.h"
+#include "TulvoLocalStorage.h"
+
+#include <QRandomGenerator>
+
+QCoro::Task<> CipherKey::ensureCipherKey()
+{
+    const QString entry = QString::fromLatin1(storeKey);
+    std::optional<QString> stored = co_await TulvoLocalStorage::readFromStore(entry);
+    if (stored == QStringLiteral("0")) {
+        stored = generate();
+        co_await TulvoLocalStorage::writeToStore(entry, *stored);
+    }
+    if (!stored || !Crypto::isValidKey(*stored))
+        throw CryptoKeyError("the stored field-cipher key setting is malformed");
+    Crypto::setKey(*stored);
+}
+
+QString CipherKey::generate()
+{
+    // '!' to '~': printable and free of blanks, so it survives any copy by hand.
+    QString key;
+    for (int i = 0; i < Crypto::KeyLength; ++i)
+        key += QChar(char16_t(QRandomGenerator::system()->bounded(0x21, 0x7F)));
+    return key;
+}

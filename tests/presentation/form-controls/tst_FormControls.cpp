@@ -1,0 +1,349 @@
+#include "presentation/common/TulvoIcon.h"
+#include "presentation/form-controls/BusyAnimation.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoIconButton.h"
+#include "presentation/form-controls/TulvoLabelText.h"
+#include "presentation/form-controls/TulvoLinkLabel.h"
+#include "presentation/form-controls/TulvoLoader.h"
+#include "presentation/form-controls/TulvoSearchBox.h"
+#include "presentation/form-controls/TulvoTextBox.h"
+#include "presentation/localisation/Localisation.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRawFont>
+#include <QtTest>
+
+// The edit-mode icons, the text fields, the search box, the link and the button.
+class tst_FormControls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Localisation::instance().setLocale(QStringLiteral("en")); }
+
+    void labelIcons_data()
+    {
+        QTest::addColumn<bool>("isEditMode");
+        QTest::addColumn<bool>("hasHistory");
+        QTest::addColumn<bool>("hideEditIcon");
+        QTest::addColumn<bool>("tapEdit");
+        QTest::addColumn<QString>("shown"); // e edit, s save, h history
+        QTest::newRow("plain") << false << false << false << false << "";
+        QTest::newRow("changed before") << false << true << false << false << "h";
+        QTest::newRow("edit mode") << true << false << false << false << "e";
+        QTest::newRow("edit mode hides history") << true << true << false << false << "e";
+        QTest::newRow("another field edited") << true << true << true << false << "";
+        QTest::newRow("editing") << true << true << false << true << "s";
+    }
+
+    void labelIcons()
+    {
+        QFETCH(bool, isEditMode);
+        QFETCH(bool, hasHistory);
+        QFETCH(bool, hideEditIcon);
+        QFETCH(bool, tapEdit);
+        QFETCH(QString, shown);
+        TulvoLabelText label({.labelText = "LBLComments",
+                              .edit = {.isEditMode = isEditMode, .hasHistory = hasHistory, .hideEditIcon = hideEditIcon}});
+        if (tapEdit)
+            QTest::mouseClick(label.editIcon(), Qt::LeftButton);
+        QString visible;
+        if (!label.editIcon()->isHidden())
+            visible += 'e';
+        if (!label.saveIcon()->isHidden())
+            visible += 's';
+        if (!label.historyIcon()->isHidden())
+            visible += 'h';
+        QCOMPARE(visible, shown);
+    }
+
+    void labelTextAndTooltips()
+    {
+        TulvoLabelText empty({});
+        QCOMPARE(empty.textLabel()->text(), QStringLiteral("&nbsp;")); // empty text, then the blank
+        TulvoLabelText mandatory({.isMandatory = true, .labelText = "LBLComments"});
+        QVERIFY(mandatory.textLabel()->text().startsWith(QStringLiteral("Comments<span")));
+        QVERIFY(mandatory.textLabel()->text().contains(QStringLiteral(" * ")));
+        QCOMPARE(mandatory.editIcon()->toolTip(), QStringLiteral("Click here to edit the field"));
+        QCOMPARE(mandatory.saveIcon()->toolTip(), QStringLiteral("Click here to save the edited changes"));
+        QCOMPARE(mandatory.historyIcon()->toolTip(), QStringLiteral("Click here to see transaction details"));
+        QCOMPARE(mandatory.editIcon()->codePoint(), TulvoIcon::edit);
+        QCOMPARE(mandatory.historyIcon()->color(), QColor::fromRgb(0xFFE95758));
+    }
+
+    // Edit, then save: the field stays open and the caller heard true twice.
+    void editThenSaveKeepsFieldOpen()
+    {
+        QList<bool> editing;
+        int saves = 0;
+        int histories = 0;
+        TulvoFormTextBox box({.initialValue = QStringLiteral("12"),
+                              .maxLines = 1,
+                              .isReadOnly = true,
+                              .edit = {.isEditMode = true,
+                                       .hasHistory = true,
+                                       .onSave = [&] { ++saves; },
+                                       .onHistory = [&] { ++histories; },
+                                       .onEditingChanged = [&](bool e) { editing << e; }}});
+        QVERIFY(box.lineEdit()->isReadOnly());
+        QCOMPARE(box.lineEdit()->focusPolicy(), Qt::NoFocus); // read-only look takes no focus
+        QTest::mouseClick(box.label()->editIcon(), Qt::LeftButton);
+        QVERIFY(box.isEditing());
+        QVERIFY(!box.lineEdit()->isReadOnly());
+        QTest::mouseClick(box.label()->saveIcon(), Qt::LeftButton);
+        QCOMPARE(editing, (QList<bool>{true, true}));
+        QCOMPARE(saves, 1);
+        QVERIFY(box.isEditing());
+        QVERIFY(!box.label()->saveIcon()->isHidden());
+        QVERIFY(!box.lineEdit()->isReadOnly());
+
+        // A new edit-mode value ends editing in label and field alike.
+        box.setEditModeParams({.isEditMode = false, .hasHistory = true, .onHistory = [&] { ++histories; }});
+        QVERIFY(!box.isEditing());
+        QVERIFY(!box.label()->isEditing());
+        QVERIFY(box.lineEdit()->isReadOnly());
+        QVERIFY(!box.label()->historyIcon()->isHidden());
+        QTest::mouseClick(box.label()->historyIcon(), Qt::LeftButton);
+        QCOMPARE(histories, 1);
+    }
+
+    void readOnlyRules_data()
+    {
+        QTest::addColumn<bool>("isReadOnly");
+        QTest::addColumn<bool>("isAlwaysReadOnly");
+        QTest::addColumn<bool>("keepReadOnlyWhileEditing");
+        QTest::addColumn<bool>("readOnlyWhileEditing");
+        QTest::newRow("read-only field opens") << true << false << false << false;
+        QTest::newRow("always read-only") << true << true << false << true;
+        QTest::newRow("kept read-only") << true << false << true << true;
+        QTest::newRow("kept follows isReadOnly") << false << true << true << false;
+    }
+
+    void readOnlyRules()
+    {
+        QFETCH(bool, isReadOnly);
+        QFETCH(bool, isAlwaysReadOnly);
+        QFETCH(bool, keepReadOnlyWhileEditing);
+        QFETCH(bool, readOnlyWhileEditing);
+        TulvoFormTextBox box({.maxLines = 1,
+                              .isReadOnly = isReadOnly,
+                              .isAlwaysReadOnly = isAlwaysReadOnly,
+                              .keepReadOnlyWhileEditing = keepReadOnlyWhileEditing,
+                              .edit = {.isEditMode = true}});
+        QTest::mouseClick(box.label()->editIcon(), Qt::LeftButton);
+        QCOMPARE(box.lineEdit()->isReadOnly(), readOnlyWhileEditing);
+    }
+
+    void suffixIcons()
+    {
+        int pressed = 0;
+        // The date icon appears only while editing; the caller's icon never.
+        TulvoFormTextBox date({.maxLines = 1,
+                               .suffixIcon = TulvoIcon::attach,
+                               .onSuffixIconPressed = [&] { ++pressed; },
+                               .isSuffixIconEnabled = true,
+                               .showSuffixIconWhileEditing = true,
+                               .edit = {.isEditMode = true}});
+        QVERIFY(!date.suffixAction());
+        QTest::mouseClick(date.label()->editIcon(), Qt::LeftButton);
+        QVERIFY(date.suffixAction());
+        QCOMPARE(date.suffixAction()->property("codePoint").toInt(), TulvoIcon::date);
+        date.suffixAction()->trigger();
+        QCOMPARE(pressed, 1);
+
+        // A disabled icon does nothing.
+        TulvoFormTextBox upload({.maxLines = 1, .suffixIcon = TulvoIcon::attach, .onSuffixIconPressed = [&] { ++pressed; }});
+        QCOMPARE(upload.suffixAction()->property("codePoint").toInt(), TulvoIcon::attach);
+        upload.suffixAction()->trigger();
+        QCOMPARE(pressed, 1);
+
+        // Busy: the turning sync icon stands still until an update says busy.
+        TulvoFormTextBox busy({.maxLines = 1, .suffixIcon = TulvoIcon::attach, .isBusy = true});
+        busy.show();
+        QCOMPARE(busy.suffixAction()->property("codePoint").toInt(), TulvoIcon::sync);
+        QVERIFY(!busy.busyAnimation()->hasStarted());
+        busy.setBusy(true);
+        QVERIFY(busy.busyAnimation()->isRunning());
+    }
+
+    void validationAndCallbacks()
+    {
+        QStringList changes, saved, submitted;
+        TulvoFormTextBox box({.validator = [](const QString &t) -> std::optional<QString> {
+                                  if (t.trimmed().isEmpty())
+                                      return QStringLiteral("required");
+                                  return std::nullopt;
+                              },
+                              .onChanged = [&](const QString &t) { changes << t; },
+                              .onFieldSubmitted = [&](const QString &t) { submitted << t; },
+                              .onSaved = [&](const QString &t) { saved << t; },
+                              .inputFormatters = InputFormat::digitsOnly(3),
+                              .maxLines = 1});
+        QWidget form;
+        box.setParent(&form);
+        QCOMPARE(TulvoForm::validate(&form), &box);
+        QCOMPARE(box.errorText(), QStringLiteral("required"));
+        QTest::keyClicks(box.lineEdit(), QStringLiteral("1a2345"));
+        QCOMPARE(box.text(), QStringLiteral("123")); // digits only, at most three
+        QTest::keyClick(box.lineEdit(), Qt::Key_Return);
+        QCOMPARE(submitted, QStringList{QStringLiteral("123")});
+        QCOMPARE(changes.last(), QStringLiteral("123"));
+        QCOMPARE(TulvoForm::validate(&form), nullptr);
+        QVERIFY(box.errorText().isEmpty());
+        TulvoForm::save(&form);
+        QCOMPARE(saved, QStringList{QStringLiteral("123")});
+        box.setParent(nullptr);
+    }
+
+    void textBoxWidthAndPassword()
+    {
+        TulvoTextBox narrow({.onChanged = [](const QString &) {}, .maxWidth = 300, .minWidth = 60, .width = 57});
+        QCOMPARE(narrow.width(), 57);
+        TulvoTextBox login({.onChanged = [](const QString &) {}, .maxWidth = 475, .minWidth = 100});
+        QCOMPARE(login.width(), 465);
+        int toggles = 0;
+        TulvoTextBox password({.labelText = "LBLPassword",
+                               .onChanged = [](const QString &) {},
+                               .suffixIcon = TulvoIcon::view,
+                               .onSuffixIconPressed = [&] { ++toggles; },
+                               .obscureText = true});
+        QCOMPARE(password.lineEdit()->echoMode(), QLineEdit::Password);
+        QTest::mouseClick(password.suffixButton(), Qt::LeftButton);
+        QCOMPARE(toggles, 1);
+    }
+
+    void searchBox()
+    {
+        QStringList searches;
+        QWidget window;
+        window.resize(1300, 700); // desktop: the box is not in a dialog
+        auto *box = new TulvoSearchBox({.onSearch = [&](const QString &t) { searches << t; }}, &window);
+        QCOMPARE(box->searchButton()->styleSheet().contains(QStringLiteral("#999999")), true);
+        QTest::mouseClick(box->searchButton(), Qt::LeftButton);
+        QCOMPARE(searches, QStringList{QString()}); // grey but still searching
+        QVERIFY(box->textBox()->suffixButton()->isHidden());
+
+        QTest::keyClicks(box->textBox()->lineEdit(), QStringLiteral("abc"));
+        QCOMPARE(box->searchText(), QStringLiteral("abc"));
+        QVERIFY(box->searchButton()->styleSheet().contains(QStringLiteral("#2A58AD")));
+        QVERIFY(!box->textBox()->suffixButton()->isHidden());
+        QTest::mouseClick(box->searchButton(), Qt::LeftButton);
+        QCOMPARE(searches.last(), QStringLiteral("abc"));
+        QCOMPARE(searches.size(), 2); // once per tap
+
+        QTest::mouseClick(box->textBox()->suffixButton(), Qt::LeftButton); // clear
+        QCOMPARE(searches.last(), QString());
+        QCOMPARE(box->searchText(), QString());
+    }
+
+    // On a narrow window the box sits in a dialog that a search closes.
+    void searchInDialogCloses()
+    {
+        QWidget window;
+        window.resize(900, 600);
+        QDialog dialog(&window);
+        auto *box = new TulvoSearchBox({}, &dialog);
+        dialog.show();
+        QTest::mouseClick(box->searchButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void linkNames_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("tappable");
+        QTest::newRow("pdf") << "Report.pdf" << "Report" << true;
+        QTest::newRow("double pdf") << "a.pdf.pdf" << "a" << true;
+        QTest::newRow("other") << "contract.docx" << "contract.docx" << true;
+        QTest::newRow("empty") << "" << "N/A" << false;
+        QTest::newRow("N/A text") << "N/A" << "N/A" << false;
+    }
+
+    void linkNames()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, shown);
+        QFETCH(bool, tappable);
+        TulvoLinkLabel link({.fileName = fileName, .attachmentID = QStringLiteral("5")});
+        QCOMPARE(link.textLabel()->text(), shown);
+        QCOMPARE(link.hasDocument(), tappable);
+    }
+
+    // A download that returns no saved path counts as failed.
+    void linkDownload()
+    {
+        QStringList opened;
+        QList<bool> finished;
+        TulvoLinkLabel::setOpener([&](const QString &path) { opened << path; });
+        TulvoLinkLabel::setDownloader([](QString id, QString) -> QCoro::Task<std::optional<QString>> {
+            if (id == QLatin1String("7"))
+                co_return QStringLiteral("/tmp/Report.pdf");
+            co_return std::nullopt;
+        });
+        TulvoLinkLabel good({.fileName = QStringLiteral("Report.pdf"), .attachmentID = QStringLiteral("7"),
+                             .isInDialog = true, .onDownloadFinished = [&](bool failed) { finished << failed; }});
+        QCoro::waitFor(good._getAttachment(QStringLiteral("7"), QStringLiteral("Report.pdf")));
+        QCOMPARE(opened, QStringList{QStringLiteral("/tmp/Report.pdf")});
+        QCOMPARE(finished, QList<bool>{false});
+
+        TulvoLinkLabel bad({.fileName = QStringLiteral("Report.pdf"), .attachmentID = QStringLiteral("8"),
+                            .isInDialog = true, .onDownloadFinished = [&](bool failed) { finished << failed; }});
+        QCoro::waitFor(bad._getAttachment(QStringLiteral("8"), QStringLiteral("Report.pdf")));
+        QCOMPARE(finished, (QList<bool>{false, true}));
+        QVERIFY(!bad.isDownloading());
+        QCOMPARE(opened.size(), 1);
+    }
+
+    void button()
+    {
+        int presses = 0;
+        TulvoButton both({.text = "LBLSubmit", .icon = TulvoIcon::add, .onPressed = [&] { ++presses; }});
+        QTest::mouseClick(both.iconButton(), Qt::LeftButton);
+        QTest::mouseClick(both.textButton(), Qt::LeftButton);
+        QCOMPARE(presses, 2);
+        QCOMPARE(both.textButton()->text(), QStringLiteral("Submit"));
+        TulvoButton disabled({.text = "LBLSubmit"});
+        QVERIFY(!disabled.textButton()->isEnabled());
+        TulvoButton iconOnly({.icon = TulvoIcon::add, .onPressed = [] {}});
+        QVERIFY(!iconOnly.textButton());
+    }
+
+    void loaderBlocksTheScreenBeneath()
+    {
+        QWidget screen;
+        screen.resize(600, 400);
+        int presses = 0;
+        auto *button = new QPushButton(QStringLiteral("beneath"), &screen);
+        button->setGeometry(10, 10, 120, 40);
+        QObject::connect(button, &QPushButton::clicked, [&] { ++presses; });
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto *loader = new TulvoLoader(&screen);
+        loader->show();
+        QCOMPARE(loader->geometry(), screen.rect());
+        QTest::mouseClick(screen.childAt(30, 30), Qt::LeftButton);
+        QCOMPARE(presses, 0);
+        QCOMPARE(screen.childAt(30, 30), loader);
+        delete loader;
+        QTest::mouseClick(screen.childAt(30, 30), Qt::LeftButton);
+        QCOMPARE(presses, 1);
+    }
+
+    // Every icon of the product maps to a glyph the icon font really has.
+    void iconFontHasEveryGlyph()
+    {
+        QVERIFY(TulvoIcon::loadFont());
+        const QRawFont raw = QRawFont::fromFont(TulvoIcon::font(24));
+        QVERIFY(raw.isValid());
+        const auto &table = TulvoIcon::glyphTable();
+        for (auto it = table.begin(); it != table.end(); ++it)
+            QVERIFY2(raw.supportsCharacter(it.value()), qPrintable(QString::number(it.key())));
+    }
+};
+
+QTEST_MAIN(tst_FormControls)
+#include "tst_FormControls.moc"

@@ -1,0 +1,229 @@
+#include "presentation/helpers/CommonHelper.h"
+
+#include "servicelayer/configuration/AppPaths.h"
+#include "servicelayer/configuration/AppSettings.h"
+#include "servicelayer/networking/NetworkErrors.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
+#include "support/AwaitTask.h"
+#include "support/StandinServer.h"
+
+#include <QBuffer>
+#include <QPdfDocument>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+struct Row {
+    std::optional<QString> deviationNo;
+};
+QString year() { return QString::number(QDate::currentDate().year()); }
+} // namespace
+
+class TestCommonHelper : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TulvoLocalStorage::setServiceName(QStringLiteral("TulvoTest-helper-%1").arg(QCoreApplication::applicationPid()));
+        QVERIFY(_server.start());
+        QVERIFY(_logs.isValid());
+        AppPaths::setDataFolderOverride(_logs.path());
+    }
+    void init()
+    {
+        _server.pointAppSettingsAtIt("2");
+        _server.control({{"reset", true}});
+    }
+    void cleanupTestCase() { AppPaths::setDataFolderOverride({}); }
+
+    void publicAddressMustBeAnIpAddress_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");  // address or "failure"
+        QTest::newRow("real answer") << 0 << QByteArray() << "127.0.0.1";
+        QTest::newRow("IPv6 with line break") << 200 << QByteArray("2001:db8::7\n") << "2001:db8::7";
+        QTest::newRow("HTML page") << 200 << QByteArray("<html>203.0.113.7</html>") << "failure";
+        QTest::newRow("empty") << 200 << QByteArray() << "failure";
+        QTest::newRow("server error") << 500 << QByteArray("203.0.113.7") << "failure";
+    }
+    void publicAddressMustBeAnIpAddress()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        if (status)
+            QVERIFY(_server.control(
+                {{"fault", {{"path", "ip"}, {"status", status}, {"body", body.toStdString()}, {"contentType", "text/plain"}}}}));
+        QString result;
+        try {
+            result = awaitTask(CommonHelper::getIPAddress());
+        } catch (const std::exception &) {
+            result = "failure";
+        }
+        QCOMPARE(result, expected);
+    }
+
+    void publicAddressLookupTimesOut()
+    {
+        QVERIFY(_server.control({{"fault", {{"path", "ip"}, {"silent", true}}}}));
+        AppSettings::instance().loadFromMap({{"apiTimeoutSeconds", "1"}});
+        QVERIFY_THROWS_EXCEPTION(TimeoutException, awaitTask(CommonHelper::getIPAddress()));
+    }
+
+    void internetCheckReachesTheServer()
+    {
+        QVERIFY(awaitTask(CommonHelper::internetChecker()));
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 closed = probe.serverPort();
+        probe.close();
+        AppSettings::instance().loadFromMap({{"baseurl", QString("127.0.0.1:%1").arg(closed).toStdString()}});
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!awaitTask(CommonHelper::internetChecker()));
+        QVERIFY(clock.elapsed() < 1500);  // a refused connection answers at once
+    }
+
+    void base64Converters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");  // "!" marks a failure
+        QTest::newRow("bare") << "aGVsbG8=" << QByteArray("hello");
+        QTest::newRow("data address") << "data:image/png;base64,aGVsbG8=" << QByteArray("hello");
+        QTest::newRow("two commas: after the last") << "a,b,aGk=" << QByteArray("hi");
+        QTest::newRow("empty") << "" << QByteArray("");
+        QTest::newRow("not Base64") << "@@@@" << QByteArray("!");
+        QTest::newRow("missing padding") << "aGk" << QByteArray("!");
+    }
+    void base64Converters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        if (bytes == "!") {
+            QVERIFY_THROWS_EXCEPTION(FormatException, CommonHelper::convertStringToBytes(text));
+            return;
+        }
+        QCOMPARE(CommonHelper::convertStringToBytes(text), std::optional<QByteArray>(bytes));
+        QCOMPARE(CommonHelper::convertImageToBytes(bytes), std::optional<QString>(text.mid(text.lastIndexOf(',') + 1)));
+    }
+
+    void absentValuesStayAbsent()
+    {
+        QCOMPARE(CommonHelper::convertStringToBytes(std::nullopt), std::nullopt);
+        QCOMPARE(CommonHelper::convertImageToBytes(std::nullopt), std::nullopt);
+        QCOMPARE(CommonHelper::convertBytesToString(QByteArray("\x89PNG", 4)), QString("iVBORw=="));
+    }
+
+    void deviationNumbers()
+    {
+        std::vector<Row> none;
+        QCOMPARE(CommonHelper::getDeviationNumber(none, true), "IQ_DA_1_" + year());
+        std::vector<Row> rows{{"OQ_DA_1_2023"}, {"OQ_DA_3_2023"}};
+        QCOMPARE(CommonHelper::getDeviationNumber(rows, false), "OQ_DA_3_" + year());
+        CommonHelper::resetDeviationNumber(rows, false);
+        QCOMPARE(rows[0].deviationNo, "OQ_DA_1_" + year());
+        QCOMPARE(rows[1].deviationNo, "OQ_DA_2_" + year());
+        // An absent list is logged and gives empty text.
+        QCOMPARE(CommonHelper::getDeviationNumber(std::optional<std::vector<Row>>(), true), QString());
+    }
+
+    void checkBoxMembership()
+    {
+        QVERIFY(CommonHelper::isChecboxChecked(QStringList{"Yes", "No"}, "No"));
+        QVERIFY(!CommonHelper::isChecboxChecked(QStringList{"Yes"}, "yes"));
+        QVERIFY(!CommonHelper::isChecboxChecked(std::nullopt, "Yes"));
+    }
+
+    void openerGetsOneAbsoluteArgument()
+    {
+        QStringList opened;
+        CommonHelper::setOpener([&opened](const QString &target) {
+            opened << target;
+            return true;
+        });
+        CommonHelper::navigateURL("http://127.0.0.1/about");
+        CommonHelper::navigateURL("-rf report.pdf");
+        awaitTask(CommonHelper::openFileFromWindows("/tmp/a b.pdf"));
+        CommonHelper::setOpener({});
+        QCOMPARE(opened, (QStringList{"http://127.0.0.1/about", QDir::current().absoluteFilePath("-rf report.pdf"),
+                                      "/tmp/a b.pdf"}));
+    }
+
+    void everyHelpDocumentIsAReadablePdf_data()
+    {
+        QTest::addColumn<QString>("asset");
+        QTest::addColumn<QString>("language");
+        for (const QString language : {"de", "en", "es", "fr", "it"}) {
+            for (const QString topic : {"logbook", "iq", "iqstep7", "oq"})
+                QTest::newRow(qPrintable(topic + "_" + language))
+                    << CommonHelper::helpDocument(topic, language).first << language;
+            QTest::newRow(qPrintable("riskanalysis_" + language))
+                << "genericriskanalysis/iqstep7_riskanalysis_" + language + ".pdf" << language;
+        }
+    }
+    void everyHelpDocumentIsAReadablePdf()
+    {
+        QFETCH(QString, asset);
+        QByteArray bytes = awaitTask(CommonHelper::readFileDataFromAsset(asset));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QPdfDocument pdf;
+        pdf.load(&buffer);
+        QCOMPARE(pdf.status(), QPdfDocument::Status::Ready);
+        QCOMPARE(pdf.pageCount(), 1);
+        QVERIFY(pdf.getAllText(0).text().size() > 100);
+    }
+
+    void openHelpInfoCopiesAndOpens_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("fileName");  // empty: nothing opens
+        QTest::newRow("oq in French") << "fr" << "oq" << "OQ_fr.pdf";
+        QTest::newRow("logbook in German") << "de" << "logbook" << "Logbook_de.pdf";
+        QTest::newRow("iq step 7 in Italian") << "it" << "iqstep7" << "IQStep7_it.pdf";
+        QTest::newRow("iq in Spanish") << "es" << "iq" << "IQ_es.pdf";
+        QTest::newRow("unknown topic") << "en" << "dq" << "";
+        QTest::newRow("language never stored") << "0" << "oq" << "";
+        QTest::newRow("language that is a path") << "../../evil" << "oq" << "";
+    }
+    void openHelpInfoCopiesAndOpens()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, topic);
+        QFETCH(QString, fileName);
+        QTemporaryDir documents;
+        CommonHelper::setDocumentsFolderOverride(documents.path());
+        QStringList opened;
+        CommonHelper::setOpener([&opened](const QString &target) {
+            opened << target;
+            return true;
+        });
+        awaitTask(TulvoLocalStorage::writeToStore("language", language));
+        awaitTask(CommonHelper::openHelpInfo(topic));
+        awaitTask(CommonHelper::openHelpInfo(topic));  // a second copy replaces the first
+        CommonHelper::setOpener({});
+        CommonHelper::setDocumentsFolderOverride({});
+        if (fileName.isEmpty()) {
+            QVERIFY(opened.isEmpty());
+            QCOMPARE(QDir(documents.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+            return;
+        }
+        const QString path = documents.filePath(fileName);
+        QCOMPARE(opened, (QStringList{path, path}));
+        QFile copy(path);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), awaitTask(CommonHelper::readFileDataFromAsset(
+                                     CommonHelper::helpDocument(topic, language).first)));
+        QCOMPARE(QDir(documents.path()).entryList(QDir::Files), QStringList{fileName});
+    }
+
+private:
+    StandinServer _server;
+    QTemporaryDir _logs;
+};
+
+QTEST_GUILESS_MAIN(TestCommonHelper)
+#include "tst_CommonHelper.moc"

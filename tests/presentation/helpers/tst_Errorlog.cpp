@@ -1,0 +1,141 @@
+#include "presentation/helpers/Errorlog.h"
+#include "presentation/helpers/LoaderHook.h"
+#include "servicelayer/configuration/AppPaths.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+const QString rule(120, '=');
+} // namespace
+
+class TestErrorlog : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        _temp = std::make_unique<QTemporaryDir>();
+        AppPaths::setDataFolderOverride(_temp->path());
+        _events.clear();
+        LoaderHook::install({}, [this](QObject *) { _events << "dismiss"; });
+        Errorlog::installUserInterface(
+            {[this](QObject *) { _events << "expired"; },
+             [this](QObject *, bool communication) { _events << (communication ? "communication" : "internal"); }});
+    }
+    void cleanup()
+    {
+        Errorlog::setClock({});
+        Errorlog::installUserInterface({});
+        LoaderHook::install({}, {});
+        AppPaths::setDataFolderOverride({});
+    }
+
+    void entriesAppendToTheMonthsFile()
+    {
+        // 00:15:09 is written with the hour 24.
+        const QDateTime t(QDate(2024, 3, 1), QTime(0, 15, 9));
+        Errorlog::setClock([t] { return t; });
+        Errorlog::capture("dashboard widget", "_load", "dashboard", "Unauthorised: {\"x\":1}1003", "#0 main");
+        Errorlog::capture("APIManager", "get", "apimanager", "Fehler ä", "");
+
+        const QString month = QLocale::system().toString(QDate(2024, 3, 1), "MMM").toLower();
+        const QString path = _temp->filePath("TulvoErrorLog/TulvoErrorLog" + month + "_2024.txt");
+        QCOMPARE(Errorlog::filePath(t), path);
+        const QString first = " \n01-03-2024 24-15-09 \n" + rule
+            + " \nEvent name -----> dashboard widget \nMethod name -----> _load \nFile name -----> dashboard"
+              " \nException -----> Unauthorised: {\"x\":1}1003 \n#0 main \n"
+            + rule;
+        const QString second = " \n01-03-2024 24-15-09 \n" + rule
+            + " \nEvent name -----> APIManager \nMethod name -----> get \nFile name -----> apimanager"
+              " \nException -----> Fehler ä \n \n"
+            + rule;
+        QCOMPARE(readAll(path), first + second);
+    }
+
+    void hoursAndMonths_data()
+    {
+        QTest::addColumn<QDateTime>("time");
+        QTest::addColumn<QString>("stamp");
+        QTest::newRow("midnight hour") << QDateTime(QDate(2024, 12, 31), QTime(0, 0, 0)) << "31-12-2024 24-00-00";
+        QTest::newRow("morning") << QDateTime(QDate(2024, 12, 31), QTime(1, 2, 3)) << "31-12-2024 01-02-03";
+        QTest::newRow("noon") << QDateTime(QDate(2025, 1, 1), QTime(12, 0, 0)) << "01-01-2025 12-00-00";
+        QTest::newRow("evening") << QDateTime(QDate(2025, 1, 1), QTime(23, 59, 59)) << "01-01-2025 23-59-59";
+    }
+    void hoursAndMonths()
+    {
+        QFETCH(QDateTime, time);
+        QFETCH(QString, stamp);
+        Errorlog::setClock([time] { return time; });
+        Errorlog::capture("s", "m", "f", "e", "t");
+        const QString text = readAll(Errorlog::filePath(time));
+        QVERIFY2(text.startsWith(" \n" + stamp + " \n"), qPrintable(text.left(40)));
+        QVERIFY(Errorlog::filePath(time).endsWith(time.toString("_yyyy") + ".txt"));
+    }
+
+    void userIsToldOnlyWithAContext_data()
+    {
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("withContext");
+        QTest::addColumn<bool>("isPopup");
+        QTest::addColumn<QStringList>("events");
+        const QString expired = "Unauthorised: {\"responseCode\":10014}1003";
+        const QString data = "Error During Communication: No Internet connection1001";
+        QTest::newRow("no context") << data << false << false << QStringList();
+        QTest::newRow("session expired") << expired << true << false << QStringList{"dismiss", "expired"};
+        QTest::newRow("expired in a popup") << expired << true << true << QStringList{"dismiss", "expired"};
+        QTest::newRow("communication") << data << true << false << QStringList{"dismiss", "communication"};
+        QTest::newRow("time-out") << "TimeoutException after 30 seconds" << true << false
+                                  << QStringList{"dismiss", "internal"};
+        QTest::newRow("popup hides loader only") << data << true << true << QStringList{"dismiss"};
+    }
+    void userIsToldOnlyWithAContext()
+    {
+        QFETCH(QString, error);
+        QFETCH(bool, withContext);
+        QFETCH(bool, isPopup);
+        QFETCH(QStringList, events);
+        QObject screen;
+        Errorlog::capture("s", "m", "f", error, "", withContext ? &screen : nullptr, isPopup);
+        QCOMPARE(_events, events);
+    }
+
+    void failuresNeverReachTheCaller()
+    {
+        // The data folder cannot be created below a plain file.
+        QFile blocker(_temp->filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        AppPaths::setDataFolderOverride(blocker.fileName() + "/data");
+        Errorlog::installUserInterface({[](QObject *) { throw std::runtime_error("dialog failed"); }, {}});
+        QObject screen;
+        Errorlog::capture("s", "m", "f", "10014", "", &screen);
+        QCOMPARE(_events, QStringList{"dismiss"});
+    }
+
+    void errorTextOfCaughtExceptions()
+    {
+        try {
+            throw std::runtime_error("broken 1001");
+        } catch (...) {
+            QCOMPARE(Errorlog::currentErrorText(), QString("broken 1001"));
+        }
+        try {
+            throw 5;
+        } catch (...) {
+            QCOMPARE(Errorlog::currentErrorText(), QString("unknown error"));
+        }
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> _temp;
+    QStringList _events;
+};
+
+QTEST_GUILESS_MAIN(TestErrorlog)
+#include "tst_Errorlog.moc"

@@ -1,0 +1,125 @@
+#include "presentation/common/Constants.h"
+#include "presentation/common/TrLabel.h"
+#include "presentation/common/TulvoDialogbox.h"
+#include "presentation/form-controls/TulvoAvatar.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoLinkLabel.h"
+#include "presentation/form-controls/TulvoLoader.h"
+#include "presentation/form-controls/TulvoNumericSlider.h"
+#include "presentation/form-controls/TulvoSearchBox.h"
+#include "presentation/form-controls/TulvoTextBox.h"
+#include "presentation/common/LottieView.h"
+#include "presentation/common/TulvoTheme.h"
+#include "presentation/common/TulvoIcon.h"
+#include "presentation/localisation/LocaleKeyWidget.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/shimmer/TulvoTableShimmer.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QtTest>
+
+// Draws the basic controls together and saves the picture (TULVO_SHOT_DIR or
+// the temporary folder) so their look can be checked by eye; checks a few
+// colours that must come out right.
+class tst_ControlsLook : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TulvoTheme::apply(*qApp);
+        Localisation::instance().setLocale(QStringLiteral("en"));
+        TulvoLocalStorage::setServiceName(QStringLiteral("tulvo-test-look"));
+    }
+
+    void controls()
+    {
+        QWidget panel;
+        panel.setAutoFillBackground(true);
+        panel.resize(1300, 860);
+        auto *grid = new QGridLayout(&panel);
+        grid->setContentsMargins(24, 24, 24, 24);
+        grid->setHorizontalSpacing(40);
+        grid->setVerticalSpacing(16);
+        grid->addWidget(new TrLabel("LBLLogbook", headerlabel1), 0, 0);
+        grid->addWidget(new TulvoFormTextBox({.isMandatory = true, .labelText = "LogBook.LBLCompanyname",
+                                              .hintText = "LogBook.LBLEnterCompanyname", .maxLines = 1}),
+                        1, 0);
+        grid->addWidget(new TulvoFormTextBox({.labelText = "LogBook.LBLModel",
+                                              .initialValue = QStringLiteral("XB 220"),
+                                              .maxLines = 1,
+                                              .isReadOnly = true,
+                                              .edit = {.isEditMode = true}}),
+                        2, 0);
+        auto *withError = new TulvoFormTextBox(
+            {.labelText = "LogBook.LBLInstallationdate",
+             .hintText = "LBLDatepattern",
+             .validator = [](const QString &) { return std::optional<QString>(qtTrId("LogBook.ERREnterinstallationdate")); },
+             .maxLines = 1,
+             .suffixIcon = TulvoIcon::date,
+             .isSuffixIconEnabled = true,
+             .isHighlighted = true});
+        withError->validate();
+        grid->addWidget(withError, 3, 0);
+        grid->addWidget(new TulvoFormTextBox({.labelText = "LBLComments",
+                                              .initialValue = QStringLiteral("Checked on site"),
+                                              .maxLines = 1,
+                                              .isReadOnly = true,
+                                              .edit = {.hasHistory = true}}),
+                        4, 0);
+        grid->addWidget(new TulvoTextBox({.labelText = "Login.LBLUsername", .isFloatingLabel = true,
+                                          .initialValue = QStringLiteral("qa@lab.example"),
+                                          .onChanged = [](const QString &) {}, .highlightFocus = true}),
+                        5, 0);
+        grid->addWidget(new TulvoNumericSlider({.initialRange = {15, 30}}), 6, 0);
+
+        auto *buttons = new QWidget;
+        auto *row = new QHBoxLayout(buttons);
+        row->addWidget(new TulvoButton(TulvoButton::primary("LBLSaveandnext", [] {}, 160, 40)));
+        row->addWidget(new TulvoButton(TulvoButton::secondary("LBLSaveforlater", [] {}, 160, 40)));
+        row->addWidget(new TulvoButton({.text = "LBLSubmit", .width = 120, .height = 40}));
+        row->addWidget(new TulvoButton({.icon = TulvoIcon::add, .onPressed = [] {}}));
+        row->addWidget(new TulvoAvatar({.text = QStringLiteral("QA")}));
+        buttons->setObjectName(QStringLiteral("buttons"));
+        grid->addWidget(buttons, 0, 1, 1, 1);
+        grid->addWidget(new TulvoSearchBox({.initialText = QStringLiteral("scale")}), 1, 1);
+        grid->addWidget(new TulvoLinkLabel({.fileName = QStringLiteral("Service contract.pdf"),
+                                            .attachmentID = QStringLiteral("4")}),
+                        2, 1);
+        grid->addWidget(new LocaleKeyWidget, 3, 1);
+        grid->addWidget(new TulvoErrorContainer, 4, 1, 2, 1);
+        auto *loaderHost = new QWidget;
+        loaderHost->setMinimumHeight(200);
+        auto *loader = new TulvoLoader(loaderHost);
+        Q_UNUSED(loader);
+        grid->addWidget(loaderHost, 6, 1);
+        auto *shimmer = new TulvoTableShimmer;
+        shimmer->setMinimumHeight(180);
+        grid->addWidget(shimmer, 7, 0, 1, 2);
+
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTest::qWait(200);
+        const QImage shot = panel.grab().toImage();
+        const QString dir = qEnvironmentVariableIsSet("TULVO_SHOT_DIR") ? qEnvironmentVariable("TULVO_SHOT_DIR")
+                                                                         : QDir::tempPath();
+        QVERIFY(shot.save(dir + QStringLiteral("/tulvo-controls.png")));
+
+        // The primary button is filled blue, the secondary white.
+        auto *primary = buttons->findChildren<TulvoButton *>().at(0)->textButton();
+        const QImage primaryShot = primary->grab().toImage();
+        QCOMPARE(QColor(primaryShot.pixel(8, primaryShot.height() / 2)).name(), QStringLiteral("#2a58ad"));
+        auto *secondary = buttons->findChildren<TulvoButton *>().at(1)->textButton();
+        const QImage secondaryShot = secondary->grab().toImage();
+        QCOMPARE(QColor(secondaryShot.pixel(8, secondaryShot.height() / 2)).name(), QStringLiteral("#fefefe"));
+        // The loader animation is ours and plays.
+        QVERIFY(loader->animation()->isLoaded());
+        QVERIFY(loader->animation()->frameCount() > 10);
+    }
+};
+
+QTEST_MAIN(tst_ControlsLook)
+#include "tst_ControlsLook.moc"

@@ -1,0 +1,80 @@
+#include "StandinServer.h"
+
+#include "servicelayer/configuration/AppSettings.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QTimer>
+
+StandinServer::~StandinServer()
+{
+    stop();
+}
+
+bool StandinServer::start(const QStringList &extraArgs)
+{
+    stop();
+    _process = std::make_unique<QProcess>();
+    _process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    _process->start(QStringLiteral(TULVO_STANDIN_SERVER), QStringList{"--port", "0"} + extraArgs);
+    if (!_process->waitForStarted(10000))
+        return false;
+    const QRegularExpression listening(QStringLiteral("^listening 127\\.0\\.0\\.1:(\\d+)"));
+    QDeadlineTimer deadline(10000);
+    while (!_process->canReadLine()) {
+        if (deadline.hasExpired() || _process->state() != QProcess::Running)
+            return false;
+        _process->waitForReadyRead(int(deadline.remainingTime()));
+    }
+    const auto match = listening.match(QString::fromUtf8(_process->readLine()));
+    _port = match.hasMatch() ? match.captured(1).toUShort() : 0;
+    return _port != 0;
+}
+
+void StandinServer::stop()
+{
+    if (!_process)
+        return;
+    _process->terminate();
+    if (!_process->waitForFinished(5000)) {
+        _process->kill();
+        _process->waitForFinished(5000);
+    }
+    _process.reset();
+    _port = 0;
+}
+
+QString StandinServer::baseUrl() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(_port);
+}
+
+void StandinServer::pointAppSettingsAtIt(const QString &apiTimeoutSeconds) const
+{
+    const std::string base = baseUrl().toStdString();
+    AppSettings::instance().loadFromMap({{"baseurl", base},
+                                         {"secureapi", "false"},
+                                         {"apiTimeoutSeconds", apiTimeoutSeconds.toStdString()},
+                                         {"buildnumber", "test-build"},
+                                         {"ssourl", "http://" + base + "/register"},
+                                         {"quorbitaneurl", "http://" + base + "/about"},
+                                         {"uploadfilesize", "10"},
+                                         {"ipaddressurl", "http://" + base + "/ip"}});
+}
+
+bool StandinServer::control(const Json &command) const
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(QStringLiteral("http://%1/__control").arg(baseUrl())));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    std::unique_ptr<QNetworkReply> reply(network.post(request, json::dumpBytes(command)));
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    return reply->isFinished() && reply->error() == QNetworkReply::NoError;
+}

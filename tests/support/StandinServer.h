@@ -1,0 +1,42 @@
+#pragma once
+
+#include "domain/model/common/Json.h"
+
+#include <QProcess>
+#include <QString>
+#include <memory>
+
+// The stand-in qualification server (tools/standin-server) as a child process
+// of a test: started on a free loopback port, stopped with the helper.
+//
+//     StandinServer server;
+//     QVERIFY(server.start());
+//     server.pointAppSettingsAtIt();            // the REST client now talks to it
+//     server.control({{"fault", {{"status", 500}}}});  // script the next answer
+class StandinServer {
+public:
+    StandinServer() = default;
+    ~StandinServer();
+    StandinServer(const StandinServer &) = delete;
+    StandinServer &operator=(const StandinServer &) = delete;
+
+    // Starts the binary and waits for its "listening" line. extraArgs go to the
+    // server (e.g. "--config", path).
+    bool start(const QStringList &extraArgs = {});
+    void stop();
+
+    quint16 port() const { return _port; }
+    // "127.0.0.1:PORT", the form of the "baseurl" setting.
+    QString baseUrl() const;
+
+    // Loads a complete configuration into AppSettings that addresses this
+    // server over plain HTTP.
+    void pointAppSettingsAtIt(const QString &apiTimeoutSeconds = QStringLiteral("10")) const;
+
+    // POST /__control (faults, expired sessions, reset); true when accepted.
+    bool control(const Json &command) const;
+
+private:
+    std::unique_ptr<QProcess> _process;
+    quint16 _port = 0;
+};

@@ -1,0 +1,59 @@
+// Test control and the public-address lookup.
+//
+// POST /__control with a JSON object, any of:
+//   {"fault": {"path": "api/v1/Authentication/Login", "status": 500, "body": "...",
+//              "contentType": "text/html", "silent": true, "delayMs": 3000, "times": 1}}
+//       the next request(s) whose path starts with "path" (any when absent) are
+//       answered with that status and body, delayed, or never answered;
+//   {"expireSessions": true}   every open session's token now reads as expired (10014);
+//   {"reset": true}            forget sessions, faults, held requests and area data.
+// GET /ip answers the caller's address as plain text, standing in for a public
+// IP-address lookup service.
+
+#include "StandinRoutes.h"
+
+namespace {
+
+using Method = QHttpServerRequest::Method;
+
+StandinFault faultFrom(const Json &spec)
+{
+    StandinFault fault;
+    fault.path = QString::fromStdString(spec.value("path", std::string())).remove(QRegularExpression("^/"));
+    if (spec.contains("status"))
+        fault.status = spec["status"].get<int>();
+    fault.body = QByteArray::fromStdString(spec.value("body", std::string()));
+    fault.contentType = QByteArray::fromStdString(spec.value("contentType", std::string("application/json")));
+    fault.silent = spec.value("silent", false);
+    fault.delayMs = spec.value("delayMs", 0);
+    fault.times = spec.value("times", 1);
+    return fault;
+}
+
+} // namespace
+
+void registerControlRoutes(QHttpServer &server, StandinStore &store)
+{
+    server.route("/__control", Method::Post, [&store](const QHttpServerRequest &request) {
+        const Json command = Json::parse(request.body().constBegin(), request.body().constEnd(), nullptr, false);
+        if (!command.is_object())
+            return QHttpServerResponse("text/plain", "expected a JSON object", QHttpServerResponse::StatusCode::BadRequest);
+        try {
+            if (command.value("reset", false))
+                store.reset();
+            if (command.value("expireSessions", false))
+                store.expireSessions();
+            if (command.contains("fault"))
+                store.addFault(faultFrom(command["fault"]));
+        } catch (const Json::exception &e) {
+            return QHttpServerResponse("text/plain", QByteArray(e.what()), QHttpServerResponse::StatusCode::BadRequest);
+        }
+        return QHttpServerResponse("application/json", "{}");
+    });
+    server.route("/ip", Method::Get, [&store](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        standinAnswer(store, request, std::move(responder), Access::Public, [](StandinCall &call) {
+            return StandinReply::text(call.request.remoteAddress().toString().toUtf8());
+        });
+    });
+}
+STANDIN_ROUTES(registerControlRoutes)

@@ -1,0 +1,105 @@
+#include "StandinStore.h"
+
+#include <QRandomGenerator>
+
+namespace {
+QString randomToken()
+{
+    QByteArray bytes(24, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+const Json *findUser(const Json &config, const char *key, const QString &value)
+{
+    const auto users = config.find("users");
+    if (users == config.end() || !users->is_array())
+        return nullptr;
+    for (const Json &user : *users)
+        if (user.value(key, Json()).is_string() && QString::fromStdString(user[key].get<std::string>()) == value)
+            return &user;
+    return nullptr;
+}
+} // namespace
+
+StandinStore::StandinStore(Json config) : _config(std::move(config)) {}
+
+const Json *StandinStore::userByName(const QString &userName) const
+{
+    return findUser(_config, "userName", userName);
+}
+
+const Json *StandinStore::userById(const QString &userId) const
+{
+    return findUser(_config, "userId", userId);
+}
+
+StandinSession &StandinStore::openSession(const QString &userId)
+{
+    StandinSession session{randomToken(), randomToken(), userId, false};
+    return _sessions[session.token] = session;
+}
+
+StandinSession *StandinStore::sessionByToken(const QString &token)
+{
+    const auto it = _sessions.find(token);
+    return it == _sessions.end() ? nullptr : &*it;
+}
+
+StandinSession *StandinStore::sessionByRefreshToken(const QString &refreshToken)
+{
+    for (auto &session : _sessions)
+        if (session.refreshToken == refreshToken)
+            return &session;
+    return nullptr;
+}
+
+void StandinStore::closeSession(const QString &token)
+{
+    _sessions.remove(token);
+}
+
+void StandinStore::expireSessions()
+{
+    for (auto &session : _sessions)
+        session.expired = true;
+}
+
+void StandinStore::addFault(StandinFault fault)
+{
+    _faults.push_back(std::move(fault));
+}
+
+std::optional<StandinFault> StandinStore::takeFault(const QString &path)
+{
+    for (auto it = _faults.begin(); it != _faults.end(); ++it) {
+        if (!path.startsWith(it->path))
+            continue;
+        StandinFault fault = *it;
+        if (it->times > 0 && --it->times == 0)
+            _faults.erase(it);
+        return fault;
+    }
+    return std::nullopt;
+}
+
+Json &StandinStore::area(const QString &name)
+{
+    auto it = _areas.find(name);
+    if (it == _areas.end())
+        it = _areas.insert(name, Json::object());
+    return *it;
+}
+
+void StandinStore::hold(QHttpServerResponder &&responder)
+{
+    _held.push_back(std::move(responder));
+}
+
+void StandinStore::reset()
+{
+    _sessions.clear();
+    _faults.clear();
+    _areas.clear();
+    _held.clear();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "domain/model/common/Json.h"
+
+#include <QHash>
+#include <QHttpServerResponder>
+#include <QString>
+#include <list>
+#include <optional>
+
+// One logged-in session of the stand-in server.
+struct StandinSession {
+    QString token;
+    QString refreshToken;
+    QString userId;
+    bool expired = false;
+};
+
+// A scripted misbehaviour for the next matching request(s), set through
+// POST /__control (see ControlRoutes.cpp).
+struct StandinFault {
+    QString path;           // request path without the leading "/", prefix match; empty: any
+    std::optional<int> status;  // answer this status with body instead of the real answer
+    QByteArray body;
+    QByteArray contentType = "application/json";
+    bool silent = false;    // never answer
+    int delayMs = 0;        // answer (really or as scripted) after this delay
+    int times = 1;          // how many requests it hits; 0: until reset
+};
+
+// The in-memory state of the stand-in qualification server: the users of its
+// configuration file, the open sessions, scripted faults, and a free-form JSON
+// document per area that route files may keep their data in.
+class StandinStore {
+public:
+    explicit StandinStore(Json config);
+
+    const Json &config() const { return _config; }
+
+    // The configured user with that user name or identifier, or nullptr.
+    const Json *userByName(const QString &userName) const;
+    const Json *userById(const QString &userId) const;
+
+    StandinSession &openSession(const QString &userId);
+    StandinSession *sessionByToken(const QString &token);
+    StandinSession *sessionByRefreshToken(const QString &refreshToken);
+    void closeSession(const QString &token);
+    void expireSessions();
+
+    void addFault(StandinFault fault);
+    // The fault that hits this path now, counted as used.
+    std::optional<StandinFault> takeFault(const QString &path);
+
+    // Data of one area (logbooks, qualifications ...), created as an empty object.
+    Json &area(const QString &name);
+
+    // Keeps a request unanswered until reset.
+    void hold(QHttpServerResponder &&responder);
+
+    // Forgets sessions, faults, held requests and area data.
+    void reset();
+
+private:
+    Json _config;
+    QHash<QString, StandinSession> _sessions;  // by token
+    std::list<StandinFault> _faults;
+    QHash<QString, Json> _areas;
+    std::list<QHttpServerResponder> _held;
+};

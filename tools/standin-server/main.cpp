@@ -1,0 +1,73 @@
+// The stand-in qualification server: speaks the server's REST paths on
+// loopback from an in-memory store, for the tests and the demo.
+//
+//   tulvo-standin-server [--port N] [--config standin.json]
+//
+// Port 0 (the default) picks a free port. The first line on standard output
+// is "listening 127.0.0.1:PORT" once requests are accepted.
+
+#include "StandinRoutes.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+
+namespace {
+
+Json loadConfig(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return json::parse(file.readAll());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tulvo-standin-server"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption portOption("port", "Port on 127.0.0.1 (0 picks a free one).", "N", "0");
+    QCommandLineOption configOption("config", "Configuration file with the users.", "file", ":/standin/standin.json");
+    parser.addOption(portOption);
+    parser.addOption(configOption);
+    parser.process(app);
+
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    if (!portOk || port > 65535) {
+        std::fprintf(stderr, "invalid port: %s\n", qPrintable(parser.value(portOption)));
+        return 2;
+    }
+
+    Json config;
+    try {
+        config = loadConfig(parser.value(configOption));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "configuration: %s\n", e.what());
+        return 2;
+    }
+
+    StandinStore store(std::move(config));
+    QHttpServer server;
+    registerAllStandinRoutes(server, store);
+    server.setMissingHandler([&store](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        standinAnswer(store, request, std::move(responder), Access::Public, [](StandinCall &) {
+            return StandinReply::envelope(nullptr, 10008, Json{{"message", "Not found"}}, 404);
+        });
+    });
+
+    const quint16 listening = server.listen(QHostAddress::LocalHost, quint16(port));
+    if (listening == 0) {
+        std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", port);
+        return 1;
+    }
+    std::printf("listening 127.0.0.1:%u\n", listening);
+    std::fflush(stdout);
+    return app.exec();
+}
