@@ -3,12 +3,12 @@
 #include "presentation/common/Constants.h"
 #include "presentation/common/TintedSvg.h"
 #include "presentation/form-controls/TulvoButton.h"
+#include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/Errorlog.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QNetworkInformation>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,12 +17,7 @@ namespace {
 
 InternetChecker &checker()
 {
-    static InternetChecker c = []() -> QCoro::Task<bool> {
-        QNetworkInformation::loadDefaultBackend();
-        auto *info = QNetworkInformation::instance();
-        co_return !info || info->reachability() == QNetworkInformation::Reachability::Online
-            || info->reachability() == QNetworkInformation::Reachability::Unknown;
-    };
+    static InternetChecker c = [] { return CommonHelper::internetChecker(); };
     return c;
 }
 

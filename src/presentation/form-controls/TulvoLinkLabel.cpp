@@ -2,14 +2,13 @@
 
 #include "presentation/common/Responsive.h"
 #include "presentation/form-controls/BusyAnimation.h"
+#include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/LoaderHook.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QUrl>
 
 namespace {
 
@@ -21,9 +20,7 @@ TulvoLinkLabel::Downloader &downloader()
 
 TulvoLinkLabel::Opener &opener()
 {
-    static TulvoLinkLabel::Opener o = [](const QString &path) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    };
+    static TulvoLinkLabel::Opener o = [](const QString &path) { CommonHelper::navigateURL(path); };
     return o;
 }
 

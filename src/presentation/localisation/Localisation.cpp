@@ -1,6 +1,7 @@
 #include "presentation/localisation/Localisation.h"
 
 #include "presentation/localisation/CodegenLoader.h"
+#include "presentation/helpers/Errorlog.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QCoreApplication>
@@ -69,8 +70,9 @@ QCoro::Task<> Localisation::setCurrentLanguage(QString code)
     try {
         instance().setLocale(code);
         co_await TulvoLocalStorage::writeToStore(QStringLiteral("language"), code);
-    } catch (const std::exception &error) {
-        qWarning("Could not store the language: %s", error.what());
+    } catch (...) {
+        Errorlog::capture(QStringLiteral("CommonHelper"), QStringLiteral("setCurrentLanguage"),
+                          QStringLiteral("commonhelper"), Errorlog::currentErrorText(), QString());
     }
 }
 

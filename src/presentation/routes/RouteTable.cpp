@@ -4,8 +4,16 @@
 #include "presentation/screens/login/AuthenticationScreen.h"
 #include "presentation/screens/settings/TulvoSettingsScreen.h"
 
-// One line per screen: the route's page builder. Routes not listed here show a
-// placeholder page until their screen is added.
+// One line per screen: the route's page builder, for example
+//
+//   pages.add<DashboardRoute>([](const DashboardRouteArgs &args) {
+//       return new DashboardScreen(args.showSampleLogBookWarning);
+//   });
+//   pages.add<TulvoSettingsRoute>([] { return new TulvoSettingsScreen; });
+//
+// A home page registered here must hold a QStackedWidget named
+// AppRouter::nestedOutletName, the outlet of the child screens. Routes not
+// listed show a placeholder page until their screen is added.
 void registerScreenPages(RoutePageRegistry &pages)
 {
     pages.add<AuthenticationRoute>([] { return new AuthenticationScreen; });
