@@ -1,11 +1,10 @@
 #include "presentation/helpers/DBHelper.h"
 #include "servicelayer/configuration/AppPaths.h"
 
-#include "support/StoreTaskSync.h"
+#include "support/AwaitTask.h"
 
 #include <QtTest>
 
-using storetest::awaitTask;
 
 namespace {
 

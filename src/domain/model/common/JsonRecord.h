@@ -104,6 +104,9 @@ struct WriteOnly {};     // toJson writes it, fromJson ignores it
 struct EmptyTextIsEmptyList {};  // list keys: "" reads as an empty list
 struct MissingIsEmptyList {};    // list keys: absent, null or "" read as an empty list
 struct GridDate {};      // text: server date converted to the screen form while reading
+// Flag keys that local tables store as 0/1: an integer reads as a flag (only 1
+// is true), and a value of any other kind leaves the field empty, without error.
+struct IntegerFlag {};
 
 template <class T, template <class> class Tmpl>
 struct IsSpecialisation : std::false_type {};
@@ -242,6 +245,16 @@ public:
                 if (v)
                     raw = decodeValue<QString>(key, *v);
                 field = gridDateFromServer(raw);
+                return;
+            }
+            if constexpr (has<IntegerFlag, Opts...>) {
+                static_assert(std::is_same_v<T, bool>);
+                if (v && v->is_boolean())
+                    field = v->get<bool>();
+                else if (v && v->is_number_integer())
+                    field = v->get<qint64>() == 1;
+                else
+                    field.reset();
                 return;
             }
             if constexpr (has<MissingIsEmptyList, Opts...>) {

@@ -1,7 +1,5 @@
 #include "domain/model/iq/Deviation.h"
 
-using namespace record;
-
 template <class IO>
 void Deviation::io(IO &f)
 {
@@ -10,12 +8,7 @@ void Deviation::io(IO &f)
     f("deviationSignature", deviationSignature);
     f("deviationPageNo", deviationPageNo);
     f("deviationID", deviationID);
-    // Written for the grid, but a row read back is never a predefined one.
-    f("isDefault", isDefault, WriteOnly{});
-    if constexpr (IO::reading) {
-        isDefault = false;
-        isSelected.reset();
-    }
+    ioWrittenDefault(f);
 }
 
 TULVO_RECORD_IO(Deviation)

@@ -17,10 +17,7 @@ void Deviations::io(IO &f)
     f("isDeviationEliminated", isDeviationEliminated);
     f("isCustomerConfirmed", isCustomerConfirmed);
     f("resolvedBy", resolvedBy);
-    if constexpr (IO::reading) {
-        isDefault.reset();
-        isSelected.reset();
-    }
+    ioFlagsNotInJson(f);
 }
 
 TULVO_RECORD_IO(Deviations)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "domain/model/common/JsonRecord.h"
+#include "domain/model/iq/QualificationRowRecord.h"
 
 // One assessed deviation: a grid row of the IQ and OQ assessment steps.
 // Neither grid flag is a JSON key: a decoded row keeps both empty, so the grid
 // treats it as predefined and offers no delete.
-struct Deviations : GridRowRecord<Deviations> {
+struct Deviations : QualificationRowRecord<Deviations> {
     std::optional<qint64> deviationID;
     std::optional<QString> deviationNo;
     std::optional<QString> description;
@@ -18,12 +18,6 @@ struct Deviations : GridRowRecord<Deviations> {
     std::optional<QString> isDeviationEliminated;  // option text, not a flag
     std::optional<bool> isCustomerConfirmed = false;
     std::optional<QString> resolvedBy;
-
-    Deviations()
-    {
-        isDefault = false;
-        isSelected = false;
-    }
 
     template <class IO>
     void io(IO &f);

@@ -1,7 +1,5 @@
 #include "domain/model/iq/InstallationQualificationStep6.h"
 
-using namespace record;
-
 template <class IO>
 void WorkInstructions::io(IO &f)
 {
@@ -10,12 +8,7 @@ void WorkInstructions::io(IO &f)
     f("documentNumber", documentNumber);
     f("revisionNumber", revisionNumber);
     f("documentName", documentName);
-    // Written for the grid, but a row read back is never a predefined one.
-    f("isDefault", isDefault, WriteOnly{});
-    if constexpr (IO::reading) {
-        isDefault = false;
-        isSelected.reset();
-    }
+    ioWrittenDefault(f);
 }
 
 TULVO_RECORD_IO(WorkInstructions)

@@ -1,21 +1,16 @@
 #pragma once
 
 #include "domain/model/iq/IQStepRecord.h"
+#include "domain/model/iq/QualificationRowRecord.h"
 
 // One work instruction of IQ step 6 (grid row).
-struct WorkInstructions : GridRowRecord<WorkInstructions> {
+struct WorkInstructions : QualificationRowRecord<WorkInstructions> {
     std::optional<QString> workInstructionsTitle;
     std::optional<QString> availabilityManner;
     // Attachment of the uploaded instruction document; the upload of offline work fetches it by this.
     std::optional<qint64> documentNumber;
     std::optional<QString> revisionNumber;
     std::optional<QString> documentName;
-
-    WorkInstructions()
-    {
-        isDefault = false;
-        isSelected = false;
-    }
 
     template <class IO>
     void io(IO &f);

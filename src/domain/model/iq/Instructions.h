@@ -1,17 +1,11 @@
 #pragma once
 
-#include "domain/model/common/JsonRecord.h"
+#include "domain/model/iq/QualificationRowRecord.h"
 
 // One customised standard work instruction of the routine check (grid row).
-struct Instructions : GridRowRecord<Instructions> {
+struct Instructions : QualificationRowRecord<Instructions> {
     std::optional<QString> instructionsTitle;
     std::optional<QString> instructionsDescription;
-
-    Instructions()
-    {
-        isDefault = false;
-        isSelected = false;
-    }
 
     template <class IO>
     void io(IO &f);

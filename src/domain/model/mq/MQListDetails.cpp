@@ -34,10 +34,7 @@ void MQListDetails::io(IO &f)
     f("stepNo", stepNo);
     f("stepStatus", stepStatus);
     f("language", language);
-    if constexpr (IO::reading) {
-        isDefault.reset();
-        isSelected.reset();
-    }
+    ioFlagsNotInJson(f);
 }
 
 TULVO_RECORD_IO(MQListDetails)

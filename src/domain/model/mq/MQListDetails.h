@@ -1,10 +1,10 @@
 #pragma once
 
-#include "domain/model/common/JsonRecord.h"
+#include "domain/model/iq/QualificationRowRecord.h"
 
 // One row of a logbook's MQ list, from the server or from the local MQ table.
 // The grid flags are no JSON keys: a decoded row keeps both empty.
-struct MQListDetails : GridRowRecord<MQListDetails> {
+struct MQListDetails : QualificationRowRecord<MQListDetails> {
     // The local MQ table stores it as 0 or 1, so fromJson takes an integer
     // (1 is true) or a flag; any other value leaves it empty, without an error.
     std::optional<bool> isSavedForLater = false;
@@ -21,12 +21,6 @@ struct MQListDetails : GridRowRecord<MQListDetails> {
     std::optional<qint64> stepNo;        // the step last saved, 1 to 3
     std::optional<qint64> stepStatus;    // 1 in progress, 3 completed
     std::optional<QString> language;
-
-    MQListDetails()
-    {
-        isDefault = false;
-        isSelected = false;
-    }
 
     template <class IO>
     void io(IO &f);

@@ -4,10 +4,10 @@
 
 // A row of the RQ list grid, from the server or from the local RQ table.
 struct RQListDetails : GridRowRecord<RQListDetails> {
-    std::optional<bool> status;  // carried as received
+    std::optional<bool> status = false;  // carried as received
     std::optional<qint64> logBookID;
     std::optional<QString> logbookNumber;
-    std::optional<bool> isSavedForLater;
+    std::optional<bool> isSavedForLater = false;  // the local table keeps it as 0/1
     std::optional<qint64> repairQualificationID;
     std::optional<QString> repairQualificationNumber;  // logbook number, "_RQ", running number
     std::optional<QString> executorFirstName;
@@ -21,20 +21,10 @@ struct RQListDetails : GridRowRecord<RQListDetails> {
     // A row made for an RQ created offline.
     RQListDetails()
     {
-        status = false;
-        isSavedForLater = false;
         isDefault = false;
         isSelected = false;
     }
 
     template <class IO>
     void io(IO &f);
-
-    // The grid flags are no JSON keys: a decoded row has none, which also
-    // keeps it from being offered for deletion.
-    void afterRead(const Json &)
-    {
-        isDefault.reset();
-        isSelected.reset();
-    }
 };

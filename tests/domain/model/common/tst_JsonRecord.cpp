@@ -46,6 +46,16 @@ struct Sample : JsonRecord<Sample> {
     }
 };
 
+// A flag that a local table keeps as 0/1.
+struct StoredFlag : JsonRecord<StoredFlag> {
+    std::optional<bool> saved;
+    template <class IO>
+    void io(IO &f)
+    {
+        f("saved", saved, IntegerFlag{});
+    }
+};
+
 // A row that may arrive as a bare text or as an object.
 struct TextRow : JsonRecord<TextRow> {
     std::optional<QString> text;
@@ -138,6 +148,28 @@ private slots:
     {
         QFETCH(QString, json);
         QVERIFY(!Sample::fromJson(Json::parse(json.toStdString())).shown);
+    }
+
+    void integerFlag_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("1") << "1" << "true";
+        QTest::newRow("0") << "0" << "false";
+        QTest::newRow("2") << "2" << "false";
+        QTest::newRow("-1") << "-1" << "false";
+        QTest::newRow("true") << "true" << "true";
+        QTest::newRow("false") << "false" << "false";
+        QTest::newRow("text") << R"("true")" << "null";
+        QTest::newRow("fraction") << "1.0" << "null";
+        QTest::newRow("null") << "null" << "null";
+    }
+    void integerFlag()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, written);
+        const auto r = StoredFlag::fromJson(Json::parse(QStringLiteral(R"({"saved":%1})").arg(value).toStdString()));
+        QCOMPARE(QString::fromStdString(r.toJson()["saved"].dump()), written);
     }
 
     void gridRowGet()

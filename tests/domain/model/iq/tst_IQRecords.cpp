@@ -2,10 +2,11 @@
 #include "domain/model/iq/IQDetails.h"
 #include "domain/model/iq/Instructions.h"
 
+#include "support/RecordRoundTrip.h"
+
 #include <QtTest>
 
-#include <functional>
-#include <map>
+using namespace recordtest;
 
 namespace {
 
@@ -61,31 +62,6 @@ const std::string completedIQ = R"({"reviewer":)" + reviewer + R"(,"executor":)"
         "teamMembers":[)" + reviewer + R"(]},
     "editedFields":[{"fieldName":"hardwareRemarks","fieldID":0,"stepNo":3}]})";
 
-template <class R>
-Json viaRecord(const Json &in)
-{
-    return R::fromJson(in).toJson();
-}
-
-// Records by the name the tables use.
-const std::map<QString, std::function<Json(const Json &)>> roundTrips = {
-    {"IQView", viaRecord<IQView>},
-    {"IQDetails", viaRecord<IQDetails>},
-    {"Step4", viaRecord<InstallationQualificationStep4>},
-    {"Step7", viaRecord<InstallationQualificationStep7>},
-    {"Step11", viaRecord<InstallationQualificationStep11>},
-    {"WorkInstructions", viaRecord<WorkInstructions>},
-    {"Deviation", viaRecord<Deviation>},
-    {"Deviations", viaRecord<Deviations>},
-    {"GetAssesmentDeviation", viaRecord<GetAssesmentDeviation>},
-    {"Instructions", viaRecord<Instructions>},
-};
-
-QString canonical(const std::string &json)
-{
-    return QString::fromStdString(Json::parse(json).dump());
-}
-
 } // namespace
 
 class TestIQRecords : public QObject {
@@ -95,13 +71,13 @@ private slots:
     // conversions on the way. An empty expectation means "same as the input".
     void roundTrip_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("expected");
+        addRoundTripColumns();
 
         const QString empty;
         QTest::newRow("completed IQ in its envelope")
-            << "IQView" << canonical(R"({"version":"1.0","responseCode":10000,"error":{},"data":)" + completedIQ + "}")
+            << &reencode<IQView>
+            << compact(QString::fromStdString(R"({"version":"1.0","responseCode":10000,"error":{},"data":)" + completedIQ
+                                                + "}"))
             << empty;
 
         Json savedUpToStep3 = Json::parse(completedIQ);
@@ -112,112 +88,98 @@ private slots:
             savedUpToStep3.erase(key);
         savedUpToStep3["editedFields"] = Json::array();
         QTest::newRow("kept offline up to step 3, no edits yet")
-            << "IQDetails" << QString::fromStdString(savedUpToStep3.dump()) << empty;
+            << &reencode<IQDetails> << QString::fromStdString(savedUpToStep3.dump()) << empty;
 
         QTest::newRow("empty IQ writes its plain keys only")
-            << "IQDetails" << "{}"
-            << canonical(R"({"logBookID":null,"installationQualificationID":null,"language":null,
+            << &reencode<IQDetails> << "{}"
+            << compact(R"({"logBookID":null,"installationQualificationID":null,"language":null,
                 "installationQualificationStatus":null,"createdDate":null,"createdBy":null,"modifiedDate":null,
                 "modifiedBy":null})");
         QTest::newRow("screen map: userID dropped")
-            << "Step4"
-            << canonical(R"({"isSavedForLater":true,"logBookID":412,"installationQualificationID":97,"userID":118,
+            << &reencode<InstallationQualificationStep4>
+            << compact(R"({"isSavedForLater":true,"logBookID":412,"installationQualificationID":97,"userID":118,
                 "equipmentSettings":"Yes","equipmentConditions":"Stable","parameterInterface":"NA","language":"en",
                 "equipmentRemarks":"ok"})")
-            << canonical(R"({"isSavedForLater":true,"logBookID":412,"installationQualificationID":97,
+            << compact(R"({"isSavedForLater":true,"logBookID":412,"installationQualificationID":97,
                 "equipmentSettings":"Yes","equipmentConditions":"Stable","parameterInterface":"NA","language":"en",
                 "equipmentRemarks":"ok"})");
         QTest::newRow("absent saved-for-later stays empty")
-            << "Step7" << "{}"
-            << canonical(R"({"isSavedForLater":null,"logBookID":null,"installationQualificationID":null,
+            << &reencode<InstallationQualificationStep7> << "{}"
+            << compact(R"({"isSavedForLater":null,"logBookID":null,"installationQualificationID":null,
                 "manufacturer":null,"model":null,"analysisCreatedDate":null,"analysisByAuthor":null,"language":null})");
         QTest::newRow("step 11 screen map: only the lower-case flag counts")
-            << "Step11"
-            << canonical(R"({"logBookID":412,"qualificationID":97,"userID":118,"isSavedForLater":true,"language":"en"})")
-            << canonical(R"({"logBookID":412,"qualificationID":97,"issavedforlater":false,"language":"en"})");
+            << &reencode<InstallationQualificationStep11>
+            << compact(R"({"logBookID":412,"qualificationID":97,"userID":118,"isSavedForLater":true,"language":"en"})")
+            << compact(R"({"logBookID":412,"qualificationID":97,"issavedforlater":false,"language":"en"})");
         QTest::newRow("step 11 empty team stays a list")
-            << "Step11" << canonical(R"({"logBookID":1,"qualificationID":2,"issavedforlater":true,"language":"en",
+            << &reencode<InstallationQualificationStep11> << compact(R"({"logBookID":1,"qualificationID":2,"issavedforlater":true,"language":"en",
                 "teamMembers":[]})")
             << empty;
         QTest::newRow("work instruction is never read as predefined")
-            << "WorkInstructions"
-            << canonical(R"({"workInstructionsTitle":"Daily check","availabilityManner":"Printed","documentNumber":5,
+            << &reencode<WorkInstructions>
+            << compact(R"({"workInstructionsTitle":"Daily check","availabilityManner":"Printed","documentNumber":5,
                 "documentName":"d.pdf","revisionNumber":"3","isDefault":true})")
-            << canonical(R"({"workInstructionsTitle":"Daily check","availabilityManner":"Printed","documentNumber":5,
+            << compact(R"({"workInstructionsTitle":"Daily check","availabilityManner":"Printed","documentNumber":5,
                 "revisionNumber":"3","documentName":"d.pdf","isDefault":false})");
         QTest::newRow("deviation is never read as predefined")
-            << "Deviation"
-            << canonical(R"({"deviationNo":"OQ_DA_2_2024","description":"d","deviationSignature":null,
+            << &reencode<Deviation>
+            << compact(R"({"deviationNo":"OQ_DA_2_2024","description":"d","deviationSignature":null,
                 "deviationPageNo":"7","deviationID":0,"isDefault":true,"isSelected":true})")
-            << canonical(R"({"deviationNo":"OQ_DA_2_2024","description":"d","deviationSignature":null,
+            << compact(R"({"deviationNo":"OQ_DA_2_2024","description":"d","deviationSignature":null,
                 "deviationPageNo":"7","deviationID":0,"isDefault":false})");
         QTest::newRow("assessed deviation: checker defaults to empty text")
-            << "Deviations" << R"({"deviationID":88,"isDefault":false})"
-            << canonical(R"({"deviationID":88,"deviationNo":null,"description":null,"deviationType":null,
+            << &reencode<Deviations> << R"({"deviationID":88,"isDefault":false})"
+            << compact(R"({"deviationID":88,"deviationNo":null,"description":null,"deviationType":null,
                 "impactOfDeviation":null,"assessmentOfDeviation":null,"descriptionOfMeasureOfElimination":null,
                 "remarks":null,"checkedByName":"","isDeviationEliminated":null,"isCustomerConfirmed":null,
                 "resolvedBy":null})");
         QTest::newRow("deviations to assess")
-            << "GetAssesmentDeviation"
-            << canonical(R"({"version":"1.0","responseCode":10000,"error":null,"data":[{"deviationID":88,
+            << &reencode<GetAssesmentDeviation>
+            << compact(R"({"version":"1.0","responseCode":10000,"error":null,"data":[{"deviationID":88,
                 "deviationNo":"IQ_DA_1_2024","description":"d","deviationType":null,"impactOfDeviation":null,
                 "assessmentOfDeviation":null,"descriptionOfMeasureOfElimination":null,"remarks":null,
                 "checkedByName":"","isDeviationEliminated":null,"isCustomerConfirmed":false,"resolvedBy":null}]})")
             << empty;
         QTest::newRow("no deviations to assess")
-            << "GetAssesmentDeviation" << R"({"version":"1.0","responseCode":10000,"error":null,"data":null})"
+            << &reencode<GetAssesmentDeviation> << R"({"version":"1.0","responseCode":10000,"error":null,"data":null})"
             << R"({"version":"1.0","responseCode":10000,"error":null})";
         QTest::newRow("routine-check instruction")
-            << "Instructions" << R"({"instructionsTitle":"Level","instructionsDescription":"Check bubble","isDefault":true})"
+            << &reencode<Instructions> << R"({"instructionsTitle":"Level","instructionsDescription":"Check bubble","isDefault":true})"
             << R"({"instructionsTitle":"Level","instructionsDescription":"Check bubble","isDefault":false})";
+
+        // Records a screen makes itself start with these flags; decoding applies none of them.
+        QTest::newRow("new step")
+            << &fresh<InstallationQualificationStep10> << "{}"
+            << compact(R"({"isSavedForLater":false,"logBookID":null,"installationQualificationID":null,
+                "assessmentOfIQ":null,"qualificationCompleted":null,"reservationDetails":null,
+                "qualificationCreatedDate":null,"language":null})");
+        QTest::newRow("new step 11")
+            << &fresh<InstallationQualificationStep11> << "{}"
+            << R"({"logBookID":null,"qualificationID":null,"issavedforlater":false,"language":null})";
+        QTest::newRow("new deviation")
+            << &fresh<Deviation> << "{}"
+            << compact(R"({"deviationNo":null,"description":null,"deviationSignature":null,"deviationPageNo":null,
+                "deviationID":0,"isDefault":false})");
+        QTest::newRow("new assessed deviation")
+            << &fresh<Deviations> << "{}"
+            << compact(R"({"deviationID":null,"deviationNo":null,"description":null,"deviationType":null,
+                "impactOfDeviation":null,"assessmentOfDeviation":null,"descriptionOfMeasureOfElimination":null,
+                "remarks":null,"checkedByName":null,"isDeviationEliminated":null,"isCustomerConfirmed":false,
+                "resolvedBy":null})");
     }
-    void roundTrip()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, input);
-        QFETCH(QString, expected);
-        const Json out = roundTrips.at(record)(json::parse(input));
-        QCOMPARE(json::dump(out), expected.isEmpty() ? input : expected);
-    }
+    void roundTrip() { checkRoundTrip(); }
 
     void typeErrors_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("input");
-        QTest::newRow("logbook as digits") << "IQDetails" << R"({"logBookID":"412"})";
-        QTest::newRow("step as text") << "IQDetails" << R"({"installationQualificationStep3":"done"})";
-        QTest::newRow("document id as text") << "WorkInstructions" << R"({"documentNumber":"5532"})";
-        QTest::newRow("eliminated as flag") << "Deviations" << R"({"isDeviationEliminated":true})";
-        QTest::newRow("confirmed as text") << "Deviations" << R"({"isCustomerConfirmed":"true"})";
-        QTest::newRow("team as object") << "Step11" << R"({"teamMembers":{}})";
+        addTypeErrorColumns();
+        QTest::newRow("logbook as digits") << &reencode<IQDetails> << R"({"logBookID":"412"})";
+        QTest::newRow("step as text") << &reencode<IQDetails> << R"({"installationQualificationStep3":"done"})";
+        QTest::newRow("document id as text") << &reencode<WorkInstructions> << R"({"documentNumber":"5532"})";
+        QTest::newRow("eliminated as flag") << &reencode<Deviations> << R"({"isDeviationEliminated":true})";
+        QTest::newRow("confirmed as text") << &reencode<Deviations> << R"({"isCustomerConfirmed":"true"})";
+        QTest::newRow("team as object") << &reencode<InstallationQualificationStep11> << R"({"teamMembers":{}})";
     }
-    void typeErrors()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, input);
-        QVERIFY_THROWS_EXCEPTION(JsonTypeError, roundTrips.at(record)(json::parse(input)));
-    }
-
-    // Records a screen makes itself start with the flags false; decoding applies none of this.
-    void newRecords_data()
-    {
-        QTest::addColumn<QString>("actual");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("step 1") << json::dump(InstallationQualificationStep1().toJson().at("isSavedForLater")) << "false";
-        QTest::newRow("step 10") << json::dump(InstallationQualificationStep10().toJson().at("isSavedForLater")) << "false";
-        QTest::newRow("step 11") << json::dump(InstallationQualificationStep11().toJson())
-                                 << R"({"logBookID":null,"qualificationID":null,"issavedforlater":false,"language":null})";
-        QTest::newRow("deviation") << json::dump(Deviation().toJson())
-                                   << R"({"deviationNo":null,"description":null,"deviationSignature":null,)"
-                                      R"("deviationPageNo":null,"deviationID":0,"isDefault":false})";
-        QTest::newRow("assessed deviation") << json::dump(Deviations().toJson().at("isCustomerConfirmed")) << "false";
-    }
-    void newRecords()
-    {
-        QFETCH(QString, actual);
-        QFETCH(QString, expected);
-        QCOMPARE(actual, expected);
-    }
+    void typeErrors() { checkTypeError(); }
 
     void gridRows()
     {

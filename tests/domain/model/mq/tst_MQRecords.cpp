@@ -1,10 +1,11 @@
 #include "domain/model/mq/MQDetails.h"
 #include "domain/model/mq/MQListDetails.h"
 
+#include "support/RecordRoundTrip.h"
+
 #include <QtTest>
 
-#include <functional>
-#include <map>
+using namespace recordtest;
 
 namespace {
 
@@ -40,27 +41,6 @@ const std::string listRow = R"({"status":true,"logBookID":412,"logbookNumber":"L
     "executorLastName":"Weber","executorFullName":"Jonas Weber","createdDate":"%1","stepNo":3,"stepStatus":3,
     "language":"en"})";
 
-template <class R>
-Json viaRecord(const Json &in)
-{
-    return R::fromJson(in).toJson();
-}
-
-const std::map<QString, std::function<Json(const Json &)>> roundTrips = {
-    {"MQView", viaRecord<MQView>},
-    {"MQDetails", viaRecord<MQDetails>},
-    {"Step1", viaRecord<MaintenanceQualificationStep1>},
-    {"Step2", viaRecord<MaintenanceQualificationStep2>},
-    {"MaintenanceLog", viaRecord<MaintenanceLog>},
-    {"MQList", viaRecord<MQList>},
-    {"MQListDetails", viaRecord<MQListDetails>},
-};
-
-QString canonical(const QString &json)
-{
-    return json::dump(json::parse(json));
-}
-
 } // namespace
 
 class TestMQRecords : public QObject {
@@ -69,81 +49,95 @@ private slots:
     // Decode, encode and compare the dumped text. An empty expectation means "same as the input".
     void roundTrip_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("expected");
+        addRoundTripColumns();
 
         const QString empty;
         QTest::newRow("completed MQ in its envelope")
-            << "MQView" << canonical(QString::fromStdString(R"({"version":"1.0","responseCode":10000,"error":{},"data":)" + completedMQ + "}"))
+            << &reencode<MQView>
+            << compact(QString::fromStdString(R"({"version":"1.0","responseCode":10000,"error":{},"data":)" + completedMQ
+                                                + "}"))
             << empty;
         QTest::newRow("empty MQ writes its plain keys only")
-            << "MQDetails" << "{}"
-            << canonical(R"({"isSavedForLater":null,"logBookID":null,"maintenanceQualificationID":null,
+            << &reencode<MQDetails> << "{}"
+            << compact(R"({"isSavedForLater":null,"logBookID":null,"maintenanceQualificationID":null,
                 "maintenanceQualificationNumber":null,"stepNo":null,"language":null,
                 "maintenanceQualificationStatus":null,"createdDate":null,"createdBy":null,"modifiedDate":null,
                 "modifiedBy":null,"stepStatus":null})");
         QTest::newRow("step 1 has no saved-for-later flag")
-            << "Step1"
-            << canonical(R"({"isSavedForLater":true,"userID":118,"logBookID":412,"maintenanceQualificationID":4,
+            << &reencode<MaintenanceQualificationStep1>
+            << compact(R"({"isSavedForLater":true,"userID":118,"logBookID":412,"maintenanceQualificationID":4,
                 "mqReferenceID":4})")
-            << canonical(R"({"logBookID":412,"maintenanceQualificationID":4,"mqStep1PersonName":null,
+            << compact(R"({"logBookID":412,"maintenanceQualificationID":4,"mqStep1PersonName":null,
                 "mqStep1Address":null,"mqStep1PostalCode":null,"mqStep1City":null,"mqStep1Country":null,
                 "mqStep1PhoneNumber":null,"mqStep1Fax":null,"mqStep1Email":null,"mqStep1MaintenanceAvailable":null,
                 "language":null,"mqReferenceID":4})");
         const Json log = Json::parse(completedMQ)["maintenanceQualificationStep3"]["maintenanceLog"];
         Json withoutTests = log;
         withoutTests.erase("metrologicalTests");
-        QTest::newRow("log without tests writes no tests") << "MaintenanceLog" << json::dump(withoutTests) << empty;
+        QTest::newRow("log without tests writes no tests") << &reencode<MaintenanceLog> << json::dump(withoutTests) << empty;
         Json noTests = log;
         noTests["metrologicalTests"] = Json::array();
-        QTest::newRow("log with no tests keeps the empty list") << "MaintenanceLog" << json::dump(noTests) << empty;
+        QTest::newRow("log with no tests keeps the empty list") << &reencode<MaintenanceLog> << json::dump(noTests) << empty;
 
         const QString serverRow = QString::fromStdString(listRow);
         QTest::newRow("server list: date shown as the local day")
-            << "MQList" << canonical(R"({"version":"1.0","responseCode":10000,"error":{},"data":[)"
+            << &reencode<MQList> << compact(R"({"version":"1.0","responseCode":10000,"error":{},"data":[)"
                                      + serverRow.arg("2025-01-20T23:30:00") + "]}")
-            << canonical(R"({"version":"1.0","responseCode":10000,"error":{},"data":[)" + serverRow.arg("20-01-2025")
+            << compact(R"({"version":"1.0","responseCode":10000,"error":{},"data":[)" + serverRow.arg("20-01-2025")
                          + "]}");
         QTest::newRow("local list: stored flag, no date invented")
-            << "MQList"
-            << canonical(R"({"data":[{"logBookID":412,"logbookNumber":"LB-0412","isSavedForLater":1,"stepStatus":1,
+            << &reencode<MQList>
+            << compact(R"({"data":[{"logBookID":412,"logbookNumber":"LB-0412","isSavedForLater":1,"stepStatus":1,
                 "stepNo":2,"maintenanceQualificationID":4,"maintenanceQualificationNumber":"LB-0412_MQ4",
                 "executorFullName":"Jonas Weber","language":"en"}]})")
-            << canonical(R"({"version":null,"responseCode":null,"error":null,"data":[{"status":null,"logBookID":412,
+            << compact(R"({"version":null,"responseCode":null,"error":null,"data":[{"status":null,"logBookID":412,
                 "logbookNumber":"LB-0412","isSavedForLater":true,"maintenanceQualificationID":4,
                 "maintenanceQualificationNumber":"LB-0412_MQ4","executorFirstName":null,"executorLastName":null,
                 "executorFullName":"Jonas Weber","createdDate":null,"stepNo":2,"stepStatus":1,"language":"en"}]})");
         QTest::newRow("list without data")
-            << "MQList" << R"({"version":"1.0","responseCode":10000,"error":{}})" << empty;
+            << &reencode<MQList> << R"({"version":"1.0","responseCode":10000,"error":{}})" << empty;
         QTest::newRow("empty list")
-            << "MQList" << R"({"version":"1.0","responseCode":10000,"error":{},"data":[]})" << empty;
+            << &reencode<MQList> << R"({"version":"1.0","responseCode":10000,"error":{},"data":[]})" << empty;
+
+        // Records a screen makes itself start with these values; decoding applies none of them.
+        QTest::newRow("new MQ")
+            << &fresh<MQDetails> << "{}"
+            << compact(R"({"isSavedForLater":false,"logBookID":null,"maintenanceQualificationID":null,
+                "maintenanceQualificationNumber":null,"stepNo":null,"language":null,
+                "maintenanceQualificationStatus":null,"createdDate":null,"createdBy":null,"modifiedDate":null,
+                "modifiedBy":null,"stepStatus":null})");
+        QTest::newRow("new step 2")
+            << &fresh<MaintenanceQualificationStep2> << "{}"
+            << compact(R"({"isSavedForLater":false,"logBookID":null,"maintenanceQualificationID":null,
+                "mqStep2MaintenanceInterval":null,"mqStep2IntervalDays":null,"language":null})");
+        QTest::newRow("new step 3")
+            << &fresh<MaintenanceQualificationStep3> << "{}"
+            << R"({"isSavedForLater":false,"logBookID":null,"maintenanceQualificationID":null,"language":null})";
+        Json newLog = log;
+        newLog.erase("metrologicalTests");
+        for (auto &value : newLog)
+            value = nullptr;
+        newLog["maintenanceLogID"] = 0;
+        QTest::newRow("new log") << &fresh<MaintenanceLog> << "{}" << json::dump(newLog);
+        QTest::newRow("new list row")
+            << &fresh<MQListDetails> << "{}"
+            << compact(R"({"status":false,"logBookID":null,"logbookNumber":null,"isSavedForLater":false,
+                "maintenanceQualificationID":null,"maintenanceQualificationNumber":null,"executorFirstName":null,
+                "executorLastName":null,"executorFullName":null,"createdDate":null,"stepNo":null,"stepStatus":null,
+                "language":null})");
     }
-    void roundTrip()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, input);
-        QFETCH(QString, expected);
-        const Json out = roundTrips.at(record)(json::parse(input));
-        QCOMPARE(json::dump(out), expected.isEmpty() ? input : expected);
-    }
+    void roundTrip() { checkRoundTrip(); }
 
     void typeErrors_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("input");
-        QTest::newRow("interval days as number") << "Step2" << R"({"mqStep2IntervalDays":90})";
-        QTest::newRow("protocol as list") << "MQDetails" << R"({"maintenanceQualificationStep3":{"maintenanceLog":[]}})";
-        QTest::newRow("tests as object") << "MaintenanceLog" << R"({"metrologicalTests":{}})";
-        QTest::newRow("row date as number") << "MQListDetails" << R"({"createdDate":20250120})";
-        QTest::newRow("row step as text") << "MQListDetails" << R"({"stepNo":"2"})";
+        addTypeErrorColumns();
+        QTest::newRow("interval days as number") << &reencode<MaintenanceQualificationStep2> << R"({"mqStep2IntervalDays":90})";
+        QTest::newRow("protocol as list") << &reencode<MQDetails> << R"({"maintenanceQualificationStep3":{"maintenanceLog":[]}})";
+        QTest::newRow("tests as object") << &reencode<MaintenanceLog> << R"({"metrologicalTests":{}})";
+        QTest::newRow("row date as number") << &reencode<MQListDetails> << R"({"createdDate":20250120})";
+        QTest::newRow("row step as text") << &reencode<MQListDetails> << R"({"stepNo":"2"})";
     }
-    void typeErrors()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, input);
-        QVERIFY_THROWS_EXCEPTION(JsonTypeError, roundTrips.at(record)(json::parse(input)));
-    }
+    void typeErrors() { checkTypeError(); }
 
     // The local MQ table stores the flag as 0 or 1; the server sends a flag; nothing else is an error.
     void listRowSavedForLater_data()
@@ -163,25 +157,6 @@ private slots:
         QFETCH(QString, expected);
         const auto row = MQListDetails::fromJson(json::parse(R"({"isSavedForLater":)" + stored + "}"));
         QCOMPARE(json::dump(row.toJson().at("isSavedForLater")), expected);
-    }
-
-    // Records a screen makes itself start with these values; decoding applies none of them.
-    void newRecords_data()
-    {
-        QTest::addColumn<QString>("actual");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("MQ") << json::dump(MQDetails().toJson().at("isSavedForLater")) << "false";
-        QTest::newRow("step 2") << json::dump(MaintenanceQualificationStep2().toJson().at("isSavedForLater")) << "false";
-        QTest::newRow("step 3") << json::dump(MaintenanceQualificationStep3().toJson().at("isSavedForLater")) << "false";
-        QTest::newRow("log") << json::dump(MaintenanceLog().toJson().at("maintenanceLogID")) << "0";
-        const Json row = MQListDetails().toJson();
-        QTest::newRow("list row") << json::dump(Json{row.at("status"), row.at("isSavedForLater")}) << "[false,false]";
-    }
-    void newRecords()
-    {
-        QFETCH(QString, actual);
-        QFETCH(QString, expected);
-        QCOMPARE(actual, expected);
     }
 
     void listRowInGrid()

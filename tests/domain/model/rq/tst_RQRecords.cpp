@@ -118,29 +118,6 @@ private slots:
     }
     void roundTrip() { checkRoundTrip(); }
 
-    // The local table keeps the flag as an integer; unreadable values are no error.
-    void savedForLaterOfListRow_data()
-    {
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("1") << "1" << "true";
-        QTest::newRow("0") << "0" << "false";
-        QTest::newRow("2") << "2" << "false";
-        QTest::newRow("-1") << "-1" << "false";
-        QTest::newRow("true") << "true" << "true";
-        QTest::newRow("false") << "false" << "false";
-        QTest::newRow("text") << R"("true")" << "null";
-        QTest::newRow("null") << "null" << "null";
-        QTest::newRow("fraction") << "1.0" << "null";
-    }
-    void savedForLaterOfListRow()
-    {
-        QFETCH(QString, value);
-        QFETCH(QString, expected);
-        const auto row = RQListDetails::fromJson(json::parse(QStringLiteral(R"({"isSavedForLater":%1})").arg(value)));
-        QCOMPARE(json::dump(row.get(QStringLiteral("isSavedForLater"))), expected);
-    }
-
     void typeErrors_data()
     {
         addTypeErrorColumns();
