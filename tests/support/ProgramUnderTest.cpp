@@ -14,6 +14,7 @@
 #include "servicelayer/configuration/AppSettingsFile.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
