@@ -16,6 +16,8 @@ int main(int argc, char *argv[])
     TulvoTheme::apply(app);
 
     DalmiTulvo root;
+    // The program draws its own title bar.
+    root.setWindowFlag(Qt::FramelessWindowHint);
     root.resize(1280, 800);
     root.show();
     root.start();

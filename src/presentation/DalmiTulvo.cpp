@@ -3,6 +3,7 @@
 #include "domain/providers/LayoutProvider.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/common/Responsive.h"
+#include "presentation/common/SessionExpiredPopup.h"
 #include "presentation/common/SnackBar.h"
 #include "presentation/common/TulvoWidget.h"
 #include "presentation/form-controls/TulvoLoader.h"
@@ -72,6 +73,7 @@ void DalmiTulvo::installUserInterfaceHooks()
                 layout->setShowLoader(false);
         });
     Errorlog::UserInterface ui;
+    ui.showSessionExpired = [](QObject *context) { sessionExpiredPopup(contextWidget(context)); };
     ui.showErrorMessage = [](QObject *context, bool communicationError) {
         if (QWidget *w = contextWidget(context))
             errorlogSnackBar(w, communicationError);

@@ -1,5 +1,9 @@
 #include "presentation/routes/AppRouter.h"
 
+#include "presentation/screens/layouts/HomeScreen.h"
+#include "presentation/screens/login/AuthenticationScreen.h"
+#include "presentation/screens/settings/TulvoSettingsScreen.h"
+
 // One line per screen: the route's page builder, for example
 //
 //   pages.add<DashboardRoute>([](const DashboardRouteArgs &args) {
@@ -12,5 +16,7 @@
 // listed show a placeholder page until their screen is added.
 void registerScreenPages(RoutePageRegistry &pages)
 {
-    Q_UNUSED(pages);
+    pages.add<AuthenticationRoute>([] { return new AuthenticationScreen; });
+    pages.add<HomeRoute>([] { return new HomeScreen; });
+    pages.add<TulvoSettingsRoute>([] { return new TulvoSettingsScreen; });
 }

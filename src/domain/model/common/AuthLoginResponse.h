@@ -5,9 +5,9 @@
 // The login answer. Keeps its own copies of the payload values the login
 // reads; they are not written back (toJson writes the plain envelope).
 struct AuthLoginResponse : TypedResponse<AuthLoginResponse, TokenDetails> {
-    static constexpr qint64 successCode = 20000;
-    static constexpr qint64 restrictedUserCode = 20014;
-    static constexpr qint64 unauthorisedCode = 20016;
+    static constexpr qint64 successCode = 10000;
+    static constexpr qint64 restrictedUserCode = 10007;
+    static constexpr qint64 unauthorisedCode = 10008;
 
     std::optional<QString> token;
     std::optional<QString> refreshToken;

@@ -1,0 +1,62 @@
+#include "presentation/form-controls/TulvoFileManager.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+QString nativeDialog(QWidget *parent, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+}
+
+} // namespace
+
+TulvoFileManager::TulvoFileManager(QWidget *dialogParent, std::shared_ptr<FileServer> server)
+    : m_parent(dialogParent), m_service(std::move(server)), m_dialog(nativeDialog)
+{
+}
+
+QString TulvoFileManager::dialogFilter(const QStringList &allowedExtensions)
+{
+    QStringList patterns;
+    for (const QString &extension : TulvoFileService::pickerExtensions(allowedExtensions))
+        patterns << QStringLiteral("*.") + extension;
+    return patterns.join(QLatin1Char(' '));
+}
+
+QCoro::Task<std::optional<QString>> TulvoFileManager::pickFile(QStringList allowedExtensions)
+{
+    const QString path = m_dialog(m_parent, dialogFilter(allowedExtensions));
+    if (path.isEmpty())
+        co_return std::nullopt;
+    m_pickedFile = path;
+    const qint64 limit = TulvoFileService::uploadLimitInMiB();
+    if (!TulvoFileService::isWithinUploadLimit(QFileInfo(path).size(), limit))
+        co_return std::nullopt;
+    co_return path;
+}
+
+QCoro::Task<std::optional<QString>> TulvoFileManager::uploadFile(QString filePath, QString logBookID, bool isOffline)
+{
+    co_return co_await m_service.uploadFile(std::move(filePath), std::move(logBookID), isOffline);
+}
+
+QCoro::Task<std::optional<QString>> TulvoFileManager::downloadFile(QString attachmentID, QString)
+{
+    co_return co_await m_service.downloadFile(std::move(attachmentID));
+}
+
+QCoro::Task<std::optional<QString>> TulvoFileManager::downloadLogBookDocument(QString logBookID, QString fileName)
+{
+    co_return co_await m_service.downloadLogBookDocument(std::move(logBookID), std::move(fileName));
+}
+
+bool TulvoFileManager::openFile(const QString &path)
+{
+    if (!TulvoFileService::isOpenable(path) || !QFileInfo(path).isFile())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

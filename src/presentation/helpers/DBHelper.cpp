@@ -1,0 +1,204 @@
+#include "presentation/helpers/DBHelper.h"
+
+#include "servicelayer/configuration/AppPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+std::unique_ptr<SqliteDatabase> DBHelper::s_database;
+
+namespace {
+
+// Declared types exactly as the stored files have them; created in this order.
+struct TableDefinition {
+    const char *name;
+    const char *columns;
+};
+
+constexpr TableDefinition tables[] = {
+    {"TulvoLogBook",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, logBookID INT NOT NULL, logBookNumber VARCHAR NOT NULL, "
+     "logBookStartOff BLOB, dq BLOB, iq BLOB, oq BLOB, pq BLOB, rc BLOB, qr BLOB, qualificationStatus BLOB, "
+     "qualificationsyncstatus INT NOT NULL, createdBy VARCHAR, createdOn VARCHAR, modifiedBy VARCHAR, "
+     "modifiedOn VARCHAR"},
+    {"TulvoUser",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, userID INT NOT NULL, userDetails BLOB, createdBy VARCHAR, "
+     "createdOn VARCHAR, modifiedBy VARCHAR, modifiedOn VARCHAR"},
+    {"TulvoLogBookAttachment",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, logBookID INT NOT NULL, attachmentDetails BLOB, createdBy VARCHAR, "
+     "createdOn VARCHAR, modifiedBy VARCHAR, modifiedOn VARCHAR"},
+    {"TulvoCommonValues",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, commonValues BLOB, logBookID INT NOT NULL, createdBy VARCHAR, "
+     "createdOn VARCHAR, modifiedBy VARCHAR, modifiedOn VARCHAR"},
+    {"TulvoEditDetails",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, transactions BLOB, logBookID INT NOT NULL, qualificationID INT NOT NULL, "
+     "qualificationTypeID INT NOT NULL, stepNo INT NOT NULL, fieldID INT NOT NULL, fieldName VARCHAR, "
+     "userID INT NOT NULL, language VARCHAR"},
+    {"TulvoRQLogBookDetails",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, logBookID INT NOT NULL, logbookNumber VARCHAR, rq BLOB, "
+     "isSavedForLater INT NOT NULL, stepStatus INT NOT NULL, stepNo INT NOT NULL, repairQualificationID INT NOT NULL, "
+     "repairQualificationNumber VARCHAR, createdBy VARCHAR, createdOn VARCHAR, modifiedBy VARCHAR, "
+     "modifiedOn VARCHAR, executorFullName VARCHAR, language VARCHAR"},
+    {"TulvoMQLogBookDetails",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, logBookID INT NOT NULL, logbookNumber VARCHAR, mq BLOB, "
+     "isSavedForLater INT NOT NULL, stepStatus INT NOT NULL, stepNo INT NOT NULL, "
+     "maintenanceQualificationID INT NOT NULL, maintenanceQualificationNumber VARCHAR, createdBy VARCHAR, "
+     "createdOn VARCHAR, modifiedBy VARCHAR, modifiedOn VARCHAR, executorFullName VARCHAR, language VARCHAR"},
+    {"TulvoBackupData",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, logBookID INT NOT NULL, stepNo INT NOT NULL, "
+     "qualificationTypeID INT NOT NULL, backupData BLOB"},
+};
+
+// A folder given by the caller: created when missing, kept readable by its owner only.
+void ensurePrivateFolder(const QString &path)
+{
+    if (!QDir().mkpath(path))
+        throw SqliteError(14 /* SQLITE_CANTOPEN */, QStringLiteral("cannot create the folder %1").arg(path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+} // namespace
+
+QVariant logBookIdParam(const QString &logBookID)
+{
+    bool ok = false;
+    const qint64 id = logBookID.trimmed().toLongLong(&ok);
+    return ok ? QVariant(id) : QVariant();
+}
+
+QString DBHelper::databasePath()
+{
+    return QDir(AppPaths::dataSubFolder(QLatin1String(folderName))).filePath(QLatin1String(fileName));
+}
+
+SqliteDatabase &DBHelper::database()
+{
+    if (!s_database)
+        throw DatabaseNotOpenError();
+    return *s_database;
+}
+
+bool DBHelper::isOpen()
+{
+    return s_database != nullptr;
+}
+
+QStringList DBHelper::tableNames()
+{
+    QStringList names;
+    for (const auto &table : tables)
+        names << QString::fromLatin1(table.name);
+    return names;
+}
+
+void DBHelper::open(const QString &filePath)
+{
+    const QFileInfo info(filePath);
+    const QString folder = info.absolutePath();
+    ensurePrivateFolder(folder);
+    auto db = std::make_unique<SqliteDatabase>(info.absoluteFilePath());
+    QFile::setPermissions(info.absoluteFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    s_database = std::move(db);
+}
+
+void DBHelper::createTables()
+{
+    for (const auto &table : tables) {
+        database().execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                               .arg(QLatin1String(table.name), QLatin1String(table.columns)));
+    }
+}
+
+QCoro::Task<> DBHelper::initializeSchema()
+{
+    co_await initializeSchema(databasePath());
+}
+
+QCoro::Task<> DBHelper::initializeSchema(QString filePath)
+{
+    open(filePath);
+    createTables();
+    co_return;
+}
+
+void DBHelper::closeDatabase()
+{
+    s_database.reset();
+}
+
+QCoro::Task<SqlRows> DBHelper::getRawQueryResult(QString sql, QVariantList params)
+{
+    co_return database().query(sql, params);
+}
+
+QCoro::Task<qint64> DBHelper::updateRawQuery(QString sql, QVariantList params)
+{
+    SqliteDatabase &db = database();
+    db.execute(sql, params);
+    co_return db.changes();
+}
+
+QCoro::Task<qint64> DBHelper::insertQuery(QString sql, QVariantList params)
+{
+    SqliteDatabase &db = database();
+    db.execute(sql, params);
+    co_return db.lastInsertId();
+}
+
+QCoro::Task<QList<SqlCommandResult>> DBHelper::executeInTransaction(QList<SqlCommand> commands)
+{
+    SqliteDatabase &db = database();
+    QList<SqlCommandResult> results;
+    SqliteTransaction transaction(db);
+    for (const SqlCommand &command : commands) {
+        db.execute(command.sql, command.params);
+        results.append({db.lastInsertId(), db.changes()});
+    }
+    transaction.commit();
+    co_return results;
+}
+
+QCoro::Task<> DBHelper::deleteUserDetails()
+{
+    database().execute(QStringLiteral("DELETE FROM TulvoUser"));
+    co_return;
+}
+
+QCoro::Task<> DBHelper::deleteBackupData(qint64 logBookID)
+{
+    database().execute(QStringLiteral("DELETE FROM TulvoBackupData WHERE logBookID = ?"), {logBookID});
+    co_return;
+}
+
+QCoro::Task<> DBHelper::deleteLogbook(QString logBookID)
+{
+    SqliteDatabase &db = database();
+    const QVariant id = logBookIdParam(logBookID);
+    db.execute(QStringLiteral("DELETE FROM TulvoLogBookAttachment WHERE logBookID = ?"), {id});
+    db.execute(QStringLiteral("DELETE FROM TulvoEditDetails WHERE logBookID = ?"), {id});
+    db.execute(QStringLiteral("DELETE FROM TulvoLogBook WHERE logBookID = ?"), {id});
+    co_return;
+}
+
+QCoro::Task<> DBHelper::deleteMQ(qint64 logBookID, qint64 maintenanceQualificationID)
+{
+    SqliteDatabase &db = database();
+    db.execute(QStringLiteral("DELETE FROM TulvoMQLogBookDetails WHERE logBookID = ? AND maintenanceQualificationID = ?"),
+               {logBookID, maintenanceQualificationID});
+    db.execute(QStringLiteral("DELETE FROM TulvoEditDetails WHERE logBookID = ? AND qualificationID = ? "
+                              "AND qualificationTypeID = 1006"),
+               {logBookID, maintenanceQualificationID});
+    co_return;
+}
+
+QCoro::Task<> DBHelper::deleteRQ(qint64 logBookID, qint64 repairQualificationID)
+{
+    SqliteDatabase &db = database();
+    db.execute(QStringLiteral("DELETE FROM TulvoRQLogBookDetails WHERE logBookID = ? AND repairQualificationID = ?"),
+               {logBookID, repairQualificationID});
+    db.execute(QStringLiteral("DELETE FROM TulvoEditDetails WHERE logBookID = ? AND qualificationID = ? "
+                              "AND qualificationTypeID = 1007"),
+               {logBookID, repairQualificationID});
+    co_return;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+// The local database of offline work: one SQLite file, opened once and kept for
+// the whole process, with the raw operations every local store is built on.
+//
+// DBHelper knows nothing of records or encryption; the stores bind already
+// encrypted texts. Every statement binds its values as parameters. The one
+// connection runs requests in the order they are issued: the tasks below do
+// their SQLite work before they first return, so a request issued later always
+// runs after one issued earlier, awaited or not.
+
+#include "servicelayer/data/SqliteDatabase.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+// Any use of the database before initializeSchema has opened it.
+class DatabaseNotOpenError : public std::logic_error {
+public:
+    DatabaseNotOpenError() : std::logic_error("the local database is not open") {}
+};
+
+// One statement of a batch run in a single transaction.
+struct SqlCommand {
+    QString sql;
+    QVariantList params;
+};
+
+// The outcome of one command of a batch.
+struct SqlCommandResult {
+    qint64 lastInsertId = 0;
+    qint64 changes = 0;
+};
+
+class DBHelper {
+public:
+    static constexpr const char *folderName = "tulvodb";
+    static constexpr const char *fileName = "equipmentqualification.db";
+
+    // "<private data folder>/tulvodb/equipmentqualification.db"; creates the
+    // folders (owner-only) when missing.
+    static QString databasePath();
+
+    // The open connection; throws DatabaseNotOpenError before initializeSchema.
+    static SqliteDatabase &database();
+    static bool isOpen();
+
+    // Opens the database file (creating folder and file when missing) and
+    // creates the eight tables that are missing. Existing tables and rows stay.
+    static QCoro::Task<> initializeSchema();
+    // The same on a given file (tests and tools keep their databases apart).
+    static QCoro::Task<> initializeSchema(QString filePath);
+    // Drops the connection (tests reopen to see what a new start sees).
+    static void closeDatabase();
+
+    static QCoro::Task<SqlRows> getRawQueryResult(QString sql, QVariantList params = {});
+    // Runs an UPDATE (or DELETE); the number of rows changed.
+    static QCoro::Task<qint64> updateRawQuery(QString sql, QVariantList params = {});
+    // Runs an INSERT; the new row's identifier.
+    static QCoro::Task<qint64> insertQuery(QString sql, QVariantList params = {});
+    // Runs the commands in one transaction: all of them take effect or none.
+    static QCoro::Task<QList<SqlCommandResult>> executeInTransaction(QList<SqlCommand> commands);
+
+    static QCoro::Task<> deleteUserDetails();
+    static QCoro::Task<> deleteBackupData(qint64 logBookID);
+    // Removes the logbook's attachment, edit and logbook rows; a text that is
+    // not a whole number removes nothing.
+    static QCoro::Task<> deleteLogbook(QString logBookID);
+    static QCoro::Task<> deleteMQ(qint64 logBookID, qint64 maintenanceQualificationID);
+    static QCoro::Task<> deleteRQ(qint64 logBookID, qint64 repairQualificationID);
+
+    // The table names, in creation order.
+    static QStringList tableNames();
+
+private:
+    static void open(const QString &filePath);
+    static void createTables();
+    static std::unique_ptr<SqliteDatabase> s_database;
+};
+
+// The parameter list of a statement. Stores build it with this call rather
+// than a braced list: GCC 12 rejects a braced list inside a co_await expression.
+template <class... Values>
+QVariantList sqlParams(Values &&...values)
+{
+    return QVariantList{QVariant(std::forward<Values>(values))...};
+}
+
+// A logbook identifier held as text, bound as a whole number; a text that is not
+// one binds as NULL and so matches no row.
+QVariant logBookIdParam(const QString &logBookID);

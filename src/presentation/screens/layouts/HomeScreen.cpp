@@ -1,0 +1,165 @@
+#include "presentation/screens/layouts/HomeScreen.h"
+
+#include "domain/providers/LayoutProvider.h"
+#include "presentation/common/Constants.h"
+#include "presentation/common/Responsive.h"
+#include "presentation/common/TrLabel.h"
+#include "presentation/helpers/Errorlog.h"
+#include "presentation/helpers/InternetStatus.h"
+#include "presentation/routes/AppRouter.h"
+#include "presentation/screens/layouts/ExpandMenuIcon.h"
+#include "presentation/screens/layouts/StatusBar.h"
+#include "presentation/screens/layouts/TulvoHeaderSection.h"
+#include "presentation/shared/navbar/MenuDrawer.h"
+
+#include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace {
+
+TextStyle progressTitleStyle(const QWidget *context)
+{
+    return {tulvoFont(responsiveWidgetSizer(context, 14, 21), QFont::DemiBold), QColor::fromRgb(TulvoColors::darkGrey)};
+}
+
+} // namespace
+
+HomeScreen::HomeScreen(QWidget *parent) : TulvoWidget(parent), _layout(LayoutProvider::current())
+{
+    setObjectName(QStringLiteral("HomeRoute"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#HomeRoute { background: #F3F9FF; }"));
+
+    // The internet state feeds the layout state while the frame exists.
+    _internetListener = new InternetStatus(this);
+    connect(_internetListener, &InternetStatus::availabilityChanged, this, [this](bool available) {
+        if (_layout)
+            _layout->setInternetAvailability(available);
+    });
+
+    auto *frame = new QHBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+
+    const bool collapsed = _layout ? _layout->isMenuCollapsed() : true;
+    _menu = new MenuDrawer(collapsed, [this](const PageRouteInfo &route) { replaceChild(route); }, this);
+    frame->addWidget(_menu);
+
+    _progressColumn = new QWidget(this);
+    _progressColumn->setObjectName(QStringLiteral("qualificationProgressColumn"));
+    auto *progressLayout = new QVBoxLayout(_progressColumn);
+    progressLayout->setContentsMargins(12, 48, 8, 8);
+    _progressTitle = new TrLabel("LBLNewqualification", progressTitleStyle, _progressColumn);
+    _progressTitle->setObjectName(QStringLiteral("qualificationProgressTitle"));
+    progressLayout->addWidget(_progressTitle);
+    _progressSlot = new QWidget(_progressColumn);
+    _progressSlot->setObjectName(QStringLiteral("qualificationProgressSlot"));
+    auto *slotLayout = new QVBoxLayout(_progressSlot);
+    slotLayout->setContentsMargins(0, 0, 0, 0);
+    progressLayout->addWidget(_progressSlot, 1);
+    frame->addWidget(_progressColumn);
+
+    auto *main = new QWidget(this);
+    main->setObjectName(QStringLiteral("mainColumn"));
+    auto *mainLayout = new QVBoxLayout(main);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(0);
+    _header = new TulvoHeaderSection(_layout, main);
+    mainLayout->addWidget(_header);
+    _workArea = new QWidget(main);
+    _workArea->setObjectName(QStringLiteral("workArea"));
+    _workArea->setAttribute(Qt::WA_StyledBackground);
+    _workArea->setStyleSheet(QStringLiteral("#workArea { background: #F3F9FF; border-top-left-radius: 20px; }"));
+    auto *workLayout = new QVBoxLayout(_workArea);
+    workLayout->setContentsMargins(0, 0, 0, 0);
+    _outlet = new QStackedWidget(_workArea);
+    _outlet->setObjectName(AppRouter::nestedOutletName);
+    workLayout->addWidget(_outlet);
+    mainLayout->addWidget(_workArea, 1);
+    _statusBar = new StatusBar(main);
+    mainLayout->addWidget(_statusBar);
+    frame->addWidget(main, 1);
+
+    _menuIcon = new ExpandMenuIcon(this);
+    _menuIcon->raise();
+
+    _columnAnimation = new QVariantAnimation(this);
+    _columnAnimation->setDuration(200);
+    connect(_columnAnimation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { _progressColumn->setFixedWidth(value.toInt()); });
+
+    if (_layout) {
+        _isFullScreen = _layout->isFullScreen();
+        connect(_layout, &LayoutProvider::changed, this, &HomeScreen::refresh);
+        connect(_layout, &LayoutProvider::menuDimensionChanged, _menu, &MenuDrawer::setCollapsed);
+    }
+    updateProgressColumn(false);
+}
+
+HomeScreen::~HomeScreen() = default;
+
+StackRouter *HomeScreen::childRouter() const
+{
+    return _outlet->findChild<StackRouter *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void HomeScreen::replaceChild(const PageRouteInfo &route)
+{
+    if (StackRouter *router = childRouter())
+        router->replace(route);
+}
+
+int HomeScreen::progressColumnWidth(double windowWidth, bool fullScreen)
+{
+    if (fullScreen)
+        return 0;
+    return Responsive::isDesktopWidth(windowWidth) ? int(windowWidth * 0.19) : 200;
+}
+
+void HomeScreen::refresh()
+{
+    try {
+        _isFullScreen = _layout->isFullScreen();
+        updateProgressColumn(true);
+    } catch (...) {
+        Errorlog::capture(QStringLiteral("HomeScreen"), QStringLiteral("didChangeDependencies"),
+                          QStringLiteral("tulvolayout"), Errorlog::currentErrorText(), QString(), this);
+    }
+}
+
+// The column exists only while the class-wide flag asks for it.
+void HomeScreen::updateProgressColumn(bool animated)
+{
+    const bool shown = LayoutProvider::showQualificationProgress;
+    _progressColumn->setVisible(shown);
+    if (!shown)
+        return;
+    const int target = progressColumnWidth(Responsive::windowWidth(this), _isFullScreen);
+    if (!animated) {
+        _progressColumn->setFixedWidth(target);
+        return;
+    }
+    if (_columnAnimation->endValue().toInt() == target && _columnAnimation->state() == QAbstractAnimation::Running)
+        return;
+    if (_progressColumn->maximumWidth() == target)
+        return;
+    _columnAnimation->stop();
+    _columnAnimation->setStartValue(_progressColumn->maximumWidth() > 10000 ? 0 : _progressColumn->maximumWidth());
+    _columnAnimation->setEndValue(target);
+    _columnAnimation->start();
+}
+
+void HomeScreen::restyle()
+{
+    updateProgressColumn(false);
+}
+
+void HomeScreen::resizeEvent(QResizeEvent *event)
+{
+    TulvoWidget::resizeEvent(event);
+    _menuIcon->raise();
+    updateProgressColumn(false);
+}

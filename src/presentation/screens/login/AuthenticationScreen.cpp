@@ -1,0 +1,467 @@
+#include "presentation/screens/login/AuthenticationScreen.h"
+
+#include "domain/providers/LayoutProvider.h"
+#include "presentation/common/ConfirmationPopup.h"
+#include "presentation/common/Constants.h"
+#include "presentation/common/Responsive.h"
+#include "presentation/common/SvgPicture.h"
+#include "presentation/common/TrLabel.h"
+#include "presentation/common/TulvoIcon.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoForm.h"
+#include "presentation/form-controls/TulvoLoader.h"
+#include "presentation/form-controls/TulvoTextBox.h"
+#include "presentation/helpers/CommonHelper.h"
+#include "presentation/helpers/DBHelper.h"
+#include "presentation/helpers/Errorlog.h"
+#include "presentation/helpers/InternetStatus.h"
+#include "presentation/helpers/LoaderHook.h"
+#include "presentation/localisation/LocaleKeyWidget.h"
+#include "presentation/routes/AppRoutes.h"
+#include "presentation/routes/StackRouter.h"
+#include "presentation/screens/layouts/CustomAppBar.h"
+#include "presentation/screens/layouts/StatusBar.h"
+#include "presentation/screens/splashscreen/SplashScreen.h"
+#include "presentation/session/SessionEnd.h"
+#include "presentation/session/UserTokenTimer.h"
+#include "repository/AuthLoginRepo.h"
+#include "servicelayer/configuration/AppSettings.h"
+#include "servicelayer/configuration/AppSettingsFile.h"
+#include "servicelayer/data/LogBookData.h"
+#include "servicelayer/security/CipherKey.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString screenLabel = QStringLiteral("authentication screen");
+const QString fileLabel = QStringLiteral("authentication");
+
+void logFailure(const QString &method, QObject *context = nullptr)
+{
+    Errorlog::capture(screenLabel, method, fileLabel, Errorlog::currentErrorText(), QString(), context);
+}
+
+TextStyle welcomeStyle(const QWidget *context)
+{
+    return {tulvoFont(responsiveWidgetSizer(context, 16, 18)), QColor::fromRgb(TulvoColors::darkGrey)};
+}
+
+TextStyle productTitleStyle(const QWidget *context)
+{
+    return {tulvoFont(responsiveWidgetSizer(context, 24, 30), QFont::DemiBold), QColor::fromRgb(TulvoColors::blue)};
+}
+
+TextStyle linkStyle(const QWidget *context)
+{
+    TextStyle style{tulvoFont(responsiveWidgetSizer(context, 12, 14)), QColor::fromRgb(TulvoColors::blue)};
+    style.font.setUnderline(true);
+    return style;
+}
+
+// The start-up steps after the internet subscription, each finishing before
+// the next; a failing step ends the task.
+QCoro::Task<> prepareProgram()
+{
+    co_await DBHelper::initializeSchema();
+    co_await getBiosID();
+    co_await CipherKey::ensureCipherKey();
+    co_await AppSettingsFile::load();
+    const auto language = co_await TulvoLocalStorage::readFromStore(QStringLiteral("language"));
+    if (language == QStringLiteral("0"))
+        co_await TulvoLocalStorage::writeToStore(QStringLiteral("language"), QStringLiteral("en"));
+}
+
+// Centres the window on its screen, then maximises it.
+void sizeWindowAfterLogin(QWidget *window)
+{
+    window->setMinimumSize(800, 550);
+    if (QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+    window->showMaximized();
+}
+
+} // namespace
+
+AuthenticationScreen::AuthenticationScreen(QWidget *parent)
+    : TulvoWidget(parent), _layout(LayoutProvider::current())
+{
+    setObjectName(QStringLiteral("AuthenticationRoute"));
+    _pages = new QStackedLayout(this);
+    _splash = new SplashScreen(this);
+    _pages->addWidget(_splash);
+
+    LayoutProvider::showQualificationProgress = false;
+    QTimer::singleShot(0, this, [this] {
+        if (_layout)
+            _layout->setQualificationProgress(false);
+    });
+    _assignUserName();
+    [](QPointer<AuthenticationScreen> self, QCoro::Task<> startup) -> QCoro::Task<> {
+        try {
+            co_await std::move(startup);
+        } catch (...) {
+            // The login page follows all the same; later reads of a missing
+            // setting fail where they are made.
+            logFailure(QStringLiteral("readConfig"));
+        }
+        if (self)
+            self->showLoginPage();
+    }(this, readConfig());
+}
+
+AuthenticationScreen::~AuthenticationScreen() = default;
+
+QCoro::Task<> AuthenticationScreen::readConfig()
+{
+    subscribeToInternetStatus();
+    // Nothing below touches the screen, which may be gone meanwhile.
+    co_await prepareProgram();
+}
+
+void AuthenticationScreen::subscribeToInternetStatus()
+{
+    delete _internetListener;
+    _internetListener = new InternetStatus(this);
+    connect(_internetListener, &InternetStatus::availabilityChanged, this, [this](bool available) {
+        if (_layout)
+            _layout->setInternetAvailability(available);
+    });
+}
+
+QCoro::Task<> AuthenticationScreen::_assignUserName()
+{
+    QPointer<AuthenticationScreen> self(this);
+    std::optional<QString> stored;
+    try {
+        stored = co_await TulvoLocalStorage::readFromStore(QStringLiteral("appLoginUserEmailId"));
+    } catch (...) {
+        logFailure(QStringLiteral("_assignUserName"));
+        co_return;
+    }
+    if (self && stored && *stored != QStringLiteral("0"))
+        self->_prefilledUserName = *stored;
+}
+
+void AuthenticationScreen::showLoginPage()
+{
+    try {
+        _loginPage = buildLoginPage();
+    } catch (...) {
+        logFailure(QStringLiteral("build"), this);
+        _loginPage = new TulvoErrorContainer(this);
+    }
+    _pages->addWidget(_loginPage);
+    _pages->setCurrentWidget(_loginPage);
+    // The first probe ran before the server's address was known.
+    if (!_internetListener->available().value_or(false))
+        subscribeToInternetStatus();
+    if (_layout)
+        connect(_layout, &LayoutProvider::changed, this, &AuthenticationScreen::refreshFromLayout,
+                Qt::UniqueConnection);
+    refreshFromLayout();
+    _startupFinished = true;
+    emit startupFinished();
+}
+
+QWidget *AuthenticationScreen::buildLoginPage()
+{
+    auto *page = new QWidget(this);
+    page->setObjectName(QStringLiteral("loginPage"));
+    page->setAttribute(Qt::WA_StyledBackground);
+    page->setStyleSheet(QStringLiteral("#loginPage { background: #FFFFFF; }"));
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(_navbar());
+
+    auto *scroll = new QScrollArea(page);
+    scroll->setObjectName(QStringLiteral("loginScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, #loginContent { background: transparent; }"));
+    auto *content = new QWidget(scroll);
+    content->setObjectName(QStringLiteral("loginContent"));
+    auto *centre = new QVBoxLayout(content);
+    centre->addStretch(1);
+    QWidget *form = nullptr;
+    try {
+        form = _login();
+    } catch (...) {
+        logFailure(QStringLiteral("_login"), this);
+        form = new TulvoErrorContainer(content);
+    }
+    centre->addWidget(form, 0, Qt::AlignHCenter);
+    centre->addStretch(1);
+    scroll->setWidget(content);
+    column->addWidget(scroll, 1);
+
+    QWidget *footer = nullptr;
+    try {
+        footer = _footer();
+    } catch (...) {
+        logFailure(QStringLiteral("_footer"), this);
+        footer = new TulvoErrorContainer(page);
+    }
+    column->addWidget(footer);
+    return page;
+}
+
+QWidget *AuthenticationScreen::_navbar()
+{
+    return new CustomAppBar(this);
+}
+
+QWidget *AuthenticationScreen::_login()
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("loginForm"));
+    panel->setFixedWidth(560);
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(40, 10, 40, 10);
+    column->setSpacing(10);
+
+    auto *header = new QHBoxLayout;
+    auto *productLogo = new QLabel(panel);
+    productLogo->setObjectName(QStringLiteral("productLogo"));
+    productLogo->setPixmap(svgPicture(QStringLiteral(":/assets/images/factory/tulvologo.svg"), QSize(120, 32)));
+    auto *customerLogo = new QLabel(panel);
+    customerLogo->setObjectName(QStringLiteral("customerLogo"));
+    customerLogo->setPixmap(svgPicture(QStringLiteral(":/assets/images/customer/Brivaneblue.svg"), QSize(120, 32)));
+    header->addWidget(productLogo);
+    header->addStretch(1);
+    header->addWidget(customerLogo);
+    column->addLayout(header);
+    column->addSpacing(24);
+
+    auto *welcome = new TrLabel("LBLWelcometo", welcomeStyle, panel);
+    auto *title = new TrLabel("LBLTulvotitle", productTitleStyle, panel);
+    title->setObjectName(QStringLiteral("productTitle"));
+    auto *instruction = new TrLabel("Login.LBLEnterusernameandpassword", subtitleStyle, panel);
+    column->addWidget(welcome);
+    column->addWidget(title);
+    column->addWidget(instruction);
+    column->addSpacing(12);
+
+    _form[QStringLiteral("userName")] = _prefilledUserName;
+    _userName = new TulvoTextBox(
+        {.labelText = "Login.LBLUsername",
+         .initialValue = _prefilledUserName,
+         .onChanged = [this](const QString &text) { _form[QStringLiteral("userName")] = text; },
+         .validator = [](const QString &text) -> std::optional<QString> {
+             if (text.trimmed().isEmpty())
+                 return tulvoText(QStringLiteral("Login.ERREnterusername"));
+             return std::nullopt;
+         },
+         .onSaved = [this](const QString &text) { _form[QStringLiteral("userName")] = text; },
+         .textInputAction = TulvoTextBox::TextInputAction::Next,
+         .autofocus = true},
+        panel);
+    _userName->setObjectName(QStringLiteral("userName"));
+    column->addWidget(_userName);
+
+    _password = new TulvoTextBox(
+        {.labelText = "LBLPassword",
+         .initialValue = _form.value(QStringLiteral("password")),
+         .onChanged = [this](const QString &text) { _form[QStringLiteral("password")] = text; },
+         .validator = [](const QString &text) -> std::optional<QString> {
+             if (text.trimmed().isEmpty())
+                 return tulvoText(QStringLiteral("Login.ERREnterpassword"));
+             return std::nullopt;
+         },
+         .onFieldSubmitted = [this](const QString &) { _submit(); },
+         .textInputAction = TulvoTextBox::TextInputAction::Done,
+         .suffixIcon = TulvoIcon::view,
+         .onSuffixIconPressed = [this] { _toggle(); },
+         .obscureText = _passwordHidden},
+        panel);
+    _password->setObjectName(QStringLiteral("password"));
+    column->addWidget(_password);
+
+    _errorLine = new QLabel(panel);
+    _errorLine->setObjectName(QStringLiteral("loginError"));
+    _errorLine->setFixedWidth(435);
+    _errorLine->setWordWrap(true);
+    applyTextStyle(_errorLine, errorLabelTextStyle(panel));
+    column->addWidget(_errorLine);
+
+    _loginButton = new TulvoButton({.text = TrText("Login.LBLLogin"),
+                                    .onPressed = [this] { _submit(); },
+                                    .width = 475,
+                                    .height = 45},
+                                   panel);
+    _loginButton->setObjectName(QStringLiteral("loginButton"));
+    column->addWidget(_loginButton);
+    column->addSpacing(16);
+
+    auto *languages = new LocaleKeyWidget(panel);
+    languages->setObjectName(QStringLiteral("languageTiles"));
+    auto *languageRow = new QHBoxLayout;
+    languageRow->setContentsMargins(60, 0, 0, 0);
+    languageRow->addWidget(languages);
+    languageRow->addStretch(1);
+    column->addLayout(languageRow);
+
+    _registerLink = new TrLabel("LBLRegister", linkStyle, panel);
+    _registerLink->setObjectName(QStringLiteral("registerLink"));
+    _registerLink->setCursor(Qt::PointingHandCursor);
+    _registerLink->installEventFilter(this);
+    column->addWidget(_registerLink, 0, Qt::AlignHCenter);
+    retranslate();
+    return panel;
+}
+
+QWidget *AuthenticationScreen::_footer()
+{
+    auto *footer = new QWidget(this);
+    footer->setObjectName(QStringLiteral("loginFooter"));
+    auto *row = new QHBoxLayout(footer);
+    row->setContentsMargins(16, 6, 16, 6);
+    row->setSpacing(10);
+    _internetIcon = new InternetIcon(footer);
+    _credits = new BuildCredits(footer);
+    row->addStretch(1);
+    row->addWidget(_internetIcon);
+    row->addWidget(_credits);
+    return footer;
+}
+
+void AuthenticationScreen::refreshFromLayout()
+{
+    if (_internetIcon)
+        _internetIcon->setAvailable(_layout && _layout->isInternetAvailable(), 16);
+}
+
+QString AuthenticationScreen::errorKey() const
+{
+    if (_invalidUser)
+        return QStringLiteral("Login.ERRInvaliduser");
+    if (_restrictedUser)
+        return QStringLiteral("Login.ERRRestricteduser");
+    if (_unauthorisedUser)
+        return QStringLiteral("Login.ERRUnauthorized");
+    return QString();
+}
+
+void AuthenticationScreen::setErrorFlags(bool invalidUser, bool restrictedUser, bool unauthorisedUser)
+{
+    _invalidUser = invalidUser;
+    _restrictedUser = restrictedUser;
+    _unauthorisedUser = unauthorisedUser;
+    retranslate();
+}
+
+void AuthenticationScreen::retranslate()
+{
+    if (_errorLine) {
+        const QString key = errorKey();
+        _errorLine->setText(key.isEmpty() ? QString() : tulvoText(key));
+    }
+}
+
+void AuthenticationScreen::_toggle()
+{
+    _passwordHidden = !_passwordHidden;
+    _password->setObscureText(_passwordHidden);
+    _password->setSuffixIcon(_passwordHidden ? TulvoIcon::view : TulvoIcon::viewOff);
+}
+
+void AuthenticationScreen::_onClickRegister()
+{
+    try {
+        CommonHelper::navigateURL(AppSettings::instance().getValue(QStringLiteral("ssourl")));
+    } catch (...) {
+        logFailure(QStringLiteral("_onClickRegister"), this);
+    }
+}
+
+bool AuthenticationScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _registerLink && event->type() == QEvent::MouseButtonRelease) {
+        _onClickRegister();
+        return true;
+    }
+    return TulvoWidget::eventFilter(watched, event);
+}
+
+QCoro::Task<> AuthenticationScreen::_submit()
+{
+    QPointer<AuthenticationScreen> self(this);
+    QPointer<QWidget> window = this->window();
+    setErrorFlags(false, false, false);
+    if (TulvoForm::validate(_loginPage)) {
+        emit submitFinished();
+        co_return;
+    }
+    try {
+        co_await TulvoLocalStorage::writeToStore(QStringLiteral("token"), QStringLiteral("0"));
+        if (!self)
+            co_return;
+        TulvoForm::save(_loginPage);
+        const QString userName = _form.value(QStringLiteral("userName"));
+        const QString password = _form.value(QStringLiteral("password"));
+        const bool hasInternet = co_await CommonHelper::internetChecker();
+        if (!self)
+            co_return;
+        if (!hasInternet) {
+            confirmationPopup(this, {}, tulvoText(QStringLiteral("LBLNointernet")),
+                              {.isAlertPopup = true,
+                               .textcontent2 = tulvoText(QStringLiteral("LBLPleaseConnectToTheInternetToLogin"))});
+        } else if (!userName.isEmpty() && !password.isEmpty()) {
+            LoaderHook::show(this);
+            const AuthLoginResponse answer = co_await AuthLoginRepo().validateUserLogin(userName, password);
+            if (answer.token && answer.responseCode == AuthLoginResponse::successCode) {
+                co_await LogBookData().addUserDetails(answer);
+                if (self)
+                    self->setErrorFlags(false, false, false);
+                co_await TulvoLocalStorage::writeToStore(QStringLiteral("authenticated"), QStringLiteral("true"));
+                co_await TulvoLocalStorage::writeToStore(QStringLiteral("isValidSession"), QStringLiteral("true"));
+                co_await TulvoLocalStorage::writeToStore(QStringLiteral("isOffline"), QStringLiteral("false"));
+                if (LayoutProvider *layout = LayoutProvider::current()) {
+                    layout->setIsLogbookEditmodeAllowed(false);
+                    layout->selectVerticalMenuBar(1);
+                }
+                UserTokenTimer::startForSession();
+                QTimer::singleShot(0, [self] {
+                    if (self && self->isVisible()) {
+                        self->_form[QStringLiteral("password")] = QString();
+                        self->_password->setText(QString());
+                    }
+                });
+                StackRouter *router = sessionRouter(self.data());
+                if (router)
+                    co_await router->replace(HomeRoute(
+                        {DashboardRoute({.showSampleLogBookWarning = answer.showSampleLogBook.value_or(false)})}));
+                if (window)
+                    sizeWindowAfterLogin(window);
+            } else if (self) {
+                const qint64 code = answer.responseCode.value_or(0);
+                self->setErrorFlags(code != AuthLoginResponse::restrictedUserCode
+                                        && code != AuthLoginResponse::unauthorisedCode,
+                                    code == AuthLoginResponse::restrictedUserCode,
+                                    code == AuthLoginResponse::unauthorisedCode);
+            }
+        }
+    } catch (...) {
+        QObject *context = self ? static_cast<QObject *>(self.data()) : window.data();
+        Errorlog::capture(screenLabel, QStringLiteral("_submit"), fileLabel, Errorlog::currentErrorText(), QString(),
+                          context);
+    }
+    QPointer<QWidget> loaderContext = window;
+    QTimer::singleShot(0, [loaderContext] { LoaderHook::dismiss(loaderContext.data()); });
+    if (self)
+        emit self->submitFinished();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "presentation/common/TulvoWidget.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+
+class BuildCredits;
+class InternetIcon;
+class InternetStatus;
+class LayoutProvider;
+class QLabel;
+class QStackedLayout;
+class SplashScreen;
+class TulvoButton;
+class TulvoTextBox;
+
+// The first screen and the one every session ends on. While its start-up task
+// runs (database, machine identifier, cipher key, configuration, language)
+// it shows the splash; then the login form. A successful login stores the
+// session, starts the token refresh, shows the home frame with the dashboard
+// and maximises the window.
+class AuthenticationScreen : public TulvoWidget {
+    Q_OBJECT
+public:
+    explicit AuthenticationScreen(QWidget *parent = nullptr);
+    ~AuthenticationScreen() override;
+
+    bool isStartupFinished() const { return _startupFinished; }
+    SplashScreen *splashScreen() const { return _splash; }
+    QWidget *loginPage() const { return _loginPage; }
+    TulvoTextBox *userNameBox() const { return _userName; }
+    TulvoTextBox *passwordBox() const { return _password; }
+    TulvoButton *loginButton() const { return _loginButton; }
+    QLabel *errorLine() const { return _errorLine; }
+    QLabel *registerLink() const { return _registerLink; }
+    InternetIcon *internetIcon() const { return _internetIcon; }
+    // The key of the message on the error line; empty when it shows none.
+    QString errorKey() const;
+    bool isPasswordHidden() const { return _passwordHidden; }
+    const QHash<QString, QString> &formMap() const { return _form; }
+
+    // The login attempt (the button and Enter in the password field).
+    QCoro::Task<> _submit();
+    void _toggle();
+    void _onClickRegister();
+
+signals:
+    void startupFinished();
+    void submitFinished();
+
+protected:
+    void retranslate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QCoro::Task<> readConfig();
+    QCoro::Task<> _assignUserName();
+    void subscribeToInternetStatus();
+    void showLoginPage();
+    QWidget *buildLoginPage();
+    QWidget *_navbar();
+    QWidget *_login();
+    QWidget *_footer();
+    void refreshFromLayout();
+    void setErrorFlags(bool invalidUser, bool restrictedUser, bool unauthorisedUser);
+
+    LayoutProvider *_layout;
+    InternetStatus *_internetListener = nullptr;
+    QString _prefilledUserName;
+    QHash<QString, QString> _form{{QStringLiteral("userName"), QString()}, {QStringLiteral("password"), QString()}};
+    bool _invalidUser = false;
+    bool _restrictedUser = false;
+    bool _unauthorisedUser = false;
+    bool _passwordHidden = true;
+    bool _startupFinished = false;
+
+    QStackedLayout *_pages;
+    SplashScreen *_splash;
+    QWidget *_loginPage = nullptr;
+    TulvoTextBox *_userName = nullptr;
+    TulvoTextBox *_password = nullptr;
+    TulvoButton *_loginButton = nullptr;
+    QLabel *_errorLine = nullptr;
+    QLabel *_registerLink = nullptr;
+    InternetIcon *_internetIcon = nullptr;
+    BuildCredits *_credits = nullptr;
+    QList<QLabel *> _titleLines;
+};

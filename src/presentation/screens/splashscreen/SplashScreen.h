@@ -1,0 +1,21 @@
+#pragma once
+
+#include "presentation/common/TulvoWidget.h"
+
+class QProgressBar;
+
+// Shown while the start-up task runs: the product's logo and name, a running
+// progress bar and the maker's credit.
+class SplashScreen : public TulvoWidget {
+    Q_OBJECT
+public:
+    explicit SplashScreen(QWidget *parent = nullptr);
+    QProgressBar *progressBar() const { return _progress; }
+
+protected:
+    void restyle() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QProgressBar *_progress;
+};

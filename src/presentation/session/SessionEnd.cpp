@@ -1,0 +1,72 @@
+#include "presentation/session/SessionEnd.h"
+
+#include "domain/providers/LayoutProvider.h"
+#include "presentation/DalmiTulvo.h"
+#include "presentation/helpers/DBHelper.h"
+#include "presentation/helpers/Errorlog.h"
+#include "presentation/helpers/LoaderHook.h"
+#include "presentation/routes/AppRouter.h"
+#include "presentation/session/UserTokenTimer.h"
+#include "repository/AuthLoginRepo.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
+
+#include <QApplication>
+#include <QPointer>
+
+StackRouter *sessionRouter(QWidget *context)
+{
+    if (context) {
+        if (StackRouter *router = StackRouter::of(context))
+            return router;
+    }
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (auto *root = qobject_cast<DalmiTulvo *>(w))
+            return root->router()->root();
+    }
+    return nullptr;
+}
+
+QCoro::Task<> clearSession(QWidget *context)
+{
+    QPointer<QWidget> guard(context);
+    // Stopped first, so no tick renews the session being ended.
+    UserTokenTimer::stopCurrent();
+    static const std::pair<const char *, const char *> values[] = {
+        {"appFirstName", "0"},      {"appLastName", "0"},    {"appUserId", "0"},
+        {"token", "0"},             {"refreshToken", "0"},   {"authenticated", "false"},
+        {"isValidSession", "false"}, {"isOffline", "false"}};
+    for (const auto &[key, value] : values)
+        co_await TulvoLocalStorage::writeToStore(QString::fromLatin1(key), QString::fromLatin1(value));
+    if (LayoutProvider *layout = LayoutProvider::current()) {
+        layout->setIndicatorMode(false);
+        layout->selectVerticalMenuBar(1);
+        layout->setMenuDimension(true);
+    }
+    co_await DBHelper::deleteUserDetails();
+    if (StackRouter *router = sessionRouter(guard.data()))
+        co_await router->replace(AuthenticationRoute());
+}
+
+QCoro::Task<> onLogout(QWidget *context)
+{
+    QPointer<QWidget> guard(context);
+    LoaderHook::show(context);
+    try {
+        co_await AuthLoginRepo().authLogout();
+    } catch (...) {
+        // The session ends here all the same; the failure is only recorded.
+        Errorlog::capture(QStringLiteral("onLogout"), QStringLiteral("onLogout"), QStringLiteral("logout"),
+                          Errorlog::currentErrorText(), QString());
+    }
+    LoaderHook::dismiss(guard.data());
+    // Not waited for; a failure is recorded rather than lost.
+    [](QPointer<QWidget> context) -> QCoro::Task<> {
+        try {
+            co_await clearSession(context.data());
+        } catch (...) {
+            Errorlog::capture(QStringLiteral("onLogout"), QStringLiteral("clearSession"), QStringLiteral("logout"),
+                              Errorlog::currentErrorText(), QString());
+        }
+    }(guard);
+}

@@ -1,0 +1,127 @@
+#include "presentation/session/UserTokenTimer.h"
+
+#include "presentation/helpers/Errorlog.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
+
+#include <QCoreApplication>
+#include <stdexcept>
+
+namespace {
+
+std::chrono::milliseconds &configuredPeriod()
+{
+    static std::chrono::milliseconds period = UserTokenTimer::defaultPeriod;
+    return period;
+}
+
+QPointer<UserTokenTimer> &sessionTimer()
+{
+    static QPointer<UserTokenTimer> timer;
+    return timer;
+}
+
+// The stored session is over: no valid-session entry, not authenticated.
+QCoro::Task<> endStoredSession()
+{
+    co_await TulvoLocalStorage::removeFromStore();
+    co_await TulvoLocalStorage::writeToStore(QStringLiteral("authenticated"), QStringLiteral("false"));
+}
+
+} // namespace
+
+UserTokenTimer::UserTokenTimer(QObject *parent) : QObject(parent)
+{
+    _timer.setTimerType(Qt::VeryCoarseTimer);
+    connect(&_timer, &QTimer::timeout, this, &UserTokenTimer::tick);
+}
+
+void UserTokenTimer::startTimer()
+{
+    _timer.start(period());
+}
+
+void UserTokenTimer::cancel()
+{
+    _timer.stop();
+}
+
+// The tick does not wait for the refresh; a failure has been logged there.
+void UserTokenTimer::tick()
+{
+    [](QPointer<UserTokenTimer> self) -> QCoro::Task<> {
+        try {
+            co_await self->refreshUserToken();
+        } catch (...) {
+        }
+        if (self)
+            emit self->refreshed();
+    }(this);
+}
+
+QCoro::Task<> UserTokenTimer::refreshUserToken()
+{
+    QPointer<UserTokenTimer> self(this);
+    AuthLoginRepo repo = _authLoginRepo;
+    std::exception_ptr failure;
+    try {
+        const auto isValidSession = co_await TulvoLocalStorage::readFromStore(QStringLiteral("isValidSession"));
+        if (isValidSession == QStringLiteral("true")) {
+            const auto token = co_await TulvoLocalStorage::readFromStore(QStringLiteral("token"));
+            const auto refreshToken = co_await TulvoLocalStorage::readFromStore(QStringLiteral("refreshToken"));
+            if (!token || !refreshToken)
+                throw std::runtime_error("the stored token or refresh token is empty");
+            co_await repo.updateRefreshToken(*token, *refreshToken);
+        } else {
+            co_await endStoredSession();
+            if (self)
+                self->cancel();
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    Errorlog::capture(QStringLiteral("UserTokenTimer"), QStringLiteral("refreshUserToken"),
+                      QStringLiteral("usertokentimer"), Errorlog::errorText(failure), QString());
+    if (self)
+        self->cancel();
+    try {
+        co_await endStoredSession();
+    } catch (...) {
+        // The store itself failed; the original failure is the one to report.
+    }
+    std::rethrow_exception(failure);
+}
+
+UserTokenTimer *UserTokenTimer::current()
+{
+    return sessionTimer().data();
+}
+
+UserTokenTimer *UserTokenTimer::startForSession()
+{
+    stopCurrent();
+    auto *timer = new UserTokenTimer(QCoreApplication::instance());
+    sessionTimer() = timer;
+    timer->startTimer();
+    return timer;
+}
+
+void UserTokenTimer::stopCurrent()
+{
+    if (UserTokenTimer *timer = sessionTimer().data()) {
+        timer->cancel();
+        timer->deleteLater();
+    }
+    sessionTimer() = nullptr;
+}
+
+void UserTokenTimer::setPeriod(std::chrono::milliseconds period)
+{
+    configuredPeriod() = period;
+}
+
+std::chrono::milliseconds UserTokenTimer::period()
+{
+    return configuredPeriod();
+}

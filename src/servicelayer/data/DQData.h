@@ -1,0 +1,27 @@
+#pragma once
+
+#include "domain/model/dq/DQView.h"
+#include "servicelayer/data/QualificationColumnStore.h"
+
+// The offline design qualification of a logbook: its DQDetails, encrypted, in the
+// "dq" column of the logbook's row; saving step 6 completes it.
+class DQData : public QualificationRecordStore<DQDetails, DQView> {
+public:
+    static constexpr qint64 qualificationTypeID = 1001;
+    static constexpr qint64 lastStep = 6;
+
+    DQData() : QualificationRecordStore(QualificationColumn::dq) {}
+
+    // Fails when the logbook has no row or the DQ was never saved offline.
+    QCoro::Task<DQView> getDQDetails(QString logBookID) { return loadView(std::move(logBookID)); }
+    // The stored JSON object as it stands (edit mode).
+    QCoro::Task<TulvoResponse> getDQDetailsForEdit(QString logBookID) { return loadMap(std::move(logBookID)); }
+
+    // Writes the record; when exactly its logbook's row changed, sets the DQ
+    // entry of the progress record and answers that write's result, else nothing.
+    QCoro::Task<std::optional<TulvoResponse>> updateDQ(DQDetails record, bool isSavedDraft, qint64 stepNo);
+
+    // Starts (status 1) or skips (status 0) the DQ offline: writes the new
+    // record and sets the DQ entry at step 0; a skipped DQ moves the chain to IQ.
+    QCoro::Task<std::optional<TulvoResponse>> createDQ(DQDetails record, qint64 dqStatus);
+};

@@ -1,0 +1,9 @@
+#include "servicelayer/data/IQData.h"
+
+QCoro::Task<std::optional<TulvoResponse>> IQData::updateIQ(IQDetails record, bool isSavedDraft, qint64 stepNo)
+{
+    const StepProgress progress = chainStepProgress(stepNo, lastStep);
+    co_return co_await writeAndAdvance(
+        record.toJson(), record.logBookID, record.executor, qualificationTypeID,
+        {.status = progress.status, .stepNo = progress.stepNo, .isSavedDraft = isSavedDraft});
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "domain/model/iq/IQDetails.h"
+#include "servicelayer/data/QualificationColumnStore.h"
+
+// The offline installation qualification of a logbook: its IQDetails, encrypted, in the
+// "iq" column of the logbook's row; saving step 11 completes it.
+class IQData : public QualificationRecordStore<IQDetails, IQView> {
+public:
+    static constexpr qint64 qualificationTypeID = 1002;
+    static constexpr qint64 lastStep = 11;
+
+    IQData() : QualificationRecordStore(QualificationColumn::iq) {}
+
+    // Fails when the logbook has no row or the IQ was never saved offline.
+    QCoro::Task<IQView> getIQDetails(QString logBookID) { return loadView(std::move(logBookID)); }
+    // The stored JSON object as it stands (edit mode).
+    QCoro::Task<TulvoResponse> getIQDetailsForEdit(QString logBookID) { return loadMap(std::move(logBookID)); }
+
+    // Writes the record; when exactly its logbook's row changed, sets the IQ
+    // entry of the progress record and answers that write's result, else nothing.
+    QCoro::Task<std::optional<TulvoResponse>> updateIQ(IQDetails record, bool isSavedDraft, qint64 stepNo);
+};

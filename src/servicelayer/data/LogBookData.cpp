@@ -1,0 +1,364 @@
+#include "servicelayer/data/LogBookData.h"
+
+#include "presentation/helpers/DBHelper.h"
+#include "presentation/helpers/Errorlog.h"
+#include "servicelayer/data/LocalRecordCodec.h"
+
+using namespace localstore;
+
+namespace {
+
+const QString insertCommonValuesSql = QStringLiteral(
+    "INSERT INTO TulvoCommonValues (commonValues, logBookID, createdBy, createdOn, modifiedBy, modifiedOn) "
+    "VALUES (?,?,?,?,?,?)");
+
+// Only an offline list row that cannot be read is logged here; every other
+// failure travels to the caller.
+void logUnreadableRow(const SqlRow &row)
+{
+    Errorlog::capture(QStringLiteral("LogBookData"), QStringLiteral("getLogbookList"), QStringLiteral("logbookdata"),
+                      QStringLiteral("logbook %1 left out of the offline list: %2")
+                          .arg(row.value(QStringLiteral("logBookID")).toString(), Errorlog::currentErrorText()),
+                      QString());
+}
+
+// The offline list row of one TulvoLogBook row, its records decrypted to JSON text.
+FilteredList listRow(const SqlRow &row)
+{
+    const Json plain = rowToJson(row);
+    Json map = Json::object();
+    map["logBookID"] = plain["logBookID"];
+    map["logBookNumber"] = decryptedText(row, QStringLiteral("logBookNumber")).toStdString();
+    map["createdBy"] = plain["createdBy"];
+    map["createdOn"] = plain["createdOn"];
+    map["logBookStartOff"] = json::dump(decryptedObject(row, QStringLiteral("logBookStartOff"))).toStdString();
+    map["qualificationStatus"] =
+        json::dump(decryptedObject(row, QStringLiteral("qualificationStatus"))).toStdString();
+    FilteredList item = FilteredList::fromJson(map);
+    item.isMaintenanceReminderAvailable = false;
+    item.isDefault = false;
+    return item;
+}
+
+} // namespace
+
+// ---- taking a logbook offline ---------------------------------------------
+
+CommonValues LogBookData::commonValuesFor(const LogBookDetails &logBook)
+{
+    if (!logBook.ranges)
+        throw LocalStoreError(QStringLiteral("the logbook has no ranges"));
+    QStringList maxWeights;
+    QStringList readOutWeights;
+    QString weighingPlatform;
+    for (const Range &range : *logBook.ranges) {
+        if (!range.maxWeight || !range.readOutWeight)
+            throw LocalStoreError(QStringLiteral("a range of the logbook lacks its maximum or read-out weight"));
+        maxWeights << *range.maxWeight;
+        readOutWeights << *range.readOutWeight;
+        if (range.weighingPlatform && !range.weighingPlatform->isEmpty())
+            weighingPlatform = *range.weighingPlatform;
+    }
+    CommonValues values;
+    values.manufacturer = logBook.manufacturer;
+    values.equipmentType = logBook.equipmentType;
+    values.model = logBook.model;
+    values.serialNumber = logBook.serialNumber;
+    values.logBookID = logBook.logBookID;
+    values.companyName = logBook.companyName;
+    EquipmentRange range;
+    range.maxWeight = maxWeights.join(QLatin1Char('/'));
+    range.readOutWeight = readOutWeights.join(QLatin1Char('/'));
+    range.weighingPlatform = weighingPlatform;
+    values.equipmentRange = range;
+    return values;
+}
+
+LogBookStatusDetails LogBookData::firstProgressRecord(const LogBookDetails &logBook, const QString &language)
+{
+    LogBookStatusDetails status;
+    status.isOffLine = true;
+    status.tulvoStatus = 1;
+    status.currentQualification = QStringLiteral("DQ");
+    if (logBook.logBookID)
+        status.logBookID = QString::number(*logBook.logBookID);
+    status.logBookNumber = logBook.logBookNumber;
+    status.companyName = logBook.companyName;
+    status.companyEmailID = logBook.companyEmailId;
+    status.equipmentName = logBook.equipmentType;
+    status.language = language;
+    status.executedDate = now();
+    return status;
+}
+
+QCoro::Task<> LogBookData::insertLogBookData(LogBookDetails logBook, LogBookStatusDetails firstStatus)
+{
+    const CommonValues values = commonValuesFor(logBook);
+    if (!logBook.logBookID || !logBook.logBookNumber)
+        throw LocalStoreError(QStringLiteral("the logbook has no identifier or number"));
+
+    const QString userId = co_await appUserId();
+    const qint64 userNumber = wholeNumber(userId, QStringLiteral("the user identifier"));
+    const QString time = now();
+
+    // Everything is prepared before the transaction opens: nothing else can
+    // run between its statements.
+    const QList<SqlCommand> commands = {
+        {insertCommonValuesSql,
+         {encryptedJson(values.toJson()), *logBook.logBookID, QString::number(userNumber), time,
+          QString::number(userNumber), time}},
+        {QStringLiteral("INSERT INTO TulvoLogBook (logBookID, logBookNumber, logBookStartOff, dq, oq, iq, pq, qr, "
+                        "qualificationStatus, qualificationsyncstatus, createdBy, createdOn, modifiedBy, modifiedOn) "
+                        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+         {*logBook.logBookID, encrypted(*logBook.logBookNumber), encryptedJson(logBook.toJson()), QString(""),
+          QString(""), QString(""), QString(""), QString(""), encryptedJson(firstStatus.toJson()), firstSyncStatus,
+          userId, time, userId, time}},
+    };
+    co_await DBHelper::executeInTransaction(commands);
+}
+
+// ---- common values ------------------------------------------------------------
+
+QCoro::Task<qint64> LogBookData::addCommonValues(CommonValues values)
+{
+    const QString userId = QString::number(co_await appUserIdNumber());
+    const QString time = now();
+    co_return co_await DBHelper::insertQuery(
+        insertCommonValuesSql,
+        sqlParams(encryptedJson(values.toJson()), values.logBookID ? QVariant(*values.logBookID) : QVariant(), userId, time,
+         userId, time));
+}
+
+QCoro::Task<TulvoResponse> LogBookData::getCommonValues(QString logBookID)
+{
+    const SqlRows rows = co_await DBHelper::getRawQueryResult(
+        QStringLiteral("SELECT commonValues FROM TulvoCommonValues WHERE logBookID = ?"), sqlParams(logBookIdParam(logBookID)));
+    TulvoResponse response;
+    if (!rows.isEmpty())
+        response.data = decryptedObject(rows.first(), QStringLiteral("commonValues"));
+    co_return response;
+}
+
+QCoro::Task<qint64> LogBookData::updateCommonValues(CommonValues values)
+{
+    co_return co_await DBHelper::updateRawQuery(
+        QStringLiteral("UPDATE TulvoCommonValues SET commonValues = ? WHERE logBookID = ?"),
+        sqlParams(encryptedJson(values.toJson()), values.logBookID ? QVariant(*values.logBookID) : QVariant()));
+}
+
+// ---- the logbook row ------------------------------------------------------------
+
+QCoro::Task<OfflineLogbookList> LogBookData::getLogbookList()
+{
+    const SqlRows rows = co_await DBHelper::getRawQueryResult(
+        QStringLiteral("SELECT logBookID, logBookNumber, createdBy, createdOn, logBookStartOff, qualificationStatus "
+                       "FROM TulvoLogBook ORDER BY logBookID DESC"));
+    std::vector<FilteredList> list;
+    list.reserve(rows.size());
+    for (const SqlRow &row : rows) {
+        try {
+            list.push_back(listRow(row));
+        } catch (...) {
+            logUnreadableRow(row);
+        }
+    }
+    OfflineLogbookList response;
+    response.data = std::move(list);
+    co_return response;
+}
+
+QCoro::Task<LogBook> LogBookData::getLogbookStartOff(QString logBookID)
+{
+    const SqlRows rows = co_await DBHelper::getRawQueryResult(
+        QStringLiteral("SELECT logBookStartOff FROM TulvoLogBook WHERE logBookID = ?"), sqlParams(logBookIdParam(logBookID)));
+    LogBook response;
+    response.data = LogBookDetails::fromJson(
+        decryptedObject(firstRow(rows, QStringLiteral("logbook %1").arg(logBookID)), QStringLiteral("logBookStartOff")));
+    co_return response;
+}
+
+QCoro::Task<TulvoResponse> LogBookData::getLogbookSyncStatus(QString logBookID)
+{
+    const SqlRows rows = co_await DBHelper::getRawQueryResult(
+        QStringLiteral("SELECT qualificationsyncstatus FROM TulvoLogBook WHERE logBookID = ?"),
+        sqlParams(logBookIdParam(logBookID)));
+    TulvoResponse response;
+    response.data = rowToJson(firstRow(rows, QStringLiteral("logbook %1").arg(logBookID)))["qualificationsyncstatus"];
+    co_return response;
+}
+
+QCoro::Task<qint64> LogBookData::updateLogbookSyncStatus(qint64 qualificationTypeID, QString logBookID)
+{
+    co_return co_await DBHelper::updateRawQuery(
+        QStringLiteral("UPDATE TulvoLogBook SET qualificationsyncstatus = ? WHERE logBookID = ?"),
+        sqlParams(qualificationTypeID, logBookIdParam(logBookID)));
+}
+
+// ---- progress record --------------------------------------------------------------
+
+QCoro::Task<LogBookStatus> LogBookData::getLogBookStatus(QString logBookID)
+{
+    const SqlRows rows = co_await DBHelper::getRawQueryResult(
+        QStringLiteral("SELECT qualificationStatus FROM TulvoLogBook WHERE logBookID = ?"),
+        sqlParams(logBookIdParam(logBookID)));
+    LogBookStatus response;
+    response.data = LogBookStatusDetails::fromJson(decryptedObject(
+        firstRow(rows, QStringLiteral("logbook %1").arg(logBookID)), QStringLiteral("qualificationStatus")));
+    co_return response;
+}
+
+QCoro::Task<TulvoResponse> LogBookData::getQualificationStatus(QString logBookID, qint64 qualificationTypeID)
+{
+    const LogBookStatus status = co_await getLogBookStatus(logBookID);
+    TulvoResponse response;
+    if (const auto *entry = status.data->statusFor(qualificationTypeID); entry && *entry)
+        response.data = (*entry)->toJson();
+    co_return response;
+}
+
+QCoro::Task<qint64> LogBookData::updateQualificationStatus(LogBookStatusDetails status, QString logBookID)
+{
+    co_return co_await DBHelper::updateRawQuery(
+        QStringLiteral("UPDATE TulvoLogBook SET qualificationStatus = ? WHERE logBookID = ?"),
+        sqlParams(encryptedJson(status.toJson()), logBookIdParam(logBookID)));
+}
+
+// ---- the logged-in user ---------------------------------------------------------------
+
+QCoro::Task<> LogBookData::addUserDetails(AuthLoginResponse login)
+{
+    if (!login.userId)
+        throw LocalStoreError(QStringLiteral("the login answer has no user identifier"));
+    const qint64 userID = wholeNumber(*login.userId, QStringLiteral("the user identifier"));
+
+    Json stored = login.toJson();
+    if (auto data = stored.find("data"); data != stored.end() && data->is_object()) {
+        for (const char *secret : {"token", "refreshToken", "ssoToken"})
+            data->erase(secret);
+    }
+
+    co_await DBHelper::deleteUserDetails();
+    const QString time = now();
+    const QString userText = QString::number(userID);
+    co_await DBHelper::insertQuery(QStringLiteral("INSERT INTO TulvoUser (userID, userDetails, createdBy, createdOn, "
+                                                  "modifiedBy, modifiedOn) VALUES (?,?,?,?,?,?)"),
+                                   sqlParams(userID, encryptedJson(stored), userText, time, userText, time));
+}
+
+QCoro::Task<User> LogBookData::getUserDetails(QString userID)
+{
+    const qint64 id = wholeNumber(userID, QStringLiteral("the user identifier"));
+    const SqlRows rows = co_await DBHelper::getRawQueryResult(
+        QStringLiteral("SELECT userDetails FROM TulvoUser WHERE userID = ?"), sqlParams(id));
+    const Json stored = decryptedObject(firstRow(rows, QStringLiteral("user %1").arg(id)), QStringLiteral("userDetails"));
+    const auto data = stored.find("data");
+    if (data == stored.end() || !data->is_object())
+        throw LocalStoreError(QStringLiteral("the stored user %1 has no user data").arg(id));
+    User response;
+    response.data = UserDetails::fromJson(*data);
+    co_return response;
+}
+
+// ---- attachments ------------------------------------------------------------------
+
+QCoro::Task<TulvoResponse> LogBookData::addAttachment(QString base64Contents, QString fileName, QString logBookID)
+{
+    const qint64 logBook = logBookID.isEmpty() ? 0 : wholeNumber(logBookID, QStringLiteral("the logbook identifier"));
+    const QString userId = QString::number(co_await appUserIdNumber());
+    const QString time = now();
+
+    AttachmentDetails details;
+    details.id = 0;
+    details.fileType = QString();
+    details.fileName = fileName;
+    details.fileContents = base64Contents.toStdString();
+    details.fileStatus = true;
+
+    TulvoResponse response;
+    response.data = co_await DBHelper::insertQuery(
+        QStringLiteral("INSERT INTO TulvoLogBookAttachment (attachmentDetails, logBookID, createdBy, createdOn, "
+                       "modifiedBy, modifiedOn) VALUES (?,?,?,?,?,?)"),
+        sqlParams(encryptedJson(details.toJson()), logBook, userId, time, userId, time));
+    co_return response;
+}
+
+QCoro::Task<FileAttachment> LogBookData::getAttachment(qint64 attachmentID)
+{
+    const SqlRows rows = co_await DBHelper::getRawQueryResult(
+        QStringLiteral("SELECT attachmentDetails FROM TulvoLogBookAttachment WHERE id = ?"), sqlParams(attachmentID));
+    FileAttachment response;
+    response.data = AttachmentDetails::fromJson(decryptedObject(
+        firstRow(rows, QStringLiteral("attachment %1").arg(attachmentID)), QStringLiteral("attachmentDetails")));
+    co_return response;
+}
+
+QCoro::Task<qint64> LogBookData::updateAttachment(QString logBookID, qint64 attachmentID)
+{
+    const qint64 logBook = wholeNumber(logBookID, QStringLiteral("the logbook identifier"));
+    co_return co_await DBHelper::updateRawQuery(
+        QStringLiteral("UPDATE TulvoLogBookAttachment SET logBookID = ? WHERE id = ?"), sqlParams(logBook, attachmentID));
+}
+
+QCoro::Task<TulvoResponse> LogBookData::callAttachmentAPI(qint64 attachmentID)
+{
+    const FileAttachment attachment = co_await getAttachment(attachmentID);
+    TulvoResponse response;
+    if (attachment.data) {
+        Json object = attachment.data->toJson();
+        object["fileType"] = attachmentFileType;
+        response.data = std::move(object);
+    }
+    co_return response;
+}
+
+// ---- reset ------------------------------------------------------------------------
+
+QCoro::Task<> LogBookData::resetLogbook(QString logBookID)
+{
+    const QVariant id = logBookIdParam(logBookID);
+    co_await DBHelper::updateRawQuery(
+        QStringLiteral("UPDATE TulvoLogBook SET dq = NULL, iq = NULL, oq = NULL, pq = NULL, qr = NULL "
+                       "WHERE logBookID = ?"),
+        sqlParams(id));
+    co_await DBHelper::updateRawQuery(
+        QStringLiteral("UPDATE TulvoEditDetails SET transactions = NULL, logBookID = 0, qualificationTypeID = 0, "
+                       "stepNo = 0, fieldID = 0, fieldName = NULL, userID = 0, language = NULL WHERE logBookID = ?"),
+        sqlParams(id));
+    co_await resetReviewer(logBookID);
+}
+
+QCoro::Task<> LogBookData::resetReviewer(QString logBookID)
+{
+    const TulvoResponse stored = co_await getCommonValues(logBookID);
+    if (stored.data.is_null())
+        throw LocalStoreError(QStringLiteral("logbook %1 has no common values").arg(logBookID));
+    CommonValues values = CommonValues::fromJson(stored.data);
+    Reviewer reviewer;
+    reviewer.reviewerIsAgreementSigned = false;
+    reviewer.isSelected = false;
+    reviewer.isDefault = false;
+    values.reviewer = reviewer;
+    co_await updateCommonValues(std::move(values));
+}
+
+// ---- step backups -------------------------------------------------------------------
+
+QCoro::Task<qint64> LogBookData::addBackupData(qint64 logBookID, qint64 stepNo, qint64 qualificationTypeID, Json form)
+{
+    co_return co_await DBHelper::insertQuery(
+        QStringLiteral("INSERT INTO TulvoBackupData (logBookID, stepNo, qualificationTypeID, backupData) "
+                       "VALUES (?,?,?,?)"),
+        sqlParams(logBookID, stepNo, qualificationTypeID, encryptedJson(form)));
+}
+
+QCoro::Task<TulvoResponse> LogBookData::getBackupData(qint64 logBookID, qint64 stepNo, qint64 qualificationTypeID)
+{
+    const SqlRows rows = co_await DBHelper::getRawQueryResult(
+        QStringLiteral("SELECT backupData FROM TulvoBackupData WHERE logBookID = ? AND qualificationTypeID = ? "
+                       "AND stepNo = ?"),
+        sqlParams(logBookID, qualificationTypeID, stepNo));
+    TulvoResponse response;
+    if (!rows.isEmpty())
+        response.data = decryptedObject(rows.first(), QStringLiteral("backupData"));
+    co_return response;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+// The local store of everything that belongs to an offline logbook as a whole:
+// its row (with the logbook record and progress record), its common values, the
+// offline list for the dashboard, the logged-in user, attached files, step
+// backups and the reset of its qualification chain.
+//
+// Records are stored as the field cipher's text of their JSON. Logbook
+// identifiers arrive as text and are bound as whole numbers (one that is not a
+// whole number matches no row). Nothing is caught here: failures reach the
+// caller, except in the offline list, which leaves out (and logs) a row it
+// cannot read so that one damaged row does not hide the others.
+
+#include "domain/model/common/AttachmentDetails.h"
+#include "domain/model/common/AuthLoginResponse.h"
+#include "domain/model/common/CommonValues.h"
+#include "domain/model/common/TulvoResponse.h"
+#include "domain/model/common/UserDetails.h"
+#include "domain/model/dashboard/FilteredList.h"
+#include "domain/model/dashboard/LogBookDetails.h"
+#include "domain/model/dashboard/LogBookStatusDetails.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+// The offline logbook list: data holds one row per stored logbook.
+struct OfflineLogbookList : TypedResponse<OfflineLogbookList, std::vector<FilteredList>> {};
+
+class LogBookData {
+public:
+    // The upload of a logbook taken offline starts with its DQ.
+    static constexpr qint64 firstSyncStatus = 1001;
+    static constexpr const char *attachmentFileType = "application/octet-stream";
+
+    // Takes a logbook offline: its common values, its row and its first
+    // progress record are written in one transaction, so a failure leaves
+    // nothing of it behind. Fails before writing when the ranges are missing
+    // or a range lacks its maximum or read-out weight.
+    QCoro::Task<> insertLogBookData(LogBookDetails logBook, LogBookStatusDetails firstStatus);
+
+    // The progress record a logbook taken offline starts with: offline, in
+    // progress, at "DQ", executed now, in the given interface language.
+    static LogBookStatusDetails firstProgressRecord(const LogBookDetails &logBook, const QString &language);
+    // The common values a logbook taken offline starts with (weights of its
+    // ranges joined with "/", the last range's platform that has one).
+    static CommonValues commonValuesFor(const LogBookDetails &logBook);
+
+    QCoro::Task<qint64> addCommonValues(CommonValues values);
+    // data: the common values as a JSON object, or empty when there are none.
+    QCoro::Task<TulvoResponse> getCommonValues(QString logBookID);
+    QCoro::Task<qint64> updateCommonValues(CommonValues values);
+
+    QCoro::Task<OfflineLogbookList> getLogbookList();
+    QCoro::Task<LogBook> getLogbookStartOff(QString logBookID);
+    // data: the type id of the next qualification to upload (0 when done).
+    QCoro::Task<TulvoResponse> getLogbookSyncStatus(QString logBookID);
+    QCoro::Task<qint64> updateLogbookSyncStatus(qint64 qualificationTypeID, QString logBookID);
+
+    QCoro::Task<LogBookStatus> getLogBookStatus(QString logBookID);
+    // data: the JSON object of the type's entry, or empty (no entry, or MQ/RQ).
+    QCoro::Task<TulvoResponse> getQualificationStatus(QString logBookID, qint64 qualificationTypeID);
+    QCoro::Task<qint64> updateQualificationStatus(LogBookStatusDetails status, QString logBookID);
+
+    // Keeps exactly one user: the login answer without its session tokens,
+    // which live only in the secure store.
+    QCoro::Task<> addUserDetails(AuthLoginResponse login);
+    QCoro::Task<User> getUserDetails(QString userID);
+
+    // data: the new attachment row's id, which stands for the attachment offline.
+    QCoro::Task<TulvoResponse> addAttachment(QString base64Contents, QString fileName, QString logBookID);
+    QCoro::Task<FileAttachment> getAttachment(qint64 attachmentID);
+    // Links an attachment stored before its logbook existed.
+    QCoro::Task<qint64> updateAttachment(QString logBookID, qint64 attachmentID);
+    // data: the attachment as a JSON object ready for the upload.
+    QCoro::Task<TulvoResponse> callAttachmentAPI(qint64 attachmentID);
+
+    // Puts the chain back to its start: DQ to QR records cleared (RC kept),
+    // the logbook's edit rows detached, the proposed reviewer emptied.
+    QCoro::Task<> resetLogbook(QString logBookID);
+    QCoro::Task<> resetReviewer(QString logBookID);
+
+    QCoro::Task<qint64> addBackupData(qint64 logBookID, qint64 stepNo, qint64 qualificationTypeID, Json form);
+    // data: the form as a JSON object, or empty when there is no such backup.
+    QCoro::Task<TulvoResponse> getBackupData(qint64 logBookID, qint64 stepNo, qint64 qualificationTypeID);
+};

@@ -1,0 +1,9 @@
+#include "servicelayer/data/OQData.h"
+
+QCoro::Task<std::optional<TulvoResponse>> OQData::updateOQ(OQDetails record, bool isSavedDraft, qint64 stepNo)
+{
+    const StepProgress progress = chainStepProgress(stepNo, lastStep);
+    co_return co_await writeAndAdvance(
+        record.toJson(), record.logBookID, record.executor, qualificationTypeID,
+        {.status = progress.status, .stepNo = progress.stepNo, .isSavedDraft = isSavedDraft});
+}

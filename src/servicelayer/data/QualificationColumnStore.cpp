@@ -1,0 +1,78 @@
+#include "servicelayer/data/QualificationColumnStore.h"
+
+#include "presentation/helpers/DBHelper.h"
+#include "servicelayer/data/LocalRecordCodec.h"
+
+namespace {
+
+QLatin1String columnName(QualificationColumn column)
+{
+    switch (column) {
+    case QualificationColumn::dq:
+        return QLatin1String("dq");
+    case QualificationColumn::iq:
+        return QLatin1String("iq");
+    case QualificationColumn::oq:
+        return QLatin1String("oq");
+    case QualificationColumn::pq:
+        return QLatin1String("pq");
+    case QualificationColumn::rc:
+        return QLatin1String("rc");
+    case QualificationColumn::qr:
+        return QLatin1String("qr");
+    }
+    throw std::logic_error("unknown qualification column");
+}
+
+QVariant modifierValue(const std::optional<QString> &value, bool blankWhenMissing)
+{
+    if (value && !value->isEmpty())
+        return *value;
+    if (blankWhenMissing)
+        return QString(QLatin1String(""));
+    return value ? QVariant(*value) : QVariant();
+}
+
+} // namespace
+
+StepProgress chainStepProgress(qint64 stepNo, qint64 lastStep)
+{
+    if (stepNo >= 1 && stepNo < lastStep)
+        return {stepNo, 1};
+    if (stepNo == lastStep)
+        return {lastStep, 4};
+    return {0, 1};
+}
+
+QualificationColumnStore::QualificationColumnStore(QualificationColumn column)
+    : m_column(column),
+      m_selectSql(QStringLiteral("SELECT logBookID, logBookNumber, logBookStartOff, %1 FROM TulvoLogBook "
+                                 "WHERE logBookID = ?")
+                      .arg(columnName(column))),
+      m_updateSql(QStringLiteral("UPDATE TulvoLogBook SET %1 = ?, modifiedBy = ?, modifiedOn = ? WHERE logBookID = ?")
+                      .arg(columnName(column)))
+{
+}
+
+QCoro::Task<Json> QualificationColumnStore::loadRecordJson(QString logBookID)
+{
+    const SqlRows rows = co_await DBHelper::getRawQueryResult(m_selectSql, sqlParams(logBookIdParam(logBookID)));
+    const SqlRow &row = localstore::firstRow(rows, QStringLiteral("logbook %1").arg(logBookID));
+    co_return localstore::decryptedObject(row, columnName(m_column));
+}
+
+QCoro::Task<std::optional<TulvoResponse>> QualificationColumnStore::writeAndAdvance(
+    Json recordJson, std::optional<qint64> logBookID, std::optional<Executor> executor, qint64 qualificationTypeID,
+    QualificationStatusUpdate update, bool blankMissingModifier)
+{
+    if (!executor)
+        throw LocalStoreError(QStringLiteral("the record has no executor"));
+    const qint64 changed = co_await DBHelper::updateRawQuery(
+        m_updateSql, sqlParams(localstore::encryptedJson(recordJson), modifierValue(executor->executedBy, blankMissingModifier),
+                      modifierValue(executor->executedDate, blankMissingModifier),
+                      logBookID ? QVariant(*logBookID) : QVariant()));
+    if (changed != 1)
+        co_return std::nullopt;
+    const QString logBookText = logBookID ? QString::number(*logBookID) : QString();
+    co_return co_await m_statusData.updateQualificationStatus(logBookText, qualificationTypeID, update);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// The common part of the stores of the qualification chain (DQData to QRData):
+// each keeps its qualification's record, encrypted, in one column of the
+// logbook's TulvoLogBook row and, after a write that changed exactly that row,
+// moves the logbook's progress record on.
+
+#include "domain/model/common/Executor.h"
+#include "domain/model/common/TulvoResponse.h"
+#include "servicelayer/data/QualificaionStatusData.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <optional>
+
+// The record columns of TulvoLogBook; each store names its own, never a text
+// that comes from outside.
+enum class QualificationColumn { dq, iq, oq, pq, rc, qr };
+
+// The (stepNo, status) a saved step stands for in a qualification of
+// `lastStep` steps: steps before the last are in progress (1), the last one
+// completes it (4), any other number counts as step 0 in progress.
+struct StepProgress {
+    qint64 stepNo;
+    qint64 status;
+};
+StepProgress chainStepProgress(qint64 stepNo, qint64 lastStep);
+
+class QualificationColumnStore {
+public:
+    explicit QualificationColumnStore(QualificationColumn column);
+
+    QualificationColumn column() const { return m_column; }
+
+protected:
+    // The stored record's JSON object. Fails when the logbook has no row or the
+    // column holds no record yet (NULL or the empty text of a new logbook).
+    QCoro::Task<Json> loadRecordJson(QString logBookID);
+
+    // Writes the record over the column, with the executor as the row's last
+    // modifier; when exactly one row changed, updates the progress record of
+    // `qualificationTypeID` and answers its result, otherwise answers nothing.
+    // Fails before writing when the record has no executor. With
+    // blankMissingModifier an empty executedBy/executedDate is written as "".
+    QCoro::Task<std::optional<TulvoResponse>> writeAndAdvance(Json recordJson, std::optional<qint64> logBookID,
+                                                              std::optional<Executor> executor,
+                                                              qint64 qualificationTypeID,
+                                                              QualificationStatusUpdate update,
+                                                              bool blankMissingModifier = false);
+
+    QualificaionStatusData m_statusData;
+
+private:
+    QualificationColumn m_column;
+    QString m_selectSql;
+    QString m_updateSql;
+};
+
+// Load and edit-mode load of one record type, for the stores of the chain.
+template <class Record, class View>
+class QualificationRecordStore : public QualificationColumnStore {
+public:
+    using QualificationColumnStore::QualificationColumnStore;
+
+protected:
+    QCoro::Task<View> loadView(QString logBookID)
+    {
+        const Json stored = co_await loadRecordJson(logBookID);
+        View view;
+        view.data = Record::fromJson(stored);
+        co_return view;
+    }
+
+    // The stored JSON object as it stands, for the edit manager, which changes
+    // single keys in it.
+    QCoro::Task<TulvoResponse> loadMap(QString logBookID)
+    {
+        TulvoResponse response;
+        response.data = co_await loadRecordJson(logBookID);
+        co_return response;
+    }
+};

@@ -1,0 +1,8 @@
+#include "servicelayer/data/RCData.h"
+
+QCoro::Task<std::optional<TulvoResponse>> RCData::updateRC(RCDetails record, qint64 stepNo)
+{
+    const qint64 status = record.routineCheckStatus == 3 ? 4 : 1;
+    co_return co_await writeAndAdvance(record.toJson(), record.logBookID, record.executor, qualificationTypeID,
+                                       {.status = status, .stepNo = stepNo, .isSavedDraft = false});
+}

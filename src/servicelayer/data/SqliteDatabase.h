@@ -1,0 +1,119 @@
+#pragma once
+
+// A small RAII layer over the SQLite 3 C API: one connection, prepared
+// statements with bound parameters, row access, last insert id and changes.
+//
+// Values travel as QVariant: an invalid/null QVariant is SQL NULL, integers and
+// booleans bind as INTEGER, floating point as REAL, QString as TEXT (UTF-8 with
+// its explicit byte length, so embedded code-0 characters survive and equal
+// texts compare equal byte for byte) and QByteArray as BLOB. Reading gives the
+// same kinds back: qint64, double, QString, QByteArray or a null QVariant.
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <stdexcept>
+#include <utility>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A failure reported by SQLite (open, prepare, bind, step), with its result code.
+class SqliteError : public std::runtime_error {
+public:
+    SqliteError(int code, const QString &message);
+    int code() const { return m_code; }
+
+private:
+    int m_code;
+};
+
+// One result row: the selected columns by name, in selection order.
+class SqlRow {
+public:
+    void append(const QString &column, const QVariant &value) { m_columns.append({column, value}); }
+
+    // The value of the named column; a null QVariant when the row has no such column.
+    QVariant value(const QString &column) const;
+    bool contains(const QString &column) const;
+    qsizetype size() const { return m_columns.size(); }
+    const QList<std::pair<QString, QVariant>> &columns() const { return m_columns; }
+
+private:
+    QList<std::pair<QString, QVariant>> m_columns;
+};
+
+using SqlRows = QList<SqlRow>;
+
+class SqliteStatement {
+public:
+    SqliteStatement(sqlite3 *db, const QString &sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement &) = delete;
+    SqliteStatement &operator=(const SqliteStatement &) = delete;
+    SqliteStatement(SqliteStatement &&other) noexcept;
+    SqliteStatement &operator=(SqliteStatement &&other) noexcept;
+
+    // Binds one value to the 1-based parameter index.
+    void bind(int index, const QVariant &value);
+    // Binds the values to ?1..?n; the count must match the statement's parameters.
+    void bindAll(const QVariantList &values);
+
+    // Advances; true while a row is available.
+    bool step();
+    void reset();
+
+    int columnCount() const;
+    QString columnName(int column) const;
+    QVariant column(int column) const;
+    SqlRow row() const;
+
+private:
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+class SqliteDatabase {
+public:
+    // Opens (creating when missing) the database file read-write.
+    explicit SqliteDatabase(const QString &filePath);
+    ~SqliteDatabase();
+    SqliteDatabase(const SqliteDatabase &) = delete;
+    SqliteDatabase &operator=(const SqliteDatabase &) = delete;
+
+    const QString &filePath() const { return m_filePath; }
+
+    SqliteStatement prepare(const QString &sql);
+
+    // Runs one statement to its end with the given parameters.
+    void execute(const QString &sql, const QVariantList &params = {});
+    // Runs a query and collects every row.
+    SqlRows query(const QString &sql, const QVariantList &params = {});
+
+    qint64 lastInsertId() const;
+    // Rows changed by the most recent INSERT, UPDATE or DELETE.
+    qint64 changes() const;
+    bool inTransaction() const;
+
+    sqlite3 *handle() const { return m_db; }
+
+private:
+    sqlite3 *m_db = nullptr;
+    QString m_filePath;
+};
+
+// BEGIN on construction; ROLLBACK on destruction unless commit() ran.
+class SqliteTransaction {
+public:
+    explicit SqliteTransaction(SqliteDatabase &db);
+    ~SqliteTransaction();
+    SqliteTransaction(const SqliteTransaction &) = delete;
+    SqliteTransaction &operator=(const SqliteTransaction &) = delete;
+
+    void commit();
+
+private:
+    SqliteDatabase &m_db;
+    bool m_done = false;
+};

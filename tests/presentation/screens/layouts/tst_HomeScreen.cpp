@@ -1,0 +1,200 @@
+#include "domain/providers/LayoutProvider.h"
+#include "domain/providers/ProgressProvider.h"
+#include "presentation/DalmiTulvo.h"
+#include "presentation/common/ConfirmationPopup.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/routes/AppRouter.h"
+#include "presentation/screens/layouts/ExpandFullScreenIcon.h"
+#include "presentation/screens/layouts/ExpandMenuIcon.h"
+#include "presentation/screens/layouts/HomeScreen.h"
+#include "presentation/screens/layouts/StatusBar.h"
+#include "presentation/screens/layouts/TulvoHeaderSection.h"
+#include "presentation/session/UserTokenTimer.h"
+#include "presentation/shared/navbar/MenuDrawer.h"
+
+#include "support/ProgramUnderTest.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QtTest>
+
+// The home frame of a logged-in user: status bar, full screen, the menu's
+// size, entries, tap guard and language choice.
+class tst_HomeScreen : public QObject {
+    Q_OBJECT
+
+private:
+    ProgramUnderTest *_program = nullptr;
+    HomeScreen *_home = nullptr;
+    LayoutProvider *layout() const { return _program->root()->layoutProvider(); }
+
+    QString popupText() const
+    {
+        auto *popup = _program->root()->findChild<ConfirmationDialog *>();
+        auto *text = popup ? popup->findChild<QLabel *>(QStringLiteral("popupText")) : nullptr;
+        return text ? text->text() : QString();
+    }
+
+private slots:
+    void init()
+    {
+        _program = new ProgramUnderTest;
+        QVERIFY(_program->start());
+        QVERIFY(_program->logIn());
+        _home = _program->home();
+        QTRY_VERIFY(_home->menuDrawer()->isUserDataRead());
+    }
+
+    void cleanup()
+    {
+        UserTokenTimer::stopCurrent();
+        Localisation::instance().setLocale(QStringLiteral("en"));
+        delete _program;
+        _program = nullptr;
+    }
+
+    void statusBarFollowsOfflineAndInternet()
+    {
+        StatusBar *bar = _home->statusBar();
+        layout()->setInternetAvailability(true);
+        QVERIFY(bar->internetIcon()->isVisibleTo(bar));
+        QVERIFY(bar->internetIcon()->isAvailable());
+        QCOMPARE(bar->modeLabel()->text(), qtTrId("dashboard.LBLOnline"));
+        layout()->setInternetAvailability(false);
+        QVERIFY(!bar->internetIcon()->isAvailable());
+        layout()->setIndicatorMode(true);
+        QVERIFY(!bar->internetIcon()->isVisibleTo(bar));
+        QCOMPARE(bar->modeLabel()->text(), qtTrId("dashboard.LBLOffline"));
+        layout()->setIndicatorMode(false);
+        QVERIFY(bar->internetIcon()->isVisibleTo(bar));
+    }
+
+    void fullScreenHidesMenuAndHeader()
+    {
+        ExpandMenuIcon *icon = _home->expandMenuIcon();
+        QCOMPARE(icon->targetPosition(), QPoint(60, 70));
+        layout()->setLayoutDimension(true);
+        QCOMPARE(icon->targetPosition().x(), -50);
+        QTRY_COMPARE(_home->menuDrawer()->width(), 0);
+        QTRY_COMPARE(_home->headerSection()->height(), 0);
+        QVERIFY(_home->statusBar()->isVisible());
+        layout()->setLayoutDimension(false);
+        QCOMPARE(icon->targetPosition(), QPoint(60, 70));
+        QTRY_COMPARE(_home->headerSection()->height(), TulvoHeaderSection::height);
+        QTRY_COMPARE(_home->menuDrawer()->width(), MenuDrawer::minWidth);
+
+        // The logbook and step screens' toggle drives the same flag.
+        ExpandFullScreenIcon toggle;
+        QCOMPARE(toggle.toolTip(), qtTrId("LBLMaximize"));
+        toggle.click();
+        QVERIFY(layout()->isFullScreen());
+        QCOMPARE(toggle.toolTip(), qtTrId("LBLMinimize"));
+        layout()->setLayoutDimension(false);
+        QVERIFY(!toggle.isFullScreen());
+    }
+
+    void menuIconExpandsAndCollapsesTheMenu()
+    {
+        MenuDrawer *menu = _home->menuDrawer();
+        QTRY_COMPARE(menu->width(), MenuDrawer::minWidth);
+        QVERIFY(!menu->nameLine()->isVisible());
+        QVERIFY(!menu->tile(NavigationModel::Dashboard)->showsTitle());
+        _home->expandMenuIcon()->click();
+        QVERIFY(!layout()->isMenuCollapsed());
+        QTRY_COMPARE(menu->width(), MenuDrawer::maxWidth);
+        QVERIFY(menu->nameLine()->isVisible());
+        QVERIFY(menu->tile(NavigationModel::Dashboard)->showsTitle());
+        QCOMPARE(_home->expandMenuIcon()->targetPosition(), QPoint(200, 70));
+        _home->expandMenuIcon()->click();
+        QTRY_COMPARE(menu->width(), MenuDrawer::minWidth);
+        QVERIFY(!menu->nameLine()->isVisible());
+    }
+
+    void progressColumnWidth()
+    {
+        QCOMPARE(HomeScreen::progressColumnWidth(1199, false), 200);
+        QCOMPARE(HomeScreen::progressColumnWidth(1500, false), 285);
+        QCOMPARE(HomeScreen::progressColumnWidth(1500, true), 0);
+        QVERIFY(!_home->qualificationProgressColumn()->isVisible());
+        layout()->setQualificationProgress(true);
+        QVERIFY(_home->qualificationProgressColumn()->isVisible());
+        layout()->setQualificationProgress(false);
+    }
+
+    void entriesNavigateInTheOutlet()
+    {
+        MenuDrawer *menu = _home->menuDrawer();
+        QSignalSpy handled(menu, &MenuDrawer::menuTapHandled);
+        _program->root()->progressProvider()->setLogBookDetails("logBookID", "5");
+        QTest::mouseClick(menu->tile(NavigationModel::Logbook), Qt::LeftButton);
+        QVERIFY(handled.wait(10000));
+        QCOMPARE(_program->childRouteName(), QStringLiteral("LogbookRoute"));
+        QCOMPARE(layout()->selectedMenu(), 2);
+        QCOMPARE(_program->root()->progressProvider()->logBookDetails().value("logBookID"), QString());
+        QVERIFY(menu->tile(NavigationModel::Logbook)->isSelected());
+
+        QTest::mouseClick(menu->tile(NavigationModel::Dashboard), Qt::LeftButton);
+        QVERIFY(handled.wait(10000));
+        QCOMPARE(_program->childRouteName(), QStringLiteral("DashboardRoute"));
+        QCOMPARE(layout()->selectedMenu(), 1);
+        QVERIFY(menu->tile(NavigationModel::Dashboard)->isSelected());
+    }
+
+    void tapGuard_data()
+    {
+        QTest::addColumn<QString>("isOffline");
+        QTest::addColumn<bool>("serverUp");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("messageKey");
+        QTest::newRow("offline: settings") << "true" << true << int(NavigationModel::Settings) << "LBLSwitchToOnlineMode";
+        QTest::newRow("offline without internet: logout")
+            << "true" << false << int(NavigationModel::Logout) << "LBLSwitchToOnlineMode";
+        QTest::newRow("offline: dashboard") << "true" << false << int(NavigationModel::Dashboard) << "";
+        QTest::newRow("online without internet: dashboard")
+            << "false" << false << int(NavigationModel::Dashboard) << "LBLNointernet";
+        QTest::newRow("never written: no guard") << "0" << false << int(NavigationModel::Settings) << "";
+    }
+
+    void tapGuard()
+    {
+        QFETCH(QString, isOffline);
+        QFETCH(bool, serverUp);
+        QFETCH(int, entry);
+        QFETCH(QString, messageKey);
+        ProgramUnderTest::store("isOffline", isOffline);
+        if (!serverUp)
+            _program->server().stop();
+        MenuDrawer *menu = _home->menuDrawer();
+        QSignalSpy handled(menu, &MenuDrawer::menuTapHandled);
+        menu->_onMenuTap(entry);
+        QVERIFY(handled.count() || handled.wait(20000));
+        if (messageKey.isEmpty()) {
+            QTest::qWait(50);
+            QVERIFY(!_program->root()->findChild<ConfirmationDialog *>());
+            if (entry == NavigationModel::Settings)
+                QCOMPARE(_program->childRouteName(), QStringLiteral("TulvoSettingsRoute"));
+        } else {
+            QTRY_COMPARE(popupText(), qtTrId(messageKey.toUtf8().constData()));
+            QCOMPARE(_program->childRouteName(), QStringLiteral("DashboardRoute"));
+            QCOMPARE(_program->topRouteName(), QStringLiteral("HomeRoute"));
+        }
+    }
+
+    void choosingALanguageSwitchesAndStoresIt()
+    {
+        MenuDrawer *menu = _home->menuDrawer();
+        QCOMPARE(menu->languageName(), QStringLiteral("English"));
+        QCOMPARE(menu->languageButton()->menu()->actions().size(), 5);
+        menu->chooseLanguage(QStringLiteral("Francais"));
+        QTRY_COMPARE(ProgramUnderTest::stored("language"), QStringLiteral("fr"));
+        QCOMPARE(Localisation::instance().currentLocale(), QStringLiteral("fr"));
+        QCOMPARE(menu->flagPicture(), QStringLiteral(":/assets/images/factory/frlogo.svg"));
+        QCOMPARE(menu->tile(NavigationModel::Dashboard)->toolTip(), qtTrId("LBLDashboard"));
+        QCOMPARE(MenuDrawer::languageNameOf(QStringLiteral("xx")), QString());
+        QCOMPARE(MenuDrawer::languageCodeOf(QStringLiteral("Espanol")), QStringLiteral("es"));
+    }
+};
+
+QTEST_MAIN(tst_HomeScreen)
+#include "tst_HomeScreen.moc"

@@ -1,0 +1,232 @@
+#include "presentation/DalmiTulvo.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoTextBox.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/routes/AppRouter.h"
+#include "presentation/screens/layouts/HomeScreen.h"
+#include "presentation/screens/layouts/StatusBar.h"
+#include "presentation/screens/layouts/TulvoHeaderSection.h"
+#include "presentation/screens/login/AuthenticationScreen.h"
+#include "presentation/screens/splashscreen/SplashScreen.h"
+#include "presentation/session/UserTokenTimer.h"
+#include "presentation/shared/navbar/MenuDrawer.h"
+
+#include "support/AwaitTask.h"
+#include "support/ProgramUnderTest.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The program from its first frame to the home frame, against the stand-in
+// server: start-up behind the splash, the login form, its failures, the guard.
+class tst_AuthenticationScreen : public QObject {
+    Q_OBJECT
+
+private:
+    ProgramUnderTest *_program = nullptr;
+
+private slots:
+    void init()
+    {
+        _program = new ProgramUnderTest;
+        QVERIFY(_program->start());
+    }
+
+    void cleanup()
+    {
+        UserTokenTimer::stopCurrent();
+        delete _program;
+        _program = nullptr;
+    }
+
+    void startupShowsSplashThenLoginAndStoresTheLanguage()
+    {
+        // A second program start shows the splash first, then the form.
+        _program->stopProgram();
+        DalmiTulvo root;
+        root.resize(1280, 800);
+        root.show();
+        root.start();
+        QTRY_VERIFY(root.router()->root()->topPage());
+        auto *screen = qobject_cast<AuthenticationScreen *>(root.router()->root()->topPage());
+        QVERIFY(screen);
+        QVERIFY(!screen->isStartupFinished());
+        QVERIFY(screen->splashScreen()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->isStartupFinished(), 20000);
+        QVERIFY(screen->loginPage()->isVisible());
+        QVERIFY(!screen->splashScreen()->isVisible());
+        QCOMPARE(ProgramUnderTest::stored("language"), QStringLiteral("en"));
+        QVERIFY(screen->passwordBox()->lineEdit()->echoMode() == QLineEdit::Password);
+    }
+
+    void aStoredLanguageIsKept()
+    {
+        ProgramUnderTest::store("language", "fr");
+        QVERIFY(_program->start());
+        QCOMPARE(ProgramUnderTest::stored("language"), QStringLiteral("fr"));
+    }
+
+    void demoUserLandsInTheHomeFrame()
+    {
+        QVERIFY(_program->logIn("demo", "demo1234"));
+        HomeScreen *home = _program->home();
+        QVERIFY(home);
+        QCOMPARE(_program->childRouteName(), QStringLiteral("DashboardRoute"));
+        QVERIFY(home->outlet()->currentWidget());
+        QCOMPARE(home->outlet()->currentWidget()->objectName(), QStringLiteral("DashboardRoute"));
+        QVERIFY(home->menuDrawer()->isVisible() || !home->menuDrawer()->isUserDataRead());
+        QVERIFY(home->headerSection()->isVisible());
+        QVERIFY(home->statusBar()->isVisible());
+
+        QCOMPARE(ProgramUnderTest::stored("authenticated"), QStringLiteral("true"));
+        QCOMPARE(ProgramUnderTest::stored("isValidSession"), QStringLiteral("true"));
+        QCOMPARE(ProgramUnderTest::stored("isOffline"), QStringLiteral("false"));
+        QCOMPARE(ProgramUnderTest::stored("appFirstName"), QStringLiteral("Dana"));
+        QCOMPARE(ProgramUnderTest::stored("appLoginUserEmailId"), QStringLiteral("demo@tulvo.invalid"));
+        const auto token = ProgramUnderTest::stored("token");
+        QVERIFY(token && *token != QStringLiteral("0"));
+        QCOMPARE(ProgramUnderTest::userRows(), 1);
+        QVERIFY(UserTokenTimer::current() && UserTokenTimer::current()->isActive());
+
+        QCOMPARE(_program->root()->minimumSize(), QSize(800, 550));
+        QVERIFY(_program->root()->isMaximized());
+
+        // The menu shows the user once it has read the session's values.
+        QTRY_VERIFY(home->menuDrawer()->isUserDataRead());
+        QCOMPARE(home->menuDrawer()->nameLine()->text(), QStringLiteral("Dana Demo"));
+        QCOMPARE(home->menuDrawer()->selectedMenu(), 1);
+    }
+
+    void failedLoginShowsItsMessage_data()
+    {
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("messageKey");
+        QTest::newRow("restricted 10007") << "restricted" << "restricted1234" << "Login.ERRRestricteduser";
+        QTest::newRow("unauthorised 10008") << "unauthorised" << "unauthorised1234" << "Login.ERRUnauthorized";
+        QTest::newRow("wrong password") << "demo" << "wrong" << "Login.ERRInvaliduser";
+        QTest::newRow("unknown user") << "nobody" << "nobody1234" << "Login.ERRInvaliduser";
+    }
+
+    void failedLoginShowsItsMessage()
+    {
+        QFETCH(QString, userName);
+        QFETCH(QString, password);
+        QFETCH(QString, messageKey);
+        ProgramUnderTest::store("authenticated", "false");
+        QVERIFY(_program->submitLogin(userName, password));
+        AuthenticationScreen *screen = _program->loginScreen();
+        QVERIFY(screen);
+        QCOMPARE(screen->errorKey(), messageKey);
+        QCOMPARE(screen->errorLine()->text(), qtTrId(messageKey.toUtf8().constData()));
+        QVERIFY(!screen->errorLine()->text().isEmpty());
+        QCOMPARE(_program->topRouteName(), QStringLiteral("AuthenticationRoute"));
+        QCOMPARE(ProgramUnderTest::stored("authenticated"), QStringLiteral("false"));
+        QCOMPARE(ProgramUnderTest::stored("token"), QStringLiteral("0"));
+        QVERIFY(!UserTokenTimer::current());
+
+        // The next attempt starts with a clean error line.
+        QVERIFY(_program->logIn("demo", "demo1234"));
+    }
+
+    void answerWithoutTokenIsAnInvalidUser()
+    {
+        const Json body{{"version", "1.0"}, {"responseCode", 10000}, {"error", nullptr},
+                        {"data", {{"token", nullptr}, {"firstName", "Dana"}}}};
+        QVERIFY(_program->server().control(
+            {{"fault", {{"path", "api/v1/Authentication/Login"}, {"status", 200}, {"body", body.dump()}}}}));
+        QVERIFY(_program->submitLogin("demo", "demo1234"));
+        QCOMPARE(_program->loginScreen()->errorKey(), QStringLiteral("Login.ERRInvaliduser"));
+        QCOMPARE(_program->topRouteName(), QStringLiteral("AuthenticationRoute"));
+    }
+
+    void blankFieldsAreRefusedBeforeAnythingIsSent()
+    {
+        ProgramUnderTest::store("token", "kept");
+        QVERIFY(_program->submitLogin("   ", "demo1234"));
+        AuthenticationScreen *screen = _program->loginScreen();
+        QCOMPARE(screen->userNameBox()->errorText(), qtTrId("Login.ERREnterusername"));
+        QVERIFY(screen->passwordBox()->errorText().isEmpty());
+        QCOMPARE(ProgramUnderTest::stored("token"), QStringLiteral("kept"));
+        QVERIFY(_program->submitLogin("demo", ""));
+        QCOMPARE(screen->passwordBox()->errorText(), qtTrId("Login.ERREnterpassword"));
+        QCOMPARE(ProgramUnderTest::stored("token"), QStringLiteral("kept"));
+    }
+
+    void enterInThePasswordFieldLogsIn()
+    {
+        AuthenticationScreen *screen = _program->loginScreen();
+        QTest::keyClicks(screen->userNameBox()->lineEdit(), "demo");
+        QTest::keyClicks(screen->passwordBox()->lineEdit(), "demo1234");
+        QTest::keyClick(screen->passwordBox()->lineEdit(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(_program->home(), 20000);
+        QTRY_COMPARE(_program->childRouteName(), QStringLiteral("DashboardRoute"));
+    }
+
+    void passwordVisibilityToggles()
+    {
+        AuthenticationScreen *screen = _program->loginScreen();
+        QVERIFY(screen->isPasswordHidden());
+        screen->_toggle();
+        QVERIFY(!screen->isPasswordHidden());
+        QCOMPARE(screen->passwordBox()->lineEdit()->echoMode(), QLineEdit::Normal);
+        screen->_toggle();
+        QCOMPARE(screen->passwordBox()->lineEdit()->echoMode(), QLineEdit::Password);
+    }
+
+    void storedAddressPrefillsTheUserName_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("an address") << "demo@tulvo.invalid" << "demo@tulvo.invalid";
+        QTest::newRow("nothing stored") << "0" << "";
+    }
+
+    void storedAddressPrefillsTheUserName()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        ProgramUnderTest::store("appLoginUserEmailId", stored);
+        QVERIFY(_program->start());
+        QCOMPARE(_program->loginScreen()->userNameBox()->text(), shown);
+    }
+
+    void withoutTheServerTheLoginIsNotSent()
+    {
+        ProgramUnderTest::store("token", "kept");
+        _program->server().stop();
+        QVERIFY(_program->submitLogin("demo", "demo1234"));
+        QCOMPARE(ProgramUnderTest::stored("token"), QStringLiteral("0"));
+        QTRY_VERIFY(_program->root()->findChild<QDialog *>(QStringLiteral("confirmationPopup")));
+        QVERIFY(_program->loginScreen()->errorKey().isEmpty());
+        QCOMPARE(_program->topRouteName(), QStringLiteral("AuthenticationRoute"));
+    }
+
+    void guardRefusesHomeUnlessAuthenticated_data()
+    {
+        QTest::addColumn<QString>("authenticated");
+        QTest::addColumn<bool>("admitted");
+        QTest::newRow("false") << "false" << false;
+        QTest::newRow("TRUE") << "TRUE" << false;
+        QTest::newRow("blank before") << " true" << false;
+        QTest::newRow("true") << "true" << true;
+    }
+
+    void guardRefusesHomeUnlessAuthenticated()
+    {
+        QFETCH(QString, authenticated);
+        QFETCH(bool, admitted);
+        ProgramUnderTest::store("authenticated", authenticated);
+        const bool entered = awaitTask(_program->rootRouter()->replace(HomeRoute()));
+        QCOMPARE(entered, admitted);
+        QCOMPARE(_program->topRouteName(), admitted ? QStringLiteral("HomeRoute") : QStringLiteral("AuthenticationRoute"));
+        if (!admitted)
+            QVERIFY(_program->loginScreen());
+    }
+};
+
+QTEST_MAIN(tst_AuthenticationScreen)
+#include "tst_AuthenticationScreen.moc"

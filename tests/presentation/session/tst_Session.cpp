@@ -1,0 +1,197 @@
+#include "presentation/DalmiTulvo.h"
+#include "presentation/common/SessionExpiredPopup.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/routes/AppRouter.h"
+#include "presentation/screens/layouts/HomeScreen.h"
+#include "presentation/screens/login/AuthenticationScreen.h"
+#include "presentation/session/SessionEnd.h"
+#include "presentation/session/UserTokenTimer.h"
+#include "presentation/shared/navbar/MenuDrawer.h"
+#include "domain/providers/LayoutProvider.h"
+
+#include "support/AwaitTask.h"
+#include "support/ProgramUnderTest.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+// The session after login: token refresh, logout, expiry and the values each
+// leaves in the secure store.
+class tst_Session : public QObject {
+    Q_OBJECT
+
+private:
+    ProgramUnderTest *_program = nullptr;
+
+    // The values a session end writes, and the address it keeps.
+    void verifySessionCleared()
+    {
+        QCOMPARE(ProgramUnderTest::stored("token"), QStringLiteral("0"));
+        QCOMPARE(ProgramUnderTest::stored("refreshToken"), QStringLiteral("0"));
+        QCOMPARE(ProgramUnderTest::stored("authenticated"), QStringLiteral("false"));
+        QCOMPARE(ProgramUnderTest::stored("isValidSession"), QStringLiteral("false"));
+        QCOMPARE(ProgramUnderTest::stored("appFirstName"), QStringLiteral("0"));
+        QCOMPARE(ProgramUnderTest::stored("appUserId"), QStringLiteral("0"));
+        QCOMPARE(ProgramUnderTest::stored("isOffline"), QStringLiteral("false"));
+        QCOMPARE(ProgramUnderTest::stored("appLoginUserEmailId"), QStringLiteral("demo@tulvo.invalid"));
+        QCOMPARE(ProgramUnderTest::userRows(), 0);
+        QVERIFY(!UserTokenTimer::current());
+        QCOMPARE(LayoutProvider::current()->selectedMenu(), 1);
+        QVERIFY(LayoutProvider::current()->isMenuCollapsed());
+        QVERIFY(!LayoutProvider::current()->isOfflineMode());
+    }
+
+private slots:
+    void init()
+    {
+        UserTokenTimer::setPeriod(UserTokenTimer::defaultPeriod);
+        _program = new ProgramUnderTest;
+        QVERIFY(_program->start());
+    }
+
+    void cleanup()
+    {
+        UserTokenTimer::stopCurrent();
+        UserTokenTimer::setPeriod(UserTokenTimer::defaultPeriod);
+        delete _program;
+        _program = nullptr;
+    }
+
+    void loginArmsTheRefreshWithItsPeriod()
+    {
+        QVERIFY(_program->logIn());
+        QVERIFY(UserTokenTimer::current());
+        QCOMPARE(UserTokenTimer::current()->interval(), std::chrono::milliseconds(13320s));
+    }
+
+    void refreshStoresTheNewTokens()
+    {
+        UserTokenTimer::setPeriod(300ms);
+        QVERIFY(_program->logIn());
+        const auto oldToken = ProgramUnderTest::stored("token");
+        const auto oldRefresh = ProgramUnderTest::stored("refreshToken");
+        QSignalSpy refreshed(UserTokenTimer::current(), &UserTokenTimer::refreshed);
+        QVERIFY(refreshed.wait(10000));
+        const auto token = ProgramUnderTest::stored("token");
+        QVERIFY(token && *token != QStringLiteral("0"));
+        QVERIFY(token != oldToken);
+        QVERIFY(ProgramUnderTest::stored("refreshToken") != oldRefresh);
+        QCOMPARE(ProgramUnderTest::stored("authenticated"), QStringLiteral("true"));
+        QCOMPARE(ProgramUnderTest::stored("isValidSession"), QStringLiteral("true"));
+        QVERIFY(UserTokenTimer::current()->isActive());
+        // The renewed token is the one the server now accepts: a second round works too.
+        QVERIFY(refreshed.wait(10000));
+        QVERIFY(ProgramUnderTest::stored("token") != token);
+        QCOMPARE(ProgramUnderTest::stored("isValidSession"), QStringLiteral("true"));
+    }
+
+    void refusedRefreshEndsTheStoredSessionAtTheNextTick()
+    {
+        UserTokenTimer::setPeriod(300ms);
+        QVERIFY(_program->logIn());
+        ProgramUnderTest::store("refreshToken", "unknown");
+        QSignalSpy refreshed(UserTokenTimer::current(), &UserTokenTimer::refreshed);
+        QVERIFY(refreshed.wait(10000));
+        // The server's refusal (an error status) ends the stored session and the timer.
+        QCOMPARE(ProgramUnderTest::stored("authenticated"), QStringLiteral("false"));
+        QCOMPARE(ProgramUnderTest::stored("isValidSession"), QStringLiteral("0"));
+        QVERIFY(!UserTokenTimer::current()->isActive());
+    }
+
+    void tickWithoutValidSessionSendsNothing_data()
+    {
+        QTest::addColumn<QString>("isValidSession");
+        QTest::newRow("false") << "false";
+        QTest::newRow("never stored") << "";
+    }
+
+    void tickWithoutValidSessionSendsNothing()
+    {
+        QFETCH(QString, isValidSession);
+        ProgramUnderTest::store("authenticated", "true");
+        if (!isValidSession.isEmpty())
+            ProgramUnderTest::store("isValidSession", isValidSession);
+        ProgramUnderTest::store("token", "t");
+        ProgramUnderTest::store("refreshToken", "r");
+        // Any request would fail loudly.
+        QVERIFY(_program->server().control({{"fault", {{"status", 500}, {"times", 0}}}}));
+        UserTokenTimer timer;
+        timer.startTimer();
+        awaitTask(timer.refreshUserToken());
+        QCOMPARE(ProgramUnderTest::stored("isValidSession"), QStringLiteral("0"));
+        QCOMPARE(ProgramUnderTest::stored("authenticated"), QStringLiteral("false"));
+        QCOMPARE(ProgramUnderTest::stored("token"), QStringLiteral("t"));
+        QVERIFY(!timer.isActive());
+        QVERIFY(_program->server().control({{"reset", true}}));
+    }
+
+    void logoutReturnsToLoginAndStopsTheRefresh()
+    {
+        QVERIFY(_program->logIn());
+        HomeScreen *home = _program->home();
+        QTRY_VERIFY(home->menuDrawer()->isUserDataRead());
+        const auto token = ProgramUnderTest::stored("token");
+        QTest::mouseClick(home->menuDrawer()->tile(NavigationModel::Logout), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(_program->topRouteName(), QStringLiteral("AuthenticationRoute"), 20000);
+        verifySessionCleared();
+        // The server closed the session: its token no longer refreshes.
+        QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(AuthLoginRepo().updateRefreshToken(*token, "x")));
+
+        // The next login screen starts again behind the splash, prefilled.
+        AuthenticationScreen *screen = _program->loginScreen();
+        QVERIFY(screen);
+        QCOMPARE(screen->userNameBox()->text(), QStringLiteral("demo@tulvo.invalid"));
+    }
+
+    void loginAfterLogoutRunsOneTimer()
+    {
+        QVERIFY(_program->logIn());
+        QPointer<UserTokenTimer> first = UserTokenTimer::current();
+        awaitTask(onLogout(_program->home()));
+        QTRY_COMPARE(_program->topRouteName(), QStringLiteral("AuthenticationRoute"));
+        QTRY_VERIFY(!first);
+        QVERIFY(_program->logIn());
+        QVERIFY(UserTokenTimer::current());
+        QCOMPARE(QCoreApplication::instance()->findChildren<UserTokenTimer *>().size(), 1);
+    }
+
+    void logoutEndsTheSessionWhenTheServerFails()
+    {
+        QVERIFY(_program->logIn());
+        QVERIFY(_program->server().control({{"fault", {{"path", "api/v1/Authentication/Logout"}, {"status", 500}}}}));
+        awaitTask(onLogout(_program->home()));
+        QTRY_COMPARE_WITH_TIMEOUT(_program->topRouteName(), QStringLiteral("AuthenticationRoute"), 20000);
+        verifySessionCleared();
+    }
+
+    void expiredSessionAsksToLogInAgain()
+    {
+        QVERIFY(_program->logIn());
+        HomeScreen *home = _program->home();
+        QTRY_VERIFY(home->menuDrawer()->isUserDataRead());
+        // The next server call reports the session as expired.
+        const Json expired{{"version", "1.0"}, {"responseCode", 10014},
+                           {"error", {{"message", "Session expired"}}}, {"data", nullptr}};
+        QVERIFY(_program->server().control(
+            {{"fault", {{"path", "api/v1/LogBook/Sample"}, {"status", 401}, {"body", expired.dump()}}}}));
+        QTest::mouseClick(home->menuDrawer()->tile(NavigationModel::Settings), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(SessionExpiredDialog::current(), 20000);
+        SessionExpiredDialog *dialog = SessionExpiredDialog::current();
+        QVERIFY(dialog->isVisible());
+        // Escape does not dismiss it; nothing has been cleared yet.
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(ProgramUnderTest::stored("authenticated"), QStringLiteral("true"));
+
+        QTest::mouseClick(dialog->okayButton()->textButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(_program->topRouteName(), QStringLiteral("AuthenticationRoute"), 20000);
+        verifySessionCleared();
+        QVERIFY(_program->loginScreen());
+    }
+};
+
+QTEST_MAIN(tst_Session)
+#include "tst_Session.moc"

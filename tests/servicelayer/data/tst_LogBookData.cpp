@@ -1,0 +1,322 @@
+#include "OfflineStoreFixture.h"
+#include "SampleRecords.h"
+
+#include "presentation/helpers/Errorlog.h"
+#include "servicelayer/data/LogBookData.h"
+#include "servicelayer/data/QualificaionStatusData.h"
+
+using namespace storetest;
+
+namespace {
+
+QCoro::Task<> takeOffline(qint64 logBookID, const QString &number = {})
+{
+    const LogBookDetails logBook = sampleLogBook(logBookID, number);
+    co_await LogBookData().insertLogBookData(logBook, LogBookData::firstProgressRecord(logBook, QStringLiteral("en")));
+}
+
+AuthLoginResponse loginAnswer(const char *userId)
+{
+    Json j = Json::parse(R"({"version":"1","responseCode":20000,"error":null,"data":{
+        "token":"secret-bearer","ssoToken":"secret-sso","refreshToken":"secret-refresh","firstName":"Dana",
+        "lastName":"Roth","fuName":"Dana Roth","userId":"","userStatus":"active","emailId":"dana@example.test",
+        "visa":"DR","signature":"iVBORw0KGgo=","showSampleLogBook":false}})");
+    j["data"]["userId"] = userId;
+    return AuthLoginResponse::fromJson(j);
+}
+
+QString errorLogText(const QString &folder)
+{
+    QString text;
+    QDirIterator it(folder, {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(f.readAll());
+    }
+    return text;
+}
+
+} // namespace
+
+class TestLogBookData : public QObject {
+    Q_OBJECT
+
+    OfflineStoreFixture m_fixture;
+
+private slots:
+    void initTestCase() { m_fixture.setUpOnce(); }
+    void init() { m_fixture.freshDatabase(); }
+    void cleanupTestCase() { m_fixture.tearDown(); }
+
+    void takingALogbookOfflineStoresItsRowValuesAndProgress()
+    {
+        awaitTask(takeOffline(12));
+
+        const SqlRow row = onlyRow("SELECT dq, iq, oq, pq, qr, rc, qualificationsyncstatus, createdBy, modifiedBy, "
+                                   "createdOn FROM TulvoLogBook WHERE logBookID = 12");
+        for (const char *column : {"dq", "iq", "oq", "pq", "qr"}) {
+            QCOMPARE(row.value(column).typeId(), QMetaType::QString);
+            QVERIFY(row.value(column).toString().isEmpty());
+        }
+        QVERIFY(row.value("rc").isNull());
+        QCOMPARE(row.value("qualificationsyncstatus").toLongLong(), 1001);
+        QCOMPARE(row.value("createdBy").toString(), QString(userId));
+        QCOMPARE(row.value("modifiedBy").toString(), QString(userId));
+        QVERIFY(QDateTime::fromString(row.value("createdOn").toString(), Qt::ISODate).isValid());
+
+        // The logbook record comes back whole, umlauts and all.
+        const LogBook stored = awaitTask(LogBookData().getLogbookStartOff("12"));
+        QCOMPARE(json::dump(stored.data->toJson()), json::dump(sampleLogBook(12).toJson()));
+
+        // The first progress record is written with the row.
+        const LogBookStatus status = awaitTask(LogBookData().getLogBookStatus("12"));
+        QCOMPARE(*status.data->currentQualification, QStringLiteral("DQ"));
+        QCOMPARE(*status.data->tulvoStatus, 1);
+        QCOMPARE(*status.data->isOffLine, true);
+        QCOMPARE(*status.data->logBookID, QStringLiteral("12"));
+        QCOMPARE(*status.data->equipmentName, QStringLiteral("Analytical balance"));
+        QCOMPARE(*status.data->companyEmailID, QStringLiteral("qa@example.test"));
+        QCOMPARE(*status.data->language, QStringLiteral("en"));
+
+        const TulvoResponse sync = awaitTask(LogBookData().getLogbookSyncStatus("12"));
+        QCOMPARE(sync.data.get<qint64>(), 1001);
+        QCOMPARE(awaitTask(LogBookData().updateLogbookSyncStatus(1002, "12")), 1);
+        QCOMPARE(awaitTask(LogBookData().getLogbookSyncStatus("12")).data.get<qint64>(), 1002);
+    }
+
+    void commonValuesJoinTheRangesOfEachLogbookAlone()
+    {
+        LogBookData store;
+        const LogBookDetails first = sampleLogBook(12);
+        awaitTask(store.insertLogBookData(first, LogBookData::firstProgressRecord(first, "en")));
+        LogBookDetails second = sampleLogBook(13);
+        second.ranges->resize(1);
+        second.ranges->front().weighingPlatform = QStringLiteral("");
+        awaitTask(store.insertLogBookData(second, LogBookData::firstProgressRecord(second, "en")));
+
+        const TulvoResponse values12 = awaitTask(store.getCommonValues("12"));
+        QCOMPARE(values12.data["equipmentRange"]["maxWeight"], "220 g/4200 g");
+        QCOMPARE(values12.data["equipmentRange"]["readOutWeight"], "0.001 g/0.01 g");
+        QCOMPARE(values12.data["equipmentRange"]["weighingPlatform"], "WP1");
+        QCOMPARE(values12.data["manufacturer"], "Example Scales");
+        QCOMPARE(values12.data["logBookID"], 12);
+
+        const TulvoResponse values13 = awaitTask(store.getCommonValues("13"));
+        QCOMPARE(values13.data["equipmentRange"]["maxWeight"], "220 g");
+        QCOMPARE(values13.data["equipmentRange"]["weighingPlatform"], "");
+
+        QVERIFY(awaitTask(store.getCommonValues("99")).data.is_null());
+        QCOMPARE(countRows("TulvoCommonValues", "createdBy = ? AND modifiedBy = ?", {"42", "42"}), 2);
+
+        CommonValues changed = CommonValues::fromJson(values12.data);
+        changed.requiredAccuracy = QStringLiteral("0.1 %");
+        QCOMPARE(awaitTask(store.updateCommonValues(changed)), 1);
+        QCOMPARE(awaitTask(store.getCommonValues("12")).data["requiredAccuracy"], "0.1 %");
+    }
+
+    void takingOfflineLeavesNothingBehindWhenItFails()
+    {
+        // Incomplete ranges: refused before anything is written.
+        LogBookDetails noRanges = sampleLogBook(12);
+        noRanges.ranges.reset();
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(LogBookData().insertLogBookData(
+                                                      noRanges, LogBookData::firstProgressRecord(noRanges, "en"))));
+        LogBookDetails noReadOut = sampleLogBook(12);
+        noReadOut.ranges->back().readOutWeight.reset();
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(LogBookData().insertLogBookData(
+                                                      noReadOut, LogBookData::firstProgressRecord(noReadOut, "en"))));
+
+        // The logbook row fails after the common values were written: both go.
+        DBHelper::database().execute("CREATE TRIGGER refuse BEFORE INSERT ON TulvoLogBook "
+                                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        QVERIFY_THROWS_EXCEPTION(SqliteError, awaitTask(takeOffline(12)));
+        QCOMPARE(countRows("TulvoCommonValues"), 0);
+        QCOMPARE(countRows("TulvoLogBook"), 0);
+    }
+
+    void offlineListShowsEveryReadableLogbookNewestFirst()
+    {
+        awaitTask(takeOffline(7));
+        awaitTask(takeOffline(12));
+        awaitTask(takeOffline(9));
+        // One damaged row must not hide the others.
+        DBHelper::database().execute("UPDATE TulvoLogBook SET qualificationStatus = ? WHERE logBookID = 9",
+                                     {QStringLiteral("not cipher text")});
+
+        const OfflineLogbookList list = awaitTask(LogBookData().getLogbookList());
+        QCOMPARE(list.data->size(), 2u);
+        const FilteredList &top = list.data->at(0);
+        QCOMPARE(*top.logBookID, 12);
+        QCOMPARE(*top.logBookNumber, QStringLiteral("LB-12"));
+        QCOMPARE(*top.createdBy, QString(userId));
+        QVERIFY(QRegularExpression("^\\d\\d-\\d\\d-\\d{4}$").match(*top.createdOn).hasMatch());
+        QCOMPARE(*top.qualificationStatus->currentQualification, QStringLiteral("DQ"));
+        QCOMPARE(*top.logBookStartOff->serialNumber, QStringLiteral("B-4711-22"));
+        QCOMPARE(top.isMaintenanceReminderAvailable, std::optional<bool>(false));
+        QCOMPARE(top.isDefault, std::optional<bool>(false));
+        QCOMPARE(*list.data->at(1).logBookID, 7);
+        QVERIFY(errorLogText(m_fixture.folder()).contains("logbook 9 left out of the offline list"));
+
+        awaitTask(DBHelper::deleteLogbook("12"));
+        awaitTask(DBHelper::deleteLogbook("9"));
+        QCOMPARE(awaitTask(LogBookData().getLogbookList()).data->size(), 1u);
+    }
+
+    void readsOfAMissingLogbookFail()
+    {
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(LogBookData().getLogbookStartOff("5")));
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(LogBookData().getLogBookStatus("5")));
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(LogBookData().getLogbookSyncStatus("x")));
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(LogBookData().getQualificationStatus("5", 1001)));
+        QCOMPARE(awaitTask(LogBookData().updateQualificationStatus(LogBookStatusDetails{}, "5")), 0);
+    }
+
+    void qualificationStatusEntryByType()
+    {
+        awaitTask(takeOffline(12));
+        QVERIFY(awaitTask(LogBookData().getQualificationStatus("12", 1001)).data.is_null());
+        awaitTask(QualificaionStatusData().updateQualificationStatus("12", 1001, {.status = 1, .stepNo = 2,
+                                                                                 .isSavedDraft = true,
+                                                                                 .tulvoStatus = 1}));
+        const Json entry = awaitTask(LogBookData().getQualificationStatus("12", 1001)).data;
+        QCOMPARE(entry["status"], 1);
+        QCOMPARE(entry["stepNo"], 2);
+        QCOMPARE(entry["isSavedDraft"], true);
+        QVERIFY(awaitTask(LogBookData().getQualificationStatus("12", 1006)).data.is_null());
+        QVERIFY(awaitTask(LogBookData().getQualificationStatus("12", 1002)).data.is_null());
+    }
+
+    void encryptedColumnsAreFoundByTheirCipherText()
+    {
+        // A number whose cipher text holds code 0 and codes above 127: stored
+        // and compared as the same bytes.
+        QString number;
+        for (int n = 0; number.isEmpty(); ++n) {
+            const QString candidate = QStringLiteral("LB-%1").arg(n);
+            const QString cipher = Crypto::encrypt(candidate);
+            const bool hasZero = cipher.contains(QChar(0));
+            const bool hasHigh = std::any_of(cipher.begin(), cipher.end(), [](QChar c) { return c.unicode() > 127; });
+            if (hasZero && hasHigh)
+                number = candidate;
+        }
+        awaitTask(takeOffline(12, number));
+        QCOMPARE(countRows("TulvoLogBook", "logBookNumber = ?", {localstore::encrypted(number)}), 1);
+        QCOMPARE(countRows("TulvoLogBook", "typeof(logBookNumber) = 'text'"), 1);
+        QCOMPARE(awaitTask(LogBookData().getLogbookList()).data->front().logBookNumber, number);
+    }
+
+    void oneUserIsKeptWithoutItsTokens()
+    {
+        LogBookData store;
+        awaitTask(store.addUserDetails(loginAnswer("41")));
+        awaitTask(store.addUserDetails(loginAnswer("42")));
+        QCOMPARE(countRows("TulvoUser"), 1);
+        const SqlRow row = onlyRow("SELECT userID, createdBy, modifiedBy FROM TulvoUser");
+        QCOMPARE(row.value("userID").toLongLong(), 42);
+        QCOMPARE(row.value("createdBy").toString(), QStringLiteral("42"));
+
+        const Json stored = storedObject("TulvoUser", "userDetails", "userID = 42");
+        QCOMPARE(stored["data"]["firstName"], "Dana");
+        for (const char *secret : {"token", "refreshToken", "ssoToken"})
+            QVERIFY2(!stored["data"].contains(secret), secret);
+        QVERIFY(!json::dump(stored).contains("secret-"));
+
+        const User user = awaitTask(store.getUserDetails("42"));
+        QCOMPARE(*user.data->firstName, QStringLiteral("Dana"));
+        QCOMPARE(*user.data->lastName, QStringLiteral("Roth"));
+        QCOMPARE(*user.data->visa, QStringLiteral("DR"));
+        QCOMPARE(*user.data->signature, QStringLiteral("iVBORw0KGgo="));
+        QVERIFY(!user.data->userID);
+
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(store.getUserDetails("41")));
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(store.getUserDetails("Dana")));
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(store.addUserDetails(loginAnswer("x"))));
+        QCOMPARE(countRows("TulvoUser"), 1);
+
+        awaitTask(DBHelper::deleteUserDetails());
+        QCOMPARE(countRows("TulvoUser"), 0);
+    }
+
+    void attachmentsAreStoredLinkedAndPreparedForUpload()
+    {
+        LogBookData store;
+        const QString contents = QString::fromLatin1(QByteArray("%PDF-1.7 sample").toBase64());
+        const TulvoResponse added = awaitTask(store.addAttachment(contents, "contract.pdf", ""));
+        const qint64 id = added.data.get<qint64>();
+        QCOMPARE(countRows("TulvoLogBookAttachment", "id = ? AND logBookID = 0 AND createdBy = '42'", {id}), 1);
+
+        const FileAttachment attachment = awaitTask(store.getAttachment(id));
+        QCOMPARE(*attachment.data->id, 0);
+        QCOMPARE(*attachment.data->fileType, QString());
+        QCOMPARE(*attachment.data->fileName, QStringLiteral("contract.pdf"));
+        QCOMPARE(attachment.data->fileContents.get<std::string>(), contents.toStdString());
+        QCOMPARE(*attachment.data->fileStatus, true);
+
+        QCOMPARE(awaitTask(store.updateAttachment("12", id)), 1);
+        QCOMPARE(countRows("TulvoLogBookAttachment", "logBookID = 12"), 1);
+        QCOMPARE(awaitTask(store.updateAttachment("12", id + 100)), 0);
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(store.updateAttachment("twelve", id)));
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(store.addAttachment(contents, "a.pdf", "twelve")));
+
+        const TulvoResponse upload = awaitTask(store.callAttachmentAPI(id));
+        QCOMPARE(upload.data["fileType"], "application/octet-stream");
+        QCOMPARE(upload.data["fileName"], "contract.pdf");
+        QCOMPARE(upload.data["fileContents"], contents.toStdString());
+
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(store.getAttachment(id + 100)));
+    }
+
+    void resetPutsTheChainBackToItsStart()
+    {
+        awaitTask(takeOffline(12));
+        awaitTask(takeOffline(13));
+        DBHelper::database().execute("UPDATE TulvoLogBook SET dq = 'a', iq = 'b', oq = 'c', pq = 'd', qr = 'e', "
+                                     "rc = 'f'");
+        const QString editInsert = "INSERT INTO TulvoEditDetails (transactions, logBookID, qualificationID, "
+                                   "qualificationTypeID, stepNo, fieldID, fieldName, userID, language) "
+                                   "VALUES ('t', ?, 3, 1002, 4, 0, 'f', 42, 'en')";
+        DBHelper::database().execute(editInsert, {12});
+        DBHelper::database().execute(editInsert, {13});
+        CommonValues values = CommonValues::fromJson(awaitTask(LogBookData().getCommonValues("12")).data);
+        values.reviewer = Reviewer::fromJson(Json::parse(R"({"reviewerFirstName":"Kim","reviewerLastName":"Ode",
+            "reviewerIsAgreementSigned":true,"isDefault":true})"));
+        awaitTask(LogBookData().updateCommonValues(values));
+        awaitTask(QualificaionStatusData().updateQualificationStatus("12", 1001, {.status = 4, .stepNo = 6,
+                                                                                 .isSavedDraft = false,
+                                                                                 .tulvoStatus = 1}));
+
+        awaitTask(LogBookData().resetLogbook("12"));
+        awaitTask(QualificaionStatusData().updateQualificationStatus("12", 0, {.isResetLogbook = true}));
+
+        const SqlRow row = onlyRow("SELECT dq, iq, oq, pq, qr, rc FROM TulvoLogBook WHERE logBookID = 12");
+        for (const char *column : {"dq", "iq", "oq", "pq", "qr"})
+            QVERIFY2(row.value(column).isNull(), column);
+        QCOMPARE(row.value("rc").toString(), QStringLiteral("f"));
+        QCOMPARE(countRows("TulvoEditDetails", "logBookID = 12"), 0);
+        QCOMPARE(countRows("TulvoEditDetails", "logBookID = 0 AND qualificationID = 3 AND transactions IS NULL "
+                                               "AND fieldName IS NULL AND language IS NULL AND userID = 0"),
+                 1);
+        QCOMPARE(countRows("TulvoEditDetails", "logBookID = 13"), 1);
+
+        const Json reviewer = awaitTask(LogBookData().getCommonValues("12")).data["reviewer"];
+        QCOMPARE(reviewer["reviewerFirstName"], nullptr);
+        QCOMPARE(reviewer["reviewerLastName"], nullptr);
+        QCOMPARE(reviewer["reviewerIsAgreementSigned"], false);
+        QCOMPARE(reviewer["isDefault"], false);
+
+        const LogBookStatus status = awaitTask(LogBookData().getLogBookStatus("12"));
+        QCOMPARE(*status.data->currentQualification, QStringLiteral("DQ"));
+        QVERIFY(!status.data->designQualificationStatus);
+        QVERIFY(!status.data->tulvoStatus);
+        QCOMPARE(*status.data->isOffLine, true);
+        QCOMPARE(*status.data->logBookNumber, QStringLiteral("LB-12"));
+
+        // Without common values the reset fails at its last step.
+        DBHelper::database().execute("DELETE FROM TulvoCommonValues WHERE logBookID = 13");
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(LogBookData().resetLogbook("13")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLogBookData)
+#include "tst_LogBookData.moc"

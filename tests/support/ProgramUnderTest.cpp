@@ -1,0 +1,163 @@
+#include "ProgramUnderTest.h"
+
+#include "AwaitTask.h"
+#include "domain/providers/LayoutProvider.h"
+#include "presentation/DalmiTulvo.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoTextBox.h"
+#include "presentation/helpers/DBHelper.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/routes/AppRouter.h"
+#include "presentation/screens/layouts/HomeScreen.h"
+#include "presentation/screens/login/AuthenticationScreen.h"
+#include "servicelayer/configuration/AppPaths.h"
+#include "servicelayer/configuration/AppSettingsFile.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
+
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+ProgramUnderTest::ProgramUnderTest()
+{
+    static int instances = 0;
+    AppPaths::setDataFolderOverride(_dataFolder.path());
+    TulvoLocalStorage::setServiceName(QStringLiteral("tulvo-test-program-%1-%2")
+                                          .arg(QCoreApplication::applicationPid())
+                                          .arg(++instances));
+    Localisation::instance().setLocale(QStringLiteral("en"));
+}
+
+ProgramUnderTest::~ProgramUnderTest()
+{
+    stopProgram();
+    qunsetenv(AppSettingsFile::environmentVariable);
+    AppPaths::setDataFolderOverride(QString());
+}
+
+bool ProgramUnderTest::start()
+{
+    if (!_server.port()) {
+        if (!_server.start())
+            return false;
+        const std::string base = _server.baseUrl().toStdString();
+        const Json config{{"baseurl", base},
+                          {"secureapi", "false"},
+                          {"apiTimeoutSeconds", "10"},
+                          {"buildnumber", "test-build"},
+                          {"ssourl", "http://" + base + "/register"},
+                          {"quorbitaneurl", "http://" + base + "/about"},
+                          {"uploadfilesize", "10"},
+                          {"ipaddressurl", "http://" + base + "/ip"}};
+        _configFile = _dataFolder.filePath(QStringLiteral("appsettings.json"));
+        QFile file(_configFile);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write(json::dumpBytes(config));
+    }
+    qputenv(AppSettingsFile::environmentVariable, _configFile.toUtf8());
+    stopProgram();
+    _root = std::make_unique<DalmiTulvo>();
+    _root->resize(1280, 800);
+    _root->show();
+    _root->start();
+    return loginScreen() != nullptr;
+}
+
+void ProgramUnderTest::stopProgram()
+{
+    _root.reset();
+    // Deferred deletions of the old screens run before the next program starts.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+StackRouter *ProgramUnderTest::rootRouter() const
+{
+    return _root ? _root->router()->root() : nullptr;
+}
+
+QString ProgramUnderTest::topRouteName() const
+{
+    return rootRouter() ? rootRouter()->topRouteName() : QString();
+}
+
+QString ProgramUnderTest::childRouteName() const
+{
+    StackRouter *nested = _root ? _root->router()->nested() : nullptr;
+    return nested ? nested->topRouteName() : QString();
+}
+
+AuthenticationScreen *ProgramUnderTest::loginScreen(int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (topRouteName() == AuthenticationRoute::name()) {
+            auto *screen = qobject_cast<AuthenticationScreen *>(rootRouter()->topPage());
+            if (screen && screen->isStartupFinished())
+                return screen;
+        }
+        QTest::qWait(20);
+    }
+    return nullptr;
+}
+
+HomeScreen *ProgramUnderTest::home() const
+{
+    if (topRouteName() != HomeRoute::name())
+        return nullptr;
+    return qobject_cast<HomeScreen *>(rootRouter()->topPage());
+}
+
+bool ProgramUnderTest::submitLogin(const QString &userName, const QString &password)
+{
+    AuthenticationScreen *screen = loginScreen();
+    if (!screen)
+        return false;
+    // The loader of an earlier attempt takes every click until it is gone.
+    QDeadlineTimer loaderGone(10000);
+    while (_root->layoutProvider()->showLoader() && !loaderGone.hasExpired())
+        QTest::qWait(20);
+    QSignalSpy finished(screen, &AuthenticationScreen::submitFinished);
+    QLineEdit *user = screen->userNameBox()->lineEdit();
+    QLineEdit *secret = screen->passwordBox()->lineEdit();
+    user->selectAll();
+    QTest::keyClick(user, Qt::Key_Backspace);
+    QTest::keyClicks(user, userName);
+    secret->selectAll();
+    QTest::keyClick(secret, Qt::Key_Backspace);
+    QTest::keyClicks(secret, password);
+    QTest::mouseClick(screen->loginButton()->textButton(), Qt::LeftButton);
+    return finished.count() > 0 || finished.wait(20000);
+}
+
+bool ProgramUnderTest::logIn(const QString &userName, const QString &password)
+{
+    if (!submitLogin(userName, password))
+        return false;
+    QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired()) {
+        if (home() && childRouteName() == DashboardRoute::name())
+            return true;
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+std::optional<QString> ProgramUnderTest::stored(const QString &key)
+{
+    return awaitTask(TulvoLocalStorage::readFromStore(key));
+}
+
+void ProgramUnderTest::store(const QString &key, const QString &value)
+{
+    awaitTask(TulvoLocalStorage::writeToStore(key, value));
+}
+
+qint64 ProgramUnderTest::userRows()
+{
+    const SqlRows rows =
+        awaitTask(DBHelper::getRawQueryResult(QStringLiteral("SELECT COUNT(*) AS n FROM TulvoUser")));
+    return rows.isEmpty() ? -1 : rows.first().value(QStringLiteral("n")).toLongLong();
+}
