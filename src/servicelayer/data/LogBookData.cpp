@@ -31,9 +31,9 @@ FilteredList listRow(const SqlRow &row)
     map["logBookNumber"] = decryptedText(row, QStringLiteral("logBookNumber")).toStdString();
     map["createdBy"] = plain["createdBy"];
     map["createdOn"] = plain["createdOn"];
-    map["logBookStartOff"] = json::dump(decryptedObject(row, QStringLiteral("logBookStartOff"))).toStdString();
-    map["qualificationStatus"] =
-        json::dump(decryptedObject(row, QStringLiteral("qualificationStatus"))).toStdString();
+    // The row decodes both records from their JSON text.
+    map["logBookStartOff"] = decryptedText(row, QStringLiteral("logBookStartOff")).toStdString();
+    map["qualificationStatus"] = decryptedText(row, QStringLiteral("qualificationStatus")).toStdString();
     FilteredList item = FilteredList::fromJson(map);
     item.isMaintenanceReminderAvailable = false;
     item.isDefault = false;
