@@ -123,7 +123,12 @@ StandinReply run(StandinStore &store, const QHttpServerRequest &request, Access 
         if (call.session->expired)
             return refusal(10014, "Session expired");
     }
-    return handler(call);
+    // A request the handler cannot make sense of must not end the server.
+    try {
+        return handler(call);
+    } catch (const std::exception &e) {
+        return StandinReply::envelope(nullptr, 10500, Json{{"message", e.what()}}, 500);
+    }
 }
 
 } // namespace
@@ -252,6 +257,14 @@ qint64 standinInteger(const Json &object, const char *key)
     if (it->is_string())
         return QString::fromStdString(it->get<std::string>()).toLongLong();
     return 0;
+}
+
+bool standinFlag(const Json &object, const char *key)
+{
+    if (!object.is_object())
+        return false;
+    const auto it = object.find(key);
+    return it != object.end() && it->is_boolean() && it->get<bool>();
 }
 
 std::string standinNow()

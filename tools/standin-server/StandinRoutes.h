@@ -80,6 +80,7 @@ bool dispatchStandinRoute(StandinStore &store, const QHttpServerRequest &request
 // gives the empty text or 0; integers may also come as text of digits.
 QString standinText(const Json &object, const char *key);
 qint64 standinInteger(const Json &object, const char *key);
+bool standinFlag(const Json &object, const char *key);  // true only for the flag true
 // The present moment in the server's date form "yyyy-MM-ddTHH:mm:ss".
 std::string standinNow();
 
