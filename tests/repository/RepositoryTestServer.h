@@ -20,10 +20,16 @@ class RepositoryTestServer {
 public:
     bool start() { return server.start(); }
 
-    // A clean server and secure store, the demo user logged in (token stored)
-    // and the language stored.
+    // A clean server, the demo user logged in (token stored) and the language
+    // stored. The first call starts a fresh secure store and session; later
+    // ones keep both and forget only the server's data.
     bool prepare(const QString &language = QStringLiteral("fr"))
     {
+        server.pointAppSettingsAtIt(QStringLiteral("5"));
+        if (_loggedIn) {
+            awaitTask(TulvoLocalStorage::writeToStore(QStringLiteral("language"), language));
+            return server.control({{"resetData", true}});
+        }
         TulvoLocalStorage::setServiceName(
             QStringLiteral("TulvoTest-repo-%1-%2").arg(QCoreApplication::applicationPid()).arg(++_round));
         server.pointAppSettingsAtIt(QStringLiteral("5"));
@@ -32,7 +38,8 @@ public:
         awaitTask(TulvoLocalStorage::writeToStore(QStringLiteral("language"), language));
         awaitTask(TulvoLocalStorage::writeToStore(QStringLiteral("isOffline"), QStringLiteral("false")));
         const AuthLoginResponse login = awaitTask(AuthLoginRepo().validateUserLogin("demo", "demo1234"));
-        return login.token.has_value();
+        _loggedIn = login.token.has_value();
+        return _loggedIn;
     }
 
     // Scripts the next answer on the path (status and raw body).
@@ -62,6 +69,7 @@ public:
 
 private:
     int _round = 0;
+    bool _loggedIn = false;
 };
 
 // The JSON of a call's result, or the kind of its failure.

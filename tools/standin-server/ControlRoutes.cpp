@@ -8,6 +8,7 @@
 //   {"expireSessions": true}   every open session's token now reads as expired (10014);
 //   {"reset": true}            forget sessions, faults, held requests, received
 //                              requests and area data;
+//   {"resetData": true}        the same, but the open sessions stay open;
 //   {"received": "api/v1/DQ/Sync"}
 //       answers the JSON list of the bodies received on that path since the
 //       last reset, oldest first (the path as sent, no leading "/", segments
@@ -52,6 +53,8 @@ void registerControlRoutes(QHttpServer &server, StandinStore &store)
         try {
             if (command.value("reset", false))
                 store.reset();
+            if (command.value("resetData", false))
+                store.resetData();
             if (command.value("expireSessions", false))
                 store.expireSessions();
             if (command.contains("fault"))

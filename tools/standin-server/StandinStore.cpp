@@ -118,6 +118,11 @@ void StandinStore::hold(QHttpServerResponder &&responder)
 void StandinStore::reset()
 {
     _sessions.clear();
+    resetData();
+}
+
+void StandinStore::resetData()
+{
     _faults.clear();
     _areas.clear();
     _held.clear();

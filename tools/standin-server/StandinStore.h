@@ -68,6 +68,8 @@ public:
 
     // Forgets sessions, faults, held requests, received requests and area data.
     void reset();
+    // The same but keeps the sessions, so a test need not log in again.
+    void resetData();
 
 private:
     Json _config;
