@@ -211,6 +211,9 @@ void TulvoSettingsScreen::showPage()
         column->addWidget(_panel);
         column->addStretch(1);
         layout()->addWidget(_page);
+        // Shown now, not on the layout's deferred show: the page is usable as
+        // soon as the request has finished.
+        _page->show();
         layoutGrid();
     } catch (...) {
         Errorlog::capture(QStringLiteral("TulvoSettingsScreen"), QStringLiteral("build"), QStringLiteral("settings"),
