@@ -31,7 +31,9 @@ QCoro::Task<> endStoredSession()
 
 UserTokenTimer::UserTokenTimer(QObject *parent) : QObject(parent)
 {
-    _timer.setTimerType(Qt::VeryCoarseTimer);
+    // Coarse, not very coarse: the latter rounds to whole seconds, so a short
+    // period (tests) would become 0 and fire without pause.
+    _timer.setTimerType(Qt::CoarseTimer);
     connect(&_timer, &QTimer::timeout, this, &UserTokenTimer::tick);
 }
 

@@ -442,9 +442,14 @@ QCoro::Task<> AuthenticationScreen::_submit()
                     }
                 });
                 StackRouter *router = sessionRouter(self.data());
-                if (router)
-                    co_await router->replace(HomeRoute(
-                        {DashboardRoute({.showSampleLogBookWarning = answer.showSampleLogBook.value_or(false)})}));
+                if (router) {
+                    // Built before the await: GCC cannot keep a braced list's array in a coroutine frame.
+                    DashboardRoute dashboard({.showSampleLogBookWarning = answer.showSampleLogBook.value_or(false)});
+                    QList<PageRouteInfo> children;
+                    children.append(dashboard);
+                    HomeRoute home(std::move(children));
+                    co_await router->replace(home);
+                }
                 if (window)
                     sizeWindowAfterLogin(window);
             } else if (self) {

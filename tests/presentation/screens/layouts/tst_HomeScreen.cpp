@@ -81,7 +81,7 @@ private slots:
         QVERIFY(_home->statusBar()->isVisible());
         layout()->setLayoutDimension(false);
         QCOMPARE(icon->targetPosition(), QPoint(60, 70));
-        QTRY_COMPARE(_home->headerSection()->height(), TulvoHeaderSection::height);
+        QTRY_COMPARE(_home->headerSection()->height(), TulvoHeaderSection::barHeight);
         QTRY_COMPARE(_home->menuDrawer()->width(), MenuDrawer::minWidth);
 
         // The logbook and step screens' toggle drives the same flag.
