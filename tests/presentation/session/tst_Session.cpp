@@ -74,17 +74,24 @@ private slots:
         QVERIFY(_program->logIn());
         const auto oldToken = ProgramUnderTest::stored("token");
         const auto oldRefresh = ProgramUnderTest::stored("refreshToken");
-        QSignalSpy refreshed(UserTokenTimer::current(), &UserTokenTimer::refreshed);
+        UserTokenTimer *timer = UserTokenTimer::current();
+        QSignalSpy refreshed(timer, &UserTokenTimer::refreshed);
         QVERIFY(refreshed.wait(10000));
+        QVERIFY(timer->isActive());
+        // Paused while the values are read, so no next round writes meanwhile.
+        timer->cancel();
+        awaitTask(UserTokenTimer::refreshesSettled());
         const auto token = ProgramUnderTest::stored("token");
         QVERIFY(token && *token != QStringLiteral("0"));
         QVERIFY(token != oldToken);
         QVERIFY(ProgramUnderTest::stored("refreshToken") != oldRefresh);
         QCOMPARE(ProgramUnderTest::stored("authenticated"), QStringLiteral("true"));
         QCOMPARE(ProgramUnderTest::stored("isValidSession"), QStringLiteral("true"));
-        QVERIFY(UserTokenTimer::current()->isActive());
         // The renewed token is the one the server now accepts: a second round works too.
+        timer->startTimer();
         QVERIFY(refreshed.wait(10000));
+        timer->cancel();
+        awaitTask(UserTokenTimer::refreshesSettled());
         QVERIFY(ProgramUnderTest::stored("token") != token);
         QCOMPARE(ProgramUnderTest::stored("isValidSession"), QStringLiteral("true"));
     }
