@@ -314,7 +314,8 @@ QCoro::Task<TulvoResponse> LogBookData::callAttachmentAPI(qint64 attachmentID)
 QCoro::Task<> LogBookData::deleteAttachments(QList<qint64> attachmentIDs)
 {
     for (const qint64 id : attachmentIDs)
-        co_await DBHelper::updateRawQuery(QStringLiteral("DELETE FROM TulvoLogBookAttachment WHERE id = ?"), sqlParams(id));
+        co_await DBHelper::updateRawQuery(QStringLiteral("DELETE FROM TulvoLogBookAttachment WHERE id = ?"),
+                                          sqlParams(id));
 }
 
 // ---- reset ------------------------------------------------------------------------

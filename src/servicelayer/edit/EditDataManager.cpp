@@ -4,6 +4,14 @@
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/LoaderHook.h"
+#include "repository/DQRepo.h"
+#include "repository/IQRepo.h"
+#include "repository/LogBookRepo.h"
+#include "repository/MQRepo.h"
+#include "repository/OQRepo.h"
+#include "repository/PQRepo.h"
+#include "repository/QRRepo.h"
+#include "repository/RQRepo.h"
 #include "servicelayer/data/DQData.h"
 #include "servicelayer/data/EditQualificationData.h"
 #include "servicelayer/data/IQData.h"
@@ -129,18 +137,81 @@ QCoro::Task<qint64> updateEditedFieldOnline(QString fieldKey, EditedFieldTransac
                                             qint64 qualificationID, qint64 qualificationTypeID, qint64 stepNo,
                                             qint64 userID, QString language)
 {
-    Q_UNUSED(fieldKey) Q_UNUSED(change) Q_UNUSED(logBookID) Q_UNUSED(qualificationID) Q_UNUSED(qualificationTypeID)
-    Q_UNUSED(stepNo) Q_UNUSED(userID) Q_UNUSED(language)
-    throw std::logic_error("online edits are not connected yet");
-    co_return 0;
+    // The server stamps who made the change.
+    change.userName.reset();
+    change.visa.reset();
+    Json request = Json::object();
+    request["logbookID"] = logBookID;
+    request["qualificationID"] = qualificationID;
+    request["qualificationTypeID"] = qualificationTypeID;
+    request["fieldName"] = fieldKey.toStdString();
+    request["fieldID"] = 0;
+    request["stepNo"] = stepNo;
+    request["userID"] = userID;
+    request["language"] = language.toStdString();
+    Json transactions = Json::array();
+    transactions.push_back(change.toJson());
+    request["transactions"] = std::move(transactions);
+    const TulvoResponse answer = co_await LogBookRepo().editQualification(std::move(request));
+    co_return answer.data == Json(1) ? EditDataManager::recorded : EditDataManager::notRecorded;
+}
+
+template <class View>
+TulvoResponse asResponse(const View &view)
+{
+    return TulvoResponse::fromJson(view.toJson());
 }
 
 QCoro::Task<std::optional<TulvoResponse>> getQualificationOnline(QString logBookID, qint64 qualificationID,
                                                                  qint64 qualificationTypeID, qint64 stepNo)
 {
-    Q_UNUSED(logBookID) Q_UNUSED(qualificationID) Q_UNUSED(qualificationTypeID) Q_UNUSED(stepNo)
-    throw std::logic_error("online reads are not connected yet");
-    co_return std::nullopt;
+    const char *idKey = nullptr;
+    switch (qualificationTypeID) {
+    case qrType:
+        idKey = "qualificationReportID";
+        break;
+    case dqType:
+        idKey = "designQualificationID";
+        break;
+    case iqType:
+        idKey = "installationQualificationID";
+        break;
+    case oqType:
+        idKey = "operationQualificationID";
+        break;
+    case pqType:
+        idKey = "performanceQualificationID";
+        break;
+    case mqType:
+        idKey = "maintenanceQualificationID";
+        break;
+    case rqType:
+        idKey = "repairQualificationID";
+        break;
+    default:
+        co_return std::nullopt;
+    }
+    Json request = Json::object();
+    request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
+    request["logBookID"] = logBookID.toStdString();
+    request["stepNo"] = stepNo;
+    request[idKey] = qualificationID;
+    switch (qualificationTypeID) {
+    case qrType:
+        co_return co_await QRRepo().getQR(std::move(request));
+    case dqType:
+        co_return asResponse(co_await DQRepo().getDQDetails(std::move(request)));
+    case iqType:
+        co_return asResponse(co_await IQRepo().getIQ(std::move(request)));
+    case oqType:
+        co_return asResponse(co_await OQRepo().getOQ(std::move(request)));
+    case pqType:
+        co_return asResponse(co_await PQRepo().getPQ(std::move(request)));
+    case mqType:
+        co_return asResponse(co_await MQRepo().getMQ(std::move(request)));
+    default:
+        co_return asResponse(co_await RQRepo().getRQ(std::move(request)));
+    }
 }
 
 // A field's changes, newest first: offline from the local edit store, online from the server.
@@ -152,7 +223,19 @@ QCoro::Task<EditedFieldDetails> readFieldHistory(QString fieldKey, qint64 logBoo
             QString::number(logBookID), qualificationTypeID, stepNo, fieldKey, qualificationID);
         co_return *stored.data;
     }
-    throw std::logic_error("online history is not connected yet");
+    Json request = Json::object();
+    request["logbookID"] = logBookID;
+    request["qualificationID"] = qualificationID;
+    request["fieldID"] = 0;
+    request["fieldName"] = fieldKey.toStdString();
+    request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
+    const TulvoResponse answer = co_await LogBookRepo().getTransaction(std::move(request));
+    if (answer.data.is_null())
+        throw std::runtime_error("the server sent no history for the field");
+    EditedFieldDetails history = EditedFieldDetails::fromJson(answer.data);
+    if (!history.transactions)
+        history.transactions = std::vector<EditedFieldTransaction>{};
+    co_return history;
 }
 
 bool setField(Json &record, qint64 qualificationTypeID, qint64 stepNo, const QString &fieldKey, const Json &value)

@@ -76,7 +76,8 @@ inline void recordOffline(qint64 typeID, qint64 stepNo, const QString &field, co
                           const Json &newValue, qint64 qualificationID = 5, const QString &date = "2024-03-05T10:00:00")
 {
     EditedFieldTransaction t = change(oldValue, newValue, date);
-    t.comments = QStringLiteral("%1: %2").arg(field, newValue.is_string() ? QString::fromStdString(newValue.get<std::string>()) : QString::fromStdString(newValue.dump()));
+    const std::string shown = newValue.is_string() ? newValue.get<std::string>() : newValue.dump();
+    t.comments = QStringLiteral("%1: %2").arg(field, QString::fromStdString(shown));
     const qint64 outcome = awaitTask(
         EditDataManager::updateEditedField(field, {t}, 12, qualificationID, typeID, stepNo, QStringLiteral("true")));
     QCOMPARE(outcome, EditDataManager::recorded);
