@@ -1,6 +1,7 @@
 #include "presentation/DalmiTulvo.h"
 #include "presentation/common/SessionExpiredPopup.h"
 #include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoTextBox.h"
 #include "presentation/routes/AppRouter.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/login/AuthenticationScreen.h"

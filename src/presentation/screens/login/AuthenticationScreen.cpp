@@ -94,6 +94,13 @@ void sizeWindowAfterLogin(QWidget *window)
     window->showMaximized();
 }
 
+// The home route opening on the dashboard. Built outside the coroutine: a
+// braced list of routes inside a coroutine body trips the compiler.
+HomeRoute homeWithDashboard(bool showSampleLogBookWarning)
+{
+    return HomeRoute({DashboardRoute({.showSampleLogBookWarning = showSampleLogBookWarning})});
+}
+
 } // namespace
 
 AuthenticationScreen::AuthenticationScreen(QWidget *parent)
@@ -443,8 +450,7 @@ QCoro::Task<> AuthenticationScreen::_submit()
                 });
                 StackRouter *router = sessionRouter(self.data());
                 if (router)
-                    co_await router->replace(HomeRoute(
-                        {DashboardRoute({.showSampleLogBookWarning = answer.showSampleLogBook.value_or(false)})}));
+                    co_await router->replace(homeWithDashboard(answer.showSampleLogBook.value_or(false)));
                 if (window)
                     sizeWindowAfterLogin(window);
             } else if (self) {
