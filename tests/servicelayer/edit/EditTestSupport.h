@@ -73,13 +73,14 @@ inline EditedFieldTransaction change(const Json &oldValue, const Json &newValue,
 
 // Records one change offline as the edit flow does, with its own comment.
 inline void recordOffline(qint64 typeID, qint64 stepNo, const QString &field, const Json &oldValue,
-                          const Json &newValue, qint64 qualificationID = 5, const QString &date = "2024-03-05T10:00:00")
+                          const Json &newValue, qint64 qualificationID = 5, const QString &date = "2024-03-05T10:00:00",
+                          qint64 logBookID = 12)
 {
     EditedFieldTransaction t = change(oldValue, newValue, date);
     const std::string shown = newValue.is_string() ? newValue.get<std::string>() : newValue.dump();
     t.comments = QStringLiteral("%1: %2").arg(field, QString::fromStdString(shown));
     const qint64 outcome = awaitTask(
-        EditDataManager::updateEditedField(field, {t}, 12, qualificationID, typeID, stepNo, QStringLiteral("true")));
+        EditDataManager::updateEditedField(field, {t}, logBookID, qualificationID, typeID, stepNo, QStringLiteral("true")));
     QCOMPARE(outcome, EditDataManager::recorded);
 }
 
