@@ -1,6 +1,8 @@
 #include "StandinRoutes.h"
 
+#include <QDateTime>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
 #include <memory>
@@ -24,14 +26,94 @@ StandinReply refusal(qint64 code, const char *message)
     return StandinReply::envelope(nullptr, code, Json{{"message", message}}, 401);
 }
 
-StandinReply run(StandinStore &store, const QHttpServerRequest &request, Access access,
-                 const StandinHandler &handler)
+QString methodName(QHttpServerRequest::Method method)
 {
-    StandinCall call{request, nullptr, nullptr};
-    if (!request.body().isEmpty())
-        call.body = Json::parse(request.body().constBegin(), request.body().constEnd(), nullptr, false);
-    if (call.body.is_discarded())
-        call.body = nullptr;
+    switch (method) {
+    case QHttpServerRequest::Method::Get: return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Put: return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Delete: return QStringLiteral("DELETE");
+    case QHttpServerRequest::Method::Post: return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Head: return QStringLiteral("HEAD");
+    case QHttpServerRequest::Method::Options: return QStringLiteral("OPTIONS");
+    case QHttpServerRequest::Method::Patch: return QStringLiteral("PATCH");
+    default: return QStringLiteral("OTHER");
+    }
+}
+
+QByteArray headerParameter(const QByteArray &header, const QByteArray &name)
+{
+    for (const QByteArray &part : header.split(';')) {
+        const QByteArray p = part.trimmed();
+        if (p.toLower().startsWith(name + '='))
+            return p.mid(name.size() + 1).replace('"', "");
+    }
+    return {};
+}
+
+// A multipart form as JSON: the text fields, and the file part with its bytes
+// as Base64. Null when the body is no multipart form.
+Json multipartForm(const QHttpServerRequest &request)
+{
+    const QByteArray contentType = request.value("Content-Type");
+    if (!contentType.toLower().startsWith("multipart/form-data"))
+        return nullptr;
+    const QByteArray boundary = "--" + headerParameter(contentType, "boundary");
+    const QByteArray body = request.body();
+    Json form{{"fields", Json::object()}, {"file", nullptr}};
+    qsizetype at = body.indexOf(boundary);
+    while (at >= 0) {
+        const qsizetype start = at + boundary.size();
+        if (body.mid(start, 2) == "--")
+            break;
+        const qsizetype next = body.indexOf(boundary, start);
+        if (next < 0)
+            break;
+        QByteArray part = body.mid(start, next - start);
+        if (part.startsWith("\r\n"))
+            part.remove(0, 2);
+        if (part.endsWith("\r\n"))
+            part.chop(2);
+        const qsizetype headEnd = part.indexOf("\r\n\r\n");
+        const QByteArray head = headEnd < 0 ? part : part.left(headEnd);
+        const QByteArray contents = headEnd < 0 ? QByteArray() : part.mid(headEnd + 4);
+        QByteArray disposition, partType;
+        for (const QByteArray &line : head.split('\n')) {
+            const QByteArray l = line.trimmed();
+            if (l.toLower().startsWith("content-disposition:"))
+                disposition = l.mid(20);
+            else if (l.toLower().startsWith("content-type:"))
+                partType = l.mid(13).trimmed();
+        }
+        const std::string name = headerParameter(disposition, "name").toStdString();
+        if (disposition.contains("filename=")) {
+            form["file"] = Json{{"name", name},
+                                {"fileName", QString::fromUtf8(headerParameter(disposition, "filename")).toStdString()},
+                                {"contentType", partType.toStdString()},
+                                {"size", contents.size()},
+                                {"contents", contents.toBase64().toStdString()}};
+        } else {
+            form["fields"][name] = QString::fromUtf8(contents).toStdString();
+        }
+        at = next;
+    }
+    return form;
+}
+
+Json requestBody(const QHttpServerRequest &request)
+{
+    if (request.body().isEmpty())
+        return nullptr;
+    Json form = multipartForm(request);
+    if (!form.is_null())
+        return form;
+    Json body = Json::parse(request.body().constBegin(), request.body().constEnd(), nullptr, false);
+    return body.is_discarded() ? Json() : body;
+}
+
+StandinReply run(StandinStore &store, const QHttpServerRequest &request, Access access,
+                 const StandinHandler &handler, Json body)
+{
+    StandinCall call{request, std::move(body), nullptr};
     if (access == Access::Session) {
         const QByteArray authorization = request.value("Authorization");
         const QString token = authorization.startsWith("Bearer ") ? QString::fromUtf8(authorization.mid(7)) : QString();
@@ -66,6 +148,8 @@ StandinReply StandinReply::text(const QByteArray &body, int status)
 void standinAnswer(StandinStore &store, const QHttpServerRequest &request, QHttpServerResponder &&responder,
                    Access access, const StandinHandler &handler)
 {
+    Json body = requestBody(request);
+    store.recordRequest(methodName(request.method()), request.url().path(QUrl::FullyEncoded).mid(1), body);
     const std::optional<StandinFault> fault = store.takeFault(request.url().path().mid(1));
     if (fault && fault->silent) {
         store.hold(std::move(responder));
@@ -73,7 +157,7 @@ void standinAnswer(StandinStore &store, const QHttpServerRequest &request, QHttp
     }
     const StandinReply reply = fault && fault->status
         ? StandinReply{*fault->status, fault->body, fault->contentType}
-        : run(store, request, access, handler);
+        : run(store, request, access, handler, std::move(body));
     if (!fault || fault->delayMs <= 0) {
         write(responder, reply);
         return;
@@ -97,4 +181,69 @@ void registerAllStandinRoutes(QHttpServer &server, StandinStore &store)
 {
     for (StandinRegistration registration : registrations())
         registration(server, store);
+}
+
+void standinRoute(QHttpServer &server, StandinStore &store, const QString &pattern, QHttpServerRequest::Method method,
+                  Access access, StandinSegmentHandler handler)
+{
+    using Request = const QHttpServerRequest &;
+    using Responder = QHttpServerResponder &&;
+    const auto answer = [&store, access, handler](Request request, Responder responder, QStringList segments) {
+        for (QString &segment : segments)
+            segment = QUrl::fromPercentEncoding(segment.toUtf8());
+        standinAnswer(store, request, std::move(responder), access,
+                      [&handler, &segments](StandinCall &call) { return handler(call, segments); });
+    };
+    switch (pattern.count(QStringLiteral("<arg>"))) {
+    case 0:
+        server.route(pattern, method, [answer](Request request, Responder responder) {
+            answer(request, std::move(responder), {});
+        });
+        break;
+    case 1:
+        server.route(pattern, method, [answer](const QString &a, Request request, Responder responder) {
+            answer(request, std::move(responder), {a});
+        });
+        break;
+    case 2:
+        server.route(pattern, method,
+                     [answer](const QString &a, const QString &b, Request request, Responder responder) {
+                         answer(request, std::move(responder), {a, b});
+                     });
+        break;
+    case 3:
+        server.route(pattern, method,
+                     [answer](const QString &a, const QString &b, const QString &c, Request request,
+                              Responder responder) { answer(request, std::move(responder), {a, b, c}); });
+        break;
+    default:
+        qFatal("standinRoute: at most three path arguments");
+    }
+}
+
+QString standinText(const Json &object, const char *key)
+{
+    if (!object.is_object())
+        return {};
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+}
+
+qint64 standinInteger(const Json &object, const char *key)
+{
+    if (!object.is_object())
+        return 0;
+    const auto it = object.find(key);
+    if (it == object.end())
+        return 0;
+    if (it->is_number_integer())
+        return it->get<qint64>();
+    if (it->is_string())
+        return QString::fromStdString(it->get<std::string>()).toLongLong();
+    return 0;
+}
+
+std::string standinNow()
+{
+    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
 }
