@@ -159,6 +159,25 @@ private slots:
         QCOMPARE(QCoreApplication::instance()->findChildren<UserTokenTimer *>().size(), 1);
     }
 
+    // A refresh still waiting for its answer when the user logs out must not
+    // store a renewed session after the logout cleared it.
+    void logoutWaitsForARefreshUnderWay()
+    {
+        UserTokenTimer::setPeriod(300ms);
+        QVERIFY(_program->logIn());
+        const Json renewed{{"version", "1.0"}, {"responseCode", 10000}, {"error", nullptr},
+                           {"data", {{"token", "late-token"}, {"refreshToken", "late-refresh"}}}};
+        QVERIFY(_program->server().control({{"fault",
+                                             {{"path", "api/v1/Authentication/Refresh"}, {"status", 200},
+                                              {"body", renewed.dump()}, {"delayMs", 1500}}}}));
+        QSignalSpy refreshed(UserTokenTimer::current(), &UserTokenTimer::refreshed);
+        QTest::qWait(700);  // the first tick has sent its request by now
+        awaitTask(onLogout(_program->home()));
+        QTRY_COMPARE_WITH_TIMEOUT(_program->topRouteName(), QStringLiteral("AuthenticationRoute"), 20000);
+        QTest::qWait(1500);  // the late answer has arrived and been handled
+        verifySessionCleared();
+    }
+
     void logoutEndsTheSessionWhenTheServerFails()
     {
         QVERIFY(_program->logIn());
