@@ -10,8 +10,13 @@
 #include "servicelayer/edit/EditDataManager.h"
 
 #include "presentation/helpers/Errorlog.h"
+#include "repository/AuthLoginRepo.h"
+#include "repository/LogBookRepo.h"
+#include "support/StandinServer.h"
 
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 namespace edittest {
 
@@ -82,6 +87,56 @@ inline void recordOffline(qint64 typeID, qint64 stepNo, const QString &field, co
     const qint64 outcome = awaitTask(
         EditDataManager::updateEditedField(field, {t}, logBookID, qualificationID, typeID, stepNo, QStringLiteral("true")));
     QCOMPARE(outcome, EditDataManager::recorded);
+}
+
+// The stand-in server's answer to a control command.
+inline Json standinControl(const StandinServer &server, const Json &command)
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(QStringLiteral("http://%1/__control").arg(server.baseUrl())));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    std::unique_ptr<QNetworkReply> reply(network.post(request, json::dumpBytes(command)));
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    return Json::parse(reply->readAll().toStdString(), nullptr, false);
+}
+
+// The bodies the stand-in server received on that path since its last reset.
+inline Json standinReceived(const StandinServer &server, const QString &path)
+{
+    Json command = Json::object();
+    command["received"] = path.toStdString();
+    return standinControl(server, command);
+}
+
+// Scripts the next answer on a path.
+inline bool standinFault(const StandinServer &server, const QString &path, int status = 500,
+                         const QByteArray &body = "{}")
+{
+    Json fault = Json::object();
+    fault["path"] = path.toStdString();
+    fault["status"] = status;
+    fault["body"] = body.toStdString();
+    Json command = Json::object();
+    command["fault"] = fault;
+    return server.control(command);
+}
+
+// A fresh stand-in server with the demo user logged in (then the test user's
+// values over it) and one logbook; its identifier.
+inline qint64 freshServerWithLogbook(const StandinServer &server, const QString &serviceName, bool offline)
+{
+    server.control({{"reset", true}});
+    TulvoLocalStorage::setServiceName(serviceName);
+    awaitTask(AuthLoginRepo().validateUserLogin(QStringLiteral("demo"), QStringLiteral("demo1234")));
+    logInUser(serviceName, offline);
+    Json form = storetest::sampleLogBook(0).toJson();
+    form["language"] = "de";
+    const TulvoResponse created = awaitTask(LogBookRepo().createLogBook(form));
+    return created.data["id"].get<qint64>();
 }
 
 inline QString errorLogText()
