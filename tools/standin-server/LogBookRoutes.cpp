@@ -140,7 +140,7 @@ Json page(std::vector<Json> rows, const Json &request)
     }
     const qint64 total = qint64(rows.size());
     const qint64 size = standinInteger(request, "noOfItems");
-    const bool everything = request.value("isExport", false) == true || size <= 0;
+    const bool everything = standinFlag(request, "isExport") || size <= 0;
     const qint64 first = everything ? 0 : (std::max<qint64>(standinInteger(request, "pageNo"), 1) - 1) * size;
     Json list = Json::array();
     for (qint64 i = first; i < total && (everything || i < first + size); ++i)
@@ -343,7 +343,7 @@ void applyEdit(StandinStore &store, const Json &body)
     if (!edited.is_array())
         edited = Json::array();
     for (const Json &info : edited)
-        if (info.value("fieldName", std::string()) == field)
+        if (standinText(info, "fieldName").toStdString() == field)
             return;
     edited.push_back(Json{{"fieldName", field}, {"fieldID", standinInteger(body, "fieldID")},
                           {"stepNo", standinInteger(body, "stepNo")}});
@@ -413,7 +413,7 @@ void registerLogBookRoutes(QHttpServer &server, StandinStore &store)
                      Json *entry = logBook(store, standinInteger(call.body, "logBookID"));
                      if (!entry)
                          return missing("No such logbook");
-                     (*entry)["status"]["isOffLine"] = call.body.value("isOffline", false);
+                     (*entry)["status"]["isOffLine"] = standinFlag(call.body, "isOffline");
                      return StandinReply::envelope(1);
                  });
     standinRoute(server, store, "/api/v1/LogBook/CommonValues/<arg>/<arg>", Method::Get, session,

@@ -121,7 +121,7 @@ StandinReply qualificationList(StandinStore &store, const QualificationKind &kin
         rows.push_back(Json{{"status", false},
                             {"logBookID", logBookID},
                             {"logbookNumber", entry ? (*entry)["logBook"].value("logBookNumber", Json()) : Json()},
-                            {"isSavedForLater", q.value("isSavedForLater", false)},
+                            {"isSavedForLater", standinFlag(q, "isSavedForLater")},
                             {kind.idKey, identifierOf(kind, q)},
                             {kind.numberKey, q.value(kind.numberKey, Json())},
                             {"executorFirstName", first.toStdString()},

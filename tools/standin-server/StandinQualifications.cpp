@@ -36,7 +36,7 @@ Json chainEntry(const QualificationKind &kind, qint64 id, qint64 status, qint64 
 
 void advance(Json &status, const QualificationKind &kind)
 {
-    if (status.value("currentQualification", std::string()) != kind.area)
+    if (standinText(status, "currentQualification") != QLatin1String(kind.area))
         return;
     status["currentQualification"] = kind.next;
     if (std::string(kind.next) == "LogBook")
@@ -219,14 +219,13 @@ void saveStep(StandinStore &store, const QualificationKind &kind, Json &qualific
     qualification[std::string(kind.stepPrefix) + std::to_string(stepNo)] = body;
     qualification["modifiedDate"] = standinNow();
     qualification["modifiedBy"] = fullName(user).toStdString();
-    const bool draft = body.is_object() && body.value("isSavedForLater", false) == true;
-    if (qualification.contains("isSavedForLater") || kind.numberKey)
-        qualification["isSavedForLater"] = draft;
+    const bool draft = standinFlag(body, "isSavedForLater");
+    qualification["isSavedForLater"] = draft;
     if (kind.numberKey)
         qualification["stepNo"] = stepNo;
     if (Json *entry = logBook(store, logBookOf(qualification)); entry && kind.chainStatusKey) {
         Json &chain = (*entry)["status"];
-        if (chain.value("currentQualification", std::string()) != "LogBook")
+        if (standinText(chain, "currentQualification") != QLatin1String("LogBook"))
             chain["currentQualification"] = kind.area;
         chain[kind.chainStatusKey] =
             chainEntry(kind, identifierOf(kind, qualification), qualification.value(kind.statusKey, 1), stepNo, draft);

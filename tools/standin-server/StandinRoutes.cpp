@@ -123,7 +123,12 @@ StandinReply run(StandinStore &store, const QHttpServerRequest &request, Access 
         if (call.session->expired)
             return refusal(10014, "Session expired");
     }
-    return handler(call);
+    // A request the handler cannot make sense of must not end the server.
+    try {
+        return handler(call);
+    } catch (const std::exception &e) {
+        return StandinReply::envelope(nullptr, 10500, Json{{"message", e.what()}}, 500);
+    }
 }
 
 } // namespace
@@ -183,42 +188,53 @@ void registerAllStandinRoutes(QHttpServer &server, StandinStore &store)
         registration(server, store);
 }
 
-void standinRoute(QHttpServer &server, StandinStore &store, const QString &pattern, QHttpServerRequest::Method method,
+namespace {
+
+struct SegmentRoute {
+    QHttpServerRequest::Method method;
+    QStringList pattern;  // segments; "<arg>" takes any one segment
+    Access access;
+    StandinSegmentHandler handler;
+};
+
+std::vector<SegmentRoute> &segmentRoutes()
+{
+    static std::vector<SegmentRoute> routes;
+    return routes;
+}
+
+} // namespace
+
+// The routes match the path as sent, segment by segment, so a value holding
+// an encoded "/" stays one segment (QHttpServer's own routing decodes it first).
+void standinRoute(QHttpServer &, StandinStore &, const QString &pattern, QHttpServerRequest::Method method,
                   Access access, StandinSegmentHandler handler)
 {
-    using Request = const QHttpServerRequest &;
-    using Responder = QHttpServerResponder &&;
-    const auto answer = [&store, access, handler](Request request, Responder responder, QStringList segments) {
-        for (QString &segment : segments)
-            segment = QUrl::fromPercentEncoding(segment.toUtf8());
-        standinAnswer(store, request, std::move(responder), access,
-                      [&handler, &segments](StandinCall &call) { return handler(call, segments); });
-    };
-    switch (pattern.count(QStringLiteral("<arg>"))) {
-    case 0:
-        server.route(pattern, method, [answer](Request request, Responder responder) {
-            answer(request, std::move(responder), {});
-        });
-        break;
-    case 1:
-        server.route(pattern, method, [answer](const QString &a, Request request, Responder responder) {
-            answer(request, std::move(responder), {a});
-        });
-        break;
-    case 2:
-        server.route(pattern, method,
-                     [answer](const QString &a, const QString &b, Request request, Responder responder) {
-                         answer(request, std::move(responder), {a, b});
-                     });
-        break;
-    case 3:
-        server.route(pattern, method,
-                     [answer](const QString &a, const QString &b, const QString &c, Request request,
-                              Responder responder) { answer(request, std::move(responder), {a, b, c}); });
-        break;
-    default:
-        qFatal("standinRoute: at most three path arguments");
+    segmentRoutes().push_back({method, pattern.mid(1).split(QLatin1Char('/')), access, std::move(handler)});
+}
+
+bool dispatchStandinRoute(StandinStore &store, const QHttpServerRequest &request, QHttpServerResponder &&responder)
+{
+    const QStringList path = request.url().path(QUrl::FullyEncoded).mid(1).split(QLatin1Char('/'));
+    for (const SegmentRoute &route : segmentRoutes()) {
+        if (route.method != request.method() || route.pattern.size() != path.size())
+            continue;
+        QStringList arguments;
+        bool matches = true;
+        for (qsizetype i = 0; matches && i < path.size(); ++i) {
+            if (route.pattern[i] == QLatin1String("<arg>"))
+                arguments << QUrl::fromPercentEncoding(path[i].toUtf8());
+            else
+                matches = route.pattern[i] == QUrl::fromPercentEncoding(path[i].toUtf8());
+        }
+        if (!matches)
+            continue;
+        const StandinSegmentHandler &handler = route.handler;
+        standinAnswer(store, request, std::move(responder), route.access,
+                      [&handler, &arguments](StandinCall &call) { return handler(call, arguments); });
+        return true;
     }
+    return false;
 }
 
 QString standinText(const Json &object, const char *key)
@@ -241,6 +257,14 @@ qint64 standinInteger(const Json &object, const char *key)
     if (it->is_string())
         return QString::fromStdString(it->get<std::string>()).toLongLong();
     return 0;
+}
+
+bool standinFlag(const Json &object, const char *key)
+{
+    if (!object.is_object())
+        return false;
+    const auto it = object.find(key);
+    return it != object.end() && it->is_boolean() && it->get<bool>();
 }
 
 std::string standinNow()

@@ -24,9 +24,8 @@
 //     standinRoute(server, store, "/api/v1/LogBook/Status/<arg>/<arg>", Method::Get, Access::Session,
 //                  [&store](StandinCall &call, const QStringList &segments) { ... });
 //
-// QHttpServer tries routes in the order they were added: add a route with a
-// fixed word ("LogBook/Report/<arg>/<arg>") before a wider one
-// ("LogBook/<arg>/<arg>").
+// Routes are tried in the order they were added: add a route with a fixed
+// word ("LogBook/Report/<arg>/<arg>") before a wider one ("LogBook/<arg>/<arg>").
 
 #include "StandinStore.h"
 
@@ -69,15 +68,19 @@ void standinAnswer(StandinStore &store, const QHttpServerRequest &request, QHttp
 
 using StandinSegmentHandler = std::function<StandinReply(StandinCall &call, const QStringList &segments)>;
 
-// Adds a route whose pattern holds up to three "<arg>" segments; the handler
-// gets them percent-decoded, in order.
+// Adds a route whose pattern may hold "<arg>" segments; the handler gets them
+// percent-decoded, in order. These routes are tried in the order they were
+// added, for requests that no QHttpServer route took.
 void standinRoute(QHttpServer &server, StandinStore &store, const QString &pattern, QHttpServerRequest::Method method,
                   Access access, StandinSegmentHandler handler);
+// Answers the request when a route added with standinRoute matches it.
+bool dispatchStandinRoute(StandinStore &store, const QHttpServerRequest &request, QHttpServerResponder &&responder);
 
 // Small readers for request bodies: a missing key or a value of another kind
 // gives the empty text or 0; integers may also come as text of digits.
 QString standinText(const Json &object, const char *key);
 qint64 standinInteger(const Json &object, const char *key);
+bool standinFlag(const Json &object, const char *key);  // true only for the flag true
 // The present moment in the server's date form "yyyy-MM-ddTHH:mm:ss".
 std::string standinNow();
 
