@@ -67,6 +67,27 @@ void StandinServer::pointAppSettingsAtIt(const QString &apiTimeoutSeconds) const
 
 bool StandinServer::control(const Json &command) const
 {
+    return !controlAnswer(command).is_null();
+}
+
+Json StandinServer::received(const QString &path) const
+{
+    return controlAnswer({{"received", path.toStdString()}});
+}
+
+Json StandinServer::requests() const
+{
+    return controlAnswer({{"requests", true}});
+}
+
+Json StandinServer::lastRequest() const
+{
+    const Json all = requests();
+    return all.is_array() && !all.empty() ? all.back() : Json();
+}
+
+Json StandinServer::controlAnswer(const Json &command) const
+{
     QNetworkAccessManager network;
     QNetworkRequest request(QUrl(QStringLiteral("http://%1/__control").arg(baseUrl())));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
@@ -76,5 +97,8 @@ bool StandinServer::control(const Json &command) const
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec();
-    return reply->isFinished() && reply->error() == QNetworkReply::NoError;
+    if (!reply->isFinished() || reply->error() != QNetworkReply::NoError)
+        return nullptr;
+    Json answer = Json::parse(reply->readAll().toStdString(), nullptr, false);
+    return answer.is_discarded() ? Json() : answer;
 }

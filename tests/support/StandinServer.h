@@ -36,7 +36,18 @@ public:
     // POST /__control (faults, expired sessions, reset); true when accepted.
     bool control(const Json &command) const;
 
+    // The bodies the server received on the path since the last reset, oldest
+    // first (path without leading "/", segments as sent).
+    Json received(const QString &path) const;
+    // Every request since the last reset: {"method", "path", "body"} each.
+    Json requests() const;
+    // The last request, or null when there was none.
+    Json lastRequest() const;
+
 private:
+    // The answer of a control command, or null when it failed.
+    Json controlAnswer(const Json &command) const;
+
     std::unique_ptr<QProcess> _process;
     quint16 _port = 0;
 };

@@ -6,7 +6,18 @@
 //       the next request(s) whose path starts with "path" (any when absent) are
 //       answered with that status and body, delayed, or never answered;
 //   {"expireSessions": true}   every open session's token now reads as expired (10014);
-//   {"reset": true}            forget sessions, faults, held requests and area data.
+//   {"reset": true}            forget sessions, faults, held requests, received
+//                              requests and area data;
+//   {"received": "api/v1/DQ/Sync"}
+//       answers the JSON list of the bodies received on that path since the
+//       last reset, oldest first (the path as sent, no leading "/", segments
+//       percent-encoded; a multipart form reads as {"fields": {...}, "file":
+//       {"name", "fileName", "contentType", "size", "contents" (Base64)}});
+//   {"requests": true}
+//       answers the JSON list of every request received since the last reset,
+//       oldest first, each {"method", "path", "body"} as above.
+// Commands that answer nothing answer {}. A reset in the same command runs
+// first.
 // GET /ip answers the caller's address as plain text, standing in for a public
 // IP-address lookup service.
 
@@ -45,6 +56,12 @@ void registerControlRoutes(QHttpServer &server, StandinStore &store)
                 store.expireSessions();
             if (command.contains("fault"))
                 store.addFault(faultFrom(command["fault"]));
+            if (command.contains("received")) {
+                const QString path = QString::fromStdString(command["received"].get<std::string>()).remove(QRegularExpression("^/"));
+                return QHttpServerResponse("application/json", json::dumpBytes(store.received(path)));
+            }
+            if (command.value("requests", false))
+                return QHttpServerResponse("application/json", json::dumpBytes(store.requests()));
         } catch (const Json::exception &e) {
             return QHttpServerResponse("text/plain", QByteArray(e.what()), QHttpServerResponse::StatusCode::BadRequest);
         }

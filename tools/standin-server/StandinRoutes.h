@@ -15,6 +15,17 @@
 //
 // standinAnswer applies the scripted faults and the session check, so every
 // route can be made to fail, stall or report an expired session by a test.
+// Every request it sees is recorded first (StandinStore::recordRequest), so a
+// test can read back what the client sent (POST /__control {"received": path}).
+//
+// Routes with path segments are easiest registered with standinRoute, whose
+// handler gets the segments percent-decoded:
+//
+//     standinRoute(server, store, "/api/v1/LogBook/Status/<arg>/<arg>", Method::Get, Access::Session,
+//                  [&store](StandinCall &call, const QStringList &segments) { ... });
+//
+// Routes are tried in the order they were added: add a route with a fixed
+// word ("LogBook/Report/<arg>/<arg>") before a wider one ("LogBook/<arg>/<arg>").
 
 #include "StandinStore.h"
 
@@ -41,7 +52,10 @@ struct StandinReply {
 
 struct StandinCall {
     const QHttpServerRequest &request;
-    Json body;                         // the request body as JSON, null when none or not JSON
+    // The request body as JSON, null when none or not JSON. A multipart form
+    // reads as {"fields": {name: text, ...}, "file": {"name", "fileName",
+    // "contentType", "size", "contents" (Base64)}}.
+    Json body;
     StandinSession *session = nullptr; // set for Access::Session
 };
 
@@ -51,6 +65,24 @@ using StandinHandler = std::function<StandinReply(StandinCall &call)>;
 // the handler.
 void standinAnswer(StandinStore &store, const QHttpServerRequest &request, QHttpServerResponder &&responder,
                    Access access, const StandinHandler &handler);
+
+using StandinSegmentHandler = std::function<StandinReply(StandinCall &call, const QStringList &segments)>;
+
+// Adds a route whose pattern may hold "<arg>" segments; the handler gets them
+// percent-decoded, in order. These routes are tried in the order they were
+// added, for requests that no QHttpServer route took.
+void standinRoute(QHttpServer &server, StandinStore &store, const QString &pattern, QHttpServerRequest::Method method,
+                  Access access, StandinSegmentHandler handler);
+// Answers the request when a route added with standinRoute matches it.
+bool dispatchStandinRoute(StandinStore &store, const QHttpServerRequest &request, QHttpServerResponder &&responder);
+
+// Small readers for request bodies: a missing key or a value of another kind
+// gives the empty text or 0; integers may also come as text of digits.
+QString standinText(const Json &object, const char *key);
+qint64 standinInteger(const Json &object, const char *key);
+bool standinFlag(const Json &object, const char *key);  // true only for the flag true
+// The present moment in the server's date form "yyyy-MM-ddTHH:mm:ss".
+std::string standinNow();
 
 // Route files register themselves; main() runs every registration.
 using StandinRegistration = void (*)(QHttpServer &, StandinStore &);

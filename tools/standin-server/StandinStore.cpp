@@ -91,6 +91,25 @@ Json &StandinStore::area(const QString &name)
     return *it;
 }
 
+void StandinStore::recordRequest(const QString &method, const QString &path, const Json &body)
+{
+    // Passwords are not kept, not even in a test server's memory.
+    Json kept = body;
+    if (kept.is_object() && kept.contains("password"))
+        kept["password"] = "<not kept>";
+    _requests.push_back(Json{{"method", method.toStdString()}, {"path", path.toStdString()}, {"body", std::move(kept)}});
+}
+
+Json StandinStore::received(const QString &path) const
+{
+    const std::string wanted = path.toStdString();
+    Json bodies = Json::array();
+    for (const Json &request : _requests)
+        if (request["path"] == wanted)
+            bodies.push_back(request["body"]);
+    return bodies;
+}
+
 void StandinStore::hold(QHttpServerResponder &&responder)
 {
     _held.push_back(std::move(responder));
@@ -102,4 +121,5 @@ void StandinStore::reset()
     _faults.clear();
     _areas.clear();
     _held.clear();
+    _requests = Json::array();
 }

@@ -54,10 +54,19 @@ public:
     // Data of one area (logbooks, qualifications ...), created as an empty object.
     Json &area(const QString &name);
 
+    // Every request received since the last reset, in order: method, path as
+    // sent (percent-encoding intact, no leading "/") and body (JSON; a
+    // multipart form as {"fields": {...}, "file": {...}}; null when none). A
+    // "password" value is replaced.
+    void recordRequest(const QString &method, const QString &path, const Json &body);
+    const Json &requests() const { return _requests; }
+    // The bodies received on that path, oldest first.
+    Json received(const QString &path) const;
+
     // Keeps a request unanswered until reset.
     void hold(QHttpServerResponder &&responder);
 
-    // Forgets sessions, faults, held requests and area data.
+    // Forgets sessions, faults, held requests, received requests and area data.
     void reset();
 
 private:
@@ -66,4 +75,5 @@ private:
     std::list<StandinFault> _faults;
     QHash<QString, Json> _areas;
     std::list<QHttpServerResponder> _held;
+    Json _requests = Json::array();
 };

@@ -57,6 +57,8 @@ int main(int argc, char *argv[])
     QHttpServer server;
     registerAllStandinRoutes(server, store);
     server.setMissingHandler([&store](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        if (dispatchStandinRoute(store, request, std::move(responder)))
+            return;
         standinAnswer(store, request, std::move(responder), Access::Public, [](StandinCall &) {
             return StandinReply::envelope(nullptr, 10008, Json{{"message", "Not found"}}, 404);
         });

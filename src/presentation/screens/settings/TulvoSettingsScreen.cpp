@@ -10,7 +10,7 @@
 #include "presentation/form-controls/TulvoLoader.h"
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/LoaderHook.h"
-#include "presentation/screens/settings/SampleLogbookRequest.h"
+#include "repository/LogBookRepo.h"
 
 #include <QEnterEvent>
 #include <QGridLayout>
@@ -160,7 +160,7 @@ QCoro::Task<> TulvoSettingsScreen::getSampleLogbook()
     LoaderHook::show(this);
     std::optional<qint64> identifier;
     try {
-        const TulvoResponse answer = co_await requestSampleLogbook();
+        const TulvoResponse answer = co_await LogBookRepo().getSampleLogbook();
         identifier = sampleIdentifier(answer.data);
         LoaderHook::dismiss(self.data());
     } catch (...) {

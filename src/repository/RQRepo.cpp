@@ -1,0 +1,33 @@
+#include "RQRepo.h"
+
+#include "RepositoryAnswer.h"
+
+using repository::postFor;
+using repository::putFor;
+using repository::stepPath;
+
+QCoro::Task<RQList> RQRepo::getRQList(qint64 logBookID)
+{
+    co_return co_await repository::getWithLanguageFor<RQList>(QStringLiteral("api/v1/RQ"),
+                                                          QString::number(logBookID));
+}
+
+QCoro::Task<TulvoResponse> RQRepo::createRQStep1(Json body)
+{
+    co_return co_await postFor<TulvoResponse>(stepPath(QStringLiteral("RQ"), 1), std::move(body));
+}
+
+QCoro::Task<TulvoResponse> RQRepo::updateRQStep2(Json body)
+{
+    co_return co_await putFor<TulvoResponse>(stepPath(QStringLiteral("RQ"), 2), std::move(body));
+}
+
+QCoro::Task<RQView> RQRepo::getRQ(Json detailsRequest)
+{
+    co_return co_await postFor<RQView>(QStringLiteral("api/v1/RQ"), std::move(detailsRequest));
+}
+
+QCoro::Task<TulvoResponse> RQRepo::syncRQ(Json body)
+{
+    co_return co_await postFor<TulvoResponse>(QStringLiteral("api/v1/RQ/Sync"), std::move(body));
+}

@@ -1,0 +1,278 @@
+// The qualifications DQ, IQ, OQ, PQ, RC, QR, MQ and RQ: creating them, their
+// step saves, details, deviations, the MQ and RQ lists, the maintenance
+// schedule and the synchronisation endpoints that take qualifications
+// recorded offline. Step saves are kept as step records and read back by the
+// details requests.
+
+#include "StandinQualifications.h"
+#include "StandinRoutes.h"
+
+namespace {
+
+using Method = QHttpServerRequest::Method;
+using namespace standin;
+
+constexpr qint64 notFound = 10010;
+
+const Json *sessionUser(StandinStore &store, const StandinCall &call)
+{
+    return call.session ? store.userById(call.session->userId) : nullptr;
+}
+
+StandinReply missing(const char *what)
+{
+    return StandinReply::envelope(nullptr, notFound, Json{{"message", what}});
+}
+
+// How the first step's answer names the new qualification.
+enum class Created { Identifier, IdentifierObject };
+
+// A step save. Step 1 of a qualification that the request does not name yet
+// creates it; any other step needs an existing one.
+StandinReply saveStepRequest(StandinStore &store, const StandinCall &call, const QualificationKind &kind, int stepNo,
+                             Created created = Created::Identifier)
+{
+    if (!call.body.is_object())
+        return StandinReply::envelope(nullptr, 10002, Json{{"message", "Invalid step"}}, 400);
+    const Json *user = sessionUser(store, call);
+    const qint64 named = standinInteger(call.body, kind.idKey);
+    Json *q = named != 0 ? qualification(store, kind, named)
+                         : (stepNo == 1 ? nullptr : latestQualification(store, kind, standinInteger(call.body, "logBookID")));
+    const bool creating = !q && stepNo == 1 && named == 0;
+    if (creating) {
+        const qint64 logBookID = standinInteger(call.body, "logBookID");
+        if (!logBook(store, logBookID))
+            return missing("No such logbook");
+        q = &createQualification(store, kind, logBookID, user, standinText(call.body, "language"));
+    }
+    if (!q)
+        return missing("No such qualification");
+    saveStep(store, kind, *q, stepNo, call.body, user);
+    const qint64 id = identifierOf(kind, *q);
+    if (creating && created == Created::IdentifierObject)
+        return StandinReply::envelope(Json{{kind.idKey, id}});
+    return StandinReply::envelope(id);
+}
+
+Json qrDetails(const Json &q)
+{
+    Json step1 = q.value("qualificationReportStep1", Json::object());
+    if (!step1.is_object())
+        step1 = Json::object();
+    step1["logBookID"] = q["logBookID"];
+    step1["qualificationReportID"] = q["qualificationReportID"];
+    step1["qualificationReportStatus"] = q["qualificationReportStatus"];
+    step1["editedFields"] = q.value("editedFields", Json::array());
+    return step1;
+}
+
+StandinReply details(StandinStore &store, const StandinCall &call, const QualificationKind &kind)
+{
+    const Json *q = requestedQualification(store, kind, call.body);
+    if (!q)
+        return StandinReply::envelope(nullptr);
+    return StandinReply::envelope(kind.typeId == 1000 ? qrDetails(*q) : *q);
+}
+
+// Deviations recorded in any step record of the qualification.
+StandinReply deviations(StandinStore &store, const QualificationKind &kind, const QStringList &segments)
+{
+    Json list = Json::array();
+    const Json *q = qualification(store, kind, segments[1].toLongLong());
+    if (q && logBookOf(*q) == segments[0].toLongLong()) {
+        for (const auto &[name, step] : q->items()) {
+            if (name.rfind(kind.stepPrefix, 0) != 0 || !step.is_object())
+                continue;
+            for (const auto &[field, value] : step.items()) {
+                if (!value.is_array() || QString::fromStdString(field).indexOf(QLatin1String("eviation")) < 0)
+                    continue;
+                for (const Json &row : value) {
+                    if (!row.is_object())
+                        continue;
+                    list.push_back(Json{{"deviationID", qint64(list.size() + 1)},
+                                        {"deviationNo", row.value("deviationNo", Json())},
+                                        {"description", row.value("description", Json())},
+                                        {"deviationType", nullptr},
+                                        {"impactOfDeviation", nullptr},
+                                        {"assessmentOfDeviation", nullptr},
+                                        {"descriptionOfMeasureOfElimination", nullptr},
+                                        {"remarks", nullptr},
+                                        {"checkedByName", nullptr},
+                                        {"isDeviationEliminated", nullptr},
+                                        {"isCustomerConfirmed", false},
+                                        {"resolvedBy", nullptr}});
+                }
+            }
+        }
+    }
+    return StandinReply::envelope(list);
+}
+
+StandinReply qualificationList(StandinStore &store, const QualificationKind &kind, qint64 logBookID)
+{
+    Json rows = Json::array();
+    for (const Json &q : qualifications(store, kind)) {
+        if (logBookOf(q) != logBookID)
+            continue;
+        const Json &executor = q["executor"];
+        const QString first = standinText(executor, "executorFirstName");
+        const QString last = standinText(executor, "executorLastName");
+        const Json *entry = logBook(store, logBookID);
+        rows.push_back(Json{{"status", false},
+                            {"logBookID", logBookID},
+                            {"logbookNumber", entry ? (*entry)["logBook"].value("logBookNumber", Json()) : Json()},
+                            {"isSavedForLater", standinFlag(q, "isSavedForLater")},
+                            {kind.idKey, identifierOf(kind, q)},
+                            {kind.numberKey, q.value(kind.numberKey, Json())},
+                            {"executorFirstName", first.toStdString()},
+                            {"executorLastName", last.toStdString()},
+                            {"executorFullName", QStringLiteral("%1 %2").arg(first, last).trimmed().toStdString()},
+                            {"createdDate", q.value("createdDate", Json())},
+                            {"stepNo", q.value("stepNo", Json())},
+                            {"stepStatus", q.value("stepStatus", Json())},
+                            {"language", q.value("language", Json())}});
+    }
+    return StandinReply::envelope(rows);
+}
+
+// A qualification recorded offline arrives whole; it is kept as a new
+// qualification of its logbook and completes it when it says so.
+StandinReply sync(StandinStore &store, const StandinCall &call, const QualificationKind &kind)
+{
+    if (!call.body.is_object())
+        return StandinReply::envelope(0, 10002, Json{{"message", "Invalid qualification"}}, 400);
+    const qint64 logBookID = standinInteger(call.body, "logBookID");
+    if (!logBook(store, logBookID))
+        return StandinReply::envelope(0, notFound, Json{{"message", "No such logbook"}});
+    Json &q = createQualification(store, kind, logBookID, sessionUser(store, call), standinText(call.body, "language"));
+    const qint64 id = identifierOf(kind, q);
+    for (const auto &[name, value] : call.body.items())
+        q[name] = value;
+    q[kind.recordIdKey] = id;
+    const qint64 status = standinInteger(call.body, kind.statusKey);
+    q[kind.statusKey] = status == 0 ? 1 : status;
+    if (status == 3)
+        complete(store, kind, q);
+    return StandinReply::envelope(1);
+}
+
+StandinReply scheduleMaintenance(StandinStore &store, const StandinCall &call)
+{
+    const qint64 logBookID = standinInteger(call.body, "logBookID");
+    if (!logBook(store, logBookID))
+        return missing("No such logbook");
+    store.area(QStringLiteral("maintenance"))[std::to_string(logBookID)] =
+        Json{{"status", true},
+             {"logBookID", logBookID},
+             {"maintenanceInterval", call.body.value("maintenanceInterval", Json())},
+             {"maintenanceIntervalDays", call.body.value("maintenanceIntervalDays", Json())},
+             {"isMQEmailNotificaitonRequired", call.body.value("isMQEmailNotificaitonRequired", Json())},
+             {"remindBefore", call.body.value("remindBefore", Json())},
+             {"language", call.body.value("language", Json())}};
+    return StandinReply::envelope(1);
+}
+
+QString path(const QualificationKind &kind, const char *rest = "")
+{
+    return QStringLiteral("/api/v1/%1%2").arg(QLatin1String(kind.area), QLatin1String(rest));
+}
+
+QString stepPath(const QualificationKind &kind, int stepNo)
+{
+    return QStringLiteral("/api/v1/%1/Step%2").arg(QLatin1String(kind.area)).arg(stepNo);
+}
+
+} // namespace
+
+void registerQualificationRoutes(QHttpServer &server, StandinStore &store)
+{
+    const Access session = Access::Session;
+    const auto route = [&server, &store, session](const QString &pattern, Method method, auto handler) {
+        standinRoute(server, store, pattern, method, session,
+                     [&store, handler](StandinCall &call, const QStringList &segments) {
+                         return handler(store, call, segments);
+                     });
+    };
+    const auto kind = [](const char *area) { return qualificationKind(QString::fromLatin1(area)); };
+
+    for (const QualificationKind &k : qualificationKinds()) {
+        const QualificationKind *q = &k;
+        route(path(k, "/Sync"), Method::Post,
+              [q](StandinStore &s, StandinCall &call, const QStringList &) { return sync(s, call, *q); });
+    }
+
+    // DQ: created (or skipped) first, then steps 1 to 5, completed by its review.
+    const QualificationKind *dq = kind("DQ");
+    route(path(*dq), Method::Post, [dq](StandinStore &s, StandinCall &call, const QStringList &) {
+        const qint64 logBookID = standinInteger(call.body, "logBookID");
+        if (!logBook(s, logBookID))
+            return missing("No such logbook");
+        Json &created = createQualification(s, *dq, logBookID, sessionUser(s, call), standinText(call.body, "language"),
+                                            standinInteger(call.body, "designQualificationStatus"));
+        return StandinReply::envelope(identifierOf(*dq, created));
+    });
+    for (int step = 1; step <= 5; ++step)
+        route(stepPath(*dq, step), Method::Put, [dq, step](StandinStore &s, StandinCall &call, const QStringList &) {
+            return saveStepRequest(s, call, *dq, step);
+        });
+    route(path(*dq, "/Details"), Method::Post,
+          [dq](StandinStore &s, StandinCall &call, const QStringList &) { return details(s, call, *dq); });
+
+    // IQ and OQ: step 1 creates, the others are PUT, the last completes.
+    for (const char *area : {"IQ", "OQ"}) {
+        const QualificationKind *k = kind(area);
+        route(stepPath(*k, 1), Method::Post, [k](StandinStore &s, StandinCall &call, const QStringList &) {
+            return saveStepRequest(s, call, *k, 1);
+        });
+        for (int step = 2; step <= k->lastStep; ++step)
+            route(stepPath(*k, step), Method::Put, [k, step](StandinStore &s, StandinCall &call, const QStringList &) {
+                return saveStepRequest(s, call, *k, step);
+            });
+        route(path(*k, "/Deviations/<arg>/<arg>/<arg>"), Method::Get,
+              [k](StandinStore &s, StandinCall &, const QStringList &segments) { return deviations(s, *k, segments); });
+        route(path(*k), Method::Post,
+              [k](StandinStore &s, StandinCall &call, const QStringList &) { return details(s, call, *k); });
+    }
+
+    // PQ, RC and QR: one step saved by POST, completed by its review.
+    const QualificationKind *pq = kind("PQ"), *rc = kind("RC"), *qr = kind("QR");
+    route(stepPath(*pq, 1), Method::Post,
+          [pq](StandinStore &s, StandinCall &call, const QStringList &) { return saveStepRequest(s, call, *pq, 1); });
+    route(path(*pq), Method::Post,
+          [pq](StandinStore &s, StandinCall &call, const QStringList &) { return details(s, call, *pq); });
+    route(path(*rc), Method::Post,
+          [rc](StandinStore &s, StandinCall &call, const QStringList &) { return saveStepRequest(s, call, *rc, 1); });
+    route(path(*rc, "/Details"), Method::Post,
+          [rc](StandinStore &s, StandinCall &call, const QStringList &) { return details(s, call, *rc); });
+    route(stepPath(*qr, 1), Method::Post,
+          [qr](StandinStore &s, StandinCall &call, const QStringList &) { return saveStepRequest(s, call, *qr, 1); });
+    route(path(*qr, "/Maintenance"), Method::Post,
+          [](StandinStore &s, StandinCall &call, const QStringList &) { return scheduleMaintenance(s, call); });
+    route(path(*qr, "/Maintenance/<arg>/<arg>"), Method::Get,
+          [](StandinStore &s, StandinCall &, const QStringList &segments) {
+              const Json &maintenance = s.area(QStringLiteral("maintenance"));
+              const std::string key = std::to_string(segments[0].toLongLong());
+              return StandinReply::envelope(maintenance.contains(key) ? maintenance[key] : Json());
+          });
+    route(path(*qr), Method::Post,
+          [qr](StandinStore &s, StandinCall &call, const QStringList &) { return details(s, call, *qr); });
+
+    // MQ and RQ: listed per logbook, step 1 creates and answers the new
+    // identifier in an object, the last step completes.
+    for (const char *area : {"MQ", "RQ"}) {
+        const QualificationKind *k = kind(area);
+        route(path(*k, "/<arg>/<arg>"), Method::Get, [k](StandinStore &s, StandinCall &, const QStringList &segments) {
+            return qualificationList(s, *k, segments[0].toLongLong());
+        });
+        route(stepPath(*k, 1), Method::Post, [k](StandinStore &s, StandinCall &call, const QStringList &) {
+            return saveStepRequest(s, call, *k, 1, Created::IdentifierObject);
+        });
+        for (int step = 2; step <= k->lastStep; ++step)
+            route(stepPath(*k, step), Method::Put, [k, step](StandinStore &s, StandinCall &call, const QStringList &) {
+                return saveStepRequest(s, call, *k, step);
+            });
+        route(path(*k), Method::Post,
+              [k](StandinStore &s, StandinCall &call, const QStringList &) { return details(s, call, *k); });
+    }
+}
+STANDIN_ROUTES(registerQualificationRoutes)
