@@ -32,6 +32,7 @@ QCoro::Task<> clearSession(QWidget *context)
     QPointer<QWidget> guard(context);
     // Stopped first, so no tick renews the session being ended.
     UserTokenTimer::stopCurrent();
+    co_await UserTokenTimer::refreshesSettled();
     static const std::pair<const char *, const char *> values[] = {
         {"appFirstName", "0"},      {"appLastName", "0"},    {"appUserId", "0"},
         {"token", "0"},             {"refreshToken", "0"},   {"authenticated", "false"},

@@ -4,6 +4,7 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroTimer>
 #include <stdexcept>
 
 namespace {
@@ -27,11 +28,27 @@ QCoro::Task<> endStoredSession()
     co_await TulvoLocalStorage::writeToStore(QStringLiteral("authenticated"), QStringLiteral("false"));
 }
 
+int &refreshesRunning()
+{
+    static int running = 0;
+    return running;
+}
+
+// Counts a refresh as running for as long as it lives.
+struct RunningRefresh {
+    RunningRefresh() { ++refreshesRunning(); }
+    ~RunningRefresh() { --refreshesRunning(); }
+    RunningRefresh(const RunningRefresh &) = delete;
+    RunningRefresh &operator=(const RunningRefresh &) = delete;
+};
+
 } // namespace
 
 UserTokenTimer::UserTokenTimer(QObject *parent) : QObject(parent)
 {
-    _timer.setTimerType(Qt::VeryCoarseTimer);
+    // Coarse, not very coarse: the latter rounds to whole seconds, so a short
+    // period (tests) would become 0 and fire without pause.
+    _timer.setTimerType(Qt::CoarseTimer);
     connect(&_timer, &QTimer::timeout, this, &UserTokenTimer::tick);
 }
 
@@ -60,6 +77,7 @@ void UserTokenTimer::tick()
 
 QCoro::Task<> UserTokenTimer::refreshUserToken()
 {
+    const RunningRefresh running;
     QPointer<UserTokenTimer> self(this);
     AuthLoginRepo repo = _authLoginRepo;
     std::exception_ptr failure;
@@ -114,6 +132,14 @@ void UserTokenTimer::stopCurrent()
         timer->deleteLater();
     }
     sessionTimer() = nullptr;
+}
+
+QCoro::Task<> UserTokenTimer::refreshesSettled()
+{
+    // A refresh ends within the REST client's time-out; polling keeps this
+    // free of any link to the timer object, which may be gone already.
+    while (refreshesRunning() > 0)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(20));
 }
 
 void UserTokenTimer::setPeriod(std::chrono::milliseconds period)

@@ -39,6 +39,11 @@ public:
     // Stops and drops the session's timer.
     static void stopCurrent();
 
+    // Ends once no refresh is running any more. The end of a session waits for
+    // it, so a refresh that was under way cannot store a renewed session after
+    // the session values were cleared.
+    static QCoro::Task<> refreshesSettled();
+
     // The refresh period of timers started from now on (tests shorten it).
     static void setPeriod(std::chrono::milliseconds period);
     static std::chrono::milliseconds period();

@@ -311,6 +311,13 @@ QCoro::Task<TulvoResponse> LogBookData::callAttachmentAPI(qint64 attachmentID)
     co_return response;
 }
 
+QCoro::Task<> LogBookData::deleteAttachments(QList<qint64> attachmentIDs)
+{
+    for (const qint64 id : attachmentIDs)
+        co_await DBHelper::updateRawQuery(QStringLiteral("DELETE FROM TulvoLogBookAttachment WHERE id = ?"),
+                                          sqlParams(id));
+}
+
 // ---- reset ------------------------------------------------------------------------
 
 QCoro::Task<> LogBookData::resetLogbook(QString logBookID)

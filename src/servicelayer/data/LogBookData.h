@@ -73,6 +73,8 @@ public:
     QCoro::Task<qint64> updateAttachment(QString logBookID, qint64 attachmentID);
     // data: the attachment as a JSON object ready for the upload.
     QCoro::Task<TulvoResponse> callAttachmentAPI(qint64 attachmentID);
+    // Removes attachment rows the server has taken with an upload.
+    QCoro::Task<> deleteAttachments(QList<qint64> attachmentIDs);
 
     // Puts the chain back to its start: DQ to QR records cleared (RC kept),
     // the logbook's edit rows detached, the proposed reviewer emptied.

@@ -74,17 +74,24 @@ private slots:
         QVERIFY(_program->logIn());
         const auto oldToken = ProgramUnderTest::stored("token");
         const auto oldRefresh = ProgramUnderTest::stored("refreshToken");
-        QSignalSpy refreshed(UserTokenTimer::current(), &UserTokenTimer::refreshed);
+        UserTokenTimer *timer = UserTokenTimer::current();
+        QSignalSpy refreshed(timer, &UserTokenTimer::refreshed);
         QVERIFY(refreshed.wait(10000));
+        QVERIFY(timer->isActive());
+        // Paused while the values are read, so no next round writes meanwhile.
+        timer->cancel();
+        awaitTask(UserTokenTimer::refreshesSettled());
         const auto token = ProgramUnderTest::stored("token");
         QVERIFY(token && *token != QStringLiteral("0"));
         QVERIFY(token != oldToken);
         QVERIFY(ProgramUnderTest::stored("refreshToken") != oldRefresh);
         QCOMPARE(ProgramUnderTest::stored("authenticated"), QStringLiteral("true"));
         QCOMPARE(ProgramUnderTest::stored("isValidSession"), QStringLiteral("true"));
-        QVERIFY(UserTokenTimer::current()->isActive());
         // The renewed token is the one the server now accepts: a second round works too.
+        timer->startTimer();
         QVERIFY(refreshed.wait(10000));
+        timer->cancel();
+        awaitTask(UserTokenTimer::refreshesSettled());
         QVERIFY(ProgramUnderTest::stored("token") != token);
         QCOMPARE(ProgramUnderTest::stored("isValidSession"), QStringLiteral("true"));
     }
@@ -157,6 +164,25 @@ private slots:
         QVERIFY(_program->logIn());
         QVERIFY(UserTokenTimer::current());
         QCOMPARE(QCoreApplication::instance()->findChildren<UserTokenTimer *>().size(), 1);
+    }
+
+    // A refresh still waiting for its answer when the user logs out must not
+    // store a renewed session after the logout cleared it.
+    void logoutWaitsForARefreshUnderWay()
+    {
+        UserTokenTimer::setPeriod(300ms);
+        QVERIFY(_program->logIn());
+        const Json renewed{{"version", "1.0"}, {"responseCode", 10000}, {"error", nullptr},
+                           {"data", {{"token", "late-token"}, {"refreshToken", "late-refresh"}}}};
+        QVERIFY(_program->server().control({{"fault",
+                                             {{"path", "api/v1/Authentication/Refresh"}, {"status", 200},
+                                              {"body", renewed.dump()}, {"delayMs", 1500}}}}));
+        QSignalSpy refreshed(UserTokenTimer::current(), &UserTokenTimer::refreshed);
+        QTest::qWait(700);  // the first tick has sent its request by now
+        awaitTask(onLogout(_program->home()));
+        QTRY_COMPARE_WITH_TIMEOUT(_program->topRouteName(), QStringLiteral("AuthenticationRoute"), 20000);
+        QTest::qWait(1500);  // the late answer has arrived and been handled
+        verifySessionCleared();
     }
 
     void logoutEndsTheSessionWhenTheServerFails()

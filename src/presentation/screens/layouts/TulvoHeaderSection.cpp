@@ -20,9 +20,11 @@ TulvoHeaderSection::TulvoHeaderSection(LayoutProvider *layout, QWidget *parent) 
     _heightAnimation->setDuration(200);
     connect(_heightAnimation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { setFixedHeight(value.toInt()); });
-    _isFullScreen = _layout->isFullScreen();
-    setFixedHeight(_isFullScreen ? 0 : height);
-    connect(_layout, &LayoutProvider::changed, this, &TulvoHeaderSection::refresh);
+    // Without a layout state (a home page built outside the program) the bar stays shown.
+    _isFullScreen = _layout && _layout->isFullScreen();
+    setFixedHeight(_isFullScreen ? 0 : barHeight);
+    if (_layout)
+        connect(_layout, &LayoutProvider::changed, this, &TulvoHeaderSection::refresh);
 }
 
 void TulvoHeaderSection::refresh()
@@ -33,6 +35,6 @@ void TulvoHeaderSection::refresh()
     _isFullScreen = fullScreen;
     _heightAnimation->stop();
     _heightAnimation->setStartValue(this->maximumHeight());
-    _heightAnimation->setEndValue(fullScreen ? 0 : height);
+    _heightAnimation->setEndValue(fullScreen ? 0 : barHeight);
     _heightAnimation->start();
 }

@@ -11,7 +11,7 @@ class WindowButtons;
 class TulvoHeaderSection : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int height = 40;
+    static constexpr int barHeight = 40;
     explicit TulvoHeaderSection(LayoutProvider *layout, QWidget *parent = nullptr);
 
     bool isFullScreen() const { return _isFullScreen; }

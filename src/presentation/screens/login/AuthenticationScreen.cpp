@@ -94,13 +94,6 @@ void sizeWindowAfterLogin(QWidget *window)
     window->showMaximized();
 }
 
-// The home route opening on the dashboard. Built outside the coroutine: a
-// braced list of routes inside a coroutine body trips the compiler.
-HomeRoute homeWithDashboard(bool showSampleLogBookWarning)
-{
-    return HomeRoute({DashboardRoute({.showSampleLogBookWarning = showSampleLogBookWarning})});
-}
-
 } // namespace
 
 AuthenticationScreen::AuthenticationScreen(QWidget *parent)
@@ -449,8 +442,14 @@ QCoro::Task<> AuthenticationScreen::_submit()
                     }
                 });
                 StackRouter *router = sessionRouter(self.data());
-                if (router)
-                    co_await router->replace(homeWithDashboard(answer.showSampleLogBook.value_or(false)));
+                if (router) {
+                    // Built before the await: GCC cannot keep a braced list's array in a coroutine frame.
+                    DashboardRoute dashboard({.showSampleLogBookWarning = answer.showSampleLogBook.value_or(false)});
+                    QList<PageRouteInfo> children;
+                    children.append(dashboard);
+                    HomeRoute home(std::move(children));
+                    co_await router->replace(home);
+                }
                 if (window)
                     sizeWindowAfterLogin(window);
             } else if (self) {

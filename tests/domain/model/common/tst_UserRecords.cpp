@@ -16,7 +16,7 @@ QString compact(const char *json)
     return dumped(Json::parse(json));
 }
 
-const char *loginAnswer = R"({"version":"1.0","responseCode":20000,"error":{},"data":{
+const char *loginAnswer = R"({"version":"1.0","responseCode":10000,"error":{},"data":{
     "showSampleLogBook":true,"token":"eyJ.a.b","ssoToken":null,"refreshToken":"r-1","firstName":"Eve",
     "lastName":"Berg","fuName":"Eve Berg","userId":"17","userStatus":"Active","emailId":"eve@example.org",
     "visa":"EB","signature":"iVBORw0KGgo="}})";
@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(*answer.signature, QStringLiteral("iVBORw0KGgo="));
         QCOMPARE(*answer.showSampleLogBook, true);
         QCOMPARE(dumped(answer.toJson()),
-                 compact(R"({"version":"1.0","responseCode":20000,"error":{},"data":{"token":"eyJ.a.b","ssoToken":null,
+                 compact(R"({"version":"1.0","responseCode":10000,"error":{},"data":{"token":"eyJ.a.b","ssoToken":null,
                      "refreshToken":"r-1","firstName":"Eve","lastName":"Berg","fuName":"Eve Berg","userId":"17",
                      "userStatus":"Active","emailId":"eve@example.org","visa":"EB","signature":"iVBORw0KGgo=",
                      "showSampleLogBook":true}})"));
@@ -46,10 +46,10 @@ private slots:
     void loginAnswerEdges()
     {
         const auto nullToken = AuthLoginResponse::fromJson(
-            Json::parse(R"({"responseCode":20000,"data":{"token":null,"firstName":"Eve"}})"));
+            Json::parse(R"({"responseCode":10000,"data":{"token":null,"firstName":"Eve"}})"));
         QVERIFY(!nullToken.token);
         QCOMPARE(*nullToken.firstName, QStringLiteral("Eve"));
-        const auto refused = AuthLoginResponse::fromJson(Json::parse(R"({"responseCode":20016,"data":{}})"));
+        const auto refused = AuthLoginResponse::fromJson(Json::parse(R"({"responseCode":10008,"data":{}})"));
         QCOMPARE(*refused.responseCode, AuthLoginResponse::unauthorisedCode);
         const AuthLoginResponse none;  // what the login builds for an answer without data
         QVERIFY(!none.responseCode && !none.data && !none.token);
@@ -58,8 +58,8 @@ private slots:
     void loginAnswerFailures_data()
     {
         QTest::addColumn<QString>("input");
-        QTest::newRow("no data") << R"({"responseCode":20016})";
-        QTest::newRow("null data") << R"({"responseCode":20016,"data":null})";
+        QTest::newRow("no data") << R"({"responseCode":10008})";
+        QTest::newRow("null data") << R"({"responseCode":10008,"data":null})";
         QTest::newRow("data not an object") << R"({"data":"x"})";
         QTest::newRow("userId as number") << R"({"data":{"userId":17}})";
         QTest::newRow("code as text") << R"({"responseCode":"20000","data":{}})";
@@ -82,11 +82,11 @@ private slots:
 
     void userRoundTripAndTypeError()
     {
-        const char *in = R"({"version":"1.0","responseCode":20000,"error":null,"data":{"active":"true",
+        const char *in = R"({"version":"1.0","responseCode":10000,"error":null,"data":{"active":"true",
             "firstName":"Eve","lastName":"Berg","addressLine1":"Main Street 1","addressLine2":"",
             "email":"eve@example.org","userID":17,"telephone":"+49 30 1","signature":null,"visa":"EB"}})";
         QCOMPARE(dumped(User::fromJson(Json::parse(in)).toJson()),
-                 compact(R"({"version":"1.0","responseCode":20000,"error":null,"data":{"firstName":"Eve",
+                 compact(R"({"version":"1.0","responseCode":10000,"error":null,"data":{"firstName":"Eve",
                      "lastName":"Berg","addressLine1":"Main Street 1","addressLine2":"","email":"eve@example.org",
                      "userID":17,"telephone":"+49 30 1","signature":null,"visa":"EB","active":"true"}})"));
         QVERIFY_THROWS_EXCEPTION(JsonTypeError, UserDetails::fromJson(Json::parse(R"({"userID":"17"})")));
@@ -94,10 +94,10 @@ private slots:
 
     void attachments()
     {
-        const char *in = R"({"version":"1.0","responseCode":20000,"error":{},"data":{"fileStatus":true,"id":812,
+        const char *in = R"({"version":"1.0","responseCode":10000,"error":{},"data":{"fileStatus":true,"id":812,
             "fileType":"application/pdf","fileName":"contract.pdf","fileContents":"JVBERi0="}})";
         QCOMPARE(dumped(FileAttachment::fromJson(Json::parse(in)).toJson()),
-                 compact(R"({"version":"1.0","responseCode":20000,"error":{},"data":{"id":812,
+                 compact(R"({"version":"1.0","responseCode":10000,"error":{},"data":{"id":812,
                      "fileType":"application/pdf","fileName":"contract.pdf","fileContents":"JVBERi0=",
                      "fileStatus":true}})"));
         QCOMPARE(dumped(AttachmentDetails::fromJson(Json::parse(R"({"id":0,"fileType":""})")).toJson()),

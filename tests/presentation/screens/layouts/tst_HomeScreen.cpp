@@ -77,11 +77,11 @@ private slots:
         layout()->setLayoutDimension(true);
         QCOMPARE(icon->targetPosition().x(), -50);
         QTRY_COMPARE(_home->menuDrawer()->width(), 0);
-        QTRY_COMPARE(_home->headerSection()->QWidget::height(), 0);
+        QTRY_COMPARE(_home->headerSection()->height(), 0);
         QVERIFY(_home->statusBar()->isVisible());
         layout()->setLayoutDimension(false);
         QCOMPARE(icon->targetPosition(), QPoint(60, 70));
-        QTRY_COMPARE(_home->headerSection()->QWidget::height(), TulvoHeaderSection::height);
+        QTRY_COMPARE(_home->headerSection()->height(), TulvoHeaderSection::barHeight);
         QTRY_COMPARE(_home->menuDrawer()->width(), MenuDrawer::minWidth);
 
         // The logbook and step screens' toggle drives the same flag.

@@ -61,7 +61,8 @@ private slots:
         TulvoSettingsScreen *screen = openSettings(nullptr);
         QVERIFY(screen);
         QCOMPARE(_program->root()->layoutProvider()->selectedMenu(), 3);
-        QVERIFY(screen->sampleTile() && screen->sampleTile()->isVisible());
+        // Widgets added to a shown page become visible on the next event-loop turn.
+        QTRY_VERIFY(screen->sampleTile() && screen->sampleTile()->isVisible());
         QCOMPARE(screen->sampleLogbookID(), 0);
         QTest::mouseClick(screen->sampleTile(), Qt::LeftButton);
         SnackBar *snack = SnackBar::current(screen);

@@ -1,0 +1,164 @@
+#include "servicelayer/data/EditQualificationData.h"
+
+#include "presentation/helpers/DBHelper.h"
+#include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
+
+using namespace localstore;
+
+namespace {
+
+const QString insertSql = QStringLiteral(
+    "INSERT INTO TulvoEditDetails (transactions, logBookID, qualificationID, qualificationTypeID, stepNo, fieldID, "
+    "fieldName, userID, language) VALUES(?,?,?,?,?,?,?,?,?)");
+
+// A user value of the secure store; nothing (and the store's "0") is empty text.
+QCoro::Task<QString> storedUserText(QString key)
+{
+    const std::optional<QString> value = co_await TulvoLocalStorage::readFromStore(key);
+    if (!value || *value == QLatin1String("0"))
+        co_return QString();
+    co_return *value;
+}
+
+QVariant optionalParam(const std::optional<qint64> &value)
+{
+    return value ? QVariant(*value) : QVariant();
+}
+
+QVariant optionalParam(const std::optional<QString> &value)
+{
+    return value ? QVariant(*value) : QVariant();
+}
+
+// The fixed record columns; never a text from outside.
+QString columnName(QualificationColumn column)
+{
+    switch (column) {
+    case QualificationColumn::dq:
+        return QStringLiteral("dq");
+    case QualificationColumn::iq:
+        return QStringLiteral("iq");
+    case QualificationColumn::oq:
+        return QStringLiteral("oq");
+    case QualificationColumn::pq:
+        return QStringLiteral("pq");
+    case QualificationColumn::rc:
+        return QStringLiteral("rc");
+    case QualificationColumn::qr:
+        return QStringLiteral("qr");
+    }
+    throw std::logic_error("unknown qualification column");
+}
+
+} // namespace
+
+QCoro::Task<TulvoResponse> EditQualificationData::addEditedValues(EditedFieldDetails details)
+{
+    if (!details.fieldInfo)
+        throw LocalStoreError(QStringLiteral("the edited field has no field info"));
+    if (!details.transactions || details.transactions->empty())
+        throw LocalStoreError(QStringLiteral("the edited field has no transaction"));
+
+    const qint64 userID = co_await appUserIdNumber();
+    const QString firstName = co_await storedUserText(QStringLiteral("appFirstName"));
+    const QString lastName = co_await storedUserText(QStringLiteral("appLastName"));
+    const QString visa = co_await storedUserText(QStringLiteral("appVisa"));
+    for (EditedFieldTransaction &transaction : *details.transactions) {
+        transaction.userName = firstName + QLatin1Char(' ') + lastName;
+        transaction.visa = visa;
+    }
+
+    // One row is one change: the edit manager always hands over exactly one.
+    const EditedFieldInfo &field = *details.fieldInfo;
+    const QVariant fieldName = field.fieldName ? encrypted(*field.fieldName) : QVariant();
+    TulvoResponse response;
+    response.data = co_await DBHelper::insertQuery(
+        insertSql, sqlParams(encryptedJson(details.transactions->front().toJson()), optionalParam(details.logbookID),
+                             optionalParam(details.qualificationID), optionalParam(details.qualificationTypeID),
+                             optionalParam(field.stepNo), field.fieldID.value_or(0), fieldName, userID,
+                             optionalParam(details.language)));
+    co_return response;
+}
+
+QCoro::Task<EditedFieldNamesResponse> EditQualificationData::getEditedFieldNames(QString logBookID,
+                                                                                 qint64 qualificationTypeID,
+                                                                                 qint64 qualificationID)
+{
+    QString sql = QStringLiteral("select distinct fieldName, stepNo from TulvoEditDetails where logBookID = ? and "
+                                 "qualificationTypeID = ?");
+    QVariantList params = sqlParams(logBookIdParam(logBookID), qualificationTypeID);
+    if (qualificationID != 0) {
+        sql += QStringLiteral(" and qualificationID = ?");
+        params << qualificationID;
+    }
+    const SqlRows rows = co_await DBHelper::getRawQueryResult(sql, params);
+    std::vector<EditedFieldInfo> fields;
+    fields.reserve(rows.size());
+    for (const SqlRow &row : rows) {
+        EditedFieldInfo field;
+        field.fieldName = decryptedText(row, QStringLiteral("fieldName"));
+        field.stepNo = row.value(QStringLiteral("stepNo")).toLongLong();
+        fields.push_back(std::move(field));
+    }
+    EditedFieldNamesResponse response;
+    response.data = std::move(fields);
+    co_return response;
+}
+
+QCoro::Task<EditedTransactionResponse> EditQualificationData::getEditedTransaction(QString logBookID,
+                                                                                   qint64 qualificationTypeID,
+                                                                                   qint64 stepNo, QString fieldName,
+                                                                                   qint64 qualificationID,
+                                                                                   bool toServer)
+{
+    const QString order = toServer ? QStringLiteral(" order by id asc") : QStringLiteral(" order by id desc");
+    const QVariant logBook = logBookIdParam(logBookID);
+    const QVariant name = encrypted(fieldName);
+    QString sql;
+    QVariantList params;
+    if (qualificationID == 0) {
+        sql = QStringLiteral("select transactions from TulvoEditDetails where logBookID = ? and "
+                             "qualificationTypeID = ? and stepNo = ? and fieldName = ?");
+        params = sqlParams(logBook, qualificationTypeID, stepNo, name);
+    } else {
+        sql = QStringLiteral("select transactions from TulvoEditDetails where logBookID = ? and qualificationID = ? "
+                             "and qualificationTypeID = ? and stepNo = ? and fieldName = ?");
+        params = sqlParams(logBook, qualificationID, qualificationTypeID, stepNo, name);
+    }
+    const SqlRows rows = co_await DBHelper::getRawQueryResult(sql + order, params);
+    std::vector<EditedFieldTransaction> transactions;
+    transactions.reserve(rows.size());
+    for (const SqlRow &row : rows)
+        transactions.push_back(EditedFieldTransaction::fromJson(decryptedObject(row, QStringLiteral("transactions"))));
+    EditedFieldDetails details;
+    details.transactions = std::move(transactions);
+    EditedTransactionResponse response;
+    response.data = std::move(details);
+    co_return response;
+}
+
+QCoro::Task<qint64> EditQualificationData::updateEditedValues(QString logBookID, QualificationColumn column,
+                                                              Json record)
+{
+    co_return co_await DBHelper::updateRawQuery(
+        QStringLiteral("update TulvoLogBook set %1 = ? where logBookID = ?").arg(columnName(column)),
+        sqlParams(encryptedJson(record), logBookIdParam(logBookID)));
+}
+
+QCoro::Task<std::optional<qint64>> EditQualificationData::updateEditedValuesRQMQ(QString logBookID,
+                                                                                  qint64 qualificationID, Json record,
+                                                                                  qint64 qualificationTypeID)
+{
+    QString sql;
+    if (qualificationTypeID == 1006)
+        sql = QStringLiteral("update TulvoMQLogBookDetails set mq = ? where logBookID = ? and "
+                             "maintenanceQualificationID = ?");
+    else if (qualificationTypeID == 1007)
+        sql = QStringLiteral("update TulvoRQLogBookDetails set rq = ? where logBookID = ? and "
+                             "repairQualificationID = ?");
+    else
+        co_return std::nullopt;
+    co_return co_await DBHelper::updateRawQuery(
+        sql, sqlParams(encryptedJson(record), logBookIdParam(logBookID), qualificationID));
+}

@@ -1,0 +1,645 @@
+#include "servicelayer/edit/EditDataManager.h"
+
+#include "presentation/helpers/CommonHelper.h"
+#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/Errorlog.h"
+#include "presentation/helpers/LoaderHook.h"
+#include "repository/DQRepo.h"
+#include "repository/IQRepo.h"
+#include "repository/LogBookRepo.h"
+#include "repository/MQRepo.h"
+#include "repository/OQRepo.h"
+#include "repository/PQRepo.h"
+#include "repository/QRRepo.h"
+#include "repository/RQRepo.h"
+#include "servicelayer/data/DQData.h"
+#include "servicelayer/data/EditQualificationData.h"
+#include "servicelayer/data/IQData.h"
+#include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/data/MQData.h"
+#include "servicelayer/data/OQData.h"
+#include "servicelayer/data/PQData.h"
+#include "servicelayer/data/QRData.h"
+#include "servicelayer/data/RQData.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
+
+#include <QPointer>
+
+namespace {
+
+constexpr qint64 qrType = 1000;
+constexpr qint64 dqType = 1001;
+constexpr qint64 iqType = 1002;
+constexpr qint64 oqType = 1003;
+constexpr qint64 pqType = 1004;
+constexpr qint64 mqType = 1006;
+constexpr qint64 rqType = 1007;
+
+std::shared_ptr<EditPrompts> &installedPrompts()
+{
+    static std::shared_ptr<EditPrompts> prompts;
+    return prompts;
+}
+
+QCoro::Task<QString> readIsOffline()
+{
+    const std::optional<QString> value = co_await TulvoLocalStorage::readFromStore(QStringLiteral("isOffline"));
+    co_return value.value_or(QString());
+}
+
+bool isOfflineText(const QString &isOffline)
+{
+    return isOffline == QLatin1String("true");
+}
+
+// The text a change holds: lists joined by ";", nothing as empty text.
+QString valueText(const Json &value)
+{
+    if (value.is_null())
+        return {};
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    if (value.is_array()) {
+        QStringList items;
+        for (const Json &item : value)
+            items << valueText(item);
+        return items.join(QLatin1Char(';'));
+    }
+    return QString::fromStdString(value.dump());
+}
+
+// The record column of a chain qualification; nothing for one kept elsewhere.
+std::optional<QualificationColumn> chainColumn(qint64 qualificationTypeID)
+{
+    switch (qualificationTypeID) {
+    case qrType:
+        return QualificationColumn::qr;
+    case dqType:
+        return QualificationColumn::dq;
+    case iqType:
+        return QualificationColumn::iq;
+    case oqType:
+        return QualificationColumn::oq;
+    case pqType:
+        return QualificationColumn::pq;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The stored record as its decoded JSON object; nothing when the store has none
+// (an MQ/RQ row without a record) or the type has no place rule.
+QCoro::Task<std::optional<Json>> loadRawRecord(QString logBookID, qint64 qualificationTypeID, qint64 qualificationID)
+{
+    TulvoResponse stored;
+    switch (qualificationTypeID) {
+    case qrType:
+        stored = co_await QRData().getQRDetailsForEdit(logBookID);
+        break;
+    case dqType:
+        stored = co_await DQData().getDQDetailsForEdit(logBookID);
+        break;
+    case iqType:
+        stored = co_await IQData().getIQDetailsForEdit(logBookID);
+        break;
+    case oqType:
+        stored = co_await OQData().getOQDetailsForEdit(logBookID);
+        break;
+    case pqType:
+        stored = co_await PQData().getPQDetailsForEdit(logBookID);
+        break;
+    case mqType:
+        stored = co_await MQData().getMQDetailsForEdit(logBookID, qualificationID);
+        break;
+    case rqType:
+        stored = co_await RQData().getRQDetailsForEdit(logBookID, qualificationID);
+        break;
+    default:
+        co_return std::nullopt;
+    }
+    if (!stored.data.is_object())
+        co_return std::nullopt;
+    co_return stored.data;
+}
+
+QCoro::Task<> storeRawRecord(QString logBookID, qint64 qualificationTypeID, qint64 qualificationID, Json record)
+{
+    EditQualificationData store;
+    if (const auto column = chainColumn(qualificationTypeID))
+        co_await store.updateEditedValues(logBookID, *column, std::move(record));
+    else
+        co_await store.updateEditedValuesRQMQ(logBookID, qualificationID, std::move(record), qualificationTypeID);
+}
+
+// ---- the server road (online work) ----
+
+QCoro::Task<qint64> updateEditedFieldOnline(QString fieldKey, EditedFieldTransaction change, qint64 logBookID,
+                                            qint64 qualificationID, qint64 qualificationTypeID, qint64 stepNo,
+                                            qint64 userID, QString language)
+{
+    // The server stamps who made the change.
+    change.userName.reset();
+    change.visa.reset();
+    Json request = Json::object();
+    request["logbookID"] = logBookID;
+    request["qualificationID"] = qualificationID;
+    request["qualificationTypeID"] = qualificationTypeID;
+    request["fieldName"] = fieldKey.toStdString();
+    request["fieldID"] = 0;
+    request["stepNo"] = stepNo;
+    request["userID"] = userID;
+    request["language"] = language.toStdString();
+    Json transactions = Json::array();
+    transactions.push_back(change.toJson());
+    request["transactions"] = std::move(transactions);
+    const TulvoResponse answer = co_await LogBookRepo().editQualification(std::move(request));
+    co_return answer.data == Json(1) ? EditDataManager::recorded : EditDataManager::notRecorded;
+}
+
+template <class View>
+TulvoResponse asResponse(const View &view)
+{
+    return TulvoResponse::fromJson(view.toJson());
+}
+
+QCoro::Task<std::optional<TulvoResponse>> getQualificationOnline(QString logBookID, qint64 qualificationID,
+                                                                 qint64 qualificationTypeID, qint64 stepNo)
+{
+    const char *idKey = nullptr;
+    switch (qualificationTypeID) {
+    case qrType:
+        idKey = "qualificationReportID";
+        break;
+    case dqType:
+        idKey = "designQualificationID";
+        break;
+    case iqType:
+        idKey = "installationQualificationID";
+        break;
+    case oqType:
+        idKey = "operationQualificationID";
+        break;
+    case pqType:
+        idKey = "performanceQualificationID";
+        break;
+    case mqType:
+        idKey = "maintenanceQualificationID";
+        break;
+    case rqType:
+        idKey = "repairQualificationID";
+        break;
+    default:
+        co_return std::nullopt;
+    }
+    Json request = Json::object();
+    request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
+    request["logBookID"] = logBookID.toStdString();
+    request["stepNo"] = stepNo;
+    request[idKey] = qualificationID;
+    switch (qualificationTypeID) {
+    case qrType:
+        co_return co_await QRRepo().getQR(std::move(request));
+    case dqType:
+        co_return asResponse(co_await DQRepo().getDQDetails(std::move(request)));
+    case iqType:
+        co_return asResponse(co_await IQRepo().getIQ(std::move(request)));
+    case oqType:
+        co_return asResponse(co_await OQRepo().getOQ(std::move(request)));
+    case pqType:
+        co_return asResponse(co_await PQRepo().getPQ(std::move(request)));
+    case mqType:
+        co_return asResponse(co_await MQRepo().getMQ(std::move(request)));
+    default:
+        co_return asResponse(co_await RQRepo().getRQ(std::move(request)));
+    }
+}
+
+// A field's changes, newest first: offline from the local edit store, online from the server.
+QCoro::Task<EditedFieldDetails> readFieldHistory(QString fieldKey, qint64 logBookID, qint64 qualificationID,
+                                                 qint64 qualificationTypeID, qint64 stepNo, QString isOffline)
+{
+    if (isOfflineText(isOffline)) {
+        const EditedTransactionResponse stored = co_await EditQualificationData().getEditedTransaction(
+            QString::number(logBookID), qualificationTypeID, stepNo, fieldKey, qualificationID);
+        co_return *stored.data;
+    }
+    Json request = Json::object();
+    request["logbookID"] = logBookID;
+    request["qualificationID"] = qualificationID;
+    request["fieldID"] = 0;
+    request["fieldName"] = fieldKey.toStdString();
+    request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
+    const TulvoResponse answer = co_await LogBookRepo().getTransaction(std::move(request));
+    if (answer.data.is_null())
+        throw std::runtime_error("the server sent no history for the field");
+    EditedFieldDetails history = EditedFieldDetails::fromJson(answer.data);
+    if (!history.transactions)
+        history.transactions = std::vector<EditedFieldTransaction>{};
+    co_return history;
+}
+
+bool setField(Json &record, qint64 qualificationTypeID, qint64 stepNo, const QString &fieldKey, const Json &value)
+{
+    Json *fields = EditDataManager::stepFields(record, qualificationTypeID, stepNo);
+    if (!fields)
+        return false;
+    const std::string key = fieldKey.toStdString();
+    const auto current = fields->find(key);
+    (*fields)[key] = EditDataManager::storedFieldValue(current == fields->end() ? Json() : *current, value);
+    return true;
+}
+
+// The stored record with the value written at the field's place; nothing when
+// there is no record or the type has no place rule. Writes nothing.
+QCoro::Task<std::optional<Json>> recordWithValue(QString fieldKey, QString logBookID, qint64 qualificationID,
+                                                 qint64 qualificationTypeID, qint64 stepNo, Json value)
+{
+    std::optional<Json> record = co_await loadRawRecord(logBookID, qualificationTypeID, qualificationID);
+    if (!record || !setField(*record, qualificationTypeID, stepNo, fieldKey, value))
+        co_return std::nullopt;
+    co_return record;
+}
+
+} // namespace
+
+void EditDataManager::setPrompts(std::shared_ptr<EditPrompts> prompts)
+{
+    installedPrompts() = std::move(prompts);
+}
+
+EditPrompts *EditDataManager::prompts()
+{
+    return installedPrompts().get();
+}
+
+// ---- recording a change ---------------------------------------------------------
+
+QCoro::Task<qint64> EditDataManager::showEditedComments(QObject *context, QString fieldKey,
+                                                        EditedFieldTransaction transaction, qint64 logBookID,
+                                                        qint64 qualificationID, qint64 qualificationTypeID,
+                                                        qint64 stepNo, std::function<void()> onDone,
+                                                        std::vector<EditedFieldTransaction> dependentFieldTransactionlist)
+{
+    // The recording runs to its end even when the screen goes away meanwhile.
+    const QPointer<QObject> screen(context);
+    qint64 outcome = notYetRecorded;
+    bool loaderShown = false;
+    try {
+        const QString isOffline = co_await readIsOffline();
+        EditPrompts *ui = prompts();
+        if (!ui)
+            throw std::logic_error("no comment dialog is installed");
+        const std::optional<QString> comment = co_await ui->askForComment(screen.data());
+        if (!comment)
+            co_return notYetRecorded;
+
+        LoaderHook::show(screen.data());
+        loaderShown = true;
+        if (!dependentFieldTransactionlist.empty()) {
+            QStringList failedFields;
+            for (std::size_t i = 0; i < dependentFieldTransactionlist.size(); ++i) {
+                EditedFieldTransaction change = dependentFieldTransactionlist[i];
+                change.comments = i == 0 ? *comment : qtTrId("LogBook.LBLDependentChangesComment");
+                change.hasDependentFields = i != 0;
+                const QString key = change.fieldKey.value_or(fieldKey);
+                std::vector<EditedFieldTransaction> one{change};
+                const qint64 result = co_await updateEditedField(key, std::move(one), logBookID, qualificationID,
+                                                                 qualificationTypeID, stepNo, isOffline);
+                if (result != recorded)
+                    failedFields << key;
+            }
+            // The fields depend on each other: the change stands only when all of them were recorded.
+            outcome = failedFields.isEmpty() ? recorded : notRecorded;
+            if (!failedFields.isEmpty()) {
+                Errorlog::capture(QStringLiteral("EditDataManager"), QStringLiteral("onClickDone"),
+                                  QStringLiteral("editmanager"),
+                                  QStringLiteral("dependent fields not recorded (logbook %1, type %2, step %3): %4")
+                                      .arg(logBookID)
+                                      .arg(qualificationTypeID)
+                                      .arg(stepNo)
+                                      .arg(failedFields.join(QStringLiteral(", "))),
+                                  QString());
+            }
+        } else {
+            transaction.comments = *comment;
+            std::vector<EditedFieldTransaction> one{transaction};
+            outcome = co_await updateEditedField(fieldKey, std::move(one), logBookID, qualificationID,
+                                                 qualificationTypeID, stepNo, isOffline);
+        }
+
+        if (onDone)
+            onDone();
+        LoaderHook::dismiss(screen.data());
+        loaderShown = false;
+        if (outcome == recorded)
+            ui->showMessage(screen.data(), qtTrId("LBLDataHasBeenChangedSuccessfully"), false);
+        else if (outcome == notRecorded)
+            ui->showMessage(screen.data(), qtTrId("LBLErrorwhileChangingTheData"), true);
+    } catch (...) {
+        Errorlog::capture(QStringLiteral("EditDataManager"), QStringLiteral("onClickDone"),
+                          QStringLiteral("editmanager"), Errorlog::currentErrorText(), QString(), screen.data());
+        // Without a screen to tell, the loader is still hidden.
+        if (loaderShown && !screen)
+            LoaderHook::dismiss(nullptr);
+        co_return notRecorded;
+    }
+    co_return outcome;
+}
+
+QCoro::Task<qint64> EditDataManager::updateEditedField(QString fieldKey,
+                                                       std::vector<EditedFieldTransaction> transactions,
+                                                       qint64 logBookID, qint64 qualificationID,
+                                                       qint64 qualificationTypeID, qint64 stepNo, QString isOffline)
+{
+    if (transactions.size() != 1)
+        throw std::invalid_argument("a recorded change holds exactly one transaction");
+    const qint64 userID = co_await localstore::appUserIdNumber();
+    const QString language = co_await CommonHelper::getCurrentLanguage();
+
+    if (isOfflineText(isOffline)) {
+        EditedFieldInfo field;
+        field.fieldName = fieldKey;
+        field.fieldID = 0;
+        field.stepNo = stepNo;
+        EditedFieldDetails details;
+        details.logbookID = logBookID;
+        details.qualificationID = qualificationID;
+        details.qualificationTypeID = qualificationTypeID;
+        details.fieldInfo = field;
+        details.userID = userID;
+        details.language = language;
+        details.transactions = transactions;
+        // The new record is made before anything is written: a field that has no
+        // place in it fails the recording without leaving a change row behind.
+        const QString logBookText = QString::number(logBookID);
+        std::optional<Json> record = co_await recordWithValue(fieldKey, logBookText, qualificationID,
+                                                              qualificationTypeID, stepNo, transactions.front().newValue);
+        const TulvoResponse inserted = co_await EditQualificationData().addEditedValues(details);
+        if (!inserted.data.is_number_integer() || inserted.data.get<qint64>() <= 0)
+            co_return notRecorded;
+        if (record)
+            co_await storeRawRecord(logBookText, qualificationTypeID, qualificationID, std::move(*record));
+        co_return recorded;
+    }
+    co_return co_await updateEditedFieldOnline(fieldKey, transactions.front(), logBookID, qualificationID,
+                                               qualificationTypeID, stepNo, userID, language);
+}
+
+// ---- reload and history -----------------------------------------------------------
+
+QCoro::Task<std::optional<TulvoResponse>> EditDataManager::getQualificatonDetails(QString logBookID,
+                                                                                  qint64 qualificationID,
+                                                                                  qint64 qualificationTypeID,
+                                                                                  qint64 stepNo)
+{
+    const QString isOffline = co_await readIsOffline();
+    if (!isOfflineText(isOffline))
+        co_return co_await getQualificationOnline(logBookID, qualificationID, qualificationTypeID, stepNo);
+
+    Json envelope;
+    switch (qualificationTypeID) {
+    case qrType:
+        envelope = (co_await QRData().getQRDetails(logBookID)).toJson();
+        break;
+    case dqType:
+        envelope = (co_await DQData().getDQDetails(logBookID)).toJson();
+        break;
+    case iqType:
+        envelope = (co_await IQData().getIQDetails(logBookID)).toJson();
+        break;
+    case oqType:
+        envelope = (co_await OQData().getOQDetails(logBookID)).toJson();
+        break;
+    case pqType:
+        envelope = (co_await PQData().getPQDetails(logBookID)).toJson();
+        break;
+    case mqType:
+        envelope = (co_await MQData().getMQDetails(logBookID, qualificationID)).toJson();
+        break;
+    case rqType:
+        envelope = (co_await RQData().getRQDetails(logBookID, qualificationID)).toJson();
+        break;
+    default:
+        co_return std::nullopt;
+    }
+    TulvoResponse response = TulvoResponse::fromJson(envelope);
+
+    const bool perQualification = qualificationTypeID == mqType || qualificationTypeID == rqType;
+    const EditedFieldNamesResponse names = co_await EditQualificationData().getEditedFieldNames(
+        logBookID, qualificationTypeID, perQualification ? qualificationID : 0);
+    if (response.data.is_object() && names.data) {
+        Json list = Json::array();
+        for (const EditedFieldInfo &field : *names.data)
+            list.push_back(field.toJson());
+        Json *target = &response.data;
+        if (qualificationTypeID == qrType)
+            target = response.data.contains("qualificationReportStep1") ? &response.data["qualificationReportStep1"]
+                                                                          : nullptr;
+        if (target && target->is_object())
+            (*target)["editedFields"] = std::move(list);
+    }
+    co_return response;
+}
+
+QCoro::Task<> EditDataManager::getEditedFieldDetails(QObject *context, QString fieldKey, qint64 logBookID,
+                                                     qint64 qualificationID, qint64 qualificationTypeID,
+                                                     qint64 stepNo, FieldHistoryOptions options)
+{
+    const QPointer<QObject> screen(context);
+    LoaderHook::show(screen.data());
+    const EditedFieldDetails history =
+        co_await fieldHistory(fieldKey, logBookID, qualificationID, qualificationTypeID, stepNo, options);
+    LoaderHook::dismiss(screen.data());
+    if (EditPrompts *ui = prompts())
+        ui->showHistory(screen.data(), history);
+}
+
+namespace {
+
+QString displayDate(const Json &value)
+{
+    const QString text = valueText(value);
+    return text.isEmpty() ? text : DateTimeHelper::toShortDateForUI(text);
+}
+
+} // namespace
+
+QCoro::Task<EditedFieldDetails> EditDataManager::fieldHistory(QString fieldKey, qint64 logBookID,
+                                                              qint64 qualificationID, qint64 qualificationTypeID,
+                                                              qint64 stepNo, FieldHistoryOptions options)
+{
+    const QString isOffline = co_await readIsOffline();
+    EditedFieldDetails history =
+        co_await readFieldHistory(fieldKey, logBookID, qualificationID, qualificationTypeID, stepNo, isOffline);
+    std::vector<EditedFieldTransaction> &changes = *history.transactions;
+    for (EditedFieldTransaction &change : changes) {
+        if (change.modifiedDate)
+            change.modifiedDate = DateTimeHelper::toShortDateForUI(*change.modifiedDate);
+        if (options.isDatePickerField) {
+            change.newValue = displayDate(change.newValue).toStdString();
+            change.oldValue = displayDate(change.oldValue).toStdString();
+        }
+    }
+    if (options.isMultipleAPICallRequired) {
+        const EditedFieldDetails second = co_await readFieldHistory(options.secondFieldName, logBookID, qualificationID,
+                                                                    qualificationTypeID, stepNo, isOffline);
+        const std::vector<EditedFieldTransaction> &pairs = *second.transactions;
+        // Both fields of a pair are recorded together; a change without its partner keeps its own value.
+        for (std::size_t i = 0; i < changes.size() && i < pairs.size(); ++i) {
+            changes[i].newValue =
+                (valueText(changes[i].newValue) + QStringLiteral(" - ") + valueText(pairs[i].newValue)).toStdString();
+            changes[i].oldValue =
+                (valueText(changes[i].oldValue) + QStringLiteral(" - ") + valueText(pairs[i].oldValue)).toStdString();
+        }
+    }
+    co_return history;
+}
+
+// ---- replay for the upload ------------------------------------------------------------
+
+Json *EditDataManager::stepFields(Json &record, qint64 qualificationTypeID, qint64 stepNo)
+{
+    QString stepKey;
+    const char *innerKey = nullptr;
+    switch (qualificationTypeID) {
+    case qrType:
+        stepKey = QStringLiteral("qualificationReportStep1");
+        break;
+    case dqType:
+        stepKey = QStringLiteral("designQualificationStep%1").arg(stepNo);
+        break;
+    case iqType:
+        stepKey = QStringLiteral("installationQualificationStep%1").arg(stepNo);
+        break;
+    case oqType:
+        stepKey = QStringLiteral("operationQualificationStep%1").arg(stepNo);
+        break;
+    case pqType:
+        stepKey = QStringLiteral("performanceQualificationStep%1").arg(stepNo);
+        break;
+    case mqType:
+        stepKey = QStringLiteral("maintenanceQualificationStep%1").arg(stepNo);
+        if (stepNo == 3)
+            innerKey = "maintenanceLog";
+        break;
+    case rqType:
+        stepKey = QStringLiteral("repairQualificationStep%1").arg(stepNo);
+        if (stepNo == 1)
+            innerKey = "faultDetection";
+        break;
+    default:
+        return nullptr;
+    }
+    const auto step = record.find(stepKey.toStdString());
+    if (step == record.end() || !step->is_object())
+        throw LocalStoreError(QStringLiteral("the stored record has no step record %1").arg(stepKey));
+    if (!innerKey)
+        return &*step;
+    const auto inner = step->find(innerKey);
+    if (inner == step->end() || !inner->is_object())
+        throw LocalStoreError(
+            QStringLiteral("the stored step record %1 has no %2").arg(stepKey, QLatin1String(innerKey)));
+    return &*inner;
+}
+
+Json EditDataManager::storedFieldValue(const Json &current, const Json &value)
+{
+    const QString text = valueText(value);
+    // A number or flag stays one, so that the record still reads back.
+    bool ok = false;
+    if (current.is_number_integer()) {
+        if (text.isEmpty())
+            return nullptr;
+        if (const qint64 number = text.trimmed().toLongLong(&ok); ok)
+            return number;
+    } else if (current.is_number_float()) {
+        if (text.isEmpty())
+            return nullptr;
+        if (const double number = text.trimmed().toDouble(&ok); ok)
+            return number;
+    } else if (current.is_boolean()) {
+        if (text.isEmpty())
+            return nullptr;
+        if (text == QLatin1String("true") || text == QLatin1String("false"))
+            return text == QLatin1String("true");
+    }
+    return text.toStdString();
+}
+
+QCoro::Task<> EditDataManager::updateEditedValue(QString fieldKey, QString logBookID, qint64 qualificationID,
+                                                 qint64 qualificationTypeID, qint64 stepNo, Json value)
+{
+    std::optional<Json> record =
+        co_await recordWithValue(fieldKey, logBookID, qualificationID, qualificationTypeID, stepNo, value);
+    if (record)
+        co_await storeRawRecord(logBookID, qualificationTypeID, qualificationID, std::move(*record));
+}
+
+QCoro::Task<> EditDataManager::updateInitialFieldValue(QString logBookID, qint64 qualificationTypeID,
+                                                       qint64 qualificationID)
+{
+    const EditedFieldNamesResponse names =
+        co_await EditQualificationData().getEditedFieldNames(logBookID, qualificationTypeID, qualificationID);
+    if (!names.data || names.data->empty())
+        co_return;
+    std::optional<Json> record = co_await loadRawRecord(logBookID, qualificationTypeID, qualificationID);
+    if (!record)
+        co_return;
+    Json restored = co_await restoreInitialFieldValues(std::move(*record), logBookID, qualificationTypeID,
+                                                       qualificationID);
+    co_await storeRawRecord(logBookID, qualificationTypeID, qualificationID, std::move(restored));
+}
+
+QCoro::Task<Json> EditDataManager::restoreInitialFieldValues(Json record, QString logBookID,
+                                                             qint64 qualificationTypeID, qint64 qualificationID)
+{
+    EditQualificationData store;
+    const EditedFieldNamesResponse names =
+        co_await store.getEditedFieldNames(logBookID, qualificationTypeID, qualificationID);
+    for (const EditedFieldInfo &field : names.data.value_or(std::vector<EditedFieldInfo>{})) {
+        const QString key = field.fieldName.value_or(QString());
+        const qint64 stepNo = field.stepNo.value_or(0);
+        const EditedTransactionResponse changes =
+            co_await store.getEditedTransaction(logBookID, qualificationTypeID, stepNo, key, qualificationID);
+        const auto &list = *changes.data->transactions;
+        if (list.empty())
+            continue;
+        // Newest first: the last one is the field's first change.
+        if (!setField(record, qualificationTypeID, stepNo, key, list.back().oldValue))
+            break;  // the type has no place rule for any of its fields
+    }
+    co_return record;
+}
+
+QCoro::Task<Json> EditDataManager::syncEditedValue(QString logBookID, qint64 qualificationTypeID, QString language,
+                                                   qint64 qualificationID)
+{
+    const qint64 userID = co_await localstore::appUserIdNumber();
+    const qint64 logBook = localstore::wholeNumber(logBookID, QStringLiteral("the logbook identifier"));
+    EditQualificationData store;
+    const EditedFieldNamesResponse names =
+        co_await store.getEditedFieldNames(logBookID, qualificationTypeID, qualificationID);
+    Json entries = Json::array();
+    for (const EditedFieldInfo &field : names.data.value_or(std::vector<EditedFieldInfo>{})) {
+        const QString key = field.fieldName.value_or(QString());
+        const qint64 stepNo = field.stepNo.value_or(0);
+        const EditedTransactionResponse changes =
+            co_await store.getEditedTransaction(logBookID, qualificationTypeID, stepNo, key, qualificationID, true);
+        for (const EditedFieldTransaction &change : *changes.data->transactions) {
+            if (language.isEmpty())
+                language = co_await CommonHelper::getCurrentLanguage();
+            Json entry = Json::object();
+            entry["logbookID"] = logBook;
+            entry["qualificationID"] = 0;
+            entry["qualificationTypeID"] = qualificationTypeID;
+            entry["fieldName"] = key.toStdString();
+            entry["fieldID"] = 0;
+            entry["stepNo"] = stepNo;
+            entry["userID"] = userID;
+            entry["language"] = language.toStdString();
+            entry["transactions"] = Json::array({change.toJson()});
+            entries.push_back(std::move(entry));
+        }
+    }
+    co_return entries;
+}

@@ -1,0 +1,32 @@
+#include "servicelayer/sync/IQSync.h"
+
+#include "presentation/helpers/DBHelper.h"
+#include "servicelayer/edit/EditDataManager.h"
+
+QCoro::Task<bool> IQSync::callIQAPI(QString logBookID)
+{
+    m_attachments.clear();
+    co_await getIQDetails(logBookID);
+    co_await uploadAttacment();
+    m_iqSyncRequest["iqEditedFields"] =
+        co_await EditDataManager::syncEditedValue(logBookID, qualificationTypeID, m_language);
+    const TulvoResponse answer = co_await m_repository.syncIQ(m_iqSyncRequest);
+    co_return syncsupport::isAccepted(answer);
+}
+
+QCoro::Task<> IQSync::getIQDetails(QString logBookID)
+{
+    m_iqSyncRequest = co_await syncsupport::loadForUpload(
+        QStringLiteral("SELECT iq FROM TulvoLogBook WHERE logBookID = ?"),
+        sqlParams(syncsupport::logBookNumber(logBookID)), QStringLiteral("iq"), logBookID, qualificationTypeID);
+    m_language = syncsupport::recordLanguage(m_iqSyncRequest);
+}
+
+QCoro::Task<> IQSync::uploadAttacment()
+{
+    co_await m_attachments.attachOne(m_iqSyncRequest, QStringLiteral("installationQualificationStep5"),
+                                     QStringLiteral("cleaningDocumentID"), QStringLiteral("cleaningDocument"));
+    co_await m_attachments.attachEach(m_iqSyncRequest, QStringLiteral("installationQualificationStep6"),
+                                      QStringLiteral("instructions"), QStringLiteral("documentNumber"),
+                                      QStringLiteral("workInstruction"));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "repository/OQRepo.h"
+#include "servicelayer/sync/SyncSupport.h"
+
+// Uploads a logbook's operational qualification recorded offline: every field
+// edited offline at its value from before the first edit, each metrological
+// test's document (step 3) embedded in its test, and the edit history under
+// "oqEditedFields". The local copy stays; the logbook's synchronisation removes
+// the whole logbook once its report is uploaded. One upload at a time per
+// object; failures are thrown to the caller.
+class OQSync {
+public:
+    static constexpr qint64 qualificationTypeID = 1003;
+
+    // True when the server accepted the upload.
+    QCoro::Task<bool> callOQAPI(QString logBookID);
+
+    // The body of the last upload.
+    const Json &oqSyncRequest() const { return m_oqSyncRequest; }
+
+private:
+    QCoro::Task<> getOQDetails(QString logBookID);
+    QCoro::Task<> uploadAttacment();
+
+    OQRepo m_repository;
+    Json m_oqSyncRequest;
+    QString m_language;
+    syncsupport::SyncAttachments m_attachments;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "repository/PQRepo.h"
+#include "servicelayer/sync/SyncSupport.h"
+
+// Uploads a logbook's performance qualification recorded offline (it has no
+// attachments): every field edited offline at its value from before the first
+// edit, and the edit history under "pqEditedFields". The local copy stays; the
+// logbook's synchronisation removes the whole logbook once its report is
+// uploaded. One upload at a time per object; failures are thrown to the caller.
+class PQSync {
+public:
+    static constexpr qint64 qualificationTypeID = 1004;
+
+    // True when the server accepted the upload.
+    QCoro::Task<bool> callPQAPI(QString logBookID);
+
+    // The body of the last upload.
+    const Json &pqSyncRequest() const { return m_pqSyncRequest; }
+
+private:
+    QCoro::Task<> getPQDetails(QString logBookID);
+
+    PQRepo m_repository;
+    Json m_pqSyncRequest;
+    QString m_language;
+};

@@ -1,0 +1,20 @@
+#include "servicelayer/sync/QRSync.h"
+
+#include "presentation/helpers/DBHelper.h"
+#include "servicelayer/edit/EditDataManager.h"
+
+QCoro::Task<bool> QRSync::callQRAPI(QString logBookID)
+{
+    co_await getQRDetails(logBookID);
+    m_qrSyncRequest["qrEditedFields"] =
+        co_await EditDataManager::syncEditedValue(logBookID, qualificationTypeID, QString());
+    const TulvoResponse answer = co_await m_repository.syncQR(m_qrSyncRequest);
+    co_return syncsupport::isAccepted(answer);
+}
+
+QCoro::Task<> QRSync::getQRDetails(QString logBookID)
+{
+    m_qrSyncRequest = co_await syncsupport::loadForUpload(
+        QStringLiteral("SELECT qr FROM TulvoLogBook WHERE logBookID = ?"),
+        sqlParams(syncsupport::logBookNumber(logBookID)), QStringLiteral("qr"), logBookID, qualificationTypeID);
+}

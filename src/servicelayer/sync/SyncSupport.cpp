@@ -1,0 +1,119 @@
+#include "servicelayer/sync/SyncSupport.h"
+
+#include "presentation/helpers/DBHelper.h"
+#include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/edit/EditDataManager.h"
+
+namespace syncsupport {
+
+namespace {
+
+// The object at the path of keys below the record; nullptr when a part is absent.
+Json *objectAt(Json &record, const QString &path)
+{
+    Json *at = &record;
+    for (const QString &key : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (!at->is_object())
+            return nullptr;
+        const auto next = at->find(key.toStdString());
+        if (next == at->end())
+            return nullptr;
+        at = &*next;
+    }
+    return at->is_object() ? at : nullptr;
+}
+
+qint64 attachmentID(const Json &object, const QString &idKey)
+{
+    const auto id = object.find(idKey.toStdString());
+    return id != object.end() && id->is_number_integer() ? id->get<qint64>() : 0;
+}
+
+// A stored name may carry the folder it was picked from; the server gets the name alone.
+QString baseName(const QString &fileName)
+{
+    const qsizetype cut = std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
+    return fileName.mid(cut + 1);
+}
+
+} // namespace
+
+qint64 logBookNumber(const QString &logBookID)
+{
+    bool ok = false;
+    const qint64 number = logBookID.trimmed().toLongLong(&ok);
+    return ok ? number : 0;
+}
+
+QCoro::Task<Json> loadStoredRecord(QString sql, QVariantList params, QString column)
+{
+    const SqlRows rows = co_await DBHelper::getRawQueryResult(sql, params);
+    co_return localstore::decryptedObject(localstore::firstRow(rows, QStringLiteral("the upload")), column);
+}
+
+QCoro::Task<Json> loadForUpload(QString sql, QVariantList params, QString column, QString logBookID,
+                                qint64 qualificationTypeID, qint64 qualificationID)
+{
+    Json record = co_await loadStoredRecord(sql, params, column);
+    co_return co_await EditDataManager::restoreInitialFieldValues(std::move(record), logBookID, qualificationTypeID,
+                                                                  qualificationID);
+}
+
+QString recordLanguage(const Json &record)
+{
+    const auto language = record.find("language");
+    return language != record.end() && language->is_string() ? QString::fromStdString(language->get<std::string>())
+                                                             : QString();
+}
+
+bool isAccepted(const TulvoResponse &answer)
+{
+    // A plain "no" is no acceptance either: the local copy goes only after a real one.
+    return !answer.data.is_null() && answer.data != Json(0) && answer.data != Json(false);
+}
+
+QCoro::Task<std::optional<Json>> SyncAttachments::attachmentObject(qint64 attachmentID)
+{
+    const TulvoResponse stored = co_await m_store.callAttachmentAPI(attachmentID);
+    if (!stored.data.is_object())
+        co_return std::nullopt;
+    Json object = stored.data;
+    if (const auto name = object.find("fileName"); name != object.end() && name->is_string())
+        *name = baseName(QString::fromStdString(name->get<std::string>())).toStdString();
+    m_embedded << attachmentID;
+    co_return object;
+}
+
+QCoro::Task<> SyncAttachments::attachOne(Json &record, QString path, QString idKey, QString targetKey)
+{
+    const Json *owner = objectAt(record, path);
+    const qint64 id = owner ? attachmentID(*owner, idKey) : 0;
+    if (id == 0)
+        co_return;
+    std::optional<Json> attachment = co_await attachmentObject(id);
+    if (attachment)
+        (*objectAt(record, path))[targetKey.toStdString()] = std::move(*attachment);
+}
+
+QCoro::Task<> SyncAttachments::attachEach(Json &record, QString path, QString listKey, QString idKey,
+                                          QString targetKey)
+{
+    // One file at a time; the list is found afresh after every read.
+    for (std::size_t i = 0;; ++i) {
+        const Json *owner = objectAt(record, path);
+        if (!owner)
+            co_return;
+        const auto list = owner->find(listKey.toStdString());
+        if (list == owner->end() || !list->is_array() || i >= list->size())
+            co_return;
+        const Json &entry = (*list)[i];
+        const qint64 id = entry.is_object() ? attachmentID(entry, idKey) : 0;
+        if (id == 0)
+            continue;
+        std::optional<Json> attachment = co_await attachmentObject(id);
+        if (attachment)
+            (*objectAt(record, path))[listKey.toStdString()][i][targetKey.toStdString()] = std::move(*attachment);
+    }
+}
+
+} // namespace syncsupport

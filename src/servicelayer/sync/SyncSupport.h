@@ -1,0 +1,60 @@
+#pragma once
+
+// What the synchronisers of offline work share: reading a stored record for
+// the upload, embedding its attachments and judging the server's answer.
+
+#include "domain/model/common/TulvoResponse.h"
+#include "servicelayer/data/LogBookData.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace syncsupport {
+
+// A logbook identifier text read as a decimal integer; 0 when it is none.
+qint64 logBookNumber(const QString &logBookID);
+
+// The decrypted JSON object of the first row's column. Fails when there is no
+// row, the column holds no record, or it does not decode to an object.
+QCoro::Task<Json> loadStoredRecord(QString sql, QVariantList params, QString column);
+
+// The stored record as the upload sends it: every field edited offline back at
+// its value from before the first edit (in memory; the stored record keeps the
+// newest values, so a failed upload leaves the local copy as it was).
+QCoro::Task<Json> loadForUpload(QString sql, QVariantList params, QString column, QString logBookID,
+                                qint64 qualificationTypeID, qint64 qualificationID = 0);
+
+// The record's language value; empty when it has none.
+QString recordLanguage(const Json &record);
+
+// The server took the upload: an answer with data that is neither 0 nor false.
+bool isAccepted(const TulvoResponse &answer);
+
+// Puts the files that a record names by their local attachment identifiers into
+// the record itself, as attachment objects of the upload (Base64 contents,
+// generic binary type, base file name). An identifier that names no stored
+// attachment fails the upload.
+class SyncAttachments {
+public:
+    // path: the keys from the record down to the object, joined by "/".
+    // The identifier under idKey of the object at path goes in as targetKey of
+    // that object; nothing when the object or identifier is absent or 0.
+    QCoro::Task<> attachOne(Json &record, QString path, QString idKey, QString targetKey);
+    // The same for every entry of the list listKey of the object at path.
+    QCoro::Task<> attachEach(Json &record, QString path, QString listKey, QString idKey, QString targetKey);
+
+    // The attachments embedded since the last clear().
+    const QList<qint64> &embedded() const { return m_embedded; }
+    void clear() { m_embedded.clear(); }
+
+private:
+    QCoro::Task<std::optional<Json>> attachmentObject(qint64 attachmentID);
+
+    LogBookData m_store;
+    QList<qint64> m_embedded;
+};
+
+} // namespace syncsupport
