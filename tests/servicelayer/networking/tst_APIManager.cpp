@@ -247,6 +247,8 @@ private slots:
         QTest::newRow("percent") << "api/v1/Users" << QStringList{"50%"} << "/api/v1/Users/50%25";
         QTest::newRow("addresses") << "api/v1/EmailLogBookPDF" << QStringList{"7", "a@x.org;b@y.org", "de"}
                                    << "/api/v1/EmailLogBookPDF/7/a%40x.org%3Bb%40y.org/de";
+        QTest::newRow("comma stays bare") << "api/v1/EmailLogBookPDF" << QStringList{"7", "a@x.org,b@y.org", "de"}
+                                          << "/api/v1/EmailLogBookPDF/7/a%40x.org,b%40y.org/de";
         QTest::newRow("dot dot refused") << "api/v1/Users" << QStringList{".."} << "InvalidPathSegment";
         QTest::newRow("dot refused") << "api/v1/Users" << QStringList{"12", "."} << "InvalidPathSegment";
         QTest::newRow("dots inside kept") << "api/v1/Users" << QStringList{"..x"} << "/api/v1/Users/..x";
