@@ -8,27 +8,7 @@ void MaintenanceLog::io(IO &f)
     f("performedBy", performedBy);
     f("signature", signature);
     f("equipmentCleaned", equipmentCleaned);
-    f("metrologicalTestPerformed", metrologicalTestPerformed);
-    f("certificateIssued", certificateIssued);
-    f("testPerformedSuccessfully", testPerformedSuccessfully);
-    f("nextMaintenance", nextMaintenance);
-    f("metrologicalTests", metrologicalTests);
-    f("readabilityNumber", readabilityNumber);
-    f("readabilitySpecifications", readabilitySpecifications);
-    f("weighingRangeNumber", weighingRangeNumber);
-    f("weighingRangeSpecifications", weighingRangeSpecifications);
-    f("uspLogNumber", uspLogNumber);
-    f("minimumInitialWeight", minimumInitialWeight);
-    f("uspMinimumInitialWeight", uspMinimumInitialWeight);
-    f("uspReadOutError", uspReadOutError);
-    f("dakksLogNumber", dakksLogNumber);
-    f("dakksRequirements", dakksRequirements);
-    f("dakksSpecifications", dakksSpecifications);
-    f("reProducibilityLogNumber", reProducibilityLogNumber);
-    f("sdReproducibilityFrom", sdReproducibilityFrom);
-    f("sdReproducibilityTo", sdReproducibilityTo);
-    f("sdCalibration", sdCalibration);
-    f("metrologicalRemarks", metrologicalRemarks);
+    metrologicalKeys(f);
 }
 
 TULVO_RECORD_IO(MaintenanceLog)
