@@ -15,8 +15,6 @@
 #include "support/StandinServer.h"
 
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 
 namespace edittest {
 
@@ -89,27 +87,19 @@ inline void recordOffline(qint64 typeID, qint64 stepNo, const QString &field, co
     QCOMPARE(outcome, EditDataManager::recorded);
 }
 
-// The stand-in server's answer to a control command.
-inline Json standinControl(const StandinServer &server, const Json &command)
+// Replayed edit entries as "field@step:old>new", in their order.
+inline QStringList editSummary(const Json &entries)
 {
-    QNetworkAccessManager network;
-    QNetworkRequest request(QUrl(QStringLiteral("http://%1/__control").arg(server.baseUrl())));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    std::unique_ptr<QNetworkReply> reply(network.post(request, json::dumpBytes(command)));
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    return Json::parse(reply->readAll().toStdString(), nullptr, false);
-}
-
-// The bodies the stand-in server received on that path since its last reset.
-inline Json standinReceived(const StandinServer &server, const QString &path)
-{
-    Json command = Json::object();
-    command["received"] = path.toStdString();
-    return standinControl(server, command);
+    QStringList summary;
+    for (const Json &e : entries) {
+        const Json &t = e["transactions"][0];
+        summary << QStringLiteral("%1@%2:%3>%4")
+                       .arg(QString::fromStdString(e["fieldName"].get<std::string>()))
+                       .arg(e["stepNo"].get<qint64>())
+                       .arg(QString::fromStdString(t["oldValue"].get<std::string>()),
+                            QString::fromStdString(t["newValue"].get<std::string>()));
+    }
+    return summary;
 }
 
 // Scripts the next answer on a path.

@@ -48,20 +48,6 @@ Json storedMQJson(qint64 id)
     return storedObject("TulvoMQLogBookDetails", "mq", "maintenanceQualificationID = ?", {id});
 }
 
-QStringList entrySummary(const Json &entries)
-{
-    QStringList summary;
-    for (const Json &e : entries) {
-        const Json &t = e["transactions"][0];
-        summary << QStringLiteral("%1@%2:%3>%4")
-                       .arg(QString::fromStdString(e["fieldName"].get<std::string>()))
-                       .arg(e["stepNo"].get<qint64>())
-                       .arg(QString::fromStdString(t["oldValue"].get<std::string>()),
-                            QString::fromStdString(t["newValue"].get<std::string>()));
-    }
-    return summary;
-}
-
 } // namespace
 
 class TestEditDataManager : public QObject {
@@ -142,7 +128,7 @@ private slots:
         const Json restored = awaitTask(EditDataManager::restoreInitialFieldValues(storedDQJson(), "12", 1001));
         QCOMPARE(restored, storedDQ);
 
-        QStringList summary = entrySummary(awaitTask(EditDataManager::syncEditedValue("12", 1001, "de")));
+        QStringList summary = editSummary(awaitTask(EditDataManager::syncEditedValue("12", 1001, "de")));
         QCOMPARE(summary.size(), 5);
         // Each field's changes are together and oldest first, whatever order the fields come in.
         for (const QStringList &field : {QStringList{"deliveryBill@2:No>Yes", "deliveryBill@2:Yes>No again"},
@@ -200,7 +186,7 @@ private slots:
         recordOffline(1006, 1, "mqStep1PersonName", "yearly", "second", 2);
         recordOffline(1006, 3, "performedBy", "Dana", "Kim", 2);
 
-        QCOMPARE(entrySummary(awaitTask(EditDataManager::syncEditedValue("12", 1006, "de", 1))),
+        QCOMPARE(editSummary(awaitTask(EditDataManager::syncEditedValue("12", 1006, "de", 1))),
                  QStringList({"mqStep1PersonName@1:yearly>first"}));
         QCOMPARE(awaitTask(EditDataManager::syncEditedValue("12", 1006, "de", 2)).size(), 2u);
         QCOMPARE(awaitTask(EditDataManager::syncEditedValue("12", 1006, "de", 2))[0]["qualificationID"], 0);

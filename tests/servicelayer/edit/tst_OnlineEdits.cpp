@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(reloads, 1);
         QCOMPARE(m_prompts->messages.value(0), std::pair(QStringLiteral("LBLDataHasBeenChangedSuccessfully"), false));
 
-        const Json sent = standinReceived(m_server, "api/v1/LogBook/Qualification");
+        const Json sent = m_server.received("api/v1/LogBook/Qualification");
         QCOMPARE(sent.size(), 1u);
         Json expected = Json::parse(R"json({"logbookID":0,"qualificationID":0,"qualificationTypeID":1001,
             "fieldName":"dqMaxWeight","fieldID":0,"stepNo":2,"userID":42,"language":"de",
@@ -95,7 +95,7 @@ private slots:
         QVERIFY(errorLogText().contains("dependent fields not recorded"));
         QVERIFY(errorLogText().contains("deliveryBill"));
 
-        const Json sent = standinReceived(m_server, "api/v1/LogBook/Qualification");
+        const Json sent = m_server.received("api/v1/LogBook/Qualification");
         QCOMPARE(sent.size(), 3u);
         QCOMPARE(sent[0]["fieldName"], "deliveryBill");
         QCOMPARE(sent[0]["transactions"][0]["comments"], "checked against the certificate");
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(changes[0].oldValue, "10 - 30");
         QCOMPARE(*changes[0].modifiedDate, QStringLiteral("05-03-2024"));
 
-        const Json asked = standinReceived(m_server, "api/v1/LogBook/QualificationTransactions");
+        const Json asked = m_server.received("api/v1/LogBook/QualificationTransactions");
         Json expected = Json::parse(R"({"logbookID":0,"qualificationID":0,"fieldID":0,
                                         "fieldName":"temperatureRangeFrom","language":"de"})");
         expected["logbookID"] = m_logBook;
@@ -144,7 +144,7 @@ private slots:
             awaitTask(EditDataManager::getQualificatonDetails(QString::number(m_logBook), m_dq, 1001, 2));
         QVERIFY(reloaded);
         QCOMPARE(reloaded->data["logBookID"], m_logBook);
-        const Json asked = standinReceived(m_server, "api/v1/DQ/Details");
+        const Json asked = m_server.received("api/v1/DQ/Details");
         Json expected = Json::parse(R"({"language":"de","logBookID":"","stepNo":2,"designQualificationID":0})");
         expected["logBookID"] = QString::number(m_logBook).toStdString();
         expected["designQualificationID"] = m_dq;

@@ -47,20 +47,6 @@ bool attachmentStored(qint64 id)
     return countRows("TulvoLogBookAttachment", "id = ?", {id}) == 1;
 }
 
-QStringList editedFieldSummary(const Json &entries)
-{
-    QStringList summary;
-    for (const Json &e : entries) {
-        const Json &t = e["transactions"][0];
-        summary << QStringLiteral("%1@%2:%3>%4")
-                       .arg(QString::fromStdString(e["fieldName"].get<std::string>()))
-                       .arg(e["stepNo"].get<qint64>())
-                       .arg(QString::fromStdString(t["oldValue"].get<std::string>()),
-                            QString::fromStdString(t["newValue"].get<std::string>()));
-    }
-    return summary;
-}
-
 void insertMQ(qint64 logBookID, qint64 id, const Json &record)
 {
     MQListDetails row;
@@ -122,14 +108,12 @@ class TestSynchronisers : public QObject {
         recordOffline(typeID, stepNo, field, oldValue, newValue, qualificationID, "2024-03-05T10:00:00", m_id);
     }
 
-    Json received(const QString &path) { return standinReceived(m_server, path); }
+    Json received(const QString &path) { return m_server.received(path); }
 
     int syncRequests()
     {
-        Json command = Json::object();
-        command["requests"] = true;
         int count = 0;
-        for (const Json &request : standinControl(m_server, command))
+        for (const Json &request : m_server.requests())
             count += QString::fromStdString(request["path"].get<std::string>()).endsWith(QLatin1String("/Sync"));
         return count;
     }
@@ -191,7 +175,7 @@ private slots:
         QCOMPARE(body["designQualificationStep2"]["dqOtherWeights"], nullptr);
         QCOMPARE(body["designQualificationStep3"]["dqOtherDocuments"], Json::parse(R"(["SOP 4"])"));
         QCOMPARE(body["designQualificationStep4"]["dqOtherServices"], Json::parse(R"(["Calibration"])"));
-        QCOMPARE(editedFieldSummary(body["dqEditedFields"]), QStringList({"description@1:A>B", "description@1:B>C"}));
+        QCOMPARE(editSummary(body["dqEditedFields"]), QStringList({"description@1:A>B", "description@1:B>C"}));
         QCOMPARE(body["dqEditedFields"][0]["language"], "de");
 
         // The chain's local copy stays until the whole logbook is uploaded.
@@ -237,7 +221,7 @@ private slots:
         QVERIFY(awaitTask(sync.callDQAPI(m_text)));
         const Json body = received("api/v1/DQ/Sync").back();
         QCOMPARE(body["designQualificationStep1"]["description"], "A");
-        QCOMPARE(editedFieldSummary(body["dqEditedFields"]), QStringList({"description@1:A>B"}));
+        QCOMPARE(editSummary(body["dqEditedFields"]), QStringList({"description@1:A>B"}));
     }
 
     void anIQCarriesItsCleaningAndWorkInstructionDocuments()
@@ -263,7 +247,7 @@ private slots:
         const Json &instructions = body["installationQualificationStep6"]["instructions"];
         QCOMPARE(instructions[0]["workInstruction"], attachmentObject(first, "wi-1.png", pngBase64));
         QCOMPARE(instructions[1]["workInstruction"], attachmentObject(second, "wi-2.pdf", pdfBase64));
-        QCOMPARE(editedFieldSummary(body["iqEditedFields"]), QStringList({"cleaned@5:Yes>No"}));
+        QCOMPARE(editSummary(body["iqEditedFields"]), QStringList({"cleaned@5:Yes>No"}));
         QCOMPARE(body["iqEditedFields"][0]["language"], "it");
     }
 
@@ -295,7 +279,7 @@ private slots:
         QVERIFY(awaitTask(pq.callPQAPI(m_text)));
         const Json pqBody = onlyBody("api/v1/PQ/Sync");
         QCOMPARE(pqBody["performanceQualificationStep1"]["result"], "ok");
-        QCOMPARE(editedFieldSummary(pqBody["pqEditedFields"]), QStringList({"result@1:ok>passed"}));
+        QCOMPARE(editSummary(pqBody["pqEditedFields"]), QStringList({"result@1:ok>passed"}));
 
         const qint64 description = addAttachment(pdfBase64, QStringLiteral("test.pdf"), m_id);
         Json rc = rec(R"({"language":"es","routineCheckStep1":{"testInterval":"weekly"}})");
@@ -307,7 +291,7 @@ private slots:
         const Json rcBody = onlyBody("api/v1/RC/Sync");
         QCOMPARE(rcBody["routineCheckStep1"]["testDescriptionDocument"],
                  attachmentObject(description, "test.pdf", pdfBase64));
-        QCOMPARE(editedFieldSummary(rcBody["rcEditedFields"]), QStringList({"testInterval@1:weekly>daily"}));
+        QCOMPARE(editSummary(rcBody["rcEditedFields"]), QStringList({"testInterval@1:weekly>daily"}));
 
         // The report's edits carry the interface language of the moment.
         storeChainRecord(m_text, QualificationColumn::qr,
@@ -348,7 +332,7 @@ private slots:
         const Json &tests = body["maintenanceQualificationStep3"]["maintenanceLog"]["metrologicalTests"];
         QCOMPARE(tests[0]["metrologicalTestDocuments"], attachmentObject(a1, "mq1-a.pdf", pdfBase64));
         QCOMPARE(tests[1]["metrologicalTestDocuments"], attachmentObject(a2, "mq1-b.pdf", pdfBase64));
-        QCOMPARE(editedFieldSummary(body["mqEditedFields"]), QStringList({"mqStep1PersonName@1:Kim>Lee"}));
+        QCOMPARE(editSummary(body["mqEditedFields"]), QStringList({"mqStep1PersonName@1:Kim>Lee"}));
         QCOMPARE(body["mqEditedFields"][0]["language"], "fr");
 
         // Its row, edits and files are gone; the other MQ and the RQ keep theirs.
@@ -384,7 +368,7 @@ private slots:
         QCOMPARE(fault["failureRemarks"], "drift");
         QCOMPARE(fault["metrologicalTests"][0]["metrologicalTestDocuments"],
                  attachmentObject(doc, "repair.pdf", pdfBase64));
-        QCOMPARE(editedFieldSummary(body["rqEditedFields"]), QStringList({"failureRemarks@1:drift>noise"}));
+        QCOMPARE(editSummary(body["rqEditedFields"]), QStringList({"failureRemarks@1:drift>noise"}));
         QCOMPARE(countRows("TulvoRQLogBookDetails"), 0);
         QCOMPARE(editRows("qualificationTypeID = 1007"), 0);
         QVERIFY(!attachmentStored(doc));
