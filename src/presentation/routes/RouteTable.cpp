@@ -1,5 +1,9 @@
 #include "presentation/routes/AppRouter.h"
 
+#include "presentation/screens/dq/CreateDQScreen.h"
+#include "presentation/screens/dq/DQAcceptanceStep6Screen.h"
+#include "presentation/screens/dq/DQDecisonForBalanceStep5Screen.h"
+#include "presentation/screens/dq/DQDescriptionStep1Screen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/login/AuthenticationScreen.h"
 #include "presentation/screens/settings/TulvoSettingsScreen.h"
@@ -19,4 +23,9 @@ void registerScreenPages(RoutePageRegistry &pages)
     pages.add<AuthenticationRoute>([] { return new AuthenticationScreen; });
     pages.add<HomeRoute>([] { return new HomeScreen; });
     pages.add<TulvoSettingsRoute>([] { return new TulvoSettingsScreen; });
+    pages.add<CreateDQRoute>([] { return new CreateDQScreen; });
+    pages.add<DQDescriptionStep1Route>([](const DQDescriptionStep1RouteArgs &a) { return new DQDescriptionStep1Screen(a); });
+    pages.add<DQDecisonForBalanceStep5Route>(
+        [](const DQDecisonForBalanceStep5RouteArgs &a) { return new DQDecisonForBalanceStep5Screen(a); });
+    pages.add<DQAcceptanceStep6Route>([](const DQAcceptanceStep6RouteArgs &a) { return new DQAcceptanceStep6Screen(a); });
 }
