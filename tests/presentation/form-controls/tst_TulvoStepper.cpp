@@ -185,7 +185,7 @@ private slots:
         // "Step " is the same literal in every language.
         Localisation::instance().setLocale(QStringLiteral("de"));
         QCOMPARE(host.stepper->titleText(0), QStringLiteral("Step 1"));
-        QCOMPARE(host.stepper->stepEntry(1)->toolTip(), QStringLiteral("Ja"));
+        QTRY_COMPARE(host.stepper->stepEntry(1)->toolTip(), QStringLiteral("Ja"));
         Localisation::instance().setLocale(QStringLiteral("en"));
     }
 
@@ -246,6 +246,7 @@ private slots:
         Host host({.steps = steps({TulvoStepState::editing, TulvoStepState::disabled}, 0),
                    .type = TulvoStepperType::vertical});
         QWidget *active = host.stepper->stepEntry(0);
+        active->clearFocus(); // no focus frame in the picture
         QImage shot(active->size(), QImage::Format_ARGB32);
         shot.fill(QColor(0xF3, 0xF9, 0xFF));
         active->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
