@@ -1,6 +1,7 @@
 #include "presentation/screens/dq/DQSteps.h"
 
 #include "domain/model/dq/DQDetails.h"
+#include "presentation/screens/dq/DQStepper.h"
 #include "repository/DQRepo.h"
 #include "servicelayer/data/DQData.h"
 
@@ -32,6 +33,7 @@ QualificationSteps makeDQSteps()
         co_return co_await DQData().updateDQ(DQDetails::fromJson(record), isSavedForLater, stepNo);
     };
     q.route = dqStepRoute;
+    q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new DQStepper(values, parent); };
     return q;
 }
 
