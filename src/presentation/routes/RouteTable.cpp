@@ -4,6 +4,8 @@
 #include "presentation/screens/dq/DQAcceptanceStep6Screen.h"
 #include "presentation/screens/dq/DQDecisonForBalanceStep5Screen.h"
 #include "presentation/screens/dq/DQDescriptionStep1Screen.h"
+#include "presentation/screens/dq/DQDocumentationStep3Screen.h"
+#include "presentation/screens/dq/DQServicePerformanceStep4Screen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/login/AuthenticationScreen.h"
 #include "presentation/screens/settings/TulvoSettingsScreen.h"
@@ -25,6 +27,10 @@ void registerScreenPages(RoutePageRegistry &pages)
     pages.add<TulvoSettingsRoute>([] { return new TulvoSettingsScreen; });
     pages.add<CreateDQRoute>([] { return new CreateDQScreen; });
     pages.add<DQDescriptionStep1Route>([](const DQDescriptionStep1RouteArgs &a) { return new DQDescriptionStep1Screen(a); });
+    pages.add<DQDocumentationStep3Route>(
+        [](const DQDocumentationStep3RouteArgs &a) { return new DQDocumentationStep3Screen(a); });
+    pages.add<DQServicePerformanceStep4Route>(
+        [](const DQServicePerformanceStep4RouteArgs &a) { return new DQServicePerformanceStep4Screen(a); });
     pages.add<DQDecisonForBalanceStep5Route>(
         [](const DQDecisonForBalanceStep5RouteArgs &a) { return new DQDecisonForBalanceStep5Screen(a); });
     pages.add<DQAcceptanceStep6Route>([](const DQAcceptanceStep6RouteArgs &a) { return new DQAcceptanceStep6Screen(a); });

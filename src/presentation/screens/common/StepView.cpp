@@ -5,6 +5,7 @@
 #include "presentation/common/SnackBar.h"
 #include "presentation/common/TrLabel.h"
 #include "presentation/common/TulvoIcon.h"
+#include "presentation/form-controls/TulvoEditToggleSwitch.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/helpers/CommonHelper.h"
@@ -126,9 +127,18 @@ void StepView::rebuildEditSwitch()
     _editSwitch = nullptr;
     if (!_step.options.hasEditMode || _status != 3)
         return;
-    // The switch control joins here once it exists; until then edit mode is set through setEditMode.
-    if (_editSwitch)
-        _headerRow->insertWidget(2, _editSwitch);
+    const QPointer<StepView> self(this);
+    auto *toggle = new TulvoEditToggleSwitch({.value = _isEditMode,
+                                              .onChanged =
+                                                  [self](bool isEditMode) {
+                                                      if (self)
+                                                          self->setEditMode(isEditMode);
+                                                  }},
+                                             this);
+    toggle->setObjectName(QStringLiteral("editSwitch"));
+    _editSwitch = toggle;
+    // After the title and the stretch, before the help and full-screen icons.
+    _headerRow->insertWidget(2, _editSwitch);
 }
 
 void StepView::rebuildStepper()
@@ -378,6 +388,8 @@ void StepView::setEditMode(bool isEditMode)
     _isEditMode = isEditMode;
     if (!isEditMode)
         _isFieldEditing = false;
+    if (auto *toggle = qobject_cast<TulvoEditToggleSwitch *>(_editSwitch))
+        toggle->setValue(isEditMode);
     scheduleEditRefresh();
     emit editModeChanged(isEditMode);
 }

@@ -10,6 +10,8 @@
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/common/Responsive.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -162,10 +164,40 @@ DQDecisonForBalanceStep5Widget::DQDecisonForBalanceStep5Widget(StepView *view, c
     column->addStretch(1);
 }
 
+// Made anew whenever the number of rows changes. The first four rows carry
+// the check box that chooses them (the grid writes isSelected).
 void DQDecisonForBalanceStep5Widget::rebuildGrid()
 {
     delete _grid;
-    _grid = nullptr;
+    const bool readOnly = view()->isReadOnly();
+    const QPointer<DQDecisonForBalanceStep5Widget> self(this);
+    auto nameColumn = std::make_shared<ColumnConfig>();
+    nameColumn->columnWidth = 400;
+    auto *grid = new DalmiDataGrid(
+        {{"dq.LBLAccessories", nameColumn}, {"dq.LBLAccessoriesType", std::make_shared<ColumnConfig>()}},
+        {QStringLiteral("dqAccessoryName"), QStringLiteral("dqAccessoryType")}, &_accessories,
+        [self](GridRow &, int i) {
+            if (self)
+                self->_dialogBox(i, false, true);
+        },
+        [](int, bool) {}, 0.8 * Responsive::windowWidth(this),
+        {.rightViewIconEvent = readOnly,
+         .rightEditIconEvent = !readOnly,
+         .rightDeleteIconEvent = !readOnly,
+         .rowEditEvent =
+             [self](GridRow &, int i) {
+                 if (self)
+                     self->_dialogBox(i);
+             },
+         .rowDeleteEvent =
+             [self](GridRow &, int i) {
+                 if (self)
+                     self->deleteAccessory(i);
+             }},
+        this);
+    grid->setObjectName(QStringLiteral("accessoriesGrid"));
+    _grid = grid;
+    _gridSlot->addWidget(_grid);
 }
 
 bool DQDecisonForBalanceStep5Widget::checkBeforeSave()

@@ -6,6 +6,7 @@
 #include "presentation/common/InformationPopup.h"
 #include "presentation/common/SnackBar.h"
 #include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoEditToggleSwitch.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
@@ -21,6 +22,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 // The step-screen frame on a small step of its own: a qualification of four
@@ -267,9 +269,11 @@ class tst_StepFrame : public QObject {
         auto *screen = dynamic_cast<NoteScreen *>(router()->topPage());
         if (!screen)
             return nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(screen->state() == StepScreen::State::Shown
-                                     || screen->state() == StepScreen::State::Failed,
-                                 10000);
+        // Waits here rather than with QTRY_ (which returns without a value on failure).
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired() && screen->state() != StepScreen::State::Shown
+               && screen->state() != StepScreen::State::Failed)
+            QTest::qWait(20);
         return screen;
     }
 
@@ -572,6 +576,25 @@ private slots:
     }
 
     // One field at a time is opened; history icons show outside edit mode.
+    void editSwitchOnlyOnACompletedQualification_data()
+    {
+        QTest::addColumn<qint64>("status");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("in progress") << qint64(1) << false;
+        QTest::newRow("skipped") << qint64(0) << false;
+        QTest::newRow("completed") << qint64(3) << true;
+    }
+
+    void editSwitchOnlyOnACompletedQualification()
+    {
+        QFETCH(qint64, status);
+        QFETCH(bool, shown);
+        services.record = storedRecord(2, {{"note", "saved"}, {"remark", "none"}}, status);
+        NoteScreen *screen = open(2, {.qualificationID = 5, .isReadOnly = true, .isCompleted = status == 3, .stepNo = 6});
+        QVERIFY(screen && screen->view());
+        QCOMPARE(screen->view()->editSwitch() != nullptr, shown);
+    }
+
     void editModeUnlocksOneFieldAtATime()
     {
         services.record = storedRecord(2, {{"note", "saved"}, {"remark", "none"}}, 3);
@@ -588,7 +611,11 @@ private slots:
         QVERIFY(!noteLabel->historyIcon()->isVisibleTo(form));
         QVERIFY(!noteLabel->editIcon()->isVisibleTo(form));
 
-        view->setEditMode(true);
+        // The header's switch puts the step into edit mode.
+        auto *toggle = qobject_cast<TulvoEditToggleSwitch *>(view->editSwitch());
+        QVERIFY(toggle);
+        QTest::mouseClick(toggle->switchButton(), Qt::LeftButton);
+        QVERIFY(view->isEditMode());
         QTRY_VERIFY(noteLabel->editIcon()->isVisibleTo(form));
         QVERIFY(remarkLabel->editIcon()->isVisibleTo(form));
         QVERIFY(!remarkLabel->historyIcon()->isVisibleTo(form));
@@ -601,7 +628,8 @@ private slots:
         QVERIFY(form->remarkField->lineEdit()->isReadOnly());
 
         // Leaving edit mode locks the field again and records nothing.
-        view->setEditMode(false);
+        QTest::mouseClick(toggle->switchButton(), Qt::LeftButton);
+        QVERIFY(!view->isEditMode());
         QTRY_VERIFY(form->noteField->lineEdit()->isReadOnly());
         QVERIFY(!view->isFieldEditing());
         QVERIFY(!noteLabel->saveIcon()->isVisibleTo(form));

@@ -10,6 +10,15 @@
 #include "presentation/screens/dq/CreateDQScreen.h"
 #include "presentation/screens/dq/DQDescriptionStep1Screen.h"
 #include "presentation/screens/dq/DQDescriptionStep1Widget.h"
+#include "presentation/screens/dq/DQDocumentationStep3Screen.h"
+#include "presentation/screens/dq/DQDocumentationStep3Widget.h"
+#include "presentation/screens/dq/DQServicePerformanceStep4Screen.h"
+#include "presentation/screens/dq/DQServicePerformanceStep4Widget.h"
+#include "presentation/common/TulvoDialogbox.h"
+#include "presentation/form-controls/TulvoCheckBox.h"
+#include "presentation/form-controls/TulvoEditToggleSwitch.h"
+#include "presentation/screens/common/StepEntryDialog.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
 
 #include <QAction>
 #include <QLabel>
@@ -64,6 +73,28 @@ class tst_DQSteps : public QObject {
     {
         edit->setFocus();
         QTest::keyClicks(edit, text);
+    }
+
+    template <class Form, class Screen>
+    static Form *formOf(Screen *screen)
+    {
+        return screen && screen->view() ? qobject_cast<Form *>(screen->view()->form()) : nullptr;
+    }
+
+    static void tick(ChoiceListStepForm *form, int box)
+    {
+        QTest::mouseClick(form->checkBoxes().at(box)->box(), Qt::LeftButton);
+    }
+
+    // Adds a further item through the form's dialog.
+    static void addEntry(ChoiceListStepForm *form, const QString &text)
+    {
+        QTest::mouseClick(form->addButton()->iconButton(), Qt::LeftButton);
+        QTRY_VERIFY(form->dialog() && form->entryField());
+        StepEntryDialog *dialog = form->dialog();
+        QTest::keyClicks(form->entryField()->lineEdit(), text);
+        QTest::mouseClick(dialog->box()->doneButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!form->dialog());
     }
 
 private slots:
@@ -348,6 +379,201 @@ private slots:
         QTRY_VERIFY(form->descriptionField()->label()->historyIcon()->isVisibleTo(form));
         QTest::mouseClick(form->descriptionField()->label()->historyIcon(), Qt::LeftButton);
         QTRY_COMPARE(_prompts->histories.size(), 1);
+    }
+
+    // ---- documentation and service performance ----
+
+    void documentationNeedsAFixedDocument()
+    {
+        const qint64 logBook = _dq.newLogbook(false);
+        const qint64 dq = _dq.newDQ(logBook);
+        auto *screen = _dq.openStep<DQDocumentationStep3Screen>(DQDocumentationStep3Route({.dqID = dq, .stepNo = 3}));
+        QVERIFY(screen && screen->view());
+        QCOMPARE(screen->view()->footer()->buttonKinds(),
+                 (QList<Button>{Button::Exit, Button::Back, Button::SaveForLater, Button::SaveAndNext}));
+        auto *form = formOf<DQDocumentationStep3Widget>(screen);
+        QCOMPARE(form->checkBoxes().size(), 5);
+
+        // A further document alone is not enough.
+        addEntry(form, "Factory test report");
+        QCOMPARE(form->otherTexts(), QStringList{"Factory test report"});
+        QVERIFY(form->grid());
+        awaitTask(screen->view()->saveAndNext());
+        QVERIFY(form->isNoChoiceShown());
+        QVERIFY(SnackBar::current(screen));
+        QVERIFY(_dq.received("api/v1/DQ/Step3").empty());
+
+        // Ticking leaves the message until the next attempt; the order is the order of ticking.
+        tick(form, 2);
+        tick(form, 0);
+        tick(form, 3);
+        tick(form, 3);
+        QVERIFY(form->isNoChoiceShown());
+        QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
+        QTRY_COMPARE(_dq.program().childRouteName(), DQServicePerformanceStep4Route::name());
+
+        const Json sent = _dq.received("api/v1/DQ/Step3");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(DQProgram::keys(sent[0]), (QStringList{"dqDocuments", "dqOtherDocuments", "isSavedForLater",
+                                                        "logBookID", "designQualificationID", "language"}));
+        QCOMPARE(sent[0]["dqDocuments"], (Json{qtTrId("dq.LBLCEmarking").toStdString(),
+                                               qtTrId("dq.LBLDakkScalibrationcertificates").toStdString()}));
+        QCOMPARE(sent[0]["dqOtherDocuments"], (Json{"Factory test report"}));
+        QCOMPARE(sent[0]["isSavedForLater"], Json(false));
+        QCOMPARE(sent[0]["logBookID"], Json(logBook));
+        QCOMPARE(sent[0]["designQualificationID"], Json(dq));
+        const auto next = _dq.router()->topRoute().argsOr<DQServicePerformanceStep4RouteArgs>();
+        QCOMPARE(next.dqID, dq);
+        QCOMPARE(next.stepNo, 4);
+        QVERIFY(!next.isReadOnly && !next.isSavedDraft);
+        QVERIFY(_dq.waitForLoader());
+
+        // Back on step 3 read-only: the saved choice is ticked and nothing can be changed.
+        screen = _dq.openStep<DQDocumentationStep3Screen>(
+            DQDocumentationStep3Route({.dqID = dq, .isReadOnly = true, .stepNo = 4}));
+        form = formOf<DQDocumentationStep3Widget>(screen);
+        QVERIFY(form->checkBoxes().at(2)->isChecked());
+        QVERIFY(!form->checkBoxes().at(1)->isChecked());
+        QVERIFY(form->checkBoxes().at(1)->isReadOnly());
+        QCOMPARE(form->otherTexts(), QStringList{"Factory test report"});
+    }
+
+    // The dialog refuses an empty entry; Cancel after a change keeps the row; delete removes it.
+    void furtherDocumentsDialog()
+    {
+        const qint64 logBook = _dq.newLogbook(false);
+        const qint64 dq = _dq.newDQ(logBook);
+        auto *screen = _dq.openStep<DQDocumentationStep3Screen>(DQDocumentationStep3Route({.dqID = dq, .stepNo = 3}));
+        auto *form = formOf<DQDocumentationStep3Widget>(screen);
+        QTest::mouseClick(form->addButton()->iconButton(), Qt::LeftButton);
+        QTRY_VERIFY(form->dialog());
+        QTest::mouseClick(form->dialog()->box()->doneButton()->textButton(), Qt::LeftButton);
+        QVERIFY(form->dialog());
+        QCOMPARE(form->entryField()->errorText(), qtTrId("dq.LBLPleaseprovideinputforDocumenttype"));
+        QTest::mouseClick(form->dialog()->box()->cancelButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!form->dialog());
+        QVERIFY(form->otherTexts().isEmpty());
+
+        addEntry(form, "Manual");
+        addEntry(form, "Manual");
+        QCOMPARE(form->otherTexts(), (QStringList{"Manual", "Manual"}));
+        form->_dialogBox(0);
+        QTRY_VERIFY(form->dialog());
+        form->entryField()->lineEdit()->clear();
+        QTest::keyClicks(form->entryField()->lineEdit(), "Changed");
+        QTest::mouseClick(form->dialog()->box()->cancelButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!form->dialog());
+        QCOMPARE(form->otherTexts(), (QStringList{"Manual", "Manual"}));
+        form->grid()->triggerAction(1, GridAction::deleteRow);
+        form->grid()->triggerAction(0, GridAction::deleteRow);
+        QVERIFY(form->otherTexts().isEmpty());
+    }
+
+    void servicePerformanceSavedOnline()
+    {
+        const qint64 logBook = _dq.newLogbook(false);
+        const qint64 dq = _dq.newDQ(logBook);
+        auto *screen = _dq.openStep<DQServicePerformanceStep4Screen>(
+            DQServicePerformanceStep4Route({.dqID = dq, .stepNo = 4}));
+        QVERIFY(screen && screen->view());
+        auto *form = formOf<DQServicePerformanceStep4Widget>(screen);
+        QCOMPARE(form->checkBoxes().size(), 10);
+        QVERIFY(!form->grid());  // no further service: no grid at all
+
+        // Nothing is required: an empty form is stored.
+        QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
+        QTRY_COMPARE(_dq.program().childRouteName(), DQDecisonForBalanceStep5Route::name());
+        const Json sent = _dq.received("api/v1/DQ/Step4");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(DQProgram::keys(sent[0]), (QStringList{"dqServices", "dqOtherServices", "logBookID",
+                                                        "designQualificationID", "language", "isSavedForLater"}));
+        QCOMPARE(sent[0]["dqServices"], Json::array());
+        QCOMPARE(sent[0]["dqOtherServices"], Json::array());
+        QCOMPARE(sent[0]["logBookID"], Json(logBook));
+        const auto next = _dq.router()->topRoute().argsOr<DQDecisonForBalanceStep5RouteArgs>();
+        QCOMPARE(next.stepNo, 5);
+        QVERIFY(_dq.waitForLoader());
+    }
+
+    void servicePerformanceSavedOffline()
+    {
+        const qint64 logBook = _dq.newLogbook(true);
+        CreateDQScreen *page = openStartPage();
+        choose(page, true);
+        QTRY_COMPARE(_dq.program().childRouteName(), DQDescriptionStep1Route::name());
+        auto *screen = _dq.openStep<DQServicePerformanceStep4Screen>(
+            DQServicePerformanceStep4Route({.dqID = 1, .stepNo = 4}));
+        QVERIFY(screen && screen->view());
+        auto *form = formOf<DQServicePerformanceStep4Widget>(screen);
+        tick(form, 4);
+        tick(form, 1);
+        addEntry(form, "Yearly check");
+        awaitTask(screen->view()->saveForLater());
+
+        const Json step4 = DQProgram::localDQ(logBook)["designQualificationStep4"];
+        QCOMPARE(step4["dqServices"], (Json{qtTrId("dq.LBLBriefingequipments").toStdString(),
+                                            qtTrId("dq.LBLEquipmentQualification").toStdString()}));
+        QCOMPARE(step4["dqOtherServices"][0]["dqotherServices"], Json("Yearly check"));
+        QCOMPARE(step4["isSavedForLater"], Json(true));
+        QCOMPARE(DQProgram::localStatus(logBook)["designQualificationStatus"]["stepNo"], Json(4));
+        QVERIFY(_dq.received("api/v1/DQ/Step4").empty());
+
+        // The draft reopens editable with its choice.
+        screen = _dq.openStep<DQServicePerformanceStep4Screen>(
+            DQServicePerformanceStep4Route({.dqID = 1, .isSavedDraft = true, .stepNo = 4}));
+        form = formOf<DQServicePerformanceStep4Widget>(screen);
+        QVERIFY(!screen->view()->isReadOnly());
+        QVERIFY(form->checkBoxes().at(4)->isChecked());
+        QCOMPARE(form->otherTexts(), QStringList{"Yearly check"});
+    }
+
+    // A completed DQ: the choice of documents is changed through its label, with a comment.
+    void completedDocumentationIsChangedWithAComment()
+    {
+        const qint64 logBook = _dq.newLogbook(false);
+        const qint64 dq = _dq.newDQ(logBook);
+        const std::string ce = qtTrId("dq.LBLCEmarking").toStdString();
+        awaitTask(DQRepo().updateDQStep3({{"dqDocuments", Json{ce}}, {"dqOtherDocuments", Json::array()},
+                                          {"isSavedForLater", false}, {"logBookID", logBook},
+                                          {"designQualificationID", dq}, {"language", "en"}}));
+        awaitTask(LogBookRepo().reviewLogBook({{"reviewer", {{"reviewerFirstName", "Rita"}}},
+                                              {"logBookID", std::to_string(logBook)},
+                                              {"qualificationName", 1001},
+                                              {"qualificationID", dq}}));
+        auto *screen = _dq.openStep<DQDocumentationStep3Screen>(DQDocumentationStep3Route(
+            {.dqID = dq, .isReadOnly = true, .isDQCompleted = true, .stepNo = 6}));
+        QVERIFY(screen && screen->view());
+        StepView *view = screen->view();
+        auto *toggle = qobject_cast<TulvoEditToggleSwitch *>(view->editSwitch());
+        QVERIFY(toggle);
+        auto *form = formOf<DQDocumentationStep3Widget>(screen);
+        QVERIFY(form->checkBoxes().at(2)->isReadOnly());
+        QTest::mouseClick(toggle->switchButton(), Qt::LeftButton);
+        QTRY_VERIFY(form->choicesLabel()->editIcon()->isVisibleTo(form));
+        QTest::mouseClick(form->choicesLabel()->editIcon(), Qt::LeftButton);
+        QVERIFY(!form->checkBoxes().at(2)->isReadOnly());
+
+        // Without any document the edit is refused before the comment.
+        const int askedBefore = _prompts->commentsAsked;
+        tick(form, 2);
+        QTest::mouseClick(form->choicesLabel()->saveIcon(), Qt::LeftButton);
+        QVERIFY(form->isNoChoiceShown());
+        QCOMPARE(_prompts->commentsAsked, askedBefore);
+
+        tick(form, 1);
+        tick(form, 2);
+        const int asked = _prompts->commentsAsked;
+        QSignalSpy recorded(view, &StepView::editRecorded);
+        QTest::mouseClick(form->choicesLabel()->saveIcon(), Qt::LeftButton);
+        QVERIFY(recorded.wait(10000));
+        QCOMPARE(_prompts->commentsAsked, asked + 1);
+        const Json sent = _dq.received("api/v1/LogBook/Qualification");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(sent[0]["fieldName"], Json("dqDocuments"));
+        QCOMPARE(sent[0]["stepNo"], Json(3));
+        QCOMPARE(sent[0]["transactions"][0]["oldValue"], Json(ce));
+        QCOMPARE(sent[0]["transactions"][0]["newValue"], Json(qtTrId("dq.LBLQualification").toStdString() + ";" + ce));
+        QVERIFY(view->hasHistory("dqDocuments"));
     }
 };
 
