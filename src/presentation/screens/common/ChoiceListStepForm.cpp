@@ -176,7 +176,11 @@ bool ChoiceListStepForm::checkBeforeSave()
 
 void ChoiceListStepForm::rebuildGrid()
 {
-    delete _grid;
+    // A row's delete icon rebuilds the grid from inside the grid's own handler.
+    if (_grid) {
+        _grid->hide();
+        _grid->deleteLater();
+    }
     _grid = nullptr;
     if (_spec.hidesEmptyGrid && _others.empty())
         return;

@@ -168,7 +168,11 @@ DQDecisonForBalanceStep5Widget::DQDecisonForBalanceStep5Widget(StepView *view, c
 // the check box that chooses them (the grid writes isSelected).
 void DQDecisonForBalanceStep5Widget::rebuildGrid()
 {
-    delete _grid;
+    // A row's delete icon rebuilds the grid from inside the grid's own handler.
+    if (_grid) {
+        _grid->hide();
+        _grid->deleteLater();
+    }
     const bool readOnly = view()->isReadOnly();
     const QPointer<DQDecisonForBalanceStep5Widget> self(this);
     auto nameColumn = std::make_shared<ColumnConfig>();
