@@ -3,8 +3,9 @@
 // The local database of offline work: one SQLite file, opened once and kept for
 // the whole process, with the raw operations every local store is built on.
 //
-// DBHelper knows nothing of records or encryption; the stores bind already
-// encrypted texts. Every statement binds its values as parameters. The one
+// DBHelper knows next to nothing of records or encryption; the stores bind
+// already encrypted texts. Only the removal of an uploaded logbook reads its
+// MQ and RQ records, to keep the files they name. Every statement binds its values as parameters. The one
 // connection runs requests in the order they are issued: the tasks below do
 // their SQLite work before they first return, so a request issued later always
 // runs after one issued earlier, awaited or not.
@@ -63,10 +64,18 @@ public:
     // Runs the commands in one transaction: all of them take effect or none.
     static QCoro::Task<QList<SqlCommandResult>> executeInTransaction(QList<SqlCommand> commands);
 
+    // True when a table of offline work holds a row, all of which carry data
+    // encrypted with the field-cipher key. The user table does not count: its
+    // one row is a copy of the last logged-in user that every login replaces.
+    static bool holdsEncryptedData();
+
     static QCoro::Task<> deleteUserDetails();
     static QCoro::Task<> deleteBackupData(qint64 logBookID);
-    // Removes the logbook's attachment, edit and logbook rows; a text that is
-    // not a whole number removes nothing.
+    // Removes an uploaded logbook's row with its attachments and edit rows, in
+    // one transaction. Its MQs and RQs are uploaded on their own and stay, and
+    // so do their edit rows (types 1006, 1007) and the attachments their records
+    // name (all of the logbook's attachments when such a record cannot be
+    // read). A text that is not a whole number removes nothing.
     static QCoro::Task<> deleteLogbook(QString logBookID);
     static QCoro::Task<> deleteMQ(qint64 logBookID, qint64 maintenanceQualificationID);
     static QCoro::Task<> deleteRQ(qint64 logBookID, qint64 repairQualificationID);

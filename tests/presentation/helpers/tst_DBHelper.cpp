@@ -264,6 +264,27 @@ private slots:
         QCOMPARE(count("TulvoBackupData", "logBookID = 12"), 1);
     }
 
+    void deleteLogbookKeepsTheMQAndRQEditsAndEveryFileWhenAnMQCannotBeRead()
+    {
+        insertLogbookRow(12);
+        insertEdit(12, 5, 1001);
+        insertEdit(12, 1, 1006);
+        insertEdit(12, 1, 1007);
+        awaitTask(DBHelper::insertQuery(
+            "INSERT INTO TulvoLogBookAttachment (logBookID, attachmentDetails) VALUES (?,?)", {12, "a"}));
+        awaitTask(DBHelper::insertQuery(
+            "INSERT INTO TulvoMQLogBookDetails (logBookID, mq, isSavedForLater, stepStatus, stepNo, "
+            "maintenanceQualificationID) VALUES (?,?,?,?,?,?)",
+            {12, "no record that decrypts", 0, 3, 3, 1}));
+
+        awaitTask(DBHelper::deleteLogbook("12"));
+        QCOMPARE(count("TulvoLogBook"), 0);
+        QCOMPARE(count("TulvoEditDetails", "qualificationTypeID = 1001"), 0);
+        QCOMPARE(count("TulvoEditDetails", "qualificationTypeID IN (1006, 1007)"), 2);
+        QCOMPARE(count("TulvoMQLogBookDetails"), 1);
+        QCOMPARE(count("TulvoLogBookAttachment", "logBookID = 12"), 1);
+    }
+
     void deleteMQAndRQKeepTheOtherKindsEdits()
     {
         const QString mqInsert = "INSERT INTO TulvoMQLogBookDetails (logBookID, isSavedForLater, stepStatus, stepNo, "

@@ -29,6 +29,7 @@
 #include "servicelayer/configuration/AppSettingsFile.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/security/CipherKey.h"
+#include "servicelayer/security/Crypto.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QGuiApplication>
@@ -75,11 +76,27 @@ QCoro::Task<> prepareProgram()
 {
     co_await DBHelper::initializeSchema();
     co_await getBiosID();
-    co_await CipherKey::ensureCipherKey();
+    try {
+        co_await CipherKey::ensureCipherKey();
+    } catch (const LocalDataKeyMissingError &) {
+        // Online work needs no local data: the start goes on, the login page tells the user.
+        logFailure(QStringLiteral("ensureCipherKey"));
+    }
     co_await AppSettingsFile::load();
     const auto language = co_await TulvoLocalStorage::readFromStore(QStringLiteral("language"));
     if (language == QStringLiteral("0"))
         co_await TulvoLocalStorage::writeToStore(QStringLiteral("language"), QStringLiteral("en"));
+}
+
+// Once a run: the local data stays unreadable until the key is back in the secure store.
+void tellWhenLocalDataIsLocked(QWidget *screen)
+{
+    static bool told = false;
+    if (told || !CipherKey::isLocalDataLocked())
+        return;
+    told = true;
+    confirmationPopup(screen, {}, tulvoText(QStringLiteral("LBLLocalDataKeyMissing")),
+                      {.isAlertPopup = true, .textcontent2 = tulvoText(QStringLiteral("LBLLocalDataKeyMissingDetail"))});
 }
 
 // Centres the window on its screen, then maximises it.
@@ -175,6 +192,7 @@ void AuthenticationScreen::showLoginPage()
     refreshFromLayout();
     _startupFinished = true;
     emit startupFinished();
+    tellWhenLocalDataIsLocked(this);
 }
 
 QWidget *AuthenticationScreen::buildLoginPage()

@@ -11,9 +11,16 @@
 #include "presentation/session/UserTokenTimer.h"
 #include "presentation/shared/navbar/MenuDrawer.h"
 
+#include "presentation/common/ConfirmationPopup.h"
+#include "presentation/helpers/DBHelper.h"
+#include "servicelayer/security/CipherKey.h"
+#include "servicelayer/security/Crypto.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
+
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
 
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,7 +84,7 @@ private slots:
         QCOMPARE(_program->childRouteName(), QStringLiteral("DashboardRoute"));
         QVERIFY(home->outlet()->currentWidget());
         QCOMPARE(home->outlet()->currentWidget()->objectName(), QStringLiteral("DashboardRoute"));
-        QVERIFY(home->menuDrawer()->isVisible() || !home->menuDrawer()->isUserDataRead());
+        QTRY_VERIFY(home->menuDrawer()->isVisible());
         QVERIFY(home->headerSection()->isVisible());
         QVERIFY(home->statusBar()->isVisible());
 
@@ -194,6 +201,16 @@ private slots:
         QCOMPARE(_program->loginScreen()->userNameBox()->text(), shown);
     }
 
+    // After a logout the form offers the user's address; the demo logs in with it.
+    void theDemoUserLogsInWithThePrefilledAddress()
+    {
+        ProgramUnderTest::store("appLoginUserEmailId", "demo@tulvo.invalid");
+        QVERIFY(_program->start());
+        QCOMPARE(_program->loginScreen()->userNameBox()->text(), QStringLiteral("demo@tulvo.invalid"));
+        QVERIFY(_program->logIn("demo@tulvo.invalid", "demo1234"));
+        QCOMPARE(ProgramUnderTest::stored("appFirstName"), QStringLiteral("Dana"));
+    }
+
     void withoutTheServerTheLoginIsNotSent()
     {
         ProgramUnderTest::store("token", "kept");
@@ -203,6 +220,40 @@ private slots:
         QTRY_VERIFY(_program->root()->findChild<QDialog *>(QStringLiteral("confirmationPopup")));
         QVERIFY(_program->loginScreen()->errorKey().isEmpty());
         QCOMPARE(_program->topRouteName(), QStringLiteral("AuthenticationRoute"));
+    }
+
+    // A wiped keyring while offline work is stored: the program starts, says
+    // why the offline data cannot be read, keeps the database as it is and
+    // still logs in online.
+    void aMissingKeyOfStoredDataIsToldAndOnlineWorkGoesOn()
+    {
+        _program->stopProgram();
+        awaitTask(DBHelper::insertQuery(
+            QStringLiteral("INSERT INTO TulvoLogBook (logBookID, logBookNumber, qualificationsyncstatus) VALUES (?,?,?)"),
+            sqlParams(12, Crypto::encrypt(QStringLiteral("LB-12")), 1001)));
+        const auto digest = [] {
+            QFile file(DBHelper::databasePath());
+            return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                                  : QByteArray();
+        };
+        const QByteArray before = digest();
+        QVERIFY(!before.isEmpty());
+        TulvoLocalStorage::setServiceName(TulvoLocalStorage::serviceName() + QStringLiteral("-wiped"));
+
+        QVERIFY(_program->start());
+        QDialog *popup = nullptr;
+        QTRY_VERIFY((popup = _program->root()->findChild<QDialog *>(QStringLiteral("confirmationPopup"))));
+        QStringList texts;
+        for (QLabel *label : popup->findChildren<QLabel *>())
+            texts << label->text();
+        QVERIFY2(texts.contains(qtTrId("LBLLocalDataKeyMissing")), qPrintable(texts.join(" | ")));
+        QVERIFY(!qtTrId("LBLLocalDataKeyMissing").startsWith(QLatin1String("LBL")));
+        QCOMPARE(ProgramUnderTest::stored(CipherKey::storeKey), QStringLiteral("0"));
+        QCOMPARE(digest(), before);
+
+        awaitTask(qobject_cast<ConfirmationDialog *>(popup)->press());
+        QVERIFY(_program->logIn("demo", "demo1234"));
+        QCOMPARE(digest(), before);
     }
 
     void guardRefusesHomeUnlessAuthenticated_data()
