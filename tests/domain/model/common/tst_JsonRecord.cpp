@@ -151,7 +151,7 @@ private slots:
         QTest::newRow("nested 10000 deep") << "{\"data\":" + QByteArray(10000, '[') + QByteArray(10000, ']') + "}";
         QTest::newRow("nested 80000 deep") << "{\"data\":" + QByteArray(80000, '[') + QByteArray(80000, ']') + "}";
         QTest::newRow("objects nested too deep")
-            << QByteArray("{\"a\":").repeated(json::maxNestingDepth) + "1" + QByteArray(json::maxNestingDepth, '}');
+            << QByteArray("{\"a\":").repeated(json::maxNestingDepth + 1) + "1" + QByteArray(json::maxNestingDepth + 1, '}');
         QTest::newRow("unclosed nesting too deep") << QByteArray(json::maxNestingDepth + 1, '[');
     }
     void untrustedTextFailsWithTheParseError()
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(s.untyped.is_array());
         QCOMPARE(json::dumpBytes(s.toJson()["untyped"]), QByteArray(depth, '[') + QByteArray(depth, ']'));
         // Brackets inside texts are no nesting.
-        const QByteArray quoted = R"({"text":")" + QByteArray(1000, '[') + R"(\"[{"})";
+        const QByteArray quoted = "{\"text\":\"" + QByteArray(1000, '[') + "\\\"[{\"}";
         QCOMPARE(Sample::fromJson(json::parse(quoted)).text->size(), 1003);
     }
 
