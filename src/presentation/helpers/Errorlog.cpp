@@ -80,7 +80,11 @@ Q_NEVER_INLINE QString Errorlog::currentStackTrace(int skipFrames)
     try {
         // One more frame: this function's own.
         const boost::stacktrace::stacktrace trace(std::size_t(skipFrames) + 1, maxStackFrames);
-        return QString::fromStdString(boost::stacktrace::to_string(trace)).trimmed();
+        // Lines " 0# ...", " 1# ...": the last line break goes, the alignment stays.
+        QString text = QString::fromStdString(boost::stacktrace::to_string(trace));
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+        return text;
     } catch (...) {
         return {};
     }
