@@ -1240,6 +1240,18 @@ signature will be as valid as handwritten signatures</translation>
         <source>dashboard.LBLClose</source>
         <translation>Close</translation>
     </message>
+    <message id="dq.LBLTemperatureoperativerange">
+        <source>dq.LBLTemperatureoperativerange</source>
+        <translation>Temperature operative range</translation>
+    </message>
+    <message id="dq.LBLFrom">
+        <source>dq.LBLFrom</source>
+        <translation>From</translation>
+    </message>
+    <message id="dq.LBLTo">
+        <source>dq.LBLTo</source>
+        <translation>To</translation>
+    </message>
     <message id="oq.LBLPLeaseclickonthe">
         <source>oq.LBLPLeaseclickonthe</source>
         <translation>Please click on the</translation>

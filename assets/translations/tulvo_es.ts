@@ -1244,6 +1244,18 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>dashboard.LBLClose</source>
         <translation>Cerrar</translation>
     </message>
+    <message id="dq.LBLTemperatureoperativerange">
+        <source>dq.LBLTemperatureoperativerange</source>
+        <translation>Rango de temperatura de funcionamiento</translation>
+    </message>
+    <message id="dq.LBLFrom">
+        <source>dq.LBLFrom</source>
+        <translation>Desde</translation>
+    </message>
+    <message id="dq.LBLTo">
+        <source>dq.LBLTo</source>
+        <translation>Hasta</translation>
+    </message>
     <message id="oq.LBLPLeaseclickonthe">
         <source>oq.LBLPLeaseclickonthe</source>
         <translation>Haga clic en el</translation>

@@ -1240,6 +1240,18 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dashboard.LBLClose</source>
         <translation>Fermer</translation>
     </message>
+    <message id="dq.LBLTemperatureoperativerange">
+        <source>dq.LBLTemperatureoperativerange</source>
+        <translation>Plage de température de fonctionnement</translation>
+    </message>
+    <message id="dq.LBLFrom">
+        <source>dq.LBLFrom</source>
+        <translation>De</translation>
+    </message>
+    <message id="dq.LBLTo">
+        <source>dq.LBLTo</source>
+        <translation>À</translation>
+    </message>
     <message id="oq.LBLPLeaseclickonthe">
         <source>oq.LBLPLeaseclickonthe</source>
         <translation>Veuillez cliquer sur l'</translation>

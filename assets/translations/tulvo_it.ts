@@ -1244,6 +1244,18 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>dashboard.LBLClose</source>
         <translation>Chiudi</translation>
     </message>
+    <message id="dq.LBLTemperatureoperativerange">
+        <source>dq.LBLTemperatureoperativerange</source>
+        <translation>Intervallo di temperatura operativa</translation>
+    </message>
+    <message id="dq.LBLFrom">
+        <source>dq.LBLFrom</source>
+        <translation>Da</translation>
+    </message>
+    <message id="dq.LBLTo">
+        <source>dq.LBLTo</source>
+        <translation>A</translation>
+    </message>
     <message id="oq.LBLPLeaseclickonthe">
         <source>oq.LBLPLeaseclickonthe</source>
         <translation>Fare clic sull'</translation>

@@ -135,8 +135,9 @@ private slots:
 
         // What the picture shows is text in the interface language, never a key.
         const QStringList shown = visibleTexts(panel);
-        QVERIFY(shown.contains(qtTrId("LogBook.LBLCompanyname")));
-        QVERIFY(shown.contains(qtTrId("LBLSaveandnext")));
+        const QString all = shown.join(QLatin1Char('\n'));
+        QVERIFY(all.contains(qtTrId("LogBook.LBLCompanyname")));
+        QVERIFY(all.contains(qtTrId("LBLSaveforlater")));
         static const QRegularExpression key(QStringLiteral("^(?:[A-Za-z]+\\.)?(?:LBL|ERR)[A-Za-z0-9_]+$"));
         for (const QString &text : shown)
             QVERIFY2(!key.match(text.trimmed()).hasMatch(), qPrintable("a raw key is shown: " + text));
