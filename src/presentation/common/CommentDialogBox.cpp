@@ -25,9 +25,9 @@ CommentDialogBox::CommentDialogBox(std::function<void()> onCancel, std::function
     _field = new TulvoFormTextBox({.isMandatory = true,
                                    .labelText = "LBLComments",
                                    .hintText = "Entercomments",
-                                   .validator = [](const QString &text) -> std::optional<QString> {
+                                   .validator = [](const QString &text) -> std::optional<TrText> {
                                        if (text.isEmpty())
-                                           return qtTrId("ERREntercomments");
+                                           return "ERREntercomments";
                                        return std::nullopt;
                                    },
                                    .maxLines = 7,

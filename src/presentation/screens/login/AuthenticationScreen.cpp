@@ -261,9 +261,9 @@ QWidget *AuthenticationScreen::_login()
         {.labelText = "Login.LBLUsername",
          .initialValue = _prefilledUserName,
          .onChanged = [this](const QString &text) { _form[QStringLiteral("userName")] = text; },
-         .validator = [](const QString &text) -> std::optional<QString> {
+         .validator = [](const QString &text) -> std::optional<TrText> {
              if (text.trimmed().isEmpty())
-                 return tulvoText(QStringLiteral("Login.ERREnterusername"));
+                 return "Login.ERREnterusername";
              return std::nullopt;
          },
          .onSaved = [this](const QString &text) { _form[QStringLiteral("userName")] = text; },
@@ -277,9 +277,9 @@ QWidget *AuthenticationScreen::_login()
         {.labelText = "LBLPassword",
          .initialValue = _form.value(QStringLiteral("password")),
          .onChanged = [this](const QString &text) { _form[QStringLiteral("password")] = text; },
-         .validator = [](const QString &text) -> std::optional<QString> {
+         .validator = [](const QString &text) -> std::optional<TrText> {
              if (text.trimmed().isEmpty())
-                 return tulvoText(QStringLiteral("Login.ERREnterpassword"));
+                 return "Login.ERREnterpassword";
              return std::nullopt;
          },
          .onFieldSubmitted = [this](const QString &) { _submit(); },
