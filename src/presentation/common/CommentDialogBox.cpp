@@ -49,6 +49,7 @@ void CommentDialogBox::submit()
     if (TulvoForm::validate(_form))
         return;
     TulvoForm::save(_form);
+    _answered = true;
     if (_onSubmit)
         _onSubmit(_field->text());
     accept();
@@ -56,9 +57,19 @@ void CommentDialogBox::submit()
 
 void CommentDialogBox::cancel()
 {
+    _answered = true;
     if (_onCancel)
         _onCancel();
     reject();
+}
+
+void CommentDialogBox::done(int result)
+{
+    const bool unanswered = !_answered;
+    _answered = true;
+    QDialog::done(result);
+    if (unanswered && !_dismissible && _onCancel)
+        _onCancel();
 }
 
 // Escape closes a dismissible dialog without calling either callback.
