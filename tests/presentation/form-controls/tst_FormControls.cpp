@@ -356,6 +356,8 @@ private slots:
         auto *button = new QPushButton(QStringLiteral("beneath"), &screen);
         button->setGeometry(10, 10, 120, 40);
         QObject::connect(button, &QPushButton::clicked, [&] { ++presses; });
+        auto *field = new QLineEdit(&screen);
+        field->setGeometry(10, 60, 120, 30);
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         auto *loader = new TulvoLoader(&screen);
@@ -364,9 +366,14 @@ private slots:
         QTest::mouseClick(screen.childAt(30, 30), Qt::LeftButton);
         QCOMPARE(presses, 0);
         QCOMPARE(screen.childAt(30, 30), loader);
+        // Nor does the keyboard reach it.
+        QTest::keyClicks(field, QStringLiteral("typed"));
+        QVERIFY(field->text().isEmpty());
         delete loader;
         QTest::mouseClick(screen.childAt(30, 30), Qt::LeftButton);
         QCOMPARE(presses, 1);
+        QTest::keyClicks(field, QStringLiteral("typed"));
+        QCOMPARE(field->text(), QStringLiteral("typed"));
     }
 
     // Every icon of the product maps to a glyph the icon font really has.

@@ -1,6 +1,9 @@
 #include "presentation/screens/layouts/WindowControls.h"
 
+#include "presentation/form-controls/TulvoLoader.h"
+
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,6 +69,8 @@ WindowMoveArea::WindowMoveArea(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("windowMoveArea"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // The window can be moved while a request runs.
+    TulvoLoader::leaveUncovered(this);
 }
 
 void WindowMoveArea::mousePressEvent(QMouseEvent *event)
@@ -94,6 +99,8 @@ void WindowMoveArea::mouseDoubleClickEvent(QMouseEvent *event)
 WindowButtons::WindowButtons(const QColor &iconColor, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("windowButtons"));
+    // The window can be minimised, maximised and closed while a request runs.
+    TulvoLoader::leaveUncovered(this);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
