@@ -166,9 +166,8 @@ void AuthenticationScreen::showLoginPage()
     }
     _pages->addWidget(_loginPage);
     _pages->setCurrentWidget(_loginPage);
-    // The first probe ran before the server's address was known.
-    if (!_internetListener->available().value_or(false))
-        subscribeToInternetStatus();
+    // The first check ran before the server's address was known.
+    InternetReachability::instance().probe();
     if (_layout)
         connect(_layout, &LayoutProvider::changed, this, &AuthenticationScreen::refreshFromLayout,
                 Qt::UniqueConnection);
