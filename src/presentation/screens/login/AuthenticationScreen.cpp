@@ -31,6 +31,7 @@
 #include "servicelayer/security/CipherKey.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
+#include <QCoro/QCoroTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,17 +70,35 @@ TextStyle linkStyle(const QWidget *context)
     return style;
 }
 
-// The start-up steps after the internet subscription, each finishing before
-// the next; a failing step ends the task.
-QCoro::Task<> prepareProgram()
+// The language is "en" until the user chooses another.
+QCoro::Task<> storeDefaultLanguage()
 {
-    co_await DBHelper::initializeSchema();
-    co_await getBiosID();
-    co_await CipherKey::ensureCipherKey();
-    co_await AppSettingsFile::load();
     const auto language = co_await TulvoLocalStorage::readFromStore(QStringLiteral("language"));
     if (language == QStringLiteral("0"))
         co_await TulvoLocalStorage::writeToStore(QStringLiteral("language"), QStringLiteral("en"));
+}
+
+// The start-up steps after the internet subscription, in this order.
+QList<StartupStep> startupSteps()
+{
+    return {
+        // On a worker thread: the interface keeps painting while the file opens.
+        [] { return DBHelper::initializeSchemaInBackground(); },
+        [] { return getBiosID(); },
+        [] { return CipherKey::ensureCipherKey(); },
+        [] { return AppSettingsFile::load(); },
+        [] { return storeDefaultLanguage(); },
+    };
+}
+
+// Runs the steps one after another; a failing step ends the task. Before
+// each step the event loop turns once, so the splash paints between steps.
+QCoro::Task<> runStartupSteps(QList<StartupStep> steps)
+{
+    for (const StartupStep &step : steps) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        co_await step();
+    }
 }
 
 // Centres the window on its screen, then maximises it.
@@ -110,6 +129,24 @@ AuthenticationScreen::AuthenticationScreen(QWidget *parent)
             _layout->setQualificationProgress(false);
     });
     _assignUserName();
+    // The start-up work begins once the splash is on screen.
+    _splash->installEventFilter(this);
+    QTimer::singleShot(0, this, [this] {
+        // A screen that is not shown has nothing to paint first.
+        if (!_splash->isVisible())
+            startReadConfig();
+    });
+    // A window that is shown but never drawn (covered, on a platform that
+    // skips such windows) must not keep the program waiting.
+    QTimer::singleShot(splashFirstPaintWaitMs, this, &AuthenticationScreen::startReadConfig);
+}
+
+void AuthenticationScreen::startReadConfig()
+{
+    if (_startupStarted)
+        return;
+    _startupStarted = true;
+    _splash->removeEventFilter(this);
     [](QPointer<AuthenticationScreen> self, QCoro::Task<> startup) -> QCoro::Task<> {
         try {
             co_await std::move(startup);
@@ -129,7 +166,7 @@ QCoro::Task<> AuthenticationScreen::readConfig()
 {
     subscribeToInternetStatus();
     // Nothing below touches the screen, which may be gone meanwhile.
-    co_await prepareProgram();
+    co_await runStartupSteps(startupSteps());
 }
 
 void AuthenticationScreen::subscribeToInternetStatus()
@@ -389,6 +426,11 @@ void AuthenticationScreen::_onClickRegister()
 
 bool AuthenticationScreen::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == _splash && event->type() == QEvent::Paint) {
+        // Once this paint is done.
+        QTimer::singleShot(0, this, &AuthenticationScreen::startReadConfig);
+        return false;
+    }
     if (watched == _registerLink && event->type() == QEvent::MouseButtonRelease) {
         _onClickRegister();
         return true;
