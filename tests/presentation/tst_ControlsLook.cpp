@@ -82,7 +82,7 @@ private slots:
         auto *withError = new TulvoFormTextBox(
             {.labelText = "LogBook.LBLInstallationdate",
              .hintText = "LBLDatepattern",
-             .validator = [](const QString &) { return std::optional<QString>(qtTrId("LogBook.ERREnterinstallationdate")); },
+             .validator = [](const QString &) { return std::optional<TrText>("LogBook.ERREnterinstallationdate"); },
              .maxLines = 1,
              .suffixIcon = TulvoIcon::date,
              .isSuffixIconEnabled = true,

@@ -42,7 +42,9 @@ public:
     // Same year, month and day, each taken in the date-time's own time spec.
     static bool isSameDay(const QDateTime &a, const QDateTime &b);
 
-    // One check: can the configured server ("baseurl") be reached now?
+    // One check: can the configured server ("baseurl") be reached now? Its
+    // outcome becomes the program's internet state (InternetReachability),
+    // which the internet indicator shows.
     static QCoro::Task<bool> internetChecker();
 
     // The machine's public IP address from the lookup service configured as

@@ -4,10 +4,12 @@
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/sync/SyncSupport.h"
 
+#include <QCoro/QCoroThread>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QThread>
 
 std::unique_ptr<SqliteDatabase> DBHelper::s_database;
 
@@ -95,22 +97,17 @@ QStringList DBHelper::tableNames()
     return names;
 }
 
-void DBHelper::open(const QString &filePath)
+std::unique_ptr<SqliteDatabase> DBHelper::openWithSchema(const QString &filePath)
 {
     const QFileInfo info(filePath);
-    const QString folder = info.absolutePath();
-    ensurePrivateFolder(folder);
+    ensurePrivateFolder(info.absolutePath());
     auto db = std::make_unique<SqliteDatabase>(info.absoluteFilePath());
     QFile::setPermissions(info.absoluteFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    s_database = std::move(db);
-}
-
-void DBHelper::createTables()
-{
     for (const auto &table : tables) {
-        database().execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
-                               .arg(QLatin1String(table.name), QLatin1String(table.columns)));
+        db->execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                        .arg(QLatin1String(table.name), QLatin1String(table.columns)));
     }
+    return db;
 }
 
 QCoro::Task<> DBHelper::initializeSchema()
@@ -120,9 +117,37 @@ QCoro::Task<> DBHelper::initializeSchema()
 
 QCoro::Task<> DBHelper::initializeSchema(QString filePath)
 {
-    open(filePath);
-    createTables();
+    s_database = openWithSchema(filePath);
     co_return;
+}
+
+QCoro::Task<> DBHelper::initializeSchemaInBackground()
+{
+    co_await initializeSchemaInBackground(databasePath());
+}
+
+// The connection is opened serialised (SQLITE_OPEN_FULLMUTEX), so SQLite lets
+// a connection made on one thread be used on another. The worker alone uses
+// it until it has finished; only then does this thread take it over, and from
+// then on every request runs on this thread, in the order issued.
+QCoro::Task<> DBHelper::initializeSchemaInBackground(QString filePath)
+{
+    std::unique_ptr<SqliteDatabase> opened;
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> worker(QThread::create([&opened, &failure, filePath] {
+        try {
+            opened = openWithSchema(filePath);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    worker->setObjectName(QStringLiteral("DBHelper open"));
+    worker->start();
+    co_await qCoro(worker.get()).waitForFinished();
+    worker->wait();
+    if (failure)
+        std::rethrow_exception(failure);
+    s_database = std::move(opened);
 }
 
 void DBHelper::closeDatabase()

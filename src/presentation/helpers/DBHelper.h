@@ -53,6 +53,12 @@ public:
     static QCoro::Task<> initializeSchema();
     // The same on a given file (tests and tools keep their databases apart).
     static QCoro::Task<> initializeSchema(QString filePath);
+    // The same, with the file opened and the tables created on a worker
+    // thread, so that the interface keeps painting meanwhile (the start-up).
+    // The new connection replaces the old one once it is ready; until then
+    // requests go to the old one (or fail when there is none).
+    static QCoro::Task<> initializeSchemaInBackground();
+    static QCoro::Task<> initializeSchemaInBackground(QString filePath);
     // Drops the connection (tests reopen to see what a new start sees).
     static void closeDatabase();
 
@@ -84,8 +90,10 @@ public:
     static QStringList tableNames();
 
 private:
-    static void open(const QString &filePath);
-    static void createTables();
+    // Opens the file (creating folder and file when missing) and creates the
+    // missing tables, on a connection of its own; touches nothing shared, so
+    // it may run on any thread.
+    static std::unique_ptr<SqliteDatabase> openWithSchema(const QString &filePath);
     static std::unique_ptr<SqliteDatabase> s_database;
 };
 

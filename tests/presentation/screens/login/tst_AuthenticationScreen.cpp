@@ -1,4 +1,8 @@
 #include "presentation/DalmiTulvo.h"
+#include "presentation/form-controls/TulvoLoader.h"
+#include "presentation/helpers/DBHelper.h"
+#include "presentation/screens/layouts/CustomAppBar.h"
+#include "presentation/screens/layouts/WindowControls.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoTextBox.h"
 #include "presentation/localisation/Localisation.h"
@@ -21,11 +25,30 @@
 #include "support/ProgramUnderTest.h"
 
 #include <QCryptographicHash>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+// Records, for every splash of the program, whether the local database was
+// open when the splash was first drawn.
+class SplashPaints : public QObject {
+public:
+    int paints = 0;
+    std::optional<bool> databaseOpenAtFirstPaint;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<SplashScreen *>(watched)) {
+            if (!paints++)
+                databaseOpenAtFirstPaint = DBHelper::isOpen();
+        }
+        return false;
+    }
+};
 
 // The program from its first frame to the home frame, against the stand-in
 // server: start-up behind the splash, the login form, its failures, the guard.
@@ -67,6 +90,28 @@ private slots:
         QVERIFY(!screen->splashScreen()->isVisible());
         QCOMPARE(ProgramUnderTest::stored("language"), QStringLiteral("en"));
         QVERIFY(screen->passwordBox()->lineEdit()->echoMode() == QLineEdit::Password);
+    }
+
+    // The splash is on screen before the start-up work begins: when it is
+    // first drawn, the local database is not open yet.
+    void splashIsDrawnBeforeTheStartupWork()
+    {
+        _program->stopProgram();
+        DBHelper::closeDatabase();
+        SplashPaints splash;
+        qApp->installEventFilter(&splash);
+        DalmiTulvo root;
+        root.resize(1280, 800);
+        root.show();
+        root.start();
+        QTRY_VERIFY(root.router()->root()->topPage());
+        auto *screen = qobject_cast<AuthenticationScreen *>(root.router()->root()->topPage());
+        QVERIFY(screen);
+        QTRY_VERIFY_WITH_TIMEOUT(screen->isStartupFinished(), 20000);
+        qApp->removeEventFilter(&splash);
+        QVERIFY(splash.paints > 0);
+        QCOMPARE(splash.databaseOpenAtFirstPaint, std::optional<bool>(false));
+        QVERIFY(DBHelper::isOpen());
     }
 
     void aStoredLanguageIsKept()
@@ -219,6 +264,8 @@ private slots:
         QCOMPARE(ProgramUnderTest::stored("token"), QStringLiteral("0"));
         QTRY_VERIFY(_program->root()->findChild<QDialog *>(QStringLiteral("confirmationPopup")));
         QVERIFY(_program->loginScreen()->errorKey().isEmpty());
+        // The icon says what the check found.
+        QVERIFY(!_program->loginScreen()->internetIcon()->isAvailable());
         QCOMPARE(_program->topRouteName(), QStringLiteral("AuthenticationRoute"));
     }
 
@@ -254,6 +301,37 @@ private slots:
         awaitTask(qobject_cast<ConfirmationDialog *>(popup)->press());
         QVERIFY(_program->logIn("demo", "demo1234"));
         QCOMPARE(digest(), before);
+    }
+
+    // While the login request runs, the loader covers the form but not the
+    // title bar: the window can still be moved, minimised, maximised and closed.
+    void loaderLeavesTheWindowControlsFree()
+    {
+        AuthenticationScreen *screen = _program->loginScreen();
+        DalmiTulvo *root = _program->root();
+        QVERIFY(_program->server().control({{"fault", {{"path", "api/v1/Authentication/Login"}, {"delayMs", 1500}}}}));
+        QSignalSpy finished(screen, &AuthenticationScreen::submitFinished);
+        QTest::keyClicks(screen->userNameBox()->lineEdit(), QStringLiteral("demo"));
+        QTest::keyClicks(screen->passwordBox()->lineEdit(), QStringLiteral("demo1234"));
+        QTest::mouseClick(screen->loginButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(root->loader() && root->loader()->isVisible());
+        TulvoLoader *loader = root->loader();
+
+        WindowButtons *buttons = screen->findChild<CustomAppBar *>()->windowButtons();
+        for (auto kind : {WindowButtons::Kind::Minimise, WindowButtons::Kind::Maximise, WindowButtons::Kind::Close}) {
+            QAbstractButton *button = buttons->button(kind);
+            QCOMPARE(root->childAt(button->mapTo(root, button->rect().center())), button);
+        }
+        auto *moveArea = screen->findChild<WindowMoveArea *>();
+        QCOMPARE(root->childAt(moveArea->mapTo(root, moveArea->rect().center())), moveArea);
+        // The form beneath stays out of reach.
+        QWidget *atButton = root->childAt(screen->loginButton()->mapTo(root, screen->loginButton()->rect().center()));
+        QVERIFY(atButton == loader || loader->isAncestorOf(atButton));
+
+        QTest::mouseClick(buttons->button(WindowButtons::Kind::Minimise), Qt::LeftButton);
+        QTRY_VERIFY(root->isMinimized());
+        root->showNormal();
+        QVERIFY(finished.count() || finished.wait(20000));
     }
 
     void guardRefusesHomeUnlessAuthenticated_data()
