@@ -13,11 +13,18 @@ class TestInternetStatus : public QObject {
     Q_OBJECT
 
     // Stops the server and starts it again on the same address.
-    static bool restartOnSamePort(StandinServer &server)
+    static bool startOnPort(StandinServer &server, quint16 port)
     {
-        const quint16 port = server.port();
         server.stop();
-        return server.start({QStringLiteral("--port"), QString::number(port)}) && server.port() == port;
+        // The port may not be free again at once on a busy machine.
+        QDeadlineTimer deadline(15000);
+        do {
+            if (server.start({QStringLiteral("--port"), QString::number(port)}) && server.port() == port)
+                return true;
+            server.stop();
+            QTest::qWait(200);
+        } while (!deadline.hasExpired());
+        return false;
     }
 
 private slots:
@@ -67,13 +74,14 @@ private slots:
         QTRY_COMPARE(status.available(), std::optional<bool>(true));
         changes.clear();
 
+        const quint16 port = server.port();
         server.stop();
         QVERIFY(!awaitTask(CommonHelper::internetChecker()));
         QCOMPARE(changes.size(), 1);
         QCOMPARE(changes.takeFirst().at(0).toBool(), false);
         QCOMPARE(status.available(), false);
 
-        QVERIFY(restartOnSamePort(server));
+        QVERIFY(startOnPort(server, port));
         QVERIFY(awaitTask(CommonHelper::internetChecker()));
         QCOMPARE(changes.size(), 1);
         QCOMPARE(changes.takeFirst().at(0).toBool(), true);

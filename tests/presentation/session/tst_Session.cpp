@@ -53,7 +53,11 @@ private:
         HomeScreen *home = _program->home();
         if (!home)
             return nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(home->menuDrawer()->isUserDataRead(), 20000);
+        QDeadlineTimer readDeadline(20000);
+        while (!home->menuDrawer()->isUserDataRead() && !readDeadline.hasExpired())
+            QTest::qWait(20);
+        if (!home->menuDrawer()->isUserDataRead())
+            return nullptr;
         const Json expired{{"version", "1.0"}, {"responseCode", 10014},
                            {"error", {{"message", "Session expired"}}}, {"data", nullptr}};
         if (!_program->server().control(

@@ -95,8 +95,9 @@ private slots:
         awaitTask(CipherKey::ensureCipherKey());
         QCOMPARE(CipherKey::state(), CipherKey::State::Ready);
         awaitTask(DBHelper::insertQuery(
-            QStringLiteral("INSERT INTO TulvoLogBook (logBookID, logBookNumber, qualificationsyncstatus) VALUES (?,?,?)"),
-            sqlParams(12, Crypto::encrypt(QStringLiteral("LB-12")), 1001)));
+            QStringLiteral("INSERT INTO TulvoLogBook (logBookID, logBookNumber, logBookStartOff, qualificationsyncstatus) "
+                           "VALUES (?,?,?,?)"),
+            sqlParams(12, Crypto::encrypt(QStringLiteral("LB-12")), Crypto::encrypt(QStringLiteral("{}")), 1001)));
         const QByteArray before = fileDigest(m_database);
         QVERIFY(!before.isEmpty());
 
