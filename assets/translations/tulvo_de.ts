@@ -652,6 +652,14 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>LBLSessionExpiredLoginAgain</source>
         <translation>Ihre Sitzung ist abgelaufen, bitte melden Sie sich erneut an, um fortzufahren</translation>
     </message>
+    <message id="LBLLocalDataKeyMissing">
+        <source>LBLLocalDataKeyMissing</source>
+        <translation>Die Offline-Daten auf diesem Computer können nicht gelesen werden: Ihr Schlüssel fehlt im sicheren Speicher.</translation>
+    </message>
+    <message id="LBLLocalDataKeyMissingDetail">
+        <source>LBLLocalDataKeyMissingDetail</source>
+        <translation>Es wurde nichts geändert oder gelöscht. Sie können online weiterarbeiten; die Offline-Arbeit ist wieder verfügbar, sobald der Schlüssel wiederhergestellt ist.</translation>
+    </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>
         <translation>Neue Qualifizierung anlegen</translation>
@@ -1519,6 +1527,14 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="iq.LBLRemarks">
         <source>iq.LBLRemarks</source>
         <translation>Bemerkungen</translation>
+    </message>
+    <message id="oq.LBLPLeaseclickonthe">
+        <source>oq.LBLPLeaseclickonthe</source>
+        <translation>Bitte klicken Sie auf das</translation>
+    </message>
+    <message id="oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter">
+        <source>oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter</source>
+        <translation>Symbol, um alle Informationen zum aktuellen Kapitel anzuzeigen</translation>
     </message>
 </context>
 </TS>

@@ -652,6 +652,14 @@ signature will be as valid as handwritten signatures</translation>
         <source>LBLSessionExpiredLoginAgain</source>
         <translation>Your session has expired, please login again to continue</translation>
     </message>
+    <message id="LBLLocalDataKeyMissing">
+        <source>LBLLocalDataKeyMissing</source>
+        <translation>The offline data on this computer cannot be read: its key is missing from the secure store.</translation>
+    </message>
+    <message id="LBLLocalDataKeyMissingDetail">
+        <source>LBLLocalDataKeyMissingDetail</source>
+        <translation>Nothing has been changed or deleted. You can go on working online; offline work is available again once the key is restored.</translation>
+    </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>
         <translation>Create new qualification</translation>
@@ -1519,6 +1527,14 @@ signature will be as valid as handwritten signatures</translation>
     <message id="iq.LBLRemarks">
         <source>iq.LBLRemarks</source>
         <translation>Remarks</translation>
+    </message>
+    <message id="oq.LBLPLeaseclickonthe">
+        <source>oq.LBLPLeaseclickonthe</source>
+        <translation>Please click on the</translation>
+    </message>
+    <message id="oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter">
+        <source>oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter</source>
+        <translation>icon to view all the information related to the current chapter</translation>
     </message>
 </context>
 </TS>

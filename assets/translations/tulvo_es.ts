@@ -656,6 +656,14 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>ERREnterusernamechange</source>
         <translation>Introduzca el nombre de usuario</translation>
     </message>
+    <message id="LBLLocalDataKeyMissing">
+        <source>LBLLocalDataKeyMissing</source>
+        <translation>Los datos sin conexión de este equipo no se pueden leer: falta su clave en el almacén seguro.</translation>
+    </message>
+    <message id="LBLLocalDataKeyMissingDetail">
+        <source>LBLLocalDataKeyMissingDetail</source>
+        <translation>No se ha modificado ni eliminado nada. Puede seguir trabajando en línea; el trabajo sin conexión volverá a estar disponible cuando se restaure la clave.</translation>
+    </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>
         <translation>Crear nueva cualificación</translation>
@@ -1523,6 +1531,14 @@ firma tenga la misma validez que una firma manuscrita</translation>
     <message id="iq.LBLRemarks">
         <source>iq.LBLRemarks</source>
         <translation>Observaciones</translation>
+    </message>
+    <message id="oq.LBLPLeaseclickonthe">
+        <source>oq.LBLPLeaseclickonthe</source>
+        <translation>Haga clic en el</translation>
+    </message>
+    <message id="oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter">
+        <source>oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter</source>
+        <translation>icono para ver toda la información relacionada con el capítulo actual</translation>
     </message>
 </context>
 </TS>

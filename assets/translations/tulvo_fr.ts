@@ -656,6 +656,14 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>ERREnterusernamechange</source>
         <translation>Veuillez saisir le nom d'utilisateur</translation>
     </message>
+    <message id="LBLLocalDataKeyMissing">
+        <source>LBLLocalDataKeyMissing</source>
+        <translation>Les données hors ligne de cet ordinateur ne peuvent pas être lues : leur clé manque dans le stockage sécurisé.</translation>
+    </message>
+    <message id="LBLLocalDataKeyMissingDetail">
+        <source>LBLLocalDataKeyMissingDetail</source>
+        <translation>Rien n'a été modifié ni supprimé. Vous pouvez continuer à travailler en ligne ; le travail hors ligne sera de nouveau disponible dès que la clé sera restaurée.</translation>
+    </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>
         <translation>Créer une nouvelle qualification</translation>
@@ -1519,6 +1527,14 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="iq.LBLRemarks">
         <source>iq.LBLRemarks</source>
         <translation>Remarques</translation>
+    </message>
+    <message id="oq.LBLPLeaseclickonthe">
+        <source>oq.LBLPLeaseclickonthe</source>
+        <translation>Veuillez cliquer sur l'</translation>
+    </message>
+    <message id="oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter">
+        <source>oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter</source>
+        <translation>icône pour afficher toutes les informations relatives au chapitre en cours</translation>
     </message>
 </context>
 </TS>

@@ -656,6 +656,14 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>ERREnterusernamechange</source>
         <translation>Inserisci il nome utente</translation>
     </message>
+    <message id="LBLLocalDataKeyMissing">
+        <source>LBLLocalDataKeyMissing</source>
+        <translation>I dati offline di questo computer non possono essere letti: la loro chiave manca dall'archivio sicuro.</translation>
+    </message>
+    <message id="LBLLocalDataKeyMissingDetail">
+        <source>LBLLocalDataKeyMissingDetail</source>
+        <translation>Nulla è stato modificato o eliminato. Puoi continuare a lavorare online; il lavoro offline sarà di nuovo disponibile non appena la chiave sarà ripristinata.</translation>
+    </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>
         <translation>Crea nuova qualifica</translation>
@@ -1523,6 +1531,14 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="iq.LBLRemarks">
         <source>iq.LBLRemarks</source>
         <translation>Osservazioni</translation>
+    </message>
+    <message id="oq.LBLPLeaseclickonthe">
+        <source>oq.LBLPLeaseclickonthe</source>
+        <translation>Fare clic sull'</translation>
+    </message>
+    <message id="oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter">
+        <source>oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter</source>
+        <translation>icona per visualizzare tutte le informazioni relative al capitolo corrente</translation>
     </message>
 </context>
 </TS>

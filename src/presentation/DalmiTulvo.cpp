@@ -10,6 +10,7 @@
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/LoaderHook.h"
 #include "presentation/routes/AppRouter.h"
+#include "presentation/screens/layouts/WindowControls.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -39,7 +40,7 @@ QWidget *contextWidget(QObject *context)
 
 DalmiTulvo::DalmiTulvo(QWidget *parent)
     : QWidget(parent), _layout(new LayoutProvider(this)), _progress(new ProgressProvider(this)),
-      _router(new AppRouter(this))
+      _router(new AppRouter(this)), _resizeFrame(new WindowResizeFrame(this))
 {
     setObjectName(QStringLiteral("DalmiTulvo"));
     setWindowTitle(QStringLiteral("Tulvo"));

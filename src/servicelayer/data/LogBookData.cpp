@@ -3,6 +3,8 @@
 #include "presentation/helpers/DBHelper.h"
 #include "presentation/helpers/Errorlog.h"
 #include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/security/CipherKey.h"
+#include "servicelayer/security/Crypto.h"
 
 using namespace localstore;
 
@@ -160,15 +162,20 @@ QCoro::Task<OfflineLogbookList> LogBookData::getLogbookList()
                        "FROM TulvoLogBook ORDER BY logBookID DESC"));
     std::vector<FilteredList> list;
     list.reserve(rows.size());
+    int skipped = 0;
     for (const SqlRow &row : rows) {
         try {
             list.push_back(listRow(row));
+        } catch (const LocalDataKeyMissingError &) {
+            throw;  // not one damaged row: nothing local can be read
         } catch (...) {
             logUnreadableRow(row);
+            ++skipped;
         }
     }
     OfflineLogbookList response;
     response.data = std::move(list);
+    response.skippedRows = skipped;
     co_return response;
 }
 
@@ -232,6 +239,10 @@ QCoro::Task<qint64> LogBookData::updateQualificationStatus(LogBookStatusDetails 
 
 QCoro::Task<> LogBookData::addUserDetails(AuthLoginResponse login)
 {
+    // Without the key of the local data the copy could not be written, and
+    // online work does not need it.
+    if (CipherKey::isLocalDataLocked())
+        co_return;
     if (!login.userId)
         throw LocalStoreError(QStringLiteral("the login answer has no user identifier"));
     const qint64 userID = wholeNumber(*login.userId, QStringLiteral("the user identifier"));

@@ -146,6 +146,7 @@ private slots:
 
         const OfflineLogbookList list = awaitTask(LogBookData().getLogbookList());
         QCOMPARE(list.data->size(), 2u);
+        QCOMPARE(list.skippedRows, 1);  // the screen tells the user
         const FilteredList &top = list.data->at(0);
         QCOMPARE(*top.logBookID, 12);
         QCOMPARE(*top.logBookNumber, QStringLiteral("LB-12"));
@@ -160,7 +161,9 @@ private slots:
 
         awaitTask(DBHelper::deleteLogbook("12"));
         awaitTask(DBHelper::deleteLogbook("9"));
-        QCOMPARE(awaitTask(LogBookData().getLogbookList()).data->size(), 1u);
+        const OfflineLogbookList rest = awaitTask(LogBookData().getLogbookList());
+        QCOMPARE(rest.data->size(), 1u);
+        QCOMPARE(rest.skippedRows, 0);
     }
 
     void readsOfAMissingLogbookFail()
