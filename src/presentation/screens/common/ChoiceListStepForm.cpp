@@ -233,9 +233,9 @@ void ChoiceListStepForm::_dialogBox(std::optional<int> i, bool isView)
          .labelText = _spec.entryLabel,
          .hintText = _spec.entryHint,
          .initialValue = _dialogRow ? _others[*_dialogRow].text : QString(),
-         .validator = [message](const QString &text) -> std::optional<QString> {
+         .validator = [message](const QString &text) -> std::optional<TrText> {
              if (text.isEmpty())
-                 return message.text();
+                 return message;
              return std::nullopt;
          },
          .inputFormatters = {.maxLength = entryMaxLength},

@@ -102,20 +102,25 @@ QCoro::Task<std::optional<StepLoad>> StepFlow::load(const StepDescription &step,
 
 QCoro::Task<std::optional<TulvoResponse>> StepFlow::save(const StepDescription &step, StepSaveRequest request, QObject *context)
 {
+    // No co_return inside the try block, and the body copied into a local before
+    // it is handed on (suspected GCC 12 coroutine fault: the request was destroyed twice).
     const QPointer<QObject> screen(context);
+    const bool offline = co_await isOffline();
+    std::optional<TulvoResponse> answer;
     std::exception_ptr failure;
     try {
-        std::optional<TulvoResponse> answer;
-        if (co_await isOffline())
+        if (offline) {
             answer = co_await saveOffline(step, request);
-        else
-            answer = co_await step.saveOnline(request.body);
-        if (answer && !answer->data.is_null()) {
-            co_await BackupDataManager::deleteBackupData(screen, request.logBookID);
-            co_return answer;
+        } else {
+            Json body = request.body;
+            answer = co_await step.saveOnline(std::move(body));
         }
     } catch (...) {
         failure = std::current_exception();
+    }
+    if (!failure && answer && !answer->data.is_null()) {
+        co_await BackupDataManager::deleteBackupData(screen, request.logBookID);
+        co_return answer;
     }
     co_await BackupDataManager::addBackupData(screen, request.logBookID, request.route.stepNo, step.q().typeID,
                                               request.body);

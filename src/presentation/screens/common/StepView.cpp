@@ -237,16 +237,18 @@ QCoro::Task<std::optional<TulvoResponse>> StepView::update(bool isSavedForLater)
                           .qualificationID = _input.route.qualificationID};
     if (!self || !form)
         co_return std::nullopt;
-    StepSaveRequest request{.logBookID = _input.logBookID,
-                            .route = _input.route,
-                            .isSavedForLater = isSavedForLater,
-                            .body = form->body(values),
-                            .userID = _input.userID,
-                            .offlineExtras = [form](Json &record, const Json &body) -> QCoro::Task<> {
-                                if (form)
-                                    co_await form->offlineExtras(record, body);
-                            }};
-    co_return co_await StepFlow::save(_step, std::move(request), this);
+    StepSaveRequest request;
+    request.logBookID = _input.logBookID;
+    request.route = _input.route;
+    request.isSavedForLater = isSavedForLater;
+    request.body = form->body(values);
+    request.userID = _input.userID;
+    request.offlineExtras = [form](Json &record, const Json &body) -> QCoro::Task<> {
+        if (form)
+            co_await form->offlineExtras(record, body);
+    };
+    std::optional<TulvoResponse> answer = co_await StepFlow::save(_step, request, this);
+    co_return answer;
 }
 
 QCoro::Task<> StepView::saveAndNext()

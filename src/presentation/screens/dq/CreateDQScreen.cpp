@@ -205,9 +205,12 @@ QCoro::Task<> CreateDQScreen::_createDQ(QString logBookID, qint64 status)
             });
         };
         emit createFinished();
-        co_await confirmationPopup(this, onProceed, tulvoText(QStringLiteral("dq.LBLDesignqualificationskipped1")),
-                                   {.isReloaderPopup = true,
-                                    .textcontent2 = tulvoText(QStringLiteral("dq.LBLDesignqualificationskipped2"))});
+        // Locals, not temporaries of the awaited call (suspected GCC 12 coroutine fault with such temporaries).
+        ConfirmationOptions options;
+        options.isReloaderPopup = true;
+        options.textcontent2 = tulvoText(QStringLiteral("dq.LBLDesignqualificationskipped2"));
+        const QString text = tulvoText(QStringLiteral("dq.LBLDesignqualificationskipped1"));
+        co_await confirmationPopup(this, onProceed, text, options);
     } catch (...) {
         if (self) {
             Errorlog::capture(screenLabel, QStringLiteral("_createDQ"), sourceLabel, Errorlog::currentErrorText(),

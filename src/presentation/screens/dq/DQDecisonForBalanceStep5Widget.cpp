@@ -22,10 +22,10 @@ namespace {
 
 constexpr int maxLength = 500;
 
-std::optional<QString> requiredText(const QString &text, const char *message)
+std::optional<TrText> requiredText(const QString &text, const char *message)
 {
     if (text.isEmpty())
-        return tulvoText(QString::fromLatin1(message));
+        return TrText(message);
     return std::nullopt;
 }
 
@@ -273,7 +273,7 @@ void DQDecisonForBalanceStep5Widget::_dialogBox(std::optional<int> i, bool isNew
          .labelText = "dq.LBLAccessoriesType",
          .hintText = "dq.LBLEnteraccessoriestype",
          .initialValue = current.accessoryType.value_or(QString()),
-         .validator = [typeRequired](const QString &t) -> std::optional<QString> {
+         .validator = [typeRequired](const QString &t) -> std::optional<TrText> {
              if (typeRequired)
                  return requiredText(t, "dq.LBLPleaseprovideinputforaccessorytype");
              return std::nullopt;

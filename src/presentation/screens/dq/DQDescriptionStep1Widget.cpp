@@ -68,9 +68,9 @@ void DQDescriptionStep1Widget::buildFields()
          .labelText = "dq.LBLDescriptionstep1",
          .hintText = "dq.LBLEnterdescriptionstep1",
          .initialValue = _description,
-         .validator = [required](const QString &text) -> std::optional<QString> {
+         .validator = [required](const QString &text) -> std::optional<TrText> {
              if (required && text.isEmpty())
-                 return tulvoText(QStringLiteral("dq.LBLPleaseprovidedescriptionstep1"));
+                 return TrText("dq.LBLPleaseprovidedescriptionstep1");
              return std::nullopt;
          },
          .onChanged = [this](const QString &text) { _description = text; },

@@ -183,8 +183,9 @@ public:
         noteField = new TulvoFormTextBox({.isMandatory = true,
                                           .labelText = TrText::plain("Note"),
                                           .initialValue = note,
-                                          .validator = [](const QString &t) -> std::optional<QString> {
-                                              return t.isEmpty() ? std::optional<QString>("required") : std::nullopt;
+                                          .validator = [](const QString &t) -> std::optional<TrText> {
+                                              return t.isEmpty() ? std::optional<TrText>(TrText::plain("required"))
+                                                                 : std::nullopt;
                                           },
                                           .onChanged = [this](const QString &t) { note = t; },
                                           .onSaved = [this](const QString &t) { note = t; },

@@ -87,6 +87,10 @@ public:
             ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("true"));
         }
         progress()->setLogBookDetails(QStringLiteral("logBookID"), QString::number(id));
+        // Opening a logbook asks the progress column for a reload; the column clears the
+        // flag once it has reloaded. No column runs here: clear it as the column would,
+        // so a test sees only the reload requests of the screen under test.
+        progress()->reLoadStepper(false);
         return id;
     }
 

@@ -169,7 +169,8 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(!_dq.progress()->reloadStepper());
         awaitTask(dialog->press());
-        QVERIFY(_dq.progress()->reloadStepper());
+        // The popup runs its action once it has closed, on the next turn of the event loop.
+        QTRY_VERIFY(_dq.progress()->reloadStepper());
     }
 
     void reviewNotTakenOnlineIsTold()
