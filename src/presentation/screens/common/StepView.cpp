@@ -231,8 +231,11 @@ QCoro::Task<std::optional<TulvoResponse>> StepView::update(bool isSavedForLater)
 {
     const QPointer<StepView> self(this);
     const QPointer<StepForm> form(_form);
+    // The language is awaited in a statement of its own: GCC 12 destroys a co_await
+    // result twice when the await sits inside an aggregate's braces.
+    const QString language = co_await CommonHelper::getCurrentLanguage();
     StepBodyValues values{.isSavedForLater = isSavedForLater,
-                          .language = co_await CommonHelper::getCurrentLanguage(),
+                          .language = language,
                           .logBookID = StepRules::logBookIDValue(_input.logBookID),
                           .qualificationID = _input.route.qualificationID};
     if (!self || !form)
