@@ -47,6 +47,9 @@ public:
 
 class DQProgram {
 public:
+    // The stand-in's demo user, whose identifier the login stores as "appUserId".
+    static constexpr const char *demoUserId = "1";
+
     // Starts the program and logs in as the demo user (interface language en).
     bool start()
     {

@@ -2,6 +2,7 @@
 
 #include "presentation/common/BottomNavigationBarWidget.h"
 #include "presentation/common/ConfirmationPopup.h"
+#include "presentation/common/SnackBar.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoLabelText.h"
@@ -112,6 +113,8 @@ private slots:
         for (QDialog *d : _dq.root()->findChildren<QDialog *>())
             d->close();
         _dq.waitForLoader();
+        // A message outlives its test by five seconds; the next test must not read it.
+        delete SnackBar::current(_dq.root());
     }
 
     void cleanupTestCase()
@@ -198,7 +201,7 @@ private slots:
         const Json dq = DQProgram::localDQ(logBook);
         QCOMPARE(dq["designQualificationStatus"], Json(start ? 1 : 0));
         QCOMPARE(dq["logBookID"], Json(logBook));
-        QCOMPARE(dq["executor"]["executedBy"], Json("42"));
+        QCOMPARE(dq["executor"]["executedBy"], Json(DQProgram::demoUserId));
         const Json status = DQProgram::localStatus(logBook);
         QCOMPARE(status["designQualificationStatus"]["status"], Json(start ? 1 : 0));
         QCOMPARE(status["designQualificationStatus"]["stepNo"], Json(0));
@@ -315,7 +318,7 @@ private slots:
         QCOMPARE(step1["description"], Json("Offline description"));
         QCOMPARE(step1["isSavedForLater"], Json(true));
         QCOMPARE(step1["logBookID"], Json(logBook));
-        QCOMPARE(dq["modifiedBy"], Json("42"));
+        QCOMPARE(dq["modifiedBy"], Json(DQProgram::demoUserId));
         const Json status = DQProgram::localStatus(logBook)["designQualificationStatus"];
         QCOMPARE(status["status"], Json(1));
         QCOMPARE(status["stepNo"], Json(1));
