@@ -96,7 +96,9 @@ TulvoPDFViewer::TulvoPDFViewer(Params params, QWidget *parent)
 
 TulvoPDFViewer::~TulvoPDFViewer()
 {
-    // The view lets go of the document before either goes.
+    // The document closes when it is deleted and says so; by then this dialog
+    // is no longer one. The view lets go of the document before either goes.
+    disconnect(_document, nullptr, this, nullptr);
     _view->setDocument(nullptr);
 }
 

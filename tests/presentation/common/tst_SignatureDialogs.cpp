@@ -607,6 +607,9 @@ private slots:
         QCOMPARE(marked->formArea()->height(), std::min(680, window.height() - 170));
         QCOMPARE(marked->signatureBox()->height(), 150);
         QImage own = saveDialogShot(marked, window, QStringLiteral("signature-reviewer-marked"));
+        // In a low window the box lies below the fields.
+        marked->formArea()->ensureWidgetVisible(marked->signatureBox(), 0, 0);
+        own = saveDialogShot(marked, window, QStringLiteral("signature-reviewer-marked-box"));
         const QPoint boxEdge = marked->signatureBox()->mapTo(marked, QPoint(0, 75));
         QCOMPARE(own.pixelColor(boxEdge).rgb(), TulvoColors::errorRed);
         marked->reject();
