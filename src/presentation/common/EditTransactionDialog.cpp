@@ -115,7 +115,7 @@ EditTransactionDialog::EditTransactionDialog(const EditedFieldDetails &history, 
     list->setStyleSheet(QStringLiteral("#historyList { background: #FEFEFE; }"));
     scroll->setWidget(list); // the rows size themselves by the program's window
     auto *rows = new QVBoxLayout(list);
-    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setContentsMargins(0, 0, 8, 0); // clear of the scroll bar
     rows->setSpacing(8);
     for (const EditedFieldTransaction &change : changes) {
         QWidget *entry = changeWidget(change, list);

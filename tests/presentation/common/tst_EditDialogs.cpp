@@ -8,6 +8,7 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/localisation/Localisation.h"
 #include "repository/DQRepo.h"
+#include "support/DialogShot.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -191,6 +192,51 @@ private slots:
         QCOMPARE(dialog->findChild<QScrollArea *>()->size(), QSize(490, 180));
         QCOMPARE(shown(dialog->changes()[0], "userName"), QStringLiteral("Dana Roth"));
         dialog->close();
+    }
+
+    // Pictures of the comment dialog and of a history of several changes in
+    // a narrow and a wide window.
+    void pictures_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("1000") << QSize(1000, 700);
+        QTest::newRow("1400") << QSize(1400, 900);
+    }
+    void pictures()
+    {
+        QFETCH(QSize, window);
+        m_window->resize(window);
+        int reloads = 0;
+        QCoro::Task<qint64> edit = startEdit(QStringLiteral("dqMaxWeight"), "220 g", "210 g", &reloads);
+        CommentDialogBox *comment = commentDialog();
+        QVERIFY(comment);
+        QTest::keyClicks(comment->commentField()->textEdit(), QStringLiteral("New calibration certificate"));
+        saveDialogShot(comment, window, QStringLiteral("edit-comment"));
+        QTest::mouseClick(comment->cancelButton()->textButton(), Qt::LeftButton);
+        QCOMPARE(awaitTask(std::move(edit)), EditDataManager::notYetRecorded);
+
+        EditedFieldDetails history;
+        std::vector<EditedFieldTransaction> changes;
+        for (const auto &[oldValue, newValue, note] :
+             {std::tuple{"", "220 g", "First entry after the installation"},
+              std::tuple{"220 g", "210 g", "The new calibration certificate gives a lower maximum weight, so the "
+                                           "value follows it"}}) {
+            EditedFieldTransaction c = change(oldValue, newValue);
+            c.comments = QString::fromUtf8(note);
+            c.userName = QStringLiteral("Dana Roth");
+            c.visa = QStringLiteral("DR");
+            c.modifiedDate = QStringLiteral("05-03-2024");
+            changes.push_back(c);
+        }
+        history.transactions = changes;
+        QPointer<EditTransactionDialog> dialog = showEditTransaction(m_window, history);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->findChild<QScrollArea *>()->size(),
+                 QSize(qRound(window.width() * 0.35), qRound(window.height() * 0.31)));
+        const QImage own = saveDialogShot(dialog, window, QStringLiteral("edit-history"));
+        QCOMPARE(own.pixelColor(5, 5).rgb(), 0xFFFEFEFEu);
+        dialog->close();
+        m_window->resize(1400, 900);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/localisation/Localisation.h"
+#include "support/DialogShot.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -35,6 +36,17 @@ QByteArray pdfWithPages(int pages)
     }
     painter.end();
     return bytes;
+}
+
+// Some of the page's black text or lines are drawn.
+bool hasInk(const QImage &image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            if (qGray(image.pixel(x, y)) < 60)
+                ++dark;
+    return dark > 20;
 }
 
 void press(TulvoButton *button)
@@ -153,6 +165,38 @@ private slots:
         press(viewer->okayButton());
         QTRY_VERIFY(!viewer);
         QVERIFY(_reports.isEmpty());
+    }
+
+    // Pictures in a narrow and a wide window: pages 750 or 900 wide, the
+    // action bar as wide as the pages, the marks red after Okay unticked.
+    void pictures_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("pageWidth");
+        QTest::newRow("1000") << QSize(1000, 700) << 750;
+        QTest::newRow("1400") << QSize(1400, 900) << 900;
+    }
+    void pictures()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, pageWidth);
+        _window->resize(window);
+        QPointer<TulvoPDFViewer> viewer = open(false, false, pdfWithPages(2));
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        // The pages are rendered in the background.
+        QTRY_VERIFY_WITH_TIMEOUT(hasInk(viewer->view()->viewport()->grab().toImage()), 20000);
+        press(viewer->okayButton());
+        QCOMPARE(viewer->findChild<QWidget *>(QStringLiteral("pdfActionBar"))->size(), QSize(pageWidth, 75));
+        const QImage own = saveDialogShot(viewer, window, QStringLiteral("pdf-viewer-marked"));
+        const QPoint tickCentre = viewer->tickIcon()->mapTo(viewer, viewer->tickIcon()->rect().center());
+        QVERIFY(!own.isNull() && own.rect().contains(tickCentre));
+        viewer->reject();
+
+        QPointer<TulvoPDFViewer> broken = open(false, false, QByteArray("no PDF"));
+        QVERIFY(QTest::qWaitForWindowExposed(broken));
+        saveDialogShot(broken, window, QStringLiteral("pdf-viewer-broken"));
+        broken->reject();
+        _window->resize(1400, 900);
     }
 };
 
