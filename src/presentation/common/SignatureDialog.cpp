@@ -154,11 +154,12 @@ TulvoFormTextBox *SignatureDialog::addField(QVBoxLayout *form, const Field &fiel
 }
 
 // A stored signature shows as its image until Clear; without one (or when it
-// cannot be read) the pad takes its place.
+// cannot be read, or holds no drawing) the pad takes its place, so that an
+// unsigned record cannot pass as signed.
 void SignatureDialog::showSignatureBoxContent()
 {
     std::optional<QImage> stored;
-    if (!_cleared)
+    if (!_cleared && !isBlankSignatureText(_record->signature, _layout.blankLimit))
         stored = convertBytesToImage(_record->signature);
     QLayout *boxLayout = _box->layout();
     if (stored) {

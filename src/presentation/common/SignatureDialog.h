@@ -46,6 +46,7 @@ public:
         TrText agreementStatement;
         int formHeight;
         int signatureBoxHeight;
+        int blankLimit;  // a stored signature text this short holds no drawing (SignatureLimits)
         bool clearResetsErrors;  // Clear also removes the marks of the last Submit
     };
 

@@ -20,6 +20,7 @@ SignatureDialog::Layout reviewerLayout(const QString &title, bool showCompany)
                 "LBLBysigningthisdocumentwithanelectronicsignatureIagreethatsuchsignaturewillbeasvalidashandwrittensignatures",
             .formHeight = 680,
             .signatureBoxHeight = 150,
+            .blankLimit = SignatureLimits::reviewer,
             .clearResetsErrors = false};
 }
 

@@ -10,7 +10,10 @@
 
 bool isBlankSignatureText(const std::optional<QString> &text, int limit)
 {
-    return !text || text->size() <= limit;
+    if (!text)
+        return true;
+    const qsizetype comma = text->lastIndexOf(QLatin1Char(','));
+    return text->size() - (comma + 1) <= limit;
 }
 
 QString signatureText(const QImage &image)

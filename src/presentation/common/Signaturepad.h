@@ -32,7 +32,7 @@ inline constexpr int deviation = 740;  // deviation dialogs
 } // namespace SignatureLimits
 
 // True when a stored text holds no drawing by the given limit (absent and
-// empty texts included).
+// empty texts included); only the Base64 after the last "," counts.
 bool isBlankSignatureText(const std::optional<QString> &text, int limit);
 
 // The stored form of an image: PNG, then Base64.

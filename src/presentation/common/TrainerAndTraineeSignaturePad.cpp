@@ -1,5 +1,6 @@
 #include "presentation/common/TrainerAndTraineeSignaturePad.h"
 
+#include "presentation/common/Signaturepad.h"
 #include "presentation/helpers/DateTimeHelper.h"
 
 namespace {
@@ -27,6 +28,7 @@ SignatureDialog::Layout signerLayout(const QString &title, bool isTrainee)
                                   "beasvalidashandwrittensignatures",
             .formHeight = 650,
             .signatureBoxHeight = 140,
+            .blankLimit = SignatureLimits::trainer,
             .clearResetsErrors = true};
 }
 

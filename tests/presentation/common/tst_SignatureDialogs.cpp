@@ -465,11 +465,38 @@ private slots:
         QCOMPARE(_record->signature, stored);
     }
 
+    // A stored text that holds no drawing opens the pad, so that the record
+    // cannot pass as signed.
+    void anEmptyStoredSignatureOpensThePad_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("stored");
+        Signaturepad empty;
+        empty.resize(498, 138);
+        empty.show();
+        const QString blank = empty.signatureText();
+        for (const char *kind : {"reviewer", "trainer"}) {
+            QTest::addRow("%s, empty text", kind) << kind << QString();
+            QTest::addRow("%s, empty pad", kind) << kind << blank;
+            QTest::addRow("%s, empty pad with prefix", kind) << kind << QStringLiteral("data:image/png;base64,") + blank;
+        }
+    }
     void anEmptyStoredSignatureOpensThePad()
     {
-        _record->signature = QString();
-        SignatureDialog *dialog = openReviewer();
+        QFETCH(QString, kind);
+        QFETCH(QString, stored);
+        _record->reviewerFirstName = QStringLiteral("Ada");
+        _record->reviewerLastName = QStringLiteral("Kern");
+        _record->reviewerCompanyName = QStringLiteral("Lab");
+        _record->reviewerDesignation = QStringLiteral("QA");
+        _record->signature = stored;
+        SignatureDialog *dialog = openKind(kind);
         QVERIFY(dialog->pad());
+        QVERIFY(!dialog->storedSignatureImage());
+        QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
+        press(dialog->submitButton());
+        QVERIFY(dialog->hasSignatureError());
+        QCOMPARE(_submits, 0);
         dialog->reject();
     }
 
