@@ -660,6 +660,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>LBLLocalDataKeyMissingDetail</source>
         <translation>Es wurde nichts geändert oder gelöscht. Sie können online weiterarbeiten; die Offline-Arbeit ist wieder verfügbar, sobald der Schlüssel wiederhergestellt ist.</translation>
     </message>
+    <message id="LBLPdfCannotBeShown">
+        <source>LBLPdfCannotBeShown</source>
+        <translation>Das Dokument kann nicht angezeigt werden: Es ist beschädigt oder keine PDF-Datei.</translation>
+    </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>
         <translation>Neue Qualifizierung anlegen</translation>
@@ -1252,6 +1256,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dq.LBLTo</source>
         <translation>Bis</translation>
     </message>
+    <message id="iq.LBLEnsureReadGenericRiskAnalysis">
+        <source>iq.LBLEnsureReadGenericRiskAnalysis</source>
+        <translation>Bitte stellen Sie sicher, dass Sie das Dokument "Allgemeine Risikoanalyse" gelesen haben, bevor Sie IQ-Schritt 7 abschließen</translation>
+    </message>
     <message id="oq.LBLPLeaseclickonthe">
         <source>oq.LBLPLeaseclickonthe</source>
         <translation>Bitte klicken Sie auf das</translation>
@@ -1259,6 +1267,103 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter">
         <source>oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter</source>
         <translation>Symbol, um alle Informationen zum aktuellen Kapitel anzuzeigen</translation>
+    </message>
+    <message id="oq.LBLCompanynamedepartment">
+        <source>oq.LBLCompanynamedepartment</source>
+        <translation>Firmenname / Abteilung</translation>
+    </message>
+    <message id="oq.LBLEnterthecompanynameofthereviewer">
+        <source>oq.LBLEnterthecompanynameofthereviewer</source>
+        <translation>Firmennamen des Prüfers eingeben</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforDepartment">
+        <source>oq.LBLPleaseprovideinputforDepartment</source>
+        <translation>Bitte Abteilung eingeben</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthereviewerfirstname">
+        <source>oq.LBLPleaseenterthereviewerfirstname</source>
+        <translation>Bitte den Vornamen des Prüfers eingeben</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthereviewerlastname">
+        <source>oq.LBLPleaseenterthereviewerlastname</source>
+        <translation>Bitte den Nachnamen des Prüfers eingeben</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthedesignation">
+        <source>oq.LBLPleaseenterthedesignation</source>
+        <translation>Bitte die Funktion eingeben</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthesignature">
+        <source>oq.LBLPleaseenterthesignature</source>
+        <translation>Bitte unterschreiben</translation>
+    </message>
+    <message id="oq.LBLTrainersfirstname">
+        <source>oq.LBLTrainersfirstname</source>
+        <translation>Vorname des Schulungsleiters</translation>
+    </message>
+    <message id="oq.LBLTraineesfirstname">
+        <source>oq.LBLTraineesfirstname</source>
+        <translation>Vorname des Teilnehmers</translation>
+    </message>
+    <message id="oq.LBLEnterthetrainersfirstname">
+        <source>oq.LBLEnterthetrainersfirstname</source>
+        <translation>Vorname des Schulungsleiters eingeben</translation>
+    </message>
+    <message id="oq.LBLEnterthetraineesfirstname">
+        <source>oq.LBLEnterthetraineesfirstname</source>
+        <translation>Vorname des Teilnehmers eingeben</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTrainerfirstname">
+        <source>oq.LBLPleaseprovideinputforTrainerfirstname</source>
+        <translation>Bitte Vornamen des Schulungsleiters eingeben</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTraineefirstname">
+        <source>oq.LBLPleaseprovideinputforTraineefirstname</source>
+        <translation>Bitte Vornamen des Teilnehmers eingeben</translation>
+    </message>
+    <message id="oq.LBLTrainerslastname">
+        <source>oq.LBLTrainerslastname</source>
+        <translation>Nachname des Schulungsleiters</translation>
+    </message>
+    <message id="oq.LBLTraineeslastname">
+        <source>oq.LBLTraineeslastname</source>
+        <translation>Nachname des Teilnehmers</translation>
+    </message>
+    <message id="oq.LBLEnterthetrainerslastname">
+        <source>oq.LBLEnterthetrainerslastname</source>
+        <translation>Nachnamen des Schulungsleiters eingeben</translation>
+    </message>
+    <message id="oq.LBLEnterthetraineeslastname">
+        <source>oq.LBLEnterthetraineeslastname</source>
+        <translation>Nachnamen des Teilnehmers eingeben</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTrainersecondname">
+        <source>oq.LBLPleaseprovideinputforTrainersecondname</source>
+        <translation>Bitte Nachnamen des Schulungsleiters eingeben</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTraineesecondname">
+        <source>oq.LBLPleaseprovideinputforTraineesecondname</source>
+        <translation>Bitte Nachnamen des Teilnehmers eingeben</translation>
+    </message>
+    <message id="oq.LBLEnterthecompanydepartmentofthetrainer">
+        <source>oq.LBLEnterthecompanydepartmentofthetrainer</source>
+        <translation>Firma / Abteilung des Schulungsleiters eingeben</translation>
+    </message>
+    <message id="oq.LBLDesignation">
+        <source>oq.LBLDesignation</source>
+        <translation>Funktion</translation>
+    </message>
+    <message id="oq.LBLEnterthedesignationofthetrainer">
+        <source>oq.LBLEnterthedesignationofthetrainer</source>
+        <translation>Funktion des Schulungsleiters eingeben</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforDesignation">
+        <source>oq.LBLPleaseprovideinputforDesignation</source>
+        <translation>Bitte Funktion eingeben</translation>
+    </message>
+    <message id="oq.LBLBysigningthisdocumentwithanelectronicsignatureIagreethatsuchsignaturewillbeasvalidashandwrittensignatures">
+        <source>oq.LBLBysigningthisdocumentwithanelectronicsignatureIagreethatsuchsignaturewillbeasvalidashandwrittensignatures</source>
+        <translation>Mit der elektronischen Unterschrift dieses Dokuments stimme ich zu, dass diese
+Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translation>
     </message>
 </context>
 </TS>

@@ -660,6 +660,10 @@ signature will be as valid as handwritten signatures</translation>
         <source>LBLLocalDataKeyMissingDetail</source>
         <translation>Nothing has been changed or deleted. You can go on working online; offline work is available again once the key is restored.</translation>
     </message>
+    <message id="LBLPdfCannotBeShown">
+        <source>LBLPdfCannotBeShown</source>
+        <translation>The document cannot be shown: it is damaged or not a PDF file.</translation>
+    </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>
         <translation>Create new qualification</translation>
@@ -1252,6 +1256,10 @@ signature will be as valid as handwritten signatures</translation>
         <source>dq.LBLTo</source>
         <translation>To</translation>
     </message>
+    <message id="iq.LBLEnsureReadGenericRiskAnalysis">
+        <source>iq.LBLEnsureReadGenericRiskAnalysis</source>
+        <translation>Kindly ensure, you have read the "Generic Risk Analysis Document" before submiting the IQ Step7</translation>
+    </message>
     <message id="oq.LBLPLeaseclickonthe">
         <source>oq.LBLPLeaseclickonthe</source>
         <translation>Please click on the</translation>
@@ -1259,6 +1267,103 @@ signature will be as valid as handwritten signatures</translation>
     <message id="oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter">
         <source>oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter</source>
         <translation>icon to view all the information related to the current chapter</translation>
+    </message>
+    <message id="oq.LBLCompanynamedepartment">
+        <source>oq.LBLCompanynamedepartment</source>
+        <translation>Company name / department</translation>
+    </message>
+    <message id="oq.LBLEnterthecompanynameofthereviewer">
+        <source>oq.LBLEnterthecompanynameofthereviewer</source>
+        <translation>Enter the company name of the reviewer</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforDepartment">
+        <source>oq.LBLPleaseprovideinputforDepartment</source>
+        <translation>Please provide input for Department</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthereviewerfirstname">
+        <source>oq.LBLPleaseenterthereviewerfirstname</source>
+        <translation>Please enter the reviewer's first name</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthereviewerlastname">
+        <source>oq.LBLPleaseenterthereviewerlastname</source>
+        <translation>Please enter the reviewer's last name</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthedesignation">
+        <source>oq.LBLPleaseenterthedesignation</source>
+        <translation>Please enter the designation</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthesignature">
+        <source>oq.LBLPleaseenterthesignature</source>
+        <translation>Please enter the signature</translation>
+    </message>
+    <message id="oq.LBLTrainersfirstname">
+        <source>oq.LBLTrainersfirstname</source>
+        <translation>Trainer's first name</translation>
+    </message>
+    <message id="oq.LBLTraineesfirstname">
+        <source>oq.LBLTraineesfirstname</source>
+        <translation>Trainee's first name</translation>
+    </message>
+    <message id="oq.LBLEnterthetrainersfirstname">
+        <source>oq.LBLEnterthetrainersfirstname</source>
+        <translation>Enter the trainer's first name</translation>
+    </message>
+    <message id="oq.LBLEnterthetraineesfirstname">
+        <source>oq.LBLEnterthetraineesfirstname</source>
+        <translation>Enter the trainee's first name</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTrainerfirstname">
+        <source>oq.LBLPleaseprovideinputforTrainerfirstname</source>
+        <translation>Please provide input for Trainer first name</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTraineefirstname">
+        <source>oq.LBLPleaseprovideinputforTraineefirstname</source>
+        <translation>Please provide input for Trainee first name</translation>
+    </message>
+    <message id="oq.LBLTrainerslastname">
+        <source>oq.LBLTrainerslastname</source>
+        <translation>Trainer's last name</translation>
+    </message>
+    <message id="oq.LBLTraineeslastname">
+        <source>oq.LBLTraineeslastname</source>
+        <translation>Trainee's last name</translation>
+    </message>
+    <message id="oq.LBLEnterthetrainerslastname">
+        <source>oq.LBLEnterthetrainerslastname</source>
+        <translation>Enter the trainer's last name</translation>
+    </message>
+    <message id="oq.LBLEnterthetraineeslastname">
+        <source>oq.LBLEnterthetraineeslastname</source>
+        <translation>Enter the trainee's last name</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTrainersecondname">
+        <source>oq.LBLPleaseprovideinputforTrainersecondname</source>
+        <translation>Please provide input for Trainer second name</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTraineesecondname">
+        <source>oq.LBLPleaseprovideinputforTraineesecondname</source>
+        <translation>Please provide input for Trainee second name</translation>
+    </message>
+    <message id="oq.LBLEnterthecompanydepartmentofthetrainer">
+        <source>oq.LBLEnterthecompanydepartmentofthetrainer</source>
+        <translation>Enter the company / department of the trainer</translation>
+    </message>
+    <message id="oq.LBLDesignation">
+        <source>oq.LBLDesignation</source>
+        <translation>Designation</translation>
+    </message>
+    <message id="oq.LBLEnterthedesignationofthetrainer">
+        <source>oq.LBLEnterthedesignationofthetrainer</source>
+        <translation>Enter the designation of the trainer</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforDesignation">
+        <source>oq.LBLPleaseprovideinputforDesignation</source>
+        <translation>Please provide input for Designation</translation>
+    </message>
+    <message id="oq.LBLBysigningthisdocumentwithanelectronicsignatureIagreethatsuchsignaturewillbeasvalidashandwrittensignatures">
+        <source>oq.LBLBysigningthisdocumentwithanelectronicsignatureIagreethatsuchsignaturewillbeasvalidashandwrittensignatures</source>
+        <translation>By signing this document with an electronic signature, I agree that such
+signature will be as valid as handwritten signatures</translation>
     </message>
 </context>
 </TS>

@@ -664,6 +664,10 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>LBLLocalDataKeyMissingDetail</source>
         <translation>No se ha modificado ni eliminado nada. Puede seguir trabajando en línea; el trabajo sin conexión volverá a estar disponible cuando se restaure la clave.</translation>
     </message>
+    <message id="LBLPdfCannotBeShown">
+        <source>LBLPdfCannotBeShown</source>
+        <translation>No se puede mostrar el documento: está dañado o no es un archivo PDF.</translation>
+    </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>
         <translation>Crear nueva cualificación</translation>
@@ -1256,6 +1260,10 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>dq.LBLTo</source>
         <translation>Hasta</translation>
     </message>
+    <message id="iq.LBLEnsureReadGenericRiskAnalysis">
+        <source>iq.LBLEnsureReadGenericRiskAnalysis</source>
+        <translation>Asegúrese de haber leído el documento "Análisis de riesgos genérico" antes de enviar el paso 7 de la IQ</translation>
+    </message>
     <message id="oq.LBLPLeaseclickonthe">
         <source>oq.LBLPLeaseclickonthe</source>
         <translation>Haga clic en el</translation>
@@ -1263,6 +1271,103 @@ firma tenga la misma validez que una firma manuscrita</translation>
     <message id="oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter">
         <source>oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter</source>
         <translation>icono para ver toda la información relacionada con el capítulo actual</translation>
+    </message>
+    <message id="oq.LBLCompanynamedepartment">
+        <source>oq.LBLCompanynamedepartment</source>
+        <translation>Nombre de la empresa / departamento</translation>
+    </message>
+    <message id="oq.LBLEnterthecompanynameofthereviewer">
+        <source>oq.LBLEnterthecompanynameofthereviewer</source>
+        <translation>Introduzca el nombre de la empresa del revisor</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforDepartment">
+        <source>oq.LBLPleaseprovideinputforDepartment</source>
+        <translation>Introduzca el departamento</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthereviewerfirstname">
+        <source>oq.LBLPleaseenterthereviewerfirstname</source>
+        <translation>Introduzca el nombre del revisor</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthereviewerlastname">
+        <source>oq.LBLPleaseenterthereviewerlastname</source>
+        <translation>Introduzca los apellidos del revisor</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthedesignation">
+        <source>oq.LBLPleaseenterthedesignation</source>
+        <translation>Introduzca el cargo</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthesignature">
+        <source>oq.LBLPleaseenterthesignature</source>
+        <translation>Introduzca la firma</translation>
+    </message>
+    <message id="oq.LBLTrainersfirstname">
+        <source>oq.LBLTrainersfirstname</source>
+        <translation>Nombre del formador</translation>
+    </message>
+    <message id="oq.LBLTraineesfirstname">
+        <source>oq.LBLTraineesfirstname</source>
+        <translation>Nombre del participante</translation>
+    </message>
+    <message id="oq.LBLEnterthetrainersfirstname">
+        <source>oq.LBLEnterthetrainersfirstname</source>
+        <translation>Introduzca el nombre del formador</translation>
+    </message>
+    <message id="oq.LBLEnterthetraineesfirstname">
+        <source>oq.LBLEnterthetraineesfirstname</source>
+        <translation>Introduzca el nombre del participante</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTrainerfirstname">
+        <source>oq.LBLPleaseprovideinputforTrainerfirstname</source>
+        <translation>Introduzca el nombre del formador</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTraineefirstname">
+        <source>oq.LBLPleaseprovideinputforTraineefirstname</source>
+        <translation>Introduzca el nombre del participante</translation>
+    </message>
+    <message id="oq.LBLTrainerslastname">
+        <source>oq.LBLTrainerslastname</source>
+        <translation>Apellidos del formador</translation>
+    </message>
+    <message id="oq.LBLTraineeslastname">
+        <source>oq.LBLTraineeslastname</source>
+        <translation>Apellidos del participante</translation>
+    </message>
+    <message id="oq.LBLEnterthetrainerslastname">
+        <source>oq.LBLEnterthetrainerslastname</source>
+        <translation>Introduzca los apellidos del formador</translation>
+    </message>
+    <message id="oq.LBLEnterthetraineeslastname">
+        <source>oq.LBLEnterthetraineeslastname</source>
+        <translation>Introduzca los apellidos del participante</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTrainersecondname">
+        <source>oq.LBLPleaseprovideinputforTrainersecondname</source>
+        <translation>Introduzca los apellidos del formador</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTraineesecondname">
+        <source>oq.LBLPleaseprovideinputforTraineesecondname</source>
+        <translation>Introduzca los apellidos del participante</translation>
+    </message>
+    <message id="oq.LBLEnterthecompanydepartmentofthetrainer">
+        <source>oq.LBLEnterthecompanydepartmentofthetrainer</source>
+        <translation>Introduzca la empresa / el departamento del formador</translation>
+    </message>
+    <message id="oq.LBLDesignation">
+        <source>oq.LBLDesignation</source>
+        <translation>Cargo</translation>
+    </message>
+    <message id="oq.LBLEnterthedesignationofthetrainer">
+        <source>oq.LBLEnterthedesignationofthetrainer</source>
+        <translation>Introduzca el cargo del formador</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforDesignation">
+        <source>oq.LBLPleaseprovideinputforDesignation</source>
+        <translation>Introduzca el cargo</translation>
+    </message>
+    <message id="oq.LBLBysigningthisdocumentwithanelectronicsignatureIagreethatsuchsignaturewillbeasvalidashandwrittensignatures">
+        <source>oq.LBLBysigningthisdocumentwithanelectronicsignatureIagreethatsuchsignaturewillbeasvalidashandwrittensignatures</source>
+        <translation>Al firmar este documento con una firma electrónica, acepto que dicha
+firma tenga la misma validez que una firma manuscrita</translation>
     </message>
 </context>
 </TS>

@@ -664,6 +664,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>LBLLocalDataKeyMissingDetail</source>
         <translation>Rien n'a été modifié ni supprimé. Vous pouvez continuer à travailler en ligne ; le travail hors ligne sera de nouveau disponible dès que la clé sera restaurée.</translation>
     </message>
+    <message id="LBLPdfCannotBeShown">
+        <source>LBLPdfCannotBeShown</source>
+        <translation>Le document ne peut pas être affiché : il est endommagé ou n'est pas un fichier PDF.</translation>
+    </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>
         <translation>Créer une nouvelle qualification</translation>
@@ -1252,6 +1256,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dq.LBLTo</source>
         <translation>À</translation>
     </message>
+    <message id="iq.LBLEnsureReadGenericRiskAnalysis">
+        <source>iq.LBLEnsureReadGenericRiskAnalysis</source>
+        <translation>Veuillez vous assurer d'avoir lu le document "Analyse de risques générique" avant de valider l'étape 7 de l'IQ</translation>
+    </message>
     <message id="oq.LBLPLeaseclickonthe">
         <source>oq.LBLPLeaseclickonthe</source>
         <translation>Veuillez cliquer sur l'</translation>
@@ -1259,6 +1267,103 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter">
         <source>oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter</source>
         <translation>icône pour afficher toutes les informations relatives au chapitre en cours</translation>
+    </message>
+    <message id="oq.LBLCompanynamedepartment">
+        <source>oq.LBLCompanynamedepartment</source>
+        <translation>Nom de l'entreprise / service</translation>
+    </message>
+    <message id="oq.LBLEnterthecompanynameofthereviewer">
+        <source>oq.LBLEnterthecompanynameofthereviewer</source>
+        <translation>Saisissez le nom de l'entreprise du réviseur</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforDepartment">
+        <source>oq.LBLPleaseprovideinputforDepartment</source>
+        <translation>Veuillez saisir le service</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthereviewerfirstname">
+        <source>oq.LBLPleaseenterthereviewerfirstname</source>
+        <translation>Veuillez saisir le prénom du réviseur</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthereviewerlastname">
+        <source>oq.LBLPleaseenterthereviewerlastname</source>
+        <translation>Veuillez saisir le nom du réviseur</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthedesignation">
+        <source>oq.LBLPleaseenterthedesignation</source>
+        <translation>Veuillez saisir la fonction</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthesignature">
+        <source>oq.LBLPleaseenterthesignature</source>
+        <translation>Veuillez apposer la signature</translation>
+    </message>
+    <message id="oq.LBLTrainersfirstname">
+        <source>oq.LBLTrainersfirstname</source>
+        <translation>Prénom du formateur</translation>
+    </message>
+    <message id="oq.LBLTraineesfirstname">
+        <source>oq.LBLTraineesfirstname</source>
+        <translation>Prénom du participant</translation>
+    </message>
+    <message id="oq.LBLEnterthetrainersfirstname">
+        <source>oq.LBLEnterthetrainersfirstname</source>
+        <translation>Saisissez le prénom du formateur</translation>
+    </message>
+    <message id="oq.LBLEnterthetraineesfirstname">
+        <source>oq.LBLEnterthetraineesfirstname</source>
+        <translation>Saisissez le prénom du participant</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTrainerfirstname">
+        <source>oq.LBLPleaseprovideinputforTrainerfirstname</source>
+        <translation>Veuillez saisir le prénom du formateur</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTraineefirstname">
+        <source>oq.LBLPleaseprovideinputforTraineefirstname</source>
+        <translation>Veuillez saisir le prénom du participant</translation>
+    </message>
+    <message id="oq.LBLTrainerslastname">
+        <source>oq.LBLTrainerslastname</source>
+        <translation>Nom du formateur</translation>
+    </message>
+    <message id="oq.LBLTraineeslastname">
+        <source>oq.LBLTraineeslastname</source>
+        <translation>Nom du participant</translation>
+    </message>
+    <message id="oq.LBLEnterthetrainerslastname">
+        <source>oq.LBLEnterthetrainerslastname</source>
+        <translation>Saisissez le nom du formateur</translation>
+    </message>
+    <message id="oq.LBLEnterthetraineeslastname">
+        <source>oq.LBLEnterthetraineeslastname</source>
+        <translation>Saisissez le nom du participant</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTrainersecondname">
+        <source>oq.LBLPleaseprovideinputforTrainersecondname</source>
+        <translation>Veuillez saisir le nom du formateur</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTraineesecondname">
+        <source>oq.LBLPleaseprovideinputforTraineesecondname</source>
+        <translation>Veuillez saisir le nom du participant</translation>
+    </message>
+    <message id="oq.LBLEnterthecompanydepartmentofthetrainer">
+        <source>oq.LBLEnterthecompanydepartmentofthetrainer</source>
+        <translation>Saisissez l'entreprise / le service du formateur</translation>
+    </message>
+    <message id="oq.LBLDesignation">
+        <source>oq.LBLDesignation</source>
+        <translation>Fonction</translation>
+    </message>
+    <message id="oq.LBLEnterthedesignationofthetrainer">
+        <source>oq.LBLEnterthedesignationofthetrainer</source>
+        <translation>Saisissez la fonction du formateur</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforDesignation">
+        <source>oq.LBLPleaseprovideinputforDesignation</source>
+        <translation>Veuillez saisir la fonction</translation>
+    </message>
+    <message id="oq.LBLBysigningthisdocumentwithanelectronicsignatureIagreethatsuchsignaturewillbeasvalidashandwrittensignatures">
+        <source>oq.LBLBysigningthisdocumentwithanelectronicsignatureIagreethatsuchsignaturewillbeasvalidashandwrittensignatures</source>
+        <translation>En signant ce document par signature électronique, j'accepte que cette
+signature ait la même valeur qu'une signature manuscrite</translation>
     </message>
 </context>
 </TS>

@@ -664,6 +664,10 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>LBLLocalDataKeyMissingDetail</source>
         <translation>Nulla è stato modificato o eliminato. Puoi continuare a lavorare online; il lavoro offline sarà di nuovo disponibile non appena la chiave sarà ripristinata.</translation>
     </message>
+    <message id="LBLPdfCannotBeShown">
+        <source>LBLPdfCannotBeShown</source>
+        <translation>Impossibile visualizzare il documento: è danneggiato o non è un file PDF.</translation>
+    </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>
         <translation>Crea nuova qualifica</translation>
@@ -1256,6 +1260,10 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>dq.LBLTo</source>
         <translation>A</translation>
     </message>
+    <message id="iq.LBLEnsureReadGenericRiskAnalysis">
+        <source>iq.LBLEnsureReadGenericRiskAnalysis</source>
+        <translation>Assicurati di aver letto il documento "Analisi dei rischi generica" prima di inviare il passo 7 della IQ</translation>
+    </message>
     <message id="oq.LBLPLeaseclickonthe">
         <source>oq.LBLPLeaseclickonthe</source>
         <translation>Fare clic sull'</translation>
@@ -1263,6 +1271,103 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter">
         <source>oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter</source>
         <translation>icona per visualizzare tutte le informazioni relative al capitolo corrente</translation>
+    </message>
+    <message id="oq.LBLCompanynamedepartment">
+        <source>oq.LBLCompanynamedepartment</source>
+        <translation>Nome dell'azienda / reparto</translation>
+    </message>
+    <message id="oq.LBLEnterthecompanynameofthereviewer">
+        <source>oq.LBLEnterthecompanynameofthereviewer</source>
+        <translation>Inserisci il nome dell'azienda del revisore</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforDepartment">
+        <source>oq.LBLPleaseprovideinputforDepartment</source>
+        <translation>Inserisci il reparto</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthereviewerfirstname">
+        <source>oq.LBLPleaseenterthereviewerfirstname</source>
+        <translation>Inserisci il nome del revisore</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthereviewerlastname">
+        <source>oq.LBLPleaseenterthereviewerlastname</source>
+        <translation>Inserisci il cognome del revisore</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthedesignation">
+        <source>oq.LBLPleaseenterthedesignation</source>
+        <translation>Inserisci la qualifica</translation>
+    </message>
+    <message id="oq.LBLPleaseenterthesignature">
+        <source>oq.LBLPleaseenterthesignature</source>
+        <translation>Inserisci la firma</translation>
+    </message>
+    <message id="oq.LBLTrainersfirstname">
+        <source>oq.LBLTrainersfirstname</source>
+        <translation>Nome del formatore</translation>
+    </message>
+    <message id="oq.LBLTraineesfirstname">
+        <source>oq.LBLTraineesfirstname</source>
+        <translation>Nome del partecipante</translation>
+    </message>
+    <message id="oq.LBLEnterthetrainersfirstname">
+        <source>oq.LBLEnterthetrainersfirstname</source>
+        <translation>Inserisci il nome del formatore</translation>
+    </message>
+    <message id="oq.LBLEnterthetraineesfirstname">
+        <source>oq.LBLEnterthetraineesfirstname</source>
+        <translation>Inserisci il nome del partecipante</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTrainerfirstname">
+        <source>oq.LBLPleaseprovideinputforTrainerfirstname</source>
+        <translation>Inserisci il nome del formatore</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTraineefirstname">
+        <source>oq.LBLPleaseprovideinputforTraineefirstname</source>
+        <translation>Inserisci il nome del partecipante</translation>
+    </message>
+    <message id="oq.LBLTrainerslastname">
+        <source>oq.LBLTrainerslastname</source>
+        <translation>Cognome del formatore</translation>
+    </message>
+    <message id="oq.LBLTraineeslastname">
+        <source>oq.LBLTraineeslastname</source>
+        <translation>Cognome del partecipante</translation>
+    </message>
+    <message id="oq.LBLEnterthetrainerslastname">
+        <source>oq.LBLEnterthetrainerslastname</source>
+        <translation>Inserisci il cognome del formatore</translation>
+    </message>
+    <message id="oq.LBLEnterthetraineeslastname">
+        <source>oq.LBLEnterthetraineeslastname</source>
+        <translation>Inserisci il cognome del partecipante</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTrainersecondname">
+        <source>oq.LBLPleaseprovideinputforTrainersecondname</source>
+        <translation>Inserisci il cognome del formatore</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforTraineesecondname">
+        <source>oq.LBLPleaseprovideinputforTraineesecondname</source>
+        <translation>Inserisci il cognome del partecipante</translation>
+    </message>
+    <message id="oq.LBLEnterthecompanydepartmentofthetrainer">
+        <source>oq.LBLEnterthecompanydepartmentofthetrainer</source>
+        <translation>Inserisci l'azienda / il reparto del formatore</translation>
+    </message>
+    <message id="oq.LBLDesignation">
+        <source>oq.LBLDesignation</source>
+        <translation>Qualifica</translation>
+    </message>
+    <message id="oq.LBLEnterthedesignationofthetrainer">
+        <source>oq.LBLEnterthedesignationofthetrainer</source>
+        <translation>Inserisci la qualifica del formatore</translation>
+    </message>
+    <message id="oq.LBLPleaseprovideinputforDesignation">
+        <source>oq.LBLPleaseprovideinputforDesignation</source>
+        <translation>Inserisci la qualifica</translation>
+    </message>
+    <message id="oq.LBLBysigningthisdocumentwithanelectronicsignatureIagreethatsuchsignaturewillbeasvalidashandwrittensignatures">
+        <source>oq.LBLBysigningthisdocumentwithanelectronicsignatureIagreethatsuchsignaturewillbeasvalidashandwrittensignatures</source>
+        <translation>Firmando questo documento con una firma elettronica, accetto che tale
+firma abbia la stessa validità di una firma autografa</translation>
     </message>
 </context>
 </TS>
