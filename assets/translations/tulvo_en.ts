@@ -3973,7 +3973,8 @@ issued on</translation>
     </message>
     <message id="pq.LBLMaxAdmissibleReadOutErrorOfBalance">
         <source>pq.LBLMaxAdmissibleReadOutErrorOfBalance</source>
-        <translation>Max admissible readout", then a line break, then " error of balance</translation>
+        <translation>Max admissible readout
+ error of balance</translation>
     </message>
     <message id="pq.LBLEnterTheMaxAdmissibleReadOutErrorOfBalance">
         <source>pq.LBLEnterTheMaxAdmissibleReadOutErrorOfBalance</source>
