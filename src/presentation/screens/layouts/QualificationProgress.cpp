@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -151,8 +152,17 @@ QualificationProgress::QualificationProgress(QWidget *parent)
                                              if (self)
                                                  self->onStageTapped(index);
                                          }},
-                                    this);
-        column->addWidget(_stepper, 1);
+                                    nullptr);
+        // The nine stages and the card may be taller than a small window:
+        // the column scrolls rather than squeezing the card.
+        auto *scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("progressScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+        scroll->setWidget(_stepper);
+        column->addWidget(scroll, 1);
 
         if (_layout)
             connect(_layout, &LayoutProvider::changed, this, &QualificationProgress::dependencyChanged);

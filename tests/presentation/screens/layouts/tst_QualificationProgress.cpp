@@ -99,9 +99,10 @@ private:
         QWidget *window = _program->root()->window();
         for (int width : {1000, 1600}) {
             window->resize(width, 800);
-            QTest::qWait(0);
             QTRY_COMPARE(column()->parentWidget()->parentWidget()->width(),
                          HomeScreen::progressColumnWidth(width, false));
+            QWidget *body = column()->stepper()->firstStepBody();
+            QTRY_VERIFY(body->isHidden() || body->maximumHeight() == QWIDGETSIZE_MAX);
             window->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, name).arg(width));
         }
     }
