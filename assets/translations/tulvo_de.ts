@@ -980,6 +980,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>LogBook.LBLDependentChangesComment</source>
         <translation>Zusammen mit einem abhängigen Feld geändert</translation>
     </message>
+    <message id="LogBook.ERRAccessorynamesemicolon">
+        <source>LogBook.ERRAccessorynamesemicolon</source>
+        <translation>Ein Zubehörname darf kein ";" enthalten</translation>
+    </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>
         <translation>Willkommen bei </translation>

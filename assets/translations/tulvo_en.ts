@@ -980,6 +980,10 @@ signature will be as valid as handwritten signatures</translation>
         <source>LogBook.LBLDependentChangesComment</source>
         <translation>Changed together with a dependent field</translation>
     </message>
+    <message id="LogBook.ERRAccessorynamesemicolon">
+        <source>LogBook.ERRAccessorynamesemicolon</source>
+        <translation>An accessory name cannot contain ";"</translation>
+    </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>
         <translation>Welcome to </translation>

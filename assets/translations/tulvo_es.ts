@@ -984,6 +984,10 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>LogBook.LBLDependentChangesComment</source>
         <translation>Modificado junto con un campo dependiente</translation>
     </message>
+    <message id="LogBook.ERRAccessorynamesemicolon">
+        <source>LogBook.ERRAccessorynamesemicolon</source>
+        <translation>El nombre de un accesorio no puede contener ";"</translation>
+    </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>
         <translation>Bienvenido a </translation>

@@ -984,6 +984,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>LogBook.LBLDependentChangesComment</source>
         <translation>Modifié avec un champ dépendant</translation>
     </message>
+    <message id="LogBook.ERRAccessorynamesemicolon">
+        <source>LogBook.ERRAccessorynamesemicolon</source>
+        <translation>Le nom d'un accessoire ne peut pas contenir « ; »</translation>
+    </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>
         <translation>Bienvenue sur </translation>

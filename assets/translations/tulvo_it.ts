@@ -984,6 +984,10 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>LogBook.LBLDependentChangesComment</source>
         <translation>Modificato insieme a un campo dipendente</translation>
     </message>
+    <message id="LogBook.ERRAccessorynamesemicolon">
+        <source>LogBook.ERRAccessorynamesemicolon</source>
+        <translation>Il nome di un accessorio non può contenere ";"</translation>
+    </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>
         <translation>Benvenuto in </translation>
