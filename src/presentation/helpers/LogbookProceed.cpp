@@ -15,6 +15,15 @@ bool carriesData(const Json &data)
     return !data.is_null() && !(data.is_string() && data.get_ref<const std::string &>().empty());
 }
 
+// Built outside the coroutine: braced lists there trip the compiler.
+Json modeRequest(const QString &logBookID, bool isOffline)
+{
+    Json request = Json::object();
+    request["logBookID"] = logBookID.toStdString();
+    request["isOffline"] = isOffline;
+    return request;
+}
+
 } // namespace
 
 LogBookStatusDetails LogbookProceed::offlineStatusRecord(const NewLogbook &logbook, const QString &language)
@@ -41,8 +50,7 @@ QCoro::Task<> LogbookProceed::proceed(NewLogbook logbook, bool isOffline)
     co_await TulvoLocalStorage::writeToStore(QStringLiteral("isOffline"),
                                              isOffline ? QStringLiteral("true") : QStringLiteral("false"));
 
-    const TulvoResponse answer = co_await LogBookRepo().updateLogbookMode(
-        Json{{"logBookID", logbook.id.toStdString()}, {"isOffline", isOffline}});
+    const TulvoResponse answer = co_await LogBookRepo().updateLogbookMode(modeRequest(logbook.id, isOffline));
     if (!carriesData(answer.data))
         throw std::runtime_error("the server did not confirm the logbook's mode");
 }

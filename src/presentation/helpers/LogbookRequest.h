@@ -95,5 +95,5 @@ public:
 
     // Whether a stored logbook is a verified device; the creation form stores
     // the language-independent "Yes".
-    static bool isVerified(const LogBookDetails &logBook) { return logBook.verified.value_or(QString()) == yes; }
+    static bool isVerified(const LogBookDetails &logBook) { return logBook.verified.value_or(QString()) == QLatin1String(yes); }
 };

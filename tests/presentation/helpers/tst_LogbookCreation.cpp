@@ -95,9 +95,9 @@ class TestLogbookCreation : public QObject {
         return *created;
     }
 
-    static std::optional<QString> stored(const char *key)
+    static QString stored(const char *key)
     {
-        return awaitTask(TulvoLocalStorage::readFromStore(QString::fromLatin1(key)));
+        return awaitTask(TulvoLocalStorage::readFromStore(QString::fromLatin1(key))).value_or(QString());
     }
 
 private slots:
@@ -518,16 +518,15 @@ private slots:
         LogbookLookups lookups(awaitTask(LogBookRepo().getManufacturers()).data);
         awaitTask(lookups.chooseManufacturer(QStringLiteral("Demo Scales Ltd")));
         QVERIFY(m_server.server.control({{"fault", {{"path", slowPath.toStdString()}, {"delayMs", 400}}}}));
-        QSignalSpy model(&lookups, &LogbookLookups::modelChanged);
-        QSignalSpy ranges(&lookups, &LogbookLookups::rangesChanged);
         QList<QString> order;
         connect(&lookups, &LogbookLookups::modelChanged, this, [&] { order << "model"; });
         connect(&lookups, &LogbookLookups::rangesChanged, this, [&] { order << "ranges"; });
 
         awaitTask(lookups.chooseEquipmentType(QStringLiteral("Analytical balance")));
 
-        QCOMPARE(order, slowPath.endsWith("Models") ? QList<QString>{"ranges", "model"}
-                                                    : QList<QString>{"model", "ranges"});
+        const QList<QString> expected = slowPath.endsWith("Models") ? QList<QString>({"ranges", "model"})
+                                                                    : QList<QString>({"model", "ranges"});
+        QCOMPARE(order, expected);
         QCOMPARE(lookups.model(), QStringLiteral("Analytical balance DX-200"));
         QCOMPARE(lookups.ranges().size(), 2u);
         QVERIFY(lookups.isLocked());
