@@ -1,0 +1,27 @@
+#include "presentation/routes/AppRouter.h"
+
+#include "presentation/screens/layouts/HomeScreen.h"
+#include "presentation/screens/logbook/LogBookViewScreen.h"
+#include "presentation/screens/logbook/LogbookScreen.h"
+#include "presentation/screens/login/AuthenticationScreen.h"
+#include "presentation/screens/settings/TulvoSettingsScreen.h"
+
+// One line per screen: the route's page builder, for example
+//
+//   pages.add<DashboardRoute>([](const DashboardRouteArgs &args) {
+//       return new DashboardScreen(args.showSampleLogBookWarning);
+//   });
+//   pages.add<TulvoSettingsRoute>([] { return new TulvoSettingsScreen; });
+//
+// A home page registered here must hold a QStackedWidget named
+// AppRouter::nestedOutletName, the outlet of the child screens. Routes not
+// listed show a placeholder page until their screen is added.
+void registerScreenPages(RoutePageRegistry &pages)
+{
+    pages.add<AuthenticationRoute>([] { return new AuthenticationScreen; });
+    pages.add<HomeRoute>([] { return new HomeScreen; });
+    pages.add<TulvoSettingsRoute>([] { return new TulvoSettingsScreen; });
+    pages.add<LogbookRoute>([] { return new LogbookScreen; });
+    pages.add<LogBookViewRoute>(
+        [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });
+}
