@@ -9,7 +9,7 @@
 #include "presentation/common/SnackBar.h"
 #include "presentation/common/TrLabel.h"
 #include "presentation/common/TulvoIcon.h"
-#include "presentation/form-controls/DalmiDataGrid.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoDatePicker.h"
@@ -86,6 +86,15 @@ QString fileNameOf(const QString &path)
     return path.mid(cut + 1);
 }
 
+QVariantList asItems(const QStringList &names)
+{
+    QVariantList items;
+    items.reserve(names.size());
+    for (const QString &name : names)
+        items << name;
+    return items;
+}
+
 void logFailure(const char *method, QObject *context)
 {
     Errorlog::capture(screenLabel, QString::fromLatin1(method), fileLabel, Errorlog::currentErrorText(), QString(),
@@ -153,11 +162,11 @@ QWidget *LogbookWidget::formfieldSet1()
     group->setObjectName(QStringLiteral("formfieldSet1"));
     _group1 = twoColumnGrid(group);
     _manufacturer = new TulvoSelectionBox(
-        {.items = _lookups->manufacturerNames(),
+        {.items = asItems(_lookups->manufacturerNames()),
          .onSelected =
-             [this](const std::optional<QString> &name) {
+             [this](const std::optional<QVariant> &name) {
                  if (name)
-                     _lookups->chooseManufacturer(*name);
+                     _lookups->chooseManufacturer(name->toString());
              },
          .onSaved = [](const QString &) {},
          .validator = [this](const QString &text) { return _lookups->manufacturerError(text); },
@@ -220,11 +229,11 @@ void LogbookWidget::rebuildTypeBox()
     }
     _equipmentTypeText.clear();
     _equipmentType = new TulvoSelectionBox(
-        {.items = _lookups->equipmentTypeNames(),
+        {.items = asItems(_lookups->equipmentTypeNames()),
          .onSelected =
-             [this](const std::optional<QString> &name) {
+             [this](const std::optional<QVariant> &name) {
                  if (name)
-                     _lookups->chooseEquipmentType(*name);
+                     _lookups->chooseEquipmentType(name->toString());
              },
          .onSaved = [this](const QString &text) { _equipmentTypeText = text; },
          .validator = required("LogBook.ERREnterequipmenttype"),
@@ -430,13 +439,13 @@ void LogbookWidget::rebuildRanges()
     const std::vector<Range> &ranges = _lookups->ranges();
     if (!ranges.empty()) {
         const bool view = _lookups->isRangeView();
-        _rangesGrid = rangesGrid(ranges, section, view,
+        _rangesGrid = ::rangesGrid(&_lookups->ranges(), section, view,
                                  {.onView = [this](int i) { viewRange(i); },
                                   .onEdit = [this](int i) { editRange(i); },
                                   .onDelete = [this](int i) { deleteRange(i); }});
         _rangesArea->addWidget(_rangesGrid);
         const int count = int(ranges.size());
-        _indicators = rangeIndicators(count == 1, count >= 2, _isMultiInterval, section,
+        _indicators = ::rangeIndicators(count == 1, count >= 2, _isMultiInterval, section,
                                       [this] { toggleMultiInterval(); });
         _rangesArea->addWidget(_indicators);
     }
@@ -530,7 +539,7 @@ void LogbookWidget::rebuildAccessories()
     }
     if (_accessories.empty())
         return;
-    _accessoriesGrid = accessoriesGrid(_accessories, _accessoriesArea->parentWidget(), false,
+    _accessoriesGrid = ::accessoriesGrid(&_accessories, _accessoriesArea->parentWidget(), false,
                                        {.onEdit = [this](int i) { editAccessory(i); },
                                         .onDelete = [this](int i) { deleteAccessory(i); }});
     _accessoriesArea->addWidget(_accessoriesGrid);

@@ -29,10 +29,11 @@ QGridLayout *twoColumnGrid(QWidget *group);
 
 // The ranges grid: weighing range, scale interval, verification value and
 // minimum value. With isView every row offers View, otherwise Edit; Delete on
-// rows the user added, when a delete action is given.
-QWidget *rangesGrid(const std::vector<Range> &ranges, QWidget *parent, bool isView, LogbookGridActions actions);
+// rows the user added, when a delete action is given. The grid reads the
+// caller's list, which must outlive it.
+QWidget *rangesGrid(std::vector<Range> *ranges, QWidget *parent, bool isView, LogbookGridActions actions);
 // The accessories grid: the accessory names.
-QWidget *accessoriesGrid(const std::vector<Accessories> &accessories, QWidget *parent, bool isView,
+QWidget *accessoriesGrid(std::vector<Accessories> *accessories, QWidget *parent, bool isView,
                          LogbookGridActions actions);
 
 // Single-range, multi-range and multi-interval as check-box icons; only the

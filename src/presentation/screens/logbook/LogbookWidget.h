@@ -4,6 +4,7 @@
 #include "domain/model/dashboard/Accessories.h"
 #include "presentation/common/TulvoWidget.h"
 #include "presentation/helpers/LogbookRequest.h"
+#include "presentation/screens/logbook/LogbookProceedPopup.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -11,7 +12,6 @@
 #include <vector>
 
 class LogbookLookups;
-class LogbookProceedPopup;
 class QGridLayout;
 class QLabel;
 class QScrollArea;

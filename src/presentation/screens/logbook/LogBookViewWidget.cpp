@@ -203,17 +203,17 @@ void LogBookViewWidget::rebuildGrids()
     }
     // An empty list shows no grid at all.
     if (!_ranges.empty()) {
-        _rangesGrid = rangesGrid(_ranges, _content, true, {.onView = [this](int i) { _addDeviceRange(i); }});
+        _rangesGrid = ::rangesGrid(&_ranges, _content, true, {.onView = [this](int i) { _addDeviceRange(i); }});
         _rangesArea->addWidget(_rangesGrid);
         // The stored classification, not one counted from the ranges.
-        _indicators = rangeIndicators(_record.singleRangeDevice == QLatin1String(LogbookRequest::yes),
+        _indicators = ::rangeIndicators(_record.singleRangeDevice == QLatin1String(LogbookRequest::yes),
                                       _record.multiRangeDevice == QLatin1String(LogbookRequest::yes),
                                       _record.multiIntervalDevice == QLatin1String(LogbookRequest::yes), _content);
         _rangesArea->addWidget(_indicators);
     }
     if (!_accessories.empty()) {
         _accessoriesGrid =
-            accessoriesGrid(_accessories, _content, true, {.onView = [this](int i) { _addConnectedAccessories(i); }});
+            ::accessoriesGrid(&_accessories, _content, true, {.onView = [this](int i) { _addConnectedAccessories(i); }});
         _accessoriesArea->addWidget(_accessoriesGrid);
     }
 }

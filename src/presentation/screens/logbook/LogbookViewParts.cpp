@@ -4,10 +4,10 @@
 #include "presentation/common/Responsive.h"
 #include "presentation/common/TrLabel.h"
 #include "presentation/common/TulvoIcon.h"
-#include "presentation/form-controls/DalmiDataGrid.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/helpers/CommonHelper.h"
 #include "presentation/screens/layouts/ExpandFullScreenIcon.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -72,6 +72,29 @@ private:
 double gridWidthFor(const QWidget *context)
 {
     return 0.8 * Responsive::windowWidth(context);
+}
+
+// A grid row callback that calls the action with the row's position.
+DalmiDataGrid::RowCallback rowAction(std::function<void(int)> action)
+{
+    if (!action)
+        return {};
+    return [action = std::move(action)](GridRow &, int index) { action(index); };
+}
+
+QWidget *logbookGrid(ColumnConfigs columns, QStringList keys, GridRows rows, QWidget *parent, bool isView,
+                     LogbookGridActions actions)
+{
+    DalmiDataGrid::Options options;
+    options.rightViewIconEvent = isView;
+    options.rightEditIconEvent = !isView && bool(actions.onEdit);
+    options.rightDeleteIconEvent = bool(actions.onDelete);
+    options.rowEditEvent = rowAction(actions.onEdit);
+    options.rowDeleteEvent = rowAction(actions.onDelete);
+    // Nothing of these lists is sortable: the sort callback has nothing to do.
+    auto *grid = new DalmiDataGrid(std::move(columns), std::move(keys), rows, rowAction(actions.onView),
+                                   [](int, bool) {}, gridWidthFor(parent), std::move(options), parent);
+    return grid;
 }
 
 } // namespace
@@ -143,4 +166,26 @@ QWidget *rangeIndicators(bool isSingleRange, bool isMultiRange, bool isMultiInte
     layout->addWidget(interval);
     layout->addStretch(1);
     return row;
+}
+
+QWidget *rangesGrid(std::vector<Range> *ranges, QWidget *parent, bool isView, LogbookGridActions actions)
+{
+    QWidget *grid = logbookGrid({{"LogBook.LBLWeighingrange"},
+                                 {"LogBook.LBLScaleinterval"},
+                                 {"LogBook.LBLVerficationvalue"},
+                                 {"LogBook.LBLMinimumvalue"}},
+                                {QStringLiteral("maxWeight"), QStringLiteral("readOutWeight"),
+                                 QStringLiteral("verificationValue"), QStringLiteral("minWeight")},
+                                ranges, parent, isView, std::move(actions));
+    grid->setObjectName(QStringLiteral("rangesGrid"));
+    return grid;
+}
+
+QWidget *accessoriesGrid(std::vector<Accessories> *accessories, QWidget *parent, bool isView,
+                         LogbookGridActions actions)
+{
+    QWidget *grid = logbookGrid({{"Login.LBLAccessoryname"}}, {QStringLiteral("connectedAccessories")}, accessories,
+                                parent, isView, std::move(actions));
+    grid->setObjectName(QStringLiteral("accessoriesGrid"));
+    return grid;
 }
