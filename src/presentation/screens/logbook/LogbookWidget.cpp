@@ -171,7 +171,8 @@ QWidget *LogbookWidget::formfieldSet1()
          .onSaved = [](const QString &) {},
          .validator = [this](const QString &text) { return _lookups->manufacturerError(text); },
          .labelText = "LogBook.LBLEquipmentmanufacturername",
-         .hintText = "LogBook.LBLEnterEquipmentmanufacturername"},
+         .hintText = "LogBook.LBLEnterEquipmentmanufacturername",
+         .width = int(widthOfTextBox(this))},
         group);
     _manufacturer->setObjectName(QStringLiteral("manufacturer"));
     _group1->addWidget(_manufacturer, 0, 0);
@@ -238,7 +239,8 @@ void LogbookWidget::rebuildTypeBox()
          .onSaved = [this](const QString &text) { _equipmentTypeText = text; },
          .validator = required("LogBook.ERREnterequipmenttype"),
          .labelText = "LogBook.LBLEquipmenttype",
-         .hintText = "LogBook.LBLEnterEquipmenttype"},
+         .hintText = "LogBook.LBLEnterEquipmenttype",
+         .width = int(widthOfTextBox(this))},
         _group1->parentWidget());
     _equipmentType->setObjectName(QStringLiteral("equipmentType"));
     _group1->addWidget(_equipmentType, 1, 0);
