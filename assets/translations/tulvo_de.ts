@@ -652,6 +652,18 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>LBLSessionExpiredLoginAgain</source>
         <translation>Ihre Sitzung ist abgelaufen, bitte melden Sie sich erneut an, um fortzufahren</translation>
     </message>
+    <message id="LBLLocalDataKeyMissing">
+        <source>LBLLocalDataKeyMissing</source>
+        <translation>Die Offline-Daten auf diesem Computer können nicht gelesen werden: Ihr Schlüssel fehlt im sicheren Speicher.</translation>
+    </message>
+    <message id="LBLLocalDataKeyMissingDetail">
+        <source>LBLLocalDataKeyMissingDetail</source>
+        <translation>Es wurde nichts geändert oder gelöscht. Sie können online weiterarbeiten; die Offline-Arbeit ist wieder verfügbar, sobald der Schlüssel wiederhergestellt ist.</translation>
+    </message>
+    <message id="LBLPdfCannotBeShown">
+        <source>LBLPdfCannotBeShown</source>
+        <translation>Das Dokument kann nicht angezeigt werden: Es ist beschädigt oder keine PDF-Datei.</translation>
+    </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>
         <translation>Neue Qualifizierung anlegen</translation>
@@ -979,6 +991,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="LogBook.LBLDependentChangesComment">
         <source>LogBook.LBLDependentChangesComment</source>
         <translation>Zusammen mit einem abhängigen Feld geändert</translation>
+    </message>
+    <message id="LogBook.ERRAccessorynamesemicolon">
+        <source>LogBook.ERRAccessorynamesemicolon</source>
+        <translation>Ein Zubehörname darf kein ";" enthalten</translation>
     </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>

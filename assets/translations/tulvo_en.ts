@@ -652,6 +652,18 @@ signature will be as valid as handwritten signatures</translation>
         <source>LBLSessionExpiredLoginAgain</source>
         <translation>Your session has expired, please login again to continue</translation>
     </message>
+    <message id="LBLLocalDataKeyMissing">
+        <source>LBLLocalDataKeyMissing</source>
+        <translation>The offline data on this computer cannot be read: its key is missing from the secure store.</translation>
+    </message>
+    <message id="LBLLocalDataKeyMissingDetail">
+        <source>LBLLocalDataKeyMissingDetail</source>
+        <translation>Nothing has been changed or deleted. You can go on working online; offline work is available again once the key is restored.</translation>
+    </message>
+    <message id="LBLPdfCannotBeShown">
+        <source>LBLPdfCannotBeShown</source>
+        <translation>The document cannot be shown: it is damaged or not a PDF file.</translation>
+    </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>
         <translation>Create new qualification</translation>
@@ -979,6 +991,10 @@ signature will be as valid as handwritten signatures</translation>
     <message id="LogBook.LBLDependentChangesComment">
         <source>LogBook.LBLDependentChangesComment</source>
         <translation>Changed together with a dependent field</translation>
+    </message>
+    <message id="LogBook.ERRAccessorynamesemicolon">
+        <source>LogBook.ERRAccessorynamesemicolon</source>
+        <translation>An accessory name cannot contain ";"</translation>
     </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>

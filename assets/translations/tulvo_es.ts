@@ -656,6 +656,18 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>ERREnterusernamechange</source>
         <translation>Introduzca el nombre de usuario</translation>
     </message>
+    <message id="LBLLocalDataKeyMissing">
+        <source>LBLLocalDataKeyMissing</source>
+        <translation>Los datos sin conexión de este equipo no se pueden leer: falta su clave en el almacén seguro.</translation>
+    </message>
+    <message id="LBLLocalDataKeyMissingDetail">
+        <source>LBLLocalDataKeyMissingDetail</source>
+        <translation>No se ha modificado ni eliminado nada. Puede seguir trabajando en línea; el trabajo sin conexión volverá a estar disponible cuando se restaure la clave.</translation>
+    </message>
+    <message id="LBLPdfCannotBeShown">
+        <source>LBLPdfCannotBeShown</source>
+        <translation>No se puede mostrar el documento: está dañado o no es un archivo PDF.</translation>
+    </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>
         <translation>Crear nueva cualificación</translation>
@@ -983,6 +995,10 @@ firma tenga la misma validez que una firma manuscrita</translation>
     <message id="LogBook.LBLDependentChangesComment">
         <source>LogBook.LBLDependentChangesComment</source>
         <translation>Modificado junto con un campo dependiente</translation>
+    </message>
+    <message id="LogBook.ERRAccessorynamesemicolon">
+        <source>LogBook.ERRAccessorynamesemicolon</source>
+        <translation>El nombre de un accesorio no puede contener ";"</translation>
     </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>

@@ -656,6 +656,18 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>ERREnterusernamechange</source>
         <translation>Veuillez saisir le nom d'utilisateur</translation>
     </message>
+    <message id="LBLLocalDataKeyMissing">
+        <source>LBLLocalDataKeyMissing</source>
+        <translation>Les données hors ligne de cet ordinateur ne peuvent pas être lues : leur clé manque dans le stockage sécurisé.</translation>
+    </message>
+    <message id="LBLLocalDataKeyMissingDetail">
+        <source>LBLLocalDataKeyMissingDetail</source>
+        <translation>Rien n'a été modifié ni supprimé. Vous pouvez continuer à travailler en ligne ; le travail hors ligne sera de nouveau disponible dès que la clé sera restaurée.</translation>
+    </message>
+    <message id="LBLPdfCannotBeShown">
+        <source>LBLPdfCannotBeShown</source>
+        <translation>Le document ne peut pas être affiché : il est endommagé ou n'est pas un fichier PDF.</translation>
+    </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>
         <translation>Créer une nouvelle qualification</translation>
@@ -983,6 +995,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="LogBook.LBLDependentChangesComment">
         <source>LogBook.LBLDependentChangesComment</source>
         <translation>Modifié avec un champ dépendant</translation>
+    </message>
+    <message id="LogBook.ERRAccessorynamesemicolon">
+        <source>LogBook.ERRAccessorynamesemicolon</source>
+        <translation>Le nom d'un accessoire ne peut pas contenir « ; »</translation>
     </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>

@@ -656,6 +656,18 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>ERREnterusernamechange</source>
         <translation>Inserisci il nome utente</translation>
     </message>
+    <message id="LBLLocalDataKeyMissing">
+        <source>LBLLocalDataKeyMissing</source>
+        <translation>I dati offline di questo computer non possono essere letti: la loro chiave manca dall'archivio sicuro.</translation>
+    </message>
+    <message id="LBLLocalDataKeyMissingDetail">
+        <source>LBLLocalDataKeyMissingDetail</source>
+        <translation>Nulla è stato modificato o eliminato. Puoi continuare a lavorare online; il lavoro offline sarà di nuovo disponibile non appena la chiave sarà ripristinata.</translation>
+    </message>
+    <message id="LBLPdfCannotBeShown">
+        <source>LBLPdfCannotBeShown</source>
+        <translation>Impossibile visualizzare il documento: è danneggiato o non è un file PDF.</translation>
+    </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>
         <translation>Crea nuova qualifica</translation>
@@ -983,6 +995,10 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="LogBook.LBLDependentChangesComment">
         <source>LogBook.LBLDependentChangesComment</source>
         <translation>Modificato insieme a un campo dipendente</translation>
+    </message>
+    <message id="LogBook.ERRAccessorynamesemicolon">
+        <source>LogBook.ERRAccessorynamesemicolon</source>
+        <translation>Il nome di un accessorio non può contenere ";"</translation>
     </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>

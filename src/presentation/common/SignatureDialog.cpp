@@ -1,7 +1,7 @@
 #include "presentation/common/SignatureDialog.h"
 
 #include "presentation/common/Constants.h"
-#include "presentation/common/ErrorPointer.h"
+#include "presentation/common/CommonHelperUi.h"
 #include "presentation/common/Responsive.h"
 #include "presentation/common/Signaturepad.h"
 #include "presentation/common/TrLabel.h"
@@ -258,7 +258,7 @@ void SignatureDialog::submit()
         firstError = _agreementRow;
     refresh();
     if (firstError) {
-        errorPointer(firstError, this, {}, true);
+        CommonHelperUi::errorPointer(firstError, this, {}, true);
         return;
     }
 
