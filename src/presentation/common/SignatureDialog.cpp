@@ -140,9 +140,9 @@ TulvoFormTextBox *SignatureDialog::addField(QVBoxLayout *form, const Field &fiel
                                       .hintText = field.hint,
                                       .initialValue = value.value_or(QString()),
                                       // Blanks count as text.
-                                      .validator = [message](const QString &text) -> std::optional<QString> {
+                                      .validator = [message](const QString &text) -> std::optional<TrText> {
                                           if (text.isEmpty())
-                                              return tulvoText(message);
+                                              return TrText::key(message);
                                           return std::nullopt;
                                       },
                                       .maxLines = 1,

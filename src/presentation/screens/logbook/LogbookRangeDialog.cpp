@@ -13,9 +13,9 @@ constexpr int maxLength = 500;
 
 FieldValidator required(const char *errorKey)
 {
-    return [errorKey](const QString &text) -> std::optional<QString> {
+    return [errorKey](const QString &text) -> std::optional<TrText> {
         if (text.isEmpty())
-            return qtTrId(errorKey);
+            return TrText::key(QString::fromUtf8(errorKey));
         return std::nullopt;
     };
 }
@@ -138,11 +138,11 @@ LogbookAccessoryDialog::LogbookAccessoryDialog(bool isReadOnly, const QString &n
                                   .labelText = "LogBook.LBLAccessoryname",
                                   .hintText = "LogBook.LBLEnteraccessoryname",
                                   .initialValue = name,
-                                  .validator = [](const QString &text) -> std::optional<QString> {
+                                  .validator = [](const QString &text) -> std::optional<TrText> {
                                       if (text.isEmpty())
-                                          return qtTrId("LogBook.ERREnteraccessoryname");
+                                          return TrText::key(QStringLiteral("LogBook.ERREnteraccessoryname"));
                                       if (!LogbookRequest::isAccessoryNameAllowed(text))
-                                          return qtTrId("LogBook.ERRAccessorynamesemicolon");
+                                          return TrText::key(QStringLiteral("LogBook.ERRAccessorynamesemicolon"));
                                       return std::nullopt;
                                   },
                                   .inputFormatters = {QRegularExpression(), maxLength},

@@ -59,11 +59,19 @@ InputFormat limit(int maxLength)
     return {QRegularExpression(), maxLength};
 }
 
+// The rules of the core give their messages already translated.
+std::optional<TrText> asFieldError(const std::optional<QString> &message)
+{
+    if (!message)
+        return std::nullopt;
+    return TrText::plain(*message);
+}
+
 FieldValidator required(const char *errorKey)
 {
-    return [errorKey](const QString &text) -> std::optional<QString> {
+    return [errorKey](const QString &text) -> std::optional<TrText> {
         if (text.isEmpty())
-            return qtTrId(errorKey);
+            return TrText::key(QString::fromUtf8(errorKey));
         return std::nullopt;
     };
 }
@@ -169,7 +177,7 @@ QWidget *LogbookWidget::formfieldSet1()
                      _lookups->chooseManufacturer(name->toString());
              },
          .onSaved = [](const QString &) {},
-         .validator = [this](const QString &text) { return _lookups->manufacturerError(text); },
+         .validator = [this](const QString &text) { return asFieldError(_lookups->manufacturerError(text)); },
          .labelText = "LogBook.LBLEquipmentmanufacturername",
          .hintText = "LogBook.LBLEnterEquipmentmanufacturername",
          .width = int(widthOfTextBox(this))},
@@ -199,11 +207,11 @@ QWidget *LogbookWidget::formfieldSet1()
     _group1->addWidget(_companyName, 3, 0);
     _companyEmail = new TulvoFormTextBox(
         textField("LogBook.LBLCompanyemailid", "LogBook.LBLEnterCompanyemailid", limit(500),
-                  [](const QString &text) -> std::optional<QString> {
+                  [](const QString &text) -> std::optional<TrText> {
                       if (text.isEmpty())
-                          return qtTrId("LogBook.ERREntercompanyemailid");
+                          return TrText::key(QStringLiteral("LogBook.ERREntercompanyemailid"));
                       if (!RegExHelper::isEmailAddressCompliant(text))
-                          return qtTrId("LogBook.ERRInvalidemail");
+                          return TrText::key(QStringLiteral("LogBook.ERRInvalidemail"));
                       return std::nullopt;
                   }),
         group);
@@ -317,7 +325,7 @@ QWidget *LogbookWidget::formfieldSet2()
 
     TulvoFormTextBox::Params installation =
         textField("LogBook.LBLInstallationdate", "LBLDatepattern", dateFilter,
-                  [](const QString &text) { return LogbookDateRules::installationDateError(text); });
+                  [](const QString &text) { return asFieldError(LogbookDateRules::installationDateError(text)); });
     installation.suffixIcon = TulvoIcon::date;
     installation.isSuffixIconEnabled = true;
     installation.onSuffixIconPressed = [this] { _selectDatePicker(_installationDate, false); };
@@ -328,7 +336,7 @@ QWidget *LogbookWidget::formfieldSet2()
     TulvoFormTextBox::Params outOfService = textField("LogBook.LBLDateofputtingoutofservice", "LBLDatepattern",
                                                       dateFilter);
     outOfService.validator = [this](const QString &text) {
-        return LogbookDateRules::outOfServiceDateError(text, _installationDate->text());
+        return asFieldError(LogbookDateRules::outOfServiceDateError(text, _installationDate->text()));
     };
     outOfService.suffixIcon = TulvoIcon::date;
     outOfService.isSuffixIconEnabled = true;
