@@ -1232,5 +1232,9 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dashboard.LBLClose</source>
         <translation>Schließen</translation>
     </message>
+    <message id="dashboard.LBLUnreadableOfflineLogbooks">
+        <source>dashboard.LBLUnreadableOfflineLogbooks</source>
+        <translation>Offline gespeicherte Logbücher, die nicht gelesen werden konnten und nicht aufgeführt sind: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1232,5 +1232,9 @@ signature will be as valid as handwritten signatures</translation>
         <source>dashboard.LBLClose</source>
         <translation>Close</translation>
     </message>
+    <message id="dashboard.LBLUnreadableOfflineLogbooks">
+        <source>dashboard.LBLUnreadableOfflineLogbooks</source>
+        <translation>Logbooks kept offline that could not be read and are not listed: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1236,5 +1236,9 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>dashboard.LBLClose</source>
         <translation>Cerrar</translation>
     </message>
+    <message id="dashboard.LBLUnreadableOfflineLogbooks">
+        <source>dashboard.LBLUnreadableOfflineLogbooks</source>
+        <translation>Libros de registro guardados sin conexión que no se han podido leer y no se muestran: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1232,5 +1232,9 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dashboard.LBLClose</source>
         <translation>Fermer</translation>
     </message>
+    <message id="dashboard.LBLUnreadableOfflineLogbooks">
+        <source>dashboard.LBLUnreadableOfflineLogbooks</source>
+        <translation>Journaux de bord enregistrés hors ligne illisibles et non affichés : %1</translation>
+    </message>
 </context>
 </TS>

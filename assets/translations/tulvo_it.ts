@@ -1236,5 +1236,9 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>dashboard.LBLClose</source>
         <translation>Chiudi</translation>
     </message>
+    <message id="dashboard.LBLUnreadableOfflineLogbooks">
+        <source>dashboard.LBLUnreadableOfflineLogbooks</source>
+        <translation>Registri salvati offline non leggibili e non elencati: %1</translation>
+    </message>
 </context>
 </TS>

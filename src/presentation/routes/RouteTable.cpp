@@ -1,5 +1,6 @@
 #include "presentation/routes/AppRouter.h"
 
+#include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/login/AuthenticationScreen.h"
 #include "presentation/screens/settings/TulvoSettingsScreen.h"
@@ -18,5 +19,8 @@ void registerScreenPages(RoutePageRegistry &pages)
 {
     pages.add<AuthenticationRoute>([] { return new AuthenticationScreen; });
     pages.add<HomeRoute>([] { return new HomeScreen; });
+    pages.add<DashboardRoute>([](const DashboardRouteArgs &args) {
+        return new DashboardScreen(args.showSampleLogBookWarning);
+    });
     pages.add<TulvoSettingsRoute>([] { return new TulvoSettingsScreen; });
 }
