@@ -1,0 +1,66 @@
+#pragma once
+
+#include "domain/model/common/JsonRecord.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+// The caller's list of row records as DalmiDataGrid sees it: the grid reads
+// the list itself, not a copy, so rows added, removed or edited in place show
+// at the grid's next refresh(). Accepts a pointer to a std::vector or QList of
+// records (or of pointers to them), optionally wrapped in std::optional; an
+// absent list (default-constructed, a null pointer or an empty optional)
+// counts as empty. The list must outlive the grid or be replaced first.
+class GridRows {
+public:
+    GridRows() = default;
+
+    template <class Container>
+    GridRows(Container *rows) // NOLINT: a list pointer converts implicitly
+    {
+        if (!rows)
+            return;
+        _size = [rows] { return sizeOf(*rows); };
+        _at = [rows](int i) { return rowAt(*rows, i); };
+    }
+
+    int size() const { return _size ? _size() : 0; }
+    GridRow *at(int index) const { return _at && index >= 0 && index < size() ? _at(index) : nullptr; }
+    bool isAbsent() const { return !_size; }
+
+private:
+    template <class T>
+    static GridRow *asRow(T &element)
+    {
+        if constexpr (std::is_pointer_v<T>)
+            return element;
+        else if constexpr (requires { element.get(); element.operator->(); })
+            return element.get();
+        else
+            return &element;
+    }
+
+    template <class C>
+    static int sizeOf(C &rows)
+    {
+        if constexpr (requires { rows.has_value(); })
+            return rows.has_value() ? int(rows->size()) : 0;
+        else
+            return int(rows.size());
+    }
+
+    template <class C>
+    static GridRow *rowAt(C &rows, int i)
+    {
+        if constexpr (requires { rows.has_value(); })
+            return asRow((*rows)[i]);
+        else
+            return asRow(rows[i]);
+    }
+
+    std::function<int()> _size;
+    std::function<GridRow *(int)> _at;
+};
