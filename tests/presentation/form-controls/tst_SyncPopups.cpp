@@ -11,6 +11,7 @@
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoMQRQSyncingPopup.h"
 #include "presentation/form-controls/TulvoSyncingPopup.h"
+#include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/DBHelper.h"
 #include "presentation/localisation/Localisation.h"
 #include "servicelayer/data/RQData.h"
@@ -268,6 +269,29 @@ private slots:
         QCOMPARE(popup->uploadsStarted(), 6);
         QCOMPARE(chainUploads(), QList<int>(6, 1));
         QVERIFY(!logbookStored());
+    }
+
+    // A picture of the dialog mid-run, to look at (TULVO_SHOT_DIR, else the
+    // temp folder), beside a narrow and a wide window.
+    void screenshotMidRun_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 1000;
+        QTest::newRow("wide") << 1600;
+    }
+    void screenshotMidRun()
+    {
+        QFETCH(int, width);
+        m_screen.resize(width, 800);
+        QVERIFY(m_server.control({{"fault", {{"path", "api/v1/OQ/Sync"}, {"delayMs", 1500}}}}));
+        QPointer<TulvoSyncingPopup> popup = open(1001);
+        QTRY_COMPARE_WITH_TIMEOUT(popup->rowState(2), State::Uploading, waitMs);
+        const QString dir = qEnvironmentVariableIsSet("TULVO_SHOT_DIR") ? qEnvironmentVariable("TULVO_SHOT_DIR")
+                                                                         : QDir::tempPath();
+        QVERIFY(popup->grab().save(dir + QStringLiteral("/tulvo-sync-dialog-%1.png").arg(width)));
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isCloseEnabled(), waitMs);
+        delete popup.data();
+        m_screen.resize(1300, 800);
     }
 
     void theSyncIconTurnsWithItsAnimation()

@@ -255,7 +255,8 @@ private slots:
         QVERIFY(m_server.server.control({{"resetData", true}}));
         QCOMPARE(awaitTask(ExportToExcel::exportToExcel(nullptr)), path);
         QCOMPARE(readWorkbook(path).rowCount(), 1);
-        QCOMPARE(QFile(path).permissions() & 0x0FFF, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // Owner, group and other bits; the "user" bits repeat the owner's.
+        QCOMPARE(QFile(path).permissions() & QFileDevice::Permissions(0x7077), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         const QByteArray before = [&] {
             QFile f(path);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

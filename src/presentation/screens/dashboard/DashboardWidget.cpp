@@ -23,6 +23,8 @@
 #include "presentation/screens/dashboard/LogbookEmailDialog.h"
 #include "presentation/screens/dashboard/OnlineOfflineToggle.h"
 #include "presentation/screens/dashboard/ResetLogbookDialog.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "presentation/shared/datatable/GridPagination.h"
 #include "repository/LogBookRepo.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/QualificaionStatusData.h"
@@ -109,7 +111,7 @@ void DashboardWidget::build()
     try {
         _pageLayout->addWidget(buildTitleRow());
         if (!_isOffline)
-            _pageLayout->addWidget(optionBar());
+            _pageLayout->addWidget(buildOptionBar());
         if (_isOffline && _unreadableOfflineRows > 0) {
             _offlineNotice = new QLabel(page);
             _offlineNotice->setObjectName(QStringLiteral("offlineNotice"));
@@ -177,7 +179,7 @@ QWidget *DashboardWidget::buildTitleRow()
     return row;
 }
 
-QWidget *DashboardWidget::optionBar()
+QWidget *DashboardWidget::buildOptionBar()
 {
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("dashboardOptionBar"));
@@ -246,17 +248,101 @@ QRadioButton *DashboardWidget::statusRadio(int choice) const
     return choice >= 1 && choice <= 3 ? _radios[choice - 1] : nullptr;
 }
 
+ColumnConfigs DashboardWidget::prepareAscOrDescColumns(int activeColumn, bool descending, bool sortedOnce)
+{
+    struct Column {
+        const char *title;
+        double width;
+    };
+    static constexpr Column columns[] = {{"dashboard.LBLLogbookno", 0},   {"dashboard.LBLEquipment", 70},
+                                         {"LogBook.LBLEquipmenttype", 60}, {"LogBook.LBLCompanyname", 80},
+                                         {"LBLQualificationofficer", 70},  {"LBLCreateddate", 50},
+                                         {"LBLStatus", 70}};
+    ColumnConfigs configs;
+    auto language = std::make_shared<ColumnConfig>();
+    language->columnWidth = 20;
+    configs.append({TrText::plain(QString()), language});
+    for (int j = 0; j < int(std::size(columns)); ++j) {
+        auto config = std::make_shared<ColumnConfig>();
+        config->isSortable = true;
+        config->columnWidth = columns[j].width;
+        config->isActiveSort = j == activeColumn;
+        config->isAscending = sortedOnce && j == activeColumn && !descending;
+        configs.append({TrText(columns[j].title), config});
+    }
+    return configs;
+}
+
+QStringList DashboardWidget::columnKeys()
+{
+    return {QStringLiteral("language"),     QStringLiteral("logBookNumber"), QStringLiteral("manufacturer"),
+            QStringLiteral("equipmentType"), QStringLiteral("companyName"),  QStringLiteral("executedBy"),
+            QStringLiteral("executedDate"),  QStringLiteral("logBookStatus")};
+}
+
 QWidget *DashboardWidget::buildGrid()
 {
-    // Filled in with the data grid.
-    auto *grid = new QWidget;
+    QPointer<DashboardWidget> self(this);
+    // Each handler gets the row as its record; the grid hands out FilteredList rows.
+    auto rowOf = [](GridRow &row) -> const FilteredList & { return static_cast<const FilteredList &>(row); };
+    DalmiDataGrid::Options options;
+    options.isDashboard = true;
+    options.isDashboardOffline = _isOffline;
+    options.rightDeleteIconEvent = _isOffline;
+    options.isListEmpty = true;
+    options.listEmptyLabel = TrText("dashboard.LBLNorecords");
+    options.sendEmailEvent = [self, rowOf](GridRow &row, int) {
+        if (self)
+            self->_onClickEmailIcon(logBookIDText(rowOf(row)));
+    };
+    options.rowGeneratePDFEvent = [self, rowOf](GridRow &row, int) {
+        if (!self)
+            return;
+        const FilteredList &r = rowOf(row);
+        self->_onPDFICONClick(logBookIDText(r), r.logBookNumber.value_or(QString()),
+                              r.logBookVersion.value_or(QString()));
+    };
+    options.rowDeleteEvent = [self, rowOf](GridRow &row, int) {
+        if (self)
+            self->_onDeleteICONClick(logBookIDText(rowOf(row)));
+    };
+    options.rowSyncLogbookEvent = [self, rowOf](GridRow &row, int) {
+        if (self)
+            self->_onReSyncICONClick(logBookIDText(rowOf(row)));
+    };
+    auto *grid = new DalmiDataGrid(
+        prepareAscOrDescColumns(_activeSortColumn, _isDescending, _isSortedOnce), columnKeys(), &_rows,
+        [self, rowOf](GridRow &row, int) {
+            if (!self)
+                return;
+            const FilteredList &r = rowOf(row);
+            self->_onClickViewIcon(logBookIDText(r), !self->_isOffline && r.isSampleLogBook.value_or(false));
+        },
+        [self](int column, bool ascending) {
+            if (self)
+                self->_sortClickEvent(column, ascending);
+        },
+        Responsive::windowWidth(this), options);
     grid->setObjectName(QStringLiteral("dashboardGrid"));
     return grid;
 }
 
 QWidget *DashboardWidget::buildPager()
 {
-    auto *pager = new QWidget;
+    QPointer<DashboardWidget> self(this);
+    const int size = _pageSize.toInt() > 0 ? _pageSize.toInt() : 25;
+    auto *pager = new GridPagination({.pageClickEvent = [self](int page) {
+                                          if (self)
+                                              self->_paginationclick(page);
+                                      },
+                                      .rowsPerPageClickEvent = [self](const QString &text) {
+                                          if (self)
+                                              self->_paginationdropdownclick(text);
+                                      },
+                                      .totalRecords = int(totalRecords()),
+                                      .rowsPerPage = size,
+                                      .pageNo = int(_pageNumber),
+                                      .selectedRowsPerPage = size});
     pager->setObjectName(QStringLiteral("dashboardPager"));
     return pager;
 }

@@ -4,6 +4,7 @@
 #include "domain/model/dashboard/DashboardListRequest.h"
 #include "domain/model/dashboard/DashboardView.h"
 #include "presentation/common/TulvoWidget.h"
+#include "presentation/shared/datatable/ColumnConfig.h"
 #include "presentation/screens/dashboard/LogbookEmailDialog.h"
 
 #include <QCoro/QCoroTask>
@@ -69,6 +70,12 @@ public:
     // A message about logbooks the offline list could not read, when there were any.
     QLabel *offlineNotice() const { return _offlineNotice; }
 
+    // The grid's columns: the language column, then the seven sortable ones;
+    // the active column (counted from the logbook number as 0) carries the
+    // sort state.
+    static ColumnConfigs prepareAscOrDescColumns(int activeColumn, bool descending, bool sortedOnce);
+    static QStringList columnKeys();
+
     // The sort key sent for a column, counted from the logbook number as 0.
     static QString _getColumnSortParamName(int column, const QString &current);
 
@@ -106,7 +113,7 @@ private:
     void build();
     void redraw();
     QWidget *buildTitleRow();
-    QWidget *optionBar();
+    QWidget *buildOptionBar();
     QWidget *buildGrid();
     QWidget *buildPager();
     void setRows(const DashboardView &answer);

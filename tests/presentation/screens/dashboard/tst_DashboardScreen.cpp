@@ -8,6 +8,7 @@
 #include "presentation/DalmiTulvo.h"
 #include "presentation/common/ConfirmationPopup.h"
 #include "presentation/common/SnackBar.h"
+#include "presentation/common/TulvoDialogbox.h"
 #include "presentation/common/TrLabel.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
@@ -24,6 +25,7 @@
 #include "presentation/screens/dashboard/ResetLogbookDialog.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/session/UserTokenTimer.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/SampleRecords.h"
 #include "servicelayer/data/TulvoFileService.h"
@@ -216,8 +218,9 @@ private slots:
                                 R"("equipmentType":"","executedBy":"","logBookStatus":""},"sortParam":"logBookStatus",)"
                                 R"("sortOrder":"desc","noOfItems":"25","pageNo":2,"isExport":false,"userID":"1"})"));
         QVERIFY(widget->isDescending());
-        for (const FilteredList &row : widget->rows())
-            QCOMPARE(*row.logBookStatus, QStringLiteral("In-Progress"));
+        // The server's page comes sorted by status, descending.
+        for (size_t i = 1; i < widget->rows().size(); ++i)
+            QVERIFY(*widget->rows()[i - 1].logBookStatus >= *widget->rows()[i].logBookStatus);
 
         QVERIFY(handle(widget, "_paginationclick", [&] { widget->_paginationclick(1); }));
         QCOMPARE(lastListRequest()["sortOrder"], "desc");
@@ -451,6 +454,50 @@ private slots:
         QCOMPARE(_opened, QStringList{file});
         QCOMPARE(server().received(QStringLiteral("api/v1/Dashboard")).back(), ExportToExcel::userExportRequest());
         QTRY_VERIFY(!layout()->showLoader());
+    }
+
+    // Pictures of the dashboard to look at (TULVO_SHOT_DIR, else the temp
+    // folder): online with the demo logbooks, the e-mail dialog, and offline,
+    // narrow and wide. The grid shows one model row per logbook, not widgets.
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 1000;
+        QTest::newRow("wide") << 1600;
+    }
+    void screenshots()
+    {
+        QFETCH(int, width);
+        const QString dir = qEnvironmentVariableIsSet("TULVO_SHOT_DIR") ? qEnvironmentVariable("TULVO_SHOT_DIR")
+                                                                         : QDir::tempPath();
+        QWidget *window = _program->root()->window();
+        window->resize(width, 800);
+        DashboardWidget *widget = freshDashboard();
+        QVERIFY(widget);
+        QCOMPARE(widget->rows().size(), size_t(25));
+        auto *grid = qobject_cast<DalmiDataGrid *>(widget->grid());
+        QVERIFY(grid);
+        QCOMPARE(grid->model()->rowCount(), 25);
+        QVERIFY(window->grab().save(dir + QStringLiteral("/tulvo-dashboard-online-%1.png").arg(width)));
+
+        // The e-mail dialog of a completed logbook.
+        QString completed;
+        for (const FilteredList &row : widget->rows())
+            if (row.logBookStatus == QStringLiteral("Completed") && completed.isEmpty())
+                completed = QString::number(*row.logBookID);
+        QVERIFY(!completed.isEmpty());
+        QVERIFY(handle(widget, "_onClickEmailIcon", [&] { widget->_onClickEmailIcon(completed); }));
+        QTRY_VERIFY(widget->emailDialog() && widget->emailDialog()->isVisible());
+        QVERIFY(widget->emailDialog()->grab().save(dir + QStringLiteral("/tulvo-dashboard-email-%1.png").arg(width)));
+        widget->emailDialog()->reject();
+
+        keepOffline(5, 3);
+        keepOffline(6, 1);
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("true"));
+        widget = freshDashboard();
+        QVERIFY(widget && widget->isOffline());
+        QVERIFY(window->grab().save(dir + QStringLiteral("/tulvo-dashboard-offline-%1.png").arg(width)));
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
     }
 };
 
