@@ -248,7 +248,9 @@ bool SyncPopupFrame::isSessionExpiry(const QString &text)
 
 void SyncPopupFrame::uploadFailed(int index, const QString &method, const QString &cause, bool sessionExpired)
 {
-    _closeEnabled = true;
+    // The button works as soon as the dialog says it can be closed, not only
+    // after the deferred redraw.
+    setCloseEnabled(true);
     _rows[index]->failed = true;
     stopRotation();
     if (sessionExpired) {

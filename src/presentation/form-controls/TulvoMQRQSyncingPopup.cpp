@@ -84,7 +84,7 @@ QCoro::Task<> TulvoMQRQSyncingPopup::_syncLogbook(qint64 qualificationTypeID, qi
     }
     _rows[0]->uploading = false;
     _rows[0]->done = true;
-    _closeEnabled = true;
+    setCloseEnabled(true);
     stopRotation();
     QTimer::singleShot(0, this, [this] { redraw(); });
 }

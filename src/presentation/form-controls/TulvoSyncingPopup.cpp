@@ -187,7 +187,7 @@ QCoro::Task<> TulvoSyncingPopup::_syncLogbook(qint64 syncStatus, QString logBook
     _rows[row]->failed = false;
     _progress = next;
     if (next == 0) {
-        _closeEnabled = true;
+        setCloseEnabled(true);
         stopRotation();
     } else {
         _rows[row + 1]->uploading = true;

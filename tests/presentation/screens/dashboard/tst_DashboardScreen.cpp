@@ -159,6 +159,8 @@ private slots:
     }
     void init()
     {
+        // Every slot starts online, whatever an earlier one left stored.
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
         _internet = true;
         _opened.clear();
         closeAlerts();
@@ -308,7 +310,8 @@ private slots:
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->address(), QStringLiteral("qa@northwind-labs.invalid"));
 
-        // Two addresses travel as one path segment, ";" unchanged.
+        // Two addresses travel as one path segment (percent-encoded on the
+        // wire, ";" and "@" included), the text as typed.
         QLineEdit *field = dialog->addressField()->lineEdit();
         field->selectAll();
         QTest::keyClicks(field, QStringLiteral("a@lab.invalid;b@lab.invalid"));
@@ -316,6 +319,8 @@ private slots:
         QTRY_VERIFY(!dialog);
         const Json last = server().lastRequest();
         QCOMPARE(QString::fromStdString(last["path"].get<std::string>()),
+                 QStringLiteral("api/v1/EmailLogBookPDF/1/a%40lab.invalid%3Bb%40lab.invalid/en"));
+        QCOMPARE(QUrl::fromPercentEncoding(QByteArray::fromStdString(last["path"].get<std::string>())),
                  QStringLiteral("api/v1/EmailLogBookPDF/1/a@lab.invalid;b@lab.invalid/en"));
         QVERIFY(SnackBar::current(widget));
         QCOMPARE(SnackBar::current(widget)->text(), qtTrId("dashboard.LBLEmailsuccess"));
@@ -440,7 +445,8 @@ private slots:
         QSignalSpy redrawn(widget, &DashboardWidget::redrawn);
         QTest::mouseClick(popup->closeButton()->textButton(), Qt::LeftButton);
         QTRY_VERIFY(!popup);
-        QVERIFY(redrawn.wait(waitMs));
+        // The reload may already have ended while the dialog went away.
+        QTRY_VERIFY_WITH_TIMEOUT(!redrawn.isEmpty(), waitMs);
         QVERIFY(rowIDs(widget).contains(QStringLiteral("3")));
         ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
     }
@@ -448,6 +454,7 @@ private slots:
     void theExportButtonWritesTheServersList()
     {
         DashboardWidget *widget = freshDashboard();
+        QVERIFY(widget && widget->exportButton());
         QVERIFY(handle(widget, "_onClickExportButton", [&] { QTest::mouseClick(widget->exportButton()->textButton(), Qt::LeftButton); }));
         const QString file = QDir(_documents.path()).filePath(ExportToExcel::fileName(QDate::currentDate()));
         QVERIFY(QFileInfo::exists(file));
