@@ -1248,6 +1248,10 @@ signature will be as valid as handwritten signatures</translation>
         <source>dashboard.LBLClose</source>
         <translation>Close</translation>
     </message>
+    <message id="dashboard.LBLUnreadableOfflineLogbooks">
+        <source>dashboard.LBLUnreadableOfflineLogbooks</source>
+        <translation>Logbooks kept offline that could not be read and are not listed: %1</translation>
+    </message>
     <message id="dq.LBLDescriptionstep1">
         <source>dq.LBLDescriptionstep1</source>
         <translation>Description of the planned application</translation>

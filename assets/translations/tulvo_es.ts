@@ -1252,6 +1252,10 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>dashboard.LBLClose</source>
         <translation>Cerrar</translation>
     </message>
+    <message id="dashboard.LBLUnreadableOfflineLogbooks">
+        <source>dashboard.LBLUnreadableOfflineLogbooks</source>
+        <translation>Libros de registro guardados sin conexión que no se han podido leer y no se muestran: %1</translation>
+    </message>
     <message id="dq.LBLDescriptionstep1">
         <source>dq.LBLDescriptionstep1</source>
         <translation>Descripción de la aplicación prevista</translation>

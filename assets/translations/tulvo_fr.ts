@@ -1248,6 +1248,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dashboard.LBLClose</source>
         <translation>Fermer</translation>
     </message>
+    <message id="dashboard.LBLUnreadableOfflineLogbooks">
+        <source>dashboard.LBLUnreadableOfflineLogbooks</source>
+        <translation>Journaux de bord enregistrés hors ligne illisibles et non affichés : %1</translation>
+    </message>
     <message id="dq.LBLDescriptionstep1">
         <source>dq.LBLDescriptionstep1</source>
         <translation>Description de l'application prévue</translation>

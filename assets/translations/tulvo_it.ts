@@ -1252,6 +1252,10 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>dashboard.LBLClose</source>
         <translation>Chiudi</translation>
     </message>
+    <message id="dashboard.LBLUnreadableOfflineLogbooks">
+        <source>dashboard.LBLUnreadableOfflineLogbooks</source>
+        <translation>Registri salvati offline non leggibili e non elencati: %1</translation>
+    </message>
     <message id="dq.LBLDescriptionstep1">
         <source>dq.LBLDescriptionstep1</source>
         <translation>Descrizione dell'applicazione prevista</translation>

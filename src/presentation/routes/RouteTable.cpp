@@ -1,5 +1,6 @@
 #include "presentation/routes/AppRouter.h"
 
+#include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogBookViewScreen.h"
 #include "presentation/screens/logbook/LogbookScreen.h"
@@ -20,6 +21,9 @@ void registerScreenPages(RoutePageRegistry &pages)
 {
     pages.add<AuthenticationRoute>([] { return new AuthenticationScreen; });
     pages.add<HomeRoute>([] { return new HomeScreen; });
+    pages.add<DashboardRoute>([](const DashboardRouteArgs &args) {
+        return new DashboardScreen(args.showSampleLogBookWarning);
+    });
     pages.add<TulvoSettingsRoute>([] { return new TulvoSettingsScreen; });
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(

@@ -269,9 +269,22 @@ QCoro::Task<> QualificationProgress::manageQualificationStatus()
             if (_progress)
                 _progress->reLoadStepper(false);
         });
-        co_await reloadStatus();
+        // The request stays up until the next frame, and every change of the
+        // providers meanwhile arrives here again: one reload serves them all,
+        // so that a late second reload cannot move the stage a tap opened since.
+        if (_isReloading)
+            co_return;
+        _isReloading = true;
+        try {
+            co_await reloadStatus();
+        } catch (...) {
+            if (self)
+                _isReloading = false;
+            throw;
+        }
         if (!self)
             co_return;
+        _isReloading = false;
     }
     redraw();
     emit statusManaged();

@@ -95,6 +95,7 @@ private:
     std::array<TulvoStepState, StageCount> _states{};
     bool _isRCSkipped = false;
     bool _initialised = false;
+    bool _isReloading = false;
     bool _appliedMQRQMode = false;
 
     // Copies of the shared values, taken at each dependency change.

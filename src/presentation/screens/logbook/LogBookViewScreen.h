@@ -17,6 +17,7 @@ public:
     explicit LogBookViewScreen(QString logId, QWidget *parent = nullptr);
 
     LogBookViewWidget *view() const { return _view; }
+    const QString &logId() const { return _logId; }
     bool hasFailed() const { return _failed; }
 
 signals:

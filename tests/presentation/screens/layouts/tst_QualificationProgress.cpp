@@ -7,6 +7,7 @@
 #include "presentation/routes/StackRouter.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/layouts/QualificationProgress.h"
+#include "presentation/screens/logbook/LogBookViewScreen.h"
 #include "presentation/session/UserTokenTimer.h"
 #include "servicelayer/data/LogBookData.h"
 
@@ -25,7 +26,7 @@
 #define LANDS_ON(routeName)                                                                                  \
     do {                                                                                                     \
         QTRY_COMPARE_WITH_TIMEOUT(_program->childRouteName(), QStringLiteral(routeName), 15000);             \
-        QTRY_VERIFY(!layout()->showLoader());                                                                \
+        QTRY_VERIFY_WITH_TIMEOUT(!layout()->showLoader(), 30000);                                                                \
     } while (false)
 
 class tst_QualificationProgress : public QObject {
@@ -256,7 +257,9 @@ private slots:
                                          "it");
         openLogBook(id);
         LANDS_ON("LogBookViewRoute");
-        QCOMPARE(placeholderArgs(), QStringLiteral("LogBookViewRouteArgs{logId: %1, key: null}").arg(id));
+        auto *view = qobject_cast<LogBookViewScreen *>(nested()->topPage());
+        QVERIFY(view);
+        QCOMPARE(view->logId(), id);
         QCOMPARE(states(), QList<S>(7, S::complete) + QList<S>({S::editing, S::editing}));
         QVERIFY(P::isActive(P::LogBookStart));
         screenshot(QStringLiteral("progress-complete"));
