@@ -1,5 +1,7 @@
 #include "presentation/common/Signaturepad.h"
 
+#include "presentation/common/CommonHelperUi.h"
+
 #include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/Errorlog.h"
 
@@ -28,16 +30,14 @@ QString signatureText(const QImage &image)
 
 std::optional<QImage> convertBytesToImage(const std::optional<QString> &text)
 {
-    if (!text || text->isEmpty())
-        return std::nullopt;
-    std::optional<QByteArray> bytes;
+    std::optional<QImage> image;
     try {
-        bytes = CommonHelper::convertStringToBytes(text);
+        image = CommonHelperUi::convertBytesToImage(text);
     } catch (...) {
+        // Not Base64: the same as no stored signature.
         return std::nullopt;
     }
-    QImage image;
-    if (!bytes || !image.loadFromData(*bytes))
+    if (!image || image->isNull())
         return std::nullopt;
     return image;
 }

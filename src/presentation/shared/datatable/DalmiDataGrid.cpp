@@ -1,5 +1,7 @@
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 
+#include "presentation/common/CommonHelperUi.h"
+
 #include "presentation/common/Constants.h"
 #include "presentation/common/Responsive.h"
 #include "presentation/common/TulvoIcon.h"
@@ -98,9 +100,8 @@ QPixmap signaturePixmap(const QString &base64)
         return *pm;
     QPixmap pm;
     try {
-        const auto bytes = CommonHelper::convertStringToBytes(base64);
-        if (bytes)
-            pm.loadFromData(*bytes);
+        if (const std::optional<QImage> image = CommonHelperUi::convertBytesToImage(base64))
+            pm = QPixmap::fromImage(*image);
     } catch (...) {
         logFailure(QStringLiteral("convertBytesToImage"));
     }
