@@ -2,6 +2,7 @@
 
 #include "domain/providers/LayoutProvider.h"
 #include "domain/providers/ProgressProvider.h"
+#include "presentation/common/EditDialogPrompts.h"
 #include "presentation/common/Responsive.h"
 #include "presentation/common/SessionExpiredPopup.h"
 #include "presentation/common/SnackBar.h"
@@ -87,6 +88,8 @@ void DalmiTulvo::installUserInterfaceHooks()
             errorlogSnackBar(w, communicationError);
     };
     Errorlog::installUserInterface(std::move(ui));
+    // The field-edit flow of every screen asks through the real dialogs.
+    EditDataManager::setPrompts(std::make_shared<EditDialogPrompts>(contextWidget));
 }
 
 void DalmiTulvo::updateLoader(bool show)

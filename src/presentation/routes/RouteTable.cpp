@@ -6,7 +6,10 @@
 #include "presentation/screens/dq/DQDescriptionStep1Screen.h"
 #include "presentation/screens/dq/DQDocumentationStep3Screen.h"
 #include "presentation/screens/dq/DQServicePerformanceStep4Screen.h"
+#include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
+#include "presentation/screens/logbook/LogBookViewScreen.h"
+#include "presentation/screens/logbook/LogbookScreen.h"
 #include "presentation/screens/login/AuthenticationScreen.h"
 #include "presentation/screens/settings/TulvoSettingsScreen.h"
 
@@ -24,6 +27,9 @@ void registerScreenPages(RoutePageRegistry &pages)
 {
     pages.add<AuthenticationRoute>([] { return new AuthenticationScreen; });
     pages.add<HomeRoute>([] { return new HomeScreen; });
+    pages.add<DashboardRoute>([](const DashboardRouteArgs &args) {
+        return new DashboardScreen(args.showSampleLogBookWarning);
+    });
     pages.add<TulvoSettingsRoute>([] { return new TulvoSettingsScreen; });
     pages.add<CreateDQRoute>([] { return new CreateDQScreen; });
     pages.add<DQDescriptionStep1Route>([](const DQDescriptionStep1RouteArgs &a) { return new DQDescriptionStep1Screen(a); });
@@ -34,4 +40,7 @@ void registerScreenPages(RoutePageRegistry &pages)
     pages.add<DQDecisonForBalanceStep5Route>(
         [](const DQDecisonForBalanceStep5RouteArgs &a) { return new DQDecisonForBalanceStep5Screen(a); });
     pages.add<DQAcceptanceStep6Route>([](const DQAcceptanceStep6RouteArgs &a) { return new DQAcceptanceStep6Screen(a); });
+    pages.add<LogbookRoute>([] { return new LogbookScreen; });
+    pages.add<LogBookViewRoute>(
+        [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });
 }

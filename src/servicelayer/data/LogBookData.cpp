@@ -104,8 +104,11 @@ QCoro::Task<> LogBookData::insertLogBookData(LogBookDetails logBook, LogBookStat
     const QString time = now();
 
     // Everything is prepared before the transaction opens: nothing else can
-    // run between its statements.
+    // run between its statements. Rows an earlier attempt left for the same
+    // logbook are replaced, so taking it offline again never stores it twice.
     const QList<SqlCommand> commands = {
+        {QStringLiteral("DELETE FROM TulvoCommonValues WHERE logBookID = ?"), {*logBook.logBookID}},
+        {QStringLiteral("DELETE FROM TulvoLogBook WHERE logBookID = ?"), {*logBook.logBookID}},
         {insertCommonValuesSql,
          {encryptedJson(values.toJson()), *logBook.logBookID, QString::number(userNumber), time,
           QString::number(userNumber), time}},

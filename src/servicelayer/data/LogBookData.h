@@ -40,8 +40,9 @@ public:
 
     // Takes a logbook offline: its common values, its row and its first
     // progress record are written in one transaction, so a failure leaves
-    // nothing of it behind. Fails before writing when the ranges are missing
-    // or a range lacks its maximum or read-out weight.
+    // nothing of it behind. Storing a logbook again replaces its earlier
+    // common values, row and progress record. Fails before writing when the
+    // ranges are missing or a range lacks its maximum or read-out weight.
     QCoro::Task<> insertLogBookData(LogBookDetails logBook, LogBookStatusDetails firstStatus);
 
     // The progress record a logbook taken offline starts with: offline, in

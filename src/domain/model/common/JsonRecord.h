@@ -478,9 +478,6 @@ public:
     // Only rows whose isDefault is explicitly false may be deleted.
     virtual bool deletable() const = 0;
     virtual std::optional<bool> defaultFlag() const = 0;
-    // The Base64 PNG of the row's signature, for records that carry one
-    // (whatever their JSON key for it); nothing for the others.
-    virtual std::optional<QString> signatureImage() const = 0;
 };
 
 template <class Derived>
@@ -500,13 +497,6 @@ struct GridRowRecord : JsonRecord<Derived>, GridRow {
     void setSelected(bool s) override { isSelected = s; }
     bool deletable() const override { return isDefault.has_value() && !*isDefault; }
     std::optional<bool> defaultFlag() const override { return isDefault; }
-    std::optional<QString> signatureImage() const override
-    {
-        if constexpr (requires(const Derived &d) { std::optional<QString>(d.signature); })
-            return static_cast<const Derived &>(*this).signature;
-        else
-            return std::nullopt;
-    }
 };
 
 // Envelope of every server answer with a typed payload.

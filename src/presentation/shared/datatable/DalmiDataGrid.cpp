@@ -1,8 +1,11 @@
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 
+#include "presentation/common/CommonHelperUi.h"
+
 #include "presentation/common/Constants.h"
 #include "presentation/common/Responsive.h"
 #include "presentation/common/TulvoIcon.h"
+#include "presentation/form-controls/TulvoAvatar.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoLoader.h"
 #include "presentation/helpers/CommonHelper.h"
@@ -14,10 +17,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <QSvgRenderer>
 #include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -78,16 +79,8 @@ QPixmap flagPixmap(const QString &language, qreal dpr)
     p.setPen(Qt::NoPen);
     p.setBrush(shadow);
     p.drawEllipse(centre, side / 2.0, side / 2.0);
-    const QRectF circle(margin, margin, flagSize, flagSize);
-    QPainterPath clip;
-    clip.addEllipse(circle);
-    p.setClipPath(clip);
-    QSvgRenderer svg(QStringLiteral(":/assets/images/factory/%1logo.svg").arg(language));
-    const QSizeF natural = svg.defaultSize();
-    const double scale = std::max(circle.width() / natural.width(), circle.height() / natural.height());
-    const QSizeF drawn = natural * scale;
-    svg.render(&p, QRectF(centre.x() - drawn.width() / 2, centre.y() - drawn.height() / 2, drawn.width(),
-                          drawn.height()));
+    TulvoFlagCircleAvatar::paintFlag(&p, QRectF(margin, margin, flagSize, flagSize),
+                                     QStringLiteral(":/assets/images/factory/%1logo.svg").arg(language));
     p.end();
     cache.insert(key, pm);
     return pm;
@@ -107,9 +100,8 @@ QPixmap signaturePixmap(const QString &base64)
         return *pm;
     QPixmap pm;
     try {
-        const auto bytes = CommonHelper::convertStringToBytes(base64);
-        if (bytes)
-            pm.loadFromData(*bytes);
+        if (const std::optional<QImage> image = CommonHelperUi::convertBytesToImage(base64))
+            pm = QPixmap::fromImage(*image);
     } catch (...) {
         logFailure(QStringLiteral("convertBytesToImage"));
     }

@@ -2,6 +2,7 @@
 
 #include "domain/model/common/RecordErrors.h"
 #include "presentation/common/TulvoIcon.h"
+#include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/Errorlog.h"
 
@@ -181,7 +182,9 @@ DalmiDataGridModel::Row DalmiDataGridModel::computeRow(int index) const
         QColor color = Qt::black;
         switch (cellKind(column)) {
         case CellKind::signature:
-            r.signature = record->signatureImage();
+            r.signature = _params->rows.signatureAt(index);
+            // A text that is not Base64 is a fault of the row, like a missing key.
+            CommonHelper::convertStringToBytes(r.signature);
             break;
         case CellKind::language:
             if (const auto v = optionalValue(*record, "isSampleLogBook"); v && v->is_boolean())

@@ -2,6 +2,7 @@
 
 #include "domain/model/common/JsonRecord.h"
 
+#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +15,8 @@
 // records (or of pointers to them), optionally wrapped in std::optional; an
 // absent list (default-constructed, a null pointer or an empty optional)
 // counts as empty. The list must outlive the grid or be replaced first.
+// A record with a member `signature` (Base64 PNG, whatever its JSON key)
+// offers it to the grid's signature column; other records offer nothing.
 class GridRows {
 public:
     GridRows() = default;
@@ -25,11 +28,16 @@ public:
             return;
         _size = [rows] { return sizeOf(*rows); };
         _at = [rows](int i) { return rowAt(*rows, i); };
+        _signatureAt = [rows](int i) { return signatureOf(elementAt(*rows, i)); };
     }
 
     int size() const { return _size ? _size() : 0; }
     GridRow *at(int index) const { return _at && index >= 0 && index < size() ? _at(index) : nullptr; }
     bool isAbsent() const { return !_size; }
+    std::optional<QString> signatureAt(int index) const
+    {
+        return _signatureAt && index >= 0 && index < size() ? _signatureAt(index) : std::nullopt;
+    }
 
 private:
     template <class T>
@@ -53,14 +61,32 @@ private:
     }
 
     template <class C>
-    static GridRow *rowAt(C &rows, int i)
+    static auto &elementAt(C &rows, int i)
     {
         if constexpr (requires { rows.has_value(); })
-            return asRow((*rows)[i]);
+            return (*rows)[i];
         else
-            return asRow(rows[i]);
+            return rows[i];
+    }
+
+    template <class C>
+    static GridRow *rowAt(C &rows, int i)
+    {
+        return asRow(elementAt(rows, i));
+    }
+
+    template <class T>
+    static std::optional<QString> signatureOf(T &element)
+    {
+        if constexpr (std::is_pointer_v<T> || requires { element.get(); element.operator->(); })
+            return signatureOf(*element);
+        else if constexpr (requires { std::optional<QString>(element.signature); })
+            return element.signature;
+        else
+            return std::nullopt;
     }
 
     std::function<int()> _size;
     std::function<GridRow *(int)> _at;
+    std::function<std::optional<QString>(int)> _signatureAt;
 };

@@ -144,7 +144,6 @@ struct CountingRow : GridRow {
     void setSelected(bool) override {}
     bool deletable() const override { return false; }
     std::optional<bool> defaultFlag() const override { return true; }
-    std::optional<QString> signatureImage() const override { return std::nullopt; }
 };
 
 } // namespace
@@ -422,6 +421,17 @@ private slots:
         std::vector<AccessoriesStep> rows{accessory("Printer", false)};
         auto *grid = new DalmiDataGrid({{"LBLName"}}, {"noSuchKey"}, &rows, [](GridRow &, int) {}, [](int, bool) {},
                                        800);
+        Host host(grid);
+        QTRY_VERIFY(grid->isShowingError());
+    }
+
+    void unreadableSignatureShowsTheErrorBox()
+    {
+        std::vector<Reviewer> team(1);
+        team[0].reviewerFullName = QStringLiteral("Anna Berg");
+        team[0].signature = QStringLiteral("not Base64!");
+        auto *grid = new DalmiDataGrid({{"LBLName"}, {"LBLSignature"}}, {"reviewerFullName", "reviewerFullName"},
+                                       &team, [](GridRow &, int) {}, [](int, bool) {}, 900);
         Host host(grid);
         QTRY_VERIFY(grid->isShowingError());
     }
