@@ -2,6 +2,7 @@
 
 #include "domain/providers/LayoutProvider.h"
 #include "presentation/common/BottomNavigationBarWidget.h"
+#include "presentation/common/CommonHelperUi.h"
 #include "presentation/common/SnackBar.h"
 #include "presentation/common/TrLabel.h"
 #include "presentation/common/TulvoIcon.h"
@@ -198,9 +199,7 @@ void StepView::rebuildFooter()
 
 void StepView::pointAtError(QWidget *field, const QString &errorText)
 {
-    if (field)
-        _scroll->ensureWidgetVisible(field, 0, 40);
-    errorSnackBar(this, errorText);
+    CommonHelperUi::errorPointer(field, this, errorText);
 }
 
 void StepView::setSaveButtonOutlined(bool outlined)

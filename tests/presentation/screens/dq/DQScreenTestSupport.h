@@ -76,6 +76,11 @@ public:
     // work (offline: the logbook is also taken into the local database).
     qint64 newLogbook(bool offline)
     {
+        // A start page of an earlier test left the progress column beside it; a
+        // shown column follows a change of the opened logbook and would open
+        // its start page over the screen under test.
+        layout()->setQualificationProgress(false);
+        QTest::qWait(0);
         server().control({{"resetData", true}});
         ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
         Json form = storetest::sampleLogBook(0).toJson();
