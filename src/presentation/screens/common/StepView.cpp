@@ -217,6 +217,9 @@ void StepView::rebuildForm()
         _form->deleteLater();
     _form = _createForm(this);
     _scroll->setWidget(_form);
+    // setWidget gives the form an opaque window-coloured background; the step
+    // page's own colour shows through instead.
+    _form->setAutoFillBackground(false);
 }
 
 // ---- the flow --------------------------------------------------------------------
