@@ -626,8 +626,15 @@ private slots:
         QVERIFY(_dq.received("api/v1/DQ/Step5").empty());
         QTest::keyClicks(form->modelField()->lineEdit(), "XS-4200");
 
-        // A chosen default accessory needs its type.
+        // At a narrow window the table stays inside the form's visible area.
+        _dq.root()->resize(1000, 800);
         auto *grid = qobject_cast<DalmiDataGrid *>(form->accessoriesGrid());
+        QVERIFY(grid);
+        QWidget *visible = screen->view()->scrollArea()->viewport();
+        QTRY_VERIFY(grid->params().gridWidth > 0 && grid->params().gridWidth < visible->width());
+        QTRY_VERIFY(grid->mapTo(visible, QPoint(grid->width(), 0)).x() <= visible->width());
+
+        // A chosen default accessory needs its type.
         QVERIFY(grid && !grid->checkBoxRect(1).isEmpty());
         QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, grid->checkBoxRect(1).center());
         QVERIFY(form->accessories()[1].isSelected.value_or(false));
