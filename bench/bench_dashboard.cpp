@@ -216,13 +216,16 @@ public:
         settle();
     }
 
-    // The work a change leaves for the event loop: deferred deletes, layout,
-    // then a synchronous paint of the whole window.
+    // The work a change leaves for the event loop: deferred deletes, layout
+    // and the paint of what changed. A change that asked for no paint at all
+    // is painted whole, so that no iteration leaves its drawing undone.
     void settle()
     {
+        _paints.count = 0;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
-        _window.repaint();
+        if (_paints.count == 0)
+            _window.repaint();
     }
 
 private:
@@ -240,6 +243,7 @@ private:
         AppSettings::instance().loadFromMap(Json{{"baseurl", "127.0.0.1:" + std::to_string(_server->port())},
                                                  {"secureapi", "false"},
                                                  {"apiTimeoutSeconds", "30"}});
+        qApp->installEventFilter(&_paints);
         _window.setObjectName(QStringLiteral("benchWindow"));
         auto *column = new QVBoxLayout(&_window);
         column->setContentsMargins(0, 0, 0, 0);
@@ -274,6 +278,18 @@ private:
         transaction.commit();
     }
 
+    // Counts the paint events of the window and its children.
+    struct PaintCounter : QObject {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++count;
+            return false;
+        }
+    };
+
+    PaintCounter _paints;
     QTemporaryDir _dir;
     DashboardView _offline;
     std::unique_ptr<ListServer> _server;

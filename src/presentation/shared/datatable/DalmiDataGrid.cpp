@@ -677,22 +677,40 @@ void DalmiDataGrid::layoutColumns()
     const QFontMetrics headingMetrics(header->titleFont());
     const int count = _model->contentColumns();
     QList<int> preferred;
+    // The least each column can do with: its check box, signature or flag,
+    // else the longest word of its heading (headings wrap, texts are cut) or,
+    // when even that is too wide for the grid, a few letters; and its arrow.
+    QList<int> least;
+    QList<int> fewLetters;
     int total = 0;
+    int leastTotal = 0;
+    int fewLettersTotal = 0;
     for (int i = 0; i < count; ++i) {
         const ColumnConfig &c = *_params.columnConfigs.at(i).config;
-        int width = c.columnWidth > 0 ? int(c.columnWidth)
-                                      : std::min(240, headingMetrics.horizontalAdvance(_params.columnConfigs.at(i).title.text()));
-        if (header->showsArrow(i))
-            width += arrowSize + 4;
+        const QString title = _params.columnConfigs.at(i).title.text();
+        int width = c.columnWidth > 0 ? int(c.columnWidth) : std::min(240, headingMetrics.horizontalAdvance(title));
+        const int arrow = header->showsArrow(i) ? arrowSize + 4 : 0;
+        width += arrow;
+        int longestWord = 0;
+        for (const QString &word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            longestWord = std::max(longestWord, headingMetrics.horizontalAdvance(word) + 1);
+        int floor = std::min(std::max(40, longestWord), width - arrow) + arrow;
+        int letters = 40 + arrow;
         switch (_model->cellKind(i)) {
-        case DalmiDataGridModel::CellKind::accessory: width = std::max(width, 400); break;
-        case DalmiDataGridModel::CellKind::signature: width = std::max(width, 100); break;
-        case DalmiDataGridModel::CellKind::language: width = std::max(width, flagSize + 6); break;
-        default: width = std::max(width, 40); break;
+        case DalmiDataGridModel::CellKind::accessory: letters = floor = width = std::max(width, 400); break;
+        case DalmiDataGridModel::CellKind::signature: letters = floor = std::max(floor, 100); break;
+        case DalmiDataGridModel::CellKind::language: letters = floor = flagSize + 6; break;
+        default: letters = std::min(letters, floor); break;
         }
-        width += 2 * cellPadding;
+        width = std::max(width, floor) + 2 * cellPadding;
+        floor += 2 * cellPadding;
+        letters += 2 * cellPadding;
         preferred << width;
+        least << floor;
+        fewLetters << letters;
         total += width;
+        leastTotal += floor;
+        fewLettersTotal += letters;
     }
     const int actions = actionsColumnWidth();
     // A list that scrolls inside the grid gives its scroll bar's width.
@@ -700,13 +718,27 @@ void DalmiDataGrid::layoutColumns()
         ? _view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, _view)
         : 0;
     const int available = int(_params.gridWidth) - actions - scrollBar;
-    _horizontalOverflow = total > available;
-    // Spare width goes to the columns in proportion to what they ask for.
+    if (leastTotal > available) {
+        least = fewLetters;
+        leastTotal = fewLettersTotal;
+    }
+    // Only a grid too narrow for the least of every column scrolls sideways.
+    _horizontalOverflow = leastTotal > available;
     if (total > 0 && available > total) {
+        // Spare width goes to the columns in proportion to what they ask for.
         const double factor = double(available) / total;
         int used = 0;
         for (int i = 0; i < count; ++i) {
             preferred[i] = i + 1 == count ? available - used : int(preferred[i] * factor);
+            used += preferred[i];
+        }
+    } else if (total > available && !_horizontalOverflow) {
+        // Short of room: every column gives up the same share of what it asks
+        // for above its least, so the row actions stay in sight.
+        const double keep = double(available - leastTotal) / (total - leastTotal);
+        int used = 0;
+        for (int i = 0; i < count; ++i) {
+            preferred[i] = i + 1 == count ? available - used : least[i] + int((preferred[i] - least[i]) * keep);
             used += preferred[i];
         }
     }
