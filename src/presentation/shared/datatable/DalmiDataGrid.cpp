@@ -37,6 +37,7 @@ constexpr int arrowSize = 16;
 constexpr int flagSize = 24;
 constexpr int accessoryCheckBoxRows = 4;   // only the four default accessories can be ticked
 constexpr int shrinkWrappedRows = 10;      // shorter lists never scroll inside the grid
+constexpr int shortText = 100;             // cell texts up to this wide (dates, states) are never cut
 
 QColor divider() { return withOpacity(0xFF000000, 0.12); }
 
@@ -675,7 +676,9 @@ void DalmiDataGrid::layoutColumns()
         return;
     auto *header = static_cast<GridHeader *>(_view->horizontalHeader());
     const QFontMetrics headingMetrics(header->titleFont());
+    const QFontMetrics cellMetrics(tulvoFont(responsiveWidgetSizer(_view, 12, 14)));
     const int count = _model->contentColumns();
+    const int firstRows = std::min(_model->rowCount(), shrinkWrappedRows);
     QList<int> preferred;
     // The least each column can do with: its check box, signature or flag,
     // else the longest word of its heading (headings wrap, texts are cut) or,
@@ -700,7 +703,16 @@ void DalmiDataGrid::layoutColumns()
         case DalmiDataGridModel::CellKind::accessory: letters = floor = width = std::max(width, 400); break;
         case DalmiDataGridModel::CellKind::signature: letters = floor = std::max(floor, 100); break;
         case DalmiDataGridModel::CellKind::language: letters = floor = flagSize + 6; break;
-        default: letters = std::min(letters, floor); break;
+        default:
+            letters = std::min(letters, floor);
+            // Room for the short values of the first rows.
+            for (int r = 0; r < firstRows; ++r) {
+                const DalmiDataGridModel::Row *row = _model->row(r);
+                const int text = row ? cellMetrics.horizontalAdvance(row->texts.value(i)) + 1 : 0;
+                if (text <= shortText)
+                    floor = std::max(floor, text);
+            }
+            break;
         }
         width = std::max(width, floor) + 2 * cellPadding;
         floor += 2 * cellPadding;
