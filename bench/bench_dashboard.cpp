@@ -185,7 +185,7 @@ private:
 };
 
 // One per process, made on first use and gone before the application: the
-// database with the logbooks taken offline through the real store, the list
+// database holding the logbooks as taking them offline stores them, the list
 // server and the window.
 class Fixture;
 std::unique_ptr<Fixture> theFixture;
