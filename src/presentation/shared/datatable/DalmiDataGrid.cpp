@@ -12,6 +12,7 @@
 #include "presentation/helpers/Errorlog.h"
 
 #include <QCache>
+#include <cmath>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -675,54 +676,53 @@ void DalmiDataGrid::layoutColumns()
     if (!_view)
         return;
     auto *header = static_cast<GridHeader *>(_view->horizontalHeader());
-    const QFontMetrics headingMetrics(header->titleFont());
+    const QFontMetricsF headingMetrics(header->titleFont());
     const QFontMetrics cellMetrics(tulvoFont(responsiveWidgetSizer(_view, 12, 14)));
     const int count = _model->contentColumns();
     const int firstRows = std::min(_model->rowCount(), shrinkWrappedRows);
     QList<int> preferred;
-    // The least each column can do with: its check box, signature or flag,
-    // else the longest word of its heading (headings wrap, texts are cut) or,
-    // when even that is too wide for the grid, a few letters; and its arrow.
-    QList<int> least;
-    QList<int> fewLetters;
+    // What each column can do with when the grid is short of room, from the
+    // most to the least comfortable: the longest word of its heading and the
+    // short values of its first rows (dates, states); the longest word alone
+    // (longer values are cut); a few letters. Check boxes, signatures and
+    // flags keep their room and every column its sort arrow; headings wrap.
+    constexpr int tiers = 3;
+    QList<int> least[tiers];
+    int leastTotal[tiers] = {0, 0, 0};
     int total = 0;
-    int leastTotal = 0;
-    int fewLettersTotal = 0;
     for (int i = 0; i < count; ++i) {
         const ColumnConfig &c = *_params.columnConfigs.at(i).config;
         const QString title = _params.columnConfigs.at(i).title.text();
-        int width = c.columnWidth > 0 ? int(c.columnWidth) : std::min(240, headingMetrics.horizontalAdvance(title));
+        int width = c.columnWidth > 0 ? int(c.columnWidth) : std::min(240, int(std::ceil(headingMetrics.horizontalAdvance(title))));
         const int arrow = header->showsArrow(i) ? arrowSize + 4 : 0;
         width += arrow;
         int longestWord = 0;
         for (const QString &word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            longestWord = std::max(longestWord, headingMetrics.horizontalAdvance(word) + 1);
-        int floor = std::min(std::max(40, longestWord), width - arrow) + arrow;
-        int letters = 40 + arrow;
+            longestWord = std::max(longestWord, int(std::ceil(headingMetrics.horizontalAdvance(word))));
+        int words = std::max(40, longestWord) + arrow;
+        int values = words;
+        int letters = std::min(40 + arrow, words);
         switch (_model->cellKind(i)) {
-        case DalmiDataGridModel::CellKind::accessory: letters = floor = width = std::max(width, 400); break;
-        case DalmiDataGridModel::CellKind::signature: letters = floor = std::max(floor, 100); break;
-        case DalmiDataGridModel::CellKind::language: letters = floor = flagSize + 6; break;
+        case DalmiDataGridModel::CellKind::accessory: letters = words = values = width = std::max(width, 400); break;
+        case DalmiDataGridModel::CellKind::signature: letters = words = values = std::max(words, 100); break;
+        case DalmiDataGridModel::CellKind::language: letters = words = values = flagSize + 6; break;
         default:
-            letters = std::min(letters, floor);
-            // Room for the short values of the first rows.
             for (int r = 0; r < firstRows; ++r) {
                 const DalmiDataGridModel::Row *row = _model->row(r);
                 const int text = row ? cellMetrics.horizontalAdvance(row->texts.value(i)) + 1 : 0;
                 if (text <= shortText)
-                    floor = std::max(floor, text);
+                    values = std::max(values, text);
             }
             break;
         }
-        width = std::max(width, floor) + 2 * cellPadding;
-        floor += 2 * cellPadding;
-        letters += 2 * cellPadding;
+        width = std::max(width, values) + 2 * cellPadding;
         preferred << width;
-        least << floor;
-        fewLetters << letters;
         total += width;
-        leastTotal += floor;
-        fewLettersTotal += letters;
+        const int floors[tiers] = {values, words, letters};
+        for (int t = 0; t < tiers; ++t) {
+            least[t] << floors[t] + 2 * cellPadding;
+            leastTotal[t] += floors[t] + 2 * cellPadding;
+        }
     }
     const int actions = actionsColumnWidth();
     // A list that scrolls inside the grid gives its scroll bar's width.
@@ -730,12 +730,11 @@ void DalmiDataGrid::layoutColumns()
         ? _view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, _view)
         : 0;
     const int available = int(_params.gridWidth) - actions - scrollBar;
-    if (leastTotal > available) {
-        least = fewLetters;
-        leastTotal = fewLettersTotal;
-    }
-    // Only a grid too narrow for the least of every column scrolls sideways.
-    _horizontalOverflow = leastTotal > available;
+    int tier = 0;
+    while (tier + 1 < tiers && leastTotal[tier] > available)
+        ++tier;
+    // Only a grid too narrow for a few letters of every column scrolls sideways.
+    _horizontalOverflow = leastTotal[tier] > available;
     if (total > 0 && available > total) {
         // Spare width goes to the columns in proportion to what they ask for.
         const double factor = double(available) / total;
@@ -747,10 +746,11 @@ void DalmiDataGrid::layoutColumns()
     } else if (total > available && !_horizontalOverflow) {
         // Short of room: every column gives up the same share of what it asks
         // for above its least, so the row actions stay in sight.
-        const double keep = double(available - leastTotal) / (total - leastTotal);
+        const QList<int> &floor = least[tier];
+        const double keep = double(available - leastTotal[tier]) / (total - leastTotal[tier]);
         int used = 0;
         for (int i = 0; i < count; ++i) {
-            preferred[i] = i + 1 == count ? available - used : least[i] + int((preferred[i] - least[i]) * keep);
+            preferred[i] = i + 1 == count ? available - used : floor[i] + int((preferred[i] - floor[i]) * keep);
             used += preferred[i];
         }
     }
