@@ -423,12 +423,14 @@ void BM_DashboardGridPageSwitch(benchmark::State &state)
 
 } // namespace
 
+// Each benchmark and its raw baseline run with the same options, so that
+// their names pair up in scripts/bench.
 BENCHMARK(BM_DashboardOfflineList)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_DashboardOfflineList_Raw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DashboardOfflineList_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_DashboardPageSwitch)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_DashboardPageSwitch_Raw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DashboardPageSwitch_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_DashboardSort)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_DashboardSort_Raw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DashboardSort_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_DashboardGridPageSwitch)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 int main(int argc, char **argv)
