@@ -25,15 +25,15 @@
 #include "servicelayer/security/Crypto.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
+#include "support/AwaitTask.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
-#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,39 +46,6 @@ constexpr int Pages = Logbooks / PageSize;
 const QString benchKey = QStringLiteral("Tk4#vQ9!mZ2@pL7$wR1%nB6^cX3&hJ8*");
 const QString rawListQuery = QStringLiteral("SELECT logBookID, logBookNumber, createdBy, createdOn, logBookStartOff, "
                                             "qualificationStatus FROM TulvoLogBook ");
-
-template <class T>
-T run(QCoro::Task<T> task)
-{
-    QEventLoop loop;
-    std::optional<T> result;
-    std::exception_ptr error;
-    bool done = false;
-    auto runner = [&]() -> QCoro::Task<> {
-        try {
-            result = co_await std::move(task);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-        loop.quit();
-    };
-    auto running = runner();
-    if (!done)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
-}
-
-void run(QCoro::Task<> task)
-{
-    auto wrapped = [](QCoro::Task<> t) -> QCoro::Task<int> {
-        co_await std::move(t);
-        co_return 0;
-    };
-    run(wrapped(std::move(task)));
-}
 
 // Logbooks that differ where the list shows them: maker, type, company,
 // officer, language and status.
@@ -233,12 +200,12 @@ private:
     {
         Crypto::setKey(benchKey);
         TulvoLocalStorage::setServiceName(QStringLiteral("tulvo-dashboard-bench"));
-        run(TulvoLocalStorage::writeToStore(QStringLiteral("appUserId"), QStringLiteral("42")));
-        run(TulvoLocalStorage::writeToStore(QStringLiteral("token"), QStringLiteral("bench-token")));
+        awaitTask(TulvoLocalStorage::writeToStore(QStringLiteral("appUserId"), QStringLiteral("42")));
+        awaitTask(TulvoLocalStorage::writeToStore(QStringLiteral("token"), QStringLiteral("bench-token")));
         AppPaths::setDataFolderOverride(_dir.filePath(QStringLiteral("data")));
-        run(DBHelper::initializeSchema(_dir.filePath(QStringLiteral("bench.db"))));
+        awaitTask(DBHelper::initializeSchema(_dir.filePath(QStringLiteral("bench.db"))));
         fill();
-        _offline = run(OfflineDashboardList::load());
+        _offline = awaitTask(OfflineDashboardList::load());
         _server = std::make_unique<ListServer>(offlineRows());
         AppSettings::instance().loadFromMap(Json{{"baseurl", "127.0.0.1:" + std::to_string(_server->port())},
                                                  {"secureapi", "false"},
@@ -307,7 +274,7 @@ void BM_DashboardOfflineList(benchmark::State &state)
     auto *widget = new DashboardWidget(DashboardView{}, QStringLiteral("true"));
     fixture.show(widget);
     for (auto _ : state) {
-        run(widget->_getOfflineLogbooks());
+        awaitTask(widget->_getOfflineLogbooks());
         fixture.settle();
     }
     if (widget->rows().size() != size_t(Logbooks))
@@ -329,7 +296,7 @@ void BM_DashboardOfflineList_Raw(benchmark::State &state)
 DashboardWidget *onlineDashboard(Fixture &fixture)
 {
     const DashboardView first =
-        run(LogBookRepo().getQualificationsList(DashboardListRequest::firstLoad(QStringLiteral("42"))));
+        awaitTask(LogBookRepo().getQualificationsList(DashboardListRequest::firstLoad(QStringLiteral("42"))));
     auto *widget = new DashboardWidget(first, QStringLiteral("false"));
     fixture.show(widget);
     return widget;
@@ -344,7 +311,7 @@ void BM_DashboardPageSwitch(benchmark::State &state)
     bool wrong = false;
     for (auto _ : state) {
         page = page % Pages + 1;
-        run(widget->_paginationclick(page));
+        awaitTask(widget->_paginationclick(page));
         fixture.settle();
         wrong = wrong || widget->rows().size() != size_t(PageSize)
             || widget->rows().front().logBookID != fixture.offlineRows().at(size_t(page - 1) * PageSize).logBookID;
@@ -377,7 +344,7 @@ void BM_DashboardSort(benchmark::State &state)
         const int column = 1 + tap % 7;
         const bool ascending = (tap / 7) % 2 == 0;
         ++tap;
-        run(widget->_sortClickEvent(column, ascending));
+        awaitTask(widget->_sortClickEvent(column, ascending));
         fixture.settle();
         wrong = wrong || widget->activeSortColumn() != column - 1 || widget->rows().size() != size_t(PageSize);
     }
