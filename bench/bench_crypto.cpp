@@ -1,4 +1,5 @@
-// Field cipher throughput on a record-sized value, next to raw OpenSSL on the same bytes.
+// Field cipher throughput on a record-sized value, next to raw OpenSSL on the same bytes
+// (BM_Name_Raw is the baseline of BM_Name; see scripts/bench).
 #include "servicelayer/security/Crypto.h"
 
 #include <benchmark/benchmark.h>
@@ -45,7 +46,7 @@ void BM_CryptoDecrypt(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * encrypted.size());
 }
 
-void BM_RawEvpEncrypt(benchmark::State &state)
+void BM_CryptoEncrypt_Raw(benchmark::State &state)
 {
     const QByteArray key = benchKey.toLatin1();
     const QByteArray plain = record().toUtf8();
@@ -67,9 +68,33 @@ void BM_RawEvpEncrypt(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * plain.size());
 }
 
+// The same decryption with OpenSSL alone: the bytes of the encrypted text, then UTF-8 back to text.
+void BM_CryptoDecrypt_Raw(benchmark::State &state)
+{
+    Crypto::setKey(benchKey);
+    const QString encrypted = Crypto::encrypt(record());
+    const QByteArray key = benchKey.toLatin1();
+    const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
+    QByteArray out(encrypted.size() + 16, Qt::Uninitialized);
+    for (auto _ : state) {
+        const QByteArray input = encrypted.toLatin1();
+        EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+        auto *o = reinterpret_cast<unsigned char *>(out.data());
+        int n = 0;
+        int last = 0;
+        EVP_DecryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, k, k);
+        EVP_DecryptUpdate(ctx, o, &n, reinterpret_cast<const unsigned char *>(input.constData()), int(input.size()));
+        EVP_DecryptFinal_ex(ctx, o + n, &last);
+        EVP_CIPHER_CTX_free(ctx);
+        benchmark::DoNotOptimize(QString::fromUtf8(out.constData(), n + last));
+    }
+    state.SetBytesProcessed(state.iterations() * encrypted.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_CryptoEncrypt);
 BENCHMARK(BM_CryptoDecrypt);
-BENCHMARK(BM_RawEvpEncrypt);
+BENCHMARK(BM_CryptoEncrypt_Raw);
+BENCHMARK(BM_CryptoDecrypt_Raw);
 BENCHMARK_MAIN();

@@ -168,7 +168,7 @@ void BM_TakeOffline(benchmark::State &state)
     rowsPerSecond(state);
 }
 
-void BM_RawInsertSameBytes(benchmark::State &state)
+void BM_TakeOffline_Raw(benchmark::State &state)
 {
     setUp();
     Database database;
@@ -239,7 +239,7 @@ void BM_LoadOfflineList(benchmark::State &state)
     rowsPerSecond(state);
 }
 
-void BM_RawSelectSameBytes(benchmark::State &state)
+void BM_LoadOfflineList_Raw(benchmark::State &state)
 {
     setUp();
     Database database;
@@ -256,11 +256,11 @@ void BM_RawSelectSameBytes(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_TakeOffline)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RawInsertSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TakeOffline_Raw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EncodeAndEncrypt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadUserFromSecureStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadOfflineList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSelectSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOfflineList_Raw)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

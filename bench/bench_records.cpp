@@ -55,8 +55,19 @@ template <class R>
 void runRoundTrip(benchmark::State &state, const std::string &text)
 {
     for (auto _ : state) {
-        const R record = R::fromJson(Json::parse(text));
+        const R record = R::fromJson(json::parse(std::string_view(text)));
         std::string out = record.toJson().dump();
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+
+// The baseline: the same text parsed and written by nlohmann-json alone.
+void runRawRoundTrip(benchmark::State &state, const std::string &text)
+{
+    for (auto _ : state) {
+        const Json value = Json::parse(text);
+        std::string out = value.dump();
         benchmark::DoNotOptimize(out);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
@@ -68,11 +79,23 @@ void BM_LogBookDetails(benchmark::State &state)
 }
 BENCHMARK(BM_LogBookDetails)->Arg(50);
 
+void BM_LogBookDetails_Raw(benchmark::State &state)
+{
+    runRawRoundTrip(state, logBookJson(int(state.range(0))).dump());
+}
+BENCHMARK(BM_LogBookDetails_Raw)->Arg(50);
+
 void BM_DashboardPage(benchmark::State &state)
 {
     runRoundTrip<DashboardView>(state, dashboardPageJson(int(state.range(0))).dump());
 }
 BENCHMARK(BM_DashboardPage)->Arg(100);
+
+void BM_DashboardPage_Raw(benchmark::State &state)
+{
+    runRawRoundTrip(state, dashboardPageJson(int(state.range(0))).dump());
+}
+BENCHMARK(BM_DashboardPage_Raw)->Arg(100);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "domain/providers/LayoutProvider.h"
 #include "domain/providers/ProgressProvider.h"
+#include "presentation/common/EditDialogPrompts.h"
 #include "presentation/common/Responsive.h"
 #include "presentation/common/SessionExpiredPopup.h"
 #include "presentation/common/SnackBar.h"
@@ -10,6 +11,7 @@
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/LoaderHook.h"
 #include "presentation/routes/AppRouter.h"
+#include "presentation/screens/layouts/WindowControls.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -39,7 +41,7 @@ QWidget *contextWidget(QObject *context)
 
 DalmiTulvo::DalmiTulvo(QWidget *parent)
     : QWidget(parent), _layout(new LayoutProvider(this)), _progress(new ProgressProvider(this)),
-      _router(new AppRouter(this))
+      _router(new AppRouter(this)), _resizeFrame(new WindowResizeFrame(this))
 {
     setObjectName(QStringLiteral("DalmiTulvo"));
     setWindowTitle(QStringLiteral("Tulvo"));
@@ -79,6 +81,8 @@ void DalmiTulvo::installUserInterfaceHooks()
             errorlogSnackBar(w, communicationError);
     };
     Errorlog::installUserInterface(std::move(ui));
+    // The field-edit flow of every screen asks through the real dialogs.
+    EditDataManager::setPrompts(std::make_shared<EditDialogPrompts>(contextWidget));
 }
 
 void DalmiTulvo::updateLoader(bool show)

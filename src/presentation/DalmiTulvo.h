@@ -6,6 +6,7 @@ class AppRouter;
 class LayoutProvider;
 class ProgressProvider;
 class TulvoLoader;
+class WindowResizeFrame;
 
 // The root object: the program's window. It owns the router and the two
 // application-wide state objects for the whole run, draws the global loader
@@ -22,6 +23,8 @@ public:
     LayoutProvider *layoutProvider() const { return _layout; }
     ProgressProvider *progressProvider() const { return _progress; }
     TulvoLoader *loader() const { return _loader; }
+    // Resizing by the edges and corners while the window draws its own frame.
+    WindowResizeFrame *resizeFrame() const { return _resizeFrame; }
 
     // Shows the first route (login).
     void start();
@@ -39,5 +42,6 @@ private:
     ProgressProvider *_progress;
     AppRouter *_router;
     TulvoLoader *_loader = nullptr;
+    WindowResizeFrame *_resizeFrame;
     bool _wasDesktop = false;
 };

@@ -18,14 +18,39 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QtTest>
 
 // Draws the basic controls together and saves the picture (TULVO_SHOT_DIR or
-// the temporary folder) so their look can be checked by eye; checks a few
-// colours that must come out right.
+// the temporary folder) so their look can be checked by eye; checks that every
+// text shown is translated and a few colours that must come out right.
 class tst_ControlsLook : public QObject {
     Q_OBJECT
+
+    // Every text the visible widgets show: labels, placeholders, field texts, buttons.
+    static QStringList visibleTexts(QWidget &root)
+    {
+        QStringList texts;
+        for (QWidget *widget : root.findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(&root))
+                continue;
+            if (auto *label = qobject_cast<QLabel *>(widget)) {
+                QTextDocument document;
+                document.setHtml(label->text());
+                texts << (Qt::mightBeRichText(label->text()) ? document.toPlainText() : label->text());
+            } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+                texts << edit->text() << edit->placeholderText();
+            } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+                texts << button->text();
+            }
+        }
+        texts.removeAll(QString());
+        return texts;
+    }
 
 private slots:
     void initTestCase()
@@ -57,7 +82,7 @@ private slots:
         auto *withError = new TulvoFormTextBox(
             {.labelText = "LogBook.LBLInstallationdate",
              .hintText = "LBLDatepattern",
-             .validator = [](const QString &) { return std::optional<QString>(qtTrId("LogBook.ERREnterinstallationdate")); },
+             .validator = [](const QString &) { return std::optional<TrText>("LogBook.ERREnterinstallationdate"); },
              .maxLines = 1,
              .suffixIcon = TulvoIcon::date,
              .isSuffixIconEnabled = true,
@@ -107,6 +132,15 @@ private slots:
         const QString dir = qEnvironmentVariableIsSet("TULVO_SHOT_DIR") ? qEnvironmentVariable("TULVO_SHOT_DIR")
                                                                          : QDir::tempPath();
         QVERIFY(shot.save(dir + QStringLiteral("/tulvo-controls.png")));
+
+        // What the picture shows is text in the interface language, never a key.
+        const QStringList shown = visibleTexts(panel);
+        const QString all = shown.join(QLatin1Char('\n'));
+        QVERIFY(all.contains(qtTrId("LogBook.LBLCompanyname")));
+        QVERIFY(all.contains(qtTrId("LBLSaveforlater")));
+        static const QRegularExpression key(QStringLiteral("^(?:[A-Za-z]+\\.)?(?:LBL|ERR)[A-Za-z0-9_]+$"));
+        for (const QString &text : shown)
+            QVERIFY2(!key.match(text.trimmed()).hasMatch(), qPrintable("a raw key is shown: " + text));
 
         // The primary button is filled blue, the secondary white.
         auto *primary = buttons->findChildren<TulvoButton *>().at(0)->textButton();

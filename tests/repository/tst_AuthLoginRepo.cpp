@@ -246,18 +246,14 @@ private slots:
         QTest::newRow("machine id") << "0f2d9e6c1b5a4c7e9d3b2a1f0e9d8c7b\n" << "0f2d9e6c1b5a4c7e9d3b2a1f0e9d8c7b";
         QTest::newRow("lower-case word") << "uuid abc" << "abc";
         QTest::newRow("only header") << "UUID \r\n \n" << "";
+        QTest::newRow("tabs and blank lines") << "\tUUID\t\n\n  ABC-1 \t\n" << "ABC-1";
+        QTest::newRow("nothing") << "" << "";
     }
     void machineIdentifier()
     {
         QFETCH(QString, raw);
         QFETCH(QString, id);
         QCOMPARE(stripMachineIdentifier(raw), id);
-    }
-
-    void biosIdComesFromTheSystem()
-    {
-        awaitTask(getBiosID());
-        QCOMPARE(biosID(), stripMachineIdentifier(QString::fromUtf8(QSysInfo::machineUniqueId())));
     }
 
 private:

@@ -9,8 +9,14 @@
 #include <QtTest>
 
 namespace recordtest {
-
 using Reencode = QString (*)(const QString &);
+} // namespace recordtest
+
+// Declared before the first QFETCH below uses it: a metatype declared after its
+// first use is a specialisation after instantiation.
+Q_DECLARE_METATYPE(recordtest::Reencode)
+
+namespace recordtest {
 
 // Decodes the JSON text as R and answers the text of its encoding.
 template <class R>
@@ -60,5 +66,3 @@ inline void checkTypeError()
 }
 
 } // namespace recordtest
-
-Q_DECLARE_METATYPE(recordtest::Reencode)

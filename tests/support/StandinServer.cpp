@@ -88,8 +88,13 @@ Json StandinServer::lastRequest() const
 
 Json StandinServer::controlAnswer(const Json &command) const
 {
+    return controlAt(QStringLiteral("__control"), command);
+}
+
+Json StandinServer::controlAt(const QString &path, const Json &command) const
+{
     QNetworkAccessManager network;
-    QNetworkRequest request(QUrl(QStringLiteral("http://%1/__control").arg(baseUrl())));
+    QNetworkRequest request(QUrl(QStringLiteral("http://%1/%2").arg(baseUrl(), path)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     std::unique_ptr<QNetworkReply> reply(network.post(request, json::dumpBytes(command)));
     QEventLoop loop;

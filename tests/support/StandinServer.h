@@ -43,6 +43,9 @@ public:
     Json requests() const;
     // The last request, or null when there was none.
     Json lastRequest() const;
+    // POST to another control path of the server (e.g. "__control/logBookStatus");
+    // its JSON answer, or null when it failed.
+    Json controlAt(const QString &path, const Json &command) const;
 
 private:
     // The answer of a control command, or null when it failed.

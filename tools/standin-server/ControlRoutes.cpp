@@ -9,6 +9,7 @@
 //   {"reset": true}            forget sessions, faults, held requests, received
 //                              requests and area data;
 //   {"resetData": true}        the same, but the open sessions stay open;
+//   {"demo": true}             adds the demo logbooks (see StandinDemo.h);
 //   {"received": "api/v1/DQ/Sync"}
 //       answers the JSON list of the bodies received on that path since the
 //       last reset, oldest first (the path as sent, no leading "/", segments
@@ -22,6 +23,7 @@
 // GET /ip answers the caller's address as plain text, standing in for a public
 // IP-address lookup service.
 
+#include "StandinDemo.h"
 #include "StandinRoutes.h"
 
 namespace {
@@ -55,6 +57,8 @@ void registerControlRoutes(QHttpServer &server, StandinStore &store)
                 store.reset();
             if (command.value("resetData", false))
                 store.resetData();
+            if (command.value("demo", false))
+                seedDemoLogbooks(store);
             if (command.value("expireSessions", false))
                 store.expireSessions();
             if (command.contains("fault"))

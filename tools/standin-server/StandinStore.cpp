@@ -26,7 +26,23 @@ StandinStore::StandinStore(Json config) : _config(std::move(config)) {}
 
 const Json *StandinStore::userByName(const QString &userName) const
 {
-    return findUser(_config, "userName", userName);
+    // The login form is prefilled with the last user's e-mail address, so a
+    // user logs in by name or by address (compared without regard to case).
+    if (const Json *user = findUser(_config, "userName", userName))
+        return user;
+    const QString address = userName.trimmed();
+    if (address.isEmpty())
+        return nullptr;
+    const auto users = _config.find("users");
+    if (users == _config.end() || !users->is_array())
+        return nullptr;
+    for (const Json &user : *users) {
+        const auto email = user.find("emailId");
+        if (email != user.end() && email->is_string()
+            && QString::fromStdString(email->get<std::string>()).compare(address, Qt::CaseInsensitive) == 0)
+            return &user;
+    }
+    return nullptr;
 }
 
 const Json *StandinStore::userById(const QString &userId) const

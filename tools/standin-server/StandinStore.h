@@ -38,6 +38,7 @@ public:
     const Json &config() const { return _config; }
 
     // The configured user with that user name or identifier, or nullptr.
+    // By user name or e-mail address.
     const Json *userByName(const QString &userName) const;
     const Json *userById(const QString &userId) const;
 

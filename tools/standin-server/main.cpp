@@ -1,11 +1,12 @@
 // The stand-in qualification server: speaks the server's REST paths on
 // loopback from an in-memory store, for the tests and the demo.
 //
-//   tulvo-standin-server [--port N] [--config standin.json]
+//   tulvo-standin-server [--port N] [--config standin.json] [--demo]
 //
 // Port 0 (the default) picks a free port. The first line on standard output
 // is "listening 127.0.0.1:PORT" once requests are accepted.
 
+#include "StandinDemo.h"
 #include "StandinRoutes.h"
 
 #include <QCommandLineParser>
@@ -36,6 +37,8 @@ int main(int argc, char *argv[])
     QCommandLineOption configOption("config", "Configuration file with the users.", "file", ":/standin/standin.json");
     parser.addOption(portOption);
     parser.addOption(configOption);
+    QCommandLineOption demoOption("demo", "Start with the demo logbooks.");
+    parser.addOption(demoOption);
     parser.process(app);
 
     bool portOk = false;
@@ -56,6 +59,8 @@ int main(int argc, char *argv[])
     StandinStore store(std::move(config));
     QHttpServer server;
     registerAllStandinRoutes(server, store);
+    if (parser.isSet(demoOption))
+        seedDemoLogbooks(store);
     server.setMissingHandler([&store](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
         if (dispatchStandinRoute(store, request, std::move(responder)))
             return;

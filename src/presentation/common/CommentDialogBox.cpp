@@ -25,9 +25,9 @@ CommentDialogBox::CommentDialogBox(std::function<void()> onCancel, std::function
     _field = new TulvoFormTextBox({.isMandatory = true,
                                    .labelText = "LBLComments",
                                    .hintText = "Entercomments",
-                                   .validator = [](const QString &text) -> std::optional<QString> {
+                                   .validator = [](const QString &text) -> std::optional<TrText> {
                                        if (text.isEmpty())
-                                           return qtTrId("ERREntercomments");
+                                           return "ERREntercomments";
                                        return std::nullopt;
                                    },
                                    .maxLines = 7,
@@ -49,6 +49,7 @@ void CommentDialogBox::submit()
     if (TulvoForm::validate(_form))
         return;
     TulvoForm::save(_form);
+    _answered = true;
     if (_onSubmit)
         _onSubmit(_field->text());
     accept();
@@ -56,9 +57,19 @@ void CommentDialogBox::submit()
 
 void CommentDialogBox::cancel()
 {
+    _answered = true;
     if (_onCancel)
         _onCancel();
     reject();
+}
+
+void CommentDialogBox::done(int result)
+{
+    const bool unanswered = !_answered;
+    _answered = true;
+    QDialog::done(result);
+    if (unanswered && !_dismissible && _onCancel)
+        _onCancel();
 }
 
 // Escape closes a dismissible dialog without calling either callback.

@@ -21,8 +21,12 @@ public:
 
     void submit();
     void cancel();
-    // The edit trail's comment dialog is closed only by its buttons.
+    // The edit trail's comment dialog is closed only by its buttons; closed
+    // through the window all the same (its close button, Alt+F4), it counts as
+    // Cancel, so that its caller always hears back.
     void setDismissible(bool dismissible) { _dismissible = dismissible; }
+
+    void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -35,4 +39,5 @@ private:
     TulvoButton *_submit;
     QWidget *_form;
     bool _dismissible = true;
+    bool _answered = false;
 };

@@ -42,6 +42,8 @@ ConfirmationDialog::ConfirmationDialog(QWidget *parent, std::function<void()> on
 {
     setObjectName(QStringLiteral("confirmationPopup"));
     setModal(true);
+    // However it closes, the dialog is released.
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setStyleSheet(QStringLiteral("QDialog { background: #FEFEFE; }"));
     auto *column = new QVBoxLayout(this);
@@ -112,7 +114,6 @@ QCoro::Task<> ConfirmationDialog::press()
     // or open another dialog.
     auto onConfirm = _onConfirm;
     accept();
-    deleteLater();
     QTimer::singleShot(0, [onConfirm] {
         if (onConfirm)
             onConfirm();

@@ -21,7 +21,9 @@ void setInternetChecker(InternetChecker checker);
 QCoro::Task<bool> checkInternet();
 
 // The one-button message dialog: alert ("LBLAlert", "LBLOkay") or success
-// ("LBLSuccess", "LBLProceed"). It cannot be dismissed beside its button.
+// ("LBLSuccess", "LBLProceed"). It cannot be dismissed beside its button or
+// with Escape; closed through the window (its close button, Alt+F4) it counts
+// as cancelled: onConfirm does not run. A closed dialog is released.
 class ConfirmationDialog : public QDialog {
     Q_OBJECT
 public:

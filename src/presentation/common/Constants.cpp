@@ -1,7 +1,9 @@
 #include "presentation/common/Constants.h"
 
 #include "presentation/common/Responsive.h"
+#include "presentation/common/TulvoIcon.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <cmath>
 
@@ -105,4 +107,32 @@ const QStringList &voltageTo()
     static const QStringList values{QStringLiteral("120"), QStringLiteral("230"), QStringLiteral("240"),
                                     QStringLiteral("265")};
     return values;
+}
+
+QLabel *helpInfoRichText(QWidget *context)
+{
+    const double textSize = responsiveWidgetSizer(context, 13.5, 15.0);
+    const int iconSize = responsiveWidgetSizer(context, 16, 18);
+    TulvoIcon::loadFont();
+    const auto span = [](const QString &text, const QString &family, double size, QRgb color) {
+        return QStringLiteral("<span style=\"font-family:'%1'; font-size:%2px; color:%3;\">%4</span>")
+            .arg(family, QString::number(size), QColor::fromRgb(color).name(), text.toHtmlEscaped());
+    };
+    const QString textFamily = tulvoFont(textSize).families().join(QStringLiteral("','"));
+    const QString iconFamily = TulvoIcon::font(iconSize).family();
+    auto *label = new QLabel(context);
+    label->setObjectName(QStringLiteral("helpInfoRichText"));
+    label->setTextFormat(Qt::RichText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    QFont font = tulvoFont(textSize);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+    label->setFont(font);
+    label->setText(span(qtTrId("oq.LBLPLeaseclickonthe"), textFamily, textSize, TulvoColors::darkGrey)
+                   + QStringLiteral(" ")
+                   + span(TulvoIcon::glyph(TulvoIcon::info), iconFamily, iconSize, TulvoColors::blue)
+                   + QStringLiteral(" ")
+                   + span(qtTrId("oq.LBLIcontoviewalltheinformationrelatedtothecurrentchapter"), textFamily,
+                          textSize, TulvoColors::darkGrey));
+    return label;
 }

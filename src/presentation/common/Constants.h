@@ -73,3 +73,10 @@ const QStringList &voltageFrom();
 const QStringList &voltageTo();
 
 inline constexpr bool isAndroid = false;
+
+class QLabel;
+
+// The one-line hint that points to the help icon: "Please click on the (i) icon
+// to view all the information related to the current chapter", centred, in the
+// current language. The caller owns the label.
+QLabel *helpInfoRichText(QWidget *context);

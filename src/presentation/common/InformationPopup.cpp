@@ -14,6 +14,8 @@ InformationDialog::InformationDialog(QWidget *parent, const QString &title, cons
 {
     setObjectName(QStringLiteral("informationPopup"));
     setModal(true);
+    // However it closes, the dialog is released.
+    setAttribute(Qt::WA_DeleteOnClose);
     setStyleSheet(QStringLiteral("QDialog { background: #FEFEFE; }"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 20);
@@ -36,12 +38,8 @@ InformationDialog::InformationDialog(QWidget *parent, const QString &title, cons
         applyTextStyle(text, subtitleStyle(parent));
         column->addWidget(text, 0, Qt::AlignHCenter);
     }
-    column->addWidget(new TulvoButton(TulvoButton::primary("LBLOkay", [this] {
-                                          accept();
-                                          deleteLater();
-                                      }),
-                                      this),
-                      0, Qt::AlignHCenter);
+    column->addWidget(new TulvoButton(TulvoButton::primary("LBLOkay", [this] { accept(); }), this), 0,
+                      Qt::AlignHCenter);
 }
 
 void InformationDialog::keyPressEvent(QKeyEvent *event)

@@ -32,6 +32,7 @@ SessionExpiredDialog::SessionExpiredDialog(QWidget *parent, QWidget *context) : 
 {
     setObjectName(QStringLiteral("sessionExpiredPopup"));
     setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setStyleSheet(QStringLiteral("QDialog { background: #FEFEFE; }"));
     const bool desktop = Responsive::isDesktop(parent);
@@ -55,7 +56,7 @@ SessionExpiredDialog::SessionExpiredDialog(QWidget *parent, QWidget *context) : 
     text->setWordWrap(true);
     column->addWidget(text);
     column->addStretch();
-    _okay = new TulvoButton(TulvoButton::primary("LBLOkay", [this] { okay(); }), this);
+    _okay = new TulvoButton(TulvoButton::primary("LBLOkay", [this] { accept(); }), this);
     column->addWidget(_okay, 0, Qt::AlignHCenter);
 }
 
@@ -71,12 +72,20 @@ void SessionExpiredDialog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-// Closes first; the session ends once the dialog is gone.
-void SessionExpiredDialog::okay()
+// Closes first; the session ends once the dialog is gone. Closing can come
+// back here from inside QDialog::done (its close event rejects), so only the
+// first call ends the session.
+void SessionExpiredDialog::done(int result)
 {
+    // A later expiry asks again, even before this dialog is deleted.
+    if (openDialog() == this)
+        openDialog() = nullptr;
+    const bool first = !_closed;
+    _closed = true;
+    QDialog::done(result);
+    if (!first)
+        return;
     QPointer<QWidget> context = _context;
-    accept();
-    deleteLater();
     QTimer::singleShot(0, [context] {
         [](QPointer<QWidget> context) -> QCoro::Task<> {
             try {

@@ -5,8 +5,10 @@
 
 class TulvoButton;
 
-// Tells the user that the server ended the session; its only way out is
-// "LBLOkay", which closes it and returns to the login screen.
+// Tells the user that the server ended the session. "LBLOkay" closes it and
+// returns to the login screen; a click beside it or Escape does nothing, and
+// closing it through the window (its close button, Alt+F4) ends the session
+// just the same. A closed dialog is released.
 class SessionExpiredDialog : public QDialog {
     Q_OBJECT
 public:
@@ -16,14 +18,16 @@ public:
     // The dialog that is open, if any.
     static SessionExpiredDialog *current();
 
+    // Every way of closing ends here: the session ends once the dialog is gone.
+    void done(int result) override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void okay();
-
     QPointer<QWidget> _context;
     TulvoButton *_okay;
+    bool _closed = false;
 };
 
 // Opens the session-expired dialog and returns at once. While one is open a

@@ -78,6 +78,9 @@ const QHash<int, char32_t> &glyphTable()
         {edit, 0xE3C9},           // edit
         {saveDisk, 0xE161},       // save
         {history, 0xE889},        // history
+        {arrowUpward, 0xE5D8},    // arrow_upward
+        {arrowDownward, 0xE5DB},  // arrow_downward
+        {noRecords, 0xE510},      // person_off
     };
     return table;
 }

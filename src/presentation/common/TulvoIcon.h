@@ -58,9 +58,13 @@ inline constexpr int done = 59857;
 inline constexpr int edit = 59858;
 
 // Glyphs of the toolkit's own icon set that the controls use beside the
-// product's icons (the label's save and history icons).
+// product's icons (the label's save and history icons, the sort arrows of
+// the data grid, the "No records found" entry of the selection lists).
 inline constexpr int saveDisk = 0x1E161;
 inline constexpr int history = 0x1E889;
+inline constexpr int arrowUpward = 0x1E5D8;
+inline constexpr int arrowDownward = 0x1E5DB;
+inline constexpr int noRecords = 0x1E510;
 
 // Loads the icon font; call once at start-up (also done lazily).
 bool loadFont();

@@ -47,14 +47,22 @@ void TulvoFlagCircleAvatar::setAssetPath(const QString &path)
 void TulvoFlagCircleAvatar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
+    paintFlag(&p, QRectF(rect()), _params.assetPath);
+}
+
+void TulvoFlagCircleAvatar::paintFlag(QPainter *painter, const QRectF &circle, const QString &assetPath)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
     QPainterPath clip;
-    clip.addEllipse(QRectF(rect()));
-    p.setClipPath(clip);
-    QSvgRenderer svg(_params.assetPath);
+    clip.addEllipse(circle);
+    painter->setClipPath(clip);
+    QSvgRenderer svg(assetPath);
     // Scaled to fill the circle, keeping the flag's proportions.
     const QSizeF natural = svg.defaultSize();
-    const double scale = std::max(width() / natural.width(), height() / natural.height());
+    const double scale = std::max(circle.width() / natural.width(), circle.height() / natural.height());
     const QSizeF drawn = natural * scale;
-    svg.render(&p, QRectF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2, drawn.width(), drawn.height()));
+    svg.render(painter, QRectF(circle.center().x() - drawn.width() / 2, circle.center().y() - drawn.height() / 2,
+                               drawn.width(), drawn.height()));
+    painter->restore();
 }

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <optional>
 
+class QPainter;
+
 // The round badge with a user's short sign (visa).
 class TulvoAvatar : public QWidget {
     Q_OBJECT
@@ -36,6 +38,9 @@ public:
     explicit TulvoFlagCircleAvatar(Params params, QWidget *parent = nullptr);
     void setAssetPath(const QString &path);
     const QString &assetPath() const { return _params.assetPath; }
+    // The flag picture clipped to the circle in `circle` (no shadow); the
+    // data grid draws its flag cells with it.
+    static void paintFlag(QPainter *painter, const QRectF &circle, const QString &assetPath);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

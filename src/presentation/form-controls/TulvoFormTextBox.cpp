@@ -153,11 +153,12 @@ QString TulvoFormTextBox::errorText() const
 
 bool TulvoFormTextBox::validate()
 {
-    std::optional<QString> error;
+    std::optional<TrText> error;
     if (_params.validator)
         error = _params.validator(text());
     _hasError = error.has_value();
-    _error->setText(error.value_or(QString()));
+    _errorMessage = error.value_or(TrText());
+    _error->setText(_errorMessage.text());
     _error->setVisible(_hasError);
     updateBorder();
     return !_hasError;
@@ -290,6 +291,7 @@ void TulvoFormTextBox::updateBorder()
 
 void TulvoFormTextBox::retranslate()
 {
+    _error->setText(_errorMessage.text());
     const QString hint = _params.hintText.text();
     if (_lineEdit)
         _lineEdit->setPlaceholderText(hint);

@@ -15,7 +15,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class TulvoLabelText;
 
-using FieldValidator = std::function<std::optional<QString>(const QString &)>;
+// A field's validation: nothing when the text is valid, else the message to
+// show, as a key (with its arguments) so that it follows a language switch.
+using FieldValidator = std::function<std::optional<TrText>(const QString &)>;
 using TextCallback = std::function<void(const QString &)>;
 
 // A form field: its label (with the edit-mode icons) above a text field. A
@@ -97,6 +99,7 @@ private:
     Params _params;
     bool _isEditing = false;
     bool _hasError = false;
+    TrText _errorMessage; // kept as its key, so a language switch retranslates it
     TulvoLabelText *_label = nullptr;
     QLineEdit *_lineEdit = nullptr;
     QPlainTextEdit *_textEdit = nullptr;

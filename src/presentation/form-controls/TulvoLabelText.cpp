@@ -4,6 +4,32 @@
 #include "presentation/form-controls/TulvoIconButton.h"
 
 #include <QHBoxLayout>
+#include <QTextDocument>
+#include <cmath>
+
+namespace {
+
+// A wrapping label that asks for its whole line, so that it wraps only where
+// its row is narrower (QLabel's own hint wraps any text beyond a few words).
+class LineLabel : public TrLabel {
+public:
+    using TrLabel::TrLabel;
+
+    QSize sizeHint() const override
+    {
+        if (!wordWrap())
+            return TrLabel::sizeHint();
+        QTextDocument document;
+        document.setDefaultFont(font());
+        document.setDocumentMargin(0);
+        document.setHtml(text());
+        const QMargins m = contentsMargins();
+        const int width = int(std::ceil(document.idealWidth())) + m.left() + m.right() + 2 * margin() + 1;
+        return {width, heightForWidth(width)};
+    }
+};
+
+} // namespace
 
 TulvoLabelText::TulvoLabelText(Params params, QWidget *parent) : TulvoLabelText(std::move(params), true, parent) {}
 
@@ -20,7 +46,7 @@ void TulvoLabelText::build(bool wraps)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    _label = new TrLabel({}, _params.labelStyle, this);
+    _label = new LineLabel({}, _params.labelStyle, this);
     _label->setObjectName(QStringLiteral("labelText"));
     _label->setTextFormat(Qt::RichText);
     _label->setWordWrap(wraps);

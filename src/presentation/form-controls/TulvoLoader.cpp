@@ -6,9 +6,17 @@
 #include "presentation/common/TrLabel.h"
 #include "presentation/common/TulvoIcon.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr const char *uncoveredProperty = "tulvoUncoveredByLoader";
+
+} // namespace
 
 TulvoLoader::TulvoLoader(QWidget *parent) : TulvoWidget(parent)
 {
@@ -41,13 +49,94 @@ void TulvoLoader::coverParent()
     if (parentWidget()) {
         setGeometry(parentWidget()->rect());
         raise();
+        updateMask();
     }
+}
+
+namespace {
+
+// Tells the window's loader when an uncovered widget appears, disappears or
+// changes its geometry.
+class UncoveredWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            TulvoLoader::uncoveredChanged(static_cast<QWidget *>(watched));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void TulvoLoader::leaveUncovered(QWidget *widget)
+{
+    widget->setProperty(uncoveredProperty, true);
+    widget->installEventFilter(new UncoveredWatcher(widget));
+}
+
+void TulvoLoader::uncoveredChanged(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    const auto loaders = window->findChildren<TulvoLoader *>();
+    for (TulvoLoader *loader : loaders) {
+        // After the layout has settled, so that the geometry is final.
+        QTimer::singleShot(0, loader, &TulvoLoader::updateMask);
+    }
+}
+
+QRegion TulvoLoader::coveredRegion() const
+{
+    QRegion covered(rect());
+    QWidget *parent = parentWidget();
+    if (!parent)
+        return covered;
+    const auto widgets = parent->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (!w->property(uncoveredProperty).toBool() || !w->isVisibleTo(parent) || w->window() != window())
+            continue;
+        covered -= QRect(mapFrom(parent, w->mapTo(parent, QPoint(0, 0))), w->size());
+    }
+    return covered;
+}
+
+void TulvoLoader::updateMask()
+{
+    const QRegion covered = coveredRegion();
+    if (covered == QRegion(rect()))
+        clearMask();
+    else
+        setMask(covered);
 }
 
 bool TulvoLoader::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         coverParent();
+    // The keyboard cannot reach the controls beneath while the loader is shown.
+    // The keyboard is not grabbed: that would also keep the window manager's
+    // keys (Alt+F4) from the window.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        if (auto *w = qobject_cast<QWidget *>(watched); w && w != this && !isAncestorOf(w) && w->window() == window())
+            return true;
+        break;
+    default:
+        break;
+    }
     return TulvoWidget::eventFilter(watched, event);
 }
 
@@ -55,14 +144,13 @@ void TulvoLoader::showEvent(QShowEvent *event)
 {
     TulvoWidget::showEvent(event);
     coverParent();
-    // The keyboard cannot reach the controls beneath while the loader is shown.
     setFocus(Qt::OtherFocusReason);
-    grabKeyboard();
+    qApp->installEventFilter(this);
 }
 
 void TulvoLoader::hideEvent(QHideEvent *event)
 {
-    releaseKeyboard();
+    qApp->removeEventFilter(this);
     TulvoWidget::hideEvent(event);
 }
 

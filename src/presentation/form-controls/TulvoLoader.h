@@ -6,13 +6,24 @@ class LottieView;
 class TrLabel;
 
 // The waiting overlay: dims the area it covers, takes every click and key
-// while shown, and plays the loader animation above "LBLLoading".
+// while shown, and plays the loader animation above "LBLLoading". It covers
+// the content, not the window's own controls: widgets marked with
+// leaveUncovered (the title bars' move areas and window buttons) stay usable,
+// so the window can be moved, minimised or closed while a request runs.
 class TulvoLoader : public TulvoWidget {
     Q_OBJECT
 public:
     explicit TulvoLoader(QWidget *parent = nullptr);
 
     LottieView *animation() const { return _animation; }
+
+    // Marks a widget that no loader covers.
+    static void leaveUncovered(QWidget *widget);
+    // An uncovered widget below the window was shown, hidden, moved or
+    // resized: the window's loader follows it.
+    static void uncoveredChanged(QWidget *widget);
+    // The area the loader takes in its own coordinates.
+    QRegion coveredRegion() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -24,6 +35,7 @@ protected:
 
 private:
     void coverParent();
+    void updateMask();
     LottieView *_animation;
     TrLabel *_text;
 };

@@ -106,11 +106,12 @@ void TulvoTextBox::setSuffixIcon(int codePoint)
 
 bool TulvoTextBox::validate()
 {
-    std::optional<QString> error;
+    std::optional<TrText> error;
     if (_params.validator)
         error = _params.validator(text());
     _hasError = error.has_value();
-    _error->setText(error.value_or(QString()));
+    _errorMessage = error.value_or(TrText());
+    _error->setText(_errorMessage.text());
     _error->setVisible(_hasError);
     updateBorder();
     return !_hasError;
@@ -126,6 +127,7 @@ QString TulvoTextBox::errorText() const { return _hasError ? _error->text() : QS
 
 void TulvoTextBox::retranslate()
 {
+    _error->setText(_errorMessage.text());
     if (_floating)
         updateFloatingLabel();
 }

@@ -64,6 +64,7 @@ private:
 
     Params _params;
     bool _hasError = false;
+    TrText _errorMessage; // kept as its key, so a language switch retranslates it
     QLineEdit *_edit = nullptr;
     TrLabel *_label = nullptr;     // above the field
     QLabel *_floating = nullptr;   // inside the border

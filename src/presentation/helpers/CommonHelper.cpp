@@ -1,6 +1,7 @@
 #include "CommonHelper.h"
 
 #include "DateTimeHelper.h"
+#include "InternetStatus.h"
 #include "RegExHelper.h"
 #include "servicelayer/configuration/AppSettings.h"
 #include "servicelayer/networking/APIProvider.h"
@@ -8,7 +9,6 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QCoro/QCoroNetworkReply>
-#include <QCoro/QCoroSignal>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -18,8 +18,6 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpSocket>
-#include <QTimer>
 #include <QUrl>
 #include <chrono>
 #include <memory>
@@ -120,19 +118,8 @@ const QStringList languages{QStringLiteral("de"), QStringLiteral("en"), QStringL
 
 QCoro::Task<bool> CommonHelper::internetChecker()
 {
-    const QUrl server = QUrl(QStringLiteral("//") + AppSettings::instance().getValue(QStringLiteral("baseurl")));
-    const int defaultPort = AppSettings::instance().useHttps() ? 443 : 80;
-    QTcpSocket socket;
-    // Ends the wait on success, on failure or when the time-out passes.
-    QTimer settled;
-    settled.setSingleShot(true);
-    settled.setInterval(requestTimeout());
-    QObject::connect(&socket, &QTcpSocket::connected, &settled, [&settled] { settled.start(0); });
-    QObject::connect(&socket, &QTcpSocket::errorOccurred, &settled, [&settled] { settled.start(0); });
-    settled.start();
-    socket.connectToHost(server.host(), quint16(server.port(defaultPort)));
-    co_await qCoro(&settled, &QTimer::timeout);
-    co_return socket.state() == QAbstractSocket::ConnectedState;
+    // Through the shared state, so the internet indicator shows what the check found.
+    co_return co_await InternetReachability::instance().check();
 }
 
 QCoro::Task<QString> CommonHelper::getIPAddress()
@@ -277,4 +264,13 @@ QString CommonHelper::documentsFolder()
 void CommonHelper::setDocumentsFolderOverride(const QString &folder)
 {
     documentsOverride() = folder;
+}
+
+bool getAutofocusStatus(std::optional<int> index, int lastDefaultIndex, bool isNewEntry, int fieldPosition)
+{
+    if (isNewEntry)
+        return fieldPosition == 0;
+    // A default row's first field is fixed, so its second takes the focus.
+    const int row = index.value_or(0);
+    return row <= lastDefaultIndex ? fieldPosition == 1 : fieldPosition == 0;
 }

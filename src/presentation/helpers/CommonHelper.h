@@ -20,6 +20,14 @@ struct DateValidationRules {
     int specifiTimpePeriod = 0; // years: today up to the same day that many years ahead
 };
 
+// The focus rule of the two-field entry dialogs, which edit one row of a list
+// whose first rows are defaults with a fixed (read-only) first field: whether
+// the field at fieldPosition (0 the first, 1 the second) takes the focus when
+// the dialog opens. A new entry focuses the first field; editing a default row
+// (index up to lastDefaultIndex; no index counts as 0) the second, a later row
+// the first.
+bool getAutofocusStatus(std::optional<int> index, int lastDefaultIndex, bool isNewEntry, int fieldPosition);
+
 // Small services shared by screens and stores; static functions only. The
 // loader and messages belong to the user interface (see LoaderHook and
 // Errorlog::UserInterface); these helpers need no widgets.
@@ -34,7 +42,9 @@ public:
     // Same year, month and day, each taken in the date-time's own time spec.
     static bool isSameDay(const QDateTime &a, const QDateTime &b);
 
-    // One check: can the configured server ("baseurl") be reached now?
+    // One check: can the configured server ("baseurl") be reached now? Its
+    // outcome becomes the program's internet state (InternetReachability),
+    // which the internet indicator shows.
     static QCoro::Task<bool> internetChecker();
 
     // The machine's public IP address from the lookup service configured as
@@ -44,7 +54,8 @@ public:
 
     // Base64 (standard, padded) of the part after the last "," (data addresses
     // decode like bare Base64). nullopt stays nullopt; malformed text throws
-    // FormatException.
+    // FormatException. (The image form, and scrolling to a failing field, need
+    // widgets: CommonHelperUi in the user interface.)
     static std::optional<QByteArray> convertStringToBytes(const std::optional<QString> &text);
     static std::optional<QString> convertImageToBytes(const std::optional<QByteArray> &imageBytes);
     static QString convertBytesToString(const QByteArray &bytes);

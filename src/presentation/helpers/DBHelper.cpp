@@ -1,10 +1,15 @@
 #include "presentation/helpers/DBHelper.h"
 
 #include "servicelayer/configuration/AppPaths.h"
+#include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/sync/SyncSupport.h"
 
+#include <QCoro/QCoroThread>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QThread>
 
 std::unique_ptr<SqliteDatabase> DBHelper::s_database;
 
@@ -92,22 +97,17 @@ QStringList DBHelper::tableNames()
     return names;
 }
 
-void DBHelper::open(const QString &filePath)
+std::unique_ptr<SqliteDatabase> DBHelper::openWithSchema(const QString &filePath)
 {
     const QFileInfo info(filePath);
-    const QString folder = info.absolutePath();
-    ensurePrivateFolder(folder);
+    ensurePrivateFolder(info.absolutePath());
     auto db = std::make_unique<SqliteDatabase>(info.absoluteFilePath());
     QFile::setPermissions(info.absoluteFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    s_database = std::move(db);
-}
-
-void DBHelper::createTables()
-{
     for (const auto &table : tables) {
-        database().execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
-                               .arg(QLatin1String(table.name), QLatin1String(table.columns)));
+        db->execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                        .arg(QLatin1String(table.name), QLatin1String(table.columns)));
     }
+    return db;
 }
 
 QCoro::Task<> DBHelper::initializeSchema()
@@ -117,9 +117,37 @@ QCoro::Task<> DBHelper::initializeSchema()
 
 QCoro::Task<> DBHelper::initializeSchema(QString filePath)
 {
-    open(filePath);
-    createTables();
+    s_database = openWithSchema(filePath);
     co_return;
+}
+
+QCoro::Task<> DBHelper::initializeSchemaInBackground()
+{
+    co_await initializeSchemaInBackground(databasePath());
+}
+
+// The connection is opened serialised (SQLITE_OPEN_FULLMUTEX), so SQLite lets
+// a connection made on one thread be used on another. The worker alone uses
+// it until it has finished; only then does this thread take it over, and from
+// then on every request runs on this thread, in the order issued.
+QCoro::Task<> DBHelper::initializeSchemaInBackground(QString filePath)
+{
+    std::unique_ptr<SqliteDatabase> opened;
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> worker(QThread::create([&opened, &failure, filePath] {
+        try {
+            opened = openWithSchema(filePath);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    worker->setObjectName(QStringLiteral("DBHelper open"));
+    worker->start();
+    co_await qCoro(worker.get()).waitForFinished();
+    worker->wait();
+    if (failure)
+        std::rethrow_exception(failure);
+    s_database = std::move(opened);
 }
 
 void DBHelper::closeDatabase()
@@ -159,6 +187,20 @@ QCoro::Task<QList<SqlCommandResult>> DBHelper::executeInTransaction(QList<SqlCom
     co_return results;
 }
 
+bool DBHelper::holdsEncryptedData()
+{
+    SqliteDatabase &db = database();
+    for (const auto &table : tables) {
+        if (QLatin1String(table.name) == QLatin1String("TulvoUser"))
+            continue;
+        const SqlRows rows =
+            db.query(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1) AS found").arg(QLatin1String(table.name)));
+        if (!rows.isEmpty() && rows.first().value(QStringLiteral("found")).toLongLong() != 0)
+            return true;
+    }
+    return false;
+}
+
 QCoro::Task<> DBHelper::deleteUserDetails()
 {
     database().execute(QStringLiteral("DELETE FROM TulvoUser"));
@@ -171,13 +213,60 @@ QCoro::Task<> DBHelper::deleteBackupData(qint64 logBookID)
     co_return;
 }
 
+namespace {
+
+// The attachments that the logbook's MQs and RQs name: they are uploaded apart
+// from the chain and keep their files until then. Nothing when every
+// attachment of the logbook must stay because a record cannot be read.
+std::optional<QSet<qint64>> attachmentsOfKeptQualifications(SqliteDatabase &db, const QVariant &logBookID)
+{
+    QSet<qint64> kept;
+    const struct {
+        const char *sql;
+        const char *column;
+        const syncsupport::AttachmentList &where;
+    } sources[] = {
+        {"SELECT mq FROM TulvoMQLogBookDetails WHERE logBookID = ?", "mq", syncsupport::mqAttachments},
+        {"SELECT rq FROM TulvoRQLogBookDetails WHERE logBookID = ?", "rq", syncsupport::rqAttachments},
+    };
+    for (const auto &source : sources) {
+        const QString column = QString::fromLatin1(source.column);
+        for (const SqlRow &row : db.query(QString::fromLatin1(source.sql), {logBookID})) {
+            if (localstore::isEmptyColumn(row, column))
+                continue;
+            try {
+                for (qint64 id : syncsupport::attachmentIDs(localstore::decryptedObject(row, column), source.where))
+                    kept.insert(id);
+            } catch (...) {
+                // An orphaned file costs only space; a file the MQ or RQ still needs could not be had back.
+                return std::nullopt;
+            }
+        }
+    }
+    return kept;
+}
+
+} // namespace
+
 QCoro::Task<> DBHelper::deleteLogbook(QString logBookID)
 {
     SqliteDatabase &db = database();
     const QVariant id = logBookIdParam(logBookID);
-    db.execute(QStringLiteral("DELETE FROM TulvoLogBookAttachment WHERE logBookID = ?"), {id});
-    db.execute(QStringLiteral("DELETE FROM TulvoEditDetails WHERE logBookID = ?"), {id});
+    const std::optional<QSet<qint64>> kept = attachmentsOfKeptQualifications(db, id);
+    SqliteTransaction transaction(db);
+    if (kept) {
+        const SqlRows attachments =
+            db.query(QStringLiteral("SELECT id FROM TulvoLogBookAttachment WHERE logBookID = ?"), {id});
+        for (const SqlRow &row : attachments) {
+            const qint64 attachmentID = row.value(QStringLiteral("id")).toLongLong();
+            if (!kept->contains(attachmentID))
+                db.execute(QStringLiteral("DELETE FROM TulvoLogBookAttachment WHERE id = ?"), {attachmentID});
+        }
+    }
+    db.execute(QStringLiteral("DELETE FROM TulvoEditDetails WHERE logBookID = ? AND qualificationTypeID NOT IN (1006, 1007)"),
+               {id});
     db.execute(QStringLiteral("DELETE FROM TulvoLogBook WHERE logBookID = ?"), {id});
+    transaction.commit();
     co_return;
 }
 

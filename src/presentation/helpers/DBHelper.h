@@ -3,8 +3,9 @@
 // The local database of offline work: one SQLite file, opened once and kept for
 // the whole process, with the raw operations every local store is built on.
 //
-// DBHelper knows nothing of records or encryption; the stores bind already
-// encrypted texts. Every statement binds its values as parameters. The one
+// DBHelper knows next to nothing of records or encryption; the stores bind
+// already encrypted texts. Only the removal of an uploaded logbook reads its
+// MQ and RQ records, to keep the files they name. Every statement binds its values as parameters. The one
 // connection runs requests in the order they are issued: the tasks below do
 // their SQLite work before they first return, so a request issued later always
 // runs after one issued earlier, awaited or not.
@@ -52,6 +53,12 @@ public:
     static QCoro::Task<> initializeSchema();
     // The same on a given file (tests and tools keep their databases apart).
     static QCoro::Task<> initializeSchema(QString filePath);
+    // The same, with the file opened and the tables created on a worker
+    // thread, so that the interface keeps painting meanwhile (the start-up).
+    // The new connection replaces the old one once it is ready; until then
+    // requests go to the old one (or fail when there is none).
+    static QCoro::Task<> initializeSchemaInBackground();
+    static QCoro::Task<> initializeSchemaInBackground(QString filePath);
     // Drops the connection (tests reopen to see what a new start sees).
     static void closeDatabase();
 
@@ -63,10 +70,18 @@ public:
     // Runs the commands in one transaction: all of them take effect or none.
     static QCoro::Task<QList<SqlCommandResult>> executeInTransaction(QList<SqlCommand> commands);
 
+    // True when a table of offline work holds a row, all of which carry data
+    // encrypted with the field-cipher key. The user table does not count: its
+    // one row is a copy of the last logged-in user that every login replaces.
+    static bool holdsEncryptedData();
+
     static QCoro::Task<> deleteUserDetails();
     static QCoro::Task<> deleteBackupData(qint64 logBookID);
-    // Removes the logbook's attachment, edit and logbook rows; a text that is
-    // not a whole number removes nothing.
+    // Removes an uploaded logbook's row with its attachments and edit rows, in
+    // one transaction. Its MQs and RQs are uploaded on their own and stay, and
+    // so do their edit rows (types 1006, 1007) and the attachments their records
+    // name (all of the logbook's attachments when such a record cannot be
+    // read). A text that is not a whole number removes nothing.
     static QCoro::Task<> deleteLogbook(QString logBookID);
     static QCoro::Task<> deleteMQ(qint64 logBookID, qint64 maintenanceQualificationID);
     static QCoro::Task<> deleteRQ(qint64 logBookID, qint64 repairQualificationID);
@@ -75,8 +90,10 @@ public:
     static QStringList tableNames();
 
 private:
-    static void open(const QString &filePath);
-    static void createTables();
+    // Opens the file (creating folder and file when missing) and creates the
+    // missing tables, on a connection of its own; touches nothing shared, so
+    // it may run on any thread.
+    static std::unique_ptr<SqliteDatabase> openWithSchema(const QString &filePath);
     static std::unique_ptr<SqliteDatabase> s_database;
 };
 

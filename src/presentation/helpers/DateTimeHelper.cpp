@@ -23,6 +23,18 @@ std::optional<QDateTime> parseServerDate(const QString &text)
     return QDateTime(date, time, Qt::UTC);
 }
 
+// The local calendar day of a server date. The screens show four-digit years
+// only: where the time zone moves a date at either end of that range past it
+// (31 December 9999 late in the evening, east of UTC), the server's own day
+// is shown instead.
+QDate shownDay(const QDateTime &utc)
+{
+    const QDate local = utc.toLocalTime().date();
+    if (local.isValid() && local.year() >= 1 && local.year() <= 9999)
+        return local;
+    return utc.date();
+}
+
 QDate parseScreenDate(const QString &text)
 {
     return QDate::fromString(text, QLatin1String(DateTimeHelper::screenFormat));
@@ -65,7 +77,7 @@ std::optional<QString> DateTimeHelper::toShortDateForGrid(const std::optional<QS
     const auto dt = parseServerDate(*serverDate);
     if (!dt)
         return std::nullopt;
-    return toScreenForm(dt->toLocalTime().date());
+    return toScreenForm(shownDay(*dt));
 }
 
 QString DateTimeHelper::toLongDateTimeForServer(const QString &screenDate)

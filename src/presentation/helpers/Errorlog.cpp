@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QtDebug>
 
+#include <boost/stacktrace.hpp>
+
 namespace {
 
 Errorlog::UserInterface &userInterface()
@@ -72,12 +74,30 @@ void tellUser(QObject *context, const QString &error, bool isPopup)
 
 } // namespace
 
+// Not inlined: the frames it skips are counted from here.
+Q_NEVER_INLINE QString Errorlog::currentStackTrace(int skipFrames)
+{
+    try {
+        // One more frame: this function's own.
+        const boost::stacktrace::stacktrace trace(std::size_t(skipFrames) + 1, maxStackFrames);
+        // Lines " 0# ...", " 1# ...": the last line break goes, the alignment stays.
+        QString text = QString::fromStdString(boost::stacktrace::to_string(trace));
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+        return text;
+    } catch (...) {
+        return {};
+    }
+}
+
 void Errorlog::capture(const QString &screen, const QString &method, const QString &sourceFile,
                        const QString &error, const QString &stackTrace, QObject *buildContext, bool isPopup)
 {
     try {
         const QDateTime t = now();
-        append(filePath(t), entry(t, screen, method, sourceFile, error, stackTrace));
+        // Taken here, inside the caller's handler: the frames name where the failure was caught.
+        const QString trace = stackTrace.isEmpty() ? currentStackTrace(1) : stackTrace;
+        append(filePath(t), entry(t, screen, method, sourceFile, error, trace));
     } catch (...) {
         qWarning("error log: cannot write the entry: %s", qPrintable(currentErrorText()));
     }

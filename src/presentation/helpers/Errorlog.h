@@ -21,12 +21,20 @@ public:
     };
 
     // screen: a readable label of the screen or class; method, sourceFile: where
-    // it was caught; error: the failure's text form. With buildContext the
+    // it was caught; error: the failure's text form; stackTrace: empty, and the
+    // entry gets the stack of the capture's caller (where the failure was
+    // caught), or a trace the caller took itself. With buildContext the
     // loader is hidden and the user is told, unless isPopup (a caller inside a
     // dialog) suppresses the message; the session-expired dialog shows always.
     static void capture(const QString &screen, const QString &method, const QString &sourceFile,
                         const QString &error, const QString &stackTrace, QObject *buildContext = nullptr,
                         bool isPopup = false);
+
+    // The calling thread's stack as text, one frame a line ("N# function at
+    // file:line" where debug information has it), from the caller of this
+    // function on, less skipFrames more; at most maxStackFrames frames.
+    static constexpr std::size_t maxStackFrames = 64;
+    static QString currentStackTrace(int skipFrames = 0);
 
     // The text form of the exception being handled (for catch blocks).
     static QString currentErrorText();

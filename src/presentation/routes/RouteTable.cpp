@@ -1,6 +1,9 @@
 #include "presentation/routes/AppRouter.h"
 
+#include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
+#include "presentation/screens/logbook/LogBookViewScreen.h"
+#include "presentation/screens/logbook/LogbookScreen.h"
 #include "presentation/screens/login/AuthenticationScreen.h"
 #include "presentation/screens/settings/TulvoSettingsScreen.h"
 
@@ -18,5 +21,11 @@ void registerScreenPages(RoutePageRegistry &pages)
 {
     pages.add<AuthenticationRoute>([] { return new AuthenticationScreen; });
     pages.add<HomeRoute>([] { return new HomeScreen; });
+    pages.add<DashboardRoute>([](const DashboardRouteArgs &args) {
+        return new DashboardScreen(args.showSampleLogBookWarning);
+    });
     pages.add<TulvoSettingsRoute>([] { return new TulvoSettingsScreen; });
+    pages.add<LogbookRoute>([] { return new LogbookScreen; });
+    pages.add<LogBookViewRoute>(
+        [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });
 }

@@ -65,13 +65,18 @@ void UserTokenTimer::cancel()
 // The tick does not wait for the refresh; a failure has been logged there.
 void UserTokenTimer::tick()
 {
+    if (_refreshing)
+        return;
+    _refreshing = true;
     [](QPointer<UserTokenTimer> self) -> QCoro::Task<> {
         try {
             co_await self->refreshUserToken();
         } catch (...) {
         }
-        if (self)
+        if (self) {
+            self->_refreshing = false;
             emit self->refreshed();
+        }
     }(this);
 }
 

@@ -57,4 +57,8 @@ private:
 
     QTimer _timer;
     AuthLoginRepo _authLoginRepo;
+    // A refresh of this timer is under way: a tick meanwhile is skipped, since
+    // it would send the refresh token the running refresh is about to replace,
+    // and the server's refusal of it would end a valid session.
+    bool _refreshing = false;
 };

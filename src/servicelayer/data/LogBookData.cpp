@@ -3,6 +3,8 @@
 #include "presentation/helpers/DBHelper.h"
 #include "presentation/helpers/Errorlog.h"
 #include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/security/CipherKey.h"
+#include "servicelayer/security/Crypto.h"
 
 using namespace localstore;
 
@@ -102,8 +104,11 @@ QCoro::Task<> LogBookData::insertLogBookData(LogBookDetails logBook, LogBookStat
     const QString time = now();
 
     // Everything is prepared before the transaction opens: nothing else can
-    // run between its statements.
+    // run between its statements. Rows an earlier attempt left for the same
+    // logbook are replaced, so taking it offline again never stores it twice.
     const QList<SqlCommand> commands = {
+        {QStringLiteral("DELETE FROM TulvoCommonValues WHERE logBookID = ?"), {*logBook.logBookID}},
+        {QStringLiteral("DELETE FROM TulvoLogBook WHERE logBookID = ?"), {*logBook.logBookID}},
         {insertCommonValuesSql,
          {encryptedJson(values.toJson()), *logBook.logBookID, QString::number(userNumber), time,
           QString::number(userNumber), time}},
@@ -155,15 +160,20 @@ QCoro::Task<OfflineLogbookList> LogBookData::getLogbookList()
                        "FROM TulvoLogBook ORDER BY logBookID DESC"));
     std::vector<FilteredList> list;
     list.reserve(rows.size());
+    int skipped = 0;
     for (const SqlRow &row : rows) {
         try {
             list.push_back(listRow(row));
+        } catch (const LocalDataKeyMissingError &) {
+            throw;  // not one damaged row: nothing local can be read
         } catch (...) {
             logUnreadableRow(row);
+            ++skipped;
         }
     }
     OfflineLogbookList response;
     response.data = std::move(list);
+    response.skippedRows = skipped;
     co_return response;
 }
 
@@ -227,6 +237,10 @@ QCoro::Task<qint64> LogBookData::updateQualificationStatus(LogBookStatusDetails 
 
 QCoro::Task<> LogBookData::addUserDetails(AuthLoginResponse login)
 {
+    // Without the key of the local data the copy could not be written, and
+    // online work does not need it.
+    if (CipherKey::isLocalDataLocked())
+        co_return;
     if (!login.userId)
         throw LocalStoreError(QStringLiteral("the login answer has no user identifier"));
     const qint64 userID = wholeNumber(*login.userId, QStringLiteral("the user identifier"));

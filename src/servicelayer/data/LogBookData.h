@@ -8,8 +8,9 @@
 // Records are stored as the field cipher's text of their JSON. Logbook
 // identifiers arrive as text and are bound as whole numbers (one that is not a
 // whole number matches no row). Nothing is caught here: failures reach the
-// caller, except in the offline list, which leaves out (and logs) a row it
-// cannot read so that one damaged row does not hide the others.
+// caller, except in the offline list, which leaves out (logs and counts) a row
+// it cannot read so that one damaged row does not hide the others. Without
+// the key of the local data every call throws LocalDataKeyMissingError.
 
 #include "domain/model/common/AttachmentDetails.h"
 #include "domain/model/common/AuthLoginResponse.h"
@@ -23,8 +24,12 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
-// The offline logbook list: data holds one row per stored logbook.
-struct OfflineLogbookList : TypedResponse<OfflineLogbookList, std::vector<FilteredList>> {};
+// The offline logbook list: data holds one row per stored logbook that could
+// be read; skippedRows counts the stored logbooks left out because they could
+// not (each one is logged), so the screen can tell the user.
+struct OfflineLogbookList : TypedResponse<OfflineLogbookList, std::vector<FilteredList>> {
+    int skippedRows = 0;  // not part of the JSON
+};
 
 class LogBookData {
 public:
@@ -34,8 +39,9 @@ public:
 
     // Takes a logbook offline: its common values, its row and its first
     // progress record are written in one transaction, so a failure leaves
-    // nothing of it behind. Fails before writing when the ranges are missing
-    // or a range lacks its maximum or read-out weight.
+    // nothing of it behind. Storing a logbook again replaces its earlier
+    // common values, row and progress record. Fails before writing when the
+    // ranges are missing or a range lacks its maximum or read-out weight.
     QCoro::Task<> insertLogBookData(LogBookDetails logBook, LogBookStatusDetails firstStatus);
 
     // The progress record a logbook taken offline starts with: offline, in
@@ -62,7 +68,8 @@ public:
     QCoro::Task<qint64> updateQualificationStatus(LogBookStatusDetails status, QString logBookID);
 
     // Keeps exactly one user: the login answer without its session tokens,
-    // which live only in the secure store.
+    // which live only in the secure store. Stores nothing while the local data
+    // lacks its key (CipherKey::isLocalDataLocked): online work goes on.
     QCoro::Task<> addUserDetails(AuthLoginResponse login);
     QCoro::Task<User> getUserDetails(QString userID);
 

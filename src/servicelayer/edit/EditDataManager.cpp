@@ -12,6 +12,13 @@
 #include "repository/PQRepo.h"
 #include "repository/QRRepo.h"
 #include "repository/RQRepo.h"
+#include "domain/model/dq/DQDetails.h"
+#include "domain/model/iq/IQDetails.h"
+#include "domain/model/mq/MQDetails.h"
+#include "domain/model/oq/OQDetails.h"
+#include "domain/model/pq/PQDetails.h"
+#include "domain/model/qr/QualificationReportDetails.h"
+#include "domain/model/rq/RQDetails.h"
 #include "servicelayer/data/DQData.h"
 #include "servicelayer/data/EditQualificationData.h"
 #include "servicelayer/data/IQData.h"
@@ -245,7 +252,11 @@ bool setField(Json &record, qint64 qualificationTypeID, qint64 stepNo, const QSt
         return false;
     const std::string key = fieldKey.toStdString();
     const auto current = fields->find(key);
-    (*fields)[key] = EditDataManager::storedFieldValue(current == fields->end() ? Json() : *current, value);
+    // The kind comes from the record's declaration: a field stored empty (null)
+    // says nothing of whether it holds a number, a flag or a text.
+    (*fields)[key] = EditDataManager::storedFieldValue(
+        EditDataManager::declaredKind(qualificationTypeID, stepNo, fieldKey),
+        current == fields->end() ? Json() : *current, value, fieldKey);
     return true;
 }
 
@@ -497,72 +508,125 @@ QCoro::Task<EditedFieldDetails> EditDataManager::fieldHistory(QString fieldKey, 
 
 // ---- replay for the upload ------------------------------------------------------------
 
-Json *EditDataManager::stepFields(Json &record, qint64 qualificationTypeID, qint64 stepNo)
+std::vector<std::string> EditDataManager::stepPath(qint64 qualificationTypeID, qint64 stepNo)
 {
-    QString stepKey;
-    const char *innerKey = nullptr;
+    const std::string step = std::to_string(stepNo);
     switch (qualificationTypeID) {
     case qrType:
-        stepKey = QStringLiteral("qualificationReportStep1");
-        break;
+        return {"qualificationReportStep1"};
     case dqType:
-        stepKey = QStringLiteral("designQualificationStep%1").arg(stepNo);
-        break;
+        return {"designQualificationStep" + step};
     case iqType:
-        stepKey = QStringLiteral("installationQualificationStep%1").arg(stepNo);
-        break;
+        return {"installationQualificationStep" + step};
     case oqType:
-        stepKey = QStringLiteral("operationQualificationStep%1").arg(stepNo);
-        break;
+        return {"operationQualificationStep" + step};
     case pqType:
-        stepKey = QStringLiteral("performanceQualificationStep%1").arg(stepNo);
-        break;
+        return {"performanceQualificationStep" + step};
     case mqType:
-        stepKey = QStringLiteral("maintenanceQualificationStep%1").arg(stepNo);
         if (stepNo == 3)
-            innerKey = "maintenanceLog";
-        break;
+            return {"maintenanceQualificationStep3", "maintenanceLog"};
+        return {"maintenanceQualificationStep" + step};
     case rqType:
-        stepKey = QStringLiteral("repairQualificationStep%1").arg(stepNo);
         if (stepNo == 1)
-            innerKey = "faultDetection";
-        break;
+            return {"repairQualificationStep1", "faultDetection"};
+        return {"repairQualificationStep" + step};
     default:
-        return nullptr;
+        return {};
     }
-    const auto step = record.find(stepKey.toStdString());
-    if (step == record.end() || !step->is_object())
-        throw LocalStoreError(QStringLiteral("the stored record has no step record %1").arg(stepKey));
-    if (!innerKey)
-        return &*step;
-    const auto inner = step->find(innerKey);
-    if (inner == step->end() || !inner->is_object())
-        throw LocalStoreError(
-            QStringLiteral("the stored step record %1 has no %2").arg(stepKey, QLatin1String(innerKey)));
-    return &*inner;
 }
 
-Json EditDataManager::storedFieldValue(const Json &current, const Json &value)
+Json *EditDataManager::stepFields(Json &record, qint64 qualificationTypeID, qint64 stepNo)
 {
+    const std::vector<std::string> path = stepPath(qualificationTypeID, stepNo);
+    if (path.empty())
+        return nullptr;
+    Json *at = &record;
+    QString where;
+    for (const std::string &key : path) {
+        const auto next = at->find(key);
+        if (next == at->end() || !next->is_object()) {
+            if (where.isEmpty())
+                throw LocalStoreError(QStringLiteral("the stored record has no step record %1")
+                                          .arg(QString::fromStdString(key)));
+            throw LocalStoreError(QStringLiteral("the stored step record %1 has no %2")
+                                      .arg(where, QString::fromStdString(key)));
+        }
+        where = QString::fromStdString(key);
+        at = &*next;
+    }
+    return at;
+}
+
+record::FieldKind EditDataManager::declaredKind(qint64 qualificationTypeID, qint64 stepNo, const QString &fieldKey)
+{
+    std::vector<std::string> path = stepPath(qualificationTypeID, stepNo);
+    if (path.empty())
+        return record::FieldKind::Absent;
+    path.push_back(fieldKey.toStdString());
+    switch (qualificationTypeID) {
+    case qrType:
+        return declaredFieldKind<QualificationReportDetails>(std::move(path));
+    case dqType:
+        return declaredFieldKind<DQDetails>(std::move(path));
+    case iqType:
+        return declaredFieldKind<IQDetails>(std::move(path));
+    case oqType:
+        return declaredFieldKind<OQDetails>(std::move(path));
+    case pqType:
+        return declaredFieldKind<PQDetails>(std::move(path));
+    case mqType:
+        return declaredFieldKind<MQDetails>(std::move(path));
+    case rqType:
+        return declaredFieldKind<RQDetails>(std::move(path));
+    default:
+        return record::FieldKind::Absent;
+    }
+}
+
+Json EditDataManager::storedFieldValue(record::FieldKind declared, const Json &current, const Json &value,
+                                       const QString &fieldKey)
+{
+    using record::FieldKind;
+    FieldKind kind = declared;
+    if (kind == FieldKind::Untyped || kind == FieldKind::Absent) {
+        // No declared kind: a number or flag stored now stays one.
+        if (current.is_number_integer())
+            kind = FieldKind::Integer;
+        else if (current.is_boolean())
+            kind = FieldKind::Flag;
+    }
     const QString text = valueText(value);
-    // A number or flag stays one, so that the record still reads back.
     bool ok = false;
-    if (current.is_number_integer()) {
+    switch (kind) {
+    case FieldKind::Integer:
         if (text.isEmpty())
             return nullptr;
         if (const qint64 number = text.trimmed().toLongLong(&ok); ok)
             return number;
-    } else if (current.is_number_float()) {
-        if (text.isEmpty())
-            return nullptr;
-        if (const double number = text.trimmed().toDouble(&ok); ok)
-            return number;
-    } else if (current.is_boolean()) {
+        break;
+    case FieldKind::Flag:
         if (text.isEmpty())
             return nullptr;
         if (text == QLatin1String("true") || text == QLatin1String("false"))
             return text == QLatin1String("true");
+        break;
+    default:
+        if (current.is_number_float() && kind != FieldKind::Text) {
+            if (text.isEmpty())
+                return nullptr;
+            if (const double number = text.trimmed().toDouble(&ok); ok)
+                return number;
+        }
+        return text.toStdString();
     }
+    // A declared integer or flag given other text would leave a record that no
+    // longer reads; a number or flag only found stored keeps the text, as before.
+    if (declared == kind)
+        throw LocalStoreError(QStringLiteral("the field %1 takes %2, not \"%3\"")
+                                  .arg(fieldKey,
+                                       kind == FieldKind::Integer ? QStringLiteral("a whole number")
+                                                                  : QStringLiteral("true or false"),
+                                       text));
     return text.toStdString();
 }
 

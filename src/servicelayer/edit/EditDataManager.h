@@ -114,10 +114,19 @@ public:
     static QCoro::Task<Json> syncEditedValue(QString logBookID, qint64 qualificationTypeID, QString language,
                                              qint64 qualificationID = 0);
 
+    // The keys from the qualification record down to the object holding a
+    // step's fields; empty for a type without a place rule (routine checks).
+    static std::vector<std::string> stepPath(qint64 qualificationTypeID, qint64 stepNo);
     // The object holding the fields of a step of a stored record; nullptr for a
     // type without a place rule (routine checks). Throws when the record lacks it.
     static Json *stepFields(Json &record, qint64 qualificationTypeID, qint64 stepNo);
+    // What the qualification's record declares the field to hold.
+    static record::FieldKind declaredKind(qint64 qualificationTypeID, qint64 stepNo, const QString &fieldKey);
     // The value written for a change: the change's text (lists joined by ";"),
-    // kept as a number or flag where the field holds one.
-    static Json storedFieldValue(const Json &current, const Json &value);
+    // as a whole number or flag where the record declares one (empty text is
+    // null there; other text throws LocalStoreError, before anything is
+    // written). A field the record does not declare, or declares untyped,
+    // keeps the kind of the value it holds now.
+    static Json storedFieldValue(record::FieldKind declared, const Json &current, const Json &value,
+                                 const QString &fieldKey = {});
 };

@@ -10,12 +10,30 @@ class CipherKey {
 public:
     static constexpr const char *storeKey = "cipherKey";
 
-    // Loads the key setting, generating and storing one when absent, and hands
-    // it to Crypto. Call once at start-up, before the local database is used.
+    enum class State {
+        NotLoaded,   // ensureCipherKey has not succeeded yet
+        Ready,       // the key is loaded
+        KeyMissing,  // the store has no key but the local database holds encrypted data
+    };
+
+    // Loads the key setting and hands it to Crypto. Call once at start-up,
+    // after the local database is open and before it is used.
+    //
+    // A random key is made and stored only while the database holds no
+    // encrypted data. When the key is missing but such data exists, no key is
+    // made (it could not read what is there, and later writes would mix two
+    // keys in one file): the state turns KeyMissing, every later encryption
+    // or decryption throws LocalDataKeyMissingError, and so does this call.
+    // The database is left as it is.
+    //
     // Throws CryptoKeyError when the stored setting is malformed (replacing it
     // would make every local record unreadable), SecureStoreError when the
-    // store fails.
+    // store fails, DatabaseNotOpenError before the database is open.
     static QCoro::Task<> ensureCipherKey();
+
+    static State state();
+    // True when the local data cannot be read for want of its key.
+    static bool isLocalDataLocked() { return state() == State::KeyMissing; }
 
     // 32 random printable ASCII characters from the system's secure source.
     static QString generate();

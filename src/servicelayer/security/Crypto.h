@@ -17,6 +17,18 @@ public:
     using CryptoError::CryptoError;
 };
 
+// The local database holds data encrypted with a key that the secure store no
+// longer has (a wiped keyring, a new profile). Nothing local can be read or
+// written until that key is back; online work goes on.
+class LocalDataKeyMissingError : public CryptoKeyError {
+public:
+    LocalDataKeyMissingError()
+        : CryptoKeyError("The local data cannot be read without its key: the field-cipher key is missing from the "
+                         "secure store while the local database holds data encrypted with it")
+    {
+    }
+};
+
 // Encrypted text that does not end in a whole, correctly padded block (truncated, altered or written
 // under another key).
 class CryptoPaddingError : public CryptoError {

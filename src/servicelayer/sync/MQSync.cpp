@@ -33,7 +33,5 @@ QCoro::Task<> MQSync::getMQDetails(QString logBookID, qint64 maintenanceQualific
 
 QCoro::Task<> MQSync::uploadAttacment()
 {
-    co_await m_attachments.attachEach(m_mqSyncRequest, QStringLiteral("maintenanceQualificationStep3/maintenanceLog"),
-                                      QStringLiteral("metrologicalTests"), QStringLiteral("documentID"),
-                                      QStringLiteral("metrologicalTestDocuments"));
+    co_await m_attachments.attachEach(m_mqSyncRequest, syncsupport::mqAttachments);
 }

@@ -32,7 +32,5 @@ QCoro::Task<> RQSync::getRQDetails(QString logBookID, qint64 repairQualification
 
 QCoro::Task<> RQSync::uploadAttacment()
 {
-    co_await m_attachments.attachEach(m_rqSyncRequest, QStringLiteral("repairQualificationStep1/faultDetection"),
-                                      QStringLiteral("metrologicalTests"), QStringLiteral("documentID"),
-                                      QStringLiteral("metrologicalTestDocuments"));
+    co_await m_attachments.attachEach(m_rqSyncRequest, syncsupport::rqAttachments);
 }

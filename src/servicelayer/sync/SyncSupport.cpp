@@ -29,6 +29,11 @@ qint64 attachmentID(const Json &object, const QString &idKey)
     return id != object.end() && id->is_number_integer() ? id->get<qint64>() : 0;
 }
 
+const Json *objectAt(const Json &record, const QString &path)
+{
+    return objectAt(const_cast<Json &>(record), path);
+}
+
 // A stored name may carry the folder it was picked from; the server gets the name alone.
 QString baseName(const QString &fileName)
 {
@@ -93,6 +98,29 @@ QCoro::Task<> SyncAttachments::attachOne(Json &record, QString path, QString idK
     std::optional<Json> attachment = co_await attachmentObject(id);
     if (attachment)
         (*objectAt(record, path))[targetKey.toStdString()] = std::move(*attachment);
+}
+
+QList<qint64> attachmentIDs(const Json &record, const AttachmentList &where)
+{
+    QList<qint64> ids;
+    const Json *owner = objectAt(record, QString::fromLatin1(where.path));
+    if (!owner)
+        return ids;
+    const auto list = owner->find(where.listKey);
+    if (list == owner->end() || !list->is_array())
+        return ids;
+    for (const Json &entry : *list) {
+        const qint64 id = entry.is_object() ? attachmentID(entry, QString::fromLatin1(where.idKey)) : 0;
+        if (id != 0)
+            ids << id;
+    }
+    return ids;
+}
+
+QCoro::Task<> SyncAttachments::attachEach(Json &record, AttachmentList where)
+{
+    co_await attachEach(record, QString::fromLatin1(where.path), QString::fromLatin1(where.listKey),
+                        QString::fromLatin1(where.idKey), QString::fromLatin1(where.targetKey));
 }
 
 QCoro::Task<> SyncAttachments::attachEach(Json &record, QString path, QString listKey, QString idKey,

@@ -33,6 +33,25 @@ QString recordLanguage(const Json &record);
 // The server took the upload: an answer with data that is neither 0 nor false.
 bool isAccepted(const TulvoResponse &answer);
 
+// Where a record names attached files: the list listKey of the object at path
+// (keys from the record down, joined by "/"), each entry naming its file by
+// the local attachment identifier under idKey; the upload puts the file in as
+// targetKey of the entry.
+struct AttachmentList {
+    const char *path;
+    const char *listKey;
+    const char *idKey;
+    const char *targetKey;
+};
+
+inline constexpr AttachmentList mqAttachments{"maintenanceQualificationStep3/maintenanceLog", "metrologicalTests",
+                                              "documentID", "metrologicalTestDocuments"};
+inline constexpr AttachmentList rqAttachments{"repairQualificationStep1/faultDetection", "metrologicalTests",
+                                              "documentID", "metrologicalTestDocuments"};
+
+// The local attachment identifiers the record names there (none are 0).
+QList<qint64> attachmentIDs(const Json &record, const AttachmentList &where);
+
 // Puts the files that a record names by their local attachment identifiers into
 // the record itself, as attachment objects of the upload (Base64 contents,
 // generic binary type, base file name). An identifier that names no stored
@@ -45,6 +64,7 @@ public:
     QCoro::Task<> attachOne(Json &record, QString path, QString idKey, QString targetKey);
     // The same for every entry of the list listKey of the object at path.
     QCoro::Task<> attachEach(Json &record, QString path, QString listKey, QString idKey, QString targetKey);
+    QCoro::Task<> attachEach(Json &record, AttachmentList where);
 
     // The attachments embedded since the last clear().
     const QList<qint64> &embedded() const { return m_embedded; }

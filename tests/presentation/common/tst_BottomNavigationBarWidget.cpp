@@ -9,6 +9,7 @@
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -84,10 +85,12 @@ private slots:
         QTest::addColumn<bool>("isRQ");
         QTest::addColumn<bool>("confirm");
         QTest::addColumn<QString>("route");
-        QTest::newRow("qualification") << false << false << true << "DashboardRoute";
-        QTest::newRow("maintenance") << true << false << true << "MaintenanceQualificationListRoute";
-        QTest::newRow("repair") << false << true << true << "RepairQualificationListRoute";
-        QTest::newRow("cancel stays") << false << false << false << "IQVisualCheckStep1Route";
+        QTest::addColumn<bool>("closeWindow"); // closed through the window instead of a button
+        QTest::newRow("qualification") << false << false << true << "DashboardRoute" << false;
+        QTest::newRow("maintenance") << true << false << true << "MaintenanceQualificationListRoute" << false;
+        QTest::newRow("repair") << false << true << true << "RepairQualificationListRoute" << false;
+        QTest::newRow("cancel stays") << false << false << false << "IQVisualCheckStep1Route" << false;
+        QTest::newRow("window close is cancel") << false << false << false << "IQVisualCheckStep1Route" << true;
     }
 
     void exitLeavesForItsList()
@@ -96,6 +99,7 @@ private slots:
         QFETCH(bool, isRQ);
         QFETCH(bool, confirm);
         QFETCH(QString, route);
+        QFETCH(bool, closeWindow);
         ProgramUnderTest program;
         QVERIFY(program.start());
         ProgramUnderTest::store("authenticated", "true");
@@ -109,10 +113,14 @@ private slots:
         QWidget *step = program.root()->router()->nested()->topPage();
         auto *bar = new BottomNavigationBarWidget({.isMQ = isMQ, .isRQ = isRQ}, step);
         QTest::mouseClick(bar->button(Button::Exit)->textButton(), Qt::LeftButton);
-        auto *dialog = program.root()->findChild<ExitConfirmationDialog *>();
+        QPointer<ExitConfirmationDialog> dialog = program.root()->findChild<ExitConfirmationDialog *>();
         QVERIFY(dialog && dialog->isVisible());
-        QTest::mouseClick((confirm ? dialog->okayButton() : dialog->cancelButton())->textButton(), Qt::LeftButton);
+        if (closeWindow)
+            dialog->close();
+        else
+            QTest::mouseClick((confirm ? dialog->okayButton() : dialog->cancelButton())->textButton(), Qt::LeftButton);
         QTRY_COMPARE(program.childRouteName(), route);
+        QTRY_VERIFY(dialog.isNull());
         if (confirm) {
             QVERIFY(!layout->isFullScreen());
             QCOMPARE(layout->selectedMenu(), 1);

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -97,6 +98,69 @@ private slots:
         QTest::keyClick(dialog, Qt::Key_Escape);
         QVERIFY(dialog->isVisible());
         QCOMPARE(confirms, 0);
+    }
+
+    // Closed through the window (its close button, Alt+F4) a popup counts as
+    // cancelled and is released.
+    void closingThroughTheWindowCancelsAndReleases_data()
+    {
+        QTest::addColumn<bool>("alert");
+        QTest::addColumn<bool>("reloader");
+        QTest::newRow("alert") << true << false;
+        QTest::newRow("success") << false << false;
+        QTest::newRow("reloader") << false << true;
+    }
+
+    void closingThroughTheWindowCancelsAndReleases()
+    {
+        QFETCH(bool, alert);
+        QFETCH(bool, reloader);
+        QWidget context;
+        int confirms = 0;
+        QPointer<ConfirmationDialog> dialog = openConfirmation(&context, &confirms, QStringLiteral("false"),
+                                                               {.isAlertPopup = alert, .isReloaderPopup = reloader});
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->close();
+        QTRY_VERIFY(dialog.isNull());
+        QTest::qWait(20);
+        QCOMPARE(confirms, 0);
+
+        QCoro::waitFor(informationPopup(&context, QStringLiteral("Restored"), qtTrId("LBLInformation")));
+        QPointer<InformationDialog> notice = context.findChild<InformationDialog *>();
+        QVERIFY(notice && notice->isVisible());
+        notice->close();
+        QTRY_VERIFY(notice.isNull());
+    }
+
+    // The edit trail's comment dialog answers Cancel when it is closed through
+    // the window; a dismissible one answers nothing.
+    void commentDialogClosedThroughTheWindow_data()
+    {
+        QTest::addColumn<bool>("dismissible");
+        QTest::addColumn<int>("cancels");
+        QTest::newRow("edit trail") << false << 1;
+        QTest::newRow("dismissible") << true << 0;
+    }
+
+    void commentDialogClosedThroughTheWindow()
+    {
+        QFETCH(bool, dismissible);
+        QFETCH(int, cancels);
+        int cancelled = 0;
+        int submitted = 0;
+        CommentDialogBox dialog([&] { ++cancelled; }, [&](const QString &) { ++submitted; });
+        dialog.setDismissible(dismissible);
+        dialog.show();
+        dialog.close();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(cancelled, cancels);
+        QCOMPARE(submitted, 0);
+        // Its own Cancel answers once.
+        CommentDialogBox second([&] { ++cancelled; }, [&](const QString &) { ++submitted; });
+        second.setDismissible(false);
+        second.show();
+        second.cancel();
+        QCOMPARE(cancelled, cancels + 1);
     }
 
     void commentDialog()

@@ -172,9 +172,9 @@ private slots:
     void validationAndCallbacks()
     {
         QStringList changes, saved, submitted;
-        TulvoFormTextBox box({.validator = [](const QString &t) -> std::optional<QString> {
+        TulvoFormTextBox box({.validator = [](const QString &t) -> std::optional<TrText> {
                                   if (t.trimmed().isEmpty())
-                                      return QStringLiteral("required");
+                                      return TrText::plain(QStringLiteral("required"));
                                   return std::nullopt;
                               },
                               .onChanged = [&](const QString &t) { changes << t; },
@@ -197,6 +197,42 @@ private slots:
         QCOMPARE(saved, QStringList{QStringLiteral("123")});
         box.setParent(nullptr);
     }
+
+    // A field's message is kept as its key: a language switch retranslates a
+    // message already shown.
+    void fieldErrorFollowsTheLanguage_data()
+    {
+        QTest::addColumn<bool>("formTextBox");
+        QTest::newRow("form text box") << true;
+        QTest::newRow("text box") << false;
+    }
+
+    void fieldErrorFollowsTheLanguage()
+    {
+        QFETCH(bool, formTextBox);
+        const FieldValidator required = [](const QString &t) -> std::optional<TrText> {
+            if (t.isEmpty())
+                return "ERREntercomments";
+            return std::nullopt;
+        };
+        QWidget form;
+        std::function<QString()> errorText;
+        if (formTextBox) {
+            auto *box = new TulvoFormTextBox({.validator = required, .maxLines = 1}, &form);
+            errorText = [box] { return box->errorText(); };
+        } else {
+            auto *box = new TulvoTextBox({.validator = required}, &form);
+            errorText = [box] { return box->errorText(); };
+        }
+        QVERIFY(TulvoForm::validate(&form));
+        QCOMPARE(errorText(), QStringLiteral("Please provide input for the comments"));
+        Localisation::instance().setLocale(QStringLiteral("de"));
+        QTRY_COMPARE(errorText(), QStringLiteral("Bitte Kommentar eingeben"));
+        Localisation::instance().setLocale(QStringLiteral("en"));
+        QTRY_COMPARE(errorText(), QStringLiteral("Please provide input for the comments"));
+    }
+
+    void cleanup() { Localisation::instance().setLocale(QStringLiteral("en")); }
 
     void textBoxWidthAndPassword()
     {
@@ -320,6 +356,8 @@ private slots:
         auto *button = new QPushButton(QStringLiteral("beneath"), &screen);
         button->setGeometry(10, 10, 120, 40);
         QObject::connect(button, &QPushButton::clicked, [&] { ++presses; });
+        auto *field = new QLineEdit(&screen);
+        field->setGeometry(10, 60, 120, 30);
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         auto *loader = new TulvoLoader(&screen);
@@ -328,9 +366,14 @@ private slots:
         QTest::mouseClick(screen.childAt(30, 30), Qt::LeftButton);
         QCOMPARE(presses, 0);
         QCOMPARE(screen.childAt(30, 30), loader);
+        // Nor does the keyboard reach it.
+        QTest::keyClicks(field, QStringLiteral("typed"));
+        QVERIFY(field->text().isEmpty());
         delete loader;
         QTest::mouseClick(screen.childAt(30, 30), Qt::LeftButton);
         QCOMPARE(presses, 1);
+        QTest::keyClicks(field, QStringLiteral("typed"));
+        QCOMPARE(field->text(), QStringLiteral("typed"));
     }
 
     // Every icon of the product maps to a glyph the icon font really has.

@@ -166,6 +166,38 @@ private slots:
         AppPaths::setDataFolderOverride({});
     }
 
+    // The start-up opens the database on a worker thread: the task does not
+    // finish before the event loop turns, the connection in place serves until
+    // then, and the new one serves this thread afterwards.
+    void backgroundOpenLeavesTheInterfaceThreadFree()
+    {
+        insertLogbookRow(21);
+        const QString other = m_dir.filePath("db/background.db");
+        QFile::remove(other);
+        const SqliteDatabase *before = &DBHelper::database();
+        auto opening = DBHelper::initializeSchemaInBackground(other);
+        QCOMPARE(&DBHelper::database(), before);
+        QCOMPARE(count("TulvoLogBook", "logBookID = 21"), 1);
+        awaitTask(std::move(opening));
+        QCOMPARE(DBHelper::database().filePath(), QFileInfo(other).absoluteFilePath());
+        QCOMPARE(count("sqlite_master", "type = 'table' AND name NOT LIKE 'sqlite_%'"), DBHelper::tableNames().size());
+        QCOMPARE(count("TulvoLogBook"), 0);
+        insertLogbookRow(22);
+        QCOMPARE(count("TulvoLogBook", "logBookID = 22"), 1);
+    }
+
+    void backgroundOpenFailureReachesTheCaller()
+    {
+        // A file stands where the database's folder should be.
+        QFile blocker(m_dir.filePath("blocked"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY_THROWS_EXCEPTION(SqliteError,
+                                 awaitTask(DBHelper::initializeSchemaInBackground(m_dir.filePath("blocked/x.db"))));
+        // The connection in place stays.
+        QCOMPARE(DBHelper::database().filePath(), QFileInfo(dbFile()).absoluteFilePath());
+    }
+
     void operationsBeforeOpeningFail()
     {
         DBHelper::closeDatabase();
@@ -262,6 +294,27 @@ private slots:
         QCOMPARE(count("TulvoLogBookAttachment", "logBookID = 13"), 1);
         QCOMPARE(count("TulvoCommonValues", "logBookID = 12"), 1);
         QCOMPARE(count("TulvoBackupData", "logBookID = 12"), 1);
+    }
+
+    void deleteLogbookKeepsTheMQAndRQEditsAndEveryFileWhenAnMQCannotBeRead()
+    {
+        insertLogbookRow(12);
+        insertEdit(12, 5, 1001);
+        insertEdit(12, 1, 1006);
+        insertEdit(12, 1, 1007);
+        awaitTask(DBHelper::insertQuery(
+            "INSERT INTO TulvoLogBookAttachment (logBookID, attachmentDetails) VALUES (?,?)", {12, "a"}));
+        awaitTask(DBHelper::insertQuery(
+            "INSERT INTO TulvoMQLogBookDetails (logBookID, mq, isSavedForLater, stepStatus, stepNo, "
+            "maintenanceQualificationID) VALUES (?,?,?,?,?,?)",
+            {12, "no record that decrypts", 0, 3, 3, 1}));
+
+        awaitTask(DBHelper::deleteLogbook("12"));
+        QCOMPARE(count("TulvoLogBook"), 0);
+        QCOMPARE(count("TulvoEditDetails", "qualificationTypeID = 1001"), 0);
+        QCOMPARE(count("TulvoEditDetails", "qualificationTypeID IN (1006, 1007)"), 2);
+        QCOMPARE(count("TulvoMQLogBookDetails"), 1);
+        QCOMPARE(count("TulvoLogBookAttachment", "logBookID = 12"), 1);
     }
 
     void deleteMQAndRQKeepTheOtherKindsEdits()

@@ -89,6 +89,13 @@ private slots:
         QTest::newRow("empty server date, east") << QByteArray("Pacific/Auckland") << now
             << std::optional(QString::fromLatin1(DateTimeHelper::emptyServerDate)) << "01-01-1753"
             << std::optional(QStringLiteral("01-01-1753"));
+        // The screens take four-digit years only: the last day stays the last day.
+        QTest::newRow("last showable day, late evening, east") << QByteArray("Pacific/Auckland") << now
+            << std::optional(QStringLiteral("9999-12-31T22:00:00")) << "31-12-9999"
+            << std::optional(QStringLiteral("31-12-9999"));
+        QTest::newRow("first showable day, early morning, west") << QByteArray("America/Los_Angeles") << now
+            << std::optional(QStringLiteral("0001-01-01T03:00:00")) << "01-01-0001"
+            << std::optional(QStringLiteral("01-01-0001"));
         QTest::newRow("today follows the local day") << QByteArray("Pacific/Auckland")
             << QStringLiteral("2024-06-15T20:00:00Z") << std::optional<QString>() << "16-06-2024"
             << std::optional<QString>();

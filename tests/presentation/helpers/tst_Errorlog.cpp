@@ -53,9 +53,25 @@ private slots:
             + rule;
         const QString second = " \n01-03-2024 24-15-09 \n" + rule
             + " \nEvent name -----> APIManager \nMethod name -----> get \nFile name -----> apimanager"
-              " \nException -----> Fehler ä \n \n"
-            + rule;
-        QCOMPARE(readAll(path), first + second);
+              " \nException -----> Fehler ä \n";
+        const QString text = readAll(path);
+        QVERIFY(text.startsWith(first + second));
+        QVERIFY(text.endsWith(" \n" + rule));
+        // Without a given trace the entry gets the caller's stack.
+        QVERIFY(text.mid((first + second).size()).startsWith(" 0# "));
+    }
+
+    // The trace is taken where the failure was caught, not passed by every caller.
+    void anEntryRecordsTheStackWhereTheFailureWasCaught()
+    {
+        failAndCapture();
+        const QString text = readAll(Errorlog::filePath(QDateTime::currentDateTime()));
+        const qsizetype start = text.indexOf("Exception -----> stack test \n");
+        QVERIFY(start >= 0);
+        const QStringList frames = text.mid(start).split('\n').mid(1);
+        QVERIFY2(frames.size() > 3, qPrintable(text));
+        QVERIFY2(frames[0].contains("failAndCapture"), qPrintable(frames[0]));
+        QVERIFY2(!text.contains("Errorlog::capture"), qPrintable(text));
     }
 
     void hoursAndMonths_data()
@@ -133,6 +149,15 @@ private slots:
     }
 
 private:
+    Q_NEVER_INLINE void failAndCapture()
+    {
+        try {
+            throw std::runtime_error("stack test");
+        } catch (...) {
+            Errorlog::capture("s", "m", "f", Errorlog::currentErrorText(), QString());
+        }
+    }
+
     std::unique_ptr<QTemporaryDir> _temp;
     QStringList _events;
 };

@@ -13,6 +13,7 @@
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
 
+#include <QDeadlineTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -43,6 +44,30 @@ private:
         QCOMPARE(LayoutProvider::current()->selectedMenu(), 1);
         QVERIFY(LayoutProvider::current()->isMenuCollapsed());
         QVERIFY(!LayoutProvider::current()->isOfflineMode());
+    }
+
+    // Makes the next settings call report an expired session and taps the
+    // settings entry; the session-expired dialog once it shows.
+    SessionExpiredDialog *expireTheSession()
+    {
+        HomeScreen *home = _program->home();
+        if (!home)
+            return nullptr;
+        QDeadlineTimer readDeadline(20000);
+        while (!home->menuDrawer()->isUserDataRead() && !readDeadline.hasExpired())
+            QTest::qWait(20);
+        if (!home->menuDrawer()->isUserDataRead())
+            return nullptr;
+        const Json expired{{"version", "1.0"}, {"responseCode", 10014},
+                           {"error", {{"message", "Session expired"}}}, {"data", nullptr}};
+        if (!_program->server().control(
+                {{"fault", {{"path", "api/v1/LogBook/Sample"}, {"status", 401}, {"body", expired.dump()}}}}))
+            return nullptr;
+        QTest::mouseClick(home->menuDrawer()->tile(NavigationModel::Settings), Qt::LeftButton);
+        QDeadlineTimer deadline(20000);
+        while (!SessionExpiredDialog::current() && !deadline.hasExpired())
+            QTest::qWait(20);
+        return SessionExpiredDialog::current();
     }
 
 private slots:
@@ -192,6 +217,24 @@ private slots:
         awaitTask(onLogout(_program->home()));
         QTRY_COMPARE_WITH_TIMEOUT(_program->topRouteName(), QStringLiteral("AuthenticationRoute"), 20000);
         verifySessionCleared();
+    }
+
+    // Closed through the window (its close button, Alt+F4) instead of Okay,
+    // the dialog still ends the session, is released, and a later expiry
+    // shows it again.
+    void expiredSessionEndsHoweverTheDialogCloses()
+    {
+        for (int round = 1; round <= 2; ++round) {
+            QVERIFY(_program->logIn());
+            QPointer<SessionExpiredDialog> dialog = expireTheSession();
+            QVERIFY2(dialog, qPrintable(QStringLiteral("round %1").arg(round)));
+            QVERIFY(dialog->isVisible());
+            dialog->close();
+            QTRY_COMPARE_WITH_TIMEOUT(_program->topRouteName(), QStringLiteral("AuthenticationRoute"), 20000);
+            QTRY_VERIFY(dialog.isNull());
+            QVERIFY(!SessionExpiredDialog::current());
+            verifySessionCleared();
+        }
     }
 
     void expiredSessionAsksToLogInAgain()

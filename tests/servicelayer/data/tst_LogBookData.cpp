@@ -115,6 +115,24 @@ private slots:
         QCOMPARE(awaitTask(store.getCommonValues("12")).data["requiredAccuracy"], "0.1 %");
     }
 
+    void takingTheSameLogbookOfflineAgainKeepsOneCopy()
+    {
+        awaitTask(takeOffline(12, QStringLiteral("LB-12")));
+        awaitTask(takeOffline(13));
+        LogBookDetails again = sampleLogBook(12, QStringLiteral("LB-12"));
+        again.serialNumber = QStringLiteral("SN-again");
+        awaitTask(LogBookData().insertLogBookData(again, LogBookData::firstProgressRecord(again, "de")));
+
+        QCOMPARE(countRows("TulvoLogBook", "logBookID = 12"), 1);
+        QCOMPARE(countRows("TulvoCommonValues", "logBookID = 12"), 1);
+        QCOMPARE(*awaitTask(LogBookData().getLogbookStartOff("12")).data->serialNumber, QStringLiteral("SN-again"));
+        QCOMPARE(*awaitTask(LogBookData().getLogBookStatus("12")).data->language, QStringLiteral("de"));
+        QCOMPARE(awaitTask(LogBookData().getCommonValues("12")).data["serialNumber"], "SN-again");
+        // The other logbook is untouched.
+        QCOMPARE(countRows("TulvoLogBook", "logBookID = 13"), 1);
+        QCOMPARE(countRows("TulvoCommonValues", "logBookID = 13"), 1);
+    }
+
     void takingOfflineLeavesNothingBehindWhenItFails()
     {
         // Incomplete ranges: refused before anything is written.
@@ -146,6 +164,7 @@ private slots:
 
         const OfflineLogbookList list = awaitTask(LogBookData().getLogbookList());
         QCOMPARE(list.data->size(), 2u);
+        QCOMPARE(list.skippedRows, 1);  // the screen tells the user
         const FilteredList &top = list.data->at(0);
         QCOMPARE(*top.logBookID, 12);
         QCOMPARE(*top.logBookNumber, QStringLiteral("LB-12"));
@@ -160,7 +179,9 @@ private slots:
 
         awaitTask(DBHelper::deleteLogbook("12"));
         awaitTask(DBHelper::deleteLogbook("9"));
-        QCOMPARE(awaitTask(LogBookData().getLogbookList()).data->size(), 1u);
+        const OfflineLogbookList rest = awaitTask(LogBookData().getLogbookList());
+        QCOMPARE(rest.data->size(), 1u);
+        QCOMPARE(rest.skippedRows, 0);
     }
 
     void readsOfAMissingLogbookFail()

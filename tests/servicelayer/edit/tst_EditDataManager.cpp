@@ -196,27 +196,99 @@ private slots:
         QCOMPARE(storedMQJson(2)["maintenanceQualificationStep1"]["mqStep1PersonName"], "second");
     }
 
-    void storedValuesKeepTheFieldsKind_data()
+    void storedValuesTakeTheDeclaredKind_data()
     {
+        using record::FieldKind;
+        QTest::addColumn<int>("declared");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("text") << R"("Yes")" << R"("No")" << R"("No")";
-        QTest::newRow("absent field") << "null" << R"("x")" << R"("x")";
-        QTest::newRow("list joined") << R"("a;b")" << R"(["a","c"])" << R"("a;c")";
-        QTest::newRow("empty value") << R"("x")" << "null" << R"("")";
-        QTest::newRow("integer stays integer") << "7" << R"("12")" << "12";
-        QTest::newRow("empty integer") << "7" << R"("")" << "null";
-        QTest::newRow("integer given as text") << "7" << R"("12 g")" << R"("12 g")";
-        QTest::newRow("flag") << "false" << R"("true")" << "true";
-        QTest::newRow("number") << "0.5" << R"("0.25")" << "0.25";
+        const int text = int(FieldKind::Text), integer = int(FieldKind::Integer), flag = int(FieldKind::Flag);
+        const int untyped = int(FieldKind::Untyped), absent = int(FieldKind::Absent);
+        QTest::newRow("text") << text << R"("Yes")" << R"("No")" << R"("No")";
+        QTest::newRow("text stored empty") << text << "null" << R"("x")" << R"("x")";
+        QTest::newRow("list joined") << text << R"("a;b")" << R"(["a","c"])" << R"("a;c")";
+        QTest::newRow("empty value") << text << R"("x")" << "null" << R"("")";
+        QTest::newRow("text where a number is stored") << text << "7" << R"("12")" << R"("12")";
+        QTest::newRow("integer stays integer") << integer << "7" << R"("12")" << "12";
+        QTest::newRow("integer stored empty") << integer << "null" << R"("15")" << "15";
+        QTest::newRow("empty integer") << integer << "7" << R"("")" << "null";
+        QTest::newRow("flag stored empty") << flag << "null" << R"("true")" << "true";
+        QTest::newRow("flag") << flag << "false" << R"("true")" << "true";
+        QTest::newRow("untyped number") << untyped << "0.5" << R"("0.25")" << "0.25";
+        QTest::newRow("untyped stored empty") << untyped << "null" << R"("0.25")" << R"("0.25")";
+        QTest::newRow("undeclared integer") << absent << "7" << R"("12")" << "12";
+        QTest::newRow("undeclared integer given as text") << absent << "7" << R"("12 g")" << R"("12 g")";
+        QTest::newRow("undeclared, stored empty") << absent << "null" << R"("x")" << R"("x")";
     }
-    void storedValuesKeepTheFieldsKind()
+    void storedValuesTakeTheDeclaredKind()
     {
+        QFETCH(int, declared);
         QFETCH(QString, current);
         QFETCH(QString, value);
         QFETCH(QString, stored);
-        QCOMPARE(EditDataManager::storedFieldValue(json::parse(current), json::parse(value)), json::parse(stored));
+        QCOMPARE(EditDataManager::storedFieldValue(record::FieldKind(declared), json::parse(current),
+                                                   json::parse(value)),
+                 json::parse(stored));
+    }
+
+    void aDeclaredNumberOrFlagRefusesOtherText()
+    {
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, EditDataManager::storedFieldValue(record::FieldKind::Integer,
+                                                                                   Json(), Json("12 g"), "id"));
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, EditDataManager::storedFieldValue(record::FieldKind::Flag,
+                                                                                   Json(true), Json("Yes"), "ok"));
+    }
+
+    void theKindComesFromTheQualificationsRecord_data()
+    {
+        using record::FieldKind;
+        QTest::addColumn<qint64>("type");
+        QTest::addColumn<qint64>("step");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("DQ integer") << qint64(1001) << qint64(1) << "serviceDocumentID" << int(FieldKind::Integer);
+        QTest::newRow("DQ text") << qint64(1001) << qint64(1) << "description" << int(FieldKind::Text);
+        QTest::newRow("DQ flag") << qint64(1001) << qint64(1) << "isSavedForLater" << int(FieldKind::Flag);
+        QTest::newRow("DQ unknown key") << qint64(1001) << qint64(1) << "noSuchField" << int(FieldKind::Absent);
+        QTest::newRow("QR, any step") << qint64(1000) << qint64(2) << "qualificationReportStatus"
+                                      << int(FieldKind::Integer);
+        QTest::newRow("MQ step 3 log") << qint64(1006) << qint64(3) << "maintenanceLogID" << int(FieldKind::Integer);
+        QTest::newRow("MQ step 1") << qint64(1006) << qint64(1) << "mqStep1PersonName" << int(FieldKind::Text);
+        QTest::newRow("RQ step 1 fault") << qint64(1007) << qint64(1) << "faultDetectionID" << int(FieldKind::Integer);
+        QTest::newRow("routine check") << qint64(1005) << qint64(1) << "remarks" << int(FieldKind::Absent);
+    }
+    void theKindComesFromTheQualificationsRecord()
+    {
+        QFETCH(qint64, type);
+        QFETCH(qint64, step);
+        QFETCH(QString, field);
+        QFETCH(int, kind);
+        QCOMPARE(int(EditDataManager::declaredKind(type, step, field)), kind);
+    }
+
+    // An integer field stored empty and then edited must still read and upload.
+    void anEmptyIntegerFieldEditedOfflineKeepsTheRecordReadable()
+    {
+        Json dq = storedDQ;
+        dq["designQualificationStep1"]["serviceDocumentID"] = nullptr;
+        storeChainRecord("12", QualificationColumn::dq, dq);
+        recordOffline(1001, 1, "serviceDocumentID", nullptr, "15");
+        QCOMPARE(storedDQJson()["designQualificationStep1"]["serviceDocumentID"], 15);
+        const DQDetails read = DQDetails::fromJson(storedDQJson());
+        QCOMPARE(read.designQualificationStep1->serviceDocumentID, std::optional<qint64>(15));
+
+        const Json restored = awaitTask(EditDataManager::restoreInitialFieldValues(storedDQJson(), "12", 1001));
+        QVERIFY(restored["designQualificationStep1"]["serviceDocumentID"].is_null());
+        DQDetails::fromJson(restored);
+
+        // Text that is no whole number is refused before anything is written.
+        EditedFieldTransaction t = change("15", "15 pages");
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError,
+                                 awaitTask(EditDataManager::updateEditedField("serviceDocumentID", {t}, 12, 5, 1001, 1,
+                                                                              QStringLiteral("true"))));
+        QCOMPARE(countRows("TulvoEditDetails", "logBookID = 12"), 1);
+        QCOMPARE(storedDQJson()["designQualificationStep1"]["serviceDocumentID"], 15);
     }
 
     void aCommentedChangeIsRecordedAndTold()

@@ -135,6 +135,11 @@ private slots:
         QTest::newRow("POST 200 array") << "POST" << 200 << QByteArray("[]") << QByteArray() << "JsonTypeError";
         QTest::newRow("POST 200 not JSON") << "POST" << 200 << QByteArray("<html/>") << QByteArray()
                                            << "FormatException";
+        QTest::newRow("POST 200 number too large") << "POST" << 200 << QByteArray(R"({"data":1e400})") << QByteArray()
+                                                   << "FormatException";
+        QTest::newRow("POST 200 nested too deep")
+            << "POST" << 200 << "{\"data\":" + QByteArray(10000, '[') + QByteArray(10000, ']') + "}" << QByteArray()
+            << "FormatException";
         QTest::newRow("POST utf-8 body") << "POST" << 200 << QByteArray("{\"n\":\"\xC3\xA4\"}")
                                          << QByteArray("application/json") << "{\"n\":\"ä\"}";
         QTest::newRow("POST 202") << "POST" << 202 << QByteArray("{}") << QByteArray() << comm.arg(202) + "1001";

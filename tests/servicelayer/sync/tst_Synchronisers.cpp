@@ -1,5 +1,6 @@
 #include "servicelayer/edit/EditTestSupport.h"
 
+#include "presentation/helpers/DBHelper.h"
 #include "servicelayer/data/MQData.h"
 #include "servicelayer/data/RQData.h"
 #include "servicelayer/sync/DQSync.h"
@@ -343,6 +344,46 @@ private slots:
         QCOMPARE(editRows("qualificationTypeID = 1007"), 1);
         QVERIFY(!attachmentStored(a1) && !attachmentStored(a2));
         QVERIFY(attachmentStored(b1));
+    }
+
+    // After the report's upload the logbook goes, but its MQs and RQs are sent
+    // on their own later: their files and edit histories must still be there.
+    void anUploadedLogbookLeavesItsMQsAndRQsUploadable()
+    {
+        storeChainRecord(m_text, QualificationColumn::dq, rec(R"({"designQualificationStep1":{"description":"A"}})"));
+        record(1001, 1, "description", "A", "B");
+        const qint64 chainFile = addAttachment(pdfBase64, QStringLiteral("dq.pdf"), m_id);
+        const qint64 m1 = addAttachment(pdfBase64, QStringLiteral("mq-a.pdf"), m_id);
+        const qint64 m2 = addAttachment(pdfBase64, QStringLiteral("mq-b.pdf"), m_id);
+        const qint64 r1 = addAttachment(pngBase64, QStringLiteral("rq.png"), m_id);
+        insertMQ(m_id, 1, mqRecord(m_id, 1, m1, m2));
+        record(1006, 1, "mqStep1PersonName", "Kim", "Lee", 1);
+        Json rq = rec(R"({"language":"en","repairQualificationStep1":{"logBookID":12,
+            "faultDetection":{"failureRemarks":"drift","metrologicalTests":[{"testTitle":"Linearity"}]}}})");
+        rq["repairQualificationID"] = 1;
+        rq["repairQualificationStep1"]["faultDetection"]["metrologicalTests"][0]["documentID"] = r1;
+        insertRQ(m_id, 1, rq);
+        record(1007, 1, "failureRemarks", "drift", "noise", 1);
+
+        awaitTask(DBHelper::deleteLogbook(m_text));
+        QCOMPARE(countRows("TulvoLogBook", "logBookID = ?", {m_id}), 0);
+        QCOMPARE(editRows("qualificationTypeID = 1001"), 0);
+        QVERIFY(!attachmentStored(chainFile));
+        QCOMPARE(editRows("qualificationTypeID IN (1006, 1007)"), 2);
+        QVERIFY(attachmentStored(m1) && attachmentStored(m2) && attachmentStored(r1));
+
+        QVERIFY(awaitTask(MQSync().callMQAPI(m_id, 1)));
+        const Json mqBody = received("api/v1/MQ/Sync").back();
+        const Json &tests = mqBody["maintenanceQualificationStep3"]["maintenanceLog"]["metrologicalTests"];
+        QCOMPARE(tests[1]["metrologicalTestDocuments"], attachmentObject(m2, "mq-b.pdf", pdfBase64));
+        QCOMPARE(editSummary(mqBody["mqEditedFields"]), QStringList({"mqStep1PersonName@1:Kim>Lee"}));
+        QVERIFY(awaitTask(RQSync().callRQAPI(m_id, 1)));
+        const Json rqBody = received("api/v1/RQ/Sync").back();
+        QCOMPARE(rqBody["repairQualificationStep1"]["faultDetection"]["metrologicalTests"][0]["metrologicalTestDocuments"],
+                 attachmentObject(r1, "rq.png", pngBase64));
+        QCOMPARE(editSummary(rqBody["rqEditedFields"]), QStringList({"failureRemarks@1:drift>noise"}));
+        QCOMPARE(countRows("TulvoLogBookAttachment"), 0);
+        QCOMPARE(editRows("1 = 1"), 0);
     }
 
     void aRefusedRQStaysStored()

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
 
 using Json = nlohmann::ordered_json;
 
@@ -39,9 +41,20 @@ namespace json {
 
 inline QString toQString(const Json &j) { return QString::fromStdString(j.dump()); }
 
-// Parses JSON text; throws Json::parse_error on malformed input.
-inline Json parse(const QString &text) { return Json::parse(text.toStdString()); }
-inline Json parse(const QByteArray &bytes) { return Json::parse(bytes.constBegin(), bytes.constEnd()); }
+// Arrays and objects nested deeper than this are refused: no record comes near
+// it, and copying or writing a value recurses once per level, so a small text
+// nested some ten thousand levels deep would overflow the stack.
+inline constexpr int maxNestingDepth = 256;
+
+// Parses JSON text; throws Json::parse_error on malformed input, and on every
+// other failure of the parser too (a number too large for a double, nesting
+// deeper than maxNestingDepth), so one handler covers every untrusted text.
+Json parse(const QString &text);
+Json parse(const QByteArray &bytes);
+Json parse(std::string_view text);
+
+// The same without throwing: nothing for any text parse() refuses.
+std::optional<Json> tryParse(std::string_view text);
 
 inline QString dump(const Json &j) { return QString::fromStdString(j.dump()); }
 inline QByteArray dumpBytes(const Json &j) { return QByteArray::fromStdString(j.dump()); }

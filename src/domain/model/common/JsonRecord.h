@@ -35,6 +35,8 @@
 
 #include <QStringList>
 #include <concepts>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -142,7 +144,10 @@ template <class T>
 T decodeValue(const char *key, const Json &v)
 {
     if constexpr (std::is_same_v<T, qint64>) {
-        if (!v.is_number_integer())
+        // The parser keeps non-negative integers unsigned: one above the signed
+        // range would wrap to a negative identifier.
+        if (!v.is_number_integer()
+            || (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max())))
             throwTypeError(key, "an integer", v);
         return v.get<qint64>();
     } else if constexpr (std::is_same_v<T, QString>) {
@@ -339,14 +344,96 @@ private:
     Json m_out;
 };
 
+// ---- the declared kind of a key -------------------------------------------
+
+// What a record declares a key to hold.
+enum class FieldKind {
+    Absent,   // the record has no such key (or it is only written)
+    Integer,
+    Flag,
+    Text,     // texts and lists of texts
+    Untyped,  // a value stored as decoded: its kind is the value's own
+    Other,    // objects, nested records, lists of records
+};
+
+// Finds the declared kind of the key at the end of a path of keys through
+// nested records ("designQualificationStep1" then "serviceDocumentID"). It
+// visits the key list as the writer does and records nothing.
+class KindProbe {
+public:
+    static constexpr bool reading = false;
+    static constexpr bool writing = false;
+
+    explicit KindProbe(std::vector<std::string> path) : m_path(std::move(path)) {}
+
+    FieldKind kind() const { return m_kind; }
+
+    template <class Field, class... Opts>
+    void operator()(const char *key, const Field &, Opts...)
+    {
+        if (m_found || m_path.empty() || m_path.front() != key)
+            return;
+        if constexpr (has<WriteOnly, Opts...>)
+            return;
+        m_found = true;
+        if constexpr (std::is_same_v<Field, Json>) {
+            m_kind = m_path.size() == 1 ? FieldKind::Untyped : FieldKind::Absent;
+        } else {
+            using T = typename IsOptional<Field>::type;
+            if constexpr (Record<T>) {
+                if (m_path.size() == 1) {
+                    m_kind = FieldKind::Other;
+                } else {
+                    KindProbe inner(std::vector<std::string>(m_path.begin() + 1, m_path.end()));
+                    T().io(inner);
+                    m_kind = inner.kind();
+                }
+            } else if (m_path.size() > 1) {
+                m_kind = FieldKind::Absent;
+            } else if constexpr (std::is_same_v<T, qint64>) {
+                m_kind = FieldKind::Integer;
+            } else if constexpr (std::is_same_v<T, bool>) {
+                m_kind = FieldKind::Flag;
+            } else if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, QStringList>) {
+                m_kind = FieldKind::Text;
+            } else {
+                m_kind = FieldKind::Other;
+            }
+        }
+    }
+
+    template <class V>
+    void constant(const char *, const V &)
+    {
+    }
+
+    // Records that read some keys by hand ask the reader for them; the probe has none.
+    const Json *find(const char *) const { return nullptr; }
+
+private:
+    std::vector<std::string> m_path;
+    FieldKind m_kind = FieldKind::Absent;
+    bool m_found = false;
+};
+
 } // namespace record
+
+// The declared kind of the key at the end of the path below record R.
+template <class R>
+record::FieldKind declaredFieldKind(std::vector<std::string> path)
+{
+    record::KindProbe probe(std::move(path));
+    R().io(probe);
+    return probe.kind();
+}
 
 // A record may declare `template <class IO> void io(IO &f);` in its header and
 // define the key list in its .cpp, followed by TULVO_RECORD_IO(Type), so that
 // each record's conversion is compiled once.
 #define TULVO_RECORD_IO(Type)                                                   \
     template void Type::io<record::JsonReader>(record::JsonReader &);           \
-    template void Type::io<record::JsonWriter>(record::JsonWriter &);
+    template void Type::io<record::JsonWriter>(record::JsonWriter &);           \
+    template void Type::io<record::KindProbe>(record::KindProbe &);
 
 // Base of every record: fromJson/toJson driven by the record's io() list.
 template <class Derived>

@@ -28,3 +28,4 @@ void MetrologicalProtocol::metrologicalKeys(IO &f)
 
 template void MetrologicalProtocol::metrologicalKeys<record::JsonReader>(record::JsonReader &);
 template void MetrologicalProtocol::metrologicalKeys<record::JsonWriter>(record::JsonWriter &);
+template void MetrologicalProtocol::metrologicalKeys<record::KindProbe>(record::KindProbe &);

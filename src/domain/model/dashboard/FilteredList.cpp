@@ -15,10 +15,10 @@ void readEmbedded(const JsonReader &reader, const char *key, std::optional<R> &f
     }
     if (!v->is_string())
         throwTypeError(key, "a JSON text", *v);
-    const Json parsed = Json::parse(v->get_ref<const std::string &>(), nullptr, false);
-    if (!parsed.is_object())
+    const std::optional<Json> parsed = json::tryParse(v->get_ref<const std::string &>());
+    if (!parsed || !parsed->is_object())
         throwTypeError(key, "a JSON text of an object", *v);
-    field = R::fromJson(parsed);
+    field = R::fromJson(*parsed);
 }
 
 } // namespace

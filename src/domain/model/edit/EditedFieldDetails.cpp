@@ -24,10 +24,10 @@ std::optional<std::vector<EditedFieldTransaction>> readTransactions(const JsonRe
         return std::nullopt;
     if (!v->is_string())
         return decodeValue<std::vector<EditedFieldTransaction>>("transactions", *v);
-    const Json parsed = Json::parse(v->get_ref<const std::string &>(), nullptr, false);
-    if (!parsed.is_object())
+    const std::optional<Json> parsed = json::tryParse(v->get_ref<const std::string &>());
+    if (!parsed || !parsed->is_object())
         throwTypeError("transactions", "a JSON text of an object", *v);
-    return std::vector<EditedFieldTransaction>{EditedFieldTransaction::fromJson(parsed)};
+    return std::vector<EditedFieldTransaction>{EditedFieldTransaction::fromJson(*parsed)};
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "presentation/helpers/InternetStatus.h"
 #include "presentation/routes/AppRouter.h"
 #include "presentation/screens/layouts/ExpandMenuIcon.h"
+#include "presentation/screens/layouts/QualificationProgress.h"
 #include "presentation/screens/layouts/StatusBar.h"
 #include "presentation/screens/layouts/TulvoHeaderSection.h"
 #include "presentation/shared/navbar/MenuDrawer.h"
@@ -101,6 +102,11 @@ HomeScreen::HomeScreen(QWidget *parent) : TulvoWidget(parent), _layout(LayoutPro
 
 HomeScreen::~HomeScreen() = default;
 
+QualificationProgress *HomeScreen::qualificationProgress() const
+{
+    return _progress;
+}
+
 StackRouter *HomeScreen::childRouter() const
 {
     return _outlet->findChild<StackRouter *>(QString(), Qt::FindDirectChildrenOnly);
@@ -135,8 +141,15 @@ void HomeScreen::updateProgressColumn(bool animated)
 {
     const bool shown = LayoutProvider::showQualificationProgress;
     _progressColumn->setVisible(shown);
-    if (!shown)
+    // Each showing of the column starts a fresh progress.
+    if (!shown) {
+        delete _progress.data();
         return;
+    }
+    if (!_progress) {
+        _progress = new QualificationProgress(_progressSlot);
+        _progressSlot->layout()->addWidget(_progress);
+    }
     const int target = progressColumnWidth(Responsive::windowWidth(this), _isFullScreen);
     if (!animated) {
         _progressColumn->setFixedWidth(target);

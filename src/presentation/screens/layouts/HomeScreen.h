@@ -2,12 +2,15 @@
 
 #include "presentation/common/TulvoWidget.h"
 
+#include <QPointer>
+
 class ExpandMenuIcon;
 class InternetStatus;
 class LayoutProvider;
 class MenuDrawer;
 class PageRouteInfo;
 class QStackedWidget;
+class QualificationProgress;
 class QVariantAnimation;
 class StackRouter;
 class StatusBar;
@@ -34,6 +37,8 @@ public:
     QWidget *qualificationProgressColumn() const { return _progressColumn; }
     // Where the qualification progress is placed.
     QWidget *qualificationProgressSlot() const { return _progressSlot; }
+    // The progress itself while the column shows, else nullptr.
+    QualificationProgress *qualificationProgress() const;
 
     // The router of the nested outlet (the home route's children).
     StackRouter *childRouter() const;
@@ -57,6 +62,7 @@ private:
     QWidget *_progressColumn;
     TrLabel *_progressTitle;
     QWidget *_progressSlot;
+    QPointer<QualificationProgress> _progress;
     TulvoHeaderSection *_header;
     QWidget *_workArea;
     QStackedWidget *_outlet;

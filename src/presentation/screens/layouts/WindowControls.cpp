@@ -1,6 +1,9 @@
 #include "presentation/screens/layouts/WindowControls.h"
 
+#include "presentation/form-controls/TulvoLoader.h"
+
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,6 +69,8 @@ WindowMoveArea::WindowMoveArea(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("windowMoveArea"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // The window can be moved while a request runs.
+    TulvoLoader::leaveUncovered(this);
 }
 
 void WindowMoveArea::mousePressEvent(QMouseEvent *event)
@@ -94,6 +99,8 @@ void WindowMoveArea::mouseDoubleClickEvent(QMouseEvent *event)
 WindowButtons::WindowButtons(const QColor &iconColor, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("windowButtons"));
+    // The window can be minimised, maximised and closed while a request runs.
+    TulvoLoader::leaveUncovered(this);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -140,4 +147,149 @@ bool WindowButtons::eventFilter(QObject *watched, QEvent *event)
     if (watched == _watchedWindow && event->type() == QEvent::WindowStateChange)
         _buttons[1]->update();
     return QWidget::eventFilter(watched, event);
+}
+
+WindowResizeFrame::WindowResizeFrame(QWidget *window) : QObject(window), _window(window)
+{
+    // The window's native handle exists once it is shown; it is watched from then on.
+    _window->installEventFilter(this);
+    attach();
+}
+
+WindowResizeFrame::~WindowResizeFrame()
+{
+    showResizeCursor({});
+}
+
+void WindowResizeFrame::attach()
+{
+    QWindow *handle = _window->windowHandle();
+    if (handle == _handle)
+        return;
+    if (_handle)
+        _handle->removeEventFilter(this);
+    _handle = handle;
+    if (_handle)
+        _handle->installEventFilter(this);
+}
+
+Qt::Edges WindowResizeFrame::edgesAt(const QSize &windowSize, const QPoint &position, int border)
+{
+    if (!QRect(QPoint(0, 0), windowSize).contains(position))
+        return {};
+    Qt::Edges edges;
+    if (position.x() < border)
+        edges |= Qt::LeftEdge;
+    else if (position.x() >= windowSize.width() - border)
+        edges |= Qt::RightEdge;
+    if (position.y() < border)
+        edges |= Qt::TopEdge;
+    else if (position.y() >= windowSize.height() - border)
+        edges |= Qt::BottomEdge;
+    return edges;
+}
+
+QRect WindowResizeFrame::resized(const QRect &start, Qt::Edges edges, const QPoint &offset, const QSize &minimum)
+{
+    QRect r = start;
+    if (edges & Qt::LeftEdge)
+        r.setLeft(std::min(start.left() + offset.x(), start.right() + 1 - minimum.width()));
+    if (edges & Qt::RightEdge)
+        r.setRight(std::max(start.right() + offset.x(), start.left() + minimum.width() - 1));
+    if (edges & Qt::TopEdge)
+        r.setTop(std::min(start.top() + offset.y(), start.bottom() + 1 - minimum.height()));
+    if (edges & Qt::BottomEdge)
+        r.setBottom(std::max(start.bottom() + offset.y(), start.top() + minimum.height() - 1));
+    return r;
+}
+
+bool WindowResizeFrame::isActive() const
+{
+    return _window->isWindow() && (_window->windowFlags() & Qt::FramelessWindowHint)
+        && !(_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+bool WindowResizeFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _window) {
+        if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)
+            attach();
+        return false;
+    }
+    if (watched == _handle)
+        return handleWindowEvent(event);
+    return false;
+}
+
+// Mouse events reach the window's handle before any widget: the band along
+// the edges belongs to the resize, whatever widget lies beneath it.
+bool WindowResizeFrame::handleWindowEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        auto *move = static_cast<QMouseEvent *>(event);
+        if (_dragEdges) {
+            const QPoint offset = move->globalPosition().toPoint() - _dragOrigin;
+            _window->setGeometry(resized(_dragStart, _dragEdges, offset, _window->minimumSize()));
+            return true;
+        }
+        if (move->buttons() == Qt::NoButton)
+            showResizeCursor(isActive() ? edgesAt(_window->size(), move->position().toPoint()) : Qt::Edges());
+        return false;
+    }
+    case QEvent::MouseButtonPress: {
+        auto *press = static_cast<QMouseEvent *>(event);
+        if (press->button() != Qt::LeftButton || !isActive())
+            return false;
+        const Qt::Edges edges = edgesAt(_window->size(), press->position().toPoint());
+        if (!edges)
+            return false;
+        if (!_handle->startSystemResize(edges)) {
+            _dragEdges = edges;
+            _dragStart = _window->geometry();
+            _dragOrigin = press->globalPosition().toPoint();
+        }
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (_dragEdges && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            _dragEdges = {};
+            return true;
+        }
+        return false;
+    case QEvent::Leave:
+        if (!_dragEdges)
+            showResizeCursor({});
+        return false;
+    default:
+        return false;
+    }
+}
+
+void WindowResizeFrame::showResizeCursor(Qt::Edges edges)
+{
+    if (edges == _cursorEdges)
+        return;
+    _cursorEdges = edges;
+    if (!edges) {
+        if (_cursorOverridden)
+            QGuiApplication::restoreOverrideCursor();
+        _cursorOverridden = false;
+        return;
+    }
+    Qt::CursorShape shape = Qt::SizeAllCursor;
+    const bool horizontal = edges & (Qt::LeftEdge | Qt::RightEdge);
+    const bool vertical = edges & (Qt::TopEdge | Qt::BottomEdge);
+    if (horizontal && vertical) {
+        const bool falling = edges == (Qt::TopEdge | Qt::LeftEdge) || edges == (Qt::BottomEdge | Qt::RightEdge);
+        shape = falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
+    } else {
+        shape = horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor;
+    }
+    if (_cursorOverridden) {
+        QGuiApplication::changeOverrideCursor(QCursor(shape));
+    } else {
+        QGuiApplication::setOverrideCursor(QCursor(shape));
+        _cursorOverridden = true;
+    }
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QWindow;
 
 // The program draws its own window frame; these are its parts.
 
@@ -43,4 +44,47 @@ protected:
 private:
     QAbstractButton *_buttons[3];
     QPointer<QWidget> _watchedWindow;
+};
+
+// Edge and corner resizing of the frameless window: near an edge or corner the
+// pointer shows the resize cursor, and a press there hands the drag to the
+// windowing system (QWindow::startSystemResize); where the platform cannot,
+// the window is resized here. Neither way goes below the window's minimum
+// size. A maximised or full-screen window, or one with the system's frame, is
+// not resized here.
+class WindowResizeFrame : public QObject {
+    Q_OBJECT
+public:
+    // Width of the band along the edges that resizes.
+    static constexpr int borderWidth = 6;
+
+    explicit WindowResizeFrame(QWidget *window);
+    ~WindowResizeFrame() override;
+
+    // The edges a press at the position (window coordinates) resizes; none
+    // inside the band-free middle or outside the window.
+    static Qt::Edges edgesAt(const QSize &windowSize, const QPoint &position, int border = borderWidth);
+    // The window geometry after its edges were dragged by the offset, kept at
+    // least minimum in size; the edges not dragged stay where they were.
+    static QRect resized(const QRect &start, Qt::Edges edges, const QPoint &offset, const QSize &minimum);
+
+    // Whether the window can be resized by its edges now.
+    bool isActive() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void attach();
+    bool handleWindowEvent(QEvent *event);
+    void showResizeCursor(Qt::Edges edges);
+
+    QWidget *_window;
+    QPointer<QWindow> _handle;
+    Qt::Edges _cursorEdges;
+    bool _cursorOverridden = false;
+    // A resize done here (the platform cannot): the edges, where it began.
+    Qt::Edges _dragEdges;
+    QRect _dragStart;
+    QPoint _dragOrigin;
 };

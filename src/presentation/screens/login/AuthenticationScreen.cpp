@@ -29,8 +29,10 @@
 #include "servicelayer/configuration/AppSettingsFile.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/security/CipherKey.h"
+#include "servicelayer/security/Crypto.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
+#include <QCoro/QCoroTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,17 +71,53 @@ TextStyle linkStyle(const QWidget *context)
     return style;
 }
 
-// The start-up steps after the internet subscription, each finishing before
-// the next; a failing step ends the task.
-QCoro::Task<> prepareProgram()
+// The language is "en" until the user chooses another.
+QCoro::Task<> storeDefaultLanguage()
 {
-    co_await DBHelper::initializeSchema();
-    co_await getBiosID();
-    co_await CipherKey::ensureCipherKey();
-    co_await AppSettingsFile::load();
     const auto language = co_await TulvoLocalStorage::readFromStore(QStringLiteral("language"));
     if (language == QStringLiteral("0"))
         co_await TulvoLocalStorage::writeToStore(QStringLiteral("language"), QStringLiteral("en"));
+}
+
+// Once a run: the local data stays unreadable until the key is back in the secure store.
+void tellWhenLocalDataIsLocked(QWidget *screen)
+{
+    static bool told = false;
+    if (told || !CipherKey::isLocalDataLocked())
+        return;
+    told = true;
+    confirmationPopup(screen, {}, tulvoText(QStringLiteral("LBLLocalDataKeyMissing")),
+                      {.isAlertPopup = true, .textcontent2 = tulvoText(QStringLiteral("LBLLocalDataKeyMissingDetail"))});
+}
+
+// The start-up steps after the internet subscription, in this order.
+QList<StartupStep> startupSteps()
+{
+    return {
+        // On a worker thread: the interface keeps painting while the file opens.
+        [] { return DBHelper::initializeSchemaInBackground(); },
+        [] { return getBiosID(); },
+        []() -> QCoro::Task<> {
+            try {
+                co_await CipherKey::ensureCipherKey();
+            } catch (const LocalDataKeyMissingError &) {
+                // Online work needs no local data: the start goes on, the login page tells the user.
+                logFailure(QStringLiteral("ensureCipherKey"));
+            }
+        },
+        [] { return AppSettingsFile::load(); },
+        [] { return storeDefaultLanguage(); },
+    };
+}
+
+// Runs the steps one after another; a failing step ends the task. Before
+// each step the event loop turns once, so the splash paints between steps.
+QCoro::Task<> runStartupSteps(QList<StartupStep> steps)
+{
+    for (const StartupStep &step : steps) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        co_await step();
+    }
 }
 
 // Centres the window on its screen, then maximises it.
@@ -110,6 +148,24 @@ AuthenticationScreen::AuthenticationScreen(QWidget *parent)
             _layout->setQualificationProgress(false);
     });
     _assignUserName();
+    // The start-up work begins once the splash is on screen.
+    _splash->installEventFilter(this);
+    QTimer::singleShot(0, this, [this] {
+        // A screen that is not shown has nothing to paint first.
+        if (!_splash->isVisible())
+            startReadConfig();
+    });
+    // A window that is shown but never drawn (covered, on a platform that
+    // skips such windows) must not keep the program waiting.
+    QTimer::singleShot(splashFirstPaintWaitMs, this, &AuthenticationScreen::startReadConfig);
+}
+
+void AuthenticationScreen::startReadConfig()
+{
+    if (_startupStarted)
+        return;
+    _startupStarted = true;
+    _splash->removeEventFilter(this);
     [](QPointer<AuthenticationScreen> self, QCoro::Task<> startup) -> QCoro::Task<> {
         try {
             co_await std::move(startup);
@@ -129,7 +185,7 @@ QCoro::Task<> AuthenticationScreen::readConfig()
 {
     subscribeToInternetStatus();
     // Nothing below touches the screen, which may be gone meanwhile.
-    co_await prepareProgram();
+    co_await runStartupSteps(startupSteps());
 }
 
 void AuthenticationScreen::subscribeToInternetStatus()
@@ -166,15 +222,15 @@ void AuthenticationScreen::showLoginPage()
     }
     _pages->addWidget(_loginPage);
     _pages->setCurrentWidget(_loginPage);
-    // The first probe ran before the server's address was known.
-    if (!_internetListener->available().value_or(false))
-        subscribeToInternetStatus();
+    // The first check ran before the server's address was known.
+    InternetReachability::instance().probe();
     if (_layout)
         connect(_layout, &LayoutProvider::changed, this, &AuthenticationScreen::refreshFromLayout,
                 Qt::UniqueConnection);
     refreshFromLayout();
     _startupFinished = true;
     emit startupFinished();
+    tellWhenLocalDataIsLocked(this);
 }
 
 QWidget *AuthenticationScreen::buildLoginPage()
@@ -261,9 +317,9 @@ QWidget *AuthenticationScreen::_login()
         {.labelText = "Login.LBLUsername",
          .initialValue = _prefilledUserName,
          .onChanged = [this](const QString &text) { _form[QStringLiteral("userName")] = text; },
-         .validator = [](const QString &text) -> std::optional<QString> {
+         .validator = [](const QString &text) -> std::optional<TrText> {
              if (text.trimmed().isEmpty())
-                 return tulvoText(QStringLiteral("Login.ERREnterusername"));
+                 return "Login.ERREnterusername";
              return std::nullopt;
          },
          .onSaved = [this](const QString &text) { _form[QStringLiteral("userName")] = text; },
@@ -277,9 +333,9 @@ QWidget *AuthenticationScreen::_login()
         {.labelText = "LBLPassword",
          .initialValue = _form.value(QStringLiteral("password")),
          .onChanged = [this](const QString &text) { _form[QStringLiteral("password")] = text; },
-         .validator = [](const QString &text) -> std::optional<QString> {
+         .validator = [](const QString &text) -> std::optional<TrText> {
              if (text.trimmed().isEmpty())
-                 return tulvoText(QStringLiteral("Login.ERREnterpassword"));
+                 return "Login.ERREnterpassword";
              return std::nullopt;
          },
          .onFieldSubmitted = [this](const QString &) { _submit(); },
@@ -390,6 +446,11 @@ void AuthenticationScreen::_onClickRegister()
 
 bool AuthenticationScreen::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == _splash && event->type() == QEvent::Paint) {
+        // Once this paint is done.
+        QTimer::singleShot(0, this, &AuthenticationScreen::startReadConfig);
+        return false;
+    }
     if (watched == _registerLink && event->type() == QEvent::MouseButtonRelease) {
         _onClickRegister();
         return true;

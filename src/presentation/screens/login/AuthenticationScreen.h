@@ -4,6 +4,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
+#include <functional>
 
 class BuildCredits;
 class InternetIcon;
@@ -15,9 +16,13 @@ class SplashScreen;
 class TulvoButton;
 class TulvoTextBox;
 
+// One step of the start-up task.
+using StartupStep = std::function<QCoro::Task<>()>;
+
 // The first screen and the one every session ends on. While its start-up task
 // runs (database, machine identifier, cipher key, configuration, language)
-// it shows the splash; then the login form. A successful login stores the
+// it shows the splash; then the login form. The task begins once the splash
+// has been drawn, and lets it paint between its steps. A successful login stores the
 // session, starts the token refresh, shows the home frame with the dashboard
 // and maximises the window.
 class AuthenticationScreen : public TulvoWidget {
@@ -54,6 +59,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Longest wait for the splash's first paint before the start-up begins.
+    static constexpr int splashFirstPaintWaitMs = 1000;
+
+    void startReadConfig();
     QCoro::Task<> readConfig();
     QCoro::Task<> _assignUserName();
     void subscribeToInternetStatus();
@@ -73,6 +82,7 @@ private:
     bool _restrictedUser = false;
     bool _unauthorisedUser = false;
     bool _passwordHidden = true;
+    bool _startupStarted = false;
     bool _startupFinished = false;
 
     QStackedLayout *_pages;

@@ -121,11 +121,57 @@ private slots:
         QTest::newRow("object for list") << R"({"rows":{}})";
         QTest::newRow("number in list of texts") << R"({"parts":[1]})";
         QTest::newRow("not an object") << R"([1,2])";
+        QTest::newRow("integer above the signed range") << R"({"id":18446744073709551615})";
+        QTest::newRow("integer just above the signed range") << R"({"id":9223372036854775808})";
+        QTest::newRow("integer below the signed range") << R"({"id":-9223372036854775809})";
     }
     void typeErrors()
     {
         QFETCH(QString, json);
         QVERIFY_THROWS_EXCEPTION(JsonTypeError, Sample::fromJson(Json::parse(json.toStdString())));
+    }
+
+    void largestSignedIntegerStillReads()
+    {
+        QCOMPARE(*Sample::fromJson(json::parse(QStringLiteral(R"({"id":9223372036854775807})"))).id,
+                 std::numeric_limits<qint64>::max());
+        QCOMPARE(*Sample::fromJson(json::parse(QStringLiteral(R"({"id":-9223372036854775808})"))).id,
+                 std::numeric_limits<qint64>::min());
+    }
+
+    // Every failure of the parser is the documented parse error, so the
+    // handling of malformed answers catches all of them.
+    void untrustedTextFailsWithTheParseError_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("malformed") << QByteArray(R"({"data":)");
+        QTest::newRow("number too large for a double") << QByteArray(R"({"data":1e400})");
+        QTest::newRow("negative number too large") << QByteArray(R"({"data":-1e400})");
+        // A few kilobytes that would overflow the stack when the record copies the value.
+        QTest::newRow("nested 10000 deep") << "{\"data\":" + QByteArray(10000, '[') + QByteArray(10000, ']') + "}";
+        QTest::newRow("nested 80000 deep") << "{\"data\":" + QByteArray(80000, '[') + QByteArray(80000, ']') + "}";
+        QTest::newRow("objects nested too deep")
+            << QByteArray("{\"a\":").repeated(json::maxNestingDepth + 1) + "1" + QByteArray(json::maxNestingDepth + 1, '}');
+        QTest::newRow("unclosed nesting too deep") << QByteArray(json::maxNestingDepth + 1, '[');
+    }
+    void untrustedTextFailsWithTheParseError()
+    {
+        QFETCH(QByteArray, text);
+        QVERIFY_THROWS_EXCEPTION(Json::parse_error, json::parse(text));
+        QVERIFY_THROWS_EXCEPTION(Json::parse_error, json::parse(QString::fromUtf8(text)));
+        QVERIFY(!json::tryParse(text.toStdString()));
+    }
+
+    void nestingUpToTheLimitStillReads()
+    {
+        const int depth = json::maxNestingDepth - 1;  // the outer object is one level
+        const QByteArray text = "{\"untyped\":" + QByteArray(depth, '[') + QByteArray(depth, ']') + "}";
+        const Sample s = Sample::fromJson(json::parse(text));
+        QVERIFY(s.untyped.is_array());
+        QCOMPARE(json::dumpBytes(s.toJson()["untyped"]), QByteArray(depth, '[') + QByteArray(depth, ']'));
+        // Brackets inside texts are no nesting.
+        const QByteArray quoted = "{\"text\":\"" + QByteArray(1000, '[') + "\\\"[{\"}";
+        QCOMPARE(Sample::fromJson(json::parse(quoted)).text->size(), 1003);
     }
 
     void listEmptinessIsKept()

@@ -1,6 +1,9 @@
 #include "domain/providers/LayoutProvider.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/DalmiTulvo.h"
+#include "presentation/form-controls/TulvoLoader.h"
+#include "presentation/helpers/InternetStatus.h"
+#include "presentation/screens/layouts/WindowControls.h"
 #include "presentation/common/ConfirmationPopup.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRouter.h"
@@ -14,8 +17,11 @@
 
 #include "support/ProgramUnderTest.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QToolButton>
 #include <QtTest>
 
@@ -28,6 +34,15 @@ private:
     ProgramUnderTest *_program = nullptr;
     HomeScreen *_home = nullptr;
     LayoutProvider *layout() const { return _program->root()->layoutProvider(); }
+
+    // A left-button event on the window as the windowing system delivers it.
+    void sendMouse(QEvent::Type type, QPoint position, Qt::MouseButtons buttons)
+    {
+        DalmiTulvo *root = _program->root();
+        QMouseEvent event(type, QPointF(position), QPointF(root->mapToGlobal(position)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(root->windowHandle(), &event);
+    }
 
     QString popupText() const
     {
@@ -139,6 +154,110 @@ private slots:
         QCOMPARE(_program->childRouteName(), QStringLiteral("DashboardRoute"));
         QCOMPARE(layout()->selectedMenu(), 1);
         QVERIFY(menu->tile(NavigationModel::Dashboard)->isSelected());
+    }
+
+    // The status bar's icon and the menu's guard give one answer: with the
+    // server gone the guard's check turns the icon red, and back it turns green.
+    void internetIconFollowsTheServer()
+    {
+        StatusBar *bar = _home->statusBar();
+        ProgramUnderTest::store("isOffline", "false");
+        QTRY_VERIFY(bar->internetIcon()->isAvailable());
+        const quint16 port = _program->server().port();
+        _program->server().stop();
+        MenuDrawer *menu = _home->menuDrawer();
+        QSignalSpy handled(menu, &MenuDrawer::menuTapHandled);
+        menu->_onMenuTap(NavigationModel::Settings);
+        QVERIFY(handled.count() || handled.wait(20000));
+        QTRY_COMPARE(popupText(), qtTrId("LBLNointernet"));
+        QVERIFY(!bar->internetIcon()->isAvailable());
+        QVERIFY(!layout()->isInternetAvailable());
+
+        QVERIFY(_program->server().start({QStringLiteral("--port"), QString::number(port)}));
+        QCOMPARE(_program->server().port(), port);
+        _program->root()->findChild<ConfirmationDialog *>()->close();
+        handled.clear();
+        menu->_onMenuTap(NavigationModel::Dashboard);
+        QVERIFY(handled.count() || handled.wait(20000));
+        QVERIFY(bar->internetIcon()->isAvailable());
+        QTRY_VERIFY(!_program->root()->findChild<ConfirmationDialog *>());
+    }
+
+    // While a request runs, the loader covers the frame but not the header's
+    // window buttons and move area.
+    void loaderLeavesTheWindowControlsFree()
+    {
+        DalmiTulvo *root = _program->root();
+        layout()->setShowLoader(true);
+        QTRY_VERIFY(root->loader() && root->loader()->isVisible());
+        WindowButtons *buttons = _home->headerSection()->windowButtons();
+        for (auto kind : {WindowButtons::Kind::Minimise, WindowButtons::Kind::Maximise, WindowButtons::Kind::Close}) {
+            QAbstractButton *button = buttons->button(kind);
+            QCOMPARE(root->childAt(button->mapTo(root, button->rect().center())), button);
+        }
+        auto *moveArea = _home->headerSection()->findChild<WindowMoveArea *>();
+        QCOMPARE(root->childAt(moveArea->mapTo(root, moveArea->rect().center())), moveArea);
+        QWidget *menuTile = _home->menuDrawer()->tile(NavigationModel::Settings);
+        QWidget *atTile = root->childAt(menuTile->mapTo(root, menuTile->rect().center()));
+        QVERIFY(atTile == root->loader() || root->loader()->isAncestorOf(atTile));
+        layout()->setShowLoader(false);
+    }
+
+    // Where a press on the frameless window resizes it.
+    void edgesOfTheWindow_data()
+    {
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<int>("edges");
+        QTest::newRow("left") << QPoint(0, 350) << int(Qt::LeftEdge);
+        QTest::newRow("right") << QPoint(999, 350) << int(Qt::RightEdge);
+        QTest::newRow("top") << QPoint(500, 2) << int(Qt::TopEdge);
+        QTest::newRow("bottom") << QPoint(500, 699) << int(Qt::BottomEdge);
+        QTest::newRow("top left") << QPoint(3, 1) << int(Qt::TopEdge | Qt::LeftEdge);
+        QTest::newRow("top right") << QPoint(995, 0) << int(Qt::TopEdge | Qt::RightEdge);
+        QTest::newRow("bottom left") << QPoint(5, 695) << int(Qt::BottomEdge | Qt::LeftEdge);
+        QTest::newRow("bottom right") << QPoint(999, 699) << int(Qt::BottomEdge | Qt::RightEdge);
+        QTest::newRow("inside the band") << QPoint(6, 350) << 0;
+        QTest::newRow("middle") << QPoint(500, 350) << 0;
+        QTest::newRow("outside") << QPoint(-1, 350) << 0;
+    }
+
+    void edgesOfTheWindow()
+    {
+        QFETCH(QPoint, position);
+        QFETCH(int, edges);
+        QCOMPARE(int(WindowResizeFrame::edgesAt(QSize(1000, 700), position)), edges);
+    }
+
+    // Dragging an edge or a corner resizes the frameless window, never below
+    // 800 by 550; a maximised window is not resized.
+    void draggingEdgesResizesTheWindow()
+    {
+        DalmiTulvo *root = _program->root();
+        QCOMPARE(root->minimumSize(), QSize(800, 550));
+        root->setWindowFlag(Qt::FramelessWindowHint);
+        root->showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(root));
+        root->setGeometry(100, 100, 1000, 700);
+        QTRY_COMPARE(root->geometry(), QRect(100, 100, 1000, 700));
+        QVERIFY(root->resizeFrame()->isActive());
+
+        // The right edge, 120 to the right.
+        sendMouse(QEvent::MouseButtonPress, QPoint(998, 350), Qt::LeftButton);
+        sendMouse(QEvent::MouseMove, QPoint(1118, 350), Qt::LeftButton);
+        sendMouse(QEvent::MouseButtonRelease, QPoint(1118, 350), Qt::NoButton);
+        QTRY_COMPARE(root->geometry(), QRect(100, 100, 1120, 700));
+
+        // The bottom-left corner, far up and to the right: the minimum holds and
+        // the top and right edges stay where they were.
+        sendMouse(QEvent::MouseButtonPress, QPoint(1, 698), Qt::LeftButton);
+        sendMouse(QEvent::MouseMove, QPoint(601, 98), Qt::LeftButton);
+        sendMouse(QEvent::MouseButtonRelease, QPoint(601, 98), Qt::NoButton);
+        QTRY_COMPARE(root->geometry(), QRect(420, 100, 800, 550));
+
+        // Maximised, the window is not resized by its edges.
+        root->showMaximized();
+        QTRY_VERIFY(root->isMaximized());
+        QVERIFY(!root->resizeFrame()->isActive());
     }
 
     void tapGuard_data()

@@ -1,4 +1,8 @@
 #include "presentation/DalmiTulvo.h"
+#include "presentation/form-controls/TulvoLoader.h"
+#include "presentation/helpers/DBHelper.h"
+#include "presentation/screens/layouts/CustomAppBar.h"
+#include "presentation/screens/layouts/WindowControls.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoTextBox.h"
 #include "presentation/localisation/Localisation.h"
@@ -11,14 +15,40 @@
 #include "presentation/session/UserTokenTimer.h"
 #include "presentation/shared/navbar/MenuDrawer.h"
 
+#include "presentation/common/ConfirmationPopup.h"
+#include "presentation/helpers/DBHelper.h"
+#include "servicelayer/security/CipherKey.h"
+#include "servicelayer/security/Crypto.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
+
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
 
+#include <QCryptographicHash>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+// Records, for every splash of the program, whether the local database was
+// open when the splash was first drawn.
+class SplashPaints : public QObject {
+public:
+    int paints = 0;
+    std::optional<bool> databaseOpenAtFirstPaint;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<SplashScreen *>(watched)) {
+            if (!paints++)
+                databaseOpenAtFirstPaint = DBHelper::isOpen();
+        }
+        return false;
+    }
+};
 
 // The program from its first frame to the home frame, against the stand-in
 // server: start-up behind the splash, the login form, its failures, the guard.
@@ -62,6 +92,28 @@ private slots:
         QVERIFY(screen->passwordBox()->lineEdit()->echoMode() == QLineEdit::Password);
     }
 
+    // The splash is on screen before the start-up work begins: when it is
+    // first drawn, the local database is not open yet.
+    void splashIsDrawnBeforeTheStartupWork()
+    {
+        _program->stopProgram();
+        DBHelper::closeDatabase();
+        SplashPaints splash;
+        qApp->installEventFilter(&splash);
+        DalmiTulvo root;
+        root.resize(1280, 800);
+        root.show();
+        root.start();
+        QTRY_VERIFY(root.router()->root()->topPage());
+        auto *screen = qobject_cast<AuthenticationScreen *>(root.router()->root()->topPage());
+        QVERIFY(screen);
+        QTRY_VERIFY_WITH_TIMEOUT(screen->isStartupFinished(), 20000);
+        qApp->removeEventFilter(&splash);
+        QVERIFY(splash.paints > 0);
+        QCOMPARE(splash.databaseOpenAtFirstPaint, std::optional<bool>(false));
+        QVERIFY(DBHelper::isOpen());
+    }
+
     void aStoredLanguageIsKept()
     {
         ProgramUnderTest::store("language", "fr");
@@ -77,7 +129,7 @@ private slots:
         QCOMPARE(_program->childRouteName(), QStringLiteral("DashboardRoute"));
         QVERIFY(home->outlet()->currentWidget());
         QCOMPARE(home->outlet()->currentWidget()->objectName(), QStringLiteral("DashboardRoute"));
-        QVERIFY(home->menuDrawer()->isVisible() || !home->menuDrawer()->isUserDataRead());
+        QTRY_VERIFY(home->menuDrawer()->isVisible());
         QVERIFY(home->headerSection()->isVisible());
         QVERIFY(home->statusBar()->isVisible());
 
@@ -194,6 +246,16 @@ private slots:
         QCOMPARE(_program->loginScreen()->userNameBox()->text(), shown);
     }
 
+    // After a logout the form offers the user's address; the demo logs in with it.
+    void theDemoUserLogsInWithThePrefilledAddress()
+    {
+        ProgramUnderTest::store("appLoginUserEmailId", "demo@tulvo.invalid");
+        QVERIFY(_program->start());
+        QCOMPARE(_program->loginScreen()->userNameBox()->text(), QStringLiteral("demo@tulvo.invalid"));
+        QVERIFY(_program->logIn("demo@tulvo.invalid", "demo1234"));
+        QCOMPARE(ProgramUnderTest::stored("appFirstName"), QStringLiteral("Dana"));
+    }
+
     void withoutTheServerTheLoginIsNotSent()
     {
         ProgramUnderTest::store("token", "kept");
@@ -202,7 +264,74 @@ private slots:
         QCOMPARE(ProgramUnderTest::stored("token"), QStringLiteral("0"));
         QTRY_VERIFY(_program->root()->findChild<QDialog *>(QStringLiteral("confirmationPopup")));
         QVERIFY(_program->loginScreen()->errorKey().isEmpty());
+        // The icon says what the check found.
+        QVERIFY(!_program->loginScreen()->internetIcon()->isAvailable());
         QCOMPARE(_program->topRouteName(), QStringLiteral("AuthenticationRoute"));
+    }
+
+    // A wiped keyring while offline work is stored: the program starts, says
+    // why the offline data cannot be read, keeps the database as it is and
+    // still logs in online.
+    void aMissingKeyOfStoredDataIsToldAndOnlineWorkGoesOn()
+    {
+        _program->stopProgram();
+        awaitTask(DBHelper::insertQuery(
+            QStringLiteral("INSERT INTO TulvoLogBook (logBookID, logBookNumber, qualificationsyncstatus) VALUES (?,?,?)"),
+            sqlParams(12, Crypto::encrypt(QStringLiteral("LB-12")), 1001)));
+        const auto digest = [] {
+            QFile file(DBHelper::databasePath());
+            return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                                  : QByteArray();
+        };
+        const QByteArray before = digest();
+        QVERIFY(!before.isEmpty());
+        TulvoLocalStorage::setServiceName(TulvoLocalStorage::serviceName() + QStringLiteral("-wiped"));
+
+        QVERIFY(_program->start());
+        QDialog *popup = nullptr;
+        QTRY_VERIFY((popup = _program->root()->findChild<QDialog *>(QStringLiteral("confirmationPopup"))));
+        QStringList texts;
+        for (QLabel *label : popup->findChildren<QLabel *>())
+            texts << label->text();
+        QVERIFY2(texts.contains(qtTrId("LBLLocalDataKeyMissing")), qPrintable(texts.join(" | ")));
+        QVERIFY(!qtTrId("LBLLocalDataKeyMissing").startsWith(QLatin1String("LBL")));
+        QCOMPARE(ProgramUnderTest::stored(CipherKey::storeKey), QStringLiteral("0"));
+        QCOMPARE(digest(), before);
+
+        awaitTask(qobject_cast<ConfirmationDialog *>(popup)->press());
+        QVERIFY(_program->logIn("demo", "demo1234"));
+        QCOMPARE(digest(), before);
+    }
+
+    // While the login request runs, the loader covers the form but not the
+    // title bar: the window can still be moved, minimised, maximised and closed.
+    void loaderLeavesTheWindowControlsFree()
+    {
+        AuthenticationScreen *screen = _program->loginScreen();
+        DalmiTulvo *root = _program->root();
+        QVERIFY(_program->server().control({{"fault", {{"path", "api/v1/Authentication/Login"}, {"delayMs", 1500}}}}));
+        QSignalSpy finished(screen, &AuthenticationScreen::submitFinished);
+        QTest::keyClicks(screen->userNameBox()->lineEdit(), QStringLiteral("demo"));
+        QTest::keyClicks(screen->passwordBox()->lineEdit(), QStringLiteral("demo1234"));
+        QTest::mouseClick(screen->loginButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(root->loader() && root->loader()->isVisible());
+        TulvoLoader *loader = root->loader();
+
+        WindowButtons *buttons = screen->findChild<CustomAppBar *>()->windowButtons();
+        for (auto kind : {WindowButtons::Kind::Minimise, WindowButtons::Kind::Maximise, WindowButtons::Kind::Close}) {
+            QAbstractButton *button = buttons->button(kind);
+            QCOMPARE(root->childAt(button->mapTo(root, button->rect().center())), button);
+        }
+        auto *moveArea = screen->findChild<WindowMoveArea *>();
+        QCOMPARE(root->childAt(moveArea->mapTo(root, moveArea->rect().center())), moveArea);
+        // The form beneath stays out of reach.
+        QWidget *atButton = root->childAt(screen->loginButton()->mapTo(root, screen->loginButton()->rect().center()));
+        QVERIFY(atButton == loader || loader->isAncestorOf(atButton));
+
+        QTest::mouseClick(buttons->button(WindowButtons::Kind::Minimise), Qt::LeftButton);
+        QTRY_VERIFY(root->isMinimized());
+        root->showNormal();
+        QVERIFY(finished.count() || finished.wait(20000));
     }
 
     void guardRefusesHomeUnlessAuthenticated_data()

@@ -98,7 +98,13 @@ private slots:
         QVERIFY(screen);
         QTRY_VERIFY(screen->isRequestFinished());
         QVERIFY(!screen->page());
-        QVERIFY(screen->findChild<TulvoErrorContainer *>());
+        auto *box = screen->findChild<TulvoErrorContainer *>();
+        QVERIFY(box);
+        // Shown on the screen, not merely made.
+        QTRY_VERIFY(box->isVisible());
+        QVERIFY(screen->isVisible());
+        QVERIFY(!box->visibleRegion().isEmpty());
+        QVERIFY(box->width() > 0 && box->height() > 0);
         QTRY_VERIFY(SnackBar::current(screen));
     }
 

@@ -1,0 +1,328 @@
+#include "presentation/form-controls/TulvoRadioButton.h"
+
+#include "presentation/common/Constants.h"
+#include "presentation/common/Responsive.h"
+#include "presentation/common/WrapLayout.h"
+#include "presentation/form-controls/TulvoLabelText.h"
+#include "presentation/helpers/Errorlog.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ringSize = 16;  // a ring of 2 around a dot of 8
+constexpr int ringWidth = 2;
+constexpr int dotSize = 8;
+constexpr int textGap = 10;
+constexpr QRgb grey = 0xFF9E9E9E;
+
+TextStyle optionStyle(const QWidget *context)
+{
+    return {tulvoFont(responsiveWidgetSizer(context, 12, 14)), Qt::black};
+}
+
+} // namespace
+
+// ---- LabeledRadio -----------------------------------------------------------
+
+LabeledRadio::LabeledRadio(Params params, QWidget *parent) : TulvoWidget(parent), _params(std::move(params))
+{
+    setToolTip(_params.optionText);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setReadOnly(_params.isReadOnly);
+}
+
+void LabeledRadio::setGroupValue(const QString &groupValue, const QColor &color)
+{
+    _params.groupValue = groupValue;
+    _params.color = color;
+    update();
+}
+
+void LabeledRadio::setReadOnly(bool isReadOnly)
+{
+    _params.isReadOnly = isReadOnly;
+    setCursor(isReadOnly ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    setFocusPolicy(isReadOnly ? Qt::NoFocus : Qt::TabFocus);
+}
+
+QSize LabeledRadio::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    const int textWidth = _params.isWideLabel ? int(0.57 * Responsive::windowWidth(this))
+                                              : fm.horizontalAdvance(_params.optionText) + 2;
+    return {ringSize + textGap + textWidth, std::max(ringSize + 4, fm.height() + 4)};
+}
+
+QSize LabeledRadio::minimumSizeHint() const
+{
+    if (_params.isWideLabel)
+        return sizeHint();
+    return {ringSize + textGap + QFontMetrics(font()).horizontalAdvance(QStringLiteral("W…")), sizeHint().height()};
+}
+
+QRect LabeledRadio::textRect() const
+{
+    return QRect(ringSize + textGap, 0, std::max(0, width() - ringSize - textGap), height());
+}
+
+void LabeledRadio::restyle()
+{
+    applyTextStyle(this, optionStyle(this));
+    updateGeometry();
+}
+
+void LabeledRadio::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF ring(ringWidth / 2.0, (height() - ringSize) / 2.0 + ringWidth / 2.0, ringSize - ringWidth,
+                      ringSize - ringWidth);
+    p.setPen(QPen(_params.color, ringWidth));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(ring);
+    if (isSelected()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(_params.color);
+        p.drawEllipse(ring.center(), dotSize / 2.0, dotSize / 2.0);
+    }
+    p.setPen(Qt::black);
+    p.setFont(font());
+    const QRect text = textRect();
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+               fontMetrics().elidedText(_params.optionText, Qt::ElideRight, text.width()));
+    if (hasFocus()) {
+        p.setPen(QPen(withOpacity(TulvoColors::blue, 0.4), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(ring.adjusted(-2, -2, 2, 2));
+    }
+}
+
+void LabeledRadio::mousePressEvent(QMouseEvent *event)
+{
+    event->setAccepted(event->button() == Qt::LeftButton);
+}
+
+void LabeledRadio::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (event->button() != Qt::LeftButton || !rect().contains(pos))
+        return;
+    // The text shows itself when tapped, whether or not the option can be chosen.
+    if (textRect().contains(pos))
+        QToolTip::showText(event->globalPosition().toPoint(), _params.optionText, this);
+    tap(textRect().contains(pos));
+}
+
+void LabeledRadio::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space) {
+        tap(false);
+        return;
+    }
+    TulvoWidget::keyPressEvent(event);
+}
+
+void LabeledRadio::tap(bool)
+{
+    if (_params.isReadOnly)
+        return;
+    if (_params.onChanged)
+        _params.onChanged(_params.index, _params.optionText);
+}
+
+// ---- RadioFieldWithLabel ----------------------------------------------------
+
+QStringList RadioFieldWithLabel::optionKeys(int optionSet)
+{
+    static const QList<QStringList> sets{
+        {"LBLYes", "LBLNo", "LBLNA"},
+        {"LBLVerystable", "LBLStable", "LBLUnstable", "LBLVeryunstable"},
+        {"LBLYes", "LBLNo", "LBLWithreservations"},
+        {"LBLDaily", "LBLWeekly", "LBLMonthly", "pq.LBLCustom"},
+        {"mq.LBLMonthly", "mq.LBLYearly", "mq.LBLCustom", "mq.LBLNotrequired"},
+        {"50", "60"},
+        {"LBLQualificationofficer", "LBLCustomer"},
+        {"LBLYes", "LBLNo"},
+        {"oq.LBLInternallyadjusted", "oq.LBLExternallyadjusted", "LBLNA"},
+        {"iq.LBLWithoutcrucialdeviation", "iq.LBLCrucialdeviationeliminated", "iq.LBLCrucialdeviation"},
+    };
+    return optionSet >= 0 && optionSet < sets.size() ? sets.at(optionSet) : QStringList();
+}
+
+QStringList RadioFieldWithLabel::optionTexts(int optionSet)
+{
+    QStringList texts = optionKeys(optionSet);
+    if (optionSet == 5)
+        return texts; // literal numbers, the same in every language
+    for (QString &text : texts)
+        text = tulvoText(text);
+    return texts;
+}
+
+RadioFieldWithLabel::RadioFieldWithLabel(Params params, QWidget *parent)
+    : TulvoWidget(parent), _params(std::move(params))
+{
+    for (int set = 0; set < 10; ++set)
+        _optionLists << optionTexts(set);
+    _label = _params.optionSet >= 0 && _params.optionSet < _optionLists.size() ? _optionLists.at(_params.optionSet)
+                                                                              : QStringList();
+    QLayout *layout = nullptr;
+    if (_params.isVertical) {
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(20);
+        layout = column;
+    } else {
+        layout = new WrapLayout(20, 10, this);
+    }
+    for (int i = 0; i < _label.size(); ++i) {
+        auto *option = new LabeledRadio({.optionText = _label.at(i),
+                                         .index = i,
+                                         .onChanged =
+                                             [this](int index, const QString &text) {
+                                                 _localSelection = text;
+                                                 if (_params.onChanged)
+                                                     _params.onChanged(index, text);
+                                             },
+                                         .isWideLabel = _params.isWideLabel},
+                                        this);
+        option->setObjectName(QStringLiteral("option%1").arg(i));
+        _options << option;
+        if (_params.isVertical)
+            static_cast<QVBoxLayout *>(layout)->addWidget(option, 0, Qt::AlignLeft);
+        else
+            layout->addWidget(option);
+    }
+    refresh();
+}
+
+void RadioFieldWithLabel::setValue(const QString &value)
+{
+    _params.value = value;
+    refresh();
+}
+
+void RadioFieldWithLabel::setReadOnly(bool isReadOnly)
+{
+    _params.isReadOnly = isReadOnly;
+    refresh();
+}
+
+void RadioFieldWithLabel::refresh()
+{
+    for (LabeledRadio *option : std::as_const(_options)) {
+        const bool chosen = option->params().optionText == _params.value;
+        option->setGroupValue(_params.value, QColor::fromRgb(chosen ? TulvoColors::blue : grey));
+        option->setReadOnly(_params.isReadOnly);
+    }
+}
+
+// ---- TulvoRadioButton -------------------------------------------------------
+
+TulvoRadioButton::TulvoRadioButton(Params params, QWidget *parent) : TulvoWidget(parent), _params(std::move(params))
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    EditModeParams labelEdit = _params.edit;
+    labelEdit.onEditingChanged = nullptr; // the group stores the flag first, then tells the caller
+    _label = new TulvoLabelText({.isMandatory = _params.isMandatory,
+                                 .labelText = _params.labelText,
+                                 .labelStyle = labelTextStyle,
+                                 .edit = labelEdit},
+                                this);
+    column->addWidget(_label);
+    connect(_label, &TulvoLabelText::editingChanged, this, [this](bool editing) {
+        _isEditing = editing;
+        if (_params.edit.onEditingChanged)
+            _params.edit.onEditingChanged(editing);
+        updateField();
+    });
+    column->addSpacing(3);
+
+    _field = new RadioFieldWithLabel({.optionSet = _params.optionSet,
+                                      .value = _params.value,
+                                      .onChanged =
+                                          [this](int index, const QString &text) {
+                                              if (_params.onChanged)
+                                                  _params.onChanged(index, text);
+                                              emit changed(index, text);
+                                          },
+                                      .isReadOnly = _params.isReadOnly && !_isEditing,
+                                      .isVertical = _params.isVertical,
+                                      .isWideLabel = _params.isWideLabel},
+                                     this);
+    column->addWidget(_field);
+
+    _error = new QLabel(this);
+    _error->setObjectName(QStringLiteral("errorText"));
+    _error->setWordWrap(true);
+    _error->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    column->addWidget(_error, 0, Qt::AlignLeft);
+    retranslate();
+    updateField();
+}
+
+void TulvoRadioButton::setValue(const QString &value)
+{
+    _params.value = value;
+    _field->setValue(value);
+}
+
+void TulvoRadioButton::setShowError(bool showError)
+{
+    _params.showError = showError;
+    updateField();
+}
+
+void TulvoRadioButton::setErrorText(TrText errorText)
+{
+    _params.errorText = std::move(errorText);
+    retranslate();
+}
+
+void TulvoRadioButton::setReadOnly(bool isReadOnly)
+{
+    _params.isReadOnly = isReadOnly;
+    updateField();
+}
+
+void TulvoRadioButton::setEditModeParams(EditModeParams edit)
+{
+    try {
+        if (edit.isEditMode != _params.edit.isEditMode)
+            _isEditing = false;
+        _params.edit = edit;
+        edit.onEditingChanged = nullptr;
+        _label->setEditModeParams(std::move(edit));
+        updateField();
+    } catch (...) {
+        Errorlog::capture(QStringLiteral("TulvoRadioButton"), QStringLiteral("didUpdateWidget"),
+                          QStringLiteral("radiogroupbutton"), Errorlog::currentErrorText(), QString(), this);
+    }
+}
+
+void TulvoRadioButton::updateField()
+{
+    _field->setReadOnly(_params.isReadOnly && !_isEditing);
+    _error->setVisible(_params.showError);
+}
+
+void TulvoRadioButton::retranslate()
+{
+    _error->setText(_params.errorText.text());
+}
+
+void TulvoRadioButton::restyle()
+{
+    // Red, 10 (12 on wide layouts), in a box 30 % of the window wide.
+    applyTextStyle(_error, {tulvoFont(responsiveWidgetSizer(this, 10, 12)), QColor::fromRgb(TulvoColors::errorRed)});
+    _error->setFixedWidth(std::max(1, int(0.3 * Responsive::windowWidth(this))));
+}

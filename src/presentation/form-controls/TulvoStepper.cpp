@@ -1,0 +1,602 @@
+#include "presentation/form-controls/TulvoStepper.h"
+
+#include "presentation/common/Constants.h"
+#include "presentation/common/Responsive.h"
+#include "presentation/common/TulvoIcon.h"
+#include "presentation/helpers/Errorlog.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextLayout>
+#include <QVariantAnimation>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QRgb lineGrey = 0x493C3C43;        // the connecting lines
+constexpr QRgb disabledDotBorder = 0x4C3C3C43;
+constexpr int dotSize = 6;                   // horizontal dot
+constexpr int dotGap = 2;                    // dot to title
+constexpr int circleSize = 28;               // vertical circle
+constexpr int circleGlyphSize = 20;
+constexpr int entryPadding = 10;             // left of the vertical circle
+constexpr int entryHeight = 40;
+constexpr int lineX = entryPadding + circleSize / 2; // the vertical connecting line
+constexpr int contentIndent = 38;
+constexpr int connectorLength = 10;
+constexpr int animationMs = 200;
+
+QColor disabledColor() { return withOpacity(TulvoColors::darkGrey, 0.38); }
+
+// Vertical circle: fill and border.
+QColor circleFill(TulvoStepState s)
+{
+    return QColor::fromRgb(s == TulvoStepState::complete ? TulvoColors::green : TulvoColors::white);
+}
+
+QColor circleBorder(TulvoStepState s)
+{
+    switch (s) {
+    case TulvoStepState::complete: return QColor::fromRgb(TulvoColors::green);
+    case TulvoStepState::editing: return QColor::fromRgb(TulvoColors::blue);
+    case TulvoStepState::error: return QColor::fromRgb(TulvoColors::orange);
+    case TulvoStepState::disabled: break;
+    }
+    return disabledColor();
+}
+
+// Horizontal dot: fill (transparent for none) and border.
+QColor dotFill(TulvoStepState s)
+{
+    switch (s) {
+    case TulvoStepState::complete: return QColor::fromRgb(TulvoColors::green);
+    case TulvoStepState::editing: return QColor::fromRgb(TulvoColors::toggleBlue);
+    case TulvoStepState::error: return QColor::fromRgb(TulvoColors::orange);
+    case TulvoStepState::disabled: break;
+    }
+    return Qt::transparent;
+}
+
+QColor dotBorder(TulvoStepState s)
+{
+    return s == TulvoStepState::disabled ? QColor::fromRgba(disabledDotBorder) : dotFill(s);
+}
+
+// Draws the text word-wrapped in at most maxLines lines, vertically centred;
+// what does not fit ends in an ellipsis.
+void drawWrapped(QPainter &p, const QRect &rect, const QString &text, int maxLines)
+{
+    const QFontMetrics fm(p.font());
+    QTextLayout layout(text, p.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(rect.width());
+        if (lines.size() + 1 == maxLines) {
+            lines << fm.elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, rect.width());
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    const int height = int(lines.size()) * fm.lineSpacing();
+    int y = rect.top() + (rect.height() - height) / 2;
+    for (const QString &line : std::as_const(lines)) {
+        p.drawText(QRect(rect.left(), y, rect.width(), fm.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += fm.lineSpacing();
+    }
+}
+
+void logFailure(const QString &method)
+{
+    Errorlog::capture(QStringLiteral("TulvoStepper"), method, QStringLiteral("stepper"), Errorlog::currentErrorText(),
+                      QString());
+}
+
+// A connecting line: horizontal (between two dots, 6 from each) or vertical
+// (under the circle's centre).
+class StepLine : public QWidget {
+public:
+    StepLine(Qt::Orientation orientation, int length, QWidget *parent) : QWidget(parent), _orientation(orientation)
+    {
+        if (orientation == Qt::Horizontal) {
+            setFixedHeight(1);
+            setMinimumWidth(1);
+            setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        } else {
+            setFixedHeight(length);
+            setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        }
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        if (_orientation == Qt::Horizontal)
+            p.fillRect(rect(), QColor::fromRgba(lineGrey));
+        else
+            p.fillRect(QRect(lineX, 0, 1, height()), QColor::fromRgba(lineGrey));
+    }
+
+private:
+    Qt::Orientation _orientation;
+};
+
+// The body under the first step: the connecting line beside its content.
+class StepBody : public QWidget {
+public:
+    StepBody(bool drawsLine, QWidget *parent) : QWidget(parent), _drawsLine(drawsLine)
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(contentIndent, 0, 0, 0);
+        layout->setSpacing(0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!_drawsLine)
+            return;
+        QPainter p(this);
+        p.fillRect(QRect(lineX, 0, 1, height()), QColor::fromRgba(lineGrey));
+    }
+
+private:
+    bool _drawsLine;
+};
+
+} // namespace
+
+// One step's tappable entry: the dot (horizontal) or circle (vertical) with
+// the title.
+class TulvoStepEntry : public QWidget {
+public:
+    TulvoStepEntry(TulvoStepper *stepper, int index) : QWidget(stepper), _stepper(stepper), _index(index)
+    {
+        if (stepper->type() == TulvoStepperType::vertical) {
+            setMinimumHeight(entryHeight);
+            setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+        } else {
+            setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        }
+    }
+
+    const TulvoStep &step() const { return _stepper->steps().at(_index); }
+    bool vertical() const { return _stepper->type() == TulvoStepperType::vertical; }
+    bool tappable() const { return TulvoStepper::isTappable(_stepper->type(), step().state); }
+
+    QFont titleFont() const
+    {
+        return tulvoFont(responsiveWidgetSizer(this, 11, 15), TulvoStepper::titleWeight(step().state));
+    }
+
+    void refresh()
+    {
+        setFocusPolicy(tappable() ? Qt::StrongFocus : Qt::NoFocus);
+        setCursor(tappable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        if (!vertical()) {
+            const QString tip = !step().isActive && step().state != TulvoStepState::disabled
+                    && _index < _stepper->_params.stepTooltips.size()
+                ? _stepper->_params.stepTooltips.at(_index).text()
+                : QString();
+            setToolTip(tip);
+            const QFontMetrics fm(titleFont());
+            setFixedHeight(std::max(dotSize, fm.height()));
+        } else {
+            const QFontMetrics fm(titleFont());
+            setMinimumHeight(std::max(entryHeight, 2 * fm.lineSpacing() + 8));
+        }
+        updateGeometry();
+        update();
+    }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics fm(titleFont());
+        if (vertical())
+            return {entryPadding + circleSize + 10 + fm.horizontalAdvance(_stepper->titleText(_index)) + 10,
+                    minimumHeight()};
+        return {dotSize + dotGap + fm.horizontalAdvance(_stepper->titleText(_index)) + 1, height()};
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        // A disabled title is cut with an ellipsis; the others keep their width.
+        if (!vertical() && step().state != TulvoStepState::disabled)
+            return sizeHint();
+        return {dotSize + dotGap + 10, minimumHeight()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const TulvoStepState state = step().state;
+        const QString title = _stepper->titleText(_index);
+        p.setFont(titleFont());
+        const QFontMetrics fm(p.font());
+        if (!vertical()) {
+            const QRectF dot(0.5, (height() - dotSize) / 2.0 + 0.5, dotSize - 1, dotSize - 1);
+            p.setPen(QPen(dotBorder(state), 1));
+            p.setBrush(dotFill(state));
+            p.drawEllipse(dot);
+            const QRect textRect(dotSize + dotGap, 0, width() - dotSize - dotGap, height());
+            const QString shown = state == TulvoStepState::disabled
+                ? fm.elidedText(title, Qt::ElideRight, textRect.width())
+                : title;
+            p.setPen(TulvoStepper::titleColor(state));
+            p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+        } else {
+            if (step().isActive) {
+                // White, its left corners curved; the right side joins the work area.
+                QPainterPath path;
+                const QRectF r = rect();
+                const qreal radius = 6;
+                path.moveTo(r.right() + 1, r.top());
+                path.lineTo(r.left() + radius, r.top());
+                path.arcTo(QRectF(r.left(), r.top(), 2 * radius, 2 * radius), 90, 90);
+                path.lineTo(r.left(), r.bottom() + 1 - radius);
+                path.arcTo(QRectF(r.left(), r.bottom() + 1 - 2 * radius, 2 * radius, 2 * radius), 180, 90);
+                path.lineTo(r.right() + 1, r.bottom() + 1);
+                path.closeSubpath();
+                p.fillPath(path, QColor::fromRgb(TulvoColors::white));
+            }
+            const QRectF circle(entryPadding + 0.5, (height() - circleSize) / 2.0 + 0.5, circleSize - 1,
+                                circleSize - 1);
+            p.setPen(QPen(circleBorder(state), 1));
+            p.setBrush(circleFill(state));
+            p.drawEllipse(circle);
+            const bool complete = state == TulvoStepState::complete;
+            const int glyph = complete ? TulvoIcon::tick : TulvoStepper::positionGlyph(_index);
+            const QColor glyphColor = complete ? QColor::fromRgb(TulvoColors::white) : TulvoStepper::titleColor(state);
+            p.drawPixmap(QPointF(circle.center().x() - circleGlyphSize / 2.0, circle.center().y() - circleGlyphSize / 2.0),
+                         TulvoIcon::pixmap(glyph, circleGlyphSize, glyphColor, devicePixelRatioF()));
+            const int textLeft = entryPadding + circleSize + 10;
+            const QRect textRect(textLeft, 4, std::max(0, width() - textLeft - 6), height() - 8);
+            p.setPen(TulvoStepper::titleColor(state));
+            drawWrapped(p, textRect, title, 2);
+        }
+        if (hasFocus()) {
+            p.setPen(QPen(withOpacity(TulvoColors::blue, 0.5), 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        event->setAccepted(tappable() && event->button() == Qt::LeftButton);
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && tappable())
+            _stepper->tap(_index);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const int key = event->key();
+        if (tappable() && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            _stepper->tap(_index);
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QWidget::focusInEvent(event);
+        update();
+    }
+
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QWidget::focusOutEvent(event);
+        update();
+    }
+
+private:
+    TulvoStepper *_stepper;
+    int _index;
+};
+
+TulvoStepper::TulvoStepper(Params params, QWidget *parent) : TulvoWidget(parent), _params(std::move(params))
+{
+    for (TulvoStep &step : _params.steps) {
+        if (step.content && &step != &_params.steps.first()) {
+            delete step.content; // only the first step's content is ever shown
+            step.content = nullptr;
+        }
+    }
+    if (_params.type == TulvoStepperType::horizontal)
+        buildHorizontal();
+    else
+        buildVertical();
+    refresh();
+    updateBody(false);
+}
+
+TulvoStepper::~TulvoStepper() = default;
+
+void TulvoStepper::buildHorizontal()
+{
+    // The steps' row at the top; the free height stays empty below it.
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (int i = 0; i < _params.steps.size(); ++i) {
+        auto *entry = new TulvoStepEntry(this, i);
+        entry->setObjectName(QStringLiteral("step%1").arg(i));
+        _entries << entry;
+        row->addWidget(entry);
+        if (i + 1 < _params.steps.size()) {
+            row->addSpacing(6);
+            row->addWidget(new StepLine(Qt::Horizontal, 0, this), 1, Qt::AlignVCenter);
+            row->addSpacing(6);
+        }
+    }
+    column->addLayout(row);
+    column->addStretch(1);
+}
+
+void TulvoStepper::buildVertical()
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const int count = int(_params.steps.size());
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            column->addWidget(new StepLine(Qt::Vertical, connectorLength, this));
+        auto *entry = new TulvoStepEntry(this, i);
+        entry->setObjectName(QStringLiteral("step%1").arg(i));
+        _entries << entry;
+        column->addWidget(entry);
+        if (i == 0) {
+            _body = new StepBody(count > 1, this);
+            _body->setObjectName(QStringLiteral("firstStepBody"));
+            column->addWidget(_body);
+            adoptContent(_params.steps.first().content);
+        }
+        if (i + 1 < count)
+            column->addWidget(new StepLine(Qt::Vertical, connectorLength, this));
+    }
+    column->addStretch(1);
+    _bodyAnimation = new QVariantAnimation(this);
+    _bodyAnimation->setDuration(animationMs);
+    connect(_bodyAnimation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &v) { _body->setMaximumHeight(v.toInt()); });
+}
+
+void TulvoStepper::adoptContent(QWidget *content)
+{
+    if (!_body || content == _content)
+        return;
+    if (_content)
+        _content->deleteLater();
+    _content = content;
+    if (content) {
+        content->setParent(_body);
+        _body->layout()->addWidget(content);
+    }
+}
+
+bool TulvoStepper::isTappable(TulvoStepperType type, TulvoStepState state)
+{
+    switch (state) {
+    case TulvoStepState::editing:
+    case TulvoStepState::complete: return true;
+    case TulvoStepState::error: return type == TulvoStepperType::horizontal;
+    case TulvoStepState::disabled: return false;
+    }
+    return false;
+}
+
+QColor TulvoStepper::titleColor(TulvoStepState state)
+{
+    switch (state) {
+    case TulvoStepState::editing: return QColor::fromRgb(TulvoColors::blue);
+    case TulvoStepState::complete: return QColor::fromRgb(TulvoColors::green);
+    case TulvoStepState::error: return QColor::fromRgb(TulvoColors::orange);
+    case TulvoStepState::disabled: break;
+    }
+    return disabledColor();
+}
+
+int TulvoStepper::titleWeight(TulvoStepState state)
+{
+    return state == TulvoStepState::error ? QFont::DemiBold : QFont::Normal;
+}
+
+int TulvoStepper::positionGlyph(int index)
+{
+    // Logbook start, DQ, IQ, OQ, PQ, RC, QR, MQ; RQ and any later position.
+    static const int glyphs[] = {TulvoIcon::logbook, TulvoIcon::stepDQ, TulvoIcon::stepIQ, TulvoIcon::stepOQ,
+                                 TulvoIcon::stepPQ,   TulvoIcon::stepRC, TulvoIcon::stepQR, TulvoIcon::stepMQ};
+    if (index >= 0 && index < int(std::size(glyphs)))
+        return glyphs[index];
+    return TulvoIcon::stepRQ;
+}
+
+QWidget *TulvoStepper::stepEntry(int index) const
+{
+    return index >= 0 && index < _entries.size() ? _entries.at(index) : nullptr;
+}
+
+QString TulvoStepper::titleText(int index) const
+{
+    if (index < 0 || index >= _params.steps.size())
+        return {};
+    const TulvoStep &step = _params.steps.at(index);
+    if (_params.type == TulvoStepperType::vertical || step.isActive)
+        return step.title.text();
+    return QStringLiteral("Step ") + QString::number(index + 1); // the same literal in every language
+}
+
+bool TulvoStepper::isFirstStepContentShown() const
+{
+    return _body && _content && !_body->isHidden() && _body->maximumHeight() > 0;
+}
+
+void TulvoStepper::setSteps(QList<TulvoStep> steps)
+{
+    if (steps.size() != _params.steps.size()) {
+        try {
+            throw std::length_error("the number of steps of a stepper cannot change");
+        } catch (...) {
+            logFailure(QStringLiteral("didUpdateWidget"));
+        }
+        for (const TulvoStep &step : steps) {
+            if (step.content != _content)
+                delete step.content;
+        }
+        return;
+    }
+    for (int i = 1; i < steps.size(); ++i) {
+        if (steps[i].content) {
+            delete steps[i].content;
+            steps[i].content = nullptr;
+        }
+    }
+    QWidget *content = steps.isEmpty() ? nullptr : steps.first().content;
+    _params.steps = std::move(steps);
+    if (_body)
+        adoptContent(content);
+    else
+        delete content;
+    refresh();
+    updateBody(true);
+}
+
+void TulvoStepper::setCurrentStep(int currentStep)
+{
+    _params.currentStep = currentStep;
+    updateBody(true);
+}
+
+void TulvoStepper::setShowFirstStepContent(bool show)
+{
+    _params.showFirstStepContent = show;
+    updateBody(true);
+}
+
+void TulvoStepper::setStepTooltips(QList<TrText> tooltips)
+{
+    _params.stepTooltips = std::move(tooltips);
+    refresh();
+}
+
+void TulvoStepper::setOnStepTapped(StepTapped onStepTapped)
+{
+    _params.onStepTapped = std::move(onStepTapped);
+}
+
+void TulvoStepper::refresh()
+{
+    for (TulvoStepEntry *entry : std::as_const(_entries))
+        entry->refresh();
+}
+
+void TulvoStepper::retranslate()
+{
+    refresh();
+}
+
+void TulvoStepper::restyle()
+{
+    refresh();
+}
+
+void TulvoStepper::updateBody(bool animate)
+{
+    if (!_body)
+        return;
+    const bool show = _content && _params.currentStep == 0 && _params.showFirstStepContent;
+    const bool shown = !_body->isHidden() && _body->maximumHeight() > 0
+        && !(_bodyAnimation->state() == QAbstractAnimation::Running && _bodyAnimation->endValue().toInt() == 0);
+    if (show == shown && _bodyAnimation->state() != QAbstractAnimation::Running)
+        return;
+    _bodyAnimation->stop();
+    disconnect(_bodyFinished);
+    const int full = _body->layout()->sizeHint().height();
+    if (!animate || !isVisible()) {
+        _body->setMaximumHeight(show ? QWIDGETSIZE_MAX : 0);
+        _body->setVisible(show);
+        return;
+    }
+    // Shown and hidden by a 200 ms change of height.
+    _body->setVisible(true);
+    _bodyAnimation->setStartValue(std::min(_body->height(), full));
+    _bodyAnimation->setEndValue(show ? full : 0);
+    _bodyFinished = connect(_bodyAnimation, &QVariantAnimation::finished, this, [this, show] {
+        _body->setMaximumHeight(show ? QWIDGETSIZE_MAX : 0);
+        _body->setVisible(show);
+    });
+    _bodyAnimation->start();
+}
+
+void TulvoStepper::tap(int index)
+{
+    if (index < 0 || index >= _params.steps.size() || !isTappable(_params.type, _params.steps.at(index).state))
+        return;
+    if (_params.type == TulvoStepperType::horizontal) {
+        report(index);
+        return;
+    }
+    // Vertical: the entry is first scrolled to the top of the nearest scroll area.
+    QScrollArea *area = nullptr;
+    for (QWidget *w = parentWidget(); w && !area; w = w->parentWidget())
+        area = qobject_cast<QScrollArea *>(w);
+    QScrollBar *bar = area && area->widget() ? area->verticalScrollBar() : nullptr;
+    const int target = bar ? std::clamp(_entries.at(index)->mapTo(area->widget(), QPoint(0, 0)).y(), bar->minimum(),
+                                        bar->maximum())
+                           : 0;
+    if (!bar || target == bar->value()) {
+        report(index);
+        return;
+    }
+    if (_scrollAnimation)
+        _scrollAnimation->stop();
+    delete _scrollAnimation;
+    _scrollAnimation = new QVariantAnimation(this);
+    _scrollAnimation->setDuration(animationMs);
+    _scrollAnimation->setStartValue(bar->value());
+    _scrollAnimation->setEndValue(target);
+    _scrollAnimation->setEasingCurve(QEasingCurve::InOutCubic);
+    QPointer<QScrollBar> guardedBar(bar);
+    connect(_scrollAnimation, &QVariantAnimation::valueChanged, this, [guardedBar](const QVariant &v) {
+        if (guardedBar)
+            guardedBar->setValue(v.toInt());
+    });
+    connect(_scrollAnimation, &QVariantAnimation::finished, this, [this, index] { report(index); });
+    _scrollAnimation->start();
+}
+
+void TulvoStepper::report(int index)
+{
+    if (index >= _params.steps.size())
+        return;
+    if (_params.onStepTapped) {
+        const TulvoStep step = _params.steps.at(index);
+        _params.onStepTapped(step, index);
+    }
+    emit stepTapped(index);
+}

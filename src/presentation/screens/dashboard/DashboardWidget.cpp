@@ -1,0 +1,815 @@
+#include "presentation/screens/dashboard/DashboardWidget.h"
+
+#include "domain/providers/LayoutProvider.h"
+#include "domain/providers/ProgressProvider.h"
+#include "presentation/common/ConfirmationPopup.h"
+#include "presentation/common/Constants.h"
+#include "presentation/common/Responsive.h"
+#include "presentation/common/SnackBar.h"
+#include "presentation/common/TrLabel.h"
+#include "presentation/common/TulvoIcon.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoFileManager.h"
+#include "presentation/form-controls/TulvoLoader.h"
+#include "presentation/form-controls/TulvoSearchBox.h"
+#include "presentation/form-controls/TulvoSyncingPopup.h"
+#include "presentation/helpers/CommonHelper.h"
+#include "presentation/helpers/Errorlog.h"
+#include "presentation/helpers/ExportToExcel.h"
+#include "presentation/helpers/LoaderHook.h"
+#include "presentation/helpers/OfflineDashboardList.h"
+#include "presentation/routes/AppRoutes.h"
+#include "presentation/routes/StackRouter.h"
+#include "presentation/screens/dashboard/LogbookEmailDialog.h"
+#include "presentation/screens/dashboard/OnlineOfflineToggle.h"
+#include "presentation/screens/dashboard/ResetLogbookDialog.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "presentation/shared/datatable/GridPagination.h"
+#include "repository/LogBookRepo.h"
+#include "servicelayer/data/LogBookData.h"
+#include "servicelayer/data/QualificaionStatusData.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString widgetLabel = QStringLiteral("dashboard widget");
+const QString fileLabel = QStringLiteral("dashboardlistscreen");
+
+TextStyle dashboardTitleStyle(const QWidget *context)
+{
+    return {tulvoFont(responsiveWidgetSizer(context, 14, 22), QFont::DemiBold), QColor::fromRgb(TulvoColors::darkGrey)};
+}
+
+TextStyle noticeStyle(const QWidget *context)
+{
+    return {tulvoFont(responsiveWidgetSizer(context, 11, 13)), QColor::fromRgb(TulvoColors::orange)};
+}
+
+// The status filter's radios: choice, label key, status text sent.
+struct StatusOption {
+    int choice;
+    const char *label;
+    const char *status;
+};
+constexpr StatusOption statusOptions[] = {{DashboardWidget::statusAll, "dashboard.LBLAll", "All"},
+                                          {DashboardWidget::statusInProgress, "dashboard.LBLInprogress", "In-Progress"},
+                                          {DashboardWidget::statusCompleted, "dashboard.LBLCompleted", "Completed"}};
+
+} // namespace
+
+DashboardWidget::DashboardWidget(const DashboardView &firstAnswer, const QString &modeText, QWidget *parent)
+    : TulvoWidget(parent), _isOffline(modeText == QLatin1String("true")), _toggleIndex(_isOffline ? 1 : 0),
+      _lastAnswer(firstAnswer)
+{
+    setObjectName(QStringLiteral("DashboardWidget"));
+    if (firstAnswer.data && firstAnswer.data->filteredList)
+        _rows = *firstAnswer.data->filteredList;
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    _scroll = new QScrollArea(this);
+    _scroll->setObjectName(QStringLiteral("dashboardScroll"));
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->addWidget(_scroll);
+    _isDesktopLayout = Responsive::isDesktop(this);
+    build();
+}
+
+DashboardWidget::~DashboardWidget() = default;
+
+// ---- building ----------------------------------------------------------------
+
+void DashboardWidget::build()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("dashboardPage"));
+    page->setAttribute(Qt::WA_StyledBackground);
+    page->setStyleSheet(QStringLiteral("#dashboardPage { background: #F3F9FF; }"));
+    _pageLayout = new QVBoxLayout(page);
+    _pageLayout->setContentsMargins(20, 10, 20, 10);
+    _pageLayout->setSpacing(10);
+    _optionBar = nullptr;
+    _searchBox = nullptr;
+    _mobileSearchButton = nullptr;
+    _exportButton = nullptr;
+    _createButton = nullptr;
+    _pager = nullptr;
+    _offlineNotice = nullptr;
+    for (QRadioButton *&radio : _radios)
+        radio = nullptr;
+    try {
+        _pageLayout->addWidget(buildTitleRow());
+        if (!_isOffline)
+            _pageLayout->addWidget(buildOptionBar());
+        if (_isOffline && _unreadableOfflineRows > 0) {
+            _offlineNotice = new QLabel(page);
+            _offlineNotice->setObjectName(QStringLiteral("offlineNotice"));
+            _offlineNotice->setWordWrap(true);
+            _offlineNotice->setText(qtTrId("dashboard.LBLUnreadableOfflineLogbooks").arg(_unreadableOfflineRows));
+            applyTextStyle(_offlineNotice, noticeStyle(this));
+            _pageLayout->addWidget(_offlineNotice);
+        }
+        auto *divider = new QFrame(page);
+        divider->setFrameShape(QFrame::HLine);
+        divider->setStyleSheet(QStringLiteral("color: #DDDDDD;"));
+        _pageLayout->addWidget(divider);
+        _grid = buildGrid();
+        _pageLayout->addWidget(_grid, 1);
+    } catch (...) {
+        logFailure(QStringLiteral("build"), false);
+        _pageLayout->addWidget(new TulvoErrorContainer(page));
+    }
+    _pageLayout->addStretch(0);
+    QWidget *old = _scroll->takeWidget();
+    _scroll->setWidget(page);
+    _page = page;
+    if (old)
+        old->deleteLater();
+}
+
+void DashboardWidget::redraw()
+{
+    build();
+    emit redrawn();
+}
+
+void DashboardWidget::restyle()
+{
+    // The option bar changes between the search box and the search button.
+    const bool desktop = Responsive::isDesktop(this);
+    const bool tablet = Responsive::isTablet(this) || Responsive::isMobile(this);
+    Q_UNUSED(tablet)
+    if (_page && desktop != _isDesktopLayout) {
+        _isDesktopLayout = desktop;
+        redraw();
+    }
+}
+
+QWidget *DashboardWidget::buildTitleRow()
+{
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("dashboardTitleRow"));
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(12);
+    _title = new TrLabel(_isOffline ? "LBLDashboardOffline" : "LBLDashboardOnline", dashboardTitleStyle, row);
+    _title->setObjectName(QStringLiteral("dashboardTitle"));
+    line->addWidget(_title);
+    line->addStretch(1);
+    if (!_isOffline) {
+        _createButton = new TulvoButton(
+            {.text = TrText("dashboard.LBLCreatelogbook"), .onPressed = [this] { onCreatePressed(); }, .height = 32},
+            row);
+        _createButton->setObjectName(QStringLiteral("createLogbookButton"));
+        line->addWidget(_createButton);
+    }
+    _toggle = new OnlineOfflineToggle(_toggleIndex, [this](int index) { onTogglePressed(index); }, row);
+    line->addWidget(_toggle);
+    return row;
+}
+
+QWidget *DashboardWidget::buildOptionBar()
+{
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("dashboardOptionBar"));
+    _optionBar = bar;
+    try {
+        auto *line = new QHBoxLayout(bar);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(12);
+        _pager = buildPager();
+        line->addWidget(_pager);
+        if (Responsive::isDesktop(this)) {
+            _searchBox = new TulvoSearchBox({.initialText = _searchText,
+                                             .onSubmitted = [this](const QString &text) { _searchClickEvent(text); },
+                                             .onSearch = [this](const QString &text) { _searchClickEvent(text); },
+                                             .autofocus = true},
+                                            bar);
+            _searchBox->setObjectName(QStringLiteral("dashboardSearch"));
+            line->addWidget(_searchBox);
+        } else {
+            auto *button = new QToolButton(bar);
+            button->setObjectName(QStringLiteral("dashboardSearchButton"));
+            button->setFixedSize(45, 45);
+            button->setIcon(TulvoIcon::icon(TulvoIcon::search, 22, QColor::fromRgb(TulvoColors::buttonGrey)));
+            button->setIconSize(QSize(22, 22));
+            button->setCursor(Qt::PointingHandCursor);
+            button->setStyleSheet(QStringLiteral("QToolButton { background: #FFFFFF; border: 1px solid #CCCCCC;"
+                                                 " border-radius: 5px; }"));
+            connect(button, &QToolButton::clicked, this, [this] { _openMobileSearchboxDialog(); });
+            _mobileSearchButton = button;
+            line->addWidget(button);
+        }
+        line->addStretch(1);
+        for (const StatusOption &option : statusOptions) {
+            auto *radio = new QRadioButton(tulvoText(QString::fromLatin1(option.label)), bar);
+            radio->setObjectName(QStringLiteral("statusRadio%1").arg(option.choice));
+            radio->setChecked(_statusChoice == option.choice);
+            radio->setCursor(Qt::PointingHandCursor);
+            radio->setFont(tulvoFont(responsiveWidgetSizer(this, 11, 13)));
+            if (_statusChoice == option.choice)
+                radio->setStyleSheet(QStringLiteral("QRadioButton { color: #2A58AD; }"));
+            // The choice shows once the reload has succeeded.
+            const QString status = QString::fromLatin1(option.status);
+            const int choice = option.choice;
+            connect(radio, &QRadioButton::clicked, this, [this, radio, status, choice] {
+                radio->setChecked(_statusChoice == choice);
+                _onRadioButtonClick(status, choice);
+            });
+            _radios[option.choice - 1] = radio;
+            line->addWidget(radio);
+        }
+        _exportButton = new TulvoButton(TulvoButton::secondary("dashboard.LBLExport", [this] { _onClickExportButton(); },
+                                                               100, 32),
+                                        bar);
+        _exportButton->setObjectName(QStringLiteral("exportButton"));
+        line->addWidget(_exportButton);
+    } catch (...) {
+        logFailure(QStringLiteral("optionBar"));
+        delete bar;
+        return new TulvoErrorContainer;
+    }
+    return bar;
+}
+
+QRadioButton *DashboardWidget::statusRadio(int choice) const
+{
+    return choice >= 1 && choice <= 3 ? _radios[choice - 1] : nullptr;
+}
+
+ColumnConfigs DashboardWidget::prepareAscOrDescColumns(int activeColumn, bool descending, bool sortedOnce)
+{
+    struct Column {
+        const char *title;
+        double width;
+    };
+    static constexpr Column columns[] = {{"dashboard.LBLLogbookno", 0},   {"dashboard.LBLEquipment", 70},
+                                         {"LogBook.LBLEquipmenttype", 60}, {"LogBook.LBLCompanyname", 80},
+                                         {"LBLQualificationofficer", 70},  {"LBLCreateddate", 50},
+                                         {"LBLStatus", 70}};
+    ColumnConfigs configs;
+    auto language = std::make_shared<ColumnConfig>();
+    language->columnWidth = 20;
+    configs.append({TrText::plain(QString()), language});
+    for (int j = 0; j < int(std::size(columns)); ++j) {
+        auto config = std::make_shared<ColumnConfig>();
+        config->isSortable = true;
+        config->columnWidth = columns[j].width;
+        config->isActiveSort = j == activeColumn;
+        config->isAscending = sortedOnce && j == activeColumn && !descending;
+        configs.append({TrText(columns[j].title), config});
+    }
+    return configs;
+}
+
+QStringList DashboardWidget::columnKeys()
+{
+    return {QStringLiteral("language"),     QStringLiteral("logBookNumber"), QStringLiteral("manufacturer"),
+            QStringLiteral("equipmentType"), QStringLiteral("companyName"),  QStringLiteral("executedBy"),
+            QStringLiteral("executedDate"),  QStringLiteral("logBookStatus")};
+}
+
+QWidget *DashboardWidget::buildGrid()
+{
+    QPointer<DashboardWidget> self(this);
+    // Each handler gets the row as its record; the grid hands out FilteredList rows.
+    auto rowOf = [](GridRow &row) -> const FilteredList & { return static_cast<const FilteredList &>(row); };
+    DalmiDataGrid::Options options;
+    options.isDashboard = true;
+    options.isDashboardOffline = _isOffline;
+    options.rightDeleteIconEvent = _isOffline;
+    options.isListEmpty = true;
+    options.listEmptyLabel = TrText("dashboard.LBLNorecords");
+    options.sendEmailEvent = [self, rowOf](GridRow &row, int) {
+        if (self)
+            self->_onClickEmailIcon(logBookIDText(rowOf(row)));
+    };
+    options.rowGeneratePDFEvent = [self, rowOf](GridRow &row, int) {
+        if (!self)
+            return;
+        const FilteredList &r = rowOf(row);
+        self->_onPDFICONClick(logBookIDText(r), r.logBookNumber.value_or(QString()),
+                              r.logBookVersion.value_or(QString()));
+    };
+    options.rowDeleteEvent = [self, rowOf](GridRow &row, int) {
+        if (self)
+            self->_onDeleteICONClick(logBookIDText(rowOf(row)));
+    };
+    options.rowSyncLogbookEvent = [self, rowOf](GridRow &row, int) {
+        if (self)
+            self->_onReSyncICONClick(logBookIDText(rowOf(row)));
+    };
+    auto *grid = new DalmiDataGrid(
+        prepareAscOrDescColumns(_activeSortColumn, _isDescending, _isSortedOnce), columnKeys(), &_rows,
+        [self, rowOf](GridRow &row, int) {
+            if (!self)
+                return;
+            const FilteredList &r = rowOf(row);
+            self->_onClickViewIcon(logBookIDText(r), !self->_isOffline && r.isSampleLogBook.value_or(false));
+        },
+        [self](int column, bool ascending) {
+            if (self)
+                self->_sortClickEvent(column, ascending);
+        },
+        Responsive::windowWidth(this), options);
+    grid->setObjectName(QStringLiteral("dashboardGrid"));
+    return grid;
+}
+
+QWidget *DashboardWidget::buildPager()
+{
+    QPointer<DashboardWidget> self(this);
+    const int size = _pageSize.toInt() > 0 ? _pageSize.toInt() : 25;
+    auto *pager = new GridPagination({.pageClickEvent = [self](int page) {
+                                          if (self)
+                                              self->_paginationclick(page);
+                                      },
+                                      .rowsPerPageClickEvent = [self](const QString &text) {
+                                          if (self)
+                                              self->_paginationdropdownclick(text);
+                                      },
+                                      .totalRecords = int(totalRecords()),
+                                      .rowsPerPage = size,
+                                      .pageNo = int(_pageNumber),
+                                      .selectedRowsPerPage = size});
+    pager->setObjectName(QStringLiteral("dashboardPager"));
+    return pager;
+}
+
+qint64 DashboardWidget::totalRecords() const
+{
+    return _lastAnswer.data && _lastAnswer.data->totalRecords ? *_lastAnswer.data->totalRecords : 0;
+}
+
+void DashboardWidget::setRows(const DashboardView &answer)
+{
+    _rows = answer.data && answer.data->filteredList ? *answer.data->filteredList : std::vector<FilteredList>();
+    _gridGeneration = !_gridGeneration;
+}
+
+void DashboardWidget::logFailure(const QString &method, bool withContext)
+{
+    Errorlog::capture(widgetLabel, method, fileLabel, Errorlog::currentErrorText(), QString(),
+                      withContext ? this : nullptr);
+}
+
+QString DashboardWidget::logBookIDText(const FilteredList &row)
+{
+    return row.logBookID ? QString::number(*row.logBookID) : QString();
+}
+
+QString DashboardWidget::_getColumnSortParamName(int column, const QString &current)
+{
+    static const char *const keys[] = {"logBookNumber", "manufacturer", "equipmentType", "companyName",
+                                       "executedBy",    "executedDate", "logBookStatus"};
+    if (column < 0 || column >= int(std::size(keys)))
+        return current;
+    return QString::fromLatin1(keys[column]);
+}
+
+// ---- loading -------------------------------------------------------------------
+
+QCoro::Task<std::optional<DashboardView>> DashboardWidget::_getLogbooks(qint64 pageNo, QString pageSize,
+                                                                      bool isDependentCall)
+{
+    QPointer<DashboardWidget> self(this);
+    LoaderHook::show(this);
+    try {
+        const std::optional<QString> userID = co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"));
+        if (!self)
+            co_return std::nullopt;
+        const Json body = _request.prepare(pageNo, pageSize, _searchText, _statusText, _sortKey, userID.value_or(QString()));
+        const DashboardView answer = co_await LogBookRepo().getQualificationsList(body);
+        if (!self)
+            co_return answer;
+        _lastAnswer = answer;
+        if (answer.data)
+            setRows(answer);
+        LoaderHook::dismiss(this);
+        co_return answer;
+    } catch (...) {
+        if (isDependentCall)
+            throw;
+        if (self)
+            logFailure(QStringLiteral("_getLogbooks"));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> DashboardWidget::_getOfflineLogbooks()
+{
+    QPointer<DashboardWidget> self(this);
+    const DashboardView view = co_await OfflineDashboardList::load();
+    if (!self)
+        co_return;
+    _lastAnswer = view;
+    setRows(view);
+    redraw();
+}
+
+QCoro::Task<> DashboardWidget::_sortClickEvent(int column, bool ascending)
+{
+    QPointer<DashboardWidget> self(this);
+    try {
+        _isSortedOnce = true;
+        _sortKey = _getColumnSortParamName(column - 1, _sortKey);
+        _request.setSortOrder(ascending);
+        co_await _getLogbooks(_pageNumber, _pageSize, true);
+        if (self) {
+            _activeSortColumn = column - 1;
+            _isDescending = !ascending;
+            redraw();
+        }
+    } catch (...) {
+        if (self)
+            logFailure(QStringLiteral("_sortClickEvent"));
+    }
+    if (self)
+        emit self->handled(QStringLiteral("_sortClickEvent"));
+}
+
+QCoro::Task<> DashboardWidget::_onRadioButtonClick(QString statusText, int statusChoice)
+{
+    QPointer<DashboardWidget> self(this);
+    try {
+        _statusText = statusText;
+        _pageNumber = 1;
+        co_await _getLogbooks(1, _pageSize, true);
+        if (self) {
+            _statusChoice = statusChoice;
+            redraw();
+        }
+    } catch (...) {
+        if (self)
+            logFailure(QStringLiteral("_onRadioButtonClick"));
+    }
+    if (self)
+        emit self->handled(QStringLiteral("_onRadioButtonClick"));
+}
+
+QCoro::Task<> DashboardWidget::_searchClickEvent(QString searchText)
+{
+    QPointer<DashboardWidget> self(this);
+    try {
+        _searchText = searchText;
+        co_await _getLogbooks(_pageNumber, _pageSize, true);
+        if (self)
+            redraw();
+    } catch (...) {
+        if (self)
+            logFailure(QStringLiteral("_searchClickEvent"));
+    }
+    if (self)
+        emit self->handled(QStringLiteral("_searchClickEvent"));
+}
+
+void DashboardWidget::_openMobileSearchboxDialog()
+{
+    try {
+        // A click beside it closes it.
+        auto *dialog = new QDialog(this, Qt::Popup);
+        dialog->setObjectName(QStringLiteral("mobileSearchDialog"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setStyleSheet(QStringLiteral("QDialog { background: #FEFEFE; border: 1px solid #CCCCCC; }"));
+        auto *column = new QVBoxLayout(dialog);
+        column->setContentsMargins(12, 12, 12, 12);
+        auto *box = new TulvoSearchBox({.initialText = _searchText,
+                                        .onSubmitted = [this](const QString &text) { _searchClickEvent(text); },
+                                        .onSearch = [this](const QString &text) { _searchClickEvent(text); },
+                                        .autofocus = true},
+                                       dialog);
+        box->setObjectName(QStringLiteral("mobileSearchBox"));
+        box->setMinimumWidth(320);
+        column->addWidget(box);
+        if (_mobileSearchButton)
+            dialog->move(_mobileSearchButton->mapToGlobal(QPoint(0, _mobileSearchButton->height() + 4)));
+        dialog->show();
+    } catch (...) {
+        logFailure(QStringLiteral("_openMobileSearchboxDialog"));
+    }
+}
+
+QCoro::Task<> DashboardWidget::_paginationclick(qint64 pageNo)
+{
+    QPointer<DashboardWidget> self(this);
+    try {
+        _pageNumber = pageNo;
+        co_await _getLogbooks(pageNo, _pageSize, true);
+        if (self)
+            redraw();
+    } catch (...) {
+        if (self)
+            logFailure(QStringLiteral("_paginationclick"));
+    }
+    if (self)
+        emit self->handled(QStringLiteral("_paginationclick"));
+}
+
+QCoro::Task<> DashboardWidget::_paginationdropdownclick(QString pageSize)
+{
+    QPointer<DashboardWidget> self(this);
+    const QString previous = _pageSize;
+    try {
+        _pageSize = pageSize;
+        _pageNumber = 1;
+        co_await _getLogbooks(1, pageSize, true);
+        if (self)
+            redraw();
+    } catch (...) {
+        if (self) {
+            _pageSize = previous;
+            logFailure(QStringLiteral("_paginationdropdownclick"));
+        }
+    }
+    if (self)
+        emit self->handled(QStringLiteral("_paginationdropdownclick"));
+}
+
+QCoro::Task<> DashboardWidget::_onClickExportButton()
+{
+    QPointer<DashboardWidget> self(this);
+    try {
+        co_await ExportToExcel::exportToExcel(this);
+    } catch (...) {
+        if (self)
+            logFailure(QStringLiteral("_onClickExportButton"));
+    }
+    if (self)
+        emit self->handled(QStringLiteral("_onClickExportButton"));
+}
+
+// ---- mode and create --------------------------------------------------------------
+
+QCoro::Task<> DashboardWidget::onTogglePressed(int index)
+{
+    QPointer<DashboardWidget> self(this);
+    try {
+        // Both directions need the internet: going offline takes nothing
+        // along, but coming back must reach the server.
+        const bool reachable = co_await checkInternet();
+        if (!self)
+            co_return;
+        if (!reachable) {
+            confirmationPopup(this, {}, tulvoText(QStringLiteral("LBLNointernet")), {.isAlertPopup = true});
+            emit handled(QStringLiteral("toggle"));
+            co_return;
+        }
+        _isOffline = index == OnlineOfflineToggle::offline;
+        if (LayoutProvider *layout = LayoutProvider::current())
+            layout->setIndicatorMode(_isOffline);
+        if (_isOffline) {
+            co_await TulvoLocalStorage::writeToStore(QStringLiteral("isOffline"), QStringLiteral("true"));
+            if (!self)
+                co_return;
+            _toggleIndex = OnlineOfflineToggle::offline;
+            co_await _getOfflineLogbooks();
+        } else {
+            _toggleIndex = OnlineOfflineToggle::online;
+            co_await TulvoLocalStorage::writeToStore(QStringLiteral("isOffline"), QStringLiteral("false"));
+            if (!self)
+                co_return;
+            // The list starts again at its first page.
+            _pageNumber = 1;
+            _pageSize = QStringLiteral("25");
+            co_await _getLogbooks(1, _pageSize);
+        }
+        if (self)
+            redraw();
+    } catch (...) {
+        if (self)
+            logFailure(QStringLiteral("toggle"));
+    }
+    if (self)
+        emit self->handled(QStringLiteral("toggle"));
+}
+
+void DashboardWidget::onCreatePressed()
+{
+    try {
+        if (ProgressProvider *progress = ProgressProvider::current())
+            progress->setLogBookDetails(QStringLiteral("logBookID"), QString());
+        if (LayoutProvider *layout = LayoutProvider::current())
+            layout->selectVerticalMenuBar(2);
+        if (StackRouter *router = StackRouter::of(this))
+            router->replace(LogbookRoute());
+    } catch (...) {
+        logFailure(QStringLiteral("onCreatePressed"));
+    }
+}
+
+// ---- row actions ----------------------------------------------------------------
+
+void DashboardWidget::_onClickViewIcon(QString logBookID, bool isSampleLogBook)
+{
+    QPointer<DashboardWidget> self(this);
+    // After the current frame: the qualification progress takes over and
+    // opens the logbook where it stands.
+    QTimer::singleShot(0, this, [self, logBookID, isSampleLogBook] {
+        try {
+            LayoutProvider *layout = LayoutProvider::current();
+            if (layout)
+                layout->setQualificationProgress(true);
+            if (ProgressProvider *progress = ProgressProvider::current())
+                progress->setLogBookDetails(QStringLiteral("logBookID"), logBookID);
+            if (layout) {
+                layout->selectVerticalMenuBar(2);
+                layout->setIsLogbookEditmodeAllowed(isSampleLogBook);
+            }
+        } catch (...) {
+            Errorlog::capture(widgetLabel, QStringLiteral("_onClickViewIcon"), fileLabel, Errorlog::currentErrorText(),
+                              QString(), self.data());
+        }
+    });
+}
+
+QCoro::Task<> DashboardWidget::_onPDFICONClick(QString logBookID, QString logBookNumber, QString logBookVersion)
+{
+    QPointer<DashboardWidget> self(this);
+    try {
+        LoaderHook::show(this);
+        const QString fileName = (logBookVersion.isEmpty() ? logBookNumber : logBookVersion) + QStringLiteral(".pdf");
+        TulvoFileManager files(this);
+        const std::optional<QString> saved = co_await files.downloadLogBookDocument(logBookID, fileName);
+        if (saved)
+            CommonHelper::navigateURL(*saved);
+        LoaderHook::dismiss(self.data());
+    } catch (...) {
+        if (self)
+            logFailure(QStringLiteral("_onPDFICONClick"));
+    }
+    if (self)
+        emit self->handled(QStringLiteral("_onPDFICONClick"));
+}
+
+QCoro::Task<bool> DashboardWidget::_getCommonValues(QString logBookID)
+{
+    QPointer<DashboardWidget> self(this);
+    LoaderHook::show(this);
+    const std::optional<TulvoResponse> answer = co_await LogBookRepo().getCommonValues(logBookID);
+    if (!self)
+        co_return false;
+    if (answer && answer->data.is_object()) {
+        _commonValues = CommonValues::fromJson(answer->data);
+        _emailAddress = _commonValues->companyEmailId.value_or(QString());
+    }
+    LoaderHook::dismiss(this);
+    co_return true;
+}
+
+QCoro::Task<> DashboardWidget::_onClickEmailIcon(QString logBookID)
+{
+    QPointer<DashboardWidget> self(this);
+    try {
+        const bool loaded = co_await _getCommonValues(logBookID);
+        if (self && loaded)
+            _emailDialogBox(logBookID);
+    } catch (...) {
+        if (self)
+            logFailure(QStringLiteral("_onClickEmailIcon"));
+    }
+    if (self)
+        emit self->handled(QStringLiteral("_onClickEmailIcon"));
+}
+
+void DashboardWidget::_emailDialogBox(QString logBookID)
+{
+    QPointer<DashboardWidget> self(this);
+    auto *dialog = new LogbookEmailDialog(
+        {.address = _emailAddress,
+         .onChanged = [self](const QString &text) {
+             if (self)
+                 self->_emailAddress = text;
+         },
+         .onDone = [self, logBookID](const QString &address) {
+             if (!self)
+                 return;
+             self->_emailAddress = address;
+             // Sends, then closes the dialog whatever the outcome.
+             [](QPointer<DashboardWidget> widget, QString id, QString text) -> QCoro::Task<> {
+                 co_await widget->_sendEmail(id, text);
+                 if (widget && widget->_emailDialog) {
+                     widget->_emailDialog->accept();
+                     widget->_emailDialog->deleteLater();
+                 }
+                 if (widget)
+                     emit widget->handled(QStringLiteral("_sendEmail"));
+             }(self, logBookID, address);
+         }},
+        this);
+    _emailDialog = dialog;
+    connect(dialog, &QDialog::rejected, dialog, &QObject::deleteLater);
+    dialog->open();
+}
+
+QCoro::Task<> DashboardWidget::_sendEmail(QString logBookID, QString address)
+{
+    QPointer<DashboardWidget> self(this);
+    QPointer<LogbookEmailDialog> dialog = _emailDialog;
+    try {
+        if (dialog)
+            dialog->setBusy(true);
+        const std::optional<TulvoResponse> answer = co_await LogBookRepo().sendEmail(logBookID, address);
+        if (dialog)
+            dialog->setBusy(false);
+        if (!self)
+            co_return;
+        if (answer && answer->data == 1)
+            successSnackBar(this, tulvoText(QStringLiteral("dashboard.LBLEmailsuccess")));
+        else
+            errorSnackBar(this, tulvoText(QStringLiteral("dashboard.LBLEmailfailiure")));
+    } catch (...) {
+        if (dialog)
+            dialog->setBusy(false);
+        if (self)
+            logFailure(QStringLiteral("_sendEmail"));
+    }
+}
+
+void DashboardWidget::_onDeleteICONClick(QString logBookID)
+{
+    try {
+        QPointer<DashboardWidget> self(this);
+        auto *dialog = new ResetLogbookDialog(
+            [self, logBookID]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->_resetLogbook(logBookID);
+            },
+            this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+        redraw();
+    } catch (...) {
+        logFailure(QStringLiteral("_onDeleteICONClick"));
+    }
+}
+
+QCoro::Task<> DashboardWidget::_resetLogbook(QString logBookID)
+{
+    QPointer<DashboardWidget> self(this);
+    try {
+        LoaderHook::show(this);
+        co_await LogBookData().resetLogbook(logBookID);
+        co_await QualificaionStatusData().updateQualificationStatus(logBookID, 0, {.isResetLogbook = true});
+        if (self)
+            co_await _getOfflineLogbooks();
+        LoaderHook::dismiss(self.data());
+    } catch (...) {
+        if (self)
+            logFailure(QStringLiteral("_resetLogbook"));
+    }
+    if (self)
+        emit self->handled(QStringLiteral("_resetLogbook"));
+}
+
+QCoro::Task<> DashboardWidget::_onReSyncICONClick(QString logBookID)
+{
+    QPointer<DashboardWidget> self(this);
+    try {
+        const bool reachable = co_await checkInternet();
+        if (!self)
+            co_return;
+        if (!reachable)
+            confirmationPopup(this, {}, tulvoText(QStringLiteral("LBLNointernet")),
+                              {.isAlertPopup = true,
+                               .textcontent2 = tulvoText(QStringLiteral("LBLPleaseConnectToTheInternetToSync"))});
+        else
+            co_await _syncQualification(logBookID);
+    } catch (...) {
+        if (self)
+            logFailure(QStringLiteral("_onReSyncICONClick"), false);
+    }
+    if (self)
+        emit self->handled(QStringLiteral("_onReSyncICONClick"));
+}
+
+QCoro::Task<> DashboardWidget::_syncQualification(QString logBookID)
+{
+    QPointer<DashboardWidget> self(this);
+    const TulvoResponse status = co_await LogBookData().getLogbookSyncStatus(logBookID);
+    if (!self || !status.data.is_number_integer())
+        co_return;
+    auto *popup = new TulvoSyncingPopup(this, status.data.get<qint64>(), logBookID, [self] {
+        if (!self)
+            return;
+        [](QPointer<DashboardWidget> widget) -> QCoro::Task<> {
+            try {
+                co_await widget->_getOfflineLogbooks();
+            } catch (...) {
+                if (widget)
+                    widget->logFailure(QStringLiteral("_syncQualification"));
+            }
+        }(self);
+    });
+    popup->open();
+}

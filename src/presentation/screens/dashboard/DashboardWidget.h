@@ -1,0 +1,162 @@
+#pragma once
+
+#include "domain/model/common/CommonValues.h"
+#include "domain/model/dashboard/DashboardListRequest.h"
+#include "domain/model/dashboard/DashboardView.h"
+#include "presentation/common/TulvoWidget.h"
+#include "presentation/shared/datatable/ColumnConfig.h"
+#include "presentation/screens/dashboard/LogbookEmailDialog.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <optional>
+#include <vector>
+
+class OnlineOfflineToggle;
+class QLabel;
+class QRadioButton;
+class QScrollArea;
+class QVBoxLayout;
+class TrLabel;
+class TulvoButton;
+class TulvoSearchBox;
+
+// The body of the dashboard: the title with the online/offline switch and the
+// create button, the option bar (page bar, search, status filter, export;
+// online only) and the logbook grid with its row actions. Online every change
+// of page, page size, search, status or sort reloads the page from the
+// server; offline the whole local list shows at once.
+class DashboardWidget : public TulvoWidget {
+    Q_OBJECT
+public:
+    static constexpr int statusAll = 1;
+    static constexpr int statusInProgress = 2;
+    static constexpr int statusCompleted = 3;
+
+    DashboardWidget(const DashboardView &firstAnswer, const QString &modeText, QWidget *parent = nullptr);
+    ~DashboardWidget() override;
+
+    // ---- state ----
+    bool isOffline() const { return _isOffline; }
+    int toggleIndex() const { return _toggleIndex; }
+    const std::vector<FilteredList> &rows() const { return _rows; }
+    const DashboardView &lastAnswer() const { return _lastAnswer; }
+    qint64 totalRecords() const;
+    const QString &statusText() const { return _statusText; }
+    int statusChoice() const { return _statusChoice; }
+    const QString &searchText() const { return _searchText; }
+    qint64 pageNumber() const { return _pageNumber; }
+    const QString &pageSize() const { return _pageSize; }
+    const QString &sortKey() const { return _sortKey; }
+    int activeSortColumn() const { return _activeSortColumn; }
+    bool isDescending() const { return _isDescending; }
+    bool isSortedOnce() const { return _isSortedOnce; }
+    bool gridGeneration() const { return _gridGeneration; }
+    const Json &reloadRequest() const { return _request.body(); }
+    const QString &emailAddress() const { return _emailAddress; }
+
+    // ---- parts ----
+    OnlineOfflineToggle *toggle() const { return _toggle; }
+    TrLabel *title() const { return _title; }
+    TulvoButton *createButton() const { return _createButton; }
+    QWidget *optionBar() const { return _optionBar; }
+    TulvoSearchBox *searchBox() const { return _searchBox; }
+    QWidget *searchButton() const { return _mobileSearchButton; }
+    QRadioButton *statusRadio(int choice) const;
+    TulvoButton *exportButton() const { return _exportButton; }
+    QWidget *grid() const { return _grid; }
+    QWidget *pager() const { return _pager; }
+    LogbookEmailDialog *emailDialog() const { return _emailDialog; }
+    // A message about logbooks the offline list could not read, when there were any.
+    QLabel *offlineNotice() const { return _offlineNotice; }
+
+    // The grid's columns: the language column, then the seven sortable ones;
+    // the active column (counted from the logbook number as 0) carries the
+    // sort state.
+    static ColumnConfigs prepareAscOrDescColumns(int activeColumn, bool descending, bool sortedOnce);
+    static QStringList columnKeys();
+
+    // The sort key sent for a column, counted from the logbook number as 0.
+    static QString _getColumnSortParamName(int column, const QString &current);
+
+    // ---- handlers (the controls call them; each catches and logs its failures) ----
+    QCoro::Task<std::optional<DashboardView>> _getLogbooks(qint64 pageNo, QString pageSize, bool isDependentCall = false);
+    QCoro::Task<> _getOfflineLogbooks();
+    QCoro::Task<> _sortClickEvent(int column, bool ascending);
+    QCoro::Task<> _onRadioButtonClick(QString statusText, int statusChoice);
+    QCoro::Task<> _searchClickEvent(QString searchText);
+    void _openMobileSearchboxDialog();
+    QCoro::Task<> _paginationclick(qint64 pageNo);
+    QCoro::Task<> _paginationdropdownclick(QString pageSize);
+    QCoro::Task<> _onClickExportButton();
+
+    QCoro::Task<> onTogglePressed(int index);
+    void onCreatePressed();
+    void _onClickViewIcon(QString logBookID, bool isSampleLogBook);
+    QCoro::Task<> _onPDFICONClick(QString logBookID, QString logBookNumber, QString logBookVersion);
+    QCoro::Task<> _onClickEmailIcon(QString logBookID);
+    QCoro::Task<> _sendEmail(QString logBookID, QString address);
+    void _onDeleteICONClick(QString logBookID);
+    QCoro::Task<> _resetLogbook(QString logBookID);
+    QCoro::Task<> _onReSyncICONClick(QString logBookID);
+
+signals:
+    // The rows, the mode or a filter changed and the body was redrawn.
+    void redrawn();
+    // A handler has ended (its name), whatever its outcome.
+    void handled(const QString &handler);
+
+protected:
+    void restyle() override;
+
+private:
+    void build();
+    void redraw();
+    QWidget *buildTitleRow();
+    QWidget *buildOptionBar();
+    QWidget *buildGrid();
+    QWidget *buildPager();
+    void setRows(const DashboardView &answer);
+    void logFailure(const QString &method, bool withContext = true);
+    QCoro::Task<bool> _getCommonValues(QString logBookID);
+    void _emailDialogBox(QString logBookID);
+    QCoro::Task<> _syncQualification(QString logBookID);
+    static QString logBookIDText(const FilteredList &row);
+
+    bool _isOffline;
+    int _toggleIndex;
+    std::vector<FilteredList> _rows;
+    DashboardView _lastAnswer;
+    QString _statusText;
+    int _statusChoice = statusAll;
+    QString _searchText;
+    qint64 _pageNumber = 1;
+    QString _pageSize = QStringLiteral("25");
+    QString _sortKey;
+    int _activeSortColumn = -1;
+    bool _isDescending = false;
+    bool _isSortedOnce = false;
+    bool _gridGeneration = false;
+    qint64 _unreadableOfflineRows = 0;
+    DashboardListRequest _request;
+
+    QString _emailAddress;
+    std::optional<CommonValues> _commonValues;
+    QPointer<LogbookEmailDialog> _emailDialog;
+
+    QScrollArea *_scroll = nullptr;
+    QWidget *_page = nullptr;
+    QVBoxLayout *_pageLayout = nullptr;
+    TrLabel *_title = nullptr;
+    OnlineOfflineToggle *_toggle = nullptr;
+    TulvoButton *_createButton = nullptr;
+    QWidget *_optionBar = nullptr;
+    TulvoSearchBox *_searchBox = nullptr;
+    QWidget *_mobileSearchButton = nullptr;
+    QRadioButton *_radios[3] = {nullptr, nullptr, nullptr};
+    TulvoButton *_exportButton = nullptr;
+    QWidget *_grid = nullptr;
+    QWidget *_pager = nullptr;
+    QLabel *_offlineNotice = nullptr;
+    bool _isDesktopLayout = false;
+};

@@ -1,0 +1,66 @@
+#include "presentation/screens/logbook/LogBookViewScreen.h"
+
+#include "presentation/form-controls/TulvoLoader.h"
+#include "presentation/helpers/Errorlog.h"
+#include "presentation/helpers/LoaderHook.h"
+#include "presentation/helpers/LogbookProceed.h"
+#include "presentation/screens/logbook/LogBookViewWidget.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+const QString screenLabel = QStringLiteral("logBookview screen");
+const QString fileLabel = QStringLiteral("logbookview");
+} // namespace
+
+LogBookViewScreen::LogBookViewScreen(QString logId, QWidget *parent) : TulvoWidget(parent), _logId(std::move(logId))
+{
+    setObjectName(QStringLiteral("LogBookViewRoute"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    load();
+}
+
+QCoro::Task<std::optional<LogBookDetails>> LogBookViewScreen::_getLogBookDetails(QString logId)
+{
+    QPointer<LogBookViewScreen> self(this);
+    LoaderHook::show(this);
+    try {
+        std::optional<LogBookDetails> record = co_await LogbookProceed::loadStartData(logId);
+        if (self)
+            LoaderHook::dismiss(self.data());
+        co_return record;
+    } catch (...) {
+        Errorlog::capture(screenLabel, QStringLiteral("getLogBookDetails"), fileLabel, Errorlog::currentErrorText(),
+                          QString(), self.data());
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<> LogBookViewScreen::load()
+{
+    QPointer<LogBookViewScreen> self(this);
+    std::optional<LogBookDetails> record = co_await _getLogBookDetails(_logId);
+    if (!self)
+        co_return;
+    if (record) {
+        try {
+            _view = new LogBookViewWidget(std::move(*record), this);
+            layout()->addWidget(_view);
+            _view->show();
+        } catch (...) {
+            Errorlog::capture(QStringLiteral("logbookview screen"), QStringLiteral("build"), fileLabel,
+                              Errorlog::currentErrorText(), QString());
+            delete _view;
+            _view = nullptr;
+        }
+    }
+    if (!_view) {
+        _failed = true;
+        auto *error = new TulvoErrorContainer(this);
+        layout()->addWidget(error);
+        error->show();
+    }
+    emit loaded();
+}

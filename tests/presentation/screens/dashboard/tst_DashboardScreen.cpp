@@ -1,0 +1,512 @@
+// The dashboard of a logged-in user against the stand-in server with its demo
+// logbooks and a real local database: the list requests, paging, search,
+// status filter and sort, the online/offline switch, the row actions and the
+// hand-over to the qualification progress.
+
+#include "domain/providers/LayoutProvider.h"
+#include "domain/providers/ProgressProvider.h"
+#include "presentation/DalmiTulvo.h"
+#include "presentation/common/ConfirmationPopup.h"
+#include "presentation/common/SnackBar.h"
+#include "presentation/common/TulvoDialogbox.h"
+#include "presentation/common/TrLabel.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoSyncingPopup.h"
+#include "presentation/helpers/CommonHelper.h"
+#include "presentation/helpers/DBHelper.h"
+#include "presentation/helpers/ExportToExcel.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/routes/AppRoutes.h"
+#include "presentation/screens/dashboard/DashboardScreen.h"
+#include "presentation/screens/dashboard/DashboardWidget.h"
+#include "presentation/screens/dashboard/LogbookEmailDialog.h"
+#include "presentation/screens/dashboard/OnlineOfflineToggle.h"
+#include "presentation/screens/dashboard/ResetLogbookDialog.h"
+#include "presentation/screens/layouts/HomeScreen.h"
+#include "presentation/session/UserTokenTimer.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "servicelayer/data/LogBookData.h"
+#include "servicelayer/data/SampleRecords.h"
+#include "servicelayer/data/TulvoFileService.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
+
+#include "support/AwaitTask.h"
+#include "support/ProgramUnderTest.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+constexpr int waitMs = 20000;
+
+QCoro::Task<bool> answer(bool value)
+{
+    co_return value;
+}
+
+QString dumped(const Json &j)
+{
+    return QString::fromStdString(j.dump());
+}
+
+} // namespace
+
+class TestDashboardScreen : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramUnderTest> _program;
+    QTemporaryDir _documents;
+    QStringList _opened;
+    bool _internet = true;
+
+    LayoutProvider *layout() const { return _program->root()->layoutProvider(); }
+    StandinServer &server() { return _program->server(); }
+
+    DashboardScreen *screen() const
+    {
+        HomeScreen *home = _program->home();
+        return home ? qobject_cast<DashboardScreen *>(home->outlet()->currentWidget()) : nullptr;
+    }
+    DashboardWidget *body() const { return screen() ? screen()->listBody() : nullptr; }
+
+    // A new dashboard, as the menu opens it; its list body once loaded.
+    DashboardWidget *freshDashboard()
+    {
+        QPointer<DashboardScreen> old = screen();
+        _program->home()->replaceChild(DashboardRoute());
+        QDeadlineTimer deadline(waitMs);
+        while (!deadline.hasExpired() && !(screen() && screen() != old && screen()->isLoaded()))
+            QTest::qWait(10);
+        return body();
+    }
+
+    Json lastListRequest()
+    {
+        const Json bodies = server().received(QStringLiteral("api/v1/Dashboard"));
+        return bodies.empty() ? Json() : bodies.back();
+    }
+
+    ConfirmationDialog *alert() const
+    {
+        for (auto *dialog : _program->root()->findChildren<ConfirmationDialog *>())
+            if (dialog->isVisible())
+                return dialog;
+        return nullptr;
+    }
+    QString alertText() const
+    {
+        auto *text = alert() ? alert()->findChild<QLabel *>(QStringLiteral("popupText")) : nullptr;
+        return text ? text->text() : QString();
+    }
+    void closeAlerts()
+    {
+        for (auto *dialog : _program->root()->findChildren<ConfirmationDialog *>())
+            delete dialog;
+    }
+
+    // Runs the action and waits until the list body's handler of that name has ended.
+    bool handle(DashboardWidget *widget, const QString &name, const std::function<void()> &action)
+    {
+        QSignalSpy handled(widget, &DashboardWidget::handled);
+        action();
+        QDeadlineTimer deadline(waitMs);
+        while (!deadline.hasExpired()) {
+            for (const QList<QVariant> &call : handled)
+                if (call.value(0).toString() == name)
+                    return true;
+            handled.wait(50);
+        }
+        return false;
+    }
+
+    QStringList rowIDs(const DashboardWidget *widget) const
+    {
+        QStringList ids;
+        for (const FilteredList &row : widget->rows())
+            ids << QString::number(row.logBookID.value_or(0));
+        return ids;
+    }
+
+    // A logbook kept offline; its progress record with the given tulvoStatus.
+    void keepOffline(qint64 id, std::optional<qint64> tulvoStatus)
+    {
+        const LogBookDetails logBook = storetest::sampleLogBook(id);
+        LogBookStatusDetails status = LogBookData::firstProgressRecord(logBook, QStringLiteral("en"));
+        status.tulvoStatus = tulvoStatus;
+        awaitTask(LogBookData().insertLogBookData(logBook, status));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(_documents.isValid());
+        _program = std::make_unique<ProgramUnderTest>();
+        QVERIFY(_program->start());
+        QVERIFY(server().control({{"reset", true}, {"demo", true}}));
+        QVERIFY(_program->logIn());
+        QTRY_VERIFY_WITH_TIMEOUT(body(), waitMs);
+        TulvoFileService::setDownloadDirectoryOverride(_documents.path());
+        CommonHelper::setOpener([this](const QString &path) {
+            _opened << path;
+            return true;
+        });
+        setInternetChecker([this] { return answer(_internet); });
+    }
+    void init()
+    {
+        // Every slot starts online, whatever an earlier one left stored.
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
+        _internet = true;
+        _opened.clear();
+        closeAlerts();
+    }
+    void cleanupTestCase()
+    {
+        setInternetChecker([] { return CommonHelper::internetChecker(); });
+        CommonHelper::setOpener({});
+        TulvoFileService::setDownloadDirectoryOverride({});
+        UserTokenTimer::stopCurrent();
+        _program.reset();
+    }
+
+    // The first load after the login: page 1 of 25 with the first body.
+    void theFirstLoadShowsTheFirstPage()
+    {
+        const Json first = server().received(QStringLiteral("api/v1/Dashboard")).front();
+        QCOMPARE(dumped(first),
+                 QStringLiteral(R"({"logBooks":{"companyName":"","logBookNumber":"","manufacturer":"",)"
+                                R"("equipmentType":"","executedBy":"","logBookStaus":""},"sortParam":"","sortOrder":"",)"
+                                R"("noOfItems":25,"pageNo":1,"isExport":false,"userID":"1"})"));
+        QCOMPARE(screen()->objectName(), QStringLiteral("DashboardRoute"));
+        QCOMPARE(body()->rows().size(), size_t(25));
+        QCOMPARE(body()->totalRecords(), qint64(72));
+        QVERIFY(!body()->isOffline());
+        QCOMPARE(body()->title()->text(), qtTrId("LBLDashboardOnline"));
+        QVERIFY(body()->createButton());
+        QVERIFY(body()->optionBar());
+        QCOMPARE(body()->toggle()->selected(), OnlineOfflineToggle::online);
+    }
+
+    // Reloads send the status as "logBookStatus" and the page size as text;
+    // a sort keeps the page and its order stays in every later body.
+    void reloadsAndSortsSendTheirOwnBody()
+    {
+        DashboardWidget *widget = freshDashboard();
+        QVERIFY(widget);
+        QVERIFY(handle(widget, "_paginationclick", [&] { widget->_paginationclick(2); }));
+        QCOMPARE(dumped(lastListRequest()),
+                 QStringLiteral(R"({"logBooks":{"companyName":"","logBookNumber":"","manufacturer":"",)"
+                                R"("equipmentType":"","executedBy":"","logBookStatus":""},"sortParam":"","sortOrder":"",)"
+                                R"("noOfItems":"25","pageNo":2,"isExport":false,"userID":"1"})"));
+        QCOMPARE(widget->pageNumber(), qint64(2));
+
+        QVERIFY(handle(widget, "_sortClickEvent", [&] { widget->_sortClickEvent(7, true); }));
+        Json sorted = lastListRequest();
+        QCOMPARE(sorted["sortParam"], "logBookStatus");
+        QCOMPARE(sorted["sortOrder"], "asc");
+        QCOMPARE(sorted["pageNo"], 2);
+        QCOMPARE(widget->activeSortColumn(), 6);
+        QVERIFY(!widget->isDescending());
+
+        QVERIFY(handle(widget, "_sortClickEvent", [&] { widget->_sortClickEvent(7, false); }));
+        sorted = lastListRequest();
+        QCOMPARE(dumped(sorted),
+                 QStringLiteral(R"({"logBooks":{"companyName":"","logBookNumber":"","manufacturer":"",)"
+                                R"("equipmentType":"","executedBy":"","logBookStatus":""},"sortParam":"logBookStatus",)"
+                                R"("sortOrder":"desc","noOfItems":"25","pageNo":2,"isExport":false,"userID":"1"})"));
+        QVERIFY(widget->isDescending());
+        // The server's page comes sorted by status, descending.
+        for (size_t i = 1; i < widget->rows().size(); ++i)
+            QVERIFY(*widget->rows()[i - 1].logBookStatus >= *widget->rows()[i].logBookStatus);
+
+        QVERIFY(handle(widget, "_paginationclick", [&] { widget->_paginationclick(1); }));
+        QCOMPARE(lastListRequest()["sortOrder"], "desc");
+        QCOMPARE(lastListRequest()["sortParam"], "logBookStatus");
+    }
+
+    // A search keeps the page; a status or a page size goes back to page 1.
+    void searchStatusAndPageSize()
+    {
+        DashboardWidget *widget = freshDashboard();
+        QVERIFY(handle(widget, "_paginationclick", [&] { widget->_paginationclick(3); }));
+        QVERIFY(handle(widget, "_searchClickEvent", [&] { widget->_searchClickEvent(QStringLiteral("Bluebell")); }));
+        Json request = lastListRequest();
+        QCOMPARE(request["pageNo"], 3);
+        for (const char *key : {"companyName", "logBookNumber", "manufacturer", "equipmentType", "executedBy"})
+            QCOMPARE(request["logBooks"][key], "Bluebell");
+        QCOMPARE(widget->searchText(), QStringLiteral("Bluebell"));
+
+        QVERIFY(handle(widget, "_onRadioButtonClick", [&] { widget->_onRadioButtonClick(QStringLiteral("Completed"), DashboardWidget::statusCompleted); }));
+        request = lastListRequest();
+        QCOMPARE(request["pageNo"], 1);
+        QCOMPARE(request["logBooks"]["logBookStatus"], "Completed");
+        QCOMPARE(widget->statusChoice(), DashboardWidget::statusCompleted);
+        QVERIFY(widget->statusRadio(DashboardWidget::statusCompleted)->isChecked());
+
+        QVERIFY(handle(widget, "_searchClickEvent", [&] { widget->_searchClickEvent(QString()); }));
+        QVERIFY(!widget->rows().empty());
+        for (const FilteredList &row : widget->rows())
+            QCOMPARE(*row.logBookStatus, QStringLiteral("Completed"));
+
+        QVERIFY(handle(widget, "_paginationdropdownclick", [&] { widget->_paginationdropdownclick(QStringLiteral("50")); }));
+        QCOMPARE(lastListRequest()["noOfItems"], "50");
+        QCOMPARE(widget->pageNumber(), qint64(1));
+
+        // A failed size change puts the old size back.
+        QVERIFY(server().control({{"fault", {{"path", "api/v1/Dashboard"}, {"status", 500}, {"body", "{}"}}}}));
+        QVERIFY(handle(widget, "_paginationdropdownclick", [&] { widget->_paginationdropdownclick(QStringLiteral("100")); }));
+        QCOMPARE(widget->pageSize(), QStringLiteral("50"));
+        QTRY_VERIFY(!layout()->showLoader());
+    }
+
+    // The column stays beside another screen after a logbook was opened; the
+    // dashboard hides it again.
+    void theDashboardHidesTheProgressColumn()
+    {
+        layout()->setQualificationProgress(true);
+        QTRY_VERIFY(_program->home()->qualificationProgressColumn()->isVisible());
+        QVERIFY(freshDashboard());
+        QTRY_VERIFY(!_program->home()->qualificationProgressColumn()->isVisible());
+        QVERIFY(!LayoutProvider::showQualificationProgress);
+    }
+
+    void viewingALogbookHandsOverToTheProgress()
+    {
+        DashboardWidget *widget = freshDashboard();
+        ProgressProvider *progress = _program->root()->progressProvider();
+        widget->_onClickViewIcon(QStringLiteral("5"), false);
+        QTRY_COMPARE(progress->logBookDetails().value(QStringLiteral("logBookID")), QStringLiteral("5"));
+        QCOMPARE(layout()->selectedMenu(), 2);
+        QVERIFY(LayoutProvider::showQualificationProgress);
+        QVERIFY(!layout()->isSampleLogbook());
+    }
+
+    // The report is saved under the version, or the number without one.
+    void aCompletedLogbooksReportIsDownloadedAndOpened()
+    {
+        DashboardWidget *widget = freshDashboard();
+        QVERIFY(handle(widget, "_onPDFICONClick", [&] { widget->_onPDFICONClick(QStringLiteral("1"), QStringLiteral("LB-00001"), QStringLiteral("LB-00001_V1")); }));
+        const QString versioned = QDir(_documents.path()).filePath(QStringLiteral("LB-00001_V1.pdf"));
+        QCOMPARE(_opened, QStringList{versioned});
+        QFile pdf(versioned);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
+
+        QVERIFY(handle(widget, "_onPDFICONClick", [&] { widget->_onPDFICONClick(QStringLiteral("57"), QStringLiteral("LB-00057"), QString()); }));
+        QCOMPARE(_opened.last(), QDir(_documents.path()).filePath(QStringLiteral("LB-00057.pdf")));
+        QTRY_VERIFY(!layout()->showLoader());
+    }
+
+    void theReportGoesOutByEMail()
+    {
+        DashboardWidget *widget = freshDashboard();
+        QVERIFY(handle(widget, "_onClickEmailIcon", [&] { widget->_onClickEmailIcon(QStringLiteral("1")); }));
+        QPointer<LogbookEmailDialog> dialog = widget->emailDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->address(), QStringLiteral("qa@northwind-labs.invalid"));
+
+        // Two addresses travel as one path segment (percent-encoded on the
+        // wire, ";" and "@" included), the text as typed.
+        QLineEdit *field = dialog->addressField()->lineEdit();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("a@lab.invalid;b@lab.invalid"));
+        QVERIFY(handle(widget, "_sendEmail", [&] { QTest::mouseClick(dialog->frame()->doneButton()->textButton(), Qt::LeftButton); }));
+        QTRY_VERIFY(!dialog);
+        const Json last = server().lastRequest();
+        QCOMPARE(QString::fromStdString(last["path"].get<std::string>()),
+                 QStringLiteral("api/v1/EmailLogBookPDF/1/a%40lab.invalid%3Bb%40lab.invalid/en"));
+        QCOMPARE(QUrl::fromPercentEncoding(QByteArray::fromStdString(last["path"].get<std::string>())),
+                 QStringLiteral("api/v1/EmailLogBookPDF/1/a@lab.invalid;b@lab.invalid/en"));
+        QVERIFY(SnackBar::current(widget));
+        QCOMPARE(SnackBar::current(widget)->text(), qtTrId("dashboard.LBLEmailsuccess"));
+
+        // The address survives the dialog; cleared, Done sends nothing.
+        QVERIFY(handle(widget, "_onClickEmailIcon", [&] { widget->_onClickEmailIcon(QStringLiteral("1")); }));
+        dialog = widget->emailDialog();
+        QTest::mouseClick(dialog->frame()->clearButton()->textButton(), Qt::LeftButton);
+        QCOMPARE(dialog->address(), QString());
+        const int requests = int(server().requests().size());
+        QVERIFY(handle(widget, "_sendEmail", [&] { QTest::mouseClick(dialog->frame()->doneButton()->textButton(), Qt::LeftButton); }));
+        QTRY_VERIFY(!dialog);
+        QCOMPARE(int(server().requests().size()), requests);
+        QCOMPARE(SnackBar::current(widget)->text(), qtTrId("dashboard.LBLEmailfailiure"));
+    }
+
+    // Offline the list comes from the local store, highest identifier first;
+    // switching needs the internet in both directions.
+    void theOfflineListAndTheSwitch()
+    {
+        keepOffline(7, 1);
+        keepOffline(12, std::nullopt);
+        keepOffline(9, 3);
+        DashboardWidget *widget = freshDashboard();
+
+        _internet = false;
+        QVERIFY(handle(widget, "toggle", [&] { QTest::mouseClick(widget->toggle()->segment(OnlineOfflineToggle::offline), Qt::LeftButton); }));
+        QTRY_COMPARE(alertText(), qtTrId("LBLNointernet"));
+        QVERIFY(!widget->isOffline());
+        QCOMPARE(ProgramUnderTest::stored("isOffline"), std::optional<QString>("false"));
+        closeAlerts();
+
+        _internet = true;
+        QVERIFY(handle(widget, "toggle", [&] { QTest::mouseClick(widget->toggle()->segment(OnlineOfflineToggle::offline), Qt::LeftButton); }));
+        QVERIFY(widget->isOffline());
+        QCOMPARE(ProgramUnderTest::stored("isOffline"), std::optional<QString>("true"));
+        QVERIFY(layout()->isOfflineMode());
+        QCOMPARE(rowIDs(widget), (QStringList{"12", "9", "7"}));
+        QStringList statuses;
+        for (const FilteredList &row : widget->rows())
+            statuses << *row.logBookStatus;
+        QCOMPARE(statuses, (QStringList{"In-Progress", "Completed", "In-Progress"}));
+        QCOMPARE(*widget->rows()[0].executedBy, QStringLiteral("Dana Roth"));
+        QCOMPARE(*widget->rows()[0].language, QStringLiteral("de"));
+        QCOMPARE(widget->title()->text(), qtTrId("LBLDashboardOffline"));
+        QVERIFY(!widget->optionBar());
+        QVERIFY(!widget->createButton());
+        QCOMPARE(widget->toggle()->selected(), OnlineOfflineToggle::offline);
+
+        // A new dashboard starts offline from the stored mode.
+        widget = freshDashboard();
+        QVERIFY(widget->isOffline());
+        QCOMPARE(widget->rows().size(), size_t(3));
+
+        _internet = false;
+        QVERIFY(handle(widget, "toggle", [&] { QTest::mouseClick(widget->toggle()->segment(OnlineOfflineToggle::online), Qt::LeftButton); }));
+        QTRY_COMPARE(alertText(), qtTrId("LBLNointernet"));
+        QVERIFY(widget->isOffline());
+        closeAlerts();
+
+        _internet = true;
+        QVERIFY(handle(widget, "toggle", [&] { QTest::mouseClick(widget->toggle()->segment(OnlineOfflineToggle::online), Qt::LeftButton); }));
+        QVERIFY(!widget->isOffline());
+        QCOMPARE(ProgramUnderTest::stored("isOffline"), std::optional<QString>("false"));
+        QCOMPARE(widget->rows().size(), size_t(25));
+        QCOMPARE(lastListRequest()["pageNo"], 1);
+        QVERIFY(!layout()->isOfflineMode());
+    }
+
+    // Delete resets the offline logbook to the start of its chain; it stays listed.
+    void deleteResetsAnOfflineLogbook()
+    {
+        keepOffline(21, 3);
+        DBHelper::database().execute(QStringLiteral("UPDATE TulvoLogBook SET dq = 'x', iq = 'y' WHERE logBookID = 21"));
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("true"));
+        DashboardWidget *widget = freshDashboard();
+        QVERIFY(widget->isOffline());
+
+        widget->_onDeleteICONClick(QStringLiteral("21"));
+        ResetLogbookDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = _program->root()->findChild<ResetLogbookDialog *>()) && dialog->isVisible());
+        QVERIFY(handle(widget, "_resetLogbook", [&] { QTest::mouseClick(dialog->okayButton()->textButton(), Qt::LeftButton); }));
+        widget = body();
+        const SqlRows stored = DBHelper::database().query(
+            QStringLiteral("SELECT dq, iq FROM TulvoLogBook WHERE logBookID = 21"));
+        QCOMPARE(stored.size(), 1);
+        QVERIFY(stored.first().value(QStringLiteral("dq")).isNull());
+        QVERIFY(stored.first().value(QStringLiteral("iq")).isNull());
+        const LogBookStatus status = awaitTask(LogBookData().getLogBookStatus(QStringLiteral("21")));
+        QCOMPARE(status.data->currentQualification.value_or(QString()), QStringLiteral("DQ"));
+        QVERIFY(!status.data->tulvoStatus);
+        QVERIFY(rowIDs(widget).contains(QStringLiteral("21")));
+        for (const FilteredList &row : widget->rows())
+            if (row.logBookID == 21)
+                QCOMPARE(*row.logBookStatus, QStringLiteral("In-Progress"));
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
+    }
+
+    // The synchronisation opens at the stored progress; without internet it is refused.
+    void synchronisingAnOfflineLogbook()
+    {
+        keepOffline(3, 3);
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("true"));
+        DashboardWidget *widget = freshDashboard();
+
+        _internet = false;
+        QVERIFY(handle(widget, "_onReSyncICONClick", [&] { widget->_onReSyncICONClick(QStringLiteral("3")); }));
+        QTRY_COMPARE(alertText(), qtTrId("LBLNointernet"));
+        QVERIFY(!_program->root()->findChild<TulvoSyncingPopup *>());
+        closeAlerts();
+
+        _internet = true;
+        awaitTask(LogBookData().updateLogbookSyncStatus(1002, QStringLiteral("3")));
+        QVERIFY(handle(widget, "_onReSyncICONClick", [&] { widget->_onReSyncICONClick(QStringLiteral("3")); }));
+        QPointer<TulvoSyncingPopup> popup = _program->root()->findChild<TulvoSyncingPopup *>();
+        QVERIFY(popup);
+        QCOMPARE(popup->logBookID(), QStringLiteral("3"));
+        QCOMPARE(popup->rowState(0), SyncRow::State::Done);
+        // No IQ is stored: the upload fails and the dialog can be closed.
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isCloseEnabled(), waitMs);
+        QCOMPARE(popup->rowState(1), SyncRow::State::Failed);
+        QSignalSpy redrawn(widget, &DashboardWidget::redrawn);
+        QTest::mouseClick(popup->closeButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!popup);
+        // The reload may already have ended while the dialog went away.
+        QTRY_VERIFY_WITH_TIMEOUT(!redrawn.isEmpty(), waitMs);
+        QVERIFY(rowIDs(widget).contains(QStringLiteral("3")));
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
+    }
+
+    void theExportButtonWritesTheServersList()
+    {
+        DashboardWidget *widget = freshDashboard();
+        QVERIFY(widget && widget->exportButton());
+        QVERIFY(handle(widget, "_onClickExportButton", [&] { QTest::mouseClick(widget->exportButton()->textButton(), Qt::LeftButton); }));
+        const QString file = QDir(_documents.path()).filePath(ExportToExcel::fileName(QDate::currentDate()));
+        QVERIFY(QFileInfo::exists(file));
+        QCOMPARE(_opened, QStringList{file});
+        QCOMPARE(server().received(QStringLiteral("api/v1/Dashboard")).back(), ExportToExcel::userExportRequest());
+        QTRY_VERIFY(!layout()->showLoader());
+    }
+
+    // Pictures of the dashboard to look at (TULVO_SHOT_DIR, else the temp
+    // folder): online with the demo logbooks, the e-mail dialog, and offline,
+    // narrow and wide. The grid shows one model row per logbook, not widgets.
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 1000;
+        QTest::newRow("wide") << 1600;
+    }
+    void screenshots()
+    {
+        QFETCH(int, width);
+        const QString dir = qEnvironmentVariableIsSet("TULVO_SHOT_DIR") ? qEnvironmentVariable("TULVO_SHOT_DIR")
+                                                                         : QDir::tempPath();
+        QWidget *window = _program->root()->window();
+        window->resize(width, 800);
+        DashboardWidget *widget = freshDashboard();
+        QVERIFY(widget);
+        QCOMPARE(widget->rows().size(), size_t(25));
+        auto *grid = qobject_cast<DalmiDataGrid *>(widget->grid());
+        QVERIFY(grid);
+        QCOMPARE(grid->model()->rowCount(), 25);
+        QVERIFY(window->grab().save(dir + QStringLiteral("/tulvo-dashboard-online-%1.png").arg(width)));
+
+        // The e-mail dialog of a completed logbook.
+        QString completed;
+        for (const FilteredList &row : widget->rows())
+            if (row.logBookStatus == QStringLiteral("Completed") && completed.isEmpty())
+                completed = QString::number(*row.logBookID);
+        QVERIFY(!completed.isEmpty());
+        QVERIFY(handle(widget, "_onClickEmailIcon", [&] { widget->_onClickEmailIcon(completed); }));
+        QTRY_VERIFY(widget->emailDialog() && widget->emailDialog()->isVisible());
+        QVERIFY(widget->emailDialog()->grab().save(dir + QStringLiteral("/tulvo-dashboard-email-%1.png").arg(width)));
+        widget->emailDialog()->reject();
+
+        keepOffline(5, 3);
+        keepOffline(6, 1);
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("true"));
+        widget = freshDashboard();
+        QVERIFY(widget && widget->isOffline());
+        QVERIFY(window->grab().save(dir + QStringLiteral("/tulvo-dashboard-offline-%1.png").arg(width)));
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
+    }
+};
+
+QTEST_MAIN(TestDashboardScreen)
+#include "tst_DashboardScreen.moc"

@@ -1,0 +1,387 @@
+#include "domain/providers/LayoutProvider.h"
+#include "domain/providers/ProgressProvider.h"
+#include "presentation/DalmiTulvo.h"
+#include "presentation/common/ConfirmationPopup.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/routes/AppRouter.h"
+#include "presentation/routes/StackRouter.h"
+#include "presentation/screens/layouts/HomeScreen.h"
+#include "presentation/screens/layouts/QualificationProgress.h"
+#include "presentation/screens/logbook/LogBookViewScreen.h"
+#include "presentation/session/UserTokenTimer.h"
+#include "servicelayer/data/LogBookData.h"
+
+#include "support/AwaitTask.h"
+#include "support/ProgramUnderTest.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QtTest>
+
+// The qualification-progress column of an opened logbook, against the
+// stand-in server and against the local store: the status record it loads,
+// the language it switches to, the stage it opens and the placeholder page
+// that route shows with its arguments.
+// Waits until the column has opened the route and the loader is gone.
+#define LANDS_ON(routeName)                                                                                  \
+    do {                                                                                                     \
+        QTRY_COMPARE_WITH_TIMEOUT(_program->childRouteName(), QStringLiteral(routeName), 15000);             \
+        QTRY_VERIFY_WITH_TIMEOUT(!layout()->showLoader(), 30000);                                                                \
+    } while (false)
+
+class tst_QualificationProgress : public QObject {
+    Q_OBJECT
+
+private:
+    using S = TulvoStepState;
+    using P = QualificationProgress;
+
+    ProgramUnderTest *_program = nullptr;
+
+    LayoutProvider *layout() const { return _program->root()->layoutProvider(); }
+    ProgressProvider *progress() const { return _program->root()->progressProvider(); }
+    StackRouter *nested() const { return _program->root()->router()->nested(); }
+    QualificationProgress *column() const { return _program->home()->qualificationProgress(); }
+
+    // A logbook on the stand-in server in the given language, whose status
+    // record is merged with `status`; its identifier.
+    QString serverLogBook(const Json &status, const char *language = "de") const
+    {
+        const Json form{{"companyName", "Example Labs"},
+                        {"equipmentType", "Analytical balance"},
+                        {"language", language},
+                        {"serialNumber", "SN-1"}};
+        const Json answer =
+            _program->server().controlAt(QStringLiteral("__control/logBookStatus"), {{"form", form}, {"status", status}});
+        return answer.is_object() ? QString::number(answer.value("logBookID", 0)) : QString();
+    }
+
+    // Opens the logbook as the dashboard does: the column shows and reloads.
+    void openLogBook(const QString &logBookID)
+    {
+        progress()->setLogBookDetails(QStringLiteral("logBookID"), logBookID);
+        layout()->selectVerticalMenuBar(2);
+        layout()->setQualificationProgress(true);
+    }
+
+    // The text the placeholder page of the outlet's top route shows for its arguments.
+    QString placeholderArgs() const
+    {
+        QWidget *page = nested()->topPage();
+        auto *label = page ? page->findChild<QLabel *>(QStringLiteral("routeArgs")) : nullptr;
+        return label ? label->text() : QString();
+    }
+
+
+    QList<S> states() const
+    {
+        QList<S> list;
+        for (int i = 0; i < P::StageCount; ++i)
+            list << column()->stageState(i);
+        return list;
+    }
+
+    void tap(int stage)
+    {
+        QSignalSpy handled(column(), &QualificationProgress::stageTapHandled);
+        QTest::mouseClick(column()->stepper()->stepEntry(stage), Qt::LeftButton);
+        QVERIFY(handled.count() || handled.wait(15000));
+    }
+
+    ConfirmationDialog *alert() const { return _program->root()->findChild<ConfirmationDialog *>(); }
+
+    // Writes the window, narrow and wide, when TULVO_SCREENSHOT_DIR names a folder.
+    void screenshot(const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("TULVO_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        QWidget *window = _program->root()->window();
+        for (int width : {1000, 1600}) {
+            window->resize(width, 800);
+            QTRY_COMPARE(column()->parentWidget()->parentWidget()->width(),
+                         HomeScreen::progressColumnWidth(width, false));
+            QWidget *body = column()->stepper()->firstStepBody();
+            QTRY_VERIFY(body->isHidden() || body->maximumHeight() == QWIDGETSIZE_MAX);
+            window->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, name).arg(width));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        _program = new ProgramUnderTest;
+        QVERIFY(_program->start());
+    }
+
+    void init()
+    {
+        if (_program->topRouteName() != QStringLiteral("HomeRoute"))
+            QVERIFY(_program->logIn());
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
+        layout()->setIsLogbookEditmodeAllowed(false);
+        layout()->setQualificationProgress(false);
+        QVERIFY(!_program->home()->qualificationProgress());
+        // A neutral page, so that waiting for a route sees the column's own navigation.
+        QVERIFY(awaitTask(nested()->replace(LogbookRoute())));
+    }
+
+    void cleanup()
+    {
+        if (ConfirmationDialog *dialog = alert())
+            delete dialog;
+        Localisation::instance().setLocale(QStringLiteral("en"));
+    }
+
+    void cleanupTestCase()
+    {
+        UserTokenTimer::stopCurrent();
+        delete _program;
+        _program = nullptr;
+    }
+
+    void newLogBookOpensTheDQStartPageInItsLanguage()
+    {
+        const QString id = serverLogBook(Json::object(), "de");
+        QVERIFY(!id.isEmpty());
+        openLogBook(id);
+        QVERIFY(column());
+        LANDS_ON("CreateDQRoute");
+        QCOMPARE(progress()->logBookStatusDetails.logBookID, id);
+        QCOMPARE(column()->statusRecord().currentQualification, QStringLiteral("DQ"));
+        QCOMPARE(states(), (QList<S>{S::complete, S::editing, S::disabled, S::disabled, S::disabled, S::disabled,
+                                     S::disabled, S::disabled, S::disabled}));
+        QVERIFY(P::isActive(P::DQ));
+        // The interface follows the logbook: German texts and the German flag.
+        QTRY_COMPARE(Localisation::instance().currentLocale(), QStringLiteral("de"));
+        QTRY_COMPARE(ProgramUnderTest::stored(QStringLiteral("language")), QStringLiteral("de"));
+        QCOMPARE(column()->stepper()->titleText(P::DQ), qtTrId("LogBook.LBLDesignqualification"));
+        QVERIFY(column()->stepper()->titleText(P::DQ) != QStringLiteral("Design qualification"));
+        QCOMPARE(column()->languageMark(), QStringLiteral("de"));
+        QCOMPARE(column()->cardText(0), QStringLiteral("LB-%1").arg(id.toInt(), 5, 10, QLatin1Char('0')));
+        QCOMPARE(column()->cardText(1), QStringLiteral("Example Labs"));
+        QVERIFY(column()->stepper()->isFirstStepContentShown());
+        // The reload was a one-off request.
+        QTRY_VERIFY(!progress()->reloadStepper());
+        screenshot(QStringLiteral("progress-dq"));
+    }
+
+    void resumesTheStepAfterTheLastSavedOneAndTapsReadTheStatusAfresh()
+    {
+        const QString id = serverLogBook(
+            {{"currentQualification", "IQ"},
+             {"designQualificationStatus", {{"id", 5}, {"status", 4}, {"stepNo", 6}, {"isSavedDraft", false}}},
+             {"installationQualificationStatus", {{"id", 9}, {"status", 1}, {"stepNo", 3}, {"isSavedDraft", false}}}},
+            "fr");
+        openLogBook(id);
+        LANDS_ON("IQEquipmentSettingsStep4Route");
+        QCOMPARE(placeholderArgs(), QStringLiteral("IQEquipmentSettingsStep4RouteArgs{key: null, iqID: 9, isReadOnly: "
+                                                   "false, isIQCompleted: false, isSavedDraft: false, stepNo: 4}"));
+        QCOMPARE(states(), (QList<S>{S::complete, S::complete, S::editing, S::disabled, S::disabled, S::disabled,
+                                     S::disabled, S::disabled, S::disabled}));
+        QVERIFY(P::isActive(P::IQ));
+        QTRY_COMPARE(Localisation::instance().currentLocale(), QStringLiteral("fr"));
+
+        // A finished stage opens read-only at its last step number.
+        tap(P::DQ);
+        LANDS_ON("DQDescriptionStep1Route");
+        QCOMPARE(placeholderArgs(), QStringLiteral("DQDescriptionStep1RouteArgs{key: null, dqID: 5, stepNo: 6, "
+                                                   "isReadOnly: true, isDQCompleted: true, isSavedDraft: false}"));
+        QVERIFY(P::isActive(P::DQ));
+        QVERIFY(!P::isActive(P::IQ));
+
+        // The IQ moved on meanwhile (saved as draft at step 5): the tap reads
+        // it afresh and the shared record takes the fresh values.
+        _program->server().controlAt(
+            QStringLiteral("__control/logBookStatus"),
+            {{"logBookID", id.toLongLong()},
+             {"status",
+              {{"installationQualificationStatus", {{"id", 9}, {"status", 1}, {"stepNo", 5}, {"isSavedDraft", true}}}}}});
+        tap(P::IQ);
+        LANDS_ON("IQInitialCleaningStep5Route");
+        QCOMPARE(placeholderArgs(), QStringLiteral("IQInitialCleaningStep5RouteArgs{key: null, iqID: 9, isReadOnly: "
+                                                   "false, isIQCompleted: false, isSavedDraft: true, stepNo: 5}"));
+        QCOMPARE(progress()->logBookStatusDetails.installationQualificationStatus->stepNo, 5);
+
+        // Disabled stages do not react.
+        const QString before = _program->childRouteName();
+        QTest::mouseClick(column()->stepper()->stepEntry(P::PQ), Qt::LeftButton);
+        QCOMPARE(_program->childRouteName(), before);
+    }
+
+    void reportCarriesSkippedRoutineChecks_data()
+    {
+        QTest::addColumn<int>("rcStepNo");
+        QTest::addColumn<bool>("isRCSkipped");
+        QTest::newRow("RC finished in step 1") << 1 << true;
+        QTest::newRow("RC finished in step 2") << 2 << false;
+    }
+
+    void reportCarriesSkippedRoutineChecks()
+    {
+        QFETCH(int, rcStepNo);
+        QFETCH(bool, isRCSkipped);
+        const Json rc{{"id", 2}, {"status", 3}, {"stepNo", rcStepNo}};
+        const Json done{{"id", 1}, {"status", 4}, {"stepNo", 2}};
+        const QString id = serverLogBook({{"currentQualification", "QR"},
+                                          {"designQualificationStatus", done},
+                                          {"installationQualificationStatus", done},
+                                          {"operationQualificationStatus", done},
+                                          {"performanceQualificationStatus", done},
+                                          {"routineCheckStatus", rc},
+                                          {"qualificationReportStatus",
+                                           {{"id", 4}, {"status", 1}, {"stepNo", 1}, {"isSavedDraft", false}}}},
+                                         "en");
+        openLogBook(id);
+        LANDS_ON("QualificationReportStep2Route");
+        QCOMPARE(column()->isRCSkipped(), isRCSkipped);
+        QCOMPARE(placeholderArgs(), QStringLiteral("QualificationReportStep2RouteArgs{key: null, qrID: 4, stepNo: 2, "
+                                                   "isQRCompleted: false, isSavedDraft: false, isRCSkipped: %1}")
+                                        .arg(isRCSkipped ? "true" : "false"));
+        QCOMPARE(column()->stageState(P::RC), S::complete);
+        QCOMPARE(column()->stageState(P::QR), S::editing);
+    }
+
+    void completeChainOpensTheLogbookViewAndTheLists()
+    {
+        const Json done{{"id", 3}, {"status", 4}, {"stepNo", 2}};
+        const QString id = serverLogBook({{"currentQualification", "LogBook"},
+                                          {"tulvoStatus", 3},
+                                          {"designQualificationStatus", done},
+                                          {"installationQualificationStatus", done},
+                                          {"operationQualificationStatus", done},
+                                          {"performanceQualificationStatus", done},
+                                          {"routineCheckStatus", done},
+                                          {"qualificationReportStatus", {{"id", 3}, {"status", 3}, {"stepNo", 2}}}},
+                                         "it");
+        openLogBook(id);
+        LANDS_ON("LogBookViewRoute");
+        auto *view = qobject_cast<LogBookViewScreen *>(nested()->topPage());
+        QVERIFY(view);
+        QCOMPARE(view->logId(), id);
+        QCOMPARE(states(), QList<S>(7, S::complete) + QList<S>({S::editing, S::editing}));
+        QVERIFY(P::isActive(P::LogBookStart));
+        screenshot(QStringLiteral("progress-complete"));
+
+        tap(P::MQList);
+        LANDS_ON("MaintenanceQualificationListRoute");
+        QVERIFY(P::isActive(P::MQList));
+        tap(P::RQList);
+        LANDS_ON("RepairQualificationListRoute");
+        tap(P::QR);
+        LANDS_ON("QualificationReportStep2Route");
+        QCOMPARE(placeholderArgs(), QStringLiteral("QualificationReportStep2RouteArgs{key: null, qrID: 3, stepNo: 2, "
+                                                   "isQRCompleted: true, isSavedDraft: false, isRCSkipped: false}"));
+        tap(P::LogBookStart);
+        LANDS_ON("LogBookViewRoute");
+
+        // Offline work in a list leaves only MQ and RQ to tap; back online the
+        // chain's stages come back from the status record.
+        progress()->setMQRQMode(true);
+        QCOMPARE(states(), QList<S>(7, S::disabled) + QList<S>({S::editing, S::editing}));
+        QSignalSpy applied(column(), &QualificationProgress::mqrqModeApplied);
+        progress()->setMQRQMode(false);
+        QVERIFY(applied.wait(15000));
+        QCOMPARE(states().mid(0, 7), QList<S>(7, S::complete));
+    }
+
+    void operationalQualificationAtItsDraftStep()
+    {
+        const Json done{{"id", 1}, {"status", 4}, {"stepNo", 6}};
+        const QString id = serverLogBook({{"currentQualification", "OQ"},
+                                          {"designQualificationStatus", done},
+                                          {"installationQualificationStatus", done},
+                                          {"operationQualificationStatus",
+                                           {{"id", 12}, {"status", 1}, {"stepNo", 3}, {"isSavedDraft", true}}}},
+                                         "es");
+        openLogBook(id);
+        LANDS_ON("OQMetrologicalTestStep3Route");
+        QCOMPARE(placeholderArgs(), QStringLiteral("OQMetrologicalTestStep3RouteArgs{key: null, oqID: 12, isReadOnly: "
+                                                   "false, isOQCompleted: false, isSavedDraft: true, stepNo: 3}"));
+        QTRY_COMPARE(Localisation::instance().currentLocale(), QStringLiteral("es"));
+        screenshot(QStringLiteral("progress-oq"));
+    }
+
+    void offlineLogBookLoadsFromTheLocalStore()
+    {
+        const LogBookDetails logBook = LogBookDetails::fromJson(Json{
+            {"logBookID", 4711},
+            {"logBookNumber", "LB-OFF-4711"},
+            {"companyName", "Offline Labs"},
+            {"equipmentType", "Precision balance"},
+            {"manufacturer", "Example Scales"},
+            {"model", "PB-3"},
+            {"serialNumber", "SN-9"},
+            {"language", "fr"},
+            {"ranges", Json::array({{{"maxWeight", "3200 g"}, {"readOutWeight", "0.01 g"}}})}});
+        LogBookStatusDetails record = LogBookData::firstProgressRecord(logBook, QStringLiteral("fr"));
+        awaitTask(LogBookData().insertLogBookData(logBook, record));
+        record.currentQualification = QStringLiteral("OQ");
+        record.designQualificationStatus = QualificationStatus::fromJson({{"id", 1}, {"status", 4}, {"stepNo", 6}});
+        record.installationQualificationStatus =
+            QualificationStatus::fromJson({{"id", 2}, {"status", 4}, {"stepNo", 11}});
+        record.operationQualificationStatus =
+            QualificationStatus::fromJson({{"id", 3}, {"status", 1}, {"stepNo", 1}, {"isSavedDraft", false}});
+        awaitTask(LogBookData().updateQualificationStatus(record, QStringLiteral("4711")));
+
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("true"));
+        openLogBook(QStringLiteral("4711"));
+        LANDS_ON("OQAdjustmentStep2Route");
+        QCOMPARE(placeholderArgs(), QStringLiteral("OQAdjustmentStep2RouteArgs{key: null, oqID: 3, isReadOnly: false, "
+                                                   "isOQCompleted: false, isSavedDraft: false, stepNo: 2}"));
+        QCOMPARE(column()->statusRecord().isOffLine, true);
+        QCOMPARE(column()->cardText(0), QStringLiteral("LB-OFF-4711"));
+        QTRY_COMPARE(Localisation::instance().currentLocale(), QStringLiteral("fr"));
+
+        // A tap reads the entry from the local store.
+        tap(P::IQ);
+        LANDS_ON("IQVisualCheckStep1Route");
+        QCOMPARE(placeholderArgs(), QStringLiteral("IQVisualCheckStep1RouteArgs{key: null, iqID: 2, isReadOnly: true, "
+                                                   "isIQCompleted: true, isSavedDraft: false, stepNo: 11}"));
+        const Json requests = _program->server().requests();
+        for (const Json &request : requests)
+            QVERIFY2(request.value("path", std::string()).find("/4711") == std::string::npos,
+                     request.dump().c_str());
+    }
+
+    void sampleLogBookStaysInEnglish()
+    {
+        const QString id = serverLogBook(Json::object(), "de");
+        layout()->setIsLogbookEditmodeAllowed(true);
+        openLogBook(id);
+        LANDS_ON("CreateDQRoute");
+        QTRY_COMPARE(column()->languageMark(), QStringLiteral("sample"));
+        QTRY_COMPARE(Localisation::instance().currentLocale(), QStringLiteral("en"));
+    }
+
+    void emptyLogBookIdentifierResetsTheColumn()
+    {
+        const QString id = serverLogBook({{"currentQualification", "IQ"},
+                                          {"designQualificationStatus", {{"id", 5}, {"status", 0}}}});
+        openLogBook(id);
+        LANDS_ON("IQVisualCheckStep1Route");
+        QCOMPARE(column()->stageState(P::DQ), S::error);
+        progress()->setLogBookDetails(QStringLiteral("logBookID"), QString());
+        QTRY_COMPARE(states(), (QList<S>{S::editing, S::disabled, S::disabled, S::disabled, S::disabled, S::disabled,
+                                         S::disabled, S::disabled, S::disabled}));
+        QVERIFY(!column()->statusRecord().logBookID);
+    }
+
+    // Last: the alert's button logs the user out.
+    void failedLoadAsksToLogInAgain()
+    {
+        const QString id = serverLogBook(Json::object());
+        QVERIFY(_program->server().control({{"fault", {{"path", "api/v1/LogBook/Status"}, {"status", 500}}}}));
+        openLogBook(id);
+        QTRY_VERIFY_WITH_TIMEOUT(alert(), 15000);
+        QTRY_VERIFY(!layout()->showLoader());
+        QCOMPARE(alert()->findChild<QLabel *>(QStringLiteral("popupText"))->text(), qtTrId("LBLSomethingwentwrong"));
+        QCOMPARE(alert()->findChild<QLabel *>(QStringLiteral("popupText2"))->text(), qtTrId("LBLPleaseloginagain"));
+        awaitTask(alert()->press());
+        QTRY_COMPARE_WITH_TIMEOUT(_program->topRouteName(), QStringLiteral("AuthenticationRoute"), 15000);
+    }
+};
+
+QTEST_MAIN(tst_QualificationProgress)
+#include "tst_QualificationProgress.moc"

@@ -1,0 +1,497 @@
+// The logbook screens offscreen: the range and accessory dialogs, the
+// proceed popup, the creation form against the stand-in server and the
+// read-only view, online and offline.
+
+#include "domain/providers/LayoutProvider.h"
+#include "domain/providers/ProgressProvider.h"
+#include "presentation/common/TulvoDialogbox.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoCheckBox.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoIconButton.h"
+#include "presentation/form-controls/TulvoLinkLabel.h"
+#include "presentation/form-controls/TulvoSelectionBox.h"
+#include "presentation/helpers/LogbookLookups.h"
+#include "presentation/helpers/LogbookProceed.h"
+#include "presentation/helpers/LogbookRequest.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/screens/logbook/LogBookViewScreen.h"
+#include "presentation/screens/logbook/LogBookViewWidget.h"
+#include "presentation/screens/logbook/LogbookProceedPopup.h"
+#include "presentation/screens/logbook/LogbookRangeDialog.h"
+#include "presentation/screens/logbook/LogbookScreen.h"
+#include "presentation/screens/logbook/LogbookWidget.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "repository/LogBookRepo.h"
+#include "servicelayer/data/LogBookData.h"
+
+#include "repository/RepositoryTestServer.h"
+#include "servicelayer/data/OfflineStoreFixture.h"
+#include "support/AwaitTask.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QtTest>
+
+using namespace storetest;
+
+namespace {
+
+void press(TulvoButton *button)
+{
+    QVERIFY(button);
+    QTest::mouseClick(button->textButton(), Qt::LeftButton);
+}
+
+void type(TulvoFormTextBox *field, const QString &text)
+{
+    field->lineEdit()->setFocus();
+    field->lineEdit()->clear();
+    QTest::keyClicks(field->lineEdit(), text);
+}
+
+Range sampleRange()
+{
+    Range r;
+    r.maxWeight = QStringLiteral("220 g");
+    r.readOutWeight = QStringLiteral("0.1 mg");
+    r.verificationValue = QStringLiteral("1 mg");
+    r.minWeight = QStringLiteral("10 mg");
+    r.weighingPlatform = QStringLiteral("1");
+    r.isDefault = true;
+    r.isSelected = false;
+    return r;
+}
+
+// Picks an entry of a type-ahead box as a user does: types it, Down, Enter.
+void pick(TulvoSelectionBox *box, const QString &entry)
+{
+    QLineEdit *field = box->textBox()->lineEdit();
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    QTest::keyClicks(field, entry);
+    QTest::keyClick(field, Qt::Key_Down);
+    QTest::keyClick(field, Qt::Key_Enter);
+}
+
+// Pictures for a look by eye, when LOGBOOK_SHOTS names a folder: the target
+// (a window, or a dialog over it) with its window 1000 and 1600 wide.
+void shoot(QWidget *target, const QString &name, QWidget *window = nullptr)
+{
+    const QString folder = qEnvironmentVariable("LOGBOOK_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QWidget *frame = window ? window : target->window();
+    const QSize size = frame->size();
+    for (const int width : {1000, 1600}) {
+        frame->resize(width, 900);
+        QCoreApplication::processEvents();
+        target->window()->grab().save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(name).arg(width)));
+    }
+    frame->resize(size);
+    QCoreApplication::processEvents();
+}
+
+QString stored(const char *key)
+{
+    return awaitTask(TulvoLocalStorage::readFromStore(QString::fromLatin1(key))).value_or(QString());
+}
+
+// The form's dialogs, as they open.
+struct OpenedDialogs {
+    QList<QPointer<QWidget>> list;
+    explicit OpenedDialogs(LogbookWidget *form)
+    {
+        QObject::connect(form, &LogbookWidget::dialogOpened, form, [this](QWidget *d) { list << d; });
+    }
+    template <class T>
+    T *last() const
+    {
+        return list.isEmpty() ? nullptr : qobject_cast<T *>(list.last().data());
+    }
+};
+
+} // namespace
+
+class TestLogbookScreens : public QObject {
+    Q_OBJECT
+
+    RepositoryTestServer m_server;
+    OfflineStoreFixture m_store;
+    LayoutProvider *m_layout = nullptr;
+    ProgressProvider *m_progress = nullptr;
+
+    // The creation screen in a window of the given width, its form loaded.
+    std::unique_ptr<LogbookScreen> openForm(int width)
+    {
+        auto screen = std::make_unique<LogbookScreen>();
+        screen->resize(width, 900);
+        screen->show();
+        screen->activateWindow();
+        if (!QTest::qWaitForWindowActive(screen.get()))
+            return {};
+        if (!QTest::qWaitFor([&] { return screen->form() || screen->hasFailed(); }, 20000))
+            return {};
+        return screen;
+    }
+
+    // Fills every required field (and a few others) as a user would, with a
+    // looked-up equipment type and its ranges.
+    static void fillForm(LogbookWidget *form)
+    {
+        pick(form->manufacturerBox(), QStringLiteral("Demo Scales Ltd"));
+        QTRY_COMPARE_WITH_TIMEOUT(form->equipmentTypeBox()->allItems().size(), 3, 10000);
+        pick(form->equipmentTypeBox(), QStringLiteral("Analytical balance"));
+        QTRY_COMPARE_WITH_TIMEOUT(form->modelField()->text(), QStringLiteral("Analytical balance DX-200"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->lookups()->ranges().size(), 2u, 10000);
+        type(form->serialNumberField(), QStringLiteral("SN#4711/2. A"));
+        type(form->companyNameField(), QStringLiteral("Example Labs"));
+        type(form->companyEmailField(), QStringLiteral("qa@example.test"));
+        type(form->installationDateField(), QStringLiteral("05-03-2024"));
+        type(form->instructionsField(), QStringLiteral("Lab lead"));
+        type(form->telephoneField(), QStringLiteral("+49 30/123"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_store.setUpOnce();
+        QVERIFY(m_server.start());
+        m_layout = new LayoutProvider(this);
+        m_progress = new ProgressProvider(this);
+    }
+
+    void init()
+    {
+        m_store.freshDatabase();
+        QVERIFY(m_server.prepare(QStringLiteral("en")));
+        Localisation::instance().setLocale(QStringLiteral("en"));
+        awaitTask(TulvoLocalStorage::writeToStore(QStringLiteral("isOffline"), QStringLiteral("false")));
+        awaitTask(TulvoLocalStorage::writeToStore(QStringLiteral("appFirstName"), QStringLiteral("Dana")));
+        awaitTask(TulvoLocalStorage::writeToStore(QStringLiteral("appLastName"), QStringLiteral("Demo")));
+    }
+
+    void cleanupTestCase() { m_store.tearDown(); }
+
+    // ---- the creation form ----------------------------------------------------------
+
+    void formRefusesToSaveWithoutRequiredFieldsOrRanges()
+    {
+        auto screen = openForm(1000);
+        QVERIFY(screen && screen->form());
+        LogbookWidget *form = screen->form();
+        type(form->serialNumberField(), QStringLiteral("A#1"));
+        // The number sign is dropped by the identifier filter.
+        QCOMPARE(form->serialNumberField()->text(), QStringLiteral("A1"));
+        const qint64 before = m_server.requestCount();
+        QSignalSpy finished(form, &LogbookWidget::createFinished);
+        press(form->createButton());
+        QTRY_COMPARE(finished.count(), 1);
+        // The manufacturer fails first; the missing ranges show their message too.
+        QVERIFY(form->deviceTypeError()->isVisible());
+        QCOMPARE(form->manufacturerBox()->textBox()->errorText(),
+                 qtTrId("LogBook.ERREnterequipmentmanufacturername"));
+        QCOMPARE(m_server.requestCount(), before);
+
+        // A typed manufacturer that was never picked is refused as well.
+        pick(form->manufacturerBox(), QStringLiteral("Sample Weighing Co"));
+        QTRY_COMPARE_WITH_TIMEOUT(form->equipmentTypeBox()->allItems().size(), 2, 10000);
+        type(form->manufacturerBox()->textBox(), QStringLiteral("Demo Scales Ltd"));
+        press(form->createButton());
+        QTRY_COMPARE(finished.count(), 2);
+        QCOMPARE(form->manufacturerBox()->textBox()->errorText(),
+                 qtTrId("LogBook.ERREnterequipmentmanufacturername"));
+        QVERIFY(m_server.server.received(QStringLiteral("api/v1/LogBook/Create")).empty());
+    }
+
+    void formCreatesALogbookAndTakesItOffline()
+    {
+        auto screen = openForm(1600);
+        QVERIFY(screen && screen->form());
+        LogbookWidget *form = screen->form();
+        OpenedDialogs dialogs(form);
+        fillForm(form);
+        QCOMPARE(form->serialNumberField()->text(), QStringLiteral("SN4711/2. A"));
+        // Looked-up ranges are only viewed; the model is locked, no range may be added.
+        QVERIFY(form->modelField()->isFieldReadOnly());
+        QVERIFY(!form->addRangeButton()->isEnabled());
+        auto *ranges = qobject_cast<DalmiDataGrid *>(form->rangesGrid());
+        QVERIFY(ranges);
+        QCOMPARE(ranges->model()->rowCount(), 2);
+        QVERIFY(form->rangeIndicators()->isVisible());
+
+        QTest::mouseClick(form->verifiedBox()->box(), Qt::LeftButton);
+        QVERIFY(form->isVerified());
+        QTest::mouseClick(form->addAccessoryButton(), Qt::LeftButton);
+        auto *accessory = dialogs.last<LogbookAccessoryDialog>();
+        QVERIFY(accessory);
+        type(accessory->nameField(), QStringLiteral("Printer"));
+        press(accessory->box()->doneButton());
+        QCOMPARE(form->accessories().size(), 1u);
+        QVERIFY(form->accessoriesGrid());
+        shoot(form, QStringLiteral("form-filled"));
+
+        press(form->createButton());
+        QTRY_VERIFY_WITH_TIMEOUT(form->proceedPopup(), 10000);
+        LogbookProceedPopup *popup = form->proceedPopup();
+        QTRY_VERIFY(popup->isVisible());
+        shoot(popup, QStringLiteral("success-popup"), screen.get());
+        const Json created = m_server.server.received(QStringLiteral("api/v1/LogBook/Create"));
+        QCOMPARE(created.size(), 1u);
+        QCOMPARE(created[0]["manufacturer"], "Demo Scales Ltd");
+        QCOMPARE(created[0]["manufacturerID"], 1);
+        QCOMPARE(created[0]["verified"], "Yes");
+        QCOMPARE(created[0]["connectedAccessories"], "Printer");
+        QCOMPARE(created[0]["scaleType"], "Multi-range balance");
+        QCOMPARE(created[0]["dateofInstallation"], "2024-03-05T11:59:00");
+        QCOMPARE(created[0]["dateofPuttingOOS"], "1753-01-01T00:00:00");
+        QCOMPARE(created[0].size(), 25u);
+        const QString id = form->createdLogbook()->id;
+
+        // The first attempt fails at the mode request: the error line shows,
+        // and the second attempt leaves one copy of every local row.
+        QVERIFY(m_server.script(QStringLiteral("api/v1/LogBook/UpdateLogBookMode"), R"({"message":"down"})", 500));
+        press(popup->offlineButton());
+        QTRY_VERIFY_WITH_TIMEOUT(popup->showsError(), 10000);
+        QVERIFY(popup->isVisible());
+        QSignalSpy proceeded(form, &LogbookWidget::proceeded);
+        press(popup->offlineButton());
+        QTRY_COMPARE_WITH_TIMEOUT(proceeded.count(), 1, 10000);
+        QCOMPARE(proceeded.at(0).at(0).toBool(), true);
+        QCOMPARE(m_progress->logBookDetails().value(QStringLiteral("logBookID")), id);
+        QCOMPARE(stored("isOffline"), QStringLiteral("true"));
+        QVERIFY(m_layout->isOfflineMode());
+        const QVariantList key{id.toLongLong()};
+        QCOMPARE(countRows("TulvoLogBook", "logBookID = ? AND qualificationsyncstatus = 1001", key), 1);
+        QCOMPARE(countRows("TulvoLogBook"), 1);
+        QCOMPARE(countRows("TulvoCommonValues", "logBookID = ?", key), 1);
+        QCOMPARE(*awaitTask(LogBookData().getLogBookStatus(id)).data->currentQualification, QStringLiteral("DQ"));
+        const Json modes = m_server.server.received(QStringLiteral("api/v1/LogBook/UpdateLogBookMode"));
+        QCOMPARE(modes.size(), 2u);
+        QCOMPARE(modes[1]["isOffline"], true);
+    }
+
+    void formRangesAndAccessoriesByHand()
+    {
+        auto screen = openForm(1000);
+        QVERIFY(screen && screen->form());
+        LogbookWidget *form = screen->form();
+        OpenedDialogs dialogs(form);
+        QVERIFY(form->addRangeButton()->isEnabled());
+        for (const char *max : {"220 g", "120 g", "60 g"}) {
+            QTest::mouseClick(form->addRangeButton(), Qt::LeftButton);
+            auto *dialog = dialogs.last<LogbookRangeDialog>();
+            QVERIFY(dialog);
+            type(dialog->maxWeightField(), QString::fromLatin1(max));
+            type(dialog->readOutWeightField(), QStringLiteral("0.1 mg"));
+            if (QByteArray(max) == "220 g")
+                shoot(dialog, QStringLiteral("range-dialog"), screen.get());
+            press(dialog->box()->doneButton());
+        }
+        QCOMPARE(form->lookups()->ranges().size(), 3u);
+        // Three is the most: the add button is grey and inert.
+        QVERIFY(!form->addRangeButton()->isEnabled());
+        auto *grid = qobject_cast<DalmiDataGrid *>(form->rangesGrid());
+        QVERIFY(grid);
+        grid->triggerAction(1, GridAction::deleteRow);
+        QTRY_COMPARE(form->lookups()->ranges().size(), 2u);
+        QVERIFY(form->addRangeButton()->isEnabled());
+        // Edit and cancel leaves the row as it was.
+        grid = qobject_cast<DalmiDataGrid *>(form->rangesGrid());
+        grid->triggerAction(0, GridAction::edit);
+        auto *edit = dialogs.last<LogbookRangeDialog>();
+        QVERIFY(edit);
+        QCOMPARE(edit->maxWeightField()->text(), QStringLiteral("220 g"));
+        type(edit->maxWeightField(), QStringLiteral("999 g"));
+        press(edit->box()->cancelButton());
+        QCOMPARE(*form->lookups()->ranges()[0].maxWeight, QStringLiteral("220 g"));
+        shoot(form, QStringLiteral("form-ranges"));
+    }
+
+    // ---- the view -------------------------------------------------------------------------
+
+    void viewShowsTheStartDataOnlineAndOffline()
+    {
+        LogbookFormValues values;
+        values.serialNumber = QStringLiteral("SN-1");
+        values.companyName = QStringLiteral("Example Labs");
+        values.companyEmailId = QStringLiteral("qa@example.test");
+        values.operatingInstructionsManagedby = QStringLiteral("Lab lead");
+        values.dateofInstallation = QStringLiteral("05-03-2024");
+        values.manufacturer = QStringLiteral("Demo Scales Ltd");
+        values.manufacturerID = 1;
+        values.equipmentType = QStringLiteral("Analytical balance");
+        values.model = QStringLiteral("Analytical balance DX-200");
+        values.language = QStringLiteral("de");
+        values.verified = true;
+        Range r;
+        r.maxWeight = QStringLiteral("220 g");
+        r.readOutWeight = QStringLiteral("0.1 mg");
+        r.verificationValue = QStringLiteral("1 mg");
+        r.minWeight = QStringLiteral("10 mg");
+        r.isDefault = false;
+        r.isSelected = false;
+        values.ranges = {r};
+        Accessories printer;
+        printer.accessoryName = QStringLiteral("Printer, thermal");
+        Accessories shield;
+        shield.accessoryName = QStringLiteral("Draft shield");
+        values.accessories = {printer, shield};
+        const Json request = LogbookRequest::createRequest(values);
+        const std::optional<NewLogbook> created = LogbookRequest::createdLogbook(
+            awaitTask(LogBookRepo().createLogBook(request)), request, 0, QString(), QStringLiteral("Dana Demo"));
+        QVERIFY(created);
+
+        // A German logbook shown in German: the stored "Yes" still ticks it.
+        Localisation::instance().setLocale(QStringLiteral("de"));
+        for (const bool offline : {false, true}) {
+            if (offline)
+                awaitTask(LogbookProceed::proceed(*created, true));
+            const qint64 before = m_server.requestCount();
+            LogBookViewScreen screen(created->id);
+            screen.resize(offline ? 1000 : 1600, 900);
+            screen.show();
+            QTRY_VERIFY_WITH_TIMEOUT(screen.view() || screen.hasFailed(), 10000);
+            LogBookViewWidget *view = screen.view();
+            QVERIFY(view);
+            if (offline)
+                QCOMPARE(m_server.requestCount(), before);
+            QCOMPARE(view->field(QStringLiteral("manufacturer"))->text(), QStringLiteral("Demo Scales Ltd"));
+            QCOMPARE(view->field(QStringLiteral("dateofInstallation"))->text(), QStringLiteral("05-03-2024"));
+            QCOMPARE(view->field(QStringLiteral("dateofPuttingOOS"))->text(), qtTrId("LBLNA"));
+            QVERIFY(view->field(QStringLiteral("serialNumber"))->isFieldReadOnly());
+            QVERIFY(view->verifiedIndicator()->property("checked").toBool());
+            auto *ranges = qobject_cast<DalmiDataGrid *>(view->rangesGrid());
+            QVERIFY(ranges);
+            QCOMPARE(ranges->model()->rowCount(), 1);
+            QVERIFY(view->rangeIndicators()->findChild<QWidget *>("singleRangeDevice")->property("checked").toBool());
+            auto *accessories = qobject_cast<DalmiDataGrid *>(view->accessoriesGrid());
+            QVERIFY(accessories);
+            QCOMPARE(view->accessoryList().size(), 2u);
+            QCOMPARE(*view->accessoryList()[0].accessoryName, QStringLiteral("Printer, thermal"));
+            QVERIFY(!view->contractLink()->hasDocument());
+            shoot(view, offline ? QStringLiteral("view-offline") : QStringLiteral("view-online"));
+        }
+        Localisation::instance().setLocale(QStringLiteral("en"));
+    }
+
+    void viewOfAnUnknownLogbookShowsTheErrorBox()
+    {
+        LogBookViewScreen screen(QStringLiteral("999"));
+        screen.show();
+        QTRY_VERIFY_WITH_TIMEOUT(screen.view() || screen.hasFailed(), 10000);
+        QVERIFY(screen.hasFailed());
+    }
+
+    // ---- dialogs -------------------------------------------------------------
+    // ---- dialogs -------------------------------------------------------------
+
+    void rangeDialogAddsOnlyACompleteRange()
+    {
+        Range fresh;
+        fresh.isDefault = false;
+        fresh.isSelected = false;
+        LogbookRangeDialog dialog(LogbookRangeDialog::Mode::Add, fresh);
+        dialog.show();
+        QVERIFY(dialog.box()->doneButton()->isVisible());
+        type(dialog.maxWeightField(), QStringLiteral("6200 g"));
+        press(dialog.box()->doneButton());
+        // The scale interval is missing: the dialog stays with its message.
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.readOutWeightField()->errorText().isEmpty());
+        QVERIFY(dialog.maxWeightField()->errorText().isEmpty());
+
+        type(dialog.readOutWeightField(), QStringLiteral("0.01 g"));
+        press(dialog.box()->doneButton());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const Range added = dialog.range();
+        QCOMPARE(*added.maxWeight, QStringLiteral("6200 g"));
+        QCOMPARE(*added.readOutWeight, QStringLiteral("0.01 g"));
+        QCOMPARE(*added.verificationValue, QString());
+        QCOMPARE(*added.isDefault, false);
+    }
+
+    void rangeDialogEditsClearsAndShows()
+    {
+        LogbookRangeDialog edit(LogbookRangeDialog::Mode::Edit, sampleRange());
+        edit.show();
+        QCOMPARE(edit.maxWeightField()->text(), QStringLiteral("220 g"));
+        QCOMPARE(edit.minWeightField()->text(), QStringLiteral("10 mg"));
+        press(edit.box()->clearButton());
+        QVERIFY(edit.maxWeightField()->text().isEmpty());
+        QVERIFY(edit.minWeightField()->text().isEmpty());
+        press(edit.box()->cancelButton());
+        QCOMPARE(edit.result(), int(QDialog::Rejected));
+
+        LogbookRangeDialog view(LogbookRangeDialog::Mode::View, sampleRange());
+        view.show();
+        QVERIFY(!view.box()->doneButton()->isVisible());
+        QVERIFY(!view.box()->clearButton()->isVisible());
+        QVERIFY(view.maxWeightField()->lineEdit()->isReadOnly());
+        QCOMPARE(view.verificationValueField()->text(), QStringLiteral("1 mg"));
+        // The view keeps the row's platform and flags.
+        QCOMPARE(*view.range().weighingPlatform, QStringLiteral("1"));
+    }
+
+    void accessoryNamesMayNotHoldTheSeparator()
+    {
+        LogbookAccessoryDialog dialog(false, QString());
+        dialog.show();
+        press(dialog.box()->doneButton());
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.nameField()->errorText(), qtTrId("LogBook.ERREnteraccessoryname"));
+
+        type(dialog.nameField(), QStringLiteral("Printer;Scanner"));
+        press(dialog.box()->doneButton());
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.nameField()->errorText(), qtTrId("LogBook.ERRAccessorynamesemicolon"));
+
+        type(dialog.nameField(), QStringLiteral("Printer, thermal"));
+        press(dialog.box()->doneButton());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.name(), QStringLiteral("Printer, thermal"));
+
+        LogbookAccessoryDialog view(true, QStringLiteral("Printer"));
+        view.show();
+        QVERIFY(!view.box()->doneButton()->isVisible());
+        QVERIFY(view.nameField()->lineEdit()->isReadOnly());
+        // Escape does not close it.
+        QTest::keyClick(&view, Qt::Key_Escape);
+        QVERIFY(view.isVisible());
+    }
+
+    // ---- proceed popup -------------------------------------------------------------
+
+    void proceedPopupStaysUntilARoadSucceeds()
+    {
+        QList<bool> roads;
+        bool succeed = false;
+        LogbookProceedPopup popup(QStringLiteral("LB-00042"), [&](bool isOffline) -> QCoro::Task<bool> {
+            roads << isOffline;
+            co_return succeed;
+        });
+        QSignalSpy proceeded(&popup, &LogbookProceedPopup::proceeded);
+        popup.show();
+        QVERIFY(!popup.showsError());
+        QVERIFY(popup.findChild<QLabel *>("popupText")->text().contains(QStringLiteral("<b>LB-00042</b>")));
+
+        press(popup.offlineButton());
+        QTRY_VERIFY(popup.showsError());
+        QVERIFY(popup.isVisible());
+        QTest::keyClick(&popup, Qt::Key_Escape);
+        QVERIFY(popup.isVisible());
+
+        succeed = true;
+        press(popup.onlineButton());
+        QTRY_COMPARE(proceeded.count(), 1);
+        QCOMPARE(proceeded.at(0).at(0).toBool(), false);
+        QVERIFY(!popup.isVisible());
+        QCOMPARE(roads, QList<bool>({true, false}));
+    }
+};
+
+QTEST_MAIN(TestLogbookScreens)
+#include "tst_LogbookScreens.moc"

@@ -1,0 +1,203 @@
+// The demo logbooks. Everything is derived from the logbook's running number,
+// so every start shows the same list.
+
+#include "StandinDemo.h"
+
+#include "StandinQualifications.h"
+#include "StandinRoutes.h"
+
+#include <QDateTime>
+
+namespace {
+
+using namespace standin;
+
+struct Maker {
+    const char *name;
+    qint64 id;
+    std::vector<std::pair<const char *, const char *>> models;  // equipment type, model
+};
+
+const std::vector<Maker> &makers()
+{
+    static const std::vector<Maker> list{
+        {"Demo Scales Ltd", 1,
+         {{"Analytical balance", "AX-220"}, {"Precision balance", "PX-6200"}, {"Micro balance", "MX-5"}}},
+        {"Sample Weighing Co", 2, {{"Bench scale", "BS-60"}, {"Floor scale", "FS-1500"}}},
+        {"Example Instruments", 3, {{"Moisture analyser", "MA-110"}, {"Precision balance", "EP-3200"}}},
+    };
+    return list;
+}
+
+struct Company {
+    const char *name;
+    const char *email;
+    const char *city;
+};
+
+const std::vector<Company> &companies()
+{
+    static const std::vector<Company> list{
+        {"Northwind Laboratories", "qa@northwind-labs.invalid", "Hamburg"},
+        {"Bluebell Pharma", "quality@bluebell.invalid", "Lyon"},
+        {"Cedar Foods", "lab@cedarfoods.invalid", "Bologna"},
+        {"Harbour Chemicals", "qc@harbourchem.invalid", "Valencia"},
+        {"Alpine Biotech", "validation@alpinebio.invalid", "Innsbruck"},
+        {"Meadow Dairy", "lab@meadowdairy.invalid", "Cork"},
+        {"Quarry Materials", "testing@quarry.invalid", "Leeds"},
+        {"Silver Lake Cosmetics", "qa@silverlake.invalid", "Grasse"},
+        {"Orchard Analytics", "office@orchard-analytics.invalid", "Turin"},
+        {"Granite University", "metrology@granite-uni.invalid", "Freiburg"},
+        {"Riverbend Hospital", "pharmacy@riverbend.invalid", "Sevilla"},
+        {"Sunrise Bakery Group", "quality@sunrise.invalid", "Utrecht"},
+    };
+    return list;
+}
+
+struct Person {
+    const char *first;
+    const char *last;
+};
+
+const std::vector<Person> &officers()
+{
+    static const std::vector<Person> list{{"Dana", "Demo"},   {"Jonas", "Keller"}, {"Claire", "Martin"},
+                                          {"Luca", "Romano"}, {"Inés", "García"},  {"Mia", "Schneider"},
+                                          {"Tom", "Baker"},   {"Élodie", "Roux"}};
+    return list;
+}
+
+const char *const languages[] = {"en", "de", "fr", "it", "es"};
+
+// Where a logbook stands: how many qualifications of the chain are complete
+// (6: the whole chain, the logbook is completed) and the step of the next one.
+struct Progress {
+    int completed;
+    int stepNo;
+    bool dqSkipped;
+};
+
+Progress progressOf(int n)
+{
+    // About two in five logbooks are completed; the rest stand somewhere in the chain.
+    static const int pattern[] = {6, 2, 0, 6, 4, 1, 6, 3, 5, 6, 0, 2, 6, 4};
+    const int completed = pattern[n % int(std::size(pattern))];
+    return {completed, 1 + (n * 7) % 4, n % 9 == 4};
+}
+
+std::string date(const QDateTime &moment)
+{
+    return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
+}
+
+Json reviewer(const Person &person, const QDateTime &when, const Company &company)
+{
+    return Json{{"reviewerFirstName", person.first},
+                {"reviewerLastName", person.last},
+                {"reviewerCompanyName", company.name},
+                {"reviewerDesignation", "Quality manager"},
+                {"reviewerIsAgreementSigned", true},
+                {"reviewerSignature", nullptr},
+                {"reviewedDate", date(when)}};
+}
+
+Json range(const char *equipmentType)
+{
+    const QString type = QString::fromLatin1(equipmentType).toLower();
+    if (type.contains(QLatin1String("analytical")) || type.contains(QLatin1String("micro")))
+        return Json{{"maxWeight", "220 g"},   {"minWeight", "10 mg"},     {"readOutWeight", "0.1 mg"},
+                    {"verificationValue", "1 mg"}, {"weighingPlatform", "1"}, {"isDefault", true},
+                    {"isSelected", false}};
+    if (type.contains(QLatin1String("scale")))
+        return Json{{"maxWeight", "150 kg"},  {"minWeight", "1 kg"},      {"readOutWeight", "20 g"},
+                    {"verificationValue", "50 g"}, {"weighingPlatform", "1"}, {"isDefault", true},
+                    {"isSelected", false}};
+    return Json{{"maxWeight", "6200 g"},  {"minWeight", "0.5 g"},     {"readOutWeight", "0.01 g"},
+                {"verificationValue", "0.1 g"}, {"weighingPlatform", "1"}, {"isDefault", true},
+                {"isSelected", false}};
+}
+
+qint64 addDemoLogbook(StandinStore &store, int n, const Json *user)
+{
+    const Maker &maker = makers()[size_t(n % int(makers().size()))];
+    const auto &[equipmentType, model] = maker.models[size_t((n / 3) % int(maker.models.size()))];
+    const Company &company = companies()[size_t((n * 5) % int(companies().size()))];
+    const Person &officer = officers()[size_t((n * 3) % int(officers().size()))];
+    const Person &reviewerPerson = officers()[size_t((n * 3 + 1) % int(officers().size()))];
+    const char *language = languages[n % 5];
+    // Created between two years ago and last week, a few days apart.
+    const QDateTime created = QDateTime(QDate::currentDate().addDays(-730 + n * 10), QTime(8 + n % 9, (n * 13) % 60));
+
+    const QString serial = QStringLiteral("%1-%2").arg(QString::fromLatin1(model).section(QLatin1Char('-'), 0, 0))
+                               .arg(24000 + n * 37);
+    const Json form{{"serialNumber", serial.toStdString()},
+                    {"inventoryNumber", QStringLiteral("INV-%1").arg(1000 + n).toStdString()},
+                    {"qualificationOfficer", QStringLiteral("%1 %2").arg(QString::fromUtf8(officer.first),
+                                                                         QString::fromUtf8(officer.last)).toStdString()},
+                    {"companyName", company.name},
+                    {"companyEmailId", company.email},
+                    {"manufacturerID", maker.id},
+                    {"manufacturer", maker.name},
+                    {"equipmentType", equipmentType},
+                    {"model", QStringLiteral("%1 %2").arg(QString::fromLatin1(equipmentType), QString::fromLatin1(model)).toStdString()},
+                    {"installationLocation", QStringLiteral("%1, lab %2").arg(QString::fromLatin1(company.city)).arg(1 + n % 6).toStdString()},
+                    {"dateofInstallation", date(created.addDays(-3))},
+                    {"serviceContract", n % 2 ? "Yes" : "No"},
+                    {"ranges", Json::array({range(equipmentType)})},
+                    {"language", language}};
+    const qint64 id = createLogBook(store, form, user);
+    Json &entry = *logBook(store, id);
+    const std::string officerName = form["qualificationOfficer"].get<std::string>();
+    entry["logBook"]["executedBy"] = officerName;
+    entry["logBook"]["createdBy"] = officerName;
+    entry["createdOn"] = date(created);
+    entry["status"]["executedDate"] = date(created);
+    // A few reports were produced before versions were numbered.
+    if (n % 17 == 5)
+        entry["status"]["logBookVersion"] = "";
+
+    const Progress progress = progressOf(n);
+    const auto &kinds = qualificationKinds();
+    QDateTime when = created;
+    for (int k = 0; k < 6 && k <= progress.completed; ++k) {
+        const QualificationKind &kind = kinds[size_t(k)];
+        when = when.addDays(1 + (n + k) % 5);
+        if (k == 0 && progress.dqSkipped) {
+            createQualification(store, kind, id, user, QString::fromLatin1(language), 0);
+            continue;
+        }
+        Json &q = createQualification(store, kind, id, user, QString::fromLatin1(language));
+        q["createdDate"] = date(when);
+        q["executor"]["executedDate"] = date(when);
+        q["createdBy"] = officerName;
+        if (k < progress.completed) {
+            q["reviewer"] = reviewer(reviewerPerson, when, company);
+            complete(store, kind, q);
+        } else {
+            // The qualification under way, saved up to a step before its last.
+            static const int lastOpenStep[] = {5, 10, 9, 1, 1, 1};  // DQ IQ OQ PQ RC QR
+            const int stepNo = std::min(progress.stepNo, lastOpenStep[k]);
+            for (int step = 1; step <= stepNo; ++step)
+                saveStep(store, kind, q, step, Json{{"logBookID", id}, {"isSavedForLater", step == stepNo && n % 2 == 0}},
+                         user);
+        }
+    }
+    // Some completed logbooks are due for maintenance.
+    if (progress.completed == 6 && n % 4 == 0)
+        store.area(QStringLiteral("maintenance"))[std::to_string(id)] =
+            Json{{"status", true},        {"logBookID", id},          {"maintenanceInterval", "Yearly"},
+                 {"maintenanceIntervalDays", 365}, {"isMQEmailNotificaitonRequired", true}, {"remindBefore", 30},
+                 {"language", language}};
+    return id;
+}
+
+} // namespace
+
+QList<qint64> seedDemoLogbooks(StandinStore &store)
+{
+    const Json *user = store.userByName(QStringLiteral("demo"));
+    QList<qint64> ids;
+    for (int n = 0; n < standinDemoLogbooks; ++n)
+        ids << addDemoLogbook(store, n, user);
+    return ids;
+}
