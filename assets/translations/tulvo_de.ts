@@ -1248,6 +1248,7 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dashboard.LBLClose</source>
         <translation>Schließen</translation>
     </message>
+<<<<<<< HEAD
     <message id="dashboard.LBLUnreadableOfflineLogbooks">
         <source>dashboard.LBLUnreadableOfflineLogbooks</source>
         <translation>Offline gespeicherte Logbücher, die nicht gelesen werden konnten und nicht aufgeführt sind: %1</translation>
@@ -1279,11 +1280,17 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLEnterthecalibrate">
         <source>dq.LBLEnterthecalibrate</source>
         <translation>Kalibriermethode eingeben</translation>
+=======
+    <message id="dq.LBLAcceptancedesignqualification">
+        <source>dq.LBLAcceptancedesignqualification</source>
+        <translation>Abnahme der Designqualifizierung</translation>
+>>>>>>> dq
     </message>
     <message id="dq.LBLAccessories">
         <source>dq.LBLAccessories</source>
         <translation>Zubehör</translation>
     </message>
+<<<<<<< HEAD
     <message id="dq.LBLEntertheequipmentmanufacturer">
         <source>dq.LBLEntertheequipmentmanufacturer</source>
         <translation>Gerätehersteller eingeben</translation>
@@ -1299,11 +1306,17 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLEquipmentweighingplatform">
         <source>dq.LBLEquipmentweighingplatform</source>
         <translation>Wägeplattform</translation>
+=======
+    <message id="dq.LBLAccessoriesType">
+        <source>dq.LBLAccessoriesType</source>
+        <translation>Zubehörtyp</translation>
+>>>>>>> dq
     </message>
     <message id="dq.LBLAddAccessories">
         <source>dq.LBLAddAccessories</source>
         <translation>Zubehör hinzufügen</translation>
     </message>
+<<<<<<< HEAD
     <message id="dq.LBLEnteryourremarks">
         <source>dq.LBLEnteryourremarks</source>
         <translation>Bemerkungen eingeben</translation>
@@ -1343,11 +1356,21 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLEmergencyservice">
         <source>dq.LBLEmergencyservice</source>
         <translation>Notdienst</translation>
+=======
+    <message id="dq.LBLAdddocumentations">
+        <source>dq.LBLAdddocumentations</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message id="dq.LBLBalanceweighingsystem">
+        <source>dq.LBLBalanceweighingsystem</source>
+        <translation>Waage und Wägesystem</translation>
+>>>>>>> dq
     </message>
     <message id="dq.LBLBriefingequipments">
         <source>dq.LBLBriefingequipments</source>
         <translation>Einweisung der Anwender in das Gerät</translation>
     </message>
+<<<<<<< HEAD
     <message id="dq.LBLSharepartslistsincludingprice">
         <source>dq.LBLSharepartslistsincludingprice</source>
         <translation>Ersatzteillisten mit Preisen</translation>
@@ -1371,11 +1394,41 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLChooseyourtypedocumentations">
         <source>dq.LBLChooseyourtypedocumentations</source>
         <translation>Arten der Dokumentation auswählen</translation>
+=======
+    <message id="dq.LBLCEmarking">
+        <source>dq.LBLCEmarking</source>
+        <translation>CE-Kennzeichnung</translation>
+    </message>
+    <message id="dq.LBLChooseyourserviceprovider">
+        <source>dq.LBLChooseyourserviceprovider</source>
+        <translation>Wählen Sie die Leistungen Ihres Dienstleisters</translation>
+    </message>
+    <message id="dq.LBLChooseyourtypedocumentations">
+        <source>dq.LBLChooseyourtypedocumentations</source>
+        <translation>Wählen Sie die Art der Dokumentation</translation>
+    </message>
+    <message id="dq.LBLDQgetstarted">
+        <source>dq.LBLDQgetstarted</source>
+        <translation>Loslegen</translation>
+    </message>
+    <message id="dq.LBLDQskipped">
+        <source>dq.LBLDQskipped</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message id="dq.LBLDQstartedpopup">
+        <source>dq.LBLDQstartedpopup</source>
+        <translation>Designqualifizierung</translation>
+    </message>
+    <message id="dq.LBLDQstartedpopuptext">
+        <source>dq.LBLDQstartedpopuptext</source>
+        <translation>Möchten Sie die Designqualifizierung beginnen?</translation>
+>>>>>>> dq
     </message>
     <message id="dq.LBLDakkScalibrationcertificates">
         <source>dq.LBLDakkScalibrationcertificates</source>
         <translation>DAkkS-Kalibrierscheine</translation>
     </message>
+<<<<<<< HEAD
     <message id="dq.LBLQualification">
         <source>dq.LBLQualification</source>
         <translation>Qualifizierung</translation>
@@ -1395,11 +1448,57 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLAdddocumentations">
         <source>dq.LBLAdddocumentations</source>
         <translation>Dokumentation hinzufügen</translation>
+=======
+    <message id="dq.LBLDecisionbalance">
+        <source>dq.LBLDecisionbalance</source>
+        <translation>Entscheidung für eine Waage</translation>
+    </message>
+    <message id="dq.LBLDensitydeterminationset">
+        <source>dq.LBLDensitydeterminationset</source>
+        <translation>Dichtebestimmungsset</translation>
+    </message>
+    <message id="dq.LBLDescriptionReference">
+        <source>dq.LBLDescriptionReference</source>
+        <translation>Weitere Einzelheiten entnehmen Sie bitte dem beigefügten Spezifikationsblatt.</translation>
+    </message>
+    <message id="dq.LBLDescriptionstep1">
+        <source>dq.LBLDescriptionstep1</source>
+        <translation>Beschreibung der geplanten Anwendung</translation>
+    </message>
+    <message id="dq.LBLDesignqualificationskipped1">
+        <source>dq.LBLDesignqualificationskipped1</source>
+        <translation>Die Designqualifizierung wurde</translation>
+    </message>
+    <message id="dq.LBLDesignqualificationskipped2">
+        <source>dq.LBLDesignqualificationskipped2</source>
+        <translation>erfolgreich übersprungen</translation>
+    </message>
+    <message id="dq.LBLDesignqualificationsuccess1">
+        <source>dq.LBLDesignqualificationsuccess1</source>
+        <translation>Die Designqualifizierung wurde</translation>
+    </message>
+    <message id="dq.LBLDesignqualificationsuccess2">
+        <source>dq.LBLDesignqualificationsuccess2</source>
+        <translation>erfolgreich abgeschlossen</translation>
+    </message>
+    <message id="dq.LBLDeterminationUSP">
+        <source>dq.LBLDeterminationUSP</source>
+        <translation>Bestimmung der Mindesteinwaage nach USP</translation>
+    </message>
+    <message id="dq.LBLDeterminationofminimuminitialweightPH">
+        <source>dq.LBLDeterminationofminimuminitialweightPH</source>
+        <translation>Bestimmung der Mindesteinwaage nach Ph. Eur.</translation>
+    </message>
+    <message id="dq.LBLDocumentation">
+        <source>dq.LBLDocumentation</source>
+        <translation>Dokumentation</translation>
+>>>>>>> dq
     </message>
     <message id="dq.LBLDocumenttype">
         <source>dq.LBLDocumenttype</source>
         <translation>Dokumentart</translation>
     </message>
+<<<<<<< HEAD
     <message id="dq.LBLEnterthedocumenttype">
         <source>dq.LBLEnterthedocumenttype</source>
         <translation>Dokumentart eingeben</translation>
@@ -1671,6 +1770,15 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLAddinterface">
         <source>dq.LBLAddinterface</source>
         <translation>Schnittstelle hinzufügen</translation>
+=======
+    <message id="dq.LBLDqstep5description">
+        <source>dq.LBLDqstep5description</source>
+        <translation>Entscheiden Sie sich für die Waage, die die oben beschriebenen Anforderungen erfüllt.</translation>
+    </message>
+    <message id="dq.LBLEmergencyservice">
+        <source>dq.LBLEmergencyservice</source>
+        <translation>Notfallservice</translation>
+>>>>>>> dq
     </message>
     <message id="dq.LBLEnteraccessories">
         <source>dq.LBLEnteraccessories</source>
@@ -1680,6 +1788,7 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dq.LBLEnteraccessoriestype</source>
         <translation>Zubehörtyp eingeben</translation>
     </message>
+<<<<<<< HEAD
     <message id="dq.LBLDescriptionplannedapplication">
         <source>dq.LBLDescriptionplannedapplication</source>
         <translation>Beschreibung der geplanten Anwendung</translation>
@@ -1779,6 +1888,43 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLTemperatureoperativerange">
         <source>dq.LBLTemperatureoperativerange</source>
         <translation>Betriebstemperaturbereich</translation>
+=======
+    <message id="dq.LBLEnterdescriptionstep1">
+        <source>dq.LBLEnterdescriptionstep1</source>
+        <translation>Beschreibung der geplanten Anwendung eingeben</translation>
+    </message>
+    <message id="dq.LBLEnterplatformheight">
+        <source>dq.LBLEnterplatformheight</source>
+        <translation>Wägeplattform eingeben</translation>
+    </message>
+    <message id="dq.LBLEnterservicetype">
+        <source>dq.LBLEnterservicetype</source>
+        <translation>Leistungsart eingeben</translation>
+    </message>
+    <message id="dq.LBLEnterthedocumenttype">
+        <source>dq.LBLEnterthedocumenttype</source>
+        <translation>Dokumentart eingeben</translation>
+    </message>
+    <message id="dq.LBLEntertheequipmentmanufacturer">
+        <source>dq.LBLEntertheequipmentmanufacturer</source>
+        <translation>Gerätehersteller</translation>
+    </message>
+    <message id="dq.LBLEntrUploadDescription">
+        <source>dq.LBLEntrUploadDescription</source>
+        <translation>Spezifikationsblatt anhängen</translation>
+    </message>
+    <message id="dq.LBLEquipmentMaintenanceContracts">
+        <source>dq.LBLEquipmentMaintenanceContracts</source>
+        <translation>Gerätewartung und Wartungsverträge</translation>
+    </message>
+    <message id="dq.LBLEquipmentQualification">
+        <source>dq.LBLEquipmentQualification</source>
+        <translation>Gerätequalifizierung</translation>
+    </message>
+    <message id="dq.LBLEquipmentweighingplatform">
+        <source>dq.LBLEquipmentweighingplatform</source>
+        <translation>Wägeplattform</translation>
+>>>>>>> dq
     </message>
     <message id="dq.LBLPleaseprovideinputforCreatedDate">
         <source>dq.LBLPleaseprovideinputforCreatedDate</source>
@@ -1836,10 +1982,115 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dq.LBLFrom</source>
         <translation>Von</translation>
     </message>
+    <message id="dq.LBLHandfootswitch">
+        <source>dq.LBLHandfootswitch</source>
+        <translation>Hand- oder Fußschalter</translation>
+    </message>
+    <message id="dq.LBLIssueOfDaaks">
+        <source>dq.LBLIssueOfDaaks</source>
+        <translation>Ausstellung von DAkkS-Kalibrierscheinen</translation>
+    </message>
+    <message id="dq.LBLOnsitetestservice">
+        <source>dq.LBLOnsitetestservice</source>
+        <translation>Prüfservice vor Ort</translation>
+    </message>
+    <message id="dq.LBLOtherDocumentations">
+        <source>dq.LBLOtherDocumentations</source>
+        <translation>Weitere Dokumentation</translation>
+    </message>
+    <message id="dq.LBLOtherServicesTypes">
+        <source>dq.LBLOtherServicesTypes</source>
+        <translation>Weitere Leistungen</translation>
+    </message>
+    <message id="dq.LBLPleaseprovidedescriptionstep1">
+        <source>dq.LBLPleaseprovidedescriptionstep1</source>
+        <translation>Bitte beschreiben Sie die geplante Anwendung</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforAccessories">
+        <source>dq.LBLPleaseprovideinputforAccessories</source>
+        <translation>Bitte geben Sie das Zubehör an</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforDocumenttype">
+        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
+        <translation>Bitte geben Sie die Dokumentart an</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforEntertheequipmentmanufacturer">
+        <source>dq.LBLPleaseprovideinputforEntertheequipmentmanufacturer</source>
+        <translation>Bitte geben Sie den Gerätehersteller an</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforModelEquipmenttype">
+        <source>dq.LBLPleaseprovideinputforModelEquipmenttype</source>
+        <translation>Bitte geben Sie den Gerätetyp an</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforServiceType">
+        <source>dq.LBLPleaseprovideinputforServiceType</source>
+        <translation>Bitte geben Sie die Leistungsart an</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforaccessorytype">
+        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
+        <translation>Bitte geben Sie den Zubehörtyp an</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputtypeOfdocumentation">
+        <source>dq.LBLPleaseprovideinputtypeOfdocumentation</source>
+        <translation>Bitte wählen Sie die Art der Dokumentation</translation>
+    </message>
+    <message id="dq.LBLPrinter">
+        <source>dq.LBLPrinter</source>
+        <translation>Drucker</translation>
+    </message>
+    <message id="dq.LBLProvisionLoanUnits">
+        <source>dq.LBLProvisionLoanUnits</source>
+        <translation>Bereitstellung von Leihgeräten</translation>
+    </message>
+    <message id="dq.LBLQualification">
+        <source>dq.LBLQualification</source>
+        <translation>Qualifizierung</translation>
+    </message>
+    <message id="dq.LBLQualificationdocuments">
+        <source>dq.LBLQualificationdocuments</source>
+        <translation>Qualifizierungsunterlagen</translation>
+    </message>
+    <message id="dq.LBLRequestreview">
+        <source>dq.LBLRequestreview</source>
+        <translation>Prüfung anfordern</translation>
+    </message>
+    <message id="dq.LBLReviewedandpassedby">
+        <source>dq.LBLReviewedandpassedby</source>
+        <translation>Geprüft und freigegeben von</translation>
+    </message>
+    <message id="dq.LBLRevieweddate">
+        <source>dq.LBLRevieweddate</source>
+        <translation>Prüfdatum</translation>
+    </message>
+    <message id="dq.LBLReviewersname">
+        <source>dq.LBLReviewersname</source>
+        <translation>Name des Prüfers</translation>
+    </message>
+    <message id="dq.LBLSeconddisplay">
+        <source>dq.LBLSeconddisplay</source>
+        <translation>Zweitanzeige</translation>
+    </message>
+    <message id="dq.LBLServiceperformance">
+        <source>dq.LBLServiceperformance</source>
+        <translation>Serviceleistungen</translation>
+    </message>
+    <message id="dq.LBLServicetype">
+        <source>dq.LBLServicetype</source>
+        <translation>Leistungsart</translation>
+    </message>
+    <message id="dq.LBLSharepartslistsincludingprice">
+        <source>dq.LBLSharepartslistsincludingprice</source>
+        <translation>Ersatzteillisten mit Preisen</translation>
+    </message>
+    <message id="dq.LBLTemperatureoperativerange">
+        <source>dq.LBLTemperatureoperativerange</source>
+        <translation>Betriebstemperaturbereich</translation>
+    </message>
     <message id="dq.LBLTo">
         <source>dq.LBLTo</source>
         <translation>Bis</translation>
     </message>
+<<<<<<< HEAD
     <message id="dq.LBLSupplyfrequency">
         <source>dq.LBLSupplyfrequency</source>
         <translation>Netzfrequenz</translation>
@@ -2379,11 +2630,17 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="iq.LBLQualificationTeam">
         <source>iq.LBLQualificationTeam</source>
         <translation>Qualifizierungsteam</translation>
+=======
+    <message id="dq.LBLUploadDescription">
+        <source>dq.LBLUploadDescription</source>
+        <translation>Spezifikationsblatt</translation>
+>>>>>>> dq
     </message>
     <message id="iq.LBLCreatedandtestedby">
         <source>iq.LBLCreatedandtestedby</source>
         <translation>Erstellt und geprüft von</translation>
     </message>
+<<<<<<< HEAD
     <message id="iq.LBLEnterTheAuthorName">
         <source>iq.LBLEnterTheAuthorName</source>
         <translation>Name des Autors eingeben</translation>
@@ -3708,6 +3965,15 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="oq.LBLPleaseprovideinputfordetailsofreservation">
         <source>oq.LBLPleaseprovideinputfordetailsofreservation</source>
         <translation>Bitte geben Sie die Einzelheiten des Vorbehalts an</translation>
+=======
+    <message id="iq.LBLEnterTheRemarks">
+        <source>iq.LBLEnterTheRemarks</source>
+        <translation>Bemerkungen eingeben</translation>
+    </message>
+    <message id="iq.LBLRemarks">
+        <source>iq.LBLRemarks</source>
+        <translation>Bemerkungen</translation>
+>>>>>>> dq
     </message>
     <message id="oq.LBLPLeaseclickonthe">
         <source>oq.LBLPLeaseclickonthe</source>

@@ -62,15 +62,22 @@ void DalmiTulvo::start()
 
 void DalmiTulvo::installUserInterfaceHooks()
 {
-    // showLoader takes effect after the current frame, dismissLoader at once.
+    // showLoader takes effect after the current frame, dismissLoader at once. A
+    // dismiss also cancels a show still waiting for its frame, so that an
+    // operation which ends within one frame leaves no loader behind.
+    static quint64 loaderRequests = 0;
     LoaderHook::install(
         [](QObject *) {
-            QTimer::singleShot(0, [] {
+            const quint64 request = ++loaderRequests;
+            QTimer::singleShot(0, [request] {
+                if (request != loaderRequests)
+                    return;
                 if (LayoutProvider *layout = LayoutProvider::current())
                     layout->setShowLoader(true);
             });
         },
         [](QObject *) {
+            ++loaderRequests;
             if (LayoutProvider *layout = LayoutProvider::current())
                 layout->setShowLoader(false);
         });

@@ -182,6 +182,9 @@ QCoro::Task<QList<SqlCommandResult>> DBHelper::executeInTransaction(QList<SqlCom
     for (const SqlCommand &command : commands) {
         db.execute(command.sql, command.params);
         results.append({db.lastInsertId(), db.changes()});
+        if (command.requiredChanges && db.changes() != *command.requiredChanges)
+            throw UnexpectedChangesError("a statement of the batch changed " + std::to_string(db.changes())
+                                         + " rows instead of " + std::to_string(*command.requiredChanges));
     }
     transaction.commit();
     co_return results;

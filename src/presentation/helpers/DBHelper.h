@@ -16,6 +16,8 @@
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 // Any use of the database before initializeSchema has opened it.
 class DatabaseNotOpenError : public std::logic_error {
@@ -23,10 +25,19 @@ public:
     DatabaseNotOpenError() : std::logic_error("the local database is not open") {}
 };
 
-// One statement of a batch run in a single transaction.
+// One statement of a batch run in a single transaction. With requiredChanges
+// the batch fails (and is rolled back) unless the statement changes exactly
+// that many rows.
 struct SqlCommand {
     QString sql;
     QVariantList params;
+    std::optional<qint64> requiredChanges = std::nullopt;
+};
+
+// A batch statement changed another number of rows than it required.
+class UnexpectedChangesError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // The outcome of one command of a batch.

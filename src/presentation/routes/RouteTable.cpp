@@ -1,6 +1,12 @@
 #include "presentation/routes/AppRouter.h"
 
 #include "presentation/screens/dashboard/DashboardScreen.h"
+#include "presentation/screens/dq/CreateDQScreen.h"
+#include "presentation/screens/dq/DQAcceptanceStep6Screen.h"
+#include "presentation/screens/dq/DQDecisonForBalanceStep5Screen.h"
+#include "presentation/screens/dq/DQDescriptionStep1Screen.h"
+#include "presentation/screens/dq/DQDocumentationStep3Screen.h"
+#include "presentation/screens/dq/DQServicePerformanceStep4Screen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogBookViewScreen.h"
 #include "presentation/screens/logbook/LogbookScreen.h"
@@ -28,4 +34,13 @@ void registerScreenPages(RoutePageRegistry &pages)
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });
+    pages.add<CreateDQRoute>([] { return new CreateDQScreen; });
+    pages.add<DQDescriptionStep1Route>([](const DQDescriptionStep1RouteArgs &a) { return new DQDescriptionStep1Screen(a); });
+    pages.add<DQDocumentationStep3Route>(
+        [](const DQDocumentationStep3RouteArgs &a) { return new DQDocumentationStep3Screen(a); });
+    pages.add<DQServicePerformanceStep4Route>(
+        [](const DQServicePerformanceStep4RouteArgs &a) { return new DQServicePerformanceStep4Screen(a); });
+    pages.add<DQDecisonForBalanceStep5Route>(
+        [](const DQDecisonForBalanceStep5RouteArgs &a) { return new DQDecisonForBalanceStep5Screen(a); });
+    pages.add<DQAcceptanceStep6Route>([](const DQAcceptanceStep6RouteArgs &a) { return new DQAcceptanceStep6Screen(a); });
 }

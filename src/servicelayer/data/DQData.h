@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/model/common/CommonValues.h"
 #include "domain/model/dq/DQView.h"
 #include "servicelayer/data/QualificationColumnStore.h"
 
@@ -20,6 +21,13 @@ public:
     // Writes the record; when exactly its logbook's row changed, sets the DQ
     // entry of the progress record and answers that write's result, else nothing.
     QCoro::Task<std::optional<TulvoResponse>> updateDQ(DQDetails record, bool isSavedDraft, qint64 stepNo);
+
+    // Completes the DQ offline (its acceptance): the record (status 3), the
+    // logbook's progress record (DQ completed at step 6, chain at IQ) and the
+    // logbook's common values (with the DQ's reviewer) are written in one
+    // transaction; when any of them cannot be written, none is changed and
+    // the call fails. data: 1, the progress rows changed.
+    QCoro::Task<TulvoResponse> completeDQ(DQDetails record, CommonValues commonValues);
 
     // Starts (status 1) or skips (status 0) the DQ offline: writes the new
     // record and sets the DQ entry at step 0; a skipped DQ moves the chain to IQ.

@@ -146,9 +146,14 @@ QCoro::Task<TulvoResponse> LogBookData::getCommonValues(QString logBookID)
 
 QCoro::Task<qint64> LogBookData::updateCommonValues(CommonValues values)
 {
-    co_return co_await DBHelper::updateRawQuery(
-        QStringLiteral("UPDATE TulvoCommonValues SET commonValues = ? WHERE logBookID = ?"),
-        sqlParams(encryptedJson(values.toJson()), values.logBookID ? QVariant(*values.logBookID) : QVariant()));
+    const SqlCommand command = updateCommonValuesCommand(values);
+    co_return co_await DBHelper::updateRawQuery(command.sql, command.params);
+}
+
+SqlCommand LogBookData::updateCommonValuesCommand(const CommonValues &values)
+{
+    return {QStringLiteral("UPDATE TulvoCommonValues SET commonValues = ? WHERE logBookID = ?"),
+            sqlParams(encryptedJson(values.toJson()), values.logBookID ? QVariant(*values.logBookID) : QVariant())};
 }
 
 // ---- the logbook row ------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "domain/model/dashboard/FilteredList.h"
 #include "domain/model/dashboard/LogBookDetails.h"
 #include "domain/model/dashboard/LogBookStatusDetails.h"
+#include "presentation/helpers/DBHelper.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -55,6 +56,8 @@ public:
     // data: the common values as a JSON object, or empty when there are none.
     QCoro::Task<TulvoResponse> getCommonValues(QString logBookID);
     QCoro::Task<qint64> updateCommonValues(CommonValues values);
+    // The statement updateCommonValues runs (for a batch of statements).
+    static SqlCommand updateCommonValuesCommand(const CommonValues &values);
 
     QCoro::Task<OfflineLogbookList> getLogbookList();
     QCoro::Task<LogBook> getLogbookStartOff(QString logBookID);

@@ -75,9 +75,14 @@ QCoro::Task<TulvoResponse> QualificaionStatusData::updateQualificationStatus(QSt
 QCoro::Task<TulvoResponse> QualificaionStatusData::updateQualificationStatusData(LogBookStatusDetails record,
                                                                                 QString logBookID)
 {
+    const SqlCommand command = writeCommand(record, logBookID);
     TulvoResponse response;
-    response.data = co_await DBHelper::updateRawQuery(
-        QStringLiteral("UPDATE TulvoLogBook SET qualificationStatus = ? WHERE logBookID = ?"),
-        sqlParams(localstore::encryptedJson(record.toJson()), logBookIdParam(logBookID)));
+    response.data = co_await DBHelper::updateRawQuery(command.sql, command.params);
     co_return response;
+}
+
+SqlCommand QualificaionStatusData::writeCommand(const LogBookStatusDetails &record, const QString &logBookID)
+{
+    return {QStringLiteral("UPDATE TulvoLogBook SET qualificationStatus = ? WHERE logBookID = ?"),
+            sqlParams(localstore::encryptedJson(record.toJson()), logBookIdParam(logBookID))};
 }

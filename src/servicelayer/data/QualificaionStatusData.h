@@ -8,6 +8,7 @@
 
 #include "domain/model/common/TulvoResponse.h"
 #include "domain/model/dashboard/LogBookStatusDetails.h"
+#include "presentation/helpers/DBHelper.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -36,6 +37,9 @@ public:
 
     // Writes the record as it is; data = rows changed (0 when no row matched).
     QCoro::Task<TulvoResponse> updateQualificationStatusData(LogBookStatusDetails record, QString logBookID);
+
+    // The statement that writes the record (for a batch of statements).
+    static SqlCommand writeCommand(const LogBookStatusDetails &record, const QString &logBookID);
 
     // The change updateQualificationStatus makes, without the database.
     static void applyUpdate(LogBookStatusDetails &record, qint64 qualificationTypeID,

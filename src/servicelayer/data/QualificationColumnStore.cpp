@@ -61,16 +61,23 @@ QCoro::Task<Json> QualificationColumnStore::loadRecordJson(QString logBookID)
     co_return localstore::decryptedObject(row, columnName(m_column));
 }
 
+SqlCommand QualificationColumnStore::writeCommand(const Json &recordJson, std::optional<qint64> logBookID,
+                                                 const Executor &executor, bool blankMissingModifier) const
+{
+    return {m_updateSql,
+            sqlParams(localstore::encryptedJson(recordJson), modifierValue(executor.executedBy, blankMissingModifier),
+                      modifierValue(executor.executedDate, blankMissingModifier),
+                      logBookID ? QVariant(*logBookID) : QVariant())};
+}
+
 QCoro::Task<std::optional<TulvoResponse>> QualificationColumnStore::writeAndAdvance(
     Json recordJson, std::optional<qint64> logBookID, std::optional<Executor> executor, qint64 qualificationTypeID,
     QualificationStatusUpdate update, bool blankMissingModifier)
 {
     if (!executor)
         throw LocalStoreError(QStringLiteral("the record has no executor"));
-    const qint64 changed = co_await DBHelper::updateRawQuery(
-        m_updateSql, sqlParams(localstore::encryptedJson(recordJson), modifierValue(executor->executedBy, blankMissingModifier),
-                      modifierValue(executor->executedDate, blankMissingModifier),
-                      logBookID ? QVariant(*logBookID) : QVariant()));
+    const SqlCommand command = writeCommand(recordJson, logBookID, *executor, blankMissingModifier);
+    const qint64 changed = co_await DBHelper::updateRawQuery(command.sql, command.params);
     if (changed != 1)
         co_return std::nullopt;
     const QString logBookText = logBookID ? QString::number(*logBookID) : QString();

@@ -48,6 +48,10 @@ protected:
                                                               QualificationStatusUpdate update,
                                                               bool blankMissingModifier = false);
 
+    // The statement writeAndAdvance runs for the record (for a batch of statements).
+    SqlCommand writeCommand(const Json &recordJson, std::optional<qint64> logBookID, const Executor &executor,
+                            bool blankMissingModifier = false) const;
+
     QualificaionStatusData m_statusData;
 
 private:

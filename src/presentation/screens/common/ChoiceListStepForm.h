@@ -1,0 +1,116 @@
+#pragma once
+
+// The form of a step that records a choice among fixed items (check boxes)
+// and any number of further items the user types in (a grid with an entry
+// dialog): the documentation and the service performance of the design
+// qualification. A step names its texts and keys in a ChoiceListSpec and
+// writes its own request body from choices() and otherTexts().
+//
+// A ticked box adds its label's text in the current language to the end of
+// the choices; unticking removes the first equal text, so texts stored under
+// another language stay and are sent again. In edit mode of a completed
+// qualification only the choice is changed (through the edit icon of its
+// label, which unlocks the boxes); the further items stay as they were.
+
+#include "domain/model/common/JsonRecord.h"
+#include "presentation/localisation/TrText.h"
+#include "presentation/screens/common/StepForm.h"
+
+#include <vector>
+
+class DalmiDataGrid;
+class QVBoxLayout;
+class StepEntryDialog;
+class TrLabel;
+class TulvoButton;
+class TulvoCheckBox;
+class TulvoFormTextBox;
+class TulvoLabelText;
+
+struct ChoiceListSpec {
+    QString choicesKey;               // "dqDocuments": the edited field of edit mode
+    TrText choicesLabel;              // the label above the boxes
+    QList<TrText> choices;            // the fixed items, in the order shown
+    // At least one fixed item must be chosen for save and next and for a
+    // recorded edit; the label carries the mandatory star.
+    bool isChoiceRequired = false;
+    TrText noChoiceMessage;           // shown in red below the boxes while none is chosen
+    bool twoColumnsOnDesktop = false; // the boxes in two columns on a desktop-wide window
+    QString rowKey;                   // "dqotherDocuments": the grid's cell key
+    TrText othersLabel;               // the label of the further items
+    TrText columnTitle;               // the grid's one heading
+    bool hidesEmptyGrid = false;      // no grid at all while there is no further item
+    TrText addTooltip;
+    // The entry dialog.
+    TrText dialogTitle;
+    TrText entryLabel;
+    TrText entryHint;
+    TrText entryMessage;              // for an empty entry
+};
+
+// One further item as the grid reads it: its text under the step's row key.
+struct ChoiceListEntry : GridRow {
+    QString key;
+    QString text;
+
+    ChoiceListEntry(QString key, QString text) : key(std::move(key)), text(std::move(text)) {}
+    Json get(const QString &k) const override;
+    bool selected() const override { return false; }
+    void setSelected(bool) override {}
+    bool deletable() const override { return true; }
+    std::optional<bool> defaultFlag() const override { return false; }
+    std::optional<QString> signatureImage() const override { return std::nullopt; }
+};
+
+class ChoiceListStepForm : public StepForm {
+    Q_OBJECT
+public:
+    // choices and others: as the step record holds them.
+    ChoiceListStepForm(StepView *view, ChoiceListSpec spec, QStringList choices, const QStringList &others);
+
+    // The chosen fixed items' texts, in the order chosen.
+    const QStringList &choices() const { return _choices; }
+    // The further items' texts, in list order.
+    QStringList otherTexts() const;
+    // The choices as stored in the loaded step record.
+    const QStringList &storedChoices() const { return _storedChoices; }
+
+    // No check beyond the required choice.
+    bool checkBeforeSave() override;
+
+    // The entry dialog: a new item (no index), or item i to edit or view.
+    void _dialogBox(std::optional<int> i = std::nullopt, bool isView = false);
+    void deleteEntry(int i);
+
+    bool isNoChoiceShown() const;
+    QList<TulvoCheckBox *> checkBoxes() const { return _boxes; }
+    TulvoLabelText *choicesLabel() const { return _choicesLabel; }
+    TulvoButton *addButton() const { return _addButton; }
+    DalmiDataGrid *grid() const { return _grid; }
+    StepEntryDialog *dialog() const { return _dialog; }
+    TulvoFormTextBox *entryField() const { return _entryField; }
+
+private:
+    void buildBoxes(QVBoxLayout *column);
+    void setNoChoiceShown(bool shown);
+    void rebuildGrid();
+    bool doneDialog();
+    void unlockBoxes();
+
+    ChoiceListSpec _spec;
+    QStringList _choices;
+    QStringList _storedChoices;
+    std::vector<ChoiceListEntry> _others;
+    std::optional<int> _dialogRow;
+    bool _isViewMode = false;
+    bool _isGroupEditing = false;
+
+    QList<TulvoCheckBox *> _boxes;
+    TulvoLabelText *_choicesLabel = nullptr;
+    TrLabel *_noChoice = nullptr;
+    TulvoButton *_addButton = nullptr;
+    QVBoxLayout *_gridSlot = nullptr;
+    DalmiDataGrid *_grid = nullptr;
+    StepEntryDialog *_dialog = nullptr;
+    TulvoFormTextBox *_entryField = nullptr;
+};

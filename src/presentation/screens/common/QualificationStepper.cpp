@@ -1,0 +1,76 @@
+#include "presentation/screens/common/QualificationStepper.h"
+
+#include "presentation/form-controls/TulvoStepper.h"
+#include "presentation/helpers/Errorlog.h"
+#include "presentation/routes/StackRouter.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+TulvoStepState stepState(StepperState state)
+{
+    switch (state) {
+    case StepperState::Complete:
+        return TulvoStepState::complete;
+    case StepperState::Editing:
+        return TulvoStepState::editing;
+    case StepperState::Disabled:
+        break;
+    }
+    return TulvoStepState::disabled;
+}
+
+} // namespace
+
+QualificationStepper::QualificationStepper(QList<TrText> titles, RouteFn route, const StepperValues &values,
+                                           QWidget *parent)
+    : TulvoWidget(parent), _titles(std::move(titles)), _route(std::move(route)), _values(values),
+      _states(StepRules::stepperStates(int(_titles.size()), values.stepNo, values.isCompleted))
+{
+    setObjectName(QStringLiteral("qualificationStepper"));
+    QList<TulvoStep> steps;
+    for (int i = 0; i < _titles.size(); ++i)
+        steps << TulvoStep{.title = _titles[i], .state = stepState(_states[i]), .isActive = i + 1 == values.currentStep};
+    const QPointer<QualificationStepper> self(this);
+    _stepper = new TulvoStepper({.steps = steps,
+                                 .type = TulvoStepperType::horizontal,
+                                 .currentStep = values.currentStep - 1,
+                                 .stepTooltips = _titles,
+                                 .onStepTapped =
+                                     [self](const TulvoStep &, int index) {
+                                         if (self)
+                                             self->_onStepTappedInt(index);
+                                     }},
+                                this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_stepper);
+}
+
+PageRouteInfo QualificationStepper::routeForTap(int index) const
+{
+    if (index < 0 || index >= _titles.size())
+        return _route(1, {.qualificationID = _values.qualificationID, .isReadOnly = false,
+                          .isCompleted = _values.isCompleted, .isSavedDraft = _values.isSavedDraft,
+                          .stepNo = _values.stepNo});
+    return _route(index + 1, {.qualificationID = _values.qualificationID,
+                              .isReadOnly = _states[index] == StepperState::Complete,
+                              .isCompleted = _values.isCompleted,
+                              .isSavedDraft = _values.isSavedDraft,
+                              .stepNo = _values.stepNo});
+}
+
+void QualificationStepper::_onStepTappedInt(int index)
+{
+    try {
+        StackRouter *router = StackRouter::of(this);
+        if (!router)
+            throw std::logic_error("the stepper is not shown by a router");
+        router->replace(routeForTap(index));
+    } catch (...) {
+        Errorlog::capture(QStringLiteral("qualification stepper"), QStringLiteral("_onStepTappedInt"),
+                          QStringLiteral("qualificationstepper"), Errorlog::currentErrorText(), QString(), this);
+    }
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+// What configures the step-screen frame: one QualificationSteps per
+// qualification (its type, keys, services, routes and stepper) and one
+// StepDescription per step (its number, log labels, save call and the few
+// points where a step departs from the frame's defaults).
+//
+//     const StepDescription &step = dqStep<DesignQualificationStep3>(3, {...labels...},
+//         [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep3(std::move(body)); },
+//         {.logBookIDAsText = true});
+
+#include "domain/model/common/TulvoResponse.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/localisation/TrText.h"
+#include "presentation/routes/PageRouteInfo.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// What a stepper is built from: the step on screen and where the
+// qualification stands (the draft of a save for later in place of the route's).
+struct StepperValues {
+    qint64 qualificationID = 0;
+    int currentStep = 1;
+    bool isCompleted = false;
+    bool isSavedDraft = false;
+    qint64 stepNo = 0;
+};
+
+struct QualificationSteps {
+    QString code;           // "DQ": also the middle of the method names in the error log
+    qint64 typeID = 0;      // 1001: step backups, edited fields
+    QString idKey;          // "designQualificationID": request bodies and step records
+    QString statusKey;      // "designQualificationStatus" in the qualification record
+    QString stepKeyPrefix;  // "designQualificationStep": step n's record is under prefix + n
+    int lastStep = 0;       // the step that completes the qualification (its footer submits)
+    TrText headerTitle;     // "LogBook.LBLDesignqualification"
+    QString helpTopic;      // help document of the header's help icon; none when empty
+    bool isMQ = false;      // Exit leaves for the maintenance list
+    bool isRQ = false;      // Exit leaves for the repair list
+    // An online record without its "editedFields" list fails the load.
+    bool requiresEditedFields = false;
+    // The offline edited fields are those of the one qualification (MQ, RQ),
+    // not of every qualification of the type in the logbook.
+    bool editedFieldsByQualification = false;
+
+    // The record online: the details request, the answer's data (null when none).
+    std::function<QCoro::Task<Json>(Json request)> loadOnline;
+    // The record offline; fails when the logbook has none.
+    std::function<QCoro::Task<Json>(QString logBookID, qint64 qualificationID)> loadOffline;
+    // Writes the record offline and moves the logbook's progress on; nothing
+    // when the record's row was not changed.
+    std::function<QCoro::Task<std::optional<TulvoResponse>>(Json record, bool isSavedForLater, qint64 stepNo)>
+        storeOffline;
+    // The route of a step of this qualification.
+    std::function<PageRouteInfo(int step, const StepRouteValues &values)> route;
+    // The qualification's stepper, 50 high.
+    std::function<QWidget *(const StepperValues &values, QWidget *parent)> stepper;
+
+    QString stepKey(int stepNumber) const { return stepKeyPrefix + QString::number(stepNumber); }
+};
+
+// Where a step's failures are logged.
+struct StepLogLabels {
+    QString screen;  // the loading part: "description step1 screen"
+    QString view;    // the form: "description step1 widget"
+    QString source;  // "descriptionstep1"
+};
+
+// The points where a step departs from the frame. Unset values follow the
+// step's place in its qualification.
+struct StepOptions {
+    // The details request carries the logbook identifier as text.
+    bool logBookIDAsText = false;
+    // The offline save stamps the record's modifiedDate and modifiedBy.
+    bool stampsModification = true;
+    std::optional<bool> showBack;          // default: from step 2 on
+    std::optional<bool> showSaveForLater;  // default: every step but the last
+    std::optional<bool> showNext;          // default: every step but the last
+    std::optional<bool> isSubmit;          // default: the last step
+    // The header offers the edit switch of a completed qualification.
+    bool hasEditMode = true;
+    // A restored step backup is announced with the information notice.
+    bool announcesBackup = true;
+    // In place of the qualification's header title and help topic.
+    std::optional<TrText> headerTitle;
+    std::optional<QString> helpTopic;
+};
+
+struct StepDescription {
+    const QualificationSteps *qualification = nullptr;
+    int number = 0;
+    QString routeName;
+    StepLogLabels labels;
+    StepOptions options;
+    // PUT/POST of the step's body; its answer's data is present when the server took it.
+    std::function<QCoro::Task<TulvoResponse>(Json body)> saveOnline;
+    // The step record a body stands for (its record type's reading and writing).
+    std::function<Json(const Json &body)> stepRecordFromBody;
+    // The record a step opens with when there is nothing to load.
+    std::function<Json()> emptyStepRecord;
+
+    const QualificationSteps &q() const { return *qualification; }
+    QString stepKey() const { return q().stepKey(number); }
+    bool isLast() const { return number == q().lastStep; }
+    bool showBack() const { return options.showBack.value_or(number > 1); }
+    bool showSaveForLater() const { return options.showSaveForLater.value_or(!isLast()); }
+    bool showNext() const { return options.showNext.value_or(!isLast()); }
+    bool isSubmit() const { return options.isSubmit.value_or(isLast()); }
+    TrText headerTitle() const { return options.headerTitle.value_or(q().headerTitle); }
+    QString helpTopic() const { return options.helpTopic.value_or(q().helpTopic); }
+    // "_saveDQ3", "_getDQDetails" ...: the method labels of the error log.
+    QString method(const char *role) const { return QString::fromLatin1(role) + q().code + QString::number(number); }
+    QString loadMethod() const { return QStringLiteral("_get%1Details").arg(q().code); }
+};
+
+// A step whose record type is Record: its body is read back through Record.
+template <class Record>
+StepDescription describeStep(const QualificationSteps &qualification, int number, QString routeName,
+                             StepLogLabels labels,
+                             std::function<QCoro::Task<TulvoResponse>(Json body)> saveOnline,
+                             StepOptions options = {})
+{
+    return {.qualification = &qualification,
+            .number = number,
+            .routeName = std::move(routeName),
+            .labels = std::move(labels),
+            .options = options,
+            .saveOnline = std::move(saveOnline),
+            .stepRecordFromBody = [](const Json &body) { return Record::fromJson(body).toJson(); },
+            .emptyStepRecord = [] { return Record().toJson(); }};
+}

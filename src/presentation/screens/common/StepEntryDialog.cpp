@@ -1,0 +1,67 @@
+#include "presentation/screens/common/StepEntryDialog.h"
+
+#include "presentation/common/TulvoDialogbox.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+StepEntryDialog::StepEntryDialog(QWidget *parent, Params params) : QDialog(parent), _params(std::move(params))
+{
+    setObjectName(QStringLiteral("stepEntryDialog"));
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setStyleSheet(QStringLiteral("QDialog { background: #FEFEFE; }"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    _box = new TulvoDialogbox({.title = _params.title,
+                               .content = _params.content,
+                               .contentWidth = _params.width,
+                               .contentHeight = _params.height,
+                               .showDone = _params.isEditable,
+                               .isClearEnabled = _params.isEditable,
+                               .hasClear = _params.isEditable,
+                               .onCancel = [this] { reject(); },
+                               .onDone =
+                                   [this] {
+                                       if (!_params.onDone || _params.onDone())
+                                           accept();
+                                   },
+                               .onClear =
+                                   [this] {
+                                       if (_params.onClear)
+                                           _params.onClear();
+                                   }},
+                              this);
+    column->addWidget(_box);
+}
+
+void StepEntryDialog::done(int result)
+{
+    QDialog::done(result);
+    if (_closing)
+        return;
+    _closing = true;
+    if (_params.onClosed)
+        _params.onClosed();
+}
+
+void StepEntryDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && !_params.isDismissible)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void StepEntryDialog::closeEvent(QCloseEvent *event)
+{
+    if (!_params.isDismissible && !_closing && result() == 0 && !isHidden()) {
+        // Only the buttons close it.
+        if (event->spontaneous()) {
+            event->ignore();
+            return;
+        }
+    }
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The dialog in which a step adds, edits or views one row of its lists (a
+// further document, service or accessory ...): the dialog frame with the
+// step's fields, Cancel always, Clear and Done while the step is editable.
+// Done closes it only when the step's onDone accepts the fields.
+
+#include "presentation/localisation/TrText.h"
+
+#include <QDialog>
+#include <functional>
+
+class TulvoDialogbox;
+
+class StepEntryDialog : public QDialog {
+    Q_OBJECT
+public:
+    struct Params {
+        TrText title;
+        QWidget *content = nullptr;  // the fields; taken over
+        int width = 500;
+        int height = 150;
+        bool isEditable = true;
+        // Escape (or the window's close) counts as Cancel; without it only the buttons close.
+        bool isDismissible = false;
+        std::function<bool()> onDone;    // validates and takes the fields; true closes
+        std::function<void()> onClear;
+        std::function<void()> onClosed;  // after every way of closing
+    };
+
+    StepEntryDialog(QWidget *parent, Params params);
+
+    TulvoDialogbox *box() const { return _box; }
+    void done(int result) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Params _params;
+    TulvoDialogbox *_box;
+    bool _closing = false;
+};

@@ -1,0 +1,147 @@
+#include "presentation/screens/common/StepFlow.h"
+
+#include "presentation/common/BackupDataManager.h"
+#include "presentation/helpers/CommonHelper.h"
+#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/LoaderHook.h"
+#include "servicelayer/data/EditQualificationData.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
+
+#include <QPointer>
+#include <stdexcept>
+
+namespace {
+
+qint64 integerOr(const Json &object, const QString &key, qint64 fallback)
+{
+    const auto it = object.find(key.toStdString());
+    return it != object.end() && it->is_number_integer() ? it->get<qint64>() : fallback;
+}
+
+std::vector<EditedFieldInfo> editedFieldsOf(const Json &list)
+{
+    std::vector<EditedFieldInfo> fields;
+    for (const Json &entry : list)
+        fields.push_back(EditedFieldInfo::fromJson(entry));
+    return fields;
+}
+
+} // namespace
+
+QCoro::Task<bool> StepFlow::isOffline()
+{
+    const std::optional<QString> value = co_await TulvoLocalStorage::readFromStore(QStringLiteral("isOffline"));
+    co_return value == QStringLiteral("true");
+}
+
+// The descriptions live for the whole program (function-local statics), so the
+// coroutines may hold them by reference.
+QCoro::Task<std::optional<StepLoad>> StepFlow::load(const StepDescription &step, QString logBookID,
+                                                    StepRouteValues route, bool isReadOnly, QObject *context)
+{
+    const QualificationSteps &q = step.q();
+    const QPointer<QObject> screen(context);
+    LoaderHook::show(screen);
+
+    Json request = Json::object();
+    request["language"] = "en";
+    request["logBookID"] = 0;
+    request[q.idKey.toStdString()] = 0;
+    request["stepNo"] = 0;
+
+    const StepLoadDecision decision = StepRules::decideLoad(isReadOnly, route, step.number);
+    StepLoad result;
+    result.isReadOnly = decision.isReadOnly;
+    if (!decision.loadsSaved) {
+        const std::optional<TulvoResponse> backup =
+            co_await BackupDataManager::getBackupData(screen, logBookID, route.stepNo, q.typeID);
+        if (backup && backup->data.is_object()) {
+            result.stepRecord = step.stepRecordFromBody(backup->data);
+            result.isFromBackup = true;
+        } else {
+            result.stepRecord = step.emptyStepRecord();
+        }
+        LoaderHook::dismiss(screen);
+        co_return result;
+    }
+
+    request["stepNo"] = step.number;
+    request["logBookID"] = step.options.logBookIDAsText ? Json(logBookID.toStdString())
+                                                        : StepRules::logBookIDValue(logBookID);
+    request[q.idKey.toStdString()] = route.qualificationID;
+    request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
+
+    Json data;
+    if (co_await isOffline()) {
+        data = co_await q.loadOffline(logBookID, route.qualificationID);
+        const EditedFieldNamesResponse names = co_await EditQualificationData().getEditedFieldNames(
+            logBookID, q.typeID, q.editedFieldsByQualification ? route.qualificationID : 0);
+        if (names.data)
+            result.editedFields = *names.data;
+    } else {
+        data = co_await q.loadOnline(std::move(request));
+        if (data.is_object()) {
+            const auto edited = data.find("editedFields");
+            if (edited != data.end() && edited->is_array())
+                result.editedFields = editedFieldsOf(*edited);
+            else if (q.requiresEditedFields)
+                throw std::runtime_error("the qualification record has no list of edited fields");
+        }
+    }
+    const auto stepRecord = data.is_object() ? data.find(step.stepKey().toStdString()) : data.end();
+    if (!data.is_object() || stepRecord == data.end() || !stepRecord->is_object()) {
+        LoaderHook::dismiss(screen);
+        co_return std::nullopt;
+    }
+    result.stepRecord = *stepRecord;
+    result.status = integerOr(data, q.statusKey, 0);
+    result.qualificationRecord = std::move(data);
+    LoaderHook::dismiss(screen);
+    co_return result;
+}
+
+QCoro::Task<std::optional<TulvoResponse>> StepFlow::save(const StepDescription &step, StepSaveRequest request, QObject *context)
+{
+    // No co_return inside the try block, and the body copied into a local before
+    // it is handed on (suspected GCC 12 coroutine fault: the request was destroyed twice).
+    const QPointer<QObject> screen(context);
+    const bool offline = co_await isOffline();
+    std::optional<TulvoResponse> answer;
+    std::exception_ptr failure;
+    try {
+        if (offline) {
+            answer = co_await saveOffline(step, request);
+        } else {
+            Json body = request.body;
+            answer = co_await step.saveOnline(std::move(body));
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure && answer && !answer->data.is_null()) {
+        co_await BackupDataManager::deleteBackupData(screen, request.logBookID);
+        co_return answer;
+    }
+    co_await BackupDataManager::addBackupData(screen, request.logBookID, request.route.stepNo, step.q().typeID,
+                                              request.body);
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<TulvoResponse>> StepFlow::saveOffline(const StepDescription &step,
+                                                                StepSaveRequest request)
+{
+    const QualificationSteps &q = step.q();
+    Json record = co_await q.loadOffline(request.logBookID, request.route.qualificationID);
+    if (!record.is_object())
+        co_return std::nullopt;
+    record[step.stepKey().toStdString()] = step.stepRecordFromBody(request.body);
+    if (step.options.stampsModification) {
+        record["modifiedDate"] = DateTimeHelper::toLongDateTimeForServer(QString()).toStdString();
+        record["modifiedBy"] = request.userID.toStdString();
+    }
+    if (request.offlineExtras)
+        co_await request.offlineExtras(record, request.body);
+    co_return co_await q.storeOffline(std::move(record), request.isSavedForLater, step.number);
+}

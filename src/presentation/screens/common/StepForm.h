@@ -1,0 +1,58 @@
+#pragma once
+
+// What a step adds to the step-screen frame: its form. A step's form is made
+// when the step has loaded; it fills its working values from the step record
+// (view()->record()), lays out its controls, hands the frame the fields that
+// a completed qualification can change (StepView::bindEditField) and answers
+// the frame's hooks below. The frame owns everything else: loading, header,
+// stepper, footer, saving online and offline, backups and edit mode.
+
+#include "domain/model/common/TulvoResponse.h"
+#include "presentation/common/TulvoWidget.h"
+
+#include <QCoro/QCoroTask>
+
+class StepView;
+
+// The values every step body carries, read by the frame before it asks the
+// step for its body.
+struct StepBodyValues {
+    bool isSavedForLater = false;
+    QString language;         // the current interface language
+    Json logBookID;           // the logbook identifier as a whole number (null when it is none)
+    qint64 qualificationID = 0;
+};
+
+class StepForm : public TulvoWidget {
+    Q_OBJECT
+public:
+    explicit StepForm(StepView *view);
+
+    StepView *view() const { return _view; }
+
+    // The request body of a save, keys in the order the server expects.
+    virtual Json body(const StepBodyValues &values) = 0;
+
+    // The checks of save and next; false stops it (the step shows why). By
+    // default the form's validators, each showing its message.
+    virtual bool checkBeforeSave();
+
+    // Copies the fields into the working values (the form's save handlers).
+    virtual void saveForm();
+
+    // Further changes to the stored qualification record (or other local
+    // records) of an offline save, before it is written.
+    virtual QCoro::Task<> offlineExtras(Json &record, const Json &body);
+
+    // The footer's save button; by default the frame's save and next. A step
+    // that completes its qualification in its own way replaces it.
+    virtual QCoro::Task<> submit();
+
+    // Save and next went through: by default the next step opens, editable
+    // and standing at that step. A step that creates its qualification (the
+    // identifier is in the answer) or ends elsewhere replaces it.
+    virtual void afterSaveAndNext(const TulvoResponse &answer);
+
+private:
+    StepView *_view;
+};

@@ -1,0 +1,149 @@
+#include "presentation/screens/common/StepScreen.h"
+
+#include "domain/providers/ProgressProvider.h"
+#include "presentation/common/InformationPopup.h"
+#include "presentation/form-controls/TulvoLoader.h"
+#include "presentation/helpers/Errorlog.h"
+#include "presentation/helpers/LoaderHook.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/routes/StackRouter.h"
+#include "presentation/screens/common/StepForm.h"
+#include "presentation/screens/common/StepView.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+StepScreen::StepScreen(const StepDescription &step, StepRouteValues route, QWidget *parent)
+    : TulvoWidget(parent), _step(step), _route(route), _isReadOnly(route.isReadOnly)
+{
+    setObjectName(step.routeName);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    readLogBookID();
+    if (ProgressProvider *progress = ProgressProvider::current()) {
+        connect(progress, &ProgressProvider::changed, this, [this] {
+            readLogBookID();
+            reload();
+        });
+    }
+}
+
+StepScreen::~StepScreen() = default;
+
+void StepScreen::readLogBookID()
+{
+    try {
+        ProgressProvider *progress = ProgressProvider::current();
+        if (!progress || progress->logBookDetails().isEmpty())
+            return;
+        const auto it = progress->logBookDetails().constFind(QStringLiteral("logBookID"));
+        if (it == progress->logBookDetails().constEnd())
+            throw std::runtime_error("the open logbook has no identifier");
+        _logBookID = *it;
+    } catch (...) {
+        Errorlog::capture(_step.labels.screen, QStringLiteral("didChangeDependencies"), _step.labels.source,
+                          Errorlog::currentErrorText(), QString(), this);
+    }
+}
+
+void StepScreen::showEvent(QShowEvent *event)
+{
+    TulvoWidget::showEvent(event);
+    if (!_firstShow)
+        return;
+    _firstShow = false;
+    // The router puts the page on its stack after building it.
+    QTimer::singleShot(0, this, &StepScreen::reload);
+}
+
+bool StepScreen::isTopRoute() const
+{
+    const StackRouter *router = StackRouter::of(this);
+    return !router || router->topRouteName() == _step.routeName;
+}
+
+void StepScreen::reload()
+{
+    if (!isTopRoute()) {
+        setContent(nullptr, State::Hidden);
+        return;
+    }
+    runLoad(++_generation);
+}
+
+void StepScreen::setContent(QWidget *content, State state)
+{
+    if (_content)
+        _content->deleteLater();
+    _content = content;
+    _view = qobject_cast<StepView *>(content);
+    if (content)
+        layout()->addWidget(content);
+    _state = state;
+    emit stateChanged(state);
+}
+
+QCoro::Task<> StepScreen::prepare()
+{
+    co_return;
+}
+
+QCoro::Task<std::optional<StepLoad>> StepScreen::loadStep()
+{
+    co_return co_await StepFlow::load(_step, _logBookID, _route, _isReadOnly, this);
+}
+
+QCoro::Task<> StepScreen::runLoad(quint64 generation)
+{
+    const QPointer<StepScreen> self(this);
+    setContent(nullptr, State::Loading);
+    try {
+        LoaderHook::show(this);
+        const std::optional<QString> userID = co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"));
+        if (!self)
+            co_return;
+        _userID = userID.value_or(QString());
+        co_await prepare();
+        if (!self)
+            co_return;
+        std::optional<StepLoad> load = co_await loadStep();
+        if (!self || generation != _generation)
+            co_return;
+        if (!load) {
+            LoaderHook::dismiss(this);
+            setContent(new TulvoErrorContainer(this), State::Failed);
+            co_return;
+        }
+        _isReadOnly = load->isReadOnly;
+        if (load->isFromBackup && _step.options.announcesBackup)
+            informationPopup(this, tulvoText(QStringLiteral("LBLDataBackupInfoMessage")),
+                             tulvoText(QStringLiteral("LBLInformation")));
+        showView(std::move(*load));
+    } catch (...) {
+        if (!self || generation != _generation)
+            co_return;
+        Errorlog::capture(_step.labels.screen, loadMethod(), _step.labels.source, Errorlog::currentErrorText(),
+                          QString(), this);
+        setContent(new TulvoErrorContainer(this), State::Failed);
+    }
+}
+
+void StepScreen::showView(StepLoad load)
+{
+    try {
+        StepViewInput input{.logBookID = _logBookID, .route = _route, .userID = _userID, .load = std::move(load)};
+        setContent(new StepView(_step, std::move(input), [this](StepView *view) { return createForm(view); }, this),
+                   State::Shown);
+    } catch (...) {
+        Errorlog::capture(_step.labels.view, QStringLiteral("widgetbuild"), _step.labels.source,
+                          Errorlog::currentErrorText(), QString(), this);
+        setContent(new TulvoErrorContainer(this), State::Failed);
+    }
+}
+
+QString StepScreen::loadMethod() const
+{
+    return _step.loadMethod();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+// The route page of every step: it takes the open logbook from
+// ProgressProvider, loads what the step opens with (StepFlow::load: the load
+// rule, the step backup or the empty record), offers a restored backup with
+// its notice, and then shows the step's edit view, or the error box. It
+// renders only while its route is the router's top route, and every
+// notification of ProgressProvider starts a new load (the newest one wins).
+//
+// A step screen is this page with its description and its form:
+//
+//     class DQDocumentationStep3Screen : public StepScreen {
+//     public:
+//         explicit DQDocumentationStep3Screen(const DQDocumentationStep3RouteArgs &args, QWidget *parent = nullptr);
+//     protected:
+//         StepForm *createForm(StepView *view) override { return new DQDocumentationStep3Widget(view); }
+//     };
+
+#include "presentation/common/TulvoWidget.h"
+#include "presentation/screens/common/StepFlow.h"
+
+#include <QCoro/QCoroTask>
+
+class StepForm;
+class StepView;
+
+class StepScreen : public TulvoWidget {
+    Q_OBJECT
+public:
+    enum class State { Hidden, Loading, Failed, Shown };
+    Q_ENUM(State)
+
+    StepScreen(const StepDescription &step, StepRouteValues route, QWidget *parent = nullptr);
+    ~StepScreen() override;
+
+    const StepDescription &step() const { return _step; }
+    const StepRouteValues &route() const { return _route; }
+    const QString &logBookID() const { return _logBookID; }
+    const QString &userID() const { return _userID; }
+    bool isReadOnly() const { return _isReadOnly; }
+    State state() const { return _state; }
+    StepView *view() const { return _view; }
+    QWidget *content() const { return _content; }
+
+    // Starts a new load when the screen's route is on top.
+    void reload();
+
+signals:
+    void stateChanged(StepScreen::State state);
+
+protected:
+    // The step's form on the loaded record.
+    virtual StepForm *createForm(StepView *view) = 0;
+    // What the step reads before its load (common values, the user ...);
+    // a failure fails the load.
+    virtual QCoro::Task<> prepare();
+    // The load; by default the frame's load rule. Nothing shows the error box.
+    virtual QCoro::Task<std::optional<StepLoad>> loadStep();
+    // The method under which a failed load is logged.
+    virtual QString loadMethod() const;
+
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QCoro::Task<> runLoad(quint64 generation);
+    bool isTopRoute() const;
+    void readLogBookID();
+    void setContent(QWidget *content, State state);
+    void showView(StepLoad load);
+
+    const StepDescription &_step;
+    StepRouteValues _route;
+    QString _logBookID;
+    QString _userID;
+    bool _isReadOnly;
+    State _state = State::Hidden;
+    quint64 _generation = 0;
+    bool _firstShow = true;
+    QWidget *_content = nullptr;
+    StepView *_view = nullptr;
+};

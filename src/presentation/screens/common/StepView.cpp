@@ -1,0 +1,501 @@
+#include "presentation/screens/common/StepView.h"
+
+#include "domain/providers/LayoutProvider.h"
+#include "presentation/common/BottomNavigationBarWidget.h"
+#include "presentation/common/SnackBar.h"
+#include "presentation/common/TrLabel.h"
+#include "presentation/common/TulvoIcon.h"
+#include "presentation/form-controls/TulvoEditToggleSwitch.h"
+#include "presentation/form-controls/TulvoForm.h"
+#include "presentation/form-controls/TulvoIconButton.h"
+#include "presentation/helpers/CommonHelper.h"
+#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/Errorlog.h"
+#include "presentation/helpers/LoaderHook.h"
+#include "presentation/routes/StackRouter.h"
+#include "presentation/screens/common/StepForm.h"
+#include "presentation/screens/layouts/ExpandFullScreenIcon.h"
+#include "servicelayer/edit/EditDataManager.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+qint64 integerIn(const Json &object, const QString &key)
+{
+    if (!object.is_object())
+        return 0;
+    const auto it = object.find(key.toStdString());
+    return it != object.end() && it->is_number_integer() ? it->get<qint64>() : 0;
+}
+
+TextStyle stepTitleStyle(const QWidget *context)
+{
+    return headerlabel1(context);
+}
+
+} // namespace
+
+StepView::StepView(const StepDescription &step, StepViewInput input, FormFactory createForm, QWidget *parent)
+    : TulvoWidget(parent), _step(step), _input(std::move(input)), _createForm(std::move(createForm)),
+      _isReadOnly(_input.load.isReadOnly), _record(_input.load.stepRecord),
+      _editedFields(_input.load.editedFields), _status(_input.load.status)
+{
+    setObjectName(QStringLiteral("stepView"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 10, 20, 10);
+    column->setSpacing(6);
+    buildHeader(column);
+
+    auto *stepperStrip = new QWidget(this);
+    stepperStrip->setObjectName(QStringLiteral("stepperStrip"));
+    stepperStrip->setFixedHeight(50);
+    _stepperSlot = new QVBoxLayout(stepperStrip);
+    _stepperSlot->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(stepperStrip);
+    auto *divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color: rgba(43,43,43,40);"));
+    column->addWidget(divider);
+
+    _scroll = new QScrollArea(this);
+    _scroll->setObjectName(QStringLiteral("stepScrollArea"));
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    _scroll->viewport()->setAutoFillBackground(false);
+    column->addWidget(_scroll, 1);
+
+    auto *footerStrip = new QWidget(this);
+    footerStrip->setFixedHeight(50);
+    _footerSlot = new QVBoxLayout(footerStrip);
+    _footerSlot->setContentsMargins(0, 5, 0, 5);
+    column->addWidget(footerStrip);
+
+    rebuildStepper();
+    rebuildForm();
+    rebuildFooter();
+
+    // In full screen the home frame's header is gone: keep the title off the window's edge.
+    if (LayoutProvider *layout = LayoutProvider::current()) {
+        const auto follow = [this, column, layout] {
+            column->setContentsMargins(20, layout->isFullScreen() ? 20 : 10, 20, 10);
+        };
+        follow();
+        connect(layout, &LayoutProvider::layoutDimensionChanged, this, follow);
+    }
+}
+
+StepView::~StepView() = default;
+
+void StepView::buildHeader(QVBoxLayout *column)
+{
+    _headerRow = new QHBoxLayout;
+    _headerRow->setSpacing(12);
+    _title = new TrLabel(_step.headerTitle(), stepTitleStyle, this);
+    _title->setObjectName(QStringLiteral("stepTitle"));
+    _headerRow->addWidget(_title);
+    _headerRow->addStretch(1);
+    rebuildEditSwitch();
+    if (!_step.helpTopic().isEmpty()) {
+        auto *help = new TulvoIconButton(TulvoIcon::info, 24, QColor::fromRgb(TulvoColors::blue), "LBLHelpinfo", this);
+        help->setObjectName(QStringLiteral("helpIcon"));
+        const QString topic = _step.helpTopic();
+        connect(help, &QToolButton::clicked, this, [topic] { CommonHelper::openHelpInfo(topic); });
+        _helpIcon = help;
+        _headerRow->addWidget(help);
+    }
+    _headerRow->addWidget(new ExpandFullScreenIcon(this));
+    column->addLayout(_headerRow);
+}
+
+void StepView::retranslate()
+{
+    // The controls retranslate themselves; the stepper is made of the titles of the current language.
+    rebuildStepper();
+}
+
+// ---- parts ----------------------------------------------------------------------
+
+void StepView::rebuildEditSwitch()
+{
+    delete _editSwitch;
+    _editSwitch = nullptr;
+    if (!_step.options.hasEditMode || _status != 3)
+        return;
+    const QPointer<StepView> self(this);
+    auto *toggle = new TulvoEditToggleSwitch({.value = _isEditMode,
+                                              .onChanged =
+                                                  [self](bool isEditMode) {
+                                                      if (self)
+                                                          self->setEditMode(isEditMode);
+                                                  }},
+                                             this);
+    toggle->setObjectName(QStringLiteral("editSwitch"));
+    _editSwitch = toggle;
+    // After the title and the stretch, before the help and full-screen icons.
+    _headerRow->insertWidget(2, _editSwitch);
+}
+
+void StepView::rebuildStepper()
+{
+    if (!_stepperSlot)
+        return;
+    delete _stepper;
+    _stepper = nullptr;
+    if (!_step.q().stepper)
+        return;
+    _stepper = _step.q().stepper({.qualificationID = _input.route.qualificationID,
+                                  .currentStep = _step.number,
+                                  .isCompleted = _input.route.isCompleted,
+                                  .isSavedDraft = _savedLater.isSavedDraft(_input.route),
+                                  .stepNo = _savedLater.stepNo(_input.route)},
+                                 this);
+    if (_stepper)
+        _stepperSlot->addWidget(_stepper);
+}
+
+void StepView::rebuildFooter()
+{
+    delete _footer;
+    const QPointer<StepView> self(this);
+    _footer = new BottomNavigationBarWidget(
+        {.onSaveAndNext =
+             [self] {
+                 if (self && self->_form)
+                     self->_form->submit();
+             },
+         .onSaveForLater =
+             [self] {
+                 if (self)
+                     self->saveForLater();
+             },
+         .onBack =
+             [self] {
+                 if (self)
+                     self->back();
+             },
+         .onNext =
+             [self] {
+                 if (self)
+                     self->next();
+             },
+         .showBack = _step.showBack(),
+         .isReadOnly = _isReadOnly,
+         .showSaveForLater = _step.showSaveForLater(),
+         .showNext = _step.showNext(),
+         .outlineSaveButton = _outlineSaveButton,
+         .isSubmit = _step.isSubmit(),
+         .isMQ = _step.q().isMQ,
+         .isRQ = _step.q().isRQ},
+        this);
+    _footerSlot->addWidget(_footer);
+}
+
+void StepView::pointAtError(QWidget *field, const QString &errorText)
+{
+    if (field)
+        _scroll->ensureWidgetVisible(field, 0, 40);
+    errorSnackBar(this, errorText);
+}
+
+void StepView::setSaveButtonOutlined(bool outlined)
+{
+    if (outlined == _outlineSaveButton)
+        return;
+    _outlineSaveButton = outlined;
+    rebuildFooter();
+}
+
+void StepView::rebuildForm()
+{
+    _bindings.clear();
+    if (_form)
+        _form->deleteLater();
+    _form = _createForm(this);
+    _scroll->setWidget(_form);
+}
+
+// ---- the flow --------------------------------------------------------------------
+
+void StepView::logFailure(const QString &method)
+{
+    Errorlog::capture(_step.labels.view, method, _step.labels.source, Errorlog::currentErrorText(), QString(), this);
+}
+
+QCoro::Task<std::optional<TulvoResponse>> StepView::update(bool isSavedForLater)
+{
+    const QPointer<StepView> self(this);
+    const QPointer<StepForm> form(_form);
+    // The language is awaited in a statement of its own: GCC 12 destroys a co_await
+    // result twice when the await sits inside an aggregate's braces.
+    const QString language = co_await CommonHelper::getCurrentLanguage();
+    StepBodyValues values{.isSavedForLater = isSavedForLater,
+                          .language = language,
+                          .logBookID = StepRules::logBookIDValue(_input.logBookID),
+                          .qualificationID = _input.route.qualificationID};
+    if (!self || !form)
+        co_return std::nullopt;
+    StepSaveRequest request;
+    request.logBookID = _input.logBookID;
+    request.route = _input.route;
+    request.isSavedForLater = isSavedForLater;
+    request.body = form->body(values);
+    request.userID = _input.userID;
+    request.offlineExtras = [form](Json &record, const Json &body) -> QCoro::Task<> {
+        if (form)
+            co_await form->offlineExtras(record, body);
+    };
+    std::optional<TulvoResponse> answer = co_await StepFlow::save(_step, request, this);
+    co_return answer;
+}
+
+QCoro::Task<> StepView::saveAndNext()
+{
+    const QPointer<StepView> self(this);
+    const QString method = _step.method("_save");
+    try {
+        if (!_form || !_form->checkBeforeSave())
+            co_return;
+        LoaderHook::show(this);
+        _form->saveForm();
+        const std::optional<TulvoResponse> accepted = co_await update(false);
+        if (!self) {
+            LoaderHook::dismiss(nullptr);
+            co_return;
+        }
+        _savedLater.forget();
+        LoaderHook::dismiss(this);
+        if (accepted && _form)
+            _form->afterSaveAndNext(*accepted);
+    } catch (...) {
+        if (self)
+            self->logFailure(method);
+    }
+}
+
+QCoro::Task<> StepView::saveForLater()
+{
+    const QPointer<StepView> self(this);
+    const QString method = _step.method("_saveLater");
+    try {
+        LoaderHook::show(this);
+        if (_form)
+            _form->saveForm();
+        const std::optional<TulvoResponse> accepted = co_await update(true);
+        if (!self) {
+            LoaderHook::dismiss(nullptr);
+            co_return;
+        }
+        LoaderHook::dismiss(this);
+        if (!accepted) {
+            // Kept as the step backup, but not saved: the user must not read it as saved.
+            errorlogSnackBar(this, true);
+            co_return;
+        }
+        successSnackBar(this);
+        _savedLater.rememberDraft(_step.number);
+        rebuildStepper();
+    } catch (...) {
+        if (self)
+            self->logFailure(method);
+    }
+}
+
+void StepView::openStep(int stepNumber, const StepRouteValues &values)
+{
+    StackRouter *router = StackRouter::of(this);
+    if (!router)
+        throw std::logic_error("the step is not shown by a router");
+    router->replace(_step.q().route(stepNumber, values));
+}
+
+void StepView::next()
+{
+    try {
+        openStep(_step.number + 1, StepRules::next(_input.route, _step.number));
+    } catch (...) {
+        logFailure(_step.method("_next"));
+    }
+}
+
+void StepView::back()
+{
+    try {
+        openStep(_step.number - 1, StepRules::back(_input.route, _savedLater));
+    } catch (...) {
+        logFailure(_step.method("_back"));
+    }
+}
+
+// ---- edit mode of a completed qualification ----------------------------------------
+
+bool StepView::hasHistory(const QString &key) const
+{
+    return std::any_of(_editedFields.begin(), _editedFields.end(),
+                       [&key](const EditedFieldInfo &info) { return info.fieldName == key; });
+}
+
+EditModeParams StepView::editParams(const EditField &field)
+{
+    const QPointer<StepView> self(this);
+    return {.isEditMode = _isEditMode,
+            .hasHistory = hasHistory(field.key),
+            .onSave =
+                [self, field] {
+                    if (self)
+                        self->showCommentsSection(field);
+                },
+            .onHistory =
+                [self, key = field.key, options = field.historyOptions] {
+                    if (self)
+                        self->getTransactions(key, options);
+                },
+            .onEditingChanged =
+                [self, onEditing = field.onEditing](bool isEditing) {
+                    if (onEditing)
+                        onEditing(isEditing);
+                    if (self)
+                        self->onEditIconClick(isEditing);
+                },
+            .hideEditIcon = _isFieldEditing};
+}
+
+void StepView::addEditBinding(EditField field, std::function<void(const EditModeParams &)> apply)
+{
+    apply(editParams(field));
+    _bindings.push_back({std::move(field), std::move(apply)});
+}
+
+void StepView::applyEditParams()
+{
+    _editRefreshPending = false;
+    for (const EditBinding &binding : _bindings)
+        binding.apply(editParams(binding.field));
+}
+
+// The controls call in while running their own handlers; their parameters are
+// replaced once those have returned.
+void StepView::scheduleEditRefresh()
+{
+    if (_editRefreshPending)
+        return;
+    _editRefreshPending = true;
+    QTimer::singleShot(0, this, &StepView::applyEditParams);
+}
+
+void StepView::setEditMode(bool isEditMode)
+{
+    _isEditMode = isEditMode;
+    if (!isEditMode)
+        _isFieldEditing = false;
+    if (auto *toggle = qobject_cast<TulvoEditToggleSwitch *>(_editSwitch))
+        toggle->setValue(isEditMode);
+    scheduleEditRefresh();
+    emit editModeChanged(isEditMode);
+}
+
+void StepView::onEditIconClick(bool isEditing)
+{
+    try {
+        _isFieldEditing = isEditing;
+        if (isEditing)
+            scheduleEditRefresh();
+    } catch (...) {
+        logFailure(QStringLiteral("_onEditIconClick"));
+    }
+}
+
+qint64 StepView::recordLogBookID() const
+{
+    const qint64 fromRecord = integerIn(_record, QStringLiteral("logBookID"));
+    if (fromRecord != 0)
+        return fromRecord;
+    const Json parsed = StepRules::logBookIDValue(_input.logBookID);
+    return parsed.is_number_integer() ? parsed.get<qint64>() : 0;
+}
+
+qint64 StepView::recordQualificationID() const
+{
+    const qint64 fromRecord = integerIn(_record, _step.q().idKey);
+    return fromRecord != 0 ? fromRecord : _input.route.qualificationID;
+}
+
+QCoro::Task<> StepView::showCommentsSection(EditField field)
+{
+    const QPointer<StepView> self(this);
+    try {
+        const bool passes = field.check ? field.check() : (!_form || TulvoForm::validate(_form) == nullptr);
+        if (!passes)
+            co_return;
+        EditedFieldTransaction change;
+        change.oldValue = (field.oldValue ? field.oldValue() : StepRules::fieldText(_record, field.key)).toStdString();
+        change.newValue = (field.newValue ? field.newValue() : QString()).toStdString();
+        change.comments = QString();
+        change.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
+        change.hasDependentFields = false;
+        std::vector<EditedFieldTransaction> dependents;
+        if (field.dependentChanges)
+            dependents = field.dependentChanges();
+        const auto onDone = [self] {
+            if (self)
+                self->reloadAfterEdit();
+        };
+        co_await EditDataManager::showEditedComments(this, field.key, change, recordLogBookID(),
+                                                     recordQualificationID(), _step.q().typeID, _step.number,
+                                                     onDone, std::move(dependents));
+    } catch (...) {
+        if (self)
+            self->logFailure(QStringLiteral("_showCommentsSection"));
+    }
+}
+
+QCoro::Task<> StepView::reloadAfterEdit()
+{
+    const QPointer<StepView> self(this);
+    try {
+        const std::optional<TulvoResponse> answer = co_await EditDataManager::getQualificatonDetails(
+            QString::number(recordLogBookID()), recordQualificationID(), _step.q().typeID, _step.number);
+        if (!self)
+            co_return;
+        if (answer && answer->data.is_object()) {
+            const Json &data = answer->data;
+            const auto stepRecord = data.find(_step.stepKey().toStdString());
+            if (stepRecord != data.end() && stepRecord->is_object())
+                _record = *stepRecord;
+            const auto edited = data.find("editedFields");
+            if (edited != data.end() && edited->is_array()) {
+                _editedFields.clear();
+                for (const Json &entry : *edited)
+                    _editedFields.push_back(EditedFieldInfo::fromJson(entry));
+            }
+        }
+    } catch (...) {
+        if (self)
+            self->logFailure(QStringLiteral("_showCommentsSection"));
+    }
+    if (!self)
+        co_return;
+    _isEditMode = false;
+    _isFieldEditing = false;
+    rebuildEditSwitch();
+    rebuildForm();
+    emit editModeChanged(false);
+    emit editRecorded();
+}
+
+QCoro::Task<> StepView::getTransactions(QString key, FieldHistoryOptions options)
+{
+    const QPointer<StepView> self(this);
+    try {
+        co_await EditDataManager::getEditedFieldDetails(this, key, recordLogBookID(), recordQualificationID(),
+                                                        _step.q().typeID, _step.number, options);
+    } catch (...) {
+        if (self)
+            self->logFailure(QStringLiteral("_getTransactions"));
+    }
+}

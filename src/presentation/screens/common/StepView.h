@@ -1,0 +1,180 @@
+#pragma once
+
+// The edit view of every step screen: the header (title, the edit switch of a
+// completed qualification, help and full-screen icons), the qualification's
+// stepper, the step's form in a scroll area and the footer bar. It carries the
+// flow the steps share: save and next, save for later with its draft memory,
+// Next, Back, and the field-by-field edit mode of a completed qualification
+// with its comment and history. The step itself is only its StepForm.
+
+#include "domain/model/edit/EditedFieldInfo.h"
+#include "domain/model/edit/EditedFieldTransaction.h"
+#include "presentation/common/TulvoWidget.h"
+#include "presentation/form-controls/EditModeParams.h"
+#include "presentation/screens/common/StepFlow.h"
+#include "servicelayer/edit/EditDataManager.h"
+
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+class BottomNavigationBarWidget;
+class QHBoxLayout;
+class QScrollArea;
+class QVBoxLayout;
+class StepForm;
+class TrLabel;
+
+// A field that a completed qualification can change (edit mode).
+struct EditField {
+    QString key;                          // its JSON key in the step record
+    std::function<QString()> newValue;    // the value now in the form
+    // The value recorded as old; by default the loaded step record's value.
+    std::function<QString()> oldValue;
+    // Runs before the comment is asked for; false keeps the field open. By
+    // default the form's validators.
+    std::function<bool()> check;
+    // Further fields that change with it, recorded under the same comment.
+    std::function<std::vector<EditedFieldTransaction>()> dependentChanges;
+    // The field's own edit icon was used (true) or its edit ended.
+    std::function<void(bool isEditing)> onEditing;
+    // How its history is shown (dates, a range of two fields).
+    FieldHistoryOptions historyOptions;
+};
+
+// What the loading screen hands over.
+struct StepViewInput {
+    QString logBookID;
+    StepRouteValues route;
+    QString userID;
+    StepLoad load;
+};
+
+class StepView : public TulvoWidget {
+    Q_OBJECT
+public:
+    using FormFactory = std::function<StepForm *(StepView *view)>;
+
+    StepView(const StepDescription &step, StepViewInput input, FormFactory createForm, QWidget *parent = nullptr);
+    ~StepView() override;
+
+    // ---- what a step's form reads ----
+    const StepDescription &step() const { return _step; }
+    const StepRouteValues &route() const { return _input.route; }
+    const QString &logBookID() const { return _input.logBookID; }
+    const QString &userID() const { return _input.userID; }
+    bool isReadOnly() const { return _isReadOnly; }
+    // The step record: as loaded, restored or empty; after a recorded edit as reloaded.
+    const Json &record() const { return _record; }
+    template <class Record>
+    Record recordAs() const
+    {
+        return Record::fromJson(_record);
+    }
+    // The whole qualification record when saved data were loaded (else null).
+    const Json &qualificationRecord() const { return _input.load.qualificationRecord; }
+    bool isFromBackup() const { return _input.load.isFromBackup; }
+    qint64 status() const { return _status; }
+    const std::vector<EditedFieldInfo> &editedFields() const { return _editedFields; }
+    bool hasHistory(const QString &key) const;
+    bool isEditMode() const { return _isEditMode; }
+    bool isFieldEditing() const { return _isFieldEditing; }
+    const SavedLaterMemory &savedLater() const { return _savedLater; }
+
+    // Hands the control the edit-mode parameters of the field, now and on
+    // every change of the edit state. Control: anything with setEditModeParams.
+    template <class Control>
+    void bindEditField(Control *control, EditField field)
+    {
+        QPointer<Control> guard(control);
+        addEditBinding(std::move(field), [guard](const EditModeParams &params) {
+            if (guard)
+                guard->setEditModeParams(params);
+        });
+    }
+    // The parameters a field's control gets (for controls made before binding).
+    EditModeParams editParams(const EditField &field);
+
+    // ---- the flow (the footer's buttons and the edit icons) ----
+    QCoro::Task<> saveAndNext();
+    QCoro::Task<> saveForLater();
+    void next();
+    void back();
+    void setEditMode(bool isEditMode);
+    void onEditIconClick(bool isEditing);
+    QCoro::Task<> showCommentsSection(EditField field);
+    QCoro::Task<> getTransactions(QString key, FieldHistoryOptions options = {});
+    // Replaces the route with a step of this qualification.
+    void openStep(int stepNumber, const StepRouteValues &values);
+
+    // A failed check of save and next: scrolls the field into view and shows
+    // the error snack bar (its default text when errorText is empty).
+    void pointAtError(QWidget *field, const QString &errorText = QString());
+
+    // The save button drawn outlined instead of filled (a step whose
+    // condition for submitting is not met yet).
+    void setSaveButtonOutlined(bool outlined);
+
+    // ---- parts ----
+    StepForm *form() const { return _form; }
+    BottomNavigationBarWidget *footer() const { return _footer; }
+    QWidget *stepper() const { return _stepper; }
+    QWidget *editSwitch() const { return _editSwitch; }
+    QWidget *helpIcon() const { return _helpIcon; }
+    QScrollArea *scrollArea() const { return _scroll; }
+
+signals:
+    // The edit switch changed (a step with edit flags of its own clears them).
+    void editModeChanged(bool isEditMode);
+    // Edit mode ended with the reloaded record (for tests and the form).
+    void editRecorded();
+
+protected:
+    void retranslate() override;
+
+private:
+    struct EditBinding {
+        EditField field;
+        std::function<void(const EditModeParams &)> apply;
+    };
+
+    void addEditBinding(EditField field, std::function<void(const EditModeParams &)> apply);
+    void applyEditParams();
+    void scheduleEditRefresh();
+    void buildHeader(QVBoxLayout *column);
+    void rebuildEditSwitch();
+    void rebuildStepper();
+    void rebuildFooter();
+    void rebuildForm();
+    // Builds the body and saves it; the answer when the save went through.
+    QCoro::Task<std::optional<TulvoResponse>> update(bool isSavedForLater);
+    QCoro::Task<> reloadAfterEdit();
+    qint64 recordLogBookID() const;
+    qint64 recordQualificationID() const;
+    void logFailure(const QString &method);
+
+    const StepDescription &_step;
+    StepViewInput _input;
+    FormFactory _createForm;
+    bool _isReadOnly;
+    Json _record;
+    std::vector<EditedFieldInfo> _editedFields;
+    qint64 _status;
+    SavedLaterMemory _savedLater;
+    bool _isEditMode = false;
+    bool _isFieldEditing = false;
+    bool _outlineSaveButton = false;
+    bool _editRefreshPending = false;
+    std::vector<EditBinding> _bindings;
+
+    QHBoxLayout *_headerRow = nullptr;
+    TrLabel *_title = nullptr;
+    QWidget *_editSwitch = nullptr;
+    QWidget *_helpIcon = nullptr;
+    QVBoxLayout *_stepperSlot = nullptr;
+    QWidget *_stepper = nullptr;
+    QScrollArea *_scroll = nullptr;
+    StepForm *_form = nullptr;
+    QVBoxLayout *_footerSlot = nullptr;
+    BottomNavigationBarWidget *_footer = nullptr;
+};

@@ -1,0 +1,56 @@
+#include "presentation/screens/dq/DQDocumentationStep3Widget.h"
+
+#include "domain/model/dq/DesignQualificationStep3.h"
+#include "presentation/screens/common/StepView.h"
+
+namespace {
+
+QStringList otherDocuments(const DesignQualificationStep3 &record)
+{
+    QStringList texts;
+    for (const ServiceDocument &row : record.dqOtherDocuments.value_or(std::vector<ServiceDocument>{}))
+        texts << row.document.value_or(QString());
+    return texts;
+}
+
+} // namespace
+
+ChoiceListSpec DQDocumentationStep3Widget::spec()
+{
+    return {.choicesKey = QStringLiteral("dqDocuments"),
+            .choicesLabel = "dq.LBLChooseyourtypedocumentations",
+            .choices = {"dq.LBLDakkScalibrationcertificates", "dq.LBLQualification", "dq.LBLCEmarking",
+                        "LBLMinimuminitialweight", "dq.LBLQualificationdocuments"},
+            .isChoiceRequired = true,
+            .noChoiceMessage = "dq.LBLPleaseprovideinputtypeOfdocumentation",
+            .rowKey = QStringLiteral("dqotherDocuments"),
+            .othersLabel = "dq.LBLOtherDocumentations",
+            .columnTitle = "dq.LBLDocumenttype",
+            .addTooltip = "dq.LBLAdddocumentations",
+            .dialogTitle = "dq.LBLOtherDocumentations",
+            .entryLabel = "dq.LBLDocumenttype",
+            .entryHint = "dq.LBLEnterthedocumenttype",
+            .entryMessage = "dq.LBLPleaseprovideinputforDocumenttype"};
+}
+
+DQDocumentationStep3Widget::DQDocumentationStep3Widget(StepView *view)
+    : ChoiceListStepForm(view, spec(), view->recordAs<DesignQualificationStep3>().dqDocuments.value_or(QStringList{}),
+                         otherDocuments(view->recordAs<DesignQualificationStep3>()))
+{
+}
+
+Json DQDocumentationStep3Widget::body(const StepBodyValues &values)
+{
+    Json body = Json::object();
+    body["dqDocuments"] = Json::array();
+    for (const QString &text : choices())
+        body["dqDocuments"].push_back(text.toStdString());
+    body["dqOtherDocuments"] = Json::array();
+    for (const QString &text : otherTexts())
+        body["dqOtherDocuments"].push_back(text.toStdString());
+    body["isSavedForLater"] = values.isSavedForLater;
+    body["logBookID"] = values.logBookID;
+    body["designQualificationID"] = values.qualificationID;
+    body["language"] = values.language.toStdString();
+    return body;
+}

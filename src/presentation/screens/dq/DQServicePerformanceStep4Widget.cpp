@@ -1,0 +1,58 @@
+#include "presentation/screens/dq/DQServicePerformanceStep4Widget.h"
+
+#include "domain/model/dq/DesignQualificationStep4.h"
+#include "presentation/screens/common/StepView.h"
+
+namespace {
+
+QStringList otherServices(const DesignQualificationStep4 &record)
+{
+    QStringList texts;
+    for (const ServicePerformance &row : record.dqOtherServices.value_or(std::vector<ServicePerformance>{}))
+        texts << row.dqotherServices.value_or(QString());
+    return texts;
+}
+
+} // namespace
+
+ChoiceListSpec DQServicePerformanceStep4Widget::spec()
+{
+    return {.choicesKey = QStringLiteral("dqServices"),
+            .choicesLabel = "dq.LBLChooseyourserviceprovider",
+            .choices = {"dq.LBLOnsitetestservice", "dq.LBLEquipmentQualification",
+                        "dq.LBLEquipmentMaintenanceContracts", "dq.LBLIssueOfDaaks", "dq.LBLBriefingequipments",
+                        "dq.LBLEmergencyservice", "dq.LBLDeterminationUSP", "dq.LBLSharepartslistsincludingprice",
+                        "dq.LBLDeterminationofminimuminitialweightPH", "dq.LBLProvisionLoanUnits"},
+            .twoColumnsOnDesktop = true,
+            .rowKey = QStringLiteral("dqotherServices"),
+            .othersLabel = "dq.LBLOtherServicesTypes",
+            .columnTitle = "dq.LBLServicetype",
+            .hidesEmptyGrid = true,
+            .addTooltip = "dq.LBLAdddocumentations",
+            .dialogTitle = "dq.LBLServicetype",
+            .entryLabel = "dq.LBLServicetype",
+            .entryHint = "dq.LBLEnterservicetype",
+            .entryMessage = "dq.LBLPleaseprovideinputforServiceType"};
+}
+
+DQServicePerformanceStep4Widget::DQServicePerformanceStep4Widget(StepView *view)
+    : ChoiceListStepForm(view, spec(), view->recordAs<DesignQualificationStep4>().dqServices.value_or(QStringList{}),
+                         otherServices(view->recordAs<DesignQualificationStep4>()))
+{
+}
+
+Json DQServicePerformanceStep4Widget::body(const StepBodyValues &values)
+{
+    Json body = Json::object();
+    body["dqServices"] = Json::array();
+    for (const QString &text : choices())
+        body["dqServices"].push_back(text.toStdString());
+    body["dqOtherServices"] = Json::array();
+    for (const QString &text : otherTexts())
+        body["dqOtherServices"].push_back(text.toStdString());
+    body["logBookID"] = values.logBookID;
+    body["designQualificationID"] = values.qualificationID;
+    body["language"] = values.language.toStdString();
+    body["isSavedForLater"] = values.isSavedForLater;
+    return body;
+}

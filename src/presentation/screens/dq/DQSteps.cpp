@@ -1,0 +1,147 @@
+#include "presentation/screens/dq/DQSteps.h"
+
+#include "domain/model/dq/DQDetails.h"
+#include "presentation/screens/dq/DQStepper.h"
+#include "repository/DQRepo.h"
+#include "servicelayer/data/DQData.h"
+
+#include <stdexcept>
+
+namespace {
+
+QualificationSteps makeDQSteps()
+{
+    QualificationSteps q;
+    q.code = QStringLiteral("DQ");
+    q.typeID = DQData::qualificationTypeID;
+    q.idKey = QStringLiteral("designQualificationID");
+    q.statusKey = QStringLiteral("designQualificationStatus");
+    q.stepKeyPrefix = QStringLiteral("designQualificationStep");
+    q.lastStep = int(DQData::lastStep);
+    q.headerTitle = "LogBook.LBLDesignqualification";
+    q.requiresEditedFields = true;
+    q.loadOnline = [](Json request) -> QCoro::Task<Json> {
+        const DQView view = co_await DQRepo().getDQDetails(std::move(request));
+        co_return view.data ? view.data->toJson() : Json();
+    };
+    q.loadOffline = [](QString logBookID, qint64) -> QCoro::Task<Json> {
+        const DQView view = co_await DQData().getDQDetails(std::move(logBookID));
+        co_return view.data ? view.data->toJson() : Json();
+    };
+    q.storeOffline = [](Json record, bool isSavedForLater,
+                        qint64 stepNo) -> QCoro::Task<std::optional<TulvoResponse>> {
+        co_return co_await DQData().updateDQ(DQDetails::fromJson(record), isSavedForLater, stepNo);
+    };
+    q.route = dqStepRoute;
+    q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new DQStepper(values, parent); };
+    return q;
+}
+
+} // namespace
+
+const QualificationSteps &dqSteps()
+{
+    static const QualificationSteps steps = makeDQSteps();
+    return steps;
+}
+
+PageRouteInfo dqStepRoute(int step, const StepRouteValues &v)
+{
+    const auto args = [&v]<class Args>(Args) {
+        Args a;
+        a.dqID = v.qualificationID;
+        a.isReadOnly = v.isReadOnly;
+        a.isDQCompleted = v.isCompleted;
+        a.isSavedDraft = v.isSavedDraft;
+        a.stepNo = v.stepNo;
+        return a;
+    };
+    switch (step) {
+    case 1:
+        return DQDescriptionStep1Route(args(DQDescriptionStep1RouteArgs{}));
+    case 2:
+        return DQBalanceWeighingSystemStep2Route(args(DQBalanceWeighingSystemStep2RouteArgs{}));
+    case 3:
+        return DQDocumentationStep3Route(args(DQDocumentationStep3RouteArgs{}));
+    case 4:
+        return DQServicePerformanceStep4Route(args(DQServicePerformanceStep4RouteArgs{}));
+    case 5:
+        return DQDecisonForBalanceStep5Route(args(DQDecisonForBalanceStep5RouteArgs{}));
+    case 6:
+        return DQAcceptanceStep6Route(args(DQAcceptanceStep6RouteArgs{}));
+    default:
+        throw std::out_of_range("the design qualification has no step " + std::to_string(step));
+    }
+}
+
+StepRouteValues dqRouteValues(const DQDescriptionStep1RouteArgs &args)
+{
+    return {.qualificationID = args.dqID,
+            .isReadOnly = args.isReadOnly,
+            .isCompleted = args.isDQCompleted,
+            .isSavedDraft = args.isSavedDraft,
+            .stepNo = args.stepNo};
+}
+
+StepRouteValues dqRouteValues(const DQAcceptanceStep6RouteArgs &args)
+{
+    return {.qualificationID = args.dqID,
+            .isReadOnly = args.isReadOnly,
+            .isCompleted = args.isDQCompleted,
+            .isSavedDraft = args.isSavedDraft,
+            .stepNo = args.stepNo};
+}
+
+const StepDescription &dqDescriptionStep1()
+{
+    static const StepDescription step = describeStep<DesignQualificationStep1>(
+        dqSteps(), 1, DQDescriptionStep1Route::name(),
+        {"description step1 screen", "description step1 widget", "descriptionstep1"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep1(std::move(body)); });
+    return step;
+}
+
+const StepDescription &dqDocumentationStep3()
+{
+    static const StepDescription step = describeStep<DesignQualificationStep3>(
+        dqSteps(), 3, DQDocumentationStep3Route::name(),
+        {"documentation step3 screen", "documentation step3 widget", "documentationstep3"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep3(std::move(body)); },
+        {.logBookIDAsText = true});
+    return step;
+}
+
+const StepDescription &dqServicePerformanceStep4()
+{
+    static const StepDescription step = describeStep<DesignQualificationStep4>(
+        dqSteps(), 4, DQServicePerformanceStep4Route::name(),
+        {"serviceperformance step4 screen", "serviceperformance step4 widget", "serviceperformancestep4"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep4(std::move(body)); });
+    return step;
+}
+
+const StepDescription &dqDecisonForBalanceStep5()
+{
+    static const StepDescription step = describeStep<DesignQualificationStep5>(
+        dqSteps(), 5, DQDecisonForBalanceStep5Route::name(),
+        {"decisonforbalance step5 screen", "decisonforbalance step5 widget", "decisonforbalancestep5"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep5(std::move(body)); },
+        {.logBookIDAsText = true});
+    return step;
+}
+
+// The acceptance has no step record: it loads the DQ (read-only) or the
+// logged-in user, and its Submit sends the review.
+const StepDescription &dqAcceptanceStep6()
+{
+    static const StepDescription step{.qualification = &dqSteps(),
+                                      .number = 6,
+                                      .routeName = DQAcceptanceStep6Route::name(),
+                                      .labels = {"acceptanceofdq step6 screen", "acceptanceofdq step6 widget",
+                                                 "acceptanceofdqstep6"},
+                                      .options = {.logBookIDAsText = true, .hasEditMode = false},
+                                      .saveOnline = {},
+                                      .stepRecordFromBody = [](const Json &body) { return body; },
+                                      .emptyStepRecord = [] { return Json::object(); }};
+    return step;
+}

@@ -1,0 +1,642 @@
+#include "domain/providers/LayoutProvider.h"
+#include "domain/providers/ProgressProvider.h"
+#include "presentation/DalmiTulvo.h"
+#include "presentation/common/BackupDataManager.h"
+#include "presentation/common/BottomNavigationBarWidget.h"
+#include "presentation/common/InformationPopup.h"
+#include "presentation/common/SnackBar.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoEditToggleSwitch.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoIconButton.h"
+#include "presentation/form-controls/TulvoLabelText.h"
+#include "presentation/form-controls/TulvoLoader.h"
+#include "presentation/routes/AppRouter.h"
+#include "presentation/screens/common/StepForm.h"
+#include "presentation/screens/common/StepScreen.h"
+#include "presentation/screens/common/StepView.h"
+#include "presentation/session/UserTokenTimer.h"
+
+#include "support/AwaitTask.h"
+#include "support/ProgramUnderTest.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+// The step-screen frame on a small step of its own: a qualification of four
+// steps whose step records hold a note and a remark, kept by a recording
+// stand-in of its services (the frame's backups, secure-store values and
+// router are the program's own).
+namespace {
+
+using Button = BottomNavigationBarWidget::Button;
+
+struct NoteStep : JsonRecord<NoteStep> {
+    std::optional<bool> isSavedForLater = false;
+    std::optional<QString> note;
+    std::optional<QString> remark;
+    std::optional<qint64> logBookID;
+    std::optional<qint64> installationQualificationID;
+    std::optional<QString> language;
+
+    template <class IO>
+    void io(IO &f)
+    {
+        f("isSavedForLater", isSavedForLater);
+        f("note", note);
+        f("remark", remark);
+        f("logBookID", logBookID);
+        f("installationQualificationID", installationQualificationID);
+        f("language", language);
+    }
+};
+
+// The qualification's services as the frame calls them.
+struct Services {
+    Json record = Json::object();  // the stored qualification record, online and offline
+    Json saveData = 1;             // data of a save's answer; null: the save is not taken
+    bool failSaves = false;
+    bool failLoads = false;
+    QStringList calls;
+    Json lastRequest;
+    Json lastSaved;  // the body online, the record offline
+    bool lastSavedForLater = false;
+    qint64 lastStepNo = 0;
+
+    void reset() { *this = Services(); }
+};
+Services services;
+
+const QStringList routeNames{IQVisualCheckStep1Route::name(), IQPlaceOfInstallationStep2Route::name(),
+                             IQHardwareInstallationStep3Route::name(), IQEquipmentSettingsStep4Route::name()};
+
+PageRouteInfo noteRoute(int step, const StepRouteValues &v)
+{
+    const IQVisualCheckStep1RouteArgs a{.iqID = v.qualificationID, .isReadOnly = v.isReadOnly,
+                                        .isIQCompleted = v.isCompleted, .isSavedDraft = v.isSavedDraft,
+                                        .stepNo = v.stepNo};
+    switch (step) {
+    case 1:
+        return IQVisualCheckStep1Route(a);
+    case 2:
+        return IQPlaceOfInstallationStep2Route({a.key, a.iqID, a.isReadOnly, a.isIQCompleted, a.isSavedDraft, a.stepNo});
+    case 3:
+        return IQHardwareInstallationStep3Route({a.key, a.iqID, a.isReadOnly, a.isIQCompleted, a.isSavedDraft, a.stepNo});
+    default:
+        return IQEquipmentSettingsStep4Route({a.key, a.iqID, a.isReadOnly, a.isIQCompleted, a.isSavedDraft, a.stepNo});
+    }
+}
+
+// The values of whichever of the four routes is shown (their records share one layout).
+StepRouteValues valuesOf(const PageRouteInfo &route)
+{
+    const auto from = [](const auto &a) {
+        return StepRouteValues{.qualificationID = a.iqID, .isReadOnly = a.isReadOnly, .isCompleted = a.isIQCompleted,
+                               .isSavedDraft = a.isSavedDraft, .stepNo = a.stepNo};
+    };
+    const int step = int(routeNames.indexOf(route.routeName())) + 1;
+    switch (step) {
+    case 1:
+        return from(route.argsOr<IQVisualCheckStep1RouteArgs>());
+    case 2:
+        return from(route.argsOr<IQPlaceOfInstallationStep2RouteArgs>());
+    case 3:
+        return from(route.argsOr<IQHardwareInstallationStep3RouteArgs>());
+    default:
+        return from(route.argsOr<IQEquipmentSettingsStep4RouteArgs>());
+    }
+}
+
+const QualificationSteps &noteQualification()
+{
+    static const QualificationSteps q = [] {
+        QualificationSteps s;
+        s.code = QStringLiteral("TQ");
+        s.typeID = 1002;
+        s.idKey = QStringLiteral("installationQualificationID");
+        s.statusKey = QStringLiteral("installationQualificationStatus");
+        s.stepKeyPrefix = QStringLiteral("installationQualificationStep");
+        s.lastStep = 4;
+        s.headerTitle = TrText::plain(QStringLiteral("Test qualification"));
+        s.loadOnline = [](Json request) -> QCoro::Task<Json> {
+            services.calls << QStringLiteral("loadOnline");
+            services.lastRequest = request;
+            if (services.failLoads)
+                throw std::runtime_error("1001: the server did not answer");
+            co_return services.record;
+        };
+        s.loadOffline = [](QString logBookID, qint64) -> QCoro::Task<Json> {
+            services.calls << QStringLiteral("loadOffline:") + logBookID;
+            co_return services.record;
+        };
+        s.storeOffline = [](Json record, bool later, qint64 stepNo) -> QCoro::Task<std::optional<TulvoResponse>> {
+            services.calls << QStringLiteral("storeOffline");
+            services.lastSaved = record;
+            services.lastSavedForLater = later;
+            services.lastStepNo = stepNo;
+            if (services.failSaves)
+                throw std::runtime_error("database is locked");
+            if (services.saveData.is_null())
+                co_return std::nullopt;
+            TulvoResponse answer;
+            answer.data = services.saveData;
+            co_return answer;
+        };
+        s.route = noteRoute;
+        return s;
+    }();
+    return q;
+}
+
+const StepDescription &noteStep(int n)
+{
+    static const std::vector<StepDescription> steps = [] {
+        std::vector<StepDescription> list;
+        for (int i = 1; i <= 4; ++i)
+            list.push_back(describeStep<NoteStep>(
+                noteQualification(), i, routeNames[i - 1], {"note screen", "note widget", "notestep"},
+                [](Json body) -> QCoro::Task<TulvoResponse> {
+                    services.calls << QStringLiteral("saveOnline");
+                    services.lastSaved = body;
+                    if (services.failSaves)
+                        throw std::runtime_error("1001: the server did not answer");
+                    TulvoResponse answer;
+                    answer.data = services.saveData;
+                    co_return answer;
+                },
+                {.stampsModification = i != 2}));
+        return list;
+    }();
+    return steps[n - 1];
+}
+
+class NoteForm : public StepForm {
+public:
+    explicit NoteForm(StepView *view) : StepForm(view)
+    {
+        const NoteStep record = view->recordAs<NoteStep>();
+        note = record.note.value_or(QString());
+        remark = record.remark.value_or(QString());
+        auto *column = new QVBoxLayout(this);
+        noteField = new TulvoFormTextBox({.isMandatory = true,
+                                          .labelText = TrText::plain("Note"),
+                                          .initialValue = note,
+                                          .validator = [](const QString &t) -> std::optional<TrText> {
+                                              return t.isEmpty() ? std::optional<TrText>(TrText::plain("required"))
+                                                                 : std::nullopt;
+                                          },
+                                          .onChanged = [this](const QString &t) { note = t; },
+                                          .onSaved = [this](const QString &t) { note = t; },
+                                          .maxLines = 1,
+                                          .isReadOnly = view->isReadOnly()},
+                                         this);
+        remarkField = new TulvoFormTextBox({.labelText = TrText::plain("Remark"),
+                                            .initialValue = remark,
+                                            .onSaved = [this](const QString &t) { remark = t; },
+                                            .maxLines = 1,
+                                            .isReadOnly = view->isReadOnly()},
+                                           this);
+        column->addWidget(noteField);
+        column->addWidget(remarkField);
+        view->bindEditField(noteField, {.key = "note", .newValue = [this] { return note; }});
+        view->bindEditField(remarkField, {.key = "remark", .newValue = [this] { return remark; }});
+    }
+
+    Json body(const StepBodyValues &values) override
+    {
+        Json body = Json::object();
+        body["note"] = note.toStdString();
+        body["remark"] = remark.toStdString();
+        body["isSavedForLater"] = values.isSavedForLater;
+        body["logBookID"] = values.logBookID;
+        body["installationQualificationID"] = values.qualificationID;
+        body["language"] = values.language.toStdString();
+        return body;
+    }
+
+    QString note;
+    QString remark;
+    TulvoFormTextBox *noteField;
+    TulvoFormTextBox *remarkField;
+};
+
+class NoteScreen : public StepScreen {
+public:
+    NoteScreen(const PageRouteInfo &route)
+        : StepScreen(noteStep(int(routeNames.indexOf(route.routeName())) + 1), valuesOf(route))
+    {
+    }
+
+protected:
+    StepForm *createForm(StepView *view) override { return new NoteForm(view); }
+};
+
+QList<int> kinds(BottomNavigationBarWidget *bar)
+{
+    QList<int> list;
+    for (Button b : bar->buttonKinds())
+        list << int(b);
+    return list;
+}
+
+Json storedRecord(int step, const Json &stepRecord, qint64 status = 1)
+{
+    Json record = Json::object();
+    record["logBookID"] = 12;
+    record["installationQualificationID"] = 5;
+    record["installationQualificationStatus"] = status;
+    record["installationQualificationStep" + std::to_string(step)] = stepRecord;
+    record["editedFields"] = Json::array();
+    return record;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(StepRouteValues)
+
+class tst_StepFrame : public QObject {
+    Q_OBJECT
+
+    ProgramUnderTest *_program = nullptr;
+
+    StackRouter *router() const { return _program->root()->router()->nested(); }
+
+    // Opens step n with the route values; the screen once its load has ended.
+    NoteScreen *open(int n, const StepRouteValues &values)
+    {
+        awaitTask(router()->replace(noteRoute(n, values)));
+        auto *screen = dynamic_cast<NoteScreen *>(router()->topPage());
+        if (!screen)
+            return nullptr;
+        // Waits here rather than with QTRY_ (which returns without a value on failure).
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired() && screen->state() != StepScreen::State::Shown
+               && screen->state() != StepScreen::State::Failed)
+            QTest::qWait(20);
+        return screen;
+    }
+
+    NoteForm *formOf(NoteScreen *screen) const
+    {
+        return screen && screen->view() ? static_cast<NoteForm *>(screen->view()->form()) : nullptr;
+    }
+
+    static std::optional<TulvoResponse> backup(qint64 stepNo)
+    {
+        return awaitTask(BackupDataManager::getBackupData(nullptr, "12", stepNo, 1002));
+    }
+
+    void closeDialogs()
+    {
+        for (QDialog *d : _program->root()->findChildren<QDialog *>())
+            d->close();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        _program = new ProgramUnderTest;
+        QVERIFY(_program->start());
+        ProgramUnderTest::store("authenticated", "true");
+        ProgramUnderTest::store("language", "en");
+        ProgramUnderTest::store("appUserId", "42");
+        ProgramUnderTest::store("isOffline", "false");
+        for (const QString &name : routeNames)
+            _program->root()->router()->pages().add(name, [](const PageRouteInfo &route) { return new NoteScreen(route); });
+        QVERIFY(awaitTask(_program->rootRouter()->replace(HomeRoute({DashboardRoute()}))));
+        _program->root()->progressProvider()->setLogBookDetails("logBookID", "12");
+    }
+
+    void init()
+    {
+        services.reset();
+        ProgramUnderTest::store("isOffline", "false");
+        awaitTask(BackupDataManager::deleteBackupData(nullptr, "12"));
+    }
+
+    void cleanup() { closeDialogs(); }
+
+    void cleanupTestCase()
+    {
+        UserTokenTimer::stopCurrent();
+        delete _program;
+    }
+
+    void loadRule_data()
+    {
+        QTest::addColumn<StepRouteValues>("route");
+        QTest::addColumn<bool>("hasBackup");
+        QTest::addColumn<QString>("note");       // what the form shows
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("loadsSaved");
+        QTest::addColumn<bool>("backupNotice");
+        using R = StepRouteValues;
+        QTest::newRow("read-only route") << R{.qualificationID = 5, .isReadOnly = true, .stepNo = 2} << true
+                                         << "saved" << true << true << false;
+        QTest::newRow("qualification past the step") << R{.qualificationID = 5, .stepNo = 3} << true << "saved"
+                                                     << true << true << false;
+        QTest::newRow("draft at the step") << R{.qualificationID = 5, .isSavedDraft = true, .stepNo = 2} << true
+                                           << "saved" << false << true << false;
+        QTest::newRow("backup offered") << R{.qualificationID = 5, .stepNo = 2} << true << "from backup" << false
+                                        << false << true;
+        QTest::newRow("empty record") << R{.qualificationID = 5, .stepNo = 2} << false << "" << false << false
+                                      << false;
+    }
+
+    void loadRule()
+    {
+        QFETCH(StepRouteValues, route);
+        QFETCH(bool, hasBackup);
+        QFETCH(QString, note);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, loadsSaved);
+        QFETCH(bool, backupNotice);
+        services.record = storedRecord(2, {{"note", "saved"}, {"logBookID", 12}});
+        if (hasBackup)
+            awaitTask(BackupDataManager::addBackupData(nullptr, "12", 2, 1002, {{"note", "from backup"}}));
+
+        NoteScreen *screen = open(2, route);
+        QVERIFY(screen);
+        QCOMPARE(screen->state(), StepScreen::State::Shown);
+        NoteForm *form = formOf(screen);
+        QCOMPARE(form->noteField->text(), note);
+        QCOMPARE(screen->view()->isReadOnly(), readOnly);
+        QCOMPARE(form->noteField->lineEdit()->isReadOnly(), readOnly);
+        QCOMPARE(services.calls.contains("loadOnline"), loadsSaved);
+        if (loadsSaved) {
+            const Json expected = Json::parse(
+                R"({"language":"en","logBookID":12,"installationQualificationID":5,"stepNo":2})");
+            QCOMPARE(services.lastRequest, expected);
+        }
+        auto *notice = _program->root()->findChild<InformationDialog *>();
+        QCOMPARE(notice && notice->isVisible(), backupNotice);
+        const QList<int> readOnlyButtons{int(Button::Back), int(Button::Next)};
+        const QList<int> editableButtons{int(Button::Exit), int(Button::Back), int(Button::SaveForLater),
+                                         int(Button::SaveAndNext)};
+        QCOMPARE(kinds(screen->view()->footer()), readOnly ? readOnlyButtons : editableButtons);
+        QTRY_VERIFY(!_program->root()->layoutProvider()->showLoader());
+    }
+
+    void missingStepRecordOrFailedLoadShowsTheErrorBox()
+    {
+        services.record = storedRecord(3, {{"note", "another step"}});
+        NoteScreen *screen = open(2, {.qualificationID = 5, .isReadOnly = true, .stepNo = 4});
+        QCOMPARE(screen->state(), StepScreen::State::Failed);
+        QVERIFY(screen->findChild<TulvoErrorContainer *>());
+        QVERIFY(!SnackBar::current(screen) || !SnackBar::current(screen)->isVisible());
+
+        services.failLoads = true;
+        screen = open(2, {.qualificationID = 5, .isReadOnly = true, .stepNo = 4});
+        QCOMPARE(screen->state(), StepScreen::State::Failed);
+        QTRY_VERIFY(SnackBar::current(screen));
+        QCOMPARE(SnackBar::current(screen)->text(), qtTrId("LBLErrorduringcommunication"));
+        QTRY_VERIFY(!_program->root()->layoutProvider()->showLoader());
+    }
+
+    void footerPerPlaceAndState_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QList<int>>("buttons");
+        QTest::newRow("first step editable") << 1 << false << QList<int>{int(Button::Exit), int(Button::SaveForLater),
+                                                                       int(Button::SaveAndNext)};
+        QTest::newRow("first step read-only") << 1 << true << QList<int>{int(Button::Next)};
+        QTest::newRow("last step editable") << 4 << false
+                                            << QList<int>{int(Button::Exit), int(Button::Back), int(Button::SaveAndNext)};
+        QTest::newRow("last step read-only") << 4 << true << QList<int>{int(Button::Back)};
+    }
+
+    void footerPerPlaceAndState()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, readOnly);
+        QFETCH(QList<int>, buttons);
+        services.record = storedRecord(step, {{"note", "saved"}});
+        NoteScreen *screen = open(step, {.qualificationID = 5, .isReadOnly = readOnly, .stepNo = step});
+        QCOMPARE(kinds(screen->view()->footer()), buttons);
+        if (step == 4 && !readOnly) {
+            TulvoButton *submit = screen->view()->footer()->button(Button::SaveAndNext);
+            QCOMPARE(submit->textButton()->text(), qtTrId("LBLSubmit"));
+        }
+    }
+
+    void saveAndNextOnlineRemovesTheBackupAndOpensTheNextStep()
+    {
+        awaitTask(BackupDataManager::addBackupData(nullptr, "12", 9, 1002, {{"note", "older"}}));
+        NoteScreen *screen = open(2, {.qualificationID = 5, .isCompleted = false, .stepNo = 2});
+        NoteForm *form = formOf(screen);
+        // An empty required field stops it before anything is sent.
+        awaitTask(screen->view()->saveAndNext());
+        QVERIFY(!services.calls.contains("saveOnline"));
+        QCOMPARE(form->noteField->errorText(), QStringLiteral("required"));
+
+        QTest::keyClicks(form->noteField->lineEdit(), "balance level");
+        QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
+        QTRY_COMPARE(_program->childRouteName(), IQHardwareInstallationStep3Route::name());
+        QCOMPARE(services.lastSaved, Json::parse(R"({"note":"balance level","remark":"","isSavedForLater":false,
+                                                    "logBookID":12,"installationQualificationID":5,"language":"en"})"));
+        QCOMPARE(valuesOf(router()->topRoute()),
+                 (StepRouteValues{.qualificationID = 5, .isReadOnly = false, .isSavedDraft = false, .stepNo = 3}));
+        QVERIFY(backup(9)->data.is_null());
+        QTRY_VERIFY(!_program->root()->layoutProvider()->showLoader());
+    }
+
+    void offlineSaveWritesTheStoredRecord_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("stamps");
+        QTest::newRow("stamping the modification") << 3 << true;
+        QTest::newRow("a step that leaves it") << 2 << false;
+    }
+
+    void offlineSaveWritesTheStoredRecord()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, stamps);
+        ProgramUnderTest::store("isOffline", "true");
+        services.record = storedRecord(1, {{"note", "first"}});
+        services.record["modifiedBy"] = "7";
+        NoteScreen *screen = open(step, {.qualificationID = 5, .stepNo = step});
+        NoteForm *form = formOf(screen);
+        QTest::keyClicks(form->noteField->lineEdit(), "offline note");
+        awaitTask(screen->view()->saveForLater());
+        QCOMPARE(services.calls, (QStringList{"loadOffline:12", "storeOffline"}));
+        QVERIFY(services.lastSavedForLater);
+        QCOMPARE(services.lastStepNo, step);
+        const Json &written = services.lastSaved;
+        QCOMPARE(written["installationQualificationStep1"]["note"], Json("first"));
+        const Json stepRecord = written["installationQualificationStep" + std::to_string(step)];
+        QCOMPARE(stepRecord["note"], Json("offline note"));
+        QCOMPARE(stepRecord["isSavedForLater"], Json(true));
+        QCOMPARE(written["modifiedBy"], stamps ? Json("42") : Json("7"));
+        QCOMPARE(written.contains("modifiedDate"), stamps);
+        QCOMPARE(SnackBar::current(screen)->kind(), SnackBar::Kind::Success);
+        QCOMPARE(SnackBar::current(screen)->text(), qtTrId("LBLDatahasbeensavedsuccessfully"));
+    }
+
+    // A save for later that the server or the local store did not take keeps
+    // the form as the backup and says so; it is never reported as saved.
+    void saveForLaterNotTakenIsNoSuccess_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("online answer without data") << false;
+        QTest::newRow("offline record not written") << true;
+    }
+
+    void saveForLaterNotTakenIsNoSuccess()
+    {
+        QFETCH(bool, offline);
+        ProgramUnderTest::store("isOffline", offline ? "true" : "false");
+        services.record = storedRecord(1, {{"note", "first"}});
+        services.saveData = nullptr;
+        NoteScreen *screen = open(3, {.qualificationID = 5, .stepNo = 3});
+        QTest::keyClicks(formOf(screen)->noteField->lineEdit(), "kept");
+        QTest::mouseClick(screen->view()->footer()->button(Button::SaveForLater)->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(SnackBar::current(screen));
+        QCOMPARE(SnackBar::current(screen)->kind(), SnackBar::Kind::Error);
+        QCOMPARE(SnackBar::current(screen)->text(), qtTrId("LBLErrorduringcommunication"));
+        QCOMPARE(backup(3)->data["note"], Json("kept"));
+        QVERIFY(!screen->view()->savedLater().isSet());
+        QCOMPARE(_program->childRouteName(), IQHardwareInstallationStep3Route::name());
+        QTRY_VERIFY(!_program->root()->layoutProvider()->showLoader());
+
+        // Reopened at the same step number, the form comes back from the backup.
+        screen = open(3, {.qualificationID = 5, .stepNo = 3});
+        QCOMPARE(formOf(screen)->noteField->text(), QStringLiteral("kept"));
+    }
+
+    void saveAndNextNotTakenOrFailedStaysWithTheBackup_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("answer without data") << false;
+        QTest::newRow("failure") << true;
+    }
+
+    void saveAndNextNotTakenOrFailedStaysWithTheBackup()
+    {
+        QFETCH(bool, fails);
+        services.saveData = nullptr;
+        services.failSaves = fails;
+        NoteScreen *screen = open(2, {.qualificationID = 5, .stepNo = 2});
+        QTest::keyClicks(formOf(screen)->noteField->lineEdit(), "not yet");
+        awaitTask(screen->view()->saveAndNext());
+        QCOMPARE(_program->childRouteName(), IQPlaceOfInstallationStep2Route::name());
+        QCOMPARE(backup(2)->data["note"], Json("not yet"));
+        if (fails) {
+            QTRY_VERIFY(SnackBar::current(screen));
+            QCOMPARE(SnackBar::current(screen)->text(), qtTrId("LBLErrorduringcommunication"));
+        } else {
+            QVERIFY(!SnackBar::current(screen));
+        }
+        QTRY_VERIFY(!_program->root()->layoutProvider()->showLoader());
+    }
+
+    void saveForLaterLeavesADraftForBack()
+    {
+        NoteScreen *screen = open(3, {.qualificationID = 5, .isSavedDraft = false, .stepNo = 3});
+        awaitTask(screen->view()->saveForLater());  // no validation: the empty note is saved
+        QCOMPARE(services.lastSaved["note"], Json(""));
+        QCOMPARE(services.lastSaved["isSavedForLater"], Json(true));
+        QVERIFY(screen->view()->savedLater().isSet());
+        QCOMPARE(_program->childRouteName(), IQHardwareInstallationStep3Route::name());
+        screen->view()->back();
+        QTRY_COMPARE(_program->childRouteName(), IQPlaceOfInstallationStep2Route::name());
+        QCOMPARE(valuesOf(router()->topRoute()),
+                 (StepRouteValues{.qualificationID = 5, .isReadOnly = true, .isSavedDraft = true, .stepNo = 3}));
+    }
+
+    void nextKeepsTheRouteValues_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<StepRouteValues>("route");
+        QTest::addColumn<StepRouteValues>("opened");
+        using R = StepRouteValues;
+        QTest::newRow("completed: next step read-only")
+            << 2 << R{.qualificationID = 5, .isReadOnly = true, .isCompleted = true, .stepNo = 4}
+            << R{.qualificationID = 5, .isReadOnly = true, .isCompleted = true, .stepNo = 4};
+        QTest::newRow("first step of a completed qualification")
+            << 1 << R{.qualificationID = 5, .isReadOnly = true, .isCompleted = true, .stepNo = 4}
+            << R{.qualificationID = 5, .isReadOnly = true, .isCompleted = true, .stepNo = 2};
+        QTest::newRow("in progress: the next step decides")
+            << 2 << R{.qualificationID = 5, .isReadOnly = true, .isSavedDraft = true, .stepNo = 3}
+            << R{.qualificationID = 5, .isReadOnly = false, .isSavedDraft = true, .stepNo = 3};
+    }
+
+    void nextKeepsTheRouteValues()
+    {
+        QFETCH(int, step);
+        QFETCH(StepRouteValues, route);
+        QFETCH(StepRouteValues, opened);
+        services.record = storedRecord(step, {{"note", "saved"}});
+        NoteScreen *screen = open(step, route);
+        QTest::mouseClick(screen->view()->footer()->button(Button::Next)->textButton(), Qt::LeftButton);
+        QTRY_COMPARE(_program->childRouteName(), routeNames[step]);
+        QCOMPARE(valuesOf(router()->topRoute()), opened);
+    }
+
+    // One field at a time is opened; history icons show outside edit mode.
+    void editSwitchOnlyOnACompletedQualification_data()
+    {
+        QTest::addColumn<qint64>("status");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("in progress") << qint64(1) << false;
+        QTest::newRow("skipped") << qint64(0) << false;
+        QTest::newRow("completed") << qint64(3) << true;
+    }
+
+    void editSwitchOnlyOnACompletedQualification()
+    {
+        QFETCH(qint64, status);
+        QFETCH(bool, shown);
+        services.record = storedRecord(2, {{"note", "saved"}, {"remark", "none"}}, status);
+        NoteScreen *screen = open(2, {.qualificationID = 5, .isReadOnly = true, .isCompleted = status == 3, .stepNo = 6});
+        QVERIFY(screen && screen->view());
+        QCOMPARE(screen->view()->editSwitch() != nullptr, shown);
+    }
+
+    void editModeUnlocksOneFieldAtATime()
+    {
+        services.record = storedRecord(2, {{"note", "saved"}, {"remark", "none"}}, 3);
+        services.record["editedFields"] = Json::parse(R"([{"fieldName":"remark","fieldID":0,"stepNo":2}])");
+        NoteScreen *screen = open(2, {.qualificationID = 5, .isReadOnly = true, .isCompleted = true, .stepNo = 6});
+        StepView *view = screen->view();
+        NoteForm *form = formOf(screen);
+        QCOMPARE(view->status(), 3);
+        QVERIFY(view->hasHistory("remark"));
+        QVERIFY(!view->hasHistory("note"));
+        TulvoLabelText *noteLabel = form->noteField->label();
+        TulvoLabelText *remarkLabel = form->remarkField->label();
+        QVERIFY(remarkLabel->historyIcon()->isVisibleTo(form));
+        QVERIFY(!noteLabel->historyIcon()->isVisibleTo(form));
+        QVERIFY(!noteLabel->editIcon()->isVisibleTo(form));
+
+        // The header's switch puts the step into edit mode.
+        auto *toggle = qobject_cast<TulvoEditToggleSwitch *>(view->editSwitch());
+        QVERIFY(toggle);
+        QTest::mouseClick(toggle->switchButton(), Qt::LeftButton);
+        QVERIFY(view->isEditMode());
+        QTRY_VERIFY(noteLabel->editIcon()->isVisibleTo(form));
+        QVERIFY(remarkLabel->editIcon()->isVisibleTo(form));
+        QVERIFY(!remarkLabel->historyIcon()->isVisibleTo(form));
+
+        QTest::mouseClick(noteLabel->editIcon(), Qt::LeftButton);
+        QVERIFY(view->isFieldEditing());
+        QVERIFY(!form->noteField->lineEdit()->isReadOnly());
+        QTRY_VERIFY(!remarkLabel->editIcon()->isVisibleTo(form));
+        QVERIFY(noteLabel->saveIcon()->isVisibleTo(form));
+        QVERIFY(form->remarkField->lineEdit()->isReadOnly());
+
+        // Leaving edit mode locks the field again and records nothing.
+        QTest::mouseClick(toggle->switchButton(), Qt::LeftButton);
+        QVERIFY(!view->isEditMode());
+        QTRY_VERIFY(form->noteField->lineEdit()->isReadOnly());
+        QVERIFY(!view->isFieldEditing());
+        QVERIFY(!noteLabel->saveIcon()->isVisibleTo(form));
+        QVERIFY(remarkLabel->historyIcon()->isVisibleTo(form));
+    }
+};
+
+QTEST_MAIN(tst_StepFrame)
+#include "tst_StepFrame.moc"

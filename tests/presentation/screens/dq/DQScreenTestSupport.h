@@ -1,0 +1,168 @@
+#pragma once
+
+// Shared by the tests of the design-qualification screens: the whole program
+// logged in against the stand-in server, a logbook on the server (and, for
+// offline work, in the local database), and helpers to open a DQ route in the
+// home frame and to read what reached the server.
+
+#include "domain/providers/LayoutProvider.h"
+#include "domain/providers/ProgressProvider.h"
+#include "presentation/DalmiTulvo.h"
+#include "presentation/common/SnackBar.h"
+#include "presentation/helpers/DBHelper.h"
+#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/routes/AppRouter.h"
+#include "presentation/screens/common/StepScreen.h"
+#include "presentation/screens/common/StepView.h"
+#include "presentation/session/UserTokenTimer.h"
+#include "repository/DQRepo.h"
+#include "repository/LogBookRepo.h"
+#include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/data/LogBookData.h"
+#include "servicelayer/edit/EditDataManager.h"
+#include "servicelayer/data/SampleRecords.h"
+
+#include "support/AwaitTask.h"
+#include "support/ProgramUnderTest.h"
+
+#include <QtTest>
+
+namespace dqtest {
+
+// The comment and history dialogs as a recording stand-in.
+class RecordingPrompts : public EditPrompts {
+public:
+    std::optional<QString> comment = QStringLiteral("new balance chosen");
+    int commentsAsked = 0;
+    QList<EditedFieldDetails> histories;
+
+    QCoro::Task<std::optional<QString>> askForComment(QObject *) override
+    {
+        ++commentsAsked;
+        co_return comment;
+    }
+    void showHistory(QObject *, const EditedFieldDetails &history) override { histories << history; }
+    void showMessage(QObject *, const QString &, bool) override {}
+};
+
+class DQProgram {
+public:
+    // Starts the program and logs in as the demo user (interface language en).
+    bool start()
+    {
+        if (!_program.start() || !_program.logIn())
+            return false;
+        ProgramUnderTest::store(QStringLiteral("language"), QStringLiteral("en"));
+        return true;
+    }
+
+    void stop()
+    {
+        UserTokenTimer::stopCurrent();
+        _program.stopProgram();
+    }
+
+    ProgramUnderTest &program() { return _program; }
+    StandinServer &server() { return _program.server(); }
+    DalmiTulvo *root() const { return _program.root(); }
+    StackRouter *router() const { return _program.root()->router()->nested(); }
+    LayoutProvider *layout() const { return _program.root()->layoutProvider(); }
+    ProgressProvider *progress() const { return _program.root()->progressProvider(); }
+
+    // A new logbook on the server, opened (ProgressProvider); online or offline
+    // work (offline: the logbook is also taken into the local database).
+    qint64 newLogbook(bool offline)
+    {
+        server().control({{"resetData", true}});
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
+        Json form = storetest::sampleLogBook(0).toJson();
+        form["language"] = "en";
+        const TulvoResponse created = awaitTask(LogBookRepo().createLogBook(form));
+        const qint64 id = created.data["id"].get<qint64>();
+        if (offline) {
+            const LogBookDetails logBook = storetest::sampleLogBook(id);
+            awaitTask(DBHelper::updateRawQuery(QStringLiteral("DELETE FROM TulvoLogBook")));
+            awaitTask(DBHelper::updateRawQuery(QStringLiteral("DELETE FROM TulvoCommonValues")));
+            awaitTask(LogBookData().insertLogBookData(logBook, LogBookData::firstProgressRecord(logBook, "en")));
+            ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("true"));
+        }
+        progress()->setLogBookDetails(QStringLiteral("logBookID"), QString::number(id));
+        // Opening a logbook asks the progress column for a reload; the column clears the
+        // flag once it has reloaded. No column runs here: clear it as the column would,
+        // so a test sees only the reload requests of the screen under test.
+        progress()->reLoadStepper(false);
+        return id;
+    }
+
+    // A DQ of the logbook on the server, in progress.
+    qint64 newDQ(qint64 logBookID)
+    {
+        const Json body{{"logBookID", std::to_string(logBookID)}, {"designQualificationStatus", 1}, {"language", "en"}};
+        return awaitTask(DQRepo().createDQ(body)).data.get<qint64>();
+    }
+
+    // Shows the route in the home frame's outlet; its page.
+    QWidget *open(const PageRouteInfo &route)
+    {
+        awaitTask(router()->replace(route));
+        return router()->topPage();
+    }
+
+    // Shows a step route and waits for its load to end.
+    template <class Screen>
+    Screen *openStep(const PageRouteInfo &route)
+    {
+        auto *screen = qobject_cast<Screen *>(open(route));
+        if (!screen)
+            return nullptr;
+        QDeadlineTimer deadline(15000);
+        while (!deadline.hasExpired() && screen->state() != StepScreen::State::Shown
+               && screen->state() != StepScreen::State::Failed)
+            QTest::qWait(20);
+        return screen;
+    }
+
+    bool waitForLoader() const
+    {
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired() && layout()->showLoader())
+            QTest::qWait(20);
+        return !layout()->showLoader();
+    }
+
+    // The bodies the server received on the path since the logbook was made.
+    Json received(const QString &path) { return server().received(path); }
+
+    // The local status record of an offline logbook.
+    static Json localStatus(qint64 logBookID)
+    {
+        const SqlRows rows = awaitTask(DBHelper::getRawQueryResult(
+            QStringLiteral("SELECT qualificationStatus FROM TulvoLogBook WHERE logBookID = ?"), QVariantList{logBookID}));
+        return localstore::decryptedObject(rows.first(), QStringLiteral("qualificationStatus"));
+    }
+
+    // The local DQ record of an offline logbook (null when there is none).
+    static Json localDQ(qint64 logBookID)
+    {
+        const SqlRows rows = awaitTask(
+            DBHelper::getRawQueryResult(QStringLiteral("SELECT dq FROM TulvoLogBook WHERE logBookID = ?"),
+                                        QVariantList{logBookID}));
+        if (rows.isEmpty() || rows.first().value(QStringLiteral("dq")).toString().isEmpty())
+            return Json();
+        return localstore::decryptedObject(rows.first(), QStringLiteral("dq"));
+    }
+
+    // The keys of a JSON object in their order.
+    static QStringList keys(const Json &object)
+    {
+        QStringList list;
+        for (const auto &[key, value] : object.items())
+            list << QString::fromStdString(key);
+        return list;
+    }
+
+private:
+    ProgramUnderTest _program;
+};
+
+} // namespace dqtest

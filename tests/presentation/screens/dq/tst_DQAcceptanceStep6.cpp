@@ -1,0 +1,275 @@
+#include "DQScreenTestSupport.h"
+
+#include "presentation/common/BottomNavigationBarWidget.h"
+#include "presentation/common/ConfirmationPopup.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/screens/dq/DQAcceptanceStep6Screen.h"
+#include "presentation/screens/dq/DQAcceptanceStep6Widget.h"
+#include "servicelayer/data/DQData.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+using namespace dqtest;
+using Button = BottomNavigationBarWidget::Button;
+
+namespace {
+
+// A drawn signature as the signature pad hands it over.
+QString drawnSignature(const QString &initials)
+{
+    QImage image(200, 60, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(QColor(0xFF235DD9), 3));
+    painter.drawText(image.rect(), Qt::AlignCenter, initials);
+    painter.drawLine(20, 50, 180, 45);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+Reviewer signedReviewer(const QString &first, const QString &last, const QString &designation)
+{
+    Reviewer r;
+    r.reviewerFirstName = first;
+    r.reviewerLastName = last;
+    r.reviewerDesignation = designation;
+    r.reviewerIsAgreementSigned = true;
+    r.signature = drawnSignature(first.left(1) + last.left(1));
+    r.isSelected = false;
+    r.isDefault = false;
+    return r;
+}
+
+} // namespace
+
+// The acceptance: the reviewer signs, Submit records the review (online) or
+// completes the DQ in the local database (offline).
+class tst_DQAcceptanceStep6 : public QObject {
+    Q_OBJECT
+
+    DQProgram _dq;
+
+    DQAcceptanceStep6Screen *openStep6(qint64 dqID, bool readOnly)
+    {
+        return _dq.openStep<DQAcceptanceStep6Screen>(DQAcceptanceStep6Route(
+            {.dqID = dqID, .isReadOnly = readOnly, .isSavedDraft = false, .isDQCompleted = readOnly, .stepNo = 6}));
+    }
+
+    static DQAcceptanceStep6Widget *formOf(DQAcceptanceStep6Screen *screen)
+    {
+        return screen && screen->view() ? qobject_cast<DQAcceptanceStep6Widget *>(screen->view()->form()) : nullptr;
+    }
+
+    void submit(DQAcceptanceStep6Widget *form)
+    {
+        QSignalSpy finished(form, &DQAcceptanceStep6Widget::submitFinished);
+        QTest::mouseClick(form->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
+        QVERIFY(finished.count() || finished.wait(10000));
+    }
+
+    ConfirmationDialog *popup() const
+    {
+        QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired()) {
+            if (auto *dialog = _dq.root()->findChild<ConfirmationDialog *>())
+                return dialog;
+            QTest::qWait(20);
+        }
+        return nullptr;
+    }
+
+    // A DQ in the local database of an offline logbook.
+    static void createLocalDQ(qint64 logBookID)
+    {
+        DQDetails record;
+        record.logBookID = logBookID;
+        record.designQualificationId = 0;
+        record.designQualificationStatus = 1;
+        Executor executor;
+        executor.executedBy = "1";
+        executor.executedDate = "2024-05-02T10:00:00";
+        record.executor = executor;
+        QVERIFY(awaitTask(DQData().createDQ(record, 1)));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(_dq.start()); }
+
+    void cleanup()
+    {
+        for (QDialog *d : _dq.root()->findChildren<QDialog *>())
+            d->close();
+        _dq.waitForLoader();
+    }
+
+    void cleanupTestCase() { _dq.stop(); }
+
+    void submitBeforeSigningSendsNothing()
+    {
+        const qint64 logBook = _dq.newLogbook(false);
+        DQAcceptanceStep6Screen *screen = openStep6(_dq.newDQ(logBook), false);
+        QVERIFY(screen && screen->view());
+        QCOMPARE(screen->view()->footer()->buttonKinds(), (QList<Button>{Button::Exit, Button::Back, Button::SaveAndNext}));
+        DQAcceptanceStep6Widget *form = formOf(screen);
+        QCOMPARE(form->officerField()->text(), QStringLiteral("Dana Demo"));
+        QCOMPARE(form->createdDateField()->text(), DateTimeHelper::toShortDateForUI(std::nullopt));
+        QVERIFY(!form->officerSignature()->pixmap().isNull());
+        QVERIFY(!form->reviewerNameField());
+
+        submit(form);
+        QVERIFY(SnackBar::current(form));
+        QCOMPARE(SnackBar::current(form)->text(), qtTrId("LBLPleaseprovideinputfortherequiredfields"));
+        QVERIFY(_dq.received("api/v1/LogBook/Review").empty());
+    }
+
+    void reviewOnline()
+    {
+        const qint64 logBook = _dq.newLogbook(false);
+        const qint64 dqID = _dq.newDQ(logBook);
+        _dq.progress()->reLoadStepper(false);
+        DQAcceptanceStep6Widget *form = formOf(openStep6(dqID, false));
+        form->onReviewerSigned(signedReviewer("Rolf", "Prüfer", "Head of QA"));
+        const Reviewer second = signedReviewer("Rita", "Review", "QA lead");
+        form->onReviewerSigned(second);  // signing again: the latest values count
+        QVERIFY(form->isSigned());
+        QCOMPARE(form->reviewerNameField()->text(), QStringLiteral("Rita Review"));
+        submit(form);
+
+        const Json sent = _dq.received("api/v1/LogBook/Review");
+        QCOMPARE(sent.size(), 1u);
+        const Json &request = sent[0];
+        QCOMPARE(DQProgram::keys(request), (QStringList{"reviewer", "logBookID", "executor", "qualificationName",
+                                                        "qualificationID", "language"}));
+        QCOMPARE(DQProgram::keys(request["reviewer"]),
+                 (QStringList{"reviewerFirstName", "reviewerLastName", "reviewerCompanyName", "reviewerDesignation",
+                              "reviewerIsAgreementSigned", "reviewerSignature", "reviewedDate"}));
+        QCOMPARE(request["reviewer"]["reviewerFirstName"], Json("Rita"));
+        QCOMPARE(request["reviewer"]["reviewerDesignation"], Json("QA lead"));
+        QCOMPARE(request["reviewer"]["reviewerCompanyName"], Json(""));
+        QCOMPARE(request["reviewer"]["reviewerIsAgreementSigned"], Json(true));
+        QCOMPARE(request["reviewer"]["reviewerSignature"], Json(second.signature->toStdString()));
+        QCOMPARE(request["logBookID"], Json(std::to_string(logBook)));
+        QCOMPARE(request["executor"]["executorID"], Json("1"));
+        QCOMPARE(request["qualificationName"], Json(1001));
+        QCOMPARE(request["qualificationID"], Json(dqID));
+        QCOMPARE(request["language"], Json("en"));
+        const QString reviewed = QString::fromStdString(request["reviewer"]["reviewedDate"].get<std::string>());
+        QVERIFY(QDateTime::fromString(reviewed, "yyyy-MM-ddTHH:mm:ss").isValid());
+
+        ConfirmationDialog *dialog = popup();
+        QVERIFY(dialog);
+        QVERIFY(!_dq.progress()->reloadStepper());
+        awaitTask(dialog->press());
+        // The popup runs its action once it has closed, on the next turn of the event loop.
+        QTRY_VERIFY(_dq.progress()->reloadStepper());
+    }
+
+    void reviewNotTakenOnlineIsTold()
+    {
+        const qint64 logBook = _dq.newLogbook(false);
+        DQAcceptanceStep6Widget *form = formOf(openStep6(_dq.newDQ(logBook), false));
+        const Json noData{{"version", "1"}, {"responseCode", 10000}, {"error", nullptr}, {"data", nullptr}};
+        QVERIFY(_dq.server().control(
+            {{"fault", {{"path", "api/v1/LogBook/Review"}, {"status", 200}, {"body", noData.dump()}}}}));
+        form->onReviewerSigned(signedReviewer("Rita", "Review", "QA lead"));
+        submit(form);
+        QCOMPARE(SnackBar::current(form)->text(), qtTrId("LBLErrorduringcommunication"));
+        QVERIFY(!_dq.root()->findChild<ConfirmationDialog *>());
+        QVERIFY(form->isSigned());
+    }
+
+    void readOnlyShowsTheCompletedDQ()
+    {
+        const qint64 logBook = _dq.newLogbook(false);
+        const qint64 dqID = _dq.newDQ(logBook);
+        const Reviewer reviewer = signedReviewer("Rita", "Review", "QA lead");
+        Json reviewerJson = reviewer.toJson();
+        reviewerJson["reviewedDate"] = "2024-05-03T11:00:00";
+        awaitTask(LogBookRepo().reviewLogBook({{"reviewer", reviewerJson},
+                                              {"logBookID", std::to_string(logBook)},
+                                              {"executor", {{"executedDate", "2024-05-02T11:00:00"}}},
+                                              {"qualificationName", 1001},
+                                              {"qualificationID", dqID}}));
+        DQAcceptanceStep6Screen *screen = openStep6(dqID, true);
+        QVERIFY(screen && screen->view());
+        QCOMPARE(screen->view()->footer()->buttonKinds(), QList<Button>{Button::Back});
+        DQAcceptanceStep6Widget *form = formOf(screen);
+        QCOMPARE(form->officerField()->text(), QStringLiteral("Dana Demo"));
+        QCOMPARE(form->createdDateField()->text(), QStringLiteral("02-05-2024"));
+        QCOMPARE(form->reviewerNameField()->text(), QStringLiteral("Rita Review"));
+        QCOMPARE(form->reviewedDateField()->text(), QStringLiteral("03-05-2024"));
+        QVERIFY(!form->reviewerSignature()->pixmap().isNull());
+        QVERIFY(!form->requestReviewButton()->textButton()->isEnabled());
+    }
+
+    void completedOfflineInOneTransaction()
+    {
+        const qint64 logBook = _dq.newLogbook(true);
+        createLocalDQ(logBook);
+        DQAcceptanceStep6Widget *form = formOf(openStep6(1, false));
+        QVERIFY(form);
+        form->onReviewerSigned(signedReviewer("Rita", "Review", "QA lead"));
+        submit(form);
+        QVERIFY(popup());
+        QVERIFY(_dq.received("api/v1/LogBook/Review").empty());
+
+        const Json dq = DQProgram::localDQ(logBook);
+        QCOMPARE(dq["designQualificationStatus"], Json(3));
+        QCOMPARE(dq["reviewer"]["reviewerFullName"], Json("Rita Review"));
+        QCOMPARE(dq["reviewer"]["reviewerCompanyName"], Json(""));
+        QCOMPARE(dq["executor"]["executorFirstName"], Json("Dana"));
+        QCOMPARE(dq["executor"]["executorLastName"], Json("Demo"));
+        QCOMPARE(dq["executor"]["executedBy"], Json("1"));
+        QVERIFY(dq["executor"]["executorSignature"].is_string());
+        QCOMPARE(dq["modifiedBy"], Json("1"));
+        const Json status = DQProgram::localStatus(logBook);
+        QCOMPARE(status["designQualificationStatus"]["status"], Json(4));
+        QCOMPARE(status["designQualificationStatus"]["stepNo"], Json(6));
+        QCOMPARE(status["designQualificationStatus"]["isSavedDraft"], Json(false));
+        QCOMPARE(status["currentQualification"], Json("IQ"));
+        const TulvoResponse common = awaitTask(LogBookData().getCommonValues(QString::number(logBook)));
+        QCOMPARE(common.data["reviewer"], dq["reviewer"]);
+    }
+
+    // A write that fails inside the completion leaves all three records as they were.
+    void offlineFailureChangesNothing()
+    {
+        const qint64 logBook = _dq.newLogbook(true);
+        createLocalDQ(logBook);
+        // Common values that name another logbook: their update finds no row.
+        TulvoResponse common = awaitTask(LogBookData().getCommonValues(QString::number(logBook)));
+        CommonValues values = CommonValues::fromJson(common.data);
+        values.logBookID = logBook;
+        Json misplaced = values.toJson();
+        misplaced["logBookID"] = logBook + 1000;
+        awaitTask(DBHelper::updateRawQuery("UPDATE TulvoCommonValues SET commonValues = ? WHERE logBookID = ?",
+                                           {localstore::encryptedJson(misplaced), logBook}));
+        const Json dqBefore = DQProgram::localDQ(logBook);
+        const Json statusBefore = DQProgram::localStatus(logBook);
+
+        DQAcceptanceStep6Widget *form = formOf(openStep6(1, false));
+        form->onReviewerSigned(signedReviewer("Rita", "Review", "QA lead"));
+        submit(form);
+        QVERIFY(SnackBar::current(form));
+        QCOMPARE(SnackBar::current(form)->kind(), SnackBar::Kind::Error);
+        QVERIFY(!_dq.root()->findChild<ConfirmationDialog *>());
+        QCOMPARE(DQProgram::localDQ(logBook), dqBefore);
+        QCOMPARE(DQProgram::localStatus(logBook), statusBefore);
+        common = awaitTask(LogBookData().getCommonValues(QString::number(logBook)));
+        QVERIFY(common.data["reviewer"].is_null() || !common.data["reviewer"].contains("reviewerFirstName")
+                || common.data["reviewer"]["reviewerFirstName"] != Json("Rita"));
+        QVERIFY(form->isSigned());
+    }
+};
+
+QTEST_MAIN(tst_DQAcceptanceStep6)
+#include "tst_DQAcceptanceStep6.moc"

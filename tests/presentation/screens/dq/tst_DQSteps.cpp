@@ -1,0 +1,617 @@
+#include "DQScreenTestSupport.h"
+
+#include "presentation/common/BottomNavigationBarWidget.h"
+#include "presentation/common/ConfirmationPopup.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoLabelText.h"
+#include "presentation/form-controls/TulvoLinkLabel.h"
+#include "presentation/form-controls/TulvoIconButton.h"
+#include "presentation/screens/dq/CreateDQScreen.h"
+#include "presentation/screens/dq/DQDescriptionStep1Screen.h"
+#include "presentation/screens/dq/DQDescriptionStep1Widget.h"
+#include "presentation/screens/dq/DQDocumentationStep3Screen.h"
+#include "presentation/screens/dq/DQDocumentationStep3Widget.h"
+#include "presentation/screens/dq/DQServicePerformanceStep4Screen.h"
+#include "presentation/screens/dq/DQServicePerformanceStep4Widget.h"
+#include "presentation/screens/dq/DQDecisonForBalanceStep5Screen.h"
+#include "presentation/screens/dq/DQAcceptanceStep6Screen.h"
+#include "presentation/common/TulvoDialogbox.h"
+#include "presentation/form-controls/TulvoCheckBox.h"
+#include "presentation/form-controls/TulvoEditToggleSwitch.h"
+#include "presentation/screens/common/StepEntryDialog.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace dqtest;
+using Button = BottomNavigationBarWidget::Button;
+
+// The design qualification's start page and steps against the stand-in server
+// (online) and the program's local database (offline).
+class tst_DQSteps : public QObject {
+    Q_OBJECT
+
+    DQProgram _dq;
+    std::shared_ptr<RecordingPrompts> _prompts;
+    QTemporaryDir _files;
+
+    CreateDQScreen *openStartPage() { return qobject_cast<CreateDQScreen *>(_dq.open(CreateDQRoute())); }
+
+    // Presses the start page's choice and waits for the creation to end.
+    void choose(CreateDQScreen *page, bool start)
+    {
+        QSignalSpy finished(page, &CreateDQScreen::createFinished);
+        if (start)
+            QTest::mouseClick(page->getStartedButton()->textButton(), Qt::LeftButton);
+        else
+            QTest::mouseClick(page->skipLink(), Qt::LeftButton);
+        QVERIFY(finished.count() || finished.wait(10000));
+    }
+
+    ConfirmationDialog *popup() const
+    {
+        ConfirmationDialog *dialog = nullptr;
+        QDeadlineTimer deadline(5000);
+        while (!dialog && !deadline.hasExpired()) {
+            dialog = _dq.root()->findChild<ConfirmationDialog *>();
+            if (!dialog)
+                QTest::qWait(20);
+        }
+        return dialog;
+    }
+
+    DQDescriptionStep1Widget *step1Form(DQDescriptionStep1Screen *screen) const
+    {
+        return screen && screen->view() ? qobject_cast<DQDescriptionStep1Widget *>(screen->view()->form()) : nullptr;
+    }
+
+    static void typeInto(QPlainTextEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+    }
+
+    template <class Form, class Screen>
+    static Form *formOf(Screen *screen)
+    {
+        return screen && screen->view() ? qobject_cast<Form *>(screen->view()->form()) : nullptr;
+    }
+
+    static void tick(ChoiceListStepForm *form, int box)
+    {
+        QTest::mouseClick(form->checkBoxes().at(box)->box(), Qt::LeftButton);
+    }
+
+    // Adds a further item through the form's dialog.
+    static void addEntry(ChoiceListStepForm *form, const QString &text)
+    {
+        QTest::mouseClick(form->addButton()->iconButton(), Qt::LeftButton);
+        QTRY_VERIFY(form->dialog() && form->entryField());
+        StepEntryDialog *dialog = form->dialog();
+        QTest::keyClicks(form->entryField()->lineEdit(), text);
+        QTest::mouseClick(dialog->box()->doneButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!form->dialog());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(_dq.start());
+        _prompts = std::make_shared<RecordingPrompts>();
+        EditDataManager::setPrompts(_prompts);
+    }
+
+    void cleanup()
+    {
+        for (QDialog *d : _dq.root()->findChildren<QDialog *>())
+            d->close();
+        _dq.waitForLoader();
+    }
+
+    void cleanupTestCase()
+    {
+        EditDataManager::setPrompts({});
+        _dq.stop();
+    }
+
+    // ---- start page ----
+
+    void getStartedOnlineOpensStepOne()
+    {
+        const qint64 logBook = _dq.newLogbook(false);
+        CreateDQScreen *page = openStartPage();
+        QVERIFY(page);
+        QTRY_VERIFY(LayoutProvider::showQualificationProgress);
+        QCOMPARE(page->logBookID(), QString::number(logBook));
+        choose(page, true);
+        QTRY_COMPARE(_dq.program().childRouteName(), DQDescriptionStep1Route::name());
+
+        const Json sent = _dq.received("api/v1/DQ");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(sent[0], (Json{{"logBookID", std::to_string(logBook)}, {"designQualificationStatus", 1},
+                                {"language", "en"}}));
+        const auto args = _dq.router()->topRoute().argsOr<DQDescriptionStep1RouteArgs>();
+        QVERIFY(args.dqID > 0);
+        QCOMPARE(args.stepNo, 1);
+        QVERIFY(!args.isReadOnly && !args.isDQCompleted && !args.isSavedDraft);
+        QVERIFY(!_dq.progress()->reloadStepper());
+    }
+
+    void skipOnlineReloadsTheProgressAfterThePopup()
+    {
+        _dq.newLogbook(false);
+        _dq.progress()->reLoadStepper(false);
+        CreateDQScreen *page = openStartPage();
+        choose(page, false);
+        ConfirmationDialog *dialog = popup();
+        QVERIFY(dialog);
+        const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+        const auto shows = [&labels](const char *key) {
+            return std::any_of(labels.begin(), labels.end(), [key](QLabel *l) { return l->text() == qtTrId(key); });
+        };
+        QVERIFY(shows("dq.LBLDesignqualificationskipped1"));
+        QVERIFY(shows("dq.LBLDesignqualificationskipped2"));
+        QCOMPARE(_dq.received("api/v1/DQ")[0]["designQualificationStatus"], Json(0));
+        QVERIFY(!_dq.progress()->logBookDetails().contains("dqID"));
+
+        awaitTask(dialog->press());
+        QTRY_VERIFY(_dq.progress()->logBookDetails().contains("dqID"));
+        QVERIFY(_dq.progress()->reloadStepper());
+        QCOMPARE(_dq.program().childRouteName(), CreateDQRoute::name());
+    }
+
+    // An answer without the new DQ's identifier opens nothing.
+    void startOnlineWithoutIdentifierStops()
+    {
+        _dq.newLogbook(false);
+        const Json noData{{"version", "1"}, {"responseCode", 10000}, {"error", nullptr}, {"data", nullptr}};
+        QVERIFY(_dq.server().control({{"fault", {{"path", "api/v1/DQ"}, {"status", 200}, {"body", noData.dump()}}}}));
+        CreateDQScreen *page = openStartPage();
+        choose(page, true);
+        QTRY_VERIFY(SnackBar::current(page));
+        QCOMPARE(SnackBar::current(page)->text(), qtTrId("LBLErrorduringcommunication"));
+        QCOMPARE(_dq.program().childRouteName(), CreateDQRoute::name());
+        QVERIFY(_dq.waitForLoader());
+    }
+
+    void startOrSkipOffline_data()
+    {
+        QTest::addColumn<bool>("start");
+        QTest::newRow("get started") << true;
+        QTest::newRow("skip") << false;
+    }
+
+    void startOrSkipOffline()
+    {
+        QFETCH(bool, start);
+        const qint64 logBook = _dq.newLogbook(true);
+        _dq.progress()->reLoadStepper(false);
+        CreateDQScreen *page = openStartPage();
+        choose(page, start);
+
+        const Json dq = DQProgram::localDQ(logBook);
+        QCOMPARE(dq["designQualificationStatus"], Json(start ? 1 : 0));
+        QCOMPARE(dq["logBookID"], Json(logBook));
+        QCOMPARE(dq["executor"]["executedBy"], Json("42"));
+        const Json status = DQProgram::localStatus(logBook);
+        QCOMPARE(status["designQualificationStatus"]["status"], Json(start ? 1 : 0));
+        QCOMPARE(status["designQualificationStatus"]["stepNo"], Json(0));
+        QCOMPARE(status["currentQualification"], Json(start ? "DQ" : "IQ"));
+        QVERIFY(_dq.received("api/v1/DQ").empty());
+
+        if (start) {
+            QTRY_COMPARE(_dq.program().childRouteName(), DQDescriptionStep1Route::name());
+            QCOMPARE(_dq.router()->topRoute().argsOr<DQDescriptionStep1RouteArgs>().dqID, 1);
+            return;
+        }
+        ConfirmationDialog *dialog = popup();
+        QVERIFY(dialog);
+        awaitTask(dialog->press());
+        QTRY_VERIFY(_dq.progress()->reloadStepper());
+    }
+
+    // ---- step 1 ----
+
+    void descriptionSavedOnline()
+    {
+        const qint64 logBook = _dq.newLogbook(false);
+        const qint64 dq = _dq.newDQ(logBook);
+        auto *screen = _dq.openStep<DQDescriptionStep1Screen>(DQDescriptionStep1Route({.dqID = dq, .stepNo = 1}));
+        QVERIFY(screen && screen->view());
+        DQDescriptionStep1Widget *form = step1Form(screen);
+        QCOMPARE(screen->view()->footer()->buttonKinds(),
+                 (QList<Button>{Button::Exit, Button::SaveForLater, Button::SaveAndNext}));
+
+        // Required while no document is attached; no message besides the field's.
+        awaitTask(screen->view()->saveAndNext());
+        QCOMPARE(form->descriptionField()->errorText(), qtTrId("dq.LBLPleaseprovidedescriptionstep1"));
+        QVERIFY(_dq.received("api/v1/DQ/Step1").empty());
+        QVERIFY(!SnackBar::current(screen));
+
+        typeInto(form->descriptionField()->textEdit(), "Analytical balance for the QC lab");
+        QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
+        QTRY_COMPARE(_dq.program().childRouteName(), DQBalanceWeighingSystemStep2Route::name());
+
+        const Json sent = _dq.received("api/v1/DQ/Step1");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(DQProgram::keys(sent[0]), (QStringList{"description", "language", "logBookID", "designQualificationID",
+                                                        "isSavedForLater", "serviceDocumentName", "serviceDocumentID"}));
+        Json expected{{"description", "Analytical balance for the QC lab"},
+                      {"language", "en"},
+                      {"logBookID", logBook},
+                      {"designQualificationID", dq},
+                      {"isSavedForLater", false},
+                      {"serviceDocumentName", ""},
+                      {"serviceDocumentID", 0}};
+        QCOMPARE(sent[0], expected);
+        const auto next = _dq.router()->topRoute().argsOr<DQBalanceWeighingSystemStep2RouteArgs>();
+        QCOMPARE(next.dqID, dq);
+        QCOMPARE(next.stepNo, 2);
+        QVERIFY(!next.isReadOnly && !next.isSavedDraft && !next.isDQCompleted);
+        QVERIFY(_dq.waitForLoader());
+    }
+
+    void documentMakesTheDescriptionOptional()
+    {
+        const qint64 logBook = _dq.newLogbook(false);
+        const qint64 dq = _dq.newDQ(logBook);
+        auto *screen = _dq.openStep<DQDescriptionStep1Screen>(DQDescriptionStep1Route({.dqID = dq, .stepNo = 1}));
+        DQDescriptionStep1Widget *form = step1Form(screen);
+        const QString file = _files.filePath("requirements.pdf");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("%PDF-1.4 requirements");
+        out.close();
+        form->fileManager().setFileDialog([file](QWidget *, const QString &filter) {
+            return filter.contains("*.docx") && filter.contains("*.xlsx") ? file : QString();
+        });
+
+        awaitTask(form->_uploadDescriptionDocument());
+        QVERIFY(form->hasUploadedDocument());
+        QVERIFY(form->documentID() > 0);
+        QCOMPARE(form->description(), qtTrId("dq.LBLDescriptionReference"));
+        QCOMPARE(form->documentField()->text(), QStringLiteral("requirements.pdf"));
+        QCOMPARE(form->descriptionField()->textEdit()->toPlainText(), form->description());
+        QCOMPARE(_dq.received("api/v1/Attachment")[0]["fields"]["title"], Json("requirements.pdf"));
+
+        // Removing the document takes the reference out again and requires a description.
+        form->removeDocument();
+        QVERIFY(form->description().isEmpty());
+        QCOMPARE(form->documentID(), 0);
+        awaitTask(screen->view()->saveAndNext());
+        QVERIFY(_dq.received("api/v1/DQ/Step1").empty());
+
+        awaitTask(form->_uploadDescriptionDocument());
+        form->descriptionField()->textEdit()->setPlainText(QStringLiteral("Lab balance\n") + form->description());
+        awaitTask(screen->view()->saveForLater());
+        const Json sent = _dq.received("api/v1/DQ/Step1");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(sent[0]["serviceDocumentName"], Json("requirements.pdf"));
+        QCOMPARE(sent[0]["serviceDocumentID"], Json(form->documentID()));
+        QCOMPARE(sent[0]["isSavedForLater"], Json(true));
+        QCOMPARE(SnackBar::current(screen)->kind(), SnackBar::Kind::Success);
+    }
+
+    void descriptionSavedOffline()
+    {
+        const qint64 logBook = _dq.newLogbook(true);
+        CreateDQScreen *page = openStartPage();
+        choose(page, true);
+        QTRY_COMPARE(_dq.program().childRouteName(), DQDescriptionStep1Route::name());
+        auto *screen = qobject_cast<DQDescriptionStep1Screen *>(_dq.router()->topPage());
+        QTRY_COMPARE(screen->state(), StepScreen::State::Shown);
+        DQDescriptionStep1Widget *form = step1Form(screen);
+        typeInto(form->descriptionField()->textEdit(), "Offline description");
+        awaitTask(screen->view()->saveForLater());
+
+        const Json dq = DQProgram::localDQ(logBook);
+        const Json step1 = dq["designQualificationStep1"];
+        QCOMPARE(step1["description"], Json("Offline description"));
+        QCOMPARE(step1["isSavedForLater"], Json(true));
+        QCOMPARE(step1["logBookID"], Json(logBook));
+        QCOMPARE(dq["modifiedBy"], Json("42"));
+        const Json status = DQProgram::localStatus(logBook)["designQualificationStatus"];
+        QCOMPARE(status["status"], Json(1));
+        QCOMPARE(status["stepNo"], Json(1));
+        QCOMPARE(status["isSavedDraft"], Json(true));
+        QVERIFY(_dq.received("api/v1/DQ/Step1").empty());
+
+        // The draft reopens editable with its description.
+        screen = _dq.openStep<DQDescriptionStep1Screen>(
+            DQDescriptionStep1Route({.dqID = 1, .stepNo = 1, .isSavedDraft = true}));
+        QVERIFY(!screen->view()->isReadOnly());
+        QCOMPARE(step1Form(screen)->descriptionField()->text(), QStringLiteral("Offline description"));
+    }
+
+    // A completed DQ: the description is changed with a comment and then has a history.
+    void completedDescriptionIsChangedWithAComment()
+    {
+        const qint64 logBook = _dq.newLogbook(false);
+        const qint64 dq = _dq.newDQ(logBook);
+        awaitTask(DQRepo().updateDQStep1({{"description", "Old text"}, {"language", "en"}, {"logBookID", logBook},
+                                          {"designQualificationID", dq}, {"isSavedForLater", false},
+                                          {"serviceDocumentName", ""}, {"serviceDocumentID", 0}}));
+        awaitTask(LogBookRepo().reviewLogBook({{"reviewer", {{"reviewerFirstName", "Rita"}}},
+                                              {"logBookID", std::to_string(logBook)},
+                                              {"qualificationName", 1001},
+                                              {"qualificationID", dq}}));
+        auto *screen = _dq.openStep<DQDescriptionStep1Screen>(DQDescriptionStep1Route(
+            {.dqID = dq, .stepNo = 6, .isReadOnly = true, .isDQCompleted = true}));
+        QVERIFY(screen && screen->view());
+        StepView *view = screen->view();
+        QCOMPARE(view->status(), 3);
+        QCOMPARE(view->footer()->buttonKinds(), QList<Button>{Button::Next});
+        DQDescriptionStep1Widget *form = step1Form(screen);
+        QVERIFY(form->documentLink());
+        QCOMPARE(form->documentLink()->textLabel()->text(), qtTrId("LBLNA"));
+
+        view->setEditMode(true);
+        TulvoLabelText *label = form->descriptionField()->label();
+        QTRY_VERIFY(label->editIcon()->isVisibleTo(form));
+        QTest::mouseClick(label->editIcon(), Qt::LeftButton);
+        QPlainTextEdit *edit = form->descriptionField()->textEdit();
+        QVERIFY(!edit->isReadOnly());
+        edit->selectAll();
+        typeInto(edit, "New text");
+        QSignalSpy recorded(view, &StepView::editRecorded);
+        QTest::mouseClick(label->saveIcon(), Qt::LeftButton);
+        QVERIFY(recorded.wait(10000));
+
+        const Json sent = _dq.received("api/v1/LogBook/Qualification");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(sent[0]["fieldName"], Json("description"));
+        QCOMPARE(sent[0]["qualificationTypeID"], Json(1001));
+        QCOMPARE(sent[0]["stepNo"], Json(1));
+        QCOMPARE(sent[0]["logbookID"], Json(logBook));
+        QCOMPARE(sent[0]["qualificationID"], Json(dq));
+        QCOMPARE(sent[0]["transactions"][0]["oldValue"], Json("Old text"));
+        QCOMPARE(sent[0]["transactions"][0]["newValue"], Json("New text"));
+        QCOMPARE(sent[0]["transactions"][0]["comments"], Json("new balance chosen"));
+
+        form = step1Form(screen);
+        QVERIFY(!view->isEditMode());
+        QCOMPARE(form->descriptionField()->text(), QStringLiteral("New text"));
+        QVERIFY(view->hasHistory("description"));
+        QTRY_VERIFY(form->descriptionField()->label()->historyIcon()->isVisibleTo(form));
+        QTest::mouseClick(form->descriptionField()->label()->historyIcon(), Qt::LeftButton);
+        QTRY_COMPARE(_prompts->histories.size(), 1);
+    }
+
+    // ---- documentation and service performance ----
+
+    void documentationNeedsAFixedDocument()
+    {
+        const qint64 logBook = _dq.newLogbook(false);
+        const qint64 dq = _dq.newDQ(logBook);
+        auto *screen = _dq.openStep<DQDocumentationStep3Screen>(DQDocumentationStep3Route({.dqID = dq, .stepNo = 3}));
+        QVERIFY(screen && screen->view());
+        QCOMPARE(screen->view()->footer()->buttonKinds(),
+                 (QList<Button>{Button::Exit, Button::Back, Button::SaveForLater, Button::SaveAndNext}));
+        auto *form = formOf<DQDocumentationStep3Widget>(screen);
+        QCOMPARE(form->checkBoxes().size(), 5);
+
+        // A further document alone is not enough.
+        addEntry(form, "Factory test report");
+        QCOMPARE(form->otherTexts(), QStringList{"Factory test report"});
+        QVERIFY(form->grid());
+        awaitTask(screen->view()->saveAndNext());
+        QVERIFY(form->isNoChoiceShown());
+        QVERIFY(SnackBar::current(screen));
+        QVERIFY(_dq.received("api/v1/DQ/Step3").empty());
+
+        // Ticking leaves the message until the next attempt; the order is the order of ticking.
+        tick(form, 2);
+        tick(form, 0);
+        tick(form, 3);
+        tick(form, 3);
+        QVERIFY(form->isNoChoiceShown());
+        QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
+        QTRY_COMPARE(_dq.program().childRouteName(), DQServicePerformanceStep4Route::name());
+
+        const Json sent = _dq.received("api/v1/DQ/Step3");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(DQProgram::keys(sent[0]), (QStringList{"dqDocuments", "dqOtherDocuments", "isSavedForLater",
+                                                        "logBookID", "designQualificationID", "language"}));
+        QCOMPARE(sent[0]["dqDocuments"], (Json{qtTrId("dq.LBLCEmarking").toStdString(),
+                                               qtTrId("dq.LBLDakkScalibrationcertificates").toStdString()}));
+        QCOMPARE(sent[0]["dqOtherDocuments"], (Json{"Factory test report"}));
+        QCOMPARE(sent[0]["isSavedForLater"], Json(false));
+        QCOMPARE(sent[0]["logBookID"], Json(logBook));
+        QCOMPARE(sent[0]["designQualificationID"], Json(dq));
+        const auto next = _dq.router()->topRoute().argsOr<DQServicePerformanceStep4RouteArgs>();
+        QCOMPARE(next.dqID, dq);
+        QCOMPARE(next.stepNo, 4);
+        QVERIFY(!next.isReadOnly && !next.isSavedDraft);
+        QVERIFY(_dq.waitForLoader());
+
+        // Back on step 3 read-only: the saved choice is ticked and nothing can be changed.
+        screen = _dq.openStep<DQDocumentationStep3Screen>(
+            DQDocumentationStep3Route({.dqID = dq, .isReadOnly = true, .stepNo = 4}));
+        form = formOf<DQDocumentationStep3Widget>(screen);
+        QVERIFY(form->checkBoxes().at(2)->isChecked());
+        QVERIFY(!form->checkBoxes().at(1)->isChecked());
+        QVERIFY(form->checkBoxes().at(1)->isReadOnly());
+        QCOMPARE(form->otherTexts(), QStringList{"Factory test report"});
+    }
+
+    // The dialog refuses an empty entry; Cancel after a change keeps the row; delete removes it.
+    void furtherDocumentsDialog()
+    {
+        const qint64 logBook = _dq.newLogbook(false);
+        const qint64 dq = _dq.newDQ(logBook);
+        auto *screen = _dq.openStep<DQDocumentationStep3Screen>(DQDocumentationStep3Route({.dqID = dq, .stepNo = 3}));
+        auto *form = formOf<DQDocumentationStep3Widget>(screen);
+        QTest::mouseClick(form->addButton()->iconButton(), Qt::LeftButton);
+        QTRY_VERIFY(form->dialog());
+        QTest::mouseClick(form->dialog()->box()->doneButton()->textButton(), Qt::LeftButton);
+        QVERIFY(form->dialog());
+        QCOMPARE(form->entryField()->errorText(), qtTrId("dq.LBLPleaseprovideinputforDocumenttype"));
+        QTest::mouseClick(form->dialog()->box()->cancelButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!form->dialog());
+        QVERIFY(form->otherTexts().isEmpty());
+
+        addEntry(form, "Manual");
+        addEntry(form, "Manual");
+        QCOMPARE(form->otherTexts(), (QStringList{"Manual", "Manual"}));
+        form->_dialogBox(0);
+        QTRY_VERIFY(form->dialog());
+        form->entryField()->lineEdit()->clear();
+        QTest::keyClicks(form->entryField()->lineEdit(), "Changed");
+        QTest::mouseClick(form->dialog()->box()->cancelButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!form->dialog());
+        QCOMPARE(form->otherTexts(), (QStringList{"Manual", "Manual"}));
+        form->grid()->triggerAction(1, GridAction::deleteRow);
+        form->grid()->triggerAction(0, GridAction::deleteRow);
+        QVERIFY(form->otherTexts().isEmpty());
+    }
+
+    void servicePerformanceSavedOnline()
+    {
+        const qint64 logBook = _dq.newLogbook(false);
+        const qint64 dq = _dq.newDQ(logBook);
+        auto *screen = _dq.openStep<DQServicePerformanceStep4Screen>(
+            DQServicePerformanceStep4Route({.dqID = dq, .stepNo = 4}));
+        QVERIFY(screen && screen->view());
+        auto *form = formOf<DQServicePerformanceStep4Widget>(screen);
+        QCOMPARE(form->checkBoxes().size(), 10);
+        QVERIFY(!form->grid());  // no further service: no grid at all
+
+        // Nothing is required: an empty form is stored.
+        QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
+        QTRY_COMPARE(_dq.program().childRouteName(), DQDecisonForBalanceStep5Route::name());
+        const Json sent = _dq.received("api/v1/DQ/Step4");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(DQProgram::keys(sent[0]), (QStringList{"dqServices", "dqOtherServices", "logBookID",
+                                                        "designQualificationID", "language", "isSavedForLater"}));
+        QCOMPARE(sent[0]["dqServices"], Json::array());
+        QCOMPARE(sent[0]["dqOtherServices"], Json::array());
+        QCOMPARE(sent[0]["logBookID"], Json(logBook));
+        const auto next = _dq.router()->topRoute().argsOr<DQDecisonForBalanceStep5RouteArgs>();
+        QCOMPARE(next.stepNo, 5);
+        QVERIFY(_dq.waitForLoader());
+    }
+
+    void servicePerformanceSavedOffline()
+    {
+        const qint64 logBook = _dq.newLogbook(true);
+        CreateDQScreen *page = openStartPage();
+        choose(page, true);
+        QTRY_COMPARE(_dq.program().childRouteName(), DQDescriptionStep1Route::name());
+        auto *screen = _dq.openStep<DQServicePerformanceStep4Screen>(
+            DQServicePerformanceStep4Route({.dqID = 1, .stepNo = 4}));
+        QVERIFY(screen && screen->view());
+        auto *form = formOf<DQServicePerformanceStep4Widget>(screen);
+        tick(form, 4);
+        tick(form, 1);
+        addEntry(form, "Yearly check");
+        awaitTask(screen->view()->saveForLater());
+
+        const Json step4 = DQProgram::localDQ(logBook)["designQualificationStep4"];
+        QCOMPARE(step4["dqServices"], (Json{qtTrId("dq.LBLBriefingequipments").toStdString(),
+                                            qtTrId("dq.LBLEquipmentQualification").toStdString()}));
+        QCOMPARE(step4["dqOtherServices"][0]["dqotherServices"], Json("Yearly check"));
+        QCOMPARE(step4["isSavedForLater"], Json(true));
+        QCOMPARE(DQProgram::localStatus(logBook)["designQualificationStatus"]["stepNo"], Json(4));
+        QVERIFY(_dq.received("api/v1/DQ/Step4").empty());
+
+        // The draft reopens editable with its choice.
+        screen = _dq.openStep<DQServicePerformanceStep4Screen>(
+            DQServicePerformanceStep4Route({.dqID = 1, .isSavedDraft = true, .stepNo = 4}));
+        form = formOf<DQServicePerformanceStep4Widget>(screen);
+        QVERIFY(!screen->view()->isReadOnly());
+        QVERIFY(form->checkBoxes().at(4)->isChecked());
+        QCOMPARE(form->otherTexts(), QStringList{"Yearly check"});
+    }
+
+    // A completed DQ: the choice of documents is changed through its label, with a comment.
+    void completedDocumentationIsChangedWithAComment()
+    {
+        const qint64 logBook = _dq.newLogbook(false);
+        const qint64 dq = _dq.newDQ(logBook);
+        const std::string ce = qtTrId("dq.LBLCEmarking").toStdString();
+        awaitTask(DQRepo().updateDQStep3({{"dqDocuments", Json{ce}}, {"dqOtherDocuments", Json::array()},
+                                          {"isSavedForLater", false}, {"logBookID", logBook},
+                                          {"designQualificationID", dq}, {"language", "en"}}));
+        awaitTask(LogBookRepo().reviewLogBook({{"reviewer", {{"reviewerFirstName", "Rita"}}},
+                                              {"logBookID", std::to_string(logBook)},
+                                              {"qualificationName", 1001},
+                                              {"qualificationID", dq}}));
+        auto *screen = _dq.openStep<DQDocumentationStep3Screen>(DQDocumentationStep3Route(
+            {.dqID = dq, .isReadOnly = true, .isDQCompleted = true, .stepNo = 6}));
+        QVERIFY(screen && screen->view());
+        StepView *view = screen->view();
+        auto *toggle = qobject_cast<TulvoEditToggleSwitch *>(view->editSwitch());
+        QVERIFY(toggle);
+        auto *form = formOf<DQDocumentationStep3Widget>(screen);
+        QVERIFY(form->checkBoxes().at(2)->isReadOnly());
+        QTest::mouseClick(toggle->switchButton(), Qt::LeftButton);
+        QTRY_VERIFY(form->choicesLabel()->editIcon()->isVisibleTo(form));
+        QTest::mouseClick(form->choicesLabel()->editIcon(), Qt::LeftButton);
+        QVERIFY(!form->checkBoxes().at(2)->isReadOnly());
+
+        // Without any document the edit is refused before the comment.
+        const int askedBefore = _prompts->commentsAsked;
+        tick(form, 2);
+        QTest::mouseClick(form->choicesLabel()->saveIcon(), Qt::LeftButton);
+        QVERIFY(form->isNoChoiceShown());
+        QCOMPARE(_prompts->commentsAsked, askedBefore);
+
+        tick(form, 1);
+        tick(form, 2);
+        const int asked = _prompts->commentsAsked;
+        QSignalSpy recorded(view, &StepView::editRecorded);
+        QTest::mouseClick(form->choicesLabel()->saveIcon(), Qt::LeftButton);
+        QVERIFY(recorded.wait(10000));
+        QCOMPARE(_prompts->commentsAsked, asked + 1);
+        const Json sent = _dq.received("api/v1/LogBook/Qualification");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(sent[0]["fieldName"], Json("dqDocuments"));
+        QCOMPARE(sent[0]["stepNo"], Json(3));
+        QCOMPARE(sent[0]["transactions"][0]["oldValue"], Json(ce));
+        QCOMPARE(sent[0]["transactions"][0]["newValue"], Json(qtTrId("dq.LBLQualification").toStdString() + ";" + ce));
+        QVERIFY(view->hasHistory("dqDocuments"));
+    }
+
+    // Pictures of the start page and every step, narrow and wide, for looking
+    // at them: only when DQ_SHOTS_DIR names a folder.
+    void pictures()
+    {
+        const QString dir = qEnvironmentVariable("DQ_SHOTS_DIR");
+        if (dir.isEmpty())
+            QSKIP("DQ_SHOTS_DIR is not set");
+        const qint64 logBook = _dq.newLogbook(false);
+        const qint64 dq = _dq.newDQ(logBook);
+        for (int width : {1000, 1600}) {
+            _dq.root()->resize(width, 860);
+            const auto shoot = [&](const QString &name) {
+                QVERIFY(_dq.waitForLoader());
+                QTest::qWait(200);
+                _dq.root()->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, name).arg(width));
+            };
+            openStartPage();
+            shoot("start");
+            _dq.openStep<DQDescriptionStep1Screen>(DQDescriptionStep1Route({.dqID = dq, .stepNo = 1}));
+            shoot("step1");
+            auto *s3 = _dq.openStep<DQDocumentationStep3Screen>(DQDocumentationStep3Route({.dqID = dq, .stepNo = 3}));
+            auto *form3 = formOf<DQDocumentationStep3Widget>(s3);
+            tick(form3, 1);
+            addEntry(form3, "Factory test report");
+            shoot("step3");
+            _dq.openStep<DQServicePerformanceStep4Screen>(DQServicePerformanceStep4Route({.dqID = dq, .stepNo = 4}));
+            shoot("step4");
+            _dq.openStep<DQDecisonForBalanceStep5Screen>(DQDecisonForBalanceStep5Route({.dqID = dq, .stepNo = 5}));
+            shoot("step5");
+            _dq.openStep<DQAcceptanceStep6Screen>(DQAcceptanceStep6Route({.dqID = dq, .stepNo = 6}));
+            shoot("step6");
+        }
+    }
+};
+
+QTEST_MAIN(tst_DQSteps)
+#include "tst_DQSteps.moc"
