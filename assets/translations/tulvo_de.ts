@@ -1248,18 +1248,105 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dashboard.LBLClose</source>
         <translation>Schließen</translation>
     </message>
-<<<<<<< HEAD
     <message id="dashboard.LBLUnreadableOfflineLogbooks">
         <source>dashboard.LBLUnreadableOfflineLogbooks</source>
         <translation>Offline gespeicherte Logbücher, die nicht gelesen werden konnten und nicht aufgeführt sind: %1</translation>
     </message>
-    <message id="dq.LBLDescriptionstep1">
-        <source>dq.LBLDescriptionstep1</source>
-        <translation>Beschreibung der geplanten Anwendung</translation>
+    <message id="dq.LBLAccessories">
+        <source>dq.LBLAccessories</source>
+        <translation>Zubehör</translation>
+    </message>
+    <message id="dq.LBLAccessoriesType">
+        <source>dq.LBLAccessoriesType</source>
+        <translation>Zubehörtyp</translation>
+    </message>
+    <message id="dq.LBLAddAccessories">
+        <source>dq.LBLAddAccessories</source>
+        <translation>Zubehör hinzufügen</translation>
+    </message>
+    <message id="dq.LBLCEmarking">
+        <source>dq.LBLCEmarking</source>
+        <translation>CE-Kennzeichnung</translation>
+    </message>
+    <message id="dq.LBLDakkScalibrationcertificates">
+        <source>dq.LBLDakkScalibrationcertificates</source>
+        <translation>DAkkS-Kalibrierscheine</translation>
+    </message>
+    <message id="dq.LBLDocumentation">
+        <source>dq.LBLDocumentation</source>
+        <translation>Dokumentation</translation>
+    </message>
+    <message id="dq.LBLDocumenttype">
+        <source>dq.LBLDocumenttype</source>
+        <translation>Dokumentart</translation>
+    </message>
+    <message id="dq.LBLEnteraccessories">
+        <source>dq.LBLEnteraccessories</source>
+        <translation>Zubehör eingeben</translation>
+    </message>
+    <message id="dq.LBLEnteraccessoriestype">
+        <source>dq.LBLEnteraccessoriestype</source>
+        <translation>Zubehörtyp eingeben</translation>
     </message>
     <message id="dq.LBLEnterdescriptionstep1">
         <source>dq.LBLEnterdescriptionstep1</source>
         <translation>Beschreibung der geplanten Anwendung eingeben</translation>
+    </message>
+    <message id="dq.LBLEnterthedocumenttype">
+        <source>dq.LBLEnterthedocumenttype</source>
+        <translation>Dokumentart eingeben</translation>
+    </message>
+    <message id="dq.LBLFrom">
+        <source>dq.LBLFrom</source>
+        <translation>Von</translation>
+    </message>
+    <message id="dq.LBLOtherDocumentations">
+        <source>dq.LBLOtherDocumentations</source>
+        <translation>Weitere Dokumentation</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforAccessories">
+        <source>dq.LBLPleaseprovideinputforAccessories</source>
+        <translation>Bitte geben Sie das Zubehör an</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforDocumenttype">
+        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
+        <translation>Bitte geben Sie die Dokumentart an</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforaccessorytype">
+        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
+        <translation>Bitte geben Sie den Zubehörtyp an</translation>
+    </message>
+    <message id="dq.LBLPrinter">
+        <source>dq.LBLPrinter</source>
+        <translation>Drucker</translation>
+    </message>
+    <message id="dq.LBLProvisionLoanUnits">
+        <source>dq.LBLProvisionLoanUnits</source>
+        <translation>Bereitstellung von Leihgeräten</translation>
+    </message>
+    <message id="dq.LBLQualification">
+        <source>dq.LBLQualification</source>
+        <translation>Qualifizierung</translation>
+    </message>
+    <message id="dq.LBLReviewersname">
+        <source>dq.LBLReviewersname</source>
+        <translation>Name des Prüfers</translation>
+    </message>
+    <message id="dq.LBLServiceperformance">
+        <source>dq.LBLServiceperformance</source>
+        <translation>Serviceleistungen</translation>
+    </message>
+    <message id="dq.LBLSharepartslistsincludingprice">
+        <source>dq.LBLSharepartslistsincludingprice</source>
+        <translation>Ersatzteillisten mit Preisen</translation>
+    </message>
+    <message id="dq.LBLTo">
+        <source>dq.LBLTo</source>
+        <translation>Bis</translation>
+    </message>
+    <message id="dq.LBLDescriptionstep1">
+        <source>dq.LBLDescriptionstep1</source>
+        <translation>Beschreibung der geplanten Anwendung</translation>
     </message>
     <message id="dq.LBLPleaseprovidedescriptionstep1">
         <source>dq.LBLPleaseprovidedescriptionstep1</source>
@@ -1280,17 +1367,7 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLEnterthecalibrate">
         <source>dq.LBLEnterthecalibrate</source>
         <translation>Kalibriermethode eingeben</translation>
-=======
-    <message id="dq.LBLAcceptancedesignqualification">
-        <source>dq.LBLAcceptancedesignqualification</source>
-        <translation>Abnahme der Designqualifizierung</translation>
->>>>>>> dq
     </message>
-    <message id="dq.LBLAccessories">
-        <source>dq.LBLAccessories</source>
-        <translation>Zubehör</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLEntertheequipmentmanufacturer">
         <source>dq.LBLEntertheequipmentmanufacturer</source>
         <translation>Gerätehersteller eingeben</translation>
@@ -1306,17 +1383,7 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLEquipmentweighingplatform">
         <source>dq.LBLEquipmentweighingplatform</source>
         <translation>Wägeplattform</translation>
-=======
-    <message id="dq.LBLAccessoriesType">
-        <source>dq.LBLAccessoriesType</source>
-        <translation>Zubehörtyp</translation>
->>>>>>> dq
     </message>
-    <message id="dq.LBLAddAccessories">
-        <source>dq.LBLAddAccessories</source>
-        <translation>Zubehör hinzufügen</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLEnteryourremarks">
         <source>dq.LBLEnteryourremarks</source>
         <translation>Bemerkungen eingeben</translation>
@@ -1356,32 +1423,14 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLEmergencyservice">
         <source>dq.LBLEmergencyservice</source>
         <translation>Notdienst</translation>
-=======
-    <message id="dq.LBLAdddocumentations">
-        <source>dq.LBLAdddocumentations</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message id="dq.LBLBalanceweighingsystem">
-        <source>dq.LBLBalanceweighingsystem</source>
-        <translation>Waage und Wägesystem</translation>
->>>>>>> dq
     </message>
     <message id="dq.LBLBriefingequipments">
         <source>dq.LBLBriefingequipments</source>
         <translation>Einweisung der Anwender in das Gerät</translation>
     </message>
-<<<<<<< HEAD
-    <message id="dq.LBLSharepartslistsincludingprice">
-        <source>dq.LBLSharepartslistsincludingprice</source>
-        <translation>Ersatzteillisten mit Preisen</translation>
-    </message>
     <message id="dq.LBLDeterminationofminimuminitialweightPH">
         <source>dq.LBLDeterminationofminimuminitialweightPH</source>
         <translation>Bestimmung der Mindesteinwaage nach Ph. Eur.</translation>
-    </message>
-    <message id="dq.LBLProvisionLoanUnits">
-        <source>dq.LBLProvisionLoanUnits</source>
-        <translation>Bereitstellung von Leihgeräten</translation>
     </message>
     <message id="dq.LBLOtherServicesTypes">
         <source>dq.LBLOtherServicesTypes</source>
@@ -1394,114 +1443,14 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLChooseyourtypedocumentations">
         <source>dq.LBLChooseyourtypedocumentations</source>
         <translation>Arten der Dokumentation auswählen</translation>
-=======
-    <message id="dq.LBLCEmarking">
-        <source>dq.LBLCEmarking</source>
-        <translation>CE-Kennzeichnung</translation>
-    </message>
-    <message id="dq.LBLChooseyourserviceprovider">
-        <source>dq.LBLChooseyourserviceprovider</source>
-        <translation>Wählen Sie die Leistungen Ihres Dienstleisters</translation>
-    </message>
-    <message id="dq.LBLChooseyourtypedocumentations">
-        <source>dq.LBLChooseyourtypedocumentations</source>
-        <translation>Wählen Sie die Art der Dokumentation</translation>
-    </message>
-    <message id="dq.LBLDQgetstarted">
-        <source>dq.LBLDQgetstarted</source>
-        <translation>Loslegen</translation>
-    </message>
-    <message id="dq.LBLDQskipped">
-        <source>dq.LBLDQskipped</source>
-        <translation>Überspringen</translation>
-    </message>
-    <message id="dq.LBLDQstartedpopup">
-        <source>dq.LBLDQstartedpopup</source>
-        <translation>Designqualifizierung</translation>
-    </message>
-    <message id="dq.LBLDQstartedpopuptext">
-        <source>dq.LBLDQstartedpopuptext</source>
-        <translation>Möchten Sie die Designqualifizierung beginnen?</translation>
->>>>>>> dq
-    </message>
-    <message id="dq.LBLDakkScalibrationcertificates">
-        <source>dq.LBLDakkScalibrationcertificates</source>
-        <translation>DAkkS-Kalibrierscheine</translation>
-    </message>
-<<<<<<< HEAD
-    <message id="dq.LBLQualification">
-        <source>dq.LBLQualification</source>
-        <translation>Qualifizierung</translation>
-    </message>
-    <message id="dq.LBLCEmarking">
-        <source>dq.LBLCEmarking</source>
-        <translation>CE-Kennzeichnung</translation>
     </message>
     <message id="dq.LBLQualificationdocuments">
         <source>dq.LBLQualificationdocuments</source>
         <translation>Qualifizierungsdokumente</translation>
     </message>
-    <message id="dq.LBLOtherDocumentations">
-        <source>dq.LBLOtherDocumentations</source>
-        <translation>Weitere Dokumentation</translation>
-    </message>
     <message id="dq.LBLAdddocumentations">
         <source>dq.LBLAdddocumentations</source>
         <translation>Dokumentation hinzufügen</translation>
-=======
-    <message id="dq.LBLDecisionbalance">
-        <source>dq.LBLDecisionbalance</source>
-        <translation>Entscheidung für eine Waage</translation>
-    </message>
-    <message id="dq.LBLDensitydeterminationset">
-        <source>dq.LBLDensitydeterminationset</source>
-        <translation>Dichtebestimmungsset</translation>
-    </message>
-    <message id="dq.LBLDescriptionReference">
-        <source>dq.LBLDescriptionReference</source>
-        <translation>Weitere Einzelheiten entnehmen Sie bitte dem beigefügten Spezifikationsblatt.</translation>
-    </message>
-    <message id="dq.LBLDescriptionstep1">
-        <source>dq.LBLDescriptionstep1</source>
-        <translation>Beschreibung der geplanten Anwendung</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationskipped1">
-        <source>dq.LBLDesignqualificationskipped1</source>
-        <translation>Die Designqualifizierung wurde</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationskipped2">
-        <source>dq.LBLDesignqualificationskipped2</source>
-        <translation>erfolgreich übersprungen</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationsuccess1">
-        <source>dq.LBLDesignqualificationsuccess1</source>
-        <translation>Die Designqualifizierung wurde</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationsuccess2">
-        <source>dq.LBLDesignqualificationsuccess2</source>
-        <translation>erfolgreich abgeschlossen</translation>
-    </message>
-    <message id="dq.LBLDeterminationUSP">
-        <source>dq.LBLDeterminationUSP</source>
-        <translation>Bestimmung der Mindesteinwaage nach USP</translation>
-    </message>
-    <message id="dq.LBLDeterminationofminimuminitialweightPH">
-        <source>dq.LBLDeterminationofminimuminitialweightPH</source>
-        <translation>Bestimmung der Mindesteinwaage nach Ph. Eur.</translation>
-    </message>
-    <message id="dq.LBLDocumentation">
-        <source>dq.LBLDocumentation</source>
-        <translation>Dokumentation</translation>
->>>>>>> dq
-    </message>
-    <message id="dq.LBLDocumenttype">
-        <source>dq.LBLDocumenttype</source>
-        <translation>Dokumentart</translation>
-    </message>
-<<<<<<< HEAD
-    <message id="dq.LBLEnterthedocumenttype">
-        <source>dq.LBLEnterthedocumenttype</source>
-        <translation>Dokumentart eingeben</translation>
     </message>
     <message id="dq.LBLApplicationName">
         <source>dq.LBLApplicationName</source>
@@ -1770,25 +1719,7 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLAddinterface">
         <source>dq.LBLAddinterface</source>
         <translation>Schnittstelle hinzufügen</translation>
-=======
-    <message id="dq.LBLDqstep5description">
-        <source>dq.LBLDqstep5description</source>
-        <translation>Entscheiden Sie sich für die Waage, die die oben beschriebenen Anforderungen erfüllt.</translation>
     </message>
-    <message id="dq.LBLEmergencyservice">
-        <source>dq.LBLEmergencyservice</source>
-        <translation>Notfallservice</translation>
->>>>>>> dq
-    </message>
-    <message id="dq.LBLEnteraccessories">
-        <source>dq.LBLEnteraccessories</source>
-        <translation>Zubehör eingeben</translation>
-    </message>
-    <message id="dq.LBLEnteraccessoriestype">
-        <source>dq.LBLEnteraccessoriestype</source>
-        <translation>Zubehörtyp eingeben</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLDescriptionplannedapplication">
         <source>dq.LBLDescriptionplannedapplication</source>
         <translation>Beschreibung der geplanten Anwendung</translation>
@@ -1813,10 +1744,6 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dq.LBLBalanceweighingsystem</source>
         <translation>Waage / Wägesystem</translation>
     </message>
-    <message id="dq.LBLServiceperformance">
-        <source>dq.LBLServiceperformance</source>
-        <translation>Serviceleistungen</translation>
-    </message>
     <message id="dq.LBLDecisionbalance">
         <source>dq.LBLDecisionbalance</source>
         <translation>Entscheidung für die Waage</translation>
@@ -1824,10 +1751,6 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLAcceptancedesignqualification">
         <source>dq.LBLAcceptancedesignqualification</source>
         <translation>Abnahme der Designqualifizierung</translation>
-    </message>
-    <message id="dq.LBLDocumentation">
-        <source>dq.LBLDocumentation</source>
-        <translation>Dokumentation</translation>
     </message>
     <message id="dq.LBLReviewerssignatureforqualificationteam">
         <source>dq.LBLReviewerssignatureforqualificationteam</source>
@@ -1840,10 +1763,6 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLReviewedandpassedby">
         <source>dq.LBLReviewedandpassedby</source>
         <translation>Geprüft und freigegeben von</translation>
-    </message>
-    <message id="dq.LBLReviewersname">
-        <source>dq.LBLReviewersname</source>
-        <translation>Name des Prüfers</translation>
     </message>
     <message id="dq.LBLRevieweddate">
         <source>dq.LBLRevieweddate</source>
@@ -1888,43 +1807,6 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLTemperatureoperativerange">
         <source>dq.LBLTemperatureoperativerange</source>
         <translation>Betriebstemperaturbereich</translation>
-=======
-    <message id="dq.LBLEnterdescriptionstep1">
-        <source>dq.LBLEnterdescriptionstep1</source>
-        <translation>Beschreibung der geplanten Anwendung eingeben</translation>
-    </message>
-    <message id="dq.LBLEnterplatformheight">
-        <source>dq.LBLEnterplatformheight</source>
-        <translation>Wägeplattform eingeben</translation>
-    </message>
-    <message id="dq.LBLEnterservicetype">
-        <source>dq.LBLEnterservicetype</source>
-        <translation>Leistungsart eingeben</translation>
-    </message>
-    <message id="dq.LBLEnterthedocumenttype">
-        <source>dq.LBLEnterthedocumenttype</source>
-        <translation>Dokumentart eingeben</translation>
-    </message>
-    <message id="dq.LBLEntertheequipmentmanufacturer">
-        <source>dq.LBLEntertheequipmentmanufacturer</source>
-        <translation>Gerätehersteller</translation>
-    </message>
-    <message id="dq.LBLEntrUploadDescription">
-        <source>dq.LBLEntrUploadDescription</source>
-        <translation>Spezifikationsblatt anhängen</translation>
-    </message>
-    <message id="dq.LBLEquipmentMaintenanceContracts">
-        <source>dq.LBLEquipmentMaintenanceContracts</source>
-        <translation>Gerätewartung und Wartungsverträge</translation>
-    </message>
-    <message id="dq.LBLEquipmentQualification">
-        <source>dq.LBLEquipmentQualification</source>
-        <translation>Gerätequalifizierung</translation>
-    </message>
-    <message id="dq.LBLEquipmentweighingplatform">
-        <source>dq.LBLEquipmentweighingplatform</source>
-        <translation>Wägeplattform</translation>
->>>>>>> dq
     </message>
     <message id="dq.LBLPleaseprovideinputforCreatedDate">
         <source>dq.LBLPleaseprovideinputforCreatedDate</source>
@@ -1966,10 +1848,6 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dq.LBLPleaseprovideinputforServiceType</source>
         <translation>Bitte geben Sie die Serviceart an</translation>
     </message>
-    <message id="dq.LBLPleaseprovideinputforDocumenttype">
-        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
-        <translation>Bitte geben Sie die Dokumentart an</translation>
-    </message>
     <message id="dq.LBLPleaseprovideinputforEntertheweighingrange">
         <source>dq.LBLPleaseprovideinputforEntertheweighingrange</source>
         <translation>Bitte geben Sie den Wägebereich an</translation>
@@ -1978,119 +1856,6 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dq.LBLSupplyvoltage</source>
         <translation>Versorgungsspannung</translation>
     </message>
-    <message id="dq.LBLFrom">
-        <source>dq.LBLFrom</source>
-        <translation>Von</translation>
-    </message>
-    <message id="dq.LBLHandfootswitch">
-        <source>dq.LBLHandfootswitch</source>
-        <translation>Hand- oder Fußschalter</translation>
-    </message>
-    <message id="dq.LBLIssueOfDaaks">
-        <source>dq.LBLIssueOfDaaks</source>
-        <translation>Ausstellung von DAkkS-Kalibrierscheinen</translation>
-    </message>
-    <message id="dq.LBLOnsitetestservice">
-        <source>dq.LBLOnsitetestservice</source>
-        <translation>Prüfservice vor Ort</translation>
-    </message>
-    <message id="dq.LBLOtherDocumentations">
-        <source>dq.LBLOtherDocumentations</source>
-        <translation>Weitere Dokumentation</translation>
-    </message>
-    <message id="dq.LBLOtherServicesTypes">
-        <source>dq.LBLOtherServicesTypes</source>
-        <translation>Weitere Leistungen</translation>
-    </message>
-    <message id="dq.LBLPleaseprovidedescriptionstep1">
-        <source>dq.LBLPleaseprovidedescriptionstep1</source>
-        <translation>Bitte beschreiben Sie die geplante Anwendung</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforAccessories">
-        <source>dq.LBLPleaseprovideinputforAccessories</source>
-        <translation>Bitte geben Sie das Zubehör an</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforDocumenttype">
-        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
-        <translation>Bitte geben Sie die Dokumentart an</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforEntertheequipmentmanufacturer">
-        <source>dq.LBLPleaseprovideinputforEntertheequipmentmanufacturer</source>
-        <translation>Bitte geben Sie den Gerätehersteller an</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforModelEquipmenttype">
-        <source>dq.LBLPleaseprovideinputforModelEquipmenttype</source>
-        <translation>Bitte geben Sie den Gerätetyp an</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforServiceType">
-        <source>dq.LBLPleaseprovideinputforServiceType</source>
-        <translation>Bitte geben Sie die Leistungsart an</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforaccessorytype">
-        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
-        <translation>Bitte geben Sie den Zubehörtyp an</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputtypeOfdocumentation">
-        <source>dq.LBLPleaseprovideinputtypeOfdocumentation</source>
-        <translation>Bitte wählen Sie die Art der Dokumentation</translation>
-    </message>
-    <message id="dq.LBLPrinter">
-        <source>dq.LBLPrinter</source>
-        <translation>Drucker</translation>
-    </message>
-    <message id="dq.LBLProvisionLoanUnits">
-        <source>dq.LBLProvisionLoanUnits</source>
-        <translation>Bereitstellung von Leihgeräten</translation>
-    </message>
-    <message id="dq.LBLQualification">
-        <source>dq.LBLQualification</source>
-        <translation>Qualifizierung</translation>
-    </message>
-    <message id="dq.LBLQualificationdocuments">
-        <source>dq.LBLQualificationdocuments</source>
-        <translation>Qualifizierungsunterlagen</translation>
-    </message>
-    <message id="dq.LBLRequestreview">
-        <source>dq.LBLRequestreview</source>
-        <translation>Prüfung anfordern</translation>
-    </message>
-    <message id="dq.LBLReviewedandpassedby">
-        <source>dq.LBLReviewedandpassedby</source>
-        <translation>Geprüft und freigegeben von</translation>
-    </message>
-    <message id="dq.LBLRevieweddate">
-        <source>dq.LBLRevieweddate</source>
-        <translation>Prüfdatum</translation>
-    </message>
-    <message id="dq.LBLReviewersname">
-        <source>dq.LBLReviewersname</source>
-        <translation>Name des Prüfers</translation>
-    </message>
-    <message id="dq.LBLSeconddisplay">
-        <source>dq.LBLSeconddisplay</source>
-        <translation>Zweitanzeige</translation>
-    </message>
-    <message id="dq.LBLServiceperformance">
-        <source>dq.LBLServiceperformance</source>
-        <translation>Serviceleistungen</translation>
-    </message>
-    <message id="dq.LBLServicetype">
-        <source>dq.LBLServicetype</source>
-        <translation>Leistungsart</translation>
-    </message>
-    <message id="dq.LBLSharepartslistsincludingprice">
-        <source>dq.LBLSharepartslistsincludingprice</source>
-        <translation>Ersatzteillisten mit Preisen</translation>
-    </message>
-    <message id="dq.LBLTemperatureoperativerange">
-        <source>dq.LBLTemperatureoperativerange</source>
-        <translation>Betriebstemperaturbereich</translation>
-    </message>
-    <message id="dq.LBLTo">
-        <source>dq.LBLTo</source>
-        <translation>Bis</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLSupplyfrequency">
         <source>dq.LBLSupplyfrequency</source>
         <translation>Netzfrequenz</translation>
@@ -2102,14 +1867,6 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLPleaseprovideinputforTechnicalfeature">
         <source>dq.LBLPleaseprovideinputforTechnicalfeature</source>
         <translation>Bitte geben Sie das technische Merkmal an</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforAccessories">
-        <source>dq.LBLPleaseprovideinputforAccessories</source>
-        <translation>Bitte geben Sie das Zubehör an</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforaccessorytype">
-        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
-        <translation>Bitte geben Sie den Zubehörtyp an</translation>
     </message>
     <message id="dq.LBLPleaseprovideinputforInterface">
         <source>dq.LBLPleaseprovideinputforInterface</source>
@@ -2182,10 +1939,6 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLPleaseprovideinputforWeighingplatformheight">
         <source>dq.LBLPleaseprovideinputforWeighingplatformheight</source>
         <translation>Bitte geben Sie die Höhe der Wägeplattform an</translation>
-    </message>
-    <message id="dq.LBLAccessoriesType">
-        <source>dq.LBLAccessoriesType</source>
-        <translation>Zubehörtyp</translation>
     </message>
     <message id="dq.LBLPleaseprovideinputfortechnicalfeatures">
         <source>dq.LBLPleaseprovideinputfortechnicalfeatures</source>
@@ -2295,10 +2048,6 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dq.LBLDescriptionReference</source>
         <translation>Weitere Einzelheiten entnehmen Sie bitte dem beigefügten Datenblatt.</translation>
     </message>
-    <message id="dq.LBLPrinter">
-        <source>dq.LBLPrinter</source>
-        <translation>Drucker</translation>
-    </message>
     <message id="dq.LBLSeconddisplay">
         <source>dq.LBLSeconddisplay</source>
         <translation>Zweitanzeige</translation>
@@ -2322,6 +2071,14 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLAsPer">
         <source>dq.LBLAsPer</source>
         <translation>Nach Ph. Eur. 2.1.7</translation>
+    </message>
+    <message id="iq.LBLEnterTheRemarks">
+        <source>iq.LBLEnterTheRemarks</source>
+        <translation>Bemerkungen eingeben</translation>
+    </message>
+    <message id="iq.LBLRemarks">
+        <source>iq.LBLRemarks</source>
+        <translation>Bemerkungen</translation>
     </message>
     <message id="iq.LBLDeliveryBill">
         <source>iq.LBLDeliveryBill</source>
@@ -2479,10 +2236,6 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>iq.LBLIsMainFrequencyWithinInstallationOrOperation</source>
         <translation>Liegt die Netzfrequenz innerhalb der Installations-/Bedienungsanleitung?</translation>
     </message>
-    <message id="iq.LBLEnterTheRemarks">
-        <source>iq.LBLEnterTheRemarks</source>
-        <translation>Bemerkungen eingeben</translation>
-    </message>
     <message id="iq.LBLIsInterfaceParametersSetFitPeripherals">
         <source>iq.LBLIsInterfaceParametersSetFitPeripherals</source>
         <translation>Sind die Schnittstellenparameter passend zu den Peripheriegeräten eingestellt?</translation>
@@ -2518,10 +2271,6 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="iq.LBLIsInstallationBalancePerInstallations">
         <source>iq.LBLIsInstallationBalancePerInstallations</source>
         <translation>Wurde die Waage gemäß Installationsanleitung aufgestellt?</translation>
-    </message>
-    <message id="iq.LBLRemarks">
-        <source>iq.LBLRemarks</source>
-        <translation>Bemerkungen</translation>
     </message>
     <message id="iq.LBLPerformedDate">
         <source>iq.LBLPerformedDate</source>
@@ -2630,17 +2379,11 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="iq.LBLQualificationTeam">
         <source>iq.LBLQualificationTeam</source>
         <translation>Qualifizierungsteam</translation>
-=======
-    <message id="dq.LBLUploadDescription">
-        <source>dq.LBLUploadDescription</source>
-        <translation>Spezifikationsblatt</translation>
->>>>>>> dq
     </message>
     <message id="iq.LBLCreatedandtestedby">
         <source>iq.LBLCreatedandtestedby</source>
         <translation>Erstellt und geprüft von</translation>
     </message>
-<<<<<<< HEAD
     <message id="iq.LBLEnterTheAuthorName">
         <source>iq.LBLEnterTheAuthorName</source>
         <translation>Name des Autors eingeben</translation>
@@ -3965,15 +3708,6 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="oq.LBLPleaseprovideinputfordetailsofreservation">
         <source>oq.LBLPleaseprovideinputfordetailsofreservation</source>
         <translation>Bitte geben Sie die Einzelheiten des Vorbehalts an</translation>
-=======
-    <message id="iq.LBLEnterTheRemarks">
-        <source>iq.LBLEnterTheRemarks</source>
-        <translation>Bemerkungen eingeben</translation>
-    </message>
-    <message id="iq.LBLRemarks">
-        <source>iq.LBLRemarks</source>
-        <translation>Bemerkungen</translation>
->>>>>>> dq
     </message>
     <message id="oq.LBLPLeaseclickonthe">
         <source>oq.LBLPLeaseclickonthe</source>

@@ -1248,18 +1248,105 @@ signature will be as valid as handwritten signatures</translation>
         <source>dashboard.LBLClose</source>
         <translation>Close</translation>
     </message>
-<<<<<<< HEAD
     <message id="dashboard.LBLUnreadableOfflineLogbooks">
         <source>dashboard.LBLUnreadableOfflineLogbooks</source>
         <translation>Logbooks kept offline that could not be read and are not listed: %1</translation>
     </message>
-    <message id="dq.LBLDescriptionstep1">
-        <source>dq.LBLDescriptionstep1</source>
-        <translation>Description of the planned application</translation>
+    <message id="dq.LBLAccessories">
+        <source>dq.LBLAccessories</source>
+        <translation>Accessories</translation>
+    </message>
+    <message id="dq.LBLAccessoriesType">
+        <source>dq.LBLAccessoriesType</source>
+        <translation>Accessory type</translation>
+    </message>
+    <message id="dq.LBLAddAccessories">
+        <source>dq.LBLAddAccessories</source>
+        <translation>Add accessories</translation>
+    </message>
+    <message id="dq.LBLCEmarking">
+        <source>dq.LBLCEmarking</source>
+        <translation>CE marking</translation>
+    </message>
+    <message id="dq.LBLDakkScalibrationcertificates">
+        <source>dq.LBLDakkScalibrationcertificates</source>
+        <translation>DAkkS calibration certificates</translation>
+    </message>
+    <message id="dq.LBLDocumentation">
+        <source>dq.LBLDocumentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message id="dq.LBLDocumenttype">
+        <source>dq.LBLDocumenttype</source>
+        <translation>Document type</translation>
+    </message>
+    <message id="dq.LBLEnteraccessories">
+        <source>dq.LBLEnteraccessories</source>
+        <translation>Enter the accessory</translation>
+    </message>
+    <message id="dq.LBLEnteraccessoriestype">
+        <source>dq.LBLEnteraccessoriestype</source>
+        <translation>Enter the accessory type</translation>
     </message>
     <message id="dq.LBLEnterdescriptionstep1">
         <source>dq.LBLEnterdescriptionstep1</source>
         <translation>Enter the description of the planned application</translation>
+    </message>
+    <message id="dq.LBLEnterthedocumenttype">
+        <source>dq.LBLEnterthedocumenttype</source>
+        <translation>Enter the document type</translation>
+    </message>
+    <message id="dq.LBLFrom">
+        <source>dq.LBLFrom</source>
+        <translation>From</translation>
+    </message>
+    <message id="dq.LBLOtherDocumentations">
+        <source>dq.LBLOtherDocumentations</source>
+        <translation>Other documentation</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforAccessories">
+        <source>dq.LBLPleaseprovideinputforAccessories</source>
+        <translation>Please provide input for accessories</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforDocumenttype">
+        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
+        <translation>Please provide input for document type</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforaccessorytype">
+        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
+        <translation>Please provide input for accessory type</translation>
+    </message>
+    <message id="dq.LBLPrinter">
+        <source>dq.LBLPrinter</source>
+        <translation>Printer</translation>
+    </message>
+    <message id="dq.LBLProvisionLoanUnits">
+        <source>dq.LBLProvisionLoanUnits</source>
+        <translation>Provision of loan units</translation>
+    </message>
+    <message id="dq.LBLQualification">
+        <source>dq.LBLQualification</source>
+        <translation>Qualification</translation>
+    </message>
+    <message id="dq.LBLReviewersname">
+        <source>dq.LBLReviewersname</source>
+        <translation>Reviewer's name</translation>
+    </message>
+    <message id="dq.LBLServiceperformance">
+        <source>dq.LBLServiceperformance</source>
+        <translation>Service performance</translation>
+    </message>
+    <message id="dq.LBLSharepartslistsincludingprice">
+        <source>dq.LBLSharepartslistsincludingprice</source>
+        <translation>Spare parts lists including prices</translation>
+    </message>
+    <message id="dq.LBLTo">
+        <source>dq.LBLTo</source>
+        <translation>To</translation>
+    </message>
+    <message id="dq.LBLDescriptionstep1">
+        <source>dq.LBLDescriptionstep1</source>
+        <translation>Description of the planned application</translation>
     </message>
     <message id="dq.LBLPleaseprovidedescriptionstep1">
         <source>dq.LBLPleaseprovidedescriptionstep1</source>
@@ -1280,17 +1367,7 @@ signature will be as valid as handwritten signatures</translation>
     <message id="dq.LBLEnterthecalibrate">
         <source>dq.LBLEnterthecalibrate</source>
         <translation>Enter the calibrating method</translation>
-=======
-    <message id="dq.LBLAcceptancedesignqualification">
-        <source>dq.LBLAcceptancedesignqualification</source>
-        <translation>Acceptance of design qualification</translation>
->>>>>>> dq
     </message>
-    <message id="dq.LBLAccessories">
-        <source>dq.LBLAccessories</source>
-        <translation>Accessories</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLEntertheequipmentmanufacturer">
         <source>dq.LBLEntertheequipmentmanufacturer</source>
         <translation>Enter the equipment manufacturer</translation>
@@ -1306,17 +1383,7 @@ signature will be as valid as handwritten signatures</translation>
     <message id="dq.LBLEquipmentweighingplatform">
         <source>dq.LBLEquipmentweighingplatform</source>
         <translation>Weighing platform</translation>
-=======
-    <message id="dq.LBLAccessoriesType">
-        <source>dq.LBLAccessoriesType</source>
-        <translation>Accessory type</translation>
->>>>>>> dq
     </message>
-    <message id="dq.LBLAddAccessories">
-        <source>dq.LBLAddAccessories</source>
-        <translation>Add accessories</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLEnteryourremarks">
         <source>dq.LBLEnteryourremarks</source>
         <translation>Enter your remarks</translation>
@@ -1356,32 +1423,14 @@ signature will be as valid as handwritten signatures</translation>
     <message id="dq.LBLEmergencyservice">
         <source>dq.LBLEmergencyservice</source>
         <translation>Emergency service</translation>
-=======
-    <message id="dq.LBLAdddocumentations">
-        <source>dq.LBLAdddocumentations</source>
-        <translation>Add</translation>
-    </message>
-    <message id="dq.LBLBalanceweighingsystem">
-        <source>dq.LBLBalanceweighingsystem</source>
-        <translation>Balance and weighing system</translation>
->>>>>>> dq
     </message>
     <message id="dq.LBLBriefingequipments">
         <source>dq.LBLBriefingequipments</source>
         <translation>Briefing of the users on the equipment</translation>
     </message>
-<<<<<<< HEAD
-    <message id="dq.LBLSharepartslistsincludingprice">
-        <source>dq.LBLSharepartslistsincludingprice</source>
-        <translation>Spare parts lists including prices</translation>
-    </message>
     <message id="dq.LBLDeterminationofminimuminitialweightPH">
         <source>dq.LBLDeterminationofminimuminitialweightPH</source>
         <translation>Determination of the minimum sample weight as per Ph. Eur.</translation>
-    </message>
-    <message id="dq.LBLProvisionLoanUnits">
-        <source>dq.LBLProvisionLoanUnits</source>
-        <translation>Provision of loan units</translation>
     </message>
     <message id="dq.LBLOtherServicesTypes">
         <source>dq.LBLOtherServicesTypes</source>
@@ -1394,114 +1443,14 @@ signature will be as valid as handwritten signatures</translation>
     <message id="dq.LBLChooseyourtypedocumentations">
         <source>dq.LBLChooseyourtypedocumentations</source>
         <translation>Choose the types of documentation</translation>
-=======
-    <message id="dq.LBLCEmarking">
-        <source>dq.LBLCEmarking</source>
-        <translation>CE marking</translation>
-    </message>
-    <message id="dq.LBLChooseyourserviceprovider">
-        <source>dq.LBLChooseyourserviceprovider</source>
-        <translation>Choose the services of your service provider</translation>
-    </message>
-    <message id="dq.LBLChooseyourtypedocumentations">
-        <source>dq.LBLChooseyourtypedocumentations</source>
-        <translation>Choose your type of documentation</translation>
-    </message>
-    <message id="dq.LBLDQgetstarted">
-        <source>dq.LBLDQgetstarted</source>
-        <translation>Get started</translation>
-    </message>
-    <message id="dq.LBLDQskipped">
-        <source>dq.LBLDQskipped</source>
-        <translation>Skip</translation>
-    </message>
-    <message id="dq.LBLDQstartedpopup">
-        <source>dq.LBLDQstartedpopup</source>
-        <translation>Design qualification</translation>
-    </message>
-    <message id="dq.LBLDQstartedpopuptext">
-        <source>dq.LBLDQstartedpopuptext</source>
-        <translation>Do you want to start the design qualification?</translation>
->>>>>>> dq
-    </message>
-    <message id="dq.LBLDakkScalibrationcertificates">
-        <source>dq.LBLDakkScalibrationcertificates</source>
-        <translation>DAkkS calibration certificates</translation>
-    </message>
-<<<<<<< HEAD
-    <message id="dq.LBLQualification">
-        <source>dq.LBLQualification</source>
-        <translation>Qualification</translation>
-    </message>
-    <message id="dq.LBLCEmarking">
-        <source>dq.LBLCEmarking</source>
-        <translation>CE marking</translation>
     </message>
     <message id="dq.LBLQualificationdocuments">
         <source>dq.LBLQualificationdocuments</source>
         <translation>Qualification documents</translation>
     </message>
-    <message id="dq.LBLOtherDocumentations">
-        <source>dq.LBLOtherDocumentations</source>
-        <translation>Other documentation</translation>
-    </message>
     <message id="dq.LBLAdddocumentations">
         <source>dq.LBLAdddocumentations</source>
         <translation>Add documentation</translation>
-=======
-    <message id="dq.LBLDecisionbalance">
-        <source>dq.LBLDecisionbalance</source>
-        <translation>Decision for a balance</translation>
-    </message>
-    <message id="dq.LBLDensitydeterminationset">
-        <source>dq.LBLDensitydeterminationset</source>
-        <translation>Density determination set</translation>
-    </message>
-    <message id="dq.LBLDescriptionReference">
-        <source>dq.LBLDescriptionReference</source>
-        <translation>Please refer the attached specification sheet for more details.</translation>
-    </message>
-    <message id="dq.LBLDescriptionstep1">
-        <source>dq.LBLDescriptionstep1</source>
-        <translation>Description of planned application</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationskipped1">
-        <source>dq.LBLDesignqualificationskipped1</source>
-        <translation>Design qualification has been</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationskipped2">
-        <source>dq.LBLDesignqualificationskipped2</source>
-        <translation>successfully skipped</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationsuccess1">
-        <source>dq.LBLDesignqualificationsuccess1</source>
-        <translation>Design qualification has been</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationsuccess2">
-        <source>dq.LBLDesignqualificationsuccess2</source>
-        <translation>successfully completed</translation>
-    </message>
-    <message id="dq.LBLDeterminationUSP">
-        <source>dq.LBLDeterminationUSP</source>
-        <translation>Determination of the minimum initial weight as per USP</translation>
-    </message>
-    <message id="dq.LBLDeterminationofminimuminitialweightPH">
-        <source>dq.LBLDeterminationofminimuminitialweightPH</source>
-        <translation>Determination of the minimum initial weight as per Ph. Eur.</translation>
-    </message>
-    <message id="dq.LBLDocumentation">
-        <source>dq.LBLDocumentation</source>
-        <translation>Documentation</translation>
->>>>>>> dq
-    </message>
-    <message id="dq.LBLDocumenttype">
-        <source>dq.LBLDocumenttype</source>
-        <translation>Document type</translation>
-    </message>
-<<<<<<< HEAD
-    <message id="dq.LBLEnterthedocumenttype">
-        <source>dq.LBLEnterthedocumenttype</source>
-        <translation>Enter the document type</translation>
     </message>
     <message id="dq.LBLApplicationName">
         <source>dq.LBLApplicationName</source>
@@ -1774,25 +1723,7 @@ signature will be as valid as handwritten signatures</translation>
     <message id="dq.LBLAddinterface">
         <source>dq.LBLAddinterface</source>
         <translation>Add interface</translation>
-=======
-    <message id="dq.LBLDqstep5description">
-        <source>dq.LBLDqstep5description</source>
-        <translation>Decide on the balance that meets the requirements described above.</translation>
     </message>
-    <message id="dq.LBLEmergencyservice">
-        <source>dq.LBLEmergencyservice</source>
-        <translation>Emergency service</translation>
->>>>>>> dq
-    </message>
-    <message id="dq.LBLEnteraccessories">
-        <source>dq.LBLEnteraccessories</source>
-        <translation>Enter the accessory</translation>
-    </message>
-    <message id="dq.LBLEnteraccessoriestype">
-        <source>dq.LBLEnteraccessoriestype</source>
-        <translation>Enter the accessory type</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLDescriptionplannedapplication">
         <source>dq.LBLDescriptionplannedapplication</source>
         <translation>Description of the planned application</translation>
@@ -1817,10 +1748,6 @@ signature will be as valid as handwritten signatures</translation>
         <source>dq.LBLBalanceweighingsystem</source>
         <translation>Balance / weighing system</translation>
     </message>
-    <message id="dq.LBLServiceperformance">
-        <source>dq.LBLServiceperformance</source>
-        <translation>Service performance</translation>
-    </message>
     <message id="dq.LBLDecisionbalance">
         <source>dq.LBLDecisionbalance</source>
         <translation>Decision for the balance</translation>
@@ -1828,10 +1755,6 @@ signature will be as valid as handwritten signatures</translation>
     <message id="dq.LBLAcceptancedesignqualification">
         <source>dq.LBLAcceptancedesignqualification</source>
         <translation>Acceptance of the design qualification</translation>
-    </message>
-    <message id="dq.LBLDocumentation">
-        <source>dq.LBLDocumentation</source>
-        <translation>Documentation</translation>
     </message>
     <message id="dq.LBLReviewerssignatureforqualificationteam">
         <source>dq.LBLReviewerssignatureforqualificationteam</source>
@@ -1844,10 +1767,6 @@ signature will be as valid as handwritten signatures</translation>
     <message id="dq.LBLReviewedandpassedby">
         <source>dq.LBLReviewedandpassedby</source>
         <translation>Reviewed and passed by</translation>
-    </message>
-    <message id="dq.LBLReviewersname">
-        <source>dq.LBLReviewersname</source>
-        <translation>Reviewer's name</translation>
     </message>
     <message id="dq.LBLRevieweddate">
         <source>dq.LBLRevieweddate</source>
@@ -1933,10 +1852,6 @@ signature will be as valid as handwritten signatures</translation>
         <source>dq.LBLPleaseprovideinputforServiceType</source>
         <translation>Please provide input for service type</translation>
     </message>
-    <message id="dq.LBLPleaseprovideinputforDocumenttype">
-        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
-        <translation>Please provide input for document type</translation>
-    </message>
     <message id="dq.LBLPleaseprovideinputforEntertheweighingrange">
         <source>dq.LBLPleaseprovideinputforEntertheweighingrange</source>
         <translation>Please provide input for enter the weighing range</translation>
@@ -1944,157 +1859,7 @@ signature will be as valid as handwritten signatures</translation>
     <message id="dq.LBLSupplyvoltage">
         <source>dq.LBLSupplyvoltage</source>
         <translation>Supply voltage</translation>
-=======
-    <message id="dq.LBLEnterdescriptionstep1">
-        <source>dq.LBLEnterdescriptionstep1</source>
-        <translation>Enter the description of the planned application</translation>
     </message>
-    <message id="dq.LBLEnterplatformheight">
-        <source>dq.LBLEnterplatformheight</source>
-        <translation>Enter the weighing platform</translation>
-    </message>
-    <message id="dq.LBLEnterservicetype">
-        <source>dq.LBLEnterservicetype</source>
-        <translation>Enter the service type</translation>
-    </message>
-    <message id="dq.LBLEnterthedocumenttype">
-        <source>dq.LBLEnterthedocumenttype</source>
-        <translation>Enter the document type</translation>
-    </message>
-    <message id="dq.LBLEntertheequipmentmanufacturer">
-        <source>dq.LBLEntertheequipmentmanufacturer</source>
-        <translation>Equipment manufacturer</translation>
-    </message>
-    <message id="dq.LBLEntrUploadDescription">
-        <source>dq.LBLEntrUploadDescription</source>
-        <translation>Attach a specification sheet</translation>
-    </message>
-    <message id="dq.LBLEquipmentMaintenanceContracts">
-        <source>dq.LBLEquipmentMaintenanceContracts</source>
-        <translation>Equipment maintenance and maintenance contracts</translation>
-    </message>
-    <message id="dq.LBLEquipmentQualification">
-        <source>dq.LBLEquipmentQualification</source>
-        <translation>Equipment qualification</translation>
-    </message>
-    <message id="dq.LBLEquipmentweighingplatform">
-        <source>dq.LBLEquipmentweighingplatform</source>
-        <translation>Weighing platform</translation>
->>>>>>> dq
-    </message>
-    <message id="dq.LBLFrom">
-        <source>dq.LBLFrom</source>
-        <translation>From</translation>
-    </message>
-    <message id="dq.LBLHandfootswitch">
-        <source>dq.LBLHandfootswitch</source>
-        <translation>Hand or foot switch</translation>
-    </message>
-    <message id="dq.LBLIssueOfDaaks">
-        <source>dq.LBLIssueOfDaaks</source>
-        <translation>Issue of DAkkS calibration certificates</translation>
-    </message>
-    <message id="dq.LBLOnsitetestservice">
-        <source>dq.LBLOnsitetestservice</source>
-        <translation>On-site test service</translation>
-    </message>
-    <message id="dq.LBLOtherDocumentations">
-        <source>dq.LBLOtherDocumentations</source>
-        <translation>Other documentation</translation>
-    </message>
-    <message id="dq.LBLOtherServicesTypes">
-        <source>dq.LBLOtherServicesTypes</source>
-        <translation>Other services</translation>
-    </message>
-    <message id="dq.LBLPleaseprovidedescriptionstep1">
-        <source>dq.LBLPleaseprovidedescriptionstep1</source>
-        <translation>Please provide the description of planned application</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforAccessories">
-        <source>dq.LBLPleaseprovideinputforAccessories</source>
-        <translation>Please provide input for accessories</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforDocumenttype">
-        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
-        <translation>Please provide input for document type</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforEntertheequipmentmanufacturer">
-        <source>dq.LBLPleaseprovideinputforEntertheequipmentmanufacturer</source>
-        <translation>Please provide input for enter the equipment manufacturer</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforModelEquipmenttype">
-        <source>dq.LBLPleaseprovideinputforModelEquipmenttype</source>
-        <translation>Please provide input for enter the equipment type</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforServiceType">
-        <source>dq.LBLPleaseprovideinputforServiceType</source>
-        <translation>Please provide input for service type</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforaccessorytype">
-        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
-        <translation>Please provide input for accessory type</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputtypeOfdocumentation">
-        <source>dq.LBLPleaseprovideinputtypeOfdocumentation</source>
-        <translation>Please provide input for type of documentation</translation>
-    </message>
-    <message id="dq.LBLPrinter">
-        <source>dq.LBLPrinter</source>
-        <translation>Printer</translation>
-    </message>
-    <message id="dq.LBLProvisionLoanUnits">
-        <source>dq.LBLProvisionLoanUnits</source>
-        <translation>Provision of loan units</translation>
-    </message>
-    <message id="dq.LBLQualification">
-        <source>dq.LBLQualification</source>
-        <translation>Qualification</translation>
-    </message>
-    <message id="dq.LBLQualificationdocuments">
-        <source>dq.LBLQualificationdocuments</source>
-        <translation>Qualification documents</translation>
-    </message>
-    <message id="dq.LBLRequestreview">
-        <source>dq.LBLRequestreview</source>
-        <translation>Request review</translation>
-    </message>
-    <message id="dq.LBLReviewedandpassedby">
-        <source>dq.LBLReviewedandpassedby</source>
-        <translation>Reviewed and passed by</translation>
-    </message>
-    <message id="dq.LBLRevieweddate">
-        <source>dq.LBLRevieweddate</source>
-        <translation>Reviewed date</translation>
-    </message>
-    <message id="dq.LBLReviewersname">
-        <source>dq.LBLReviewersname</source>
-        <translation>Reviewer's name</translation>
-    </message>
-    <message id="dq.LBLSeconddisplay">
-        <source>dq.LBLSeconddisplay</source>
-        <translation>Second display</translation>
-    </message>
-    <message id="dq.LBLServiceperformance">
-        <source>dq.LBLServiceperformance</source>
-        <translation>Service performance</translation>
-    </message>
-    <message id="dq.LBLServicetype">
-        <source>dq.LBLServicetype</source>
-        <translation>Service type</translation>
-    </message>
-    <message id="dq.LBLSharepartslistsincludingprice">
-        <source>dq.LBLSharepartslistsincludingprice</source>
-        <translation>Spare parts lists including prices</translation>
-    </message>
-    <message id="dq.LBLTemperatureoperativerange">
-        <source>dq.LBLTemperatureoperativerange</source>
-        <translation>Temperature operative range</translation>
-    </message>
-    <message id="dq.LBLTo">
-        <source>dq.LBLTo</source>
-        <translation>To</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLSupplyfrequency">
         <source>dq.LBLSupplyfrequency</source>
         <translation>Supply frequency</translation>
@@ -2106,14 +1871,6 @@ signature will be as valid as handwritten signatures</translation>
     <message id="dq.LBLPleaseprovideinputforTechnicalfeature">
         <source>dq.LBLPleaseprovideinputforTechnicalfeature</source>
         <translation>Please provide input for technical feature</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforAccessories">
-        <source>dq.LBLPleaseprovideinputforAccessories</source>
-        <translation>Please provide input for accessories</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforaccessorytype">
-        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
-        <translation>Please provide input for accessory type</translation>
     </message>
     <message id="dq.LBLPleaseprovideinputforInterface">
         <source>dq.LBLPleaseprovideinputforInterface</source>
@@ -2186,10 +1943,6 @@ signature will be as valid as handwritten signatures</translation>
     <message id="dq.LBLPleaseprovideinputforWeighingplatformheight">
         <source>dq.LBLPleaseprovideinputforWeighingplatformheight</source>
         <translation>Please provide input for weighing platform height</translation>
-    </message>
-    <message id="dq.LBLAccessoriesType">
-        <source>dq.LBLAccessoriesType</source>
-        <translation>Accessory type</translation>
     </message>
     <message id="dq.LBLPleaseprovideinputfortechnicalfeatures">
         <source>dq.LBLPleaseprovideinputfortechnicalfeatures</source>
@@ -2299,10 +2052,6 @@ signature will be as valid as handwritten signatures</translation>
         <source>dq.LBLDescriptionReference</source>
         <translation>Please refer the attached specification sheet for more details.</translation>
     </message>
-    <message id="dq.LBLPrinter">
-        <source>dq.LBLPrinter</source>
-        <translation>Printer</translation>
-    </message>
     <message id="dq.LBLSeconddisplay">
         <source>dq.LBLSeconddisplay</source>
         <translation>Second display</translation>
@@ -2326,6 +2075,14 @@ signature will be as valid as handwritten signatures</translation>
     <message id="dq.LBLAsPer">
         <source>dq.LBLAsPer</source>
         <translation>As per Ph. Eur. 2.1.7</translation>
+    </message>
+    <message id="iq.LBLEnterTheRemarks">
+        <source>iq.LBLEnterTheRemarks</source>
+        <translation>Enter the remarks</translation>
+    </message>
+    <message id="iq.LBLRemarks">
+        <source>iq.LBLRemarks</source>
+        <translation>Remarks</translation>
     </message>
     <message id="iq.LBLDeliveryBill">
         <source>iq.LBLDeliveryBill</source>
@@ -2483,10 +2240,6 @@ signature will be as valid as handwritten signatures</translation>
         <source>iq.LBLIsMainFrequencyWithinInstallationOrOperation</source>
         <translation>Is the mains frequency within the installation / operating instructions?</translation>
     </message>
-    <message id="iq.LBLEnterTheRemarks">
-        <source>iq.LBLEnterTheRemarks</source>
-        <translation>Enter the remarks</translation>
-    </message>
     <message id="iq.LBLIsInterfaceParametersSetFitPeripherals">
         <source>iq.LBLIsInterfaceParametersSetFitPeripherals</source>
         <translation>Are the interface parameters set to fit the peripherals?</translation>
@@ -2522,10 +2275,6 @@ signature will be as valid as handwritten signatures</translation>
     <message id="iq.LBLIsInstallationBalancePerInstallations">
         <source>iq.LBLIsInstallationBalancePerInstallations</source>
         <translation>Has the balance been installed as per the installation instructions?</translation>
-    </message>
-    <message id="iq.LBLRemarks">
-        <source>iq.LBLRemarks</source>
-        <translation>Remarks</translation>
     </message>
     <message id="iq.LBLPerformedDate">
         <source>iq.LBLPerformedDate</source>
@@ -2634,17 +2383,11 @@ signature will be as valid as handwritten signatures</translation>
     <message id="iq.LBLQualificationTeam">
         <source>iq.LBLQualificationTeam</source>
         <translation>Qualification team</translation>
-=======
-    <message id="dq.LBLUploadDescription">
-        <source>dq.LBLUploadDescription</source>
-        <translation>Specification sheet</translation>
->>>>>>> dq
     </message>
     <message id="iq.LBLCreatedandtestedby">
         <source>iq.LBLCreatedandtestedby</source>
         <translation>Created and tested by</translation>
     </message>
-<<<<<<< HEAD
     <message id="iq.LBLEnterTheAuthorName">
         <source>iq.LBLEnterTheAuthorName</source>
         <translation>Enter the author's name</translation>
@@ -3974,16 +3717,6 @@ signature will be as valid as handwritten signatures</translation>
         <source>oq.LBLPleaseprovideinputfordetailsofreservation</source>
         <translation>Please provide input for Details of reservation</translation>
     </message>
-=======
-    <message id="iq.LBLEnterTheRemarks">
-        <source>iq.LBLEnterTheRemarks</source>
-        <translation>Enter the remarks</translation>
-    </message>
-    <message id="iq.LBLRemarks">
-        <source>iq.LBLRemarks</source>
-        <translation>Remarks</translation>
-    </message>
->>>>>>> dq
     <message id="oq.LBLPLeaseclickonthe">
         <source>oq.LBLPLeaseclickonthe</source>
         <translation>Please click on the</translation>

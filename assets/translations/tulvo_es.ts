@@ -1252,18 +1252,105 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>dashboard.LBLClose</source>
         <translation>Cerrar</translation>
     </message>
-<<<<<<< HEAD
     <message id="dashboard.LBLUnreadableOfflineLogbooks">
         <source>dashboard.LBLUnreadableOfflineLogbooks</source>
         <translation>Libros de registro guardados sin conexión que no se han podido leer y no se muestran: %1</translation>
     </message>
-    <message id="dq.LBLDescriptionstep1">
-        <source>dq.LBLDescriptionstep1</source>
-        <translation>Descripción de la aplicación prevista</translation>
+    <message id="dq.LBLAccessories">
+        <source>dq.LBLAccessories</source>
+        <translation>Accesorios</translation>
+    </message>
+    <message id="dq.LBLAccessoriesType">
+        <source>dq.LBLAccessoriesType</source>
+        <translation>Tipo de accesorio</translation>
+    </message>
+    <message id="dq.LBLAddAccessories">
+        <source>dq.LBLAddAccessories</source>
+        <translation>Añadir accesorios</translation>
+    </message>
+    <message id="dq.LBLCEmarking">
+        <source>dq.LBLCEmarking</source>
+        <translation>Marcado CE</translation>
+    </message>
+    <message id="dq.LBLDakkScalibrationcertificates">
+        <source>dq.LBLDakkScalibrationcertificates</source>
+        <translation>Certificados de calibración DAkkS</translation>
+    </message>
+    <message id="dq.LBLDocumentation">
+        <source>dq.LBLDocumentation</source>
+        <translation>Documentación</translation>
+    </message>
+    <message id="dq.LBLDocumenttype">
+        <source>dq.LBLDocumenttype</source>
+        <translation>Tipo de documento</translation>
+    </message>
+    <message id="dq.LBLEnteraccessories">
+        <source>dq.LBLEnteraccessories</source>
+        <translation>Introduzca el accesorio</translation>
+    </message>
+    <message id="dq.LBLEnteraccessoriestype">
+        <source>dq.LBLEnteraccessoriestype</source>
+        <translation>Introduzca el tipo de accesorio</translation>
     </message>
     <message id="dq.LBLEnterdescriptionstep1">
         <source>dq.LBLEnterdescriptionstep1</source>
         <translation>Introduzca la descripción de la aplicación prevista</translation>
+    </message>
+    <message id="dq.LBLEnterthedocumenttype">
+        <source>dq.LBLEnterthedocumenttype</source>
+        <translation>Introduzca el tipo de documento</translation>
+    </message>
+    <message id="dq.LBLFrom">
+        <source>dq.LBLFrom</source>
+        <translation>Desde</translation>
+    </message>
+    <message id="dq.LBLOtherDocumentations">
+        <source>dq.LBLOtherDocumentations</source>
+        <translation>Otra documentación</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforAccessories">
+        <source>dq.LBLPleaseprovideinputforAccessories</source>
+        <translation>Indique los accesorios</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforDocumenttype">
+        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
+        <translation>Indique el tipo de documento</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforaccessorytype">
+        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
+        <translation>Indique el tipo de accesorio</translation>
+    </message>
+    <message id="dq.LBLPrinter">
+        <source>dq.LBLPrinter</source>
+        <translation>Impresora</translation>
+    </message>
+    <message id="dq.LBLProvisionLoanUnits">
+        <source>dq.LBLProvisionLoanUnits</source>
+        <translation>Suministro de equipos de préstamo</translation>
+    </message>
+    <message id="dq.LBLQualification">
+        <source>dq.LBLQualification</source>
+        <translation>Cualificación</translation>
+    </message>
+    <message id="dq.LBLReviewersname">
+        <source>dq.LBLReviewersname</source>
+        <translation>Nombre del revisor</translation>
+    </message>
+    <message id="dq.LBLServiceperformance">
+        <source>dq.LBLServiceperformance</source>
+        <translation>Prestación de servicios</translation>
+    </message>
+    <message id="dq.LBLSharepartslistsincludingprice">
+        <source>dq.LBLSharepartslistsincludingprice</source>
+        <translation>Listas de repuestos con precios</translation>
+    </message>
+    <message id="dq.LBLTo">
+        <source>dq.LBLTo</source>
+        <translation>Hasta</translation>
+    </message>
+    <message id="dq.LBLDescriptionstep1">
+        <source>dq.LBLDescriptionstep1</source>
+        <translation>Descripción de la aplicación prevista</translation>
     </message>
     <message id="dq.LBLPleaseprovidedescriptionstep1">
         <source>dq.LBLPleaseprovidedescriptionstep1</source>
@@ -1284,17 +1371,7 @@ firma tenga la misma validez que una firma manuscrita</translation>
     <message id="dq.LBLEnterthecalibrate">
         <source>dq.LBLEnterthecalibrate</source>
         <translation>Introduzca el método de calibración</translation>
-=======
-    <message id="dq.LBLAcceptancedesignqualification">
-        <source>dq.LBLAcceptancedesignqualification</source>
-        <translation>Aceptación de la cualificación de diseño</translation>
->>>>>>> dq
     </message>
-    <message id="dq.LBLAccessories">
-        <source>dq.LBLAccessories</source>
-        <translation>Accesorios</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLEntertheequipmentmanufacturer">
         <source>dq.LBLEntertheequipmentmanufacturer</source>
         <translation>Introduzca el fabricante del equipo</translation>
@@ -1310,17 +1387,7 @@ firma tenga la misma validez que una firma manuscrita</translation>
     <message id="dq.LBLEquipmentweighingplatform">
         <source>dq.LBLEquipmentweighingplatform</source>
         <translation>Plataforma de pesaje</translation>
-=======
-    <message id="dq.LBLAccessoriesType">
-        <source>dq.LBLAccessoriesType</source>
-        <translation>Tipo de accesorio</translation>
->>>>>>> dq
     </message>
-    <message id="dq.LBLAddAccessories">
-        <source>dq.LBLAddAccessories</source>
-        <translation>Añadir accesorios</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLEnteryourremarks">
         <source>dq.LBLEnteryourremarks</source>
         <translation>Introduzca sus observaciones</translation>
@@ -1365,17 +1432,9 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>dq.LBLBriefingequipments</source>
         <translation>Instrucción de los usuarios sobre el equipo</translation>
     </message>
-    <message id="dq.LBLSharepartslistsincludingprice">
-        <source>dq.LBLSharepartslistsincludingprice</source>
-        <translation>Listas de repuestos con precios</translation>
-    </message>
     <message id="dq.LBLDeterminationofminimuminitialweightPH">
         <source>dq.LBLDeterminationofminimuminitialweightPH</source>
         <translation>Determinación de la pesada mínima según Ph. Eur.</translation>
-    </message>
-    <message id="dq.LBLProvisionLoanUnits">
-        <source>dq.LBLProvisionLoanUnits</source>
-        <translation>Suministro de equipos de préstamo</translation>
     </message>
     <message id="dq.LBLOtherServicesTypes">
         <source>dq.LBLOtherServicesTypes</source>
@@ -1389,125 +1448,13 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>dq.LBLChooseyourtypedocumentations</source>
         <translation>Seleccione los tipos de documentación</translation>
     </message>
-    <message id="dq.LBLDakkScalibrationcertificates">
-        <source>dq.LBLDakkScalibrationcertificates</source>
-        <translation>Certificados de calibración DAkkS</translation>
-    </message>
-    <message id="dq.LBLQualification">
-        <source>dq.LBLQualification</source>
-        <translation>Cualificación</translation>
-=======
-    <message id="dq.LBLAdddocumentations">
-        <source>dq.LBLAdddocumentations</source>
-        <translation>Añadir</translation>
-    </message>
-    <message id="dq.LBLBalanceweighingsystem">
-        <source>dq.LBLBalanceweighingsystem</source>
-        <translation>Balanza y sistema de pesaje</translation>
-    </message>
-    <message id="dq.LBLBriefingequipments">
-        <source>dq.LBLBriefingequipments</source>
-        <translation>Instrucción de los usuarios en el equipo</translation>
->>>>>>> dq
-    </message>
-    <message id="dq.LBLCEmarking">
-        <source>dq.LBLCEmarking</source>
-        <translation>Marcado CE</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLQualificationdocuments">
         <source>dq.LBLQualificationdocuments</source>
         <translation>Documentos de cualificación</translation>
     </message>
-    <message id="dq.LBLOtherDocumentations">
-        <source>dq.LBLOtherDocumentations</source>
-        <translation>Otra documentación</translation>
-    </message>
     <message id="dq.LBLAdddocumentations">
         <source>dq.LBLAdddocumentations</source>
         <translation>Añadir documentación</translation>
-=======
-    <message id="dq.LBLChooseyourserviceprovider">
-        <source>dq.LBLChooseyourserviceprovider</source>
-        <translation>Elija los servicios de su proveedor</translation>
-    </message>
-    <message id="dq.LBLChooseyourtypedocumentations">
-        <source>dq.LBLChooseyourtypedocumentations</source>
-        <translation>Elija el tipo de documentación</translation>
-    </message>
-    <message id="dq.LBLDQgetstarted">
-        <source>dq.LBLDQgetstarted</source>
-        <translation>Empezar</translation>
-    </message>
-    <message id="dq.LBLDQskipped">
-        <source>dq.LBLDQskipped</source>
-        <translation>Omitir</translation>
-    </message>
-    <message id="dq.LBLDQstartedpopup">
-        <source>dq.LBLDQstartedpopup</source>
-        <translation>Cualificación de diseño</translation>
-    </message>
-    <message id="dq.LBLDQstartedpopuptext">
-        <source>dq.LBLDQstartedpopuptext</source>
-        <translation>¿Desea iniciar la cualificación de diseño?</translation>
-    </message>
-    <message id="dq.LBLDakkScalibrationcertificates">
-        <source>dq.LBLDakkScalibrationcertificates</source>
-        <translation>Certificados de calibración DAkkS</translation>
-    </message>
-    <message id="dq.LBLDecisionbalance">
-        <source>dq.LBLDecisionbalance</source>
-        <translation>Decisión por una balanza</translation>
-    </message>
-    <message id="dq.LBLDensitydeterminationset">
-        <source>dq.LBLDensitydeterminationset</source>
-        <translation>Kit de determinación de densidad</translation>
-    </message>
-    <message id="dq.LBLDescriptionReference">
-        <source>dq.LBLDescriptionReference</source>
-        <translation>Consulte la hoja de especificaciones adjunta para más detalles.</translation>
-    </message>
-    <message id="dq.LBLDescriptionstep1">
-        <source>dq.LBLDescriptionstep1</source>
-        <translation>Descripción de la aplicación prevista</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationskipped1">
-        <source>dq.LBLDesignqualificationskipped1</source>
-        <translation>La cualificación de diseño se ha</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationskipped2">
-        <source>dq.LBLDesignqualificationskipped2</source>
-        <translation>omitido correctamente</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationsuccess1">
-        <source>dq.LBLDesignqualificationsuccess1</source>
-        <translation>La cualificación de diseño se ha</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationsuccess2">
-        <source>dq.LBLDesignqualificationsuccess2</source>
-        <translation>completado correctamente</translation>
-    </message>
-    <message id="dq.LBLDeterminationUSP">
-        <source>dq.LBLDeterminationUSP</source>
-        <translation>Determinación del peso mínimo según USP</translation>
-    </message>
-    <message id="dq.LBLDeterminationofminimuminitialweightPH">
-        <source>dq.LBLDeterminationofminimuminitialweightPH</source>
-        <translation>Determinación del peso mínimo según Ph. Eur.</translation>
-    </message>
-    <message id="dq.LBLDocumentation">
-        <source>dq.LBLDocumentation</source>
-        <translation>Documentación</translation>
->>>>>>> dq
-    </message>
-    <message id="dq.LBLDocumenttype">
-        <source>dq.LBLDocumenttype</source>
-        <translation>Tipo de documento</translation>
-    </message>
-<<<<<<< HEAD
-    <message id="dq.LBLEnterthedocumenttype">
-        <source>dq.LBLEnterthedocumenttype</source>
-        <translation>Introduzca el tipo de documento</translation>
     </message>
     <message id="dq.LBLApplicationName">
         <source>dq.LBLApplicationName</source>
@@ -1776,25 +1723,7 @@ firma tenga la misma validez que una firma manuscrita</translation>
     <message id="dq.LBLAddinterface">
         <source>dq.LBLAddinterface</source>
         <translation>Añadir interfaz</translation>
-=======
-    <message id="dq.LBLDqstep5description">
-        <source>dq.LBLDqstep5description</source>
-        <translation>Decida la balanza que cumple los requisitos descritos.</translation>
     </message>
-    <message id="dq.LBLEmergencyservice">
-        <source>dq.LBLEmergencyservice</source>
-        <translation>Servicio de emergencia</translation>
->>>>>>> dq
-    </message>
-    <message id="dq.LBLEnteraccessories">
-        <source>dq.LBLEnteraccessories</source>
-        <translation>Introduzca el accesorio</translation>
-    </message>
-    <message id="dq.LBLEnteraccessoriestype">
-        <source>dq.LBLEnteraccessoriestype</source>
-        <translation>Introduzca el tipo de accesorio</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLDescriptionplannedapplication">
         <source>dq.LBLDescriptionplannedapplication</source>
         <translation>Descripción de la aplicación prevista</translation>
@@ -1819,10 +1748,6 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>dq.LBLBalanceweighingsystem</source>
         <translation>Balanza / sistema de pesaje</translation>
     </message>
-    <message id="dq.LBLServiceperformance">
-        <source>dq.LBLServiceperformance</source>
-        <translation>Prestación de servicios</translation>
-    </message>
     <message id="dq.LBLDecisionbalance">
         <source>dq.LBLDecisionbalance</source>
         <translation>Decisión sobre la balanza</translation>
@@ -1830,10 +1755,6 @@ firma tenga la misma validez que una firma manuscrita</translation>
     <message id="dq.LBLAcceptancedesignqualification">
         <source>dq.LBLAcceptancedesignqualification</source>
         <translation>Aceptación de la cualificación del diseño</translation>
-    </message>
-    <message id="dq.LBLDocumentation">
-        <source>dq.LBLDocumentation</source>
-        <translation>Documentación</translation>
     </message>
     <message id="dq.LBLReviewerssignatureforqualificationteam">
         <source>dq.LBLReviewerssignatureforqualificationteam</source>
@@ -1846,10 +1767,6 @@ firma tenga la misma validez que una firma manuscrita</translation>
     <message id="dq.LBLReviewedandpassedby">
         <source>dq.LBLReviewedandpassedby</source>
         <translation>Revisado y aprobado por</translation>
-    </message>
-    <message id="dq.LBLReviewersname">
-        <source>dq.LBLReviewersname</source>
-        <translation>Nombre del revisor</translation>
     </message>
     <message id="dq.LBLRevieweddate">
         <source>dq.LBLRevieweddate</source>
@@ -1894,43 +1811,6 @@ firma tenga la misma validez que una firma manuscrita</translation>
     <message id="dq.LBLTemperatureoperativerange">
         <source>dq.LBLTemperatureoperativerange</source>
         <translation>Rango de temperatura de funcionamiento</translation>
-=======
-    <message id="dq.LBLEnterdescriptionstep1">
-        <source>dq.LBLEnterdescriptionstep1</source>
-        <translation>Introduzca la descripción de la aplicación prevista</translation>
-    </message>
-    <message id="dq.LBLEnterplatformheight">
-        <source>dq.LBLEnterplatformheight</source>
-        <translation>Introduzca la plataforma de pesaje</translation>
-    </message>
-    <message id="dq.LBLEnterservicetype">
-        <source>dq.LBLEnterservicetype</source>
-        <translation>Introduzca el tipo de servicio</translation>
-    </message>
-    <message id="dq.LBLEnterthedocumenttype">
-        <source>dq.LBLEnterthedocumenttype</source>
-        <translation>Introduzca el tipo de documento</translation>
-    </message>
-    <message id="dq.LBLEntertheequipmentmanufacturer">
-        <source>dq.LBLEntertheequipmentmanufacturer</source>
-        <translation>Fabricante del equipo</translation>
-    </message>
-    <message id="dq.LBLEntrUploadDescription">
-        <source>dq.LBLEntrUploadDescription</source>
-        <translation>Adjunte una hoja de especificaciones</translation>
-    </message>
-    <message id="dq.LBLEquipmentMaintenanceContracts">
-        <source>dq.LBLEquipmentMaintenanceContracts</source>
-        <translation>Mantenimiento del equipo y contratos de mantenimiento</translation>
-    </message>
-    <message id="dq.LBLEquipmentQualification">
-        <source>dq.LBLEquipmentQualification</source>
-        <translation>Cualificación del equipo</translation>
-    </message>
-    <message id="dq.LBLEquipmentweighingplatform">
-        <source>dq.LBLEquipmentweighingplatform</source>
-        <translation>Plataforma de pesaje</translation>
->>>>>>> dq
     </message>
     <message id="dq.LBLPleaseprovideinputforCreatedDate">
         <source>dq.LBLPleaseprovideinputforCreatedDate</source>
@@ -1972,10 +1852,6 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>dq.LBLPleaseprovideinputforServiceType</source>
         <translation>Indique el tipo de servicio</translation>
     </message>
-    <message id="dq.LBLPleaseprovideinputforDocumenttype">
-        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
-        <translation>Indique el tipo de documento</translation>
-    </message>
     <message id="dq.LBLPleaseprovideinputforEntertheweighingrange">
         <source>dq.LBLPleaseprovideinputforEntertheweighingrange</source>
         <translation>Indique el rango de pesaje</translation>
@@ -1984,119 +1860,6 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>dq.LBLSupplyvoltage</source>
         <translation>Tensión de alimentación</translation>
     </message>
-    <message id="dq.LBLFrom">
-        <source>dq.LBLFrom</source>
-        <translation>Desde</translation>
-    </message>
-    <message id="dq.LBLHandfootswitch">
-        <source>dq.LBLHandfootswitch</source>
-        <translation>Interruptor de mano o pie</translation>
-    </message>
-    <message id="dq.LBLIssueOfDaaks">
-        <source>dq.LBLIssueOfDaaks</source>
-        <translation>Emisión de certificados de calibración DAkkS</translation>
-    </message>
-    <message id="dq.LBLOnsitetestservice">
-        <source>dq.LBLOnsitetestservice</source>
-        <translation>Servicio de pruebas in situ</translation>
-    </message>
-    <message id="dq.LBLOtherDocumentations">
-        <source>dq.LBLOtherDocumentations</source>
-        <translation>Otra documentación</translation>
-    </message>
-    <message id="dq.LBLOtherServicesTypes">
-        <source>dq.LBLOtherServicesTypes</source>
-        <translation>Otros servicios</translation>
-    </message>
-    <message id="dq.LBLPleaseprovidedescriptionstep1">
-        <source>dq.LBLPleaseprovidedescriptionstep1</source>
-        <translation>Indique la descripción de la aplicación prevista</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforAccessories">
-        <source>dq.LBLPleaseprovideinputforAccessories</source>
-        <translation>Indique los accesorios</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforDocumenttype">
-        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
-        <translation>Indique el tipo de documento</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforEntertheequipmentmanufacturer">
-        <source>dq.LBLPleaseprovideinputforEntertheequipmentmanufacturer</source>
-        <translation>Indique el fabricante del equipo</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforModelEquipmenttype">
-        <source>dq.LBLPleaseprovideinputforModelEquipmenttype</source>
-        <translation>Indique el tipo de equipo</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforServiceType">
-        <source>dq.LBLPleaseprovideinputforServiceType</source>
-        <translation>Indique el tipo de servicio</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforaccessorytype">
-        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
-        <translation>Indique el tipo de accesorio</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputtypeOfdocumentation">
-        <source>dq.LBLPleaseprovideinputtypeOfdocumentation</source>
-        <translation>Indique el tipo de documentación</translation>
-    </message>
-    <message id="dq.LBLPrinter">
-        <source>dq.LBLPrinter</source>
-        <translation>Impresora</translation>
-    </message>
-    <message id="dq.LBLProvisionLoanUnits">
-        <source>dq.LBLProvisionLoanUnits</source>
-        <translation>Suministro de equipos de préstamo</translation>
-    </message>
-    <message id="dq.LBLQualification">
-        <source>dq.LBLQualification</source>
-        <translation>Cualificación</translation>
-    </message>
-    <message id="dq.LBLQualificationdocuments">
-        <source>dq.LBLQualificationdocuments</source>
-        <translation>Documentos de cualificación</translation>
-    </message>
-    <message id="dq.LBLRequestreview">
-        <source>dq.LBLRequestreview</source>
-        <translation>Solicitar revisión</translation>
-    </message>
-    <message id="dq.LBLReviewedandpassedby">
-        <source>dq.LBLReviewedandpassedby</source>
-        <translation>Revisado y aprobado por</translation>
-    </message>
-    <message id="dq.LBLRevieweddate">
-        <source>dq.LBLRevieweddate</source>
-        <translation>Fecha de revisión</translation>
-    </message>
-    <message id="dq.LBLReviewersname">
-        <source>dq.LBLReviewersname</source>
-        <translation>Nombre del revisor</translation>
-    </message>
-    <message id="dq.LBLSeconddisplay">
-        <source>dq.LBLSeconddisplay</source>
-        <translation>Segunda pantalla</translation>
-    </message>
-    <message id="dq.LBLServiceperformance">
-        <source>dq.LBLServiceperformance</source>
-        <translation>Prestación de servicios</translation>
-    </message>
-    <message id="dq.LBLServicetype">
-        <source>dq.LBLServicetype</source>
-        <translation>Tipo de servicio</translation>
-    </message>
-    <message id="dq.LBLSharepartslistsincludingprice">
-        <source>dq.LBLSharepartslistsincludingprice</source>
-        <translation>Listas de repuestos con precios</translation>
-    </message>
-    <message id="dq.LBLTemperatureoperativerange">
-        <source>dq.LBLTemperatureoperativerange</source>
-        <translation>Rango de temperatura de funcionamiento</translation>
-    </message>
-    <message id="dq.LBLTo">
-        <source>dq.LBLTo</source>
-        <translation>Hasta</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLSupplyfrequency">
         <source>dq.LBLSupplyfrequency</source>
         <translation>Frecuencia de alimentación</translation>
@@ -2108,14 +1871,6 @@ firma tenga la misma validez que una firma manuscrita</translation>
     <message id="dq.LBLPleaseprovideinputforTechnicalfeature">
         <source>dq.LBLPleaseprovideinputforTechnicalfeature</source>
         <translation>Indique la característica técnica</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforAccessories">
-        <source>dq.LBLPleaseprovideinputforAccessories</source>
-        <translation>Indique los accesorios</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforaccessorytype">
-        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
-        <translation>Indique el tipo de accesorio</translation>
     </message>
     <message id="dq.LBLPleaseprovideinputforInterface">
         <source>dq.LBLPleaseprovideinputforInterface</source>
@@ -2188,10 +1943,6 @@ firma tenga la misma validez que una firma manuscrita</translation>
     <message id="dq.LBLPleaseprovideinputforWeighingplatformheight">
         <source>dq.LBLPleaseprovideinputforWeighingplatformheight</source>
         <translation>Indique la altura de la plataforma de pesaje</translation>
-    </message>
-    <message id="dq.LBLAccessoriesType">
-        <source>dq.LBLAccessoriesType</source>
-        <translation>Tipo de accesorio</translation>
     </message>
     <message id="dq.LBLPleaseprovideinputfortechnicalfeatures">
         <source>dq.LBLPleaseprovideinputfortechnicalfeatures</source>
@@ -2301,10 +2052,6 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>dq.LBLDescriptionReference</source>
         <translation>Consulte la hoja de especificaciones adjunta para más detalles.</translation>
     </message>
-    <message id="dq.LBLPrinter">
-        <source>dq.LBLPrinter</source>
-        <translation>Impresora</translation>
-    </message>
     <message id="dq.LBLSeconddisplay">
         <source>dq.LBLSeconddisplay</source>
         <translation>Segunda pantalla</translation>
@@ -2332,6 +2079,14 @@ firma tenga la misma validez que una firma manuscrita</translation>
     <message id="dq.LBLCalibrateDqstep5description">
         <source>dq.LBLCalibrateDqstep5description</source>
         <translation>Indique el método de calibración y ajuste de la balanza elegida.</translation>
+    </message>
+    <message id="iq.LBLEnterTheRemarks">
+        <source>iq.LBLEnterTheRemarks</source>
+        <translation>Introduzca las observaciones</translation>
+    </message>
+    <message id="iq.LBLRemarks">
+        <source>iq.LBLRemarks</source>
+        <translation>Observaciones</translation>
     </message>
     <message id="iq.LBLDeliveryBill">
         <source>iq.LBLDeliveryBill</source>
@@ -2489,10 +2244,6 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>iq.LBLIsMainFrequencyWithinInstallationOrOperation</source>
         <translation>¿Está la frecuencia de red dentro de lo indicado en las instrucciones de instalación / funcionamiento?</translation>
     </message>
-    <message id="iq.LBLEnterTheRemarks">
-        <source>iq.LBLEnterTheRemarks</source>
-        <translation>Introduzca las observaciones</translation>
-    </message>
     <message id="iq.LBLIsInterfaceParametersSetFitPeripherals">
         <source>iq.LBLIsInterfaceParametersSetFitPeripherals</source>
         <translation>¿Están los parámetros de interfaz ajustados a los periféricos?</translation>
@@ -2528,10 +2279,6 @@ firma tenga la misma validez que una firma manuscrita</translation>
     <message id="iq.LBLIsInstallationBalancePerInstallations">
         <source>iq.LBLIsInstallationBalancePerInstallations</source>
         <translation>¿Se ha instalado la balanza según las instrucciones de instalación?</translation>
-    </message>
-    <message id="iq.LBLRemarks">
-        <source>iq.LBLRemarks</source>
-        <translation>Observaciones</translation>
     </message>
     <message id="iq.LBLPerformedDate">
         <source>iq.LBLPerformedDate</source>
@@ -2640,17 +2387,11 @@ firma tenga la misma validez que una firma manuscrita</translation>
     <message id="iq.LBLQualificationTeam">
         <source>iq.LBLQualificationTeam</source>
         <translation>Equipo de cualificación</translation>
-=======
-    <message id="dq.LBLUploadDescription">
-        <source>dq.LBLUploadDescription</source>
-        <translation>Hoja de especificaciones</translation>
->>>>>>> dq
     </message>
     <message id="iq.LBLCreatedandtestedby">
         <source>iq.LBLCreatedandtestedby</source>
         <translation>Creado y comprobado por</translation>
     </message>
-<<<<<<< HEAD
     <message id="iq.LBLEnterTheAuthorName">
         <source>iq.LBLEnterTheAuthorName</source>
         <translation>Introduzca el nombre del autor</translation>
@@ -3976,16 +3717,6 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>oq.LBLPleaseprovideinputfordetailsofreservation</source>
         <translation>Indique los detalles de la reserva</translation>
     </message>
-=======
-    <message id="iq.LBLEnterTheRemarks">
-        <source>iq.LBLEnterTheRemarks</source>
-        <translation>Introduzca las observaciones</translation>
-    </message>
-    <message id="iq.LBLRemarks">
-        <source>iq.LBLRemarks</source>
-        <translation>Observaciones</translation>
-    </message>
->>>>>>> dq
     <message id="oq.LBLPLeaseclickonthe">
         <source>oq.LBLPLeaseclickonthe</source>
         <translation>Haga clic en el</translation>

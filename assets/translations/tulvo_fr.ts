@@ -1248,18 +1248,105 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dashboard.LBLClose</source>
         <translation>Fermer</translation>
     </message>
-<<<<<<< HEAD
     <message id="dashboard.LBLUnreadableOfflineLogbooks">
         <source>dashboard.LBLUnreadableOfflineLogbooks</source>
         <translation>Journaux de bord enregistrés hors ligne illisibles et non affichés : %1</translation>
     </message>
-    <message id="dq.LBLDescriptionstep1">
-        <source>dq.LBLDescriptionstep1</source>
-        <translation>Description de l'application prévue</translation>
+    <message id="dq.LBLAccessories">
+        <source>dq.LBLAccessories</source>
+        <translation>Accessoires</translation>
+    </message>
+    <message id="dq.LBLAccessoriesType">
+        <source>dq.LBLAccessoriesType</source>
+        <translation>Type d'accessoire</translation>
+    </message>
+    <message id="dq.LBLAddAccessories">
+        <source>dq.LBLAddAccessories</source>
+        <translation>Ajouter des accessoires</translation>
+    </message>
+    <message id="dq.LBLCEmarking">
+        <source>dq.LBLCEmarking</source>
+        <translation>Marquage CE</translation>
+    </message>
+    <message id="dq.LBLDakkScalibrationcertificates">
+        <source>dq.LBLDakkScalibrationcertificates</source>
+        <translation>Certificats d'étalonnage DAkkS</translation>
+    </message>
+    <message id="dq.LBLDocumentation">
+        <source>dq.LBLDocumentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message id="dq.LBLDocumenttype">
+        <source>dq.LBLDocumenttype</source>
+        <translation>Type de document</translation>
+    </message>
+    <message id="dq.LBLEnteraccessories">
+        <source>dq.LBLEnteraccessories</source>
+        <translation>Saisissez l'accessoire</translation>
+    </message>
+    <message id="dq.LBLEnteraccessoriestype">
+        <source>dq.LBLEnteraccessoriestype</source>
+        <translation>Saisissez le type d'accessoire</translation>
     </message>
     <message id="dq.LBLEnterdescriptionstep1">
         <source>dq.LBLEnterdescriptionstep1</source>
         <translation>Saisissez la description de l'application prévue</translation>
+    </message>
+    <message id="dq.LBLEnterthedocumenttype">
+        <source>dq.LBLEnterthedocumenttype</source>
+        <translation>Saisissez le type de document</translation>
+    </message>
+    <message id="dq.LBLFrom">
+        <source>dq.LBLFrom</source>
+        <translation>De</translation>
+    </message>
+    <message id="dq.LBLOtherDocumentations">
+        <source>dq.LBLOtherDocumentations</source>
+        <translation>Autre documentation</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforAccessories">
+        <source>dq.LBLPleaseprovideinputforAccessories</source>
+        <translation>Veuillez indiquer les accessoires</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforDocumenttype">
+        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
+        <translation>Veuillez indiquer le type de document</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforaccessorytype">
+        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
+        <translation>Veuillez indiquer le type d'accessoire</translation>
+    </message>
+    <message id="dq.LBLPrinter">
+        <source>dq.LBLPrinter</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message id="dq.LBLProvisionLoanUnits">
+        <source>dq.LBLProvisionLoanUnits</source>
+        <translation>Mise à disposition d'appareils de prêt</translation>
+    </message>
+    <message id="dq.LBLQualification">
+        <source>dq.LBLQualification</source>
+        <translation>Qualification</translation>
+    </message>
+    <message id="dq.LBLReviewersname">
+        <source>dq.LBLReviewersname</source>
+        <translation>Nom du vérificateur</translation>
+    </message>
+    <message id="dq.LBLServiceperformance">
+        <source>dq.LBLServiceperformance</source>
+        <translation>Prestations de service</translation>
+    </message>
+    <message id="dq.LBLSharepartslistsincludingprice">
+        <source>dq.LBLSharepartslistsincludingprice</source>
+        <translation>Listes de pièces de rechange avec prix</translation>
+    </message>
+    <message id="dq.LBLTo">
+        <source>dq.LBLTo</source>
+        <translation>À</translation>
+    </message>
+    <message id="dq.LBLDescriptionstep1">
+        <source>dq.LBLDescriptionstep1</source>
+        <translation>Description de l'application prévue</translation>
     </message>
     <message id="dq.LBLPleaseprovidedescriptionstep1">
         <source>dq.LBLPleaseprovidedescriptionstep1</source>
@@ -1280,17 +1367,7 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dq.LBLEnterthecalibrate">
         <source>dq.LBLEnterthecalibrate</source>
         <translation>Saisissez la méthode d'étalonnage</translation>
-=======
-    <message id="dq.LBLAcceptancedesignqualification">
-        <source>dq.LBLAcceptancedesignqualification</source>
-        <translation>Acceptation de la qualification de conception</translation>
->>>>>>> dq
     </message>
-    <message id="dq.LBLAccessories">
-        <source>dq.LBLAccessories</source>
-        <translation>Accessoires</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLEntertheequipmentmanufacturer">
         <source>dq.LBLEntertheequipmentmanufacturer</source>
         <translation>Saisissez le fabricant de l'équipement</translation>
@@ -1306,17 +1383,7 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dq.LBLEquipmentweighingplatform">
         <source>dq.LBLEquipmentweighingplatform</source>
         <translation>Plateforme de pesage</translation>
-=======
-    <message id="dq.LBLAccessoriesType">
-        <source>dq.LBLAccessoriesType</source>
-        <translation>Type d'accessoire</translation>
->>>>>>> dq
     </message>
-    <message id="dq.LBLAddAccessories">
-        <source>dq.LBLAddAccessories</source>
-        <translation>Ajouter des accessoires</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLEnteryourremarks">
         <source>dq.LBLEnteryourremarks</source>
         <translation>Saisissez vos remarques</translation>
@@ -1356,32 +1423,14 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dq.LBLEmergencyservice">
         <source>dq.LBLEmergencyservice</source>
         <translation>Service d'urgence</translation>
-=======
-    <message id="dq.LBLAdddocumentations">
-        <source>dq.LBLAdddocumentations</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message id="dq.LBLBalanceweighingsystem">
-        <source>dq.LBLBalanceweighingsystem</source>
-        <translation>Balance et système de pesage</translation>
->>>>>>> dq
     </message>
     <message id="dq.LBLBriefingequipments">
         <source>dq.LBLBriefingequipments</source>
         <translation>Formation des utilisateurs à l'équipement</translation>
     </message>
-<<<<<<< HEAD
-    <message id="dq.LBLSharepartslistsincludingprice">
-        <source>dq.LBLSharepartslistsincludingprice</source>
-        <translation>Listes de pièces de rechange avec prix</translation>
-    </message>
     <message id="dq.LBLDeterminationofminimuminitialweightPH">
         <source>dq.LBLDeterminationofminimuminitialweightPH</source>
         <translation>Détermination de la pesée minimale selon la Ph. Eur.</translation>
-    </message>
-    <message id="dq.LBLProvisionLoanUnits">
-        <source>dq.LBLProvisionLoanUnits</source>
-        <translation>Mise à disposition d'appareils de prêt</translation>
     </message>
     <message id="dq.LBLOtherServicesTypes">
         <source>dq.LBLOtherServicesTypes</source>
@@ -1394,114 +1443,14 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dq.LBLChooseyourtypedocumentations">
         <source>dq.LBLChooseyourtypedocumentations</source>
         <translation>Choisissez les types de documentation</translation>
-=======
-    <message id="dq.LBLCEmarking">
-        <source>dq.LBLCEmarking</source>
-        <translation>Marquage CE</translation>
-    </message>
-    <message id="dq.LBLChooseyourserviceprovider">
-        <source>dq.LBLChooseyourserviceprovider</source>
-        <translation>Choisissez les services de votre prestataire</translation>
-    </message>
-    <message id="dq.LBLChooseyourtypedocumentations">
-        <source>dq.LBLChooseyourtypedocumentations</source>
-        <translation>Choisissez le type de documentation</translation>
-    </message>
-    <message id="dq.LBLDQgetstarted">
-        <source>dq.LBLDQgetstarted</source>
-        <translation>Commencer</translation>
-    </message>
-    <message id="dq.LBLDQskipped">
-        <source>dq.LBLDQskipped</source>
-        <translation>Ignorer</translation>
-    </message>
-    <message id="dq.LBLDQstartedpopup">
-        <source>dq.LBLDQstartedpopup</source>
-        <translation>Qualification de conception</translation>
-    </message>
-    <message id="dq.LBLDQstartedpopuptext">
-        <source>dq.LBLDQstartedpopuptext</source>
-        <translation>Voulez-vous commencer la qualification de conception ?</translation>
->>>>>>> dq
-    </message>
-    <message id="dq.LBLDakkScalibrationcertificates">
-        <source>dq.LBLDakkScalibrationcertificates</source>
-        <translation>Certificats d'étalonnage DAkkS</translation>
-    </message>
-<<<<<<< HEAD
-    <message id="dq.LBLQualification">
-        <source>dq.LBLQualification</source>
-        <translation>Qualification</translation>
-    </message>
-    <message id="dq.LBLCEmarking">
-        <source>dq.LBLCEmarking</source>
-        <translation>Marquage CE</translation>
     </message>
     <message id="dq.LBLQualificationdocuments">
         <source>dq.LBLQualificationdocuments</source>
         <translation>Documents de qualification</translation>
     </message>
-    <message id="dq.LBLOtherDocumentations">
-        <source>dq.LBLOtherDocumentations</source>
-        <translation>Autre documentation</translation>
-    </message>
     <message id="dq.LBLAdddocumentations">
         <source>dq.LBLAdddocumentations</source>
         <translation>Ajouter une documentation</translation>
-=======
-    <message id="dq.LBLDecisionbalance">
-        <source>dq.LBLDecisionbalance</source>
-        <translation>Choix d'une balance</translation>
-    </message>
-    <message id="dq.LBLDensitydeterminationset">
-        <source>dq.LBLDensitydeterminationset</source>
-        <translation>Kit de détermination de densité</translation>
-    </message>
-    <message id="dq.LBLDescriptionReference">
-        <source>dq.LBLDescriptionReference</source>
-        <translation>Veuillez consulter la fiche de spécifications jointe pour plus de détails.</translation>
-    </message>
-    <message id="dq.LBLDescriptionstep1">
-        <source>dq.LBLDescriptionstep1</source>
-        <translation>Description de l'application prévue</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationskipped1">
-        <source>dq.LBLDesignqualificationskipped1</source>
-        <translation>La qualification de conception a été</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationskipped2">
-        <source>dq.LBLDesignqualificationskipped2</source>
-        <translation>ignorée avec succès</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationsuccess1">
-        <source>dq.LBLDesignqualificationsuccess1</source>
-        <translation>La qualification de conception a été</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationsuccess2">
-        <source>dq.LBLDesignqualificationsuccess2</source>
-        <translation>terminée avec succès</translation>
-    </message>
-    <message id="dq.LBLDeterminationUSP">
-        <source>dq.LBLDeterminationUSP</source>
-        <translation>Détermination de la pesée minimale selon l'USP</translation>
-    </message>
-    <message id="dq.LBLDeterminationofminimuminitialweightPH">
-        <source>dq.LBLDeterminationofminimuminitialweightPH</source>
-        <translation>Détermination de la pesée minimale selon la Ph. Eur.</translation>
-    </message>
-    <message id="dq.LBLDocumentation">
-        <source>dq.LBLDocumentation</source>
-        <translation>Documentation</translation>
->>>>>>> dq
-    </message>
-    <message id="dq.LBLDocumenttype">
-        <source>dq.LBLDocumenttype</source>
-        <translation>Type de document</translation>
-    </message>
-<<<<<<< HEAD
-    <message id="dq.LBLEnterthedocumenttype">
-        <source>dq.LBLEnterthedocumenttype</source>
-        <translation>Saisissez le type de document</translation>
     </message>
     <message id="dq.LBLApplicationName">
         <source>dq.LBLApplicationName</source>
@@ -1770,25 +1719,7 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dq.LBLAddinterface">
         <source>dq.LBLAddinterface</source>
         <translation>Ajouter une interface</translation>
-=======
-    <message id="dq.LBLDqstep5description">
-        <source>dq.LBLDqstep5description</source>
-        <translation>Choisissez la balance qui répond aux exigences décrites ci-dessus.</translation>
     </message>
-    <message id="dq.LBLEmergencyservice">
-        <source>dq.LBLEmergencyservice</source>
-        <translation>Service d'urgence</translation>
->>>>>>> dq
-    </message>
-    <message id="dq.LBLEnteraccessories">
-        <source>dq.LBLEnteraccessories</source>
-        <translation>Saisissez l'accessoire</translation>
-    </message>
-    <message id="dq.LBLEnteraccessoriestype">
-        <source>dq.LBLEnteraccessoriestype</source>
-        <translation>Saisissez le type d'accessoire</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLDescriptionplannedapplication">
         <source>dq.LBLDescriptionplannedapplication</source>
         <translation>Description de l'application prévue</translation>
@@ -1813,10 +1744,6 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dq.LBLBalanceweighingsystem</source>
         <translation>Balance / système de pesage</translation>
     </message>
-    <message id="dq.LBLServiceperformance">
-        <source>dq.LBLServiceperformance</source>
-        <translation>Prestations de service</translation>
-    </message>
     <message id="dq.LBLDecisionbalance">
         <source>dq.LBLDecisionbalance</source>
         <translation>Choix de la balance</translation>
@@ -1824,10 +1751,6 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dq.LBLAcceptancedesignqualification">
         <source>dq.LBLAcceptancedesignqualification</source>
         <translation>Acceptation de la qualification de conception</translation>
-    </message>
-    <message id="dq.LBLDocumentation">
-        <source>dq.LBLDocumentation</source>
-        <translation>Documentation</translation>
     </message>
     <message id="dq.LBLReviewerssignatureforqualificationteam">
         <source>dq.LBLReviewerssignatureforqualificationteam</source>
@@ -1840,10 +1763,6 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dq.LBLReviewedandpassedby">
         <source>dq.LBLReviewedandpassedby</source>
         <translation>Revu et approuvé par</translation>
-    </message>
-    <message id="dq.LBLReviewersname">
-        <source>dq.LBLReviewersname</source>
-        <translation>Nom du vérificateur</translation>
     </message>
     <message id="dq.LBLRevieweddate">
         <source>dq.LBLRevieweddate</source>
@@ -1888,43 +1807,6 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dq.LBLTemperatureoperativerange">
         <source>dq.LBLTemperatureoperativerange</source>
         <translation>Plage de température de fonctionnement</translation>
-=======
-    <message id="dq.LBLEnterdescriptionstep1">
-        <source>dq.LBLEnterdescriptionstep1</source>
-        <translation>Saisissez la description de l'application prévue</translation>
-    </message>
-    <message id="dq.LBLEnterplatformheight">
-        <source>dq.LBLEnterplatformheight</source>
-        <translation>Saisissez la plate-forme de pesage</translation>
-    </message>
-    <message id="dq.LBLEnterservicetype">
-        <source>dq.LBLEnterservicetype</source>
-        <translation>Saisissez le type de service</translation>
-    </message>
-    <message id="dq.LBLEnterthedocumenttype">
-        <source>dq.LBLEnterthedocumenttype</source>
-        <translation>Saisissez le type de document</translation>
-    </message>
-    <message id="dq.LBLEntertheequipmentmanufacturer">
-        <source>dq.LBLEntertheequipmentmanufacturer</source>
-        <translation>Fabricant de l'équipement</translation>
-    </message>
-    <message id="dq.LBLEntrUploadDescription">
-        <source>dq.LBLEntrUploadDescription</source>
-        <translation>Joignez une fiche de spécifications</translation>
-    </message>
-    <message id="dq.LBLEquipmentMaintenanceContracts">
-        <source>dq.LBLEquipmentMaintenanceContracts</source>
-        <translation>Maintenance de l'équipement et contrats de maintenance</translation>
-    </message>
-    <message id="dq.LBLEquipmentQualification">
-        <source>dq.LBLEquipmentQualification</source>
-        <translation>Qualification de l'équipement</translation>
-    </message>
-    <message id="dq.LBLEquipmentweighingplatform">
-        <source>dq.LBLEquipmentweighingplatform</source>
-        <translation>Plate-forme de pesage</translation>
->>>>>>> dq
     </message>
     <message id="dq.LBLPleaseprovideinputforCreatedDate">
         <source>dq.LBLPleaseprovideinputforCreatedDate</source>
@@ -1966,10 +1848,6 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dq.LBLPleaseprovideinputforServiceType</source>
         <translation>Veuillez indiquer le type de service</translation>
     </message>
-    <message id="dq.LBLPleaseprovideinputforDocumenttype">
-        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
-        <translation>Veuillez indiquer le type de document</translation>
-    </message>
     <message id="dq.LBLPleaseprovideinputforEntertheweighingrange">
         <source>dq.LBLPleaseprovideinputforEntertheweighingrange</source>
         <translation>Veuillez indiquer la plage de pesée</translation>
@@ -1978,119 +1856,6 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dq.LBLSupplyvoltage</source>
         <translation>Tension d'alimentation</translation>
     </message>
-    <message id="dq.LBLFrom">
-        <source>dq.LBLFrom</source>
-        <translation>De</translation>
-    </message>
-    <message id="dq.LBLHandfootswitch">
-        <source>dq.LBLHandfootswitch</source>
-        <translation>Commande manuelle ou à pédale</translation>
-    </message>
-    <message id="dq.LBLIssueOfDaaks">
-        <source>dq.LBLIssueOfDaaks</source>
-        <translation>Délivrance de certificats d'étalonnage DAkkS</translation>
-    </message>
-    <message id="dq.LBLOnsitetestservice">
-        <source>dq.LBLOnsitetestservice</source>
-        <translation>Service de contrôle sur site</translation>
-    </message>
-    <message id="dq.LBLOtherDocumentations">
-        <source>dq.LBLOtherDocumentations</source>
-        <translation>Autre documentation</translation>
-    </message>
-    <message id="dq.LBLOtherServicesTypes">
-        <source>dq.LBLOtherServicesTypes</source>
-        <translation>Autres services</translation>
-    </message>
-    <message id="dq.LBLPleaseprovidedescriptionstep1">
-        <source>dq.LBLPleaseprovidedescriptionstep1</source>
-        <translation>Veuillez décrire l'application prévue</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforAccessories">
-        <source>dq.LBLPleaseprovideinputforAccessories</source>
-        <translation>Veuillez indiquer les accessoires</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforDocumenttype">
-        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
-        <translation>Veuillez indiquer le type de document</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforEntertheequipmentmanufacturer">
-        <source>dq.LBLPleaseprovideinputforEntertheequipmentmanufacturer</source>
-        <translation>Veuillez indiquer le fabricant de l'équipement</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforModelEquipmenttype">
-        <source>dq.LBLPleaseprovideinputforModelEquipmenttype</source>
-        <translation>Veuillez indiquer le type d'équipement</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforServiceType">
-        <source>dq.LBLPleaseprovideinputforServiceType</source>
-        <translation>Veuillez indiquer le type de service</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforaccessorytype">
-        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
-        <translation>Veuillez indiquer le type d'accessoire</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputtypeOfdocumentation">
-        <source>dq.LBLPleaseprovideinputtypeOfdocumentation</source>
-        <translation>Veuillez indiquer le type de documentation</translation>
-    </message>
-    <message id="dq.LBLPrinter">
-        <source>dq.LBLPrinter</source>
-        <translation>Imprimante</translation>
-    </message>
-    <message id="dq.LBLProvisionLoanUnits">
-        <source>dq.LBLProvisionLoanUnits</source>
-        <translation>Mise à disposition d'appareils de prêt</translation>
-    </message>
-    <message id="dq.LBLQualification">
-        <source>dq.LBLQualification</source>
-        <translation>Qualification</translation>
-    </message>
-    <message id="dq.LBLQualificationdocuments">
-        <source>dq.LBLQualificationdocuments</source>
-        <translation>Documents de qualification</translation>
-    </message>
-    <message id="dq.LBLRequestreview">
-        <source>dq.LBLRequestreview</source>
-        <translation>Demander une révision</translation>
-    </message>
-    <message id="dq.LBLReviewedandpassedby">
-        <source>dq.LBLReviewedandpassedby</source>
-        <translation>Vérifié et approuvé par</translation>
-    </message>
-    <message id="dq.LBLRevieweddate">
-        <source>dq.LBLRevieweddate</source>
-        <translation>Date de vérification</translation>
-    </message>
-    <message id="dq.LBLReviewersname">
-        <source>dq.LBLReviewersname</source>
-        <translation>Nom du vérificateur</translation>
-    </message>
-    <message id="dq.LBLSeconddisplay">
-        <source>dq.LBLSeconddisplay</source>
-        <translation>Second afficheur</translation>
-    </message>
-    <message id="dq.LBLServiceperformance">
-        <source>dq.LBLServiceperformance</source>
-        <translation>Prestations de service</translation>
-    </message>
-    <message id="dq.LBLServicetype">
-        <source>dq.LBLServicetype</source>
-        <translation>Type de service</translation>
-    </message>
-    <message id="dq.LBLSharepartslistsincludingprice">
-        <source>dq.LBLSharepartslistsincludingprice</source>
-        <translation>Listes de pièces de rechange avec prix</translation>
-    </message>
-    <message id="dq.LBLTemperatureoperativerange">
-        <source>dq.LBLTemperatureoperativerange</source>
-        <translation>Plage de température de fonctionnement</translation>
-    </message>
-    <message id="dq.LBLTo">
-        <source>dq.LBLTo</source>
-        <translation>À</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLSupplyfrequency">
         <source>dq.LBLSupplyfrequency</source>
         <translation>Fréquence d'alimentation</translation>
@@ -2102,14 +1867,6 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dq.LBLPleaseprovideinputforTechnicalfeature">
         <source>dq.LBLPleaseprovideinputforTechnicalfeature</source>
         <translation>Veuillez indiquer la caractéristique technique</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforAccessories">
-        <source>dq.LBLPleaseprovideinputforAccessories</source>
-        <translation>Veuillez indiquer les accessoires</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforaccessorytype">
-        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
-        <translation>Veuillez indiquer le type d'accessoire</translation>
     </message>
     <message id="dq.LBLPleaseprovideinputforInterface">
         <source>dq.LBLPleaseprovideinputforInterface</source>
@@ -2182,10 +1939,6 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dq.LBLPleaseprovideinputforWeighingplatformheight">
         <source>dq.LBLPleaseprovideinputforWeighingplatformheight</source>
         <translation>Veuillez indiquer la hauteur de la plateforme de pesage</translation>
-    </message>
-    <message id="dq.LBLAccessoriesType">
-        <source>dq.LBLAccessoriesType</source>
-        <translation>Type d'accessoire</translation>
     </message>
     <message id="dq.LBLPleaseprovideinputfortechnicalfeatures">
         <source>dq.LBLPleaseprovideinputfortechnicalfeatures</source>
@@ -2295,10 +2048,6 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dq.LBLDescriptionReference</source>
         <translation>Veuillez consulter la fiche technique jointe pour plus de détails.</translation>
     </message>
-    <message id="dq.LBLPrinter">
-        <source>dq.LBLPrinter</source>
-        <translation>Imprimante</translation>
-    </message>
     <message id="dq.LBLSeconddisplay">
         <source>dq.LBLSeconddisplay</source>
         <translation>Deuxième afficheur</translation>
@@ -2322,6 +2071,14 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dq.LBLAsPer">
         <source>dq.LBLAsPer</source>
         <translation>Selon la Ph. Eur. 2.1.7</translation>
+    </message>
+    <message id="iq.LBLEnterTheRemarks">
+        <source>iq.LBLEnterTheRemarks</source>
+        <translation>Saisissez les remarques</translation>
+    </message>
+    <message id="iq.LBLRemarks">
+        <source>iq.LBLRemarks</source>
+        <translation>Remarques</translation>
     </message>
     <message id="iq.LBLDeliveryBill">
         <source>iq.LBLDeliveryBill</source>
@@ -2478,21 +2235,7 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="iq.LBLIsMainFrequencyWithinInstallationOrOperation">
         <source>iq.LBLIsMainFrequencyWithinInstallationOrOperation</source>
         <translation>La fréquence secteur est-elle conforme aux instructions d'installation / d'utilisation ?</translation>
-=======
-    <message id="dq.LBLUploadDescription">
-        <source>dq.LBLUploadDescription</source>
-        <translation>Fiche de spécifications</translation>
     </message>
-    <message id="iq.LBLCreatedandtestedby">
-        <source>iq.LBLCreatedandtestedby</source>
-        <translation>Créé et vérifié par</translation>
->>>>>>> dq
-    </message>
-    <message id="iq.LBLEnterTheRemarks">
-        <source>iq.LBLEnterTheRemarks</source>
-        <translation>Saisissez les remarques</translation>
-    </message>
-<<<<<<< HEAD
     <message id="iq.LBLIsInterfaceParametersSetFitPeripherals">
         <source>iq.LBLIsInterfaceParametersSetFitPeripherals</source>
         <translation>Les paramètres d'interface sont-ils réglés pour les périphériques ?</translation>
@@ -2529,13 +2272,6 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>iq.LBLIsInstallationBalancePerInstallations</source>
         <translation>La balance a-t-elle été installée selon les instructions d'installation ?</translation>
     </message>
-=======
->>>>>>> dq
-    <message id="iq.LBLRemarks">
-        <source>iq.LBLRemarks</source>
-        <translation>Remarques</translation>
-    </message>
-<<<<<<< HEAD
     <message id="iq.LBLPerformedDate">
         <source>iq.LBLPerformedDate</source>
         <translation>Date de réalisation</translation>
@@ -3973,8 +3709,6 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>oq.LBLPleaseprovideinputfordetailsofreservation</source>
         <translation>Veuillez indiquer les détails de la réserve</translation>
     </message>
-=======
->>>>>>> dq
     <message id="oq.LBLPLeaseclickonthe">
         <source>oq.LBLPLeaseclickonthe</source>
         <translation>Veuillez cliquer sur l'</translation>

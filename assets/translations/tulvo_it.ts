@@ -1252,18 +1252,105 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>dashboard.LBLClose</source>
         <translation>Chiudi</translation>
     </message>
-<<<<<<< HEAD
     <message id="dashboard.LBLUnreadableOfflineLogbooks">
         <source>dashboard.LBLUnreadableOfflineLogbooks</source>
         <translation>Registri salvati offline non leggibili e non elencati: %1</translation>
     </message>
-    <message id="dq.LBLDescriptionstep1">
-        <source>dq.LBLDescriptionstep1</source>
-        <translation>Descrizione dell'applicazione prevista</translation>
+    <message id="dq.LBLAccessories">
+        <source>dq.LBLAccessories</source>
+        <translation>Accessori</translation>
+    </message>
+    <message id="dq.LBLAccessoriesType">
+        <source>dq.LBLAccessoriesType</source>
+        <translation>Tipo di accessorio</translation>
+    </message>
+    <message id="dq.LBLAddAccessories">
+        <source>dq.LBLAddAccessories</source>
+        <translation>Aggiungi accessori</translation>
+    </message>
+    <message id="dq.LBLCEmarking">
+        <source>dq.LBLCEmarking</source>
+        <translation>Marcatura CE</translation>
+    </message>
+    <message id="dq.LBLDakkScalibrationcertificates">
+        <source>dq.LBLDakkScalibrationcertificates</source>
+        <translation>Certificati di taratura DAkkS</translation>
+    </message>
+    <message id="dq.LBLDocumentation">
+        <source>dq.LBLDocumentation</source>
+        <translation>Documentazione</translation>
+    </message>
+    <message id="dq.LBLDocumenttype">
+        <source>dq.LBLDocumenttype</source>
+        <translation>Tipo di documento</translation>
+    </message>
+    <message id="dq.LBLEnteraccessories">
+        <source>dq.LBLEnteraccessories</source>
+        <translation>Inserire l'accessorio</translation>
+    </message>
+    <message id="dq.LBLEnteraccessoriestype">
+        <source>dq.LBLEnteraccessoriestype</source>
+        <translation>Inserire il tipo di accessorio</translation>
     </message>
     <message id="dq.LBLEnterdescriptionstep1">
         <source>dq.LBLEnterdescriptionstep1</source>
         <translation>Inserire la descrizione dell'applicazione prevista</translation>
+    </message>
+    <message id="dq.LBLEnterthedocumenttype">
+        <source>dq.LBLEnterthedocumenttype</source>
+        <translation>Inserire il tipo di documento</translation>
+    </message>
+    <message id="dq.LBLFrom">
+        <source>dq.LBLFrom</source>
+        <translation>Da</translation>
+    </message>
+    <message id="dq.LBLOtherDocumentations">
+        <source>dq.LBLOtherDocumentations</source>
+        <translation>Altra documentazione</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforAccessories">
+        <source>dq.LBLPleaseprovideinputforAccessories</source>
+        <translation>Indicare gli accessori</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforDocumenttype">
+        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
+        <translation>Indicare il tipo di documento</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforaccessorytype">
+        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
+        <translation>Indicare il tipo di accessorio</translation>
+    </message>
+    <message id="dq.LBLPrinter">
+        <source>dq.LBLPrinter</source>
+        <translation>Stampante</translation>
+    </message>
+    <message id="dq.LBLProvisionLoanUnits">
+        <source>dq.LBLProvisionLoanUnits</source>
+        <translation>Fornitura di apparecchi in prestito</translation>
+    </message>
+    <message id="dq.LBLQualification">
+        <source>dq.LBLQualification</source>
+        <translation>Qualifica</translation>
+    </message>
+    <message id="dq.LBLReviewersname">
+        <source>dq.LBLReviewersname</source>
+        <translation>Nome del revisore</translation>
+    </message>
+    <message id="dq.LBLServiceperformance">
+        <source>dq.LBLServiceperformance</source>
+        <translation>Prestazioni di servizio</translation>
+    </message>
+    <message id="dq.LBLSharepartslistsincludingprice">
+        <source>dq.LBLSharepartslistsincludingprice</source>
+        <translation>Elenchi dei ricambi con prezzi</translation>
+    </message>
+    <message id="dq.LBLTo">
+        <source>dq.LBLTo</source>
+        <translation>A</translation>
+    </message>
+    <message id="dq.LBLDescriptionstep1">
+        <source>dq.LBLDescriptionstep1</source>
+        <translation>Descrizione dell'applicazione prevista</translation>
     </message>
     <message id="dq.LBLPleaseprovidedescriptionstep1">
         <source>dq.LBLPleaseprovidedescriptionstep1</source>
@@ -1284,17 +1371,7 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="dq.LBLEnterthecalibrate">
         <source>dq.LBLEnterthecalibrate</source>
         <translation>Inserire il metodo di calibrazione</translation>
-=======
-    <message id="dq.LBLAcceptancedesignqualification">
-        <source>dq.LBLAcceptancedesignqualification</source>
-        <translation>Accettazione della qualifica di progetto</translation>
->>>>>>> dq
     </message>
-    <message id="dq.LBLAccessories">
-        <source>dq.LBLAccessories</source>
-        <translation>Accessori</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLEntertheequipmentmanufacturer">
         <source>dq.LBLEntertheequipmentmanufacturer</source>
         <translation>Inserire il produttore dell'apparecchiatura</translation>
@@ -1310,17 +1387,7 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="dq.LBLEquipmentweighingplatform">
         <source>dq.LBLEquipmentweighingplatform</source>
         <translation>Piattaforma di pesatura</translation>
-=======
-    <message id="dq.LBLAccessoriesType">
-        <source>dq.LBLAccessoriesType</source>
-        <translation>Tipo di accessorio</translation>
->>>>>>> dq
     </message>
-    <message id="dq.LBLAddAccessories">
-        <source>dq.LBLAddAccessories</source>
-        <translation>Aggiungi accessori</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLEnteryourremarks">
         <source>dq.LBLEnteryourremarks</source>
         <translation>Inserire le osservazioni</translation>
@@ -1365,17 +1432,9 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>dq.LBLBriefingequipments</source>
         <translation>Istruzione degli utenti sull'apparecchiatura</translation>
     </message>
-    <message id="dq.LBLSharepartslistsincludingprice">
-        <source>dq.LBLSharepartslistsincludingprice</source>
-        <translation>Elenchi dei ricambi con prezzi</translation>
-    </message>
     <message id="dq.LBLDeterminationofminimuminitialweightPH">
         <source>dq.LBLDeterminationofminimuminitialweightPH</source>
         <translation>Determinazione della pesata minima secondo Ph. Eur.</translation>
-    </message>
-    <message id="dq.LBLProvisionLoanUnits">
-        <source>dq.LBLProvisionLoanUnits</source>
-        <translation>Fornitura di apparecchi in prestito</translation>
     </message>
     <message id="dq.LBLOtherServicesTypes">
         <source>dq.LBLOtherServicesTypes</source>
@@ -1389,125 +1448,13 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>dq.LBLChooseyourtypedocumentations</source>
         <translation>Selezionare i tipi di documentazione</translation>
     </message>
-    <message id="dq.LBLDakkScalibrationcertificates">
-        <source>dq.LBLDakkScalibrationcertificates</source>
-        <translation>Certificati di taratura DAkkS</translation>
-    </message>
-    <message id="dq.LBLQualification">
-        <source>dq.LBLQualification</source>
-        <translation>Qualifica</translation>
-=======
-    <message id="dq.LBLAdddocumentations">
-        <source>dq.LBLAdddocumentations</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message id="dq.LBLBalanceweighingsystem">
-        <source>dq.LBLBalanceweighingsystem</source>
-        <translation>Bilancia e sistema di pesatura</translation>
-    </message>
-    <message id="dq.LBLBriefingequipments">
-        <source>dq.LBLBriefingequipments</source>
-        <translation>Istruzione degli utenti sull'apparecchio</translation>
->>>>>>> dq
-    </message>
-    <message id="dq.LBLCEmarking">
-        <source>dq.LBLCEmarking</source>
-        <translation>Marcatura CE</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLQualificationdocuments">
         <source>dq.LBLQualificationdocuments</source>
         <translation>Documenti di qualifica</translation>
     </message>
-    <message id="dq.LBLOtherDocumentations">
-        <source>dq.LBLOtherDocumentations</source>
-        <translation>Altra documentazione</translation>
-    </message>
     <message id="dq.LBLAdddocumentations">
         <source>dq.LBLAdddocumentations</source>
         <translation>Aggiungi documentazione</translation>
-=======
-    <message id="dq.LBLChooseyourserviceprovider">
-        <source>dq.LBLChooseyourserviceprovider</source>
-        <translation>Scegliere i servizi del fornitore</translation>
-    </message>
-    <message id="dq.LBLChooseyourtypedocumentations">
-        <source>dq.LBLChooseyourtypedocumentations</source>
-        <translation>Scegliere il tipo di documentazione</translation>
-    </message>
-    <message id="dq.LBLDQgetstarted">
-        <source>dq.LBLDQgetstarted</source>
-        <translation>Inizia</translation>
-    </message>
-    <message id="dq.LBLDQskipped">
-        <source>dq.LBLDQskipped</source>
-        <translation>Salta</translation>
-    </message>
-    <message id="dq.LBLDQstartedpopup">
-        <source>dq.LBLDQstartedpopup</source>
-        <translation>Qualifica di progetto</translation>
-    </message>
-    <message id="dq.LBLDQstartedpopuptext">
-        <source>dq.LBLDQstartedpopuptext</source>
-        <translation>Si desidera avviare la qualifica di progetto?</translation>
-    </message>
-    <message id="dq.LBLDakkScalibrationcertificates">
-        <source>dq.LBLDakkScalibrationcertificates</source>
-        <translation>Certificati di taratura DAkkS</translation>
-    </message>
-    <message id="dq.LBLDecisionbalance">
-        <source>dq.LBLDecisionbalance</source>
-        <translation>Scelta della bilancia</translation>
-    </message>
-    <message id="dq.LBLDensitydeterminationset">
-        <source>dq.LBLDensitydeterminationset</source>
-        <translation>Kit per la determinazione della densità</translation>
-    </message>
-    <message id="dq.LBLDescriptionReference">
-        <source>dq.LBLDescriptionReference</source>
-        <translation>Per maggiori dettagli consultare la scheda tecnica allegata.</translation>
-    </message>
-    <message id="dq.LBLDescriptionstep1">
-        <source>dq.LBLDescriptionstep1</source>
-        <translation>Descrizione dell'applicazione prevista</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationskipped1">
-        <source>dq.LBLDesignqualificationskipped1</source>
-        <translation>La qualifica di progetto è stata</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationskipped2">
-        <source>dq.LBLDesignqualificationskipped2</source>
-        <translation>saltata correttamente</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationsuccess1">
-        <source>dq.LBLDesignqualificationsuccess1</source>
-        <translation>La qualifica di progetto è stata</translation>
-    </message>
-    <message id="dq.LBLDesignqualificationsuccess2">
-        <source>dq.LBLDesignqualificationsuccess2</source>
-        <translation>completata correttamente</translation>
-    </message>
-    <message id="dq.LBLDeterminationUSP">
-        <source>dq.LBLDeterminationUSP</source>
-        <translation>Determinazione del peso minimo secondo USP</translation>
-    </message>
-    <message id="dq.LBLDeterminationofminimuminitialweightPH">
-        <source>dq.LBLDeterminationofminimuminitialweightPH</source>
-        <translation>Determinazione del peso minimo secondo Ph. Eur.</translation>
-    </message>
-    <message id="dq.LBLDocumentation">
-        <source>dq.LBLDocumentation</source>
-        <translation>Documentazione</translation>
->>>>>>> dq
-    </message>
-    <message id="dq.LBLDocumenttype">
-        <source>dq.LBLDocumenttype</source>
-        <translation>Tipo di documento</translation>
-    </message>
-<<<<<<< HEAD
-    <message id="dq.LBLEnterthedocumenttype">
-        <source>dq.LBLEnterthedocumenttype</source>
-        <translation>Inserire il tipo di documento</translation>
     </message>
     <message id="dq.LBLApplicationName">
         <source>dq.LBLApplicationName</source>
@@ -1776,25 +1723,7 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="dq.LBLAddinterface">
         <source>dq.LBLAddinterface</source>
         <translation>Aggiungi interfaccia</translation>
-=======
-    <message id="dq.LBLDqstep5description">
-        <source>dq.LBLDqstep5description</source>
-        <translation>Scegliere la bilancia che soddisfa i requisiti descritti.</translation>
     </message>
-    <message id="dq.LBLEmergencyservice">
-        <source>dq.LBLEmergencyservice</source>
-        <translation>Servizio di emergenza</translation>
->>>>>>> dq
-    </message>
-    <message id="dq.LBLEnteraccessories">
-        <source>dq.LBLEnteraccessories</source>
-        <translation>Inserire l'accessorio</translation>
-    </message>
-    <message id="dq.LBLEnteraccessoriestype">
-        <source>dq.LBLEnteraccessoriestype</source>
-        <translation>Inserire il tipo di accessorio</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLDescriptionplannedapplication">
         <source>dq.LBLDescriptionplannedapplication</source>
         <translation>Descrizione dell'applicazione prevista</translation>
@@ -1819,10 +1748,6 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>dq.LBLBalanceweighingsystem</source>
         <translation>Bilancia / sistema di pesatura</translation>
     </message>
-    <message id="dq.LBLServiceperformance">
-        <source>dq.LBLServiceperformance</source>
-        <translation>Prestazioni di servizio</translation>
-    </message>
     <message id="dq.LBLDecisionbalance">
         <source>dq.LBLDecisionbalance</source>
         <translation>Scelta della bilancia</translation>
@@ -1830,10 +1755,6 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="dq.LBLAcceptancedesignqualification">
         <source>dq.LBLAcceptancedesignqualification</source>
         <translation>Accettazione della qualifica di progetto</translation>
-    </message>
-    <message id="dq.LBLDocumentation">
-        <source>dq.LBLDocumentation</source>
-        <translation>Documentazione</translation>
     </message>
     <message id="dq.LBLReviewerssignatureforqualificationteam">
         <source>dq.LBLReviewerssignatureforqualificationteam</source>
@@ -1846,10 +1767,6 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="dq.LBLReviewedandpassedby">
         <source>dq.LBLReviewedandpassedby</source>
         <translation>Revisionato e approvato da</translation>
-    </message>
-    <message id="dq.LBLReviewersname">
-        <source>dq.LBLReviewersname</source>
-        <translation>Nome del revisore</translation>
     </message>
     <message id="dq.LBLRevieweddate">
         <source>dq.LBLRevieweddate</source>
@@ -1935,10 +1852,6 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>dq.LBLPleaseprovideinputforServiceType</source>
         <translation>Indicare il tipo di servizio</translation>
     </message>
-    <message id="dq.LBLPleaseprovideinputforDocumenttype">
-        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
-        <translation>Indicare il tipo di documento</translation>
-    </message>
     <message id="dq.LBLPleaseprovideinputforEntertheweighingrange">
         <source>dq.LBLPleaseprovideinputforEntertheweighingrange</source>
         <translation>Indicare il campo di pesatura</translation>
@@ -1946,157 +1859,7 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="dq.LBLSupplyvoltage">
         <source>dq.LBLSupplyvoltage</source>
         <translation>Tensione di alimentazione</translation>
-=======
-    <message id="dq.LBLEnterdescriptionstep1">
-        <source>dq.LBLEnterdescriptionstep1</source>
-        <translation>Inserire la descrizione dell'applicazione prevista</translation>
     </message>
-    <message id="dq.LBLEnterplatformheight">
-        <source>dq.LBLEnterplatformheight</source>
-        <translation>Inserire la piattaforma di pesatura</translation>
-    </message>
-    <message id="dq.LBLEnterservicetype">
-        <source>dq.LBLEnterservicetype</source>
-        <translation>Inserire il tipo di servizio</translation>
-    </message>
-    <message id="dq.LBLEnterthedocumenttype">
-        <source>dq.LBLEnterthedocumenttype</source>
-        <translation>Inserire il tipo di documento</translation>
-    </message>
-    <message id="dq.LBLEntertheequipmentmanufacturer">
-        <source>dq.LBLEntertheequipmentmanufacturer</source>
-        <translation>Produttore dell'apparecchio</translation>
-    </message>
-    <message id="dq.LBLEntrUploadDescription">
-        <source>dq.LBLEntrUploadDescription</source>
-        <translation>Allegare una scheda tecnica</translation>
-    </message>
-    <message id="dq.LBLEquipmentMaintenanceContracts">
-        <source>dq.LBLEquipmentMaintenanceContracts</source>
-        <translation>Manutenzione dell'apparecchio e contratti di manutenzione</translation>
-    </message>
-    <message id="dq.LBLEquipmentQualification">
-        <source>dq.LBLEquipmentQualification</source>
-        <translation>Qualifica dell'apparecchio</translation>
-    </message>
-    <message id="dq.LBLEquipmentweighingplatform">
-        <source>dq.LBLEquipmentweighingplatform</source>
-        <translation>Piattaforma di pesatura</translation>
->>>>>>> dq
-    </message>
-    <message id="dq.LBLFrom">
-        <source>dq.LBLFrom</source>
-        <translation>Da</translation>
-    </message>
-    <message id="dq.LBLHandfootswitch">
-        <source>dq.LBLHandfootswitch</source>
-        <translation>Interruttore a mano o a pedale</translation>
-    </message>
-    <message id="dq.LBLIssueOfDaaks">
-        <source>dq.LBLIssueOfDaaks</source>
-        <translation>Rilascio di certificati di taratura DAkkS</translation>
-    </message>
-    <message id="dq.LBLOnsitetestservice">
-        <source>dq.LBLOnsitetestservice</source>
-        <translation>Servizio di verifica in loco</translation>
-    </message>
-    <message id="dq.LBLOtherDocumentations">
-        <source>dq.LBLOtherDocumentations</source>
-        <translation>Altra documentazione</translation>
-    </message>
-    <message id="dq.LBLOtherServicesTypes">
-        <source>dq.LBLOtherServicesTypes</source>
-        <translation>Altri servizi</translation>
-    </message>
-    <message id="dq.LBLPleaseprovidedescriptionstep1">
-        <source>dq.LBLPleaseprovidedescriptionstep1</source>
-        <translation>Fornire la descrizione dell'applicazione prevista</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforAccessories">
-        <source>dq.LBLPleaseprovideinputforAccessories</source>
-        <translation>Indicare gli accessori</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforDocumenttype">
-        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
-        <translation>Indicare il tipo di documento</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforEntertheequipmentmanufacturer">
-        <source>dq.LBLPleaseprovideinputforEntertheequipmentmanufacturer</source>
-        <translation>Indicare il produttore dell'apparecchio</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforModelEquipmenttype">
-        <source>dq.LBLPleaseprovideinputforModelEquipmenttype</source>
-        <translation>Indicare il tipo di apparecchio</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforServiceType">
-        <source>dq.LBLPleaseprovideinputforServiceType</source>
-        <translation>Indicare il tipo di servizio</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforaccessorytype">
-        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
-        <translation>Indicare il tipo di accessorio</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputtypeOfdocumentation">
-        <source>dq.LBLPleaseprovideinputtypeOfdocumentation</source>
-        <translation>Indicare il tipo di documentazione</translation>
-    </message>
-    <message id="dq.LBLPrinter">
-        <source>dq.LBLPrinter</source>
-        <translation>Stampante</translation>
-    </message>
-    <message id="dq.LBLProvisionLoanUnits">
-        <source>dq.LBLProvisionLoanUnits</source>
-        <translation>Fornitura di apparecchi in prestito</translation>
-    </message>
-    <message id="dq.LBLQualification">
-        <source>dq.LBLQualification</source>
-        <translation>Qualifica</translation>
-    </message>
-    <message id="dq.LBLQualificationdocuments">
-        <source>dq.LBLQualificationdocuments</source>
-        <translation>Documenti di qualifica</translation>
-    </message>
-    <message id="dq.LBLRequestreview">
-        <source>dq.LBLRequestreview</source>
-        <translation>Richiedi revisione</translation>
-    </message>
-    <message id="dq.LBLReviewedandpassedby">
-        <source>dq.LBLReviewedandpassedby</source>
-        <translation>Verificato e approvato da</translation>
-    </message>
-    <message id="dq.LBLRevieweddate">
-        <source>dq.LBLRevieweddate</source>
-        <translation>Data di verifica</translation>
-    </message>
-    <message id="dq.LBLReviewersname">
-        <source>dq.LBLReviewersname</source>
-        <translation>Nome del revisore</translation>
-    </message>
-    <message id="dq.LBLSeconddisplay">
-        <source>dq.LBLSeconddisplay</source>
-        <translation>Secondo display</translation>
-    </message>
-    <message id="dq.LBLServiceperformance">
-        <source>dq.LBLServiceperformance</source>
-        <translation>Prestazioni di servizio</translation>
-    </message>
-    <message id="dq.LBLServicetype">
-        <source>dq.LBLServicetype</source>
-        <translation>Tipo di servizio</translation>
-    </message>
-    <message id="dq.LBLSharepartslistsincludingprice">
-        <source>dq.LBLSharepartslistsincludingprice</source>
-        <translation>Elenchi dei ricambi con prezzi</translation>
-    </message>
-    <message id="dq.LBLTemperatureoperativerange">
-        <source>dq.LBLTemperatureoperativerange</source>
-        <translation>Intervallo di temperatura operativa</translation>
-    </message>
-    <message id="dq.LBLTo">
-        <source>dq.LBLTo</source>
-        <translation>A</translation>
-    </message>
-<<<<<<< HEAD
     <message id="dq.LBLSupplyfrequency">
         <source>dq.LBLSupplyfrequency</source>
         <translation>Frequenza di alimentazione</translation>
@@ -2108,14 +1871,6 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="dq.LBLPleaseprovideinputforTechnicalfeature">
         <source>dq.LBLPleaseprovideinputforTechnicalfeature</source>
         <translation>Indicare la caratteristica tecnica</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforAccessories">
-        <source>dq.LBLPleaseprovideinputforAccessories</source>
-        <translation>Indicare gli accessori</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforaccessorytype">
-        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
-        <translation>Indicare il tipo di accessorio</translation>
     </message>
     <message id="dq.LBLPleaseprovideinputforInterface">
         <source>dq.LBLPleaseprovideinputforInterface</source>
@@ -2188,10 +1943,6 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="dq.LBLPleaseprovideinputforWeighingplatformheight">
         <source>dq.LBLPleaseprovideinputforWeighingplatformheight</source>
         <translation>Indicare l'altezza della piattaforma di pesatura</translation>
-    </message>
-    <message id="dq.LBLAccessoriesType">
-        <source>dq.LBLAccessoriesType</source>
-        <translation>Tipo di accessorio</translation>
     </message>
     <message id="dq.LBLPleaseprovideinputfortechnicalfeatures">
         <source>dq.LBLPleaseprovideinputfortechnicalfeatures</source>
@@ -2301,10 +2052,6 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>dq.LBLDescriptionReference</source>
         <translation>Per maggiori dettagli consultare la scheda tecnica allegata.</translation>
     </message>
-    <message id="dq.LBLPrinter">
-        <source>dq.LBLPrinter</source>
-        <translation>Stampante</translation>
-    </message>
     <message id="dq.LBLSeconddisplay">
         <source>dq.LBLSeconddisplay</source>
         <translation>Secondo display</translation>
@@ -2328,6 +2075,14 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="dq.LBLAsPer">
         <source>dq.LBLAsPer</source>
         <translation>Secondo Ph. Eur. 2.1.7</translation>
+    </message>
+    <message id="iq.LBLEnterTheRemarks">
+        <source>iq.LBLEnterTheRemarks</source>
+        <translation>Inserire le osservazioni</translation>
+    </message>
+    <message id="iq.LBLRemarks">
+        <source>iq.LBLRemarks</source>
+        <translation>Osservazioni</translation>
     </message>
     <message id="iq.LBLDeliveryBill">
         <source>iq.LBLDeliveryBill</source>
@@ -2485,10 +2240,6 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>iq.LBLIsMainFrequencyWithinInstallationOrOperation</source>
         <translation>La frequenza di rete rientra nelle istruzioni di installazione / d'uso?</translation>
     </message>
-    <message id="iq.LBLEnterTheRemarks">
-        <source>iq.LBLEnterTheRemarks</source>
-        <translation>Inserire le osservazioni</translation>
-    </message>
     <message id="iq.LBLIsInterfaceParametersSetFitPeripherals">
         <source>iq.LBLIsInterfaceParametersSetFitPeripherals</source>
         <translation>I parametri dell'interfaccia sono impostati per le periferiche?</translation>
@@ -2524,10 +2275,6 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="iq.LBLIsInstallationBalancePerInstallations">
         <source>iq.LBLIsInstallationBalancePerInstallations</source>
         <translation>La bilancia è stata installata secondo le istruzioni di installazione?</translation>
-    </message>
-    <message id="iq.LBLRemarks">
-        <source>iq.LBLRemarks</source>
-        <translation>Osservazioni</translation>
     </message>
     <message id="iq.LBLPerformedDate">
         <source>iq.LBLPerformedDate</source>
@@ -2636,17 +2383,11 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="iq.LBLQualificationTeam">
         <source>iq.LBLQualificationTeam</source>
         <translation>Team di qualifica</translation>
-=======
-    <message id="dq.LBLUploadDescription">
-        <source>dq.LBLUploadDescription</source>
-        <translation>Scheda tecnica</translation>
->>>>>>> dq
     </message>
     <message id="iq.LBLCreatedandtestedby">
         <source>iq.LBLCreatedandtestedby</source>
         <translation>Creato e verificato da</translation>
     </message>
-<<<<<<< HEAD
     <message id="iq.LBLEnterTheAuthorName">
         <source>iq.LBLEnterTheAuthorName</source>
         <translation>Inserire il nome dell'autore</translation>
@@ -3971,15 +3712,6 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="oq.LBLPleaseprovideinputfordetailsofreservation">
         <source>oq.LBLPleaseprovideinputfordetailsofreservation</source>
         <translation>Indicare i dettagli della riserva</translation>
-=======
-    <message id="iq.LBLEnterTheRemarks">
-        <source>iq.LBLEnterTheRemarks</source>
-        <translation>Inserire le osservazioni</translation>
-    </message>
-    <message id="iq.LBLRemarks">
-        <source>iq.LBLRemarks</source>
-        <translation>Osservazioni</translation>
->>>>>>> dq
     </message>
     <message id="oq.LBLPLeaseclickonthe">
         <source>oq.LBLPLeaseclickonthe</source>
