@@ -98,9 +98,9 @@ TulvoFormTextBox *StepEntryList::makeField(int index, const QString &text, std::
                                       .labelText = field.label,
                                       .hintText = field.hint,
                                       .initialValue = text,
-                                      .validator = [required, message](const QString &t) -> std::optional<QString> {
+                                      .validator = [required, message](const QString &t) -> std::optional<TrText> {
                                           if (required && t.isEmpty())
-                                              return message.text();
+                                              return message;
                                           return std::nullopt;
                                       },
                                       .inputFormatters = {.maxLength = maxLength},

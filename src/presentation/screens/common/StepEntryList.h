@@ -24,6 +24,7 @@
 
 #include "presentation/common/TulvoWidget.h"
 #include "presentation/form-controls/EditModeParams.h"
+#include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/localisation/TrText.h"
 #include "presentation/shared/datatable/ColumnConfig.h"
 #include "presentation/shared/datatable/GridRows.h"
@@ -33,7 +34,6 @@
 #include <optional>
 
 class DalmiDataGrid;
-class StepEntryDialog;
 class TulvoButton;
 class TulvoFormTextBox;
 class TulvoGridLabelText;

@@ -249,9 +249,9 @@ TulvoFormTextBox *DQBalanceWeighingSystemStep2Widget::textBox(const char *key, c
     FieldValidator validator;
     if (isDependent) {
         // Required only while the minimum sample weight asks for its figures; blanks count as input.
-        validator = [this, emptyMessage](const QString &t) -> std::optional<QString> {
+        validator = [this, emptyMessage](const QString &t) -> std::optional<TrText> {
             if (_isSampleWeightRelevant && t.isEmpty())
-                return tr(emptyMessage);
+                return TrText::key(QString::fromLatin1(emptyMessage));
             return std::nullopt;
         };
     }
@@ -899,8 +899,8 @@ std::vector<EditedFieldTransaction> DQBalanceWeighingSystemStep2Widget::temperat
 }
 
 // The two ends of the range are one value: the range check, then both ends
-// recorded under the user's one comment.
-QCoro::Task<> DQBalanceWeighingSystemStep2Widget::_updateEditedTemperature()
+// recorded under the user's one comment (the step reloads afterwards).
+void DQBalanceWeighingSystemStep2Widget::_updateEditedTemperature()
 {
     StepView *stepView = view();
     try {
@@ -908,12 +908,11 @@ QCoro::Task<> DQBalanceWeighingSystemStep2Widget::_updateEditedTemperature()
             stepView->pointAtError(_temperatureSlider, tr("dq.LBLPleaseprovidecorrecttemperaturerangevalues"));
             _firstErrorField = nullptr;
             _temperatureError = false;
-            co_return;
+            return;
         }
+        stepView->recordFieldsTogether(temperatureChanges());
     } catch (...) {
         Errorlog::capture(stepView->step().labels.view, QStringLiteral("_updateEditedTemperature"),
                           stepView->step().labels.source, Errorlog::currentErrorText(), QString(), stepView);
-        co_return;
     }
-    co_await stepView->recordFieldsTogether(temperatureChanges());
 }

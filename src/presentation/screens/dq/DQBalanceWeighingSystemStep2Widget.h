@@ -3,6 +3,7 @@
 #include "domain/model/dashboard/Technical.h"
 #include "domain/model/dq/DesignQualificationStep2.h"
 #include "domain/model/edit/EditedFieldTransaction.h"
+#include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/localisation/TrText.h"
 #include "presentation/screens/common/StepForm.h"
 #include "presentation/screens/common/StepView.h"
@@ -15,7 +16,6 @@
 class QGridLayout;
 class QVBoxLayout;
 class StepEntryList;
-class TulvoCheckBox;
 class TulvoDropDownSelection;
 class TulvoFormTextBox;
 class TulvoLabelText;
@@ -75,7 +75,7 @@ public:
     std::vector<EditedFieldTransaction> temperatureChanges() const;
     // The save icon of the temperature range: the range check, then both
     // values recorded under the user's one comment.
-    QCoro::Task<> _updateEditedTemperature();
+    void _updateEditedTemperature();
 
     // ---- what the form shows (tests) ----
     TulvoFormTextBox *textField(const QString &key) const { return _textFields.value(key); }

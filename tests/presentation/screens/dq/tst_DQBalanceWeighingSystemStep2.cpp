@@ -18,6 +18,7 @@
 #include "presentation/screens/dq/DQBalanceWeighingSystemStep2Widget.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "servicelayer/data/DQData.h"
+#include "support/DialogShot.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -758,6 +759,39 @@ private slots:
         QCOMPARE(edits[0].first, QStringLiteral("unit"));
         compareEdit(edits[0].second, edit(tr("dq.LBLmg") + ";" + tr("dq.LBLg"), tr("dq.LBLmg"), *_prompts->comment,
                                           false));
+    }
+
+    // Pictures of the step (the window and the whole form), narrow and wide,
+    // and of each list's dialog, for looking at them: only when DQ_SHOTS_DIR
+    // names a folder.
+    void pictures()
+    {
+        const QString dir = qEnvironmentVariable("DQ_SHOTS_DIR");
+        if (dir.isEmpty())
+            QSKIP("DQ_SHOTS_DIR is not set");
+        qputenv("TULVO_SHOT_DIR", dir.toUtf8());
+        for (int width : {1000, 1600}) {
+            _dq.root()->resize(width, 860);
+            qint64 logBook = 0, dq = 0;
+            Form *form = openFresh(logBook, dq);
+            QVERIFY(form);
+            pick(form->minimumSampleWeightField(), tr("dq.LBLAsperusp"));
+            tick(form->windshieldBox());
+            tick(form->groupBoxes(Form::units).at(1));
+            QVERIFY(_dq.waitForLoader());
+            QTest::qWait(200);
+            _dq.root()->grab().save(QStringLiteral("%1/step2-%2.png").arg(dir).arg(width));
+            form->grab().save(QStringLiteral("%1/step2-form-%2.png").arg(dir).arg(width));
+            for (const char *key : {"dqOtherWeights", "interfaces", "dqOtherFeatures", "dqOtherApplications",
+                                    "accessories"}) {
+                StepEntryList *list = form->entryList(QString::fromLatin1(key));
+                list->openDialog(StepEntryList::Mode::Add);
+                QTRY_VERIFY(list->dialog());
+                saveDialogShot(list->dialog(), _dq.root()->size(), QStringLiteral("step2-dialog-%1").arg(key));
+                click(list->dialog()->box()->cancelButton()->textButton());
+                QTRY_VERIFY(!list->dialog());
+            }
+        }
     }
 };
 
