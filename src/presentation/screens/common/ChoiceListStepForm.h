@@ -59,7 +59,6 @@ struct ChoiceListEntry : GridRow {
     void setSelected(bool) override {}
     bool deletable() const override { return true; }
     std::optional<bool> defaultFlag() const override { return false; }
-    std::optional<QString> signatureImage() const override { return std::nullopt; }
 };
 
 class ChoiceListStepForm : public StepForm {

@@ -26,14 +26,14 @@ constexpr int maxLength = 500;
 constexpr int rowSpacing = 10;
 constexpr int columnSpacing = 40;
 
-QString tr(const char *key)
+QString trId(const char *key)
 {
     return tulvoText(QString::fromLatin1(key));
 }
 
 QString yesNo(bool ticked)
 {
-    return tr(ticked ? "LBLYes" : "LBLNo");
+    return trId(ticked ? "LBLYes" : "LBLNo");
 }
 
 Json textList(const QStringList &texts)
@@ -117,8 +117,8 @@ const char *const cleanroomClassLiterals[] = {"A", "B", "C", "D"};
 QStringList DQBalanceWeighingSystemStep2Widget::minimumSampleWeightOptions()
 {
     // The fifth option joins two options with an " and " that is the same in every language.
-    return {tr("dq.LBLNotrelevant"), tr("dq.LBLAsperusp"), tr("dq.LBLAsperdakks"), tr("dq.LBLAsPer"),
-            tr("dq.LBLAsperusp") + QStringLiteral(" and ") + tr("dq.LBLAsperdakks")};
+    return {trId("dq.LBLNotrelevant"), trId("dq.LBLAsperusp"), trId("dq.LBLAsperdakks"), trId("dq.LBLAsPer"),
+            trId("dq.LBLAsperusp") + QStringLiteral(" and ") + trId("dq.LBLAsperdakks")};
 }
 
 std::vector<AccessoriesStep> DQBalanceWeighingSystemStep2Widget::defaultAccessories()
@@ -126,7 +126,7 @@ std::vector<AccessoriesStep> DQBalanceWeighingSystemStep2Widget::defaultAccessor
     std::vector<AccessoriesStep> rows;
     for (const char *key : {"dq.LBLPrinter", "dq.LBLSeconddisplay", "dq.LBLHandfootswitch", "dq.LBLDensitydeterminationset"}) {
         AccessoriesStep row;
-        row.accessoryName = tr(key);
+        row.accessoryName = trId(key);
         row.accessoryType = QString();
         row.isDefault = true;
         row.isSelected = false;
@@ -184,15 +184,15 @@ void DQBalanceWeighingSystemStep2Widget::fillFromRecord()
 
     _minSampleWeight = text(record.minSampleWeight);
     // Any stored choice but "not relevant" asks for the three figures, also one no option matches.
-    _isSampleWeightRelevant = !_minSampleWeight.isEmpty() && _minSampleWeight != tr("dq.LBLNotrelevant");
+    _isSampleWeightRelevant = !_minSampleWeight.isEmpty() && _minSampleWeight != trId("dq.LBLNotrelevant");
     _supplyVoltageFrom = text(record.supplyVoltageFrom);
     _supplyVoltageTo = text(record.supplyVoltageTo);
     _supplyVoltageHz = text(record.supplyVoltageHz);
 
-    const QString yes = tr("LBLYes");
+    const QString yes = trId("LBLYes");
     _hasWindshield = record.winshield == yes;
-    _isAutomaticWindshield = record.automaticWinshield == tr("dq.LBLAutomatic");
-    _isManualWindshield = record.manualWinshield == tr("dq.LBLManual");
+    _isAutomaticWindshield = record.automaticWinshield == trId("dq.LBLAutomatic");
+    _isManualWindshield = record.manualWinshield == trId("dq.LBLManual");
     _isVerifiable = record.verifiability == yes;
     _isVerified = record.dqVerified == yes;
 
@@ -606,10 +606,10 @@ void DQBalanceWeighingSystemStep2Widget::buildWindshieldKinds()
         return;
     _automaticBox = flagBox("dq.LBLAutomatic", &_isAutomaticWindshield, &_editingAutomatic,
                             {.key = QStringLiteral("automaticWinshield"),
-                             .newValue = [this] { return _isAutomaticWindshield ? tr("dq.LBLAutomatic") : QString(); }});
+                             .newValue = [this] { return _isAutomaticWindshield ? trId("dq.LBLAutomatic") : QString(); }});
     _manualBox = flagBox("dq.LBLManual", &_isManualWindshield, &_editingManual,
                          {.key = QStringLiteral("manualWinshield"),
-                          .newValue = [this] { return _isManualWindshield ? tr("dq.LBLManual") : QString(); }});
+                          .newValue = [this] { return _isManualWindshield ? trId("dq.LBLManual") : QString(); }});
     _automaticBox->setParent(_windshieldKinds);
     _manualBox->setParent(_windshieldKinds);
     _windshieldKinds->layout()->addWidget(_automaticBox);
@@ -779,7 +779,7 @@ bool DQBalanceWeighingSystemStep2Widget::checkBeforeSave()
     for (int i = 0; i < defaultAccessoryRows && i < int(_accessories.size()); ++i) {
         const AccessoriesStep &row = _accessories[i];
         if (row.selected() && row.accessoryType.value_or(QString()).isEmpty()) {
-            view()->pointAtError(_accessorySection, tr("dq.LBLPleaseprovideinputforaccessorytype"));
+            view()->pointAtError(_accessorySection, trId("dq.LBLPleaseprovideinputforaccessorytype"));
             return false;
         }
     }
@@ -788,7 +788,7 @@ bool DQBalanceWeighingSystemStep2Widget::checkBeforeSave()
     if (!_firstErrorField)
         return true;
     view()->pointAtError(_firstErrorField,
-                         _temperatureError ? tr("dq.LBLPleaseprovidecorrecttemperaturerangevalues") : QString());
+                         _temperatureError ? trId("dq.LBLPleaseprovidecorrecttemperaturerangevalues") : QString());
     _firstErrorField = nullptr;
     _temperatureError = false;
     return false;
@@ -834,8 +834,8 @@ Json DQBalanceWeighingSystemStep2Widget::body(const StepBodyValues &values)
     body["electricalProtectionClass"] = list(protectionClasses);
     body["cleanroomClass"] = list(cleanroomClasses);
     body["winshield"] = yesNo(_hasWindshield).toStdString();
-    body["automaticWinshield"] = (_isAutomaticWindshield ? tr("dq.LBLAutomatic") : QString()).toStdString();
-    body["manualWinshield"] = (_isManualWindshield ? tr("dq.LBLManual") : QString()).toStdString();
+    body["automaticWinshield"] = (_isAutomaticWindshield ? trId("dq.LBLAutomatic") : QString()).toStdString();
+    body["manualWinshield"] = (_isManualWindshield ? trId("dq.LBLManual") : QString()).toStdString();
     body["interfaces"] = rowTexts(_interfaces, &Interface::interfaceName);
     body["calibratingMethods"] = list(calibratingMethods);
     body["dqOtherWeights"] = rowTexts(_otherWeights, &Adjustment::adjustment);
@@ -859,10 +859,10 @@ Json DQBalanceWeighingSystemStep2Widget::body(const StepBodyValues &values)
 // stored kinds as removed. Nothing when the box agrees with the record.
 std::vector<EditedFieldTransaction> DQBalanceWeighingSystemStep2Widget::windshieldChanges() const
 {
-    const QString yes = tr("LBLYes");
-    const QString no = tr("LBLNo");
-    const QString automatic = tr("dq.LBLAutomatic");
-    const QString manual = tr("dq.LBLManual");
+    const QString yes = trId("LBLYes");
+    const QString no = trId("LBLNo");
+    const QString automatic = trId("dq.LBLAutomatic");
+    const QString manual = trId("dq.LBLManual");
     const QString stored = recordText("winshield");
     const QString storedManual = recordText("manualWinshield");
     const QString storedAutomatic = recordText("automaticWinshield");
@@ -905,7 +905,7 @@ void DQBalanceWeighingSystemStep2Widget::_updateEditedTemperature()
     StepView *stepView = view();
     try {
         if (!_numericSliderValidator()) {
-            stepView->pointAtError(_temperatureSlider, tr("dq.LBLPleaseprovidecorrecttemperaturerangevalues"));
+            stepView->pointAtError(_temperatureSlider, trId("dq.LBLPleaseprovidecorrecttemperaturerangevalues"));
             _firstErrorField = nullptr;
             _temperatureError = false;
             return;

@@ -11,6 +11,7 @@
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/form-controls/TulvoNumericSlider.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/form-controls/TulvoTextBox.h"
 #include "presentation/common/TulvoDialogbox.h"
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/common/StepEntryList.h"
@@ -31,7 +32,7 @@ using Screen = DQBalanceWeighingSystemStep2Screen;
 
 namespace {
 
-QString tr(const char *key)
+QString trId(const char *key)
 {
     return qtTrId(key);
 }
@@ -40,7 +41,7 @@ Json defaultAccessoriesJson()
 {
     Json rows = Json::array();
     for (const char *key : {"dq.LBLPrinter", "dq.LBLSeconddisplay", "dq.LBLHandfootswitch", "dq.LBLDensitydeterminationset"})
-        rows.push_back({{"dqAccessoryName", tr(key).toStdString()},
+        rows.push_back({{"dqAccessoryName", trId(key).toStdString()},
                         {"dqAccessoryType", ""},
                         {"isDefault", true},
                         {"isSelected", false}});
@@ -51,7 +52,7 @@ Json defaultAccessoriesJson()
 // yes/no boxes, the built-in accessories.
 Json freshBody(qint64 logBook, qint64 dq)
 {
-    const std::string no = tr("LBLNo").toStdString();
+    const std::string no = trId("LBLNo").toStdString();
     Json body = Json::object();
     for (const char *key : {"dqMaxWeight", "readoutAccuracy"})
         body[key] = "";
@@ -104,17 +105,43 @@ void typeInto(TulvoFormTextBox *box, const QString &text)
         QTest::keyClicks(edit, text);
 }
 
-// Opens the drop-down and presses the entry with the text.
+// Types into a box of the temperature range as the user does (select all, type).
+void typeRange(QLineEdit *edit, const QString &text)
+{
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+void typeFrom(TulvoNumericSlider *slider, const QString &text)
+{
+    QVERIFY(slider);
+    typeRange(slider->fromBox()->lineEdit(), text);
+}
+
+void typeTo(TulvoNumericSlider *slider, const QString &text)
+{
+    QVERIFY(slider);
+    typeRange(slider->toBox()->lineEdit(), text);
+}
+
+// Opens the drop-down (its list opens when its box takes the focus) and
+// presses the entry with the text.
 void pick(TulvoDropDownSelection *drop, const QString &text)
 {
     QVERIFY(drop);
-    QLineEdit *field = drop->textBox()->lineEdit();
-    field->setFocus(Qt::MouseFocusReason);
+    QWidget *window = drop->window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QLineEdit *box = drop->textBox()->lineEdit();
+    if (box->hasFocus())
+        box->clearFocus();
+    box->setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(drop->isListOpen());
     QListWidget *list = drop->overlay()->list();
     const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
     QTRY_COMPARE(drop->selectedText(), text);
 }
 
@@ -237,6 +264,9 @@ private slots:
         for (QDialog *d : _dq.root()->findChildren<QDialog *>())
             d->close();
         _dq.waitForLoader();
+        // A message of this test must not be read as the next test's.
+        if (SnackBar *bar = SnackBar::current(_dq.root()))
+            delete bar;
         _prompts->commentsAsked = 0;
         _prompts->histories.clear();
     }
@@ -264,7 +294,7 @@ private slots:
         QCOMPARE(form->accessories().size(), 4u);
 
         pressFooter(form, Button::SaveForLater);
-        QCOMPARE(snackText(form->view()), tr("LBLDatahasbeensavedsuccessfully"));
+        QCOMPARE(snackText(form->view()), trId("LBLDatahasbeensavedsuccessfully"));
         const Json sent = _dq.received("api/v1/DQ/Step2");
         QCOMPARE(sent.size(), 1u);
         const Json expected = freshBody(logBook, dq);
@@ -301,15 +331,15 @@ private slots:
         QTRY_COMPARE(_dq.received("api/v1/DQ/Step2").size(), 1u);
         const Json body = _dq.received("api/v1/DQ/Step2")[0];
         QCOMPARE(body["dqMaxWeight"], Json("220 g"));
-        QCOMPARE(body["unit"], Json({tr("dq.LBLg").toStdString(), tr("dq.LBLmg").toStdString()}));
-        QCOMPARE(body["dqVerified"], Json(tr("LBLYes").toStdString()));
-        QCOMPARE(body["verifiability"], Json(tr("LBLNo").toStdString()));
+        QCOMPARE(body["unit"], Json({trId("dq.LBLg").toStdString(), trId("dq.LBLmg").toStdString()}));
+        QCOMPARE(body["dqVerified"], Json(trId("LBLYes").toStdString()));
+        QCOMPARE(body["verifiability"], Json(trId("LBLNo").toStdString()));
         QCOMPARE(body["electricalProtectionClass"], Json({"0"}));
-        QCOMPARE(body["winshield"], Json(tr("LBLYes").toStdString()));
-        QCOMPARE(body["manualWinshield"], Json(tr("dq.LBLManual").toStdString()));
+        QCOMPARE(body["winshield"], Json(trId("LBLYes").toStdString()));
+        QCOMPARE(body["manualWinshield"], Json(trId("dq.LBLManual").toStdString()));
         QCOMPARE(body["automaticWinshield"], Json(""));
-        QCOMPARE(body["applications"], Json({tr("dq.LBLDosing").toStdString()}));
-        QCOMPARE(body["deviceRange"], Json({tr("LogBook.LBLMultirangedevice").toStdString()}));
+        QCOMPARE(body["applications"], Json({trId("dq.LBLDosing").toStdString()}));
+        QCOMPARE(body["deviceRange"], Json({trId("LogBook.LBLMultirangedevice").toStdString()}));
         QCOMPARE(body["supplyVoltageFrom"], Json("110"));
         QCOMPARE(body["supplyVoltageTo"], Json("240"));
         QCOMPARE(body["temperatureRangeFrom"], Json("15"));
@@ -321,7 +351,7 @@ private slots:
         pressFooter(form, Button::SaveForLater);
         QTRY_COMPARE(_dq.received("api/v1/DQ/Step2").size(), 2u);
         const Json second = _dq.received("api/v1/DQ/Step2")[1];
-        QCOMPARE(second["winshield"], Json(tr("LBLNo").toStdString()));
+        QCOMPARE(second["winshield"], Json(trId("LBLNo").toStdString()));
         QCOMPARE(second["manualWinshield"], Json(""));
     }
 
@@ -335,13 +365,13 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("fieldError");
         QTest::newRow("chosen built-in accessory without type comes first")
-            << true << true << true << tr("dq.LBLPleaseprovideinputforaccessorytype") << false;
+            << true << true << true << trId("dq.LBLPleaseprovideinputforaccessorytype") << false;
         QTest::newRow("temperature 30 to 20 before the figures")
-            << false << true << true << tr("dq.LBLPleaseprovidecorrecttemperaturerangevalues") << true;
+            << false << true << true << trId("dq.LBLPleaseprovidecorrecttemperaturerangevalues") << true;
         QTest::newRow("temperature 30 to 20 alone")
-            << false << true << false << tr("dq.LBLPleaseprovidecorrecttemperaturerangevalues") << false;
+            << false << true << false << trId("dq.LBLPleaseprovidecorrecttemperaturerangevalues") << false;
         QTest::newRow("as per USP without its figures")
-            << false << false << true << tr("LBLPleaseprovideinputfortherequiredfields") << true;
+            << false << false << true << trId("LBLPleaseprovideinputfortherequiredfields") << true;
     }
 
     void checksStopSaveAndNext()
@@ -360,18 +390,18 @@ private slots:
             QVERIFY(form->accessories()[1].selected());
         }
         if (reverseRange) {
-            form->temperatureSlider()->minSliderValue("30");
-            form->temperatureSlider()->maxSliderValue("20");
+            typeFrom(form->temperatureSlider(), "30");
+            typeTo(form->temperatureSlider(), "20");
         }
         if (usp) {
-            pick(form->minimumSampleWeightField(), tr("dq.LBLAsperusp"));
+            pick(form->minimumSampleWeightField(), trId("dq.LBLAsperusp"));
             QVERIFY(form->textField("netInitialWeight")->isVisibleTo(form));
         }
 
         pressFooter(form, Button::SaveAndNext);
         QCOMPARE(snackText(form->view()), message);
         QCOMPARE(form->textField("netInitialWeight")->errorText(),
-                 fieldError ? tr("dq.LBLPleaseprovideinputforSmallestnetinitialweight") : QString());
+                 fieldError ? trId("dq.LBLPleaseprovideinputforSmallestnetinitialweight") : QString());
         QVERIFY(!_dq.layout()->showLoader());
         QVERIFY(_dq.received("api/v1/DQ/Step2").empty());
         QCOMPARE(_dq.program().childRouteName(), DQBalanceWeighingSystemStep2Route::name());
@@ -383,16 +413,16 @@ private slots:
         qint64 logBook = 0, dq = 0;
         Form *form = openFresh(logBook, dq);
         QVERIFY(form);
-        pick(form->minimumSampleWeightField(), tr("dq.LBLAsperusp"));
-        form->temperatureSlider()->minSliderValue("20");
-        form->temperatureSlider()->maxSliderValue("20");
+        pick(form->minimumSampleWeightField(), trId("dq.LBLAsperusp"));
+        typeFrom(form->temperatureSlider(), "20");
+        typeTo(form->temperatureSlider(), "20");
         typeInto(form->textField("netInitialWeight"), "10 mg");
         typeInto(form->textField("tareWeight"), "50 g");
         typeInto(form->textField("requiredAccuracy"), "0.1 %");
         pressFooter(form, Button::SaveAndNext);
         QTRY_COMPARE(_dq.program().childRouteName(), DQDocumentationStep3Route::name());
         const Json body = _dq.received("api/v1/DQ/Step2")[0];
-        QCOMPARE(body["minSampleWeight"], Json(tr("dq.LBLAsperusp").toStdString()));
+        QCOMPARE(body["minSampleWeight"], Json(trId("dq.LBLAsperusp").toStdString()));
         QCOMPARE(body["netInitialWeight"], Json("10 mg"));
         QCOMPARE(body["tareWeight"], Json("50 g"));
         QCOMPARE(body["requiredAccuracy"], Json("0.1 %"));
@@ -408,14 +438,14 @@ private slots:
         qint64 logBook = 0, dq = 0;
         Form *form = openFresh(logBook, dq);
         QVERIFY(form);
-        pick(form->minimumSampleWeightField(), tr("dq.LBLAsperdakks"));
+        pick(form->minimumSampleWeightField(), trId("dq.LBLAsperdakks"));
         typeInto(form->textField("netInitialWeight"), "10 mg");
-        pick(form->minimumSampleWeightField(), tr("dq.LBLNotrelevant"));
+        pick(form->minimumSampleWeightField(), trId("dq.LBLNotrelevant"));
         QVERIFY(!form->textField("netInitialWeight")->isVisibleTo(form));
         pressFooter(form, Button::SaveAndNext);
         QTRY_COMPARE(_dq.program().childRouteName(), DQDocumentationStep3Route::name());
         const Json body = _dq.received("api/v1/DQ/Step2")[0];
-        QCOMPARE(body["minSampleWeight"], Json(tr("dq.LBLNotrelevant").toStdString()));
+        QCOMPARE(body["minSampleWeight"], Json(trId("dq.LBLNotrelevant").toStdString()));
         QCOMPARE(body["netInitialWeight"], Json(""));
     }
 
@@ -425,13 +455,13 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("emptyMessage");
-        QTest::newRow("other calibrating methods") << "dqOtherWeights" << tr("dq.LBLPleaseprovideinputforCalibrate");
-        QTest::newRow("interfaces") << "interfaces" << tr("dq.LBLPleaseprovideinputforInterface");
+        QTest::newRow("other calibrating methods") << "dqOtherWeights" << trId("dq.LBLPleaseprovideinputforCalibrate");
+        QTest::newRow("interfaces") << "interfaces" << trId("dq.LBLPleaseprovideinputforInterface");
         QTest::newRow("other technical features")
-            << "dqOtherFeatures" << tr("dq.LBLPleaseprovideinputforTechnicalfeature");
+            << "dqOtherFeatures" << trId("dq.LBLPleaseprovideinputforTechnicalfeature");
         QTest::newRow("other applications")
-            << "dqOtherApplications" << tr("dq.LBLPleaseprovideinputforApplicationName");
-        QTest::newRow("accessories") << "accessories" << tr("dq.LBLPleaseprovideinputforAccessories");
+            << "dqOtherApplications" << trId("dq.LBLPleaseprovideinputforApplicationName");
+        QTest::newRow("accessories") << "accessories" << trId("dq.LBLPleaseprovideinputforAccessories");
     }
 
     void listRowsAreAddedEditedAndRemoved()
@@ -518,7 +548,7 @@ private slots:
         QVERIFY(name->isFieldReadOnly());
         QVERIFY(!type->isFieldReadOnly());
         click(list->dialog()->box()->doneButton()->textButton());
-        QCOMPARE(type->errorText(), tr("dq.LBLPleaseprovideinputforaccessorytype"));
+        QCOMPARE(type->errorText(), trId("dq.LBLPleaseprovideinputforaccessorytype"));
         QVERIFY(list->dialog());
         typeInto(type, QString(600, QLatin1Char('x')));
         QCOMPARE(type->text().size(), StepEntryList::maxLength);
@@ -526,7 +556,7 @@ private slots:
         click(list->dialog()->box()->doneButton()->textButton());
         QTRY_VERIFY(!list->dialog());
         QCOMPARE(form->accessories()[0].accessoryType, QStringLiteral("Thermal"));
-        QCOMPARE(form->accessories()[0].accessoryName, tr("dq.LBLPrinter"));
+        QCOMPARE(form->accessories()[0].accessoryName, trId("dq.LBLPrinter"));
     }
 
     // ---- offline ----
@@ -537,23 +567,23 @@ private slots:
         newOfflineDQ(logBook);
         Form *form = formOf(openStep({.dqID = 1, .stepNo = 2}));
         QVERIFY(form);
-        pick(form->minimumSampleWeightField(), tr("dq.LBLAsperusp"));
+        pick(form->minimumSampleWeightField(), trId("dq.LBLAsperusp"));
         typeInto(form->textField("netInitialWeight"), "12 mg");
         typeInto(form->textField("weighingPlatform"), "120 mm");
         typeInto(form->textField("requiredAccuracy"), "0.5 %");
 
         // A draft already writes the common values.
         pressFooter(form, Button::SaveForLater);
-        QCOMPARE(snackText(form->view()), tr("LBLDatahasbeensavedsuccessfully"));
+        QCOMPARE(snackText(form->view()), trId("LBLDatahasbeensavedsuccessfully"));
         QVERIFY(_dq.received("api/v1/DQ/Step2").empty());
         const Json step = DQProgram::localDQ(logBook)["designQualificationStep2"];
-        QCOMPARE(step["minSampleWeight"], Json(tr("dq.LBLAsperusp").toStdString()));
+        QCOMPARE(step["minSampleWeight"], Json(trId("dq.LBLAsperusp").toStdString()));
         QCOMPARE(step["netInitialWeight"], Json("12 mg"));
         QCOMPARE(step["isSavedForLater"], Json(true));
         QCOMPARE(step["accessories"], defaultAccessoriesJson());
         QCOMPARE(DQProgram::localDQ(logBook)["modifiedBy"], Json(form->view()->userID().toStdString()));
         const Json values = localCommonValues(logBook);
-        QCOMPARE(values["minSampleWeight"], Json(tr("dq.LBLAsperusp").toStdString()));
+        QCOMPARE(values["minSampleWeight"], Json(trId("dq.LBLAsperusp").toStdString()));
         QCOMPARE(values["netInitialWeight"], Json("12 mg"));
         QCOMPARE(values["weighingPlatform"], Json("120 mm"));
         QVERIFY(values["requiredAccuracy"] != Json("0.5 %"));
@@ -571,7 +601,7 @@ private slots:
         const Json dqBefore = DQProgram::localDQ(logBook);
         Form *form = formOf(openStep({.dqID = 1, .stepNo = 2}));
         QVERIFY(form);
-        pick(form->minimumSampleWeightField(), tr("dq.LBLNotrelevant"));
+        pick(form->minimumSampleWeightField(), trId("dq.LBLNotrelevant"));
         typeInto(form->textField("weighingPlatform"), "500 mm");
         awaitTask(DBHelper::updateRawQuery(QStringLiteral(
             "CREATE TEMP TRIGGER failDQWrite BEFORE UPDATE OF dq ON TulvoLogBook "
@@ -579,7 +609,7 @@ private slots:
         pressFooter(form, Button::SaveAndNext);
         const QString message = snackText(form->view());
         awaitTask(DBHelper::updateRawQuery(QStringLiteral("DROP TRIGGER failDQWrite")));
-        QCOMPARE(message, tr("LBLSystemInternalError"));
+        QCOMPARE(message, trId("LBLSystemInternalError"));
         QCOMPARE(localCommonValues(logBook), valuesBefore);
         QCOMPARE(DQProgram::localDQ(logBook), dqBefore);
         QCOMPARE(_dq.program().childRouteName(), DQBalanceWeighingSystemStep2Route::name());
@@ -593,7 +623,7 @@ private slots:
     void minimumSampleWeightIsChangedWithItsFigures()
     {
         qint64 logBook = 0, dq = 0;
-        Form *form = openCompleted({{"minSampleWeight", tr("dq.LBLNotrelevant").toStdString()}}, logBook, dq);
+        Form *form = openCompleted({{"minSampleWeight", trId("dq.LBLNotrelevant").toStdString()}}, logBook, dq);
         QVERIFY(form);
         StepView *view = form->view();
         QCOMPARE(view->status(), 3);
@@ -601,7 +631,7 @@ private slots:
         TulvoLabelText *label = form->minimumSampleWeightField()->textBox()->label();
         QTRY_VERIFY(label->editIcon()->isVisibleTo(form));
         click(label->editIcon());
-        pick(form->minimumSampleWeightField(), tr("dq.LBLAsperusp"));
+        pick(form->minimumSampleWeightField(), trId("dq.LBLAsperusp"));
         // The figures open with the choice, without edit icons of their own.
         TulvoFormTextBox *net = form->textField("netInitialWeight");
         QVERIFY(net->isVisibleTo(form));
@@ -610,7 +640,7 @@ private slots:
         // An empty figure stops the save silently.
         click(label->saveIcon());
         QCOMPARE(_prompts->commentsAsked, 0);
-        QCOMPARE(net->errorText(), tr("dq.LBLPleaseprovideinputforSmallestnetinitialweight"));
+        QCOMPARE(net->errorText(), trId("dq.LBLPleaseprovideinputforSmallestnetinitialweight"));
         typeInto(net, "10 mg");
         typeInto(form->textField("tareWeight"), "60 g");
         typeInto(form->textField("requiredAccuracy"), "0.1 %");
@@ -619,11 +649,11 @@ private slots:
         QVERIFY(recorded.wait(10000));
 
         const QString comment = *_prompts->comment;
-        const QString dependent = tr("LogBook.LBLDependentChangesComment");
+        const QString dependent = trId("LogBook.LBLDependentChangesComment");
         const QList<QPair<QString, Json>> edits = recordedEdits();
         QCOMPARE(edits.size(), 4);
         QCOMPARE(edits[0].first, QStringLiteral("minSampleWeight"));
-        compareEdit(edits[0].second, edit(tr("dq.LBLAsperusp"), tr("dq.LBLNotrelevant"), comment, false));
+        compareEdit(edits[0].second, edit(trId("dq.LBLAsperusp"), trId("dq.LBLNotrelevant"), comment, false));
         QCOMPARE(edits[1].first, QStringLiteral("netInitialWeight"));
         compareEdit(edits[1].second, edit("10 mg", "", dependent, true));
         QCOMPARE(edits[2].first, QStringLiteral("tareWeight"));
@@ -644,8 +674,8 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QStringList>("newValues");
         QTest::addColumn<QStringList>("oldValues");
-        const QString yes = tr("LBLYes"), no = tr("LBLNo"), manual = tr("dq.LBLManual"),
-                      automatic = tr("dq.LBLAutomatic");
+        const QString yes = trId("LBLYes"), no = trId("LBLNo"), manual = trId("dq.LBLManual"),
+                      automatic = trId("dq.LBLAutomatic");
         QTest::newRow("ticked with the manual kind")
             << false << true << QStringList{"winshield", "manualWinshield"} << QStringList{yes, manual}
             << QStringList{no, ""};
@@ -662,10 +692,10 @@ private slots:
         QFETCH(QStringList, newValues);
         QFETCH(QStringList, oldValues);
         qint64 logBook = 0, dq = 0;
-        Json stored{{"winshield", tr(storedYes ? "LBLYes" : "LBLNo").toStdString()}};
+        Json stored{{"winshield", trId(storedYes ? "LBLYes" : "LBLNo").toStdString()}};
         if (storedYes) {
-            stored["manualWinshield"] = tr("dq.LBLManual").toStdString();
-            stored["automaticWinshield"] = tr("dq.LBLAutomatic").toStdString();
+            stored["manualWinshield"] = trId("dq.LBLManual").toStdString();
+            stored["automaticWinshield"] = trId("dq.LBLAutomatic").toStdString();
         }
         Form *form = openCompleted(stored, logBook, dq);
         QVERIFY(form);
@@ -691,7 +721,7 @@ private slots:
         for (int i = 0; i < fields.size(); ++i) {
             QCOMPARE(edits[i].first, fields[i]);
             compareEdit(edits[i].second, edit(newValues[i], oldValues[i],
-                                              i == 0 ? *_prompts->comment : tr("LogBook.LBLDependentChangesComment"),
+                                              i == 0 ? *_prompts->comment : trId("LogBook.LBLDependentChangesComment"),
                                               i != 0));
         }
         QVERIFY(!view->isEditMode());
@@ -709,13 +739,13 @@ private slots:
         QVERIFY(slider->isInteractive());
 
         // Reversed: the message, nothing recorded.
-        slider->minSliderValue("35");
+        typeFrom(slider, "35");
         click(slider->label()->saveIcon());
-        QCOMPARE(snackText(view), tr("dq.LBLPleaseprovidecorrecttemperaturerangevalues"));
+        QCOMPARE(snackText(view), trId("dq.LBLPleaseprovidecorrecttemperaturerangevalues"));
         QCOMPARE(_prompts->commentsAsked, 0);
 
-        slider->minSliderValue("15");
-        slider->maxSliderValue("25");
+        typeFrom(slider, "15");
+        typeTo(slider, "25");
         QSignalSpy recorded(view, &StepView::editRecorded);
         click(slider->label()->saveIcon());
         QVERIFY(recorded.wait(10000));
@@ -739,7 +769,7 @@ private slots:
     void groupChangeIsOneTransaction()
     {
         qint64 logBook = 0, dq = 0;
-        Form *form = openCompleted({{"unit", {tr("dq.LBLmg").toStdString()}}}, logBook, dq);
+        Form *form = openCompleted({{"unit", {trId("dq.LBLmg").toStdString()}}}, logBook, dq);
         QVERIFY(form);
         StepView *view = form->view();
         QVERIFY(!form->entryList("interfaces")->addButton()->iconButton()->isEnabled()
@@ -757,7 +787,7 @@ private slots:
         const QList<QPair<QString, Json>> edits = recordedEdits();
         QCOMPARE(edits.size(), 1);
         QCOMPARE(edits[0].first, QStringLiteral("unit"));
-        compareEdit(edits[0].second, edit(tr("dq.LBLmg") + ";" + tr("dq.LBLg"), tr("dq.LBLmg"), *_prompts->comment,
+        compareEdit(edits[0].second, edit(trId("dq.LBLmg") + ";" + trId("dq.LBLg"), trId("dq.LBLmg"), *_prompts->comment,
                                           false));
     }
 
@@ -775,7 +805,7 @@ private slots:
             qint64 logBook = 0, dq = 0;
             Form *form = openFresh(logBook, dq);
             QVERIFY(form);
-            pick(form->minimumSampleWeightField(), tr("dq.LBLAsperusp"));
+            pick(form->minimumSampleWeightField(), trId("dq.LBLAsperusp"));
             tick(form->windshieldBox());
             tick(form->groupBoxes(Form::units).at(1));
             QVERIFY(_dq.waitForLoader());
