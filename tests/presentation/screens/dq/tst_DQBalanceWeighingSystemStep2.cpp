@@ -228,7 +228,7 @@ class tst_DQBalanceWeighingSystemStep2 : public QObject {
     static void compareEdit(const Json &sent, const Json &expected)
     {
         for (const auto &[key, value] : expected.items())
-            QCOMPARE(sent[key], value);
+            QVERIFY2(sent[key] == value, (key + ": sent " + sent[key].dump() + ", expected " + value.dump()).c_str());
     }
 
     // A DQ in progress in the offline logbook, at step 1.
