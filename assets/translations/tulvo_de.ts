@@ -1252,101 +1252,13 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dashboard.LBLUnreadableOfflineLogbooks</source>
         <translation>Offline gespeicherte Logbücher, die nicht gelesen werden konnten und nicht aufgeführt sind: %1</translation>
     </message>
-    <message id="dq.LBLAccessories">
-        <source>dq.LBLAccessories</source>
-        <translation>Zubehör</translation>
-    </message>
-    <message id="dq.LBLAccessoriesType">
-        <source>dq.LBLAccessoriesType</source>
-        <translation>Zubehörtyp</translation>
-    </message>
-    <message id="dq.LBLAddAccessories">
-        <source>dq.LBLAddAccessories</source>
-        <translation>Zubehör hinzufügen</translation>
-    </message>
-    <message id="dq.LBLCEmarking">
-        <source>dq.LBLCEmarking</source>
-        <translation>CE-Kennzeichnung</translation>
-    </message>
-    <message id="dq.LBLDakkScalibrationcertificates">
-        <source>dq.LBLDakkScalibrationcertificates</source>
-        <translation>DAkkS-Kalibrierscheine</translation>
-    </message>
-    <message id="dq.LBLDocumentation">
-        <source>dq.LBLDocumentation</source>
-        <translation>Dokumentation</translation>
-    </message>
-    <message id="dq.LBLDocumenttype">
-        <source>dq.LBLDocumenttype</source>
-        <translation>Dokumentart</translation>
-    </message>
-    <message id="dq.LBLEnteraccessories">
-        <source>dq.LBLEnteraccessories</source>
-        <translation>Zubehör eingeben</translation>
-    </message>
-    <message id="dq.LBLEnteraccessoriestype">
-        <source>dq.LBLEnteraccessoriestype</source>
-        <translation>Zubehörtyp eingeben</translation>
+    <message id="dq.LBLDescriptionstep1">
+        <source>dq.LBLDescriptionstep1</source>
+        <translation>Beschreibung der geplanten Anwendung</translation>
     </message>
     <message id="dq.LBLEnterdescriptionstep1">
         <source>dq.LBLEnterdescriptionstep1</source>
         <translation>Beschreibung der geplanten Anwendung eingeben</translation>
-    </message>
-    <message id="dq.LBLEnterthedocumenttype">
-        <source>dq.LBLEnterthedocumenttype</source>
-        <translation>Dokumentart eingeben</translation>
-    </message>
-    <message id="dq.LBLFrom">
-        <source>dq.LBLFrom</source>
-        <translation>Von</translation>
-    </message>
-    <message id="dq.LBLOtherDocumentations">
-        <source>dq.LBLOtherDocumentations</source>
-        <translation>Weitere Dokumentation</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforAccessories">
-        <source>dq.LBLPleaseprovideinputforAccessories</source>
-        <translation>Bitte geben Sie das Zubehör an</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforDocumenttype">
-        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
-        <translation>Bitte geben Sie die Dokumentart an</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforaccessorytype">
-        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
-        <translation>Bitte geben Sie den Zubehörtyp an</translation>
-    </message>
-    <message id="dq.LBLPrinter">
-        <source>dq.LBLPrinter</source>
-        <translation>Drucker</translation>
-    </message>
-    <message id="dq.LBLProvisionLoanUnits">
-        <source>dq.LBLProvisionLoanUnits</source>
-        <translation>Bereitstellung von Leihgeräten</translation>
-    </message>
-    <message id="dq.LBLQualification">
-        <source>dq.LBLQualification</source>
-        <translation>Qualifizierung</translation>
-    </message>
-    <message id="dq.LBLReviewersname">
-        <source>dq.LBLReviewersname</source>
-        <translation>Name des Prüfers</translation>
-    </message>
-    <message id="dq.LBLServiceperformance">
-        <source>dq.LBLServiceperformance</source>
-        <translation>Serviceleistungen</translation>
-    </message>
-    <message id="dq.LBLSharepartslistsincludingprice">
-        <source>dq.LBLSharepartslistsincludingprice</source>
-        <translation>Ersatzteillisten mit Preisen</translation>
-    </message>
-    <message id="dq.LBLTo">
-        <source>dq.LBLTo</source>
-        <translation>Bis</translation>
-    </message>
-    <message id="dq.LBLDescriptionstep1">
-        <source>dq.LBLDescriptionstep1</source>
-        <translation>Beschreibung der geplanten Anwendung</translation>
     </message>
     <message id="dq.LBLPleaseprovidedescriptionstep1">
         <source>dq.LBLPleaseprovidedescriptionstep1</source>
@@ -1368,6 +1280,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dq.LBLEnterthecalibrate</source>
         <translation>Kalibriermethode eingeben</translation>
     </message>
+    <message id="dq.LBLAccessories">
+        <source>dq.LBLAccessories</source>
+        <translation>Zubehör</translation>
+    </message>
     <message id="dq.LBLEntertheequipmentmanufacturer">
         <source>dq.LBLEntertheequipmentmanufacturer</source>
         <translation>Gerätehersteller eingeben</translation>
@@ -1383,6 +1299,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLEquipmentweighingplatform">
         <source>dq.LBLEquipmentweighingplatform</source>
         <translation>Wägeplattform</translation>
+    </message>
+    <message id="dq.LBLAddAccessories">
+        <source>dq.LBLAddAccessories</source>
+        <translation>Zubehör hinzufügen</translation>
     </message>
     <message id="dq.LBLEnteryourremarks">
         <source>dq.LBLEnteryourremarks</source>
@@ -1428,9 +1348,17 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dq.LBLBriefingequipments</source>
         <translation>Einweisung der Anwender in das Gerät</translation>
     </message>
+    <message id="dq.LBLSharepartslistsincludingprice">
+        <source>dq.LBLSharepartslistsincludingprice</source>
+        <translation>Ersatzteillisten mit Preisen</translation>
+    </message>
     <message id="dq.LBLDeterminationofminimuminitialweightPH">
         <source>dq.LBLDeterminationofminimuminitialweightPH</source>
         <translation>Bestimmung der Mindesteinwaage nach Ph. Eur.</translation>
+    </message>
+    <message id="dq.LBLProvisionLoanUnits">
+        <source>dq.LBLProvisionLoanUnits</source>
+        <translation>Bereitstellung von Leihgeräten</translation>
     </message>
     <message id="dq.LBLOtherServicesTypes">
         <source>dq.LBLOtherServicesTypes</source>
@@ -1444,13 +1372,37 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dq.LBLChooseyourtypedocumentations</source>
         <translation>Arten der Dokumentation auswählen</translation>
     </message>
+    <message id="dq.LBLDakkScalibrationcertificates">
+        <source>dq.LBLDakkScalibrationcertificates</source>
+        <translation>DAkkS-Kalibrierscheine</translation>
+    </message>
+    <message id="dq.LBLQualification">
+        <source>dq.LBLQualification</source>
+        <translation>Qualifizierung</translation>
+    </message>
+    <message id="dq.LBLCEmarking">
+        <source>dq.LBLCEmarking</source>
+        <translation>CE-Kennzeichnung</translation>
+    </message>
     <message id="dq.LBLQualificationdocuments">
         <source>dq.LBLQualificationdocuments</source>
         <translation>Qualifizierungsdokumente</translation>
     </message>
+    <message id="dq.LBLOtherDocumentations">
+        <source>dq.LBLOtherDocumentations</source>
+        <translation>Weitere Dokumentation</translation>
+    </message>
     <message id="dq.LBLAdddocumentations">
         <source>dq.LBLAdddocumentations</source>
         <translation>Dokumentation hinzufügen</translation>
+    </message>
+    <message id="dq.LBLDocumenttype">
+        <source>dq.LBLDocumenttype</source>
+        <translation>Dokumentart</translation>
+    </message>
+    <message id="dq.LBLEnterthedocumenttype">
+        <source>dq.LBLEnterthedocumenttype</source>
+        <translation>Dokumentart eingeben</translation>
     </message>
     <message id="dq.LBLApplicationName">
         <source>dq.LBLApplicationName</source>
@@ -1720,6 +1672,14 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dq.LBLAddinterface</source>
         <translation>Schnittstelle hinzufügen</translation>
     </message>
+    <message id="dq.LBLEnteraccessories">
+        <source>dq.LBLEnteraccessories</source>
+        <translation>Zubehör eingeben</translation>
+    </message>
+    <message id="dq.LBLEnteraccessoriestype">
+        <source>dq.LBLEnteraccessoriestype</source>
+        <translation>Zubehörtyp eingeben</translation>
+    </message>
     <message id="dq.LBLDescriptionplannedapplication">
         <source>dq.LBLDescriptionplannedapplication</source>
         <translation>Beschreibung der geplanten Anwendung</translation>
@@ -1744,6 +1704,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dq.LBLBalanceweighingsystem</source>
         <translation>Waage / Wägesystem</translation>
     </message>
+    <message id="dq.LBLServiceperformance">
+        <source>dq.LBLServiceperformance</source>
+        <translation>Serviceleistungen</translation>
+    </message>
     <message id="dq.LBLDecisionbalance">
         <source>dq.LBLDecisionbalance</source>
         <translation>Entscheidung für die Waage</translation>
@@ -1751,6 +1715,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLAcceptancedesignqualification">
         <source>dq.LBLAcceptancedesignqualification</source>
         <translation>Abnahme der Designqualifizierung</translation>
+    </message>
+    <message id="dq.LBLDocumentation">
+        <source>dq.LBLDocumentation</source>
+        <translation>Dokumentation</translation>
     </message>
     <message id="dq.LBLReviewerssignatureforqualificationteam">
         <source>dq.LBLReviewerssignatureforqualificationteam</source>
@@ -1763,6 +1731,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLReviewedandpassedby">
         <source>dq.LBLReviewedandpassedby</source>
         <translation>Geprüft und freigegeben von</translation>
+    </message>
+    <message id="dq.LBLReviewersname">
+        <source>dq.LBLReviewersname</source>
+        <translation>Name des Prüfers</translation>
     </message>
     <message id="dq.LBLRevieweddate">
         <source>dq.LBLRevieweddate</source>
@@ -1848,6 +1820,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dq.LBLPleaseprovideinputforServiceType</source>
         <translation>Bitte geben Sie die Serviceart an</translation>
     </message>
+    <message id="dq.LBLPleaseprovideinputforDocumenttype">
+        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
+        <translation>Bitte geben Sie die Dokumentart an</translation>
+    </message>
     <message id="dq.LBLPleaseprovideinputforEntertheweighingrange">
         <source>dq.LBLPleaseprovideinputforEntertheweighingrange</source>
         <translation>Bitte geben Sie den Wägebereich an</translation>
@@ -1855,6 +1831,14 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLSupplyvoltage">
         <source>dq.LBLSupplyvoltage</source>
         <translation>Versorgungsspannung</translation>
+    </message>
+    <message id="dq.LBLFrom">
+        <source>dq.LBLFrom</source>
+        <translation>Von</translation>
+    </message>
+    <message id="dq.LBLTo">
+        <source>dq.LBLTo</source>
+        <translation>Bis</translation>
     </message>
     <message id="dq.LBLSupplyfrequency">
         <source>dq.LBLSupplyfrequency</source>
@@ -1867,6 +1851,14 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLPleaseprovideinputforTechnicalfeature">
         <source>dq.LBLPleaseprovideinputforTechnicalfeature</source>
         <translation>Bitte geben Sie das technische Merkmal an</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforAccessories">
+        <source>dq.LBLPleaseprovideinputforAccessories</source>
+        <translation>Bitte geben Sie das Zubehör an</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforaccessorytype">
+        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
+        <translation>Bitte geben Sie den Zubehörtyp an</translation>
     </message>
     <message id="dq.LBLPleaseprovideinputforInterface">
         <source>dq.LBLPleaseprovideinputforInterface</source>
@@ -1939,6 +1931,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLPleaseprovideinputforWeighingplatformheight">
         <source>dq.LBLPleaseprovideinputforWeighingplatformheight</source>
         <translation>Bitte geben Sie die Höhe der Wägeplattform an</translation>
+    </message>
+    <message id="dq.LBLAccessoriesType">
+        <source>dq.LBLAccessoriesType</source>
+        <translation>Zubehörtyp</translation>
     </message>
     <message id="dq.LBLPleaseprovideinputfortechnicalfeatures">
         <source>dq.LBLPleaseprovideinputfortechnicalfeatures</source>
@@ -2048,6 +2044,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dq.LBLDescriptionReference</source>
         <translation>Weitere Einzelheiten entnehmen Sie bitte dem beigefügten Datenblatt.</translation>
     </message>
+    <message id="dq.LBLPrinter">
+        <source>dq.LBLPrinter</source>
+        <translation>Drucker</translation>
+    </message>
     <message id="dq.LBLSeconddisplay">
         <source>dq.LBLSeconddisplay</source>
         <translation>Zweitanzeige</translation>
@@ -2071,14 +2071,6 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dq.LBLAsPer">
         <source>dq.LBLAsPer</source>
         <translation>Nach Ph. Eur. 2.1.7</translation>
-    </message>
-    <message id="iq.LBLEnterTheRemarks">
-        <source>iq.LBLEnterTheRemarks</source>
-        <translation>Bemerkungen eingeben</translation>
-    </message>
-    <message id="iq.LBLRemarks">
-        <source>iq.LBLRemarks</source>
-        <translation>Bemerkungen</translation>
     </message>
     <message id="iq.LBLDeliveryBill">
         <source>iq.LBLDeliveryBill</source>
@@ -2236,6 +2228,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>iq.LBLIsMainFrequencyWithinInstallationOrOperation</source>
         <translation>Liegt die Netzfrequenz innerhalb der Installations-/Bedienungsanleitung?</translation>
     </message>
+    <message id="iq.LBLEnterTheRemarks">
+        <source>iq.LBLEnterTheRemarks</source>
+        <translation>Bemerkungen eingeben</translation>
+    </message>
     <message id="iq.LBLIsInterfaceParametersSetFitPeripherals">
         <source>iq.LBLIsInterfaceParametersSetFitPeripherals</source>
         <translation>Sind die Schnittstellenparameter passend zu den Peripheriegeräten eingestellt?</translation>
@@ -2271,6 +2267,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="iq.LBLIsInstallationBalancePerInstallations">
         <source>iq.LBLIsInstallationBalancePerInstallations</source>
         <translation>Wurde die Waage gemäß Installationsanleitung aufgestellt?</translation>
+    </message>
+    <message id="iq.LBLRemarks">
+        <source>iq.LBLRemarks</source>
+        <translation>Bemerkungen</translation>
     </message>
     <message id="iq.LBLPerformedDate">
         <source>iq.LBLPerformedDate</source>

@@ -1252,101 +1252,13 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dashboard.LBLUnreadableOfflineLogbooks</source>
         <translation>Journaux de bord enregistrés hors ligne illisibles et non affichés : %1</translation>
     </message>
-    <message id="dq.LBLAccessories">
-        <source>dq.LBLAccessories</source>
-        <translation>Accessoires</translation>
-    </message>
-    <message id="dq.LBLAccessoriesType">
-        <source>dq.LBLAccessoriesType</source>
-        <translation>Type d'accessoire</translation>
-    </message>
-    <message id="dq.LBLAddAccessories">
-        <source>dq.LBLAddAccessories</source>
-        <translation>Ajouter des accessoires</translation>
-    </message>
-    <message id="dq.LBLCEmarking">
-        <source>dq.LBLCEmarking</source>
-        <translation>Marquage CE</translation>
-    </message>
-    <message id="dq.LBLDakkScalibrationcertificates">
-        <source>dq.LBLDakkScalibrationcertificates</source>
-        <translation>Certificats d'étalonnage DAkkS</translation>
-    </message>
-    <message id="dq.LBLDocumentation">
-        <source>dq.LBLDocumentation</source>
-        <translation>Documentation</translation>
-    </message>
-    <message id="dq.LBLDocumenttype">
-        <source>dq.LBLDocumenttype</source>
-        <translation>Type de document</translation>
-    </message>
-    <message id="dq.LBLEnteraccessories">
-        <source>dq.LBLEnteraccessories</source>
-        <translation>Saisissez l'accessoire</translation>
-    </message>
-    <message id="dq.LBLEnteraccessoriestype">
-        <source>dq.LBLEnteraccessoriestype</source>
-        <translation>Saisissez le type d'accessoire</translation>
+    <message id="dq.LBLDescriptionstep1">
+        <source>dq.LBLDescriptionstep1</source>
+        <translation>Description de l'application prévue</translation>
     </message>
     <message id="dq.LBLEnterdescriptionstep1">
         <source>dq.LBLEnterdescriptionstep1</source>
         <translation>Saisissez la description de l'application prévue</translation>
-    </message>
-    <message id="dq.LBLEnterthedocumenttype">
-        <source>dq.LBLEnterthedocumenttype</source>
-        <translation>Saisissez le type de document</translation>
-    </message>
-    <message id="dq.LBLFrom">
-        <source>dq.LBLFrom</source>
-        <translation>De</translation>
-    </message>
-    <message id="dq.LBLOtherDocumentations">
-        <source>dq.LBLOtherDocumentations</source>
-        <translation>Autre documentation</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforAccessories">
-        <source>dq.LBLPleaseprovideinputforAccessories</source>
-        <translation>Veuillez indiquer les accessoires</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforDocumenttype">
-        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
-        <translation>Veuillez indiquer le type de document</translation>
-    </message>
-    <message id="dq.LBLPleaseprovideinputforaccessorytype">
-        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
-        <translation>Veuillez indiquer le type d'accessoire</translation>
-    </message>
-    <message id="dq.LBLPrinter">
-        <source>dq.LBLPrinter</source>
-        <translation>Imprimante</translation>
-    </message>
-    <message id="dq.LBLProvisionLoanUnits">
-        <source>dq.LBLProvisionLoanUnits</source>
-        <translation>Mise à disposition d'appareils de prêt</translation>
-    </message>
-    <message id="dq.LBLQualification">
-        <source>dq.LBLQualification</source>
-        <translation>Qualification</translation>
-    </message>
-    <message id="dq.LBLReviewersname">
-        <source>dq.LBLReviewersname</source>
-        <translation>Nom du vérificateur</translation>
-    </message>
-    <message id="dq.LBLServiceperformance">
-        <source>dq.LBLServiceperformance</source>
-        <translation>Prestations de service</translation>
-    </message>
-    <message id="dq.LBLSharepartslistsincludingprice">
-        <source>dq.LBLSharepartslistsincludingprice</source>
-        <translation>Listes de pièces de rechange avec prix</translation>
-    </message>
-    <message id="dq.LBLTo">
-        <source>dq.LBLTo</source>
-        <translation>À</translation>
-    </message>
-    <message id="dq.LBLDescriptionstep1">
-        <source>dq.LBLDescriptionstep1</source>
-        <translation>Description de l'application prévue</translation>
     </message>
     <message id="dq.LBLPleaseprovidedescriptionstep1">
         <source>dq.LBLPleaseprovidedescriptionstep1</source>
@@ -1368,6 +1280,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dq.LBLEnterthecalibrate</source>
         <translation>Saisissez la méthode d'étalonnage</translation>
     </message>
+    <message id="dq.LBLAccessories">
+        <source>dq.LBLAccessories</source>
+        <translation>Accessoires</translation>
+    </message>
     <message id="dq.LBLEntertheequipmentmanufacturer">
         <source>dq.LBLEntertheequipmentmanufacturer</source>
         <translation>Saisissez le fabricant de l'équipement</translation>
@@ -1383,6 +1299,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dq.LBLEquipmentweighingplatform">
         <source>dq.LBLEquipmentweighingplatform</source>
         <translation>Plateforme de pesage</translation>
+    </message>
+    <message id="dq.LBLAddAccessories">
+        <source>dq.LBLAddAccessories</source>
+        <translation>Ajouter des accessoires</translation>
     </message>
     <message id="dq.LBLEnteryourremarks">
         <source>dq.LBLEnteryourremarks</source>
@@ -1428,9 +1348,17 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dq.LBLBriefingequipments</source>
         <translation>Formation des utilisateurs à l'équipement</translation>
     </message>
+    <message id="dq.LBLSharepartslistsincludingprice">
+        <source>dq.LBLSharepartslistsincludingprice</source>
+        <translation>Listes de pièces de rechange avec prix</translation>
+    </message>
     <message id="dq.LBLDeterminationofminimuminitialweightPH">
         <source>dq.LBLDeterminationofminimuminitialweightPH</source>
         <translation>Détermination de la pesée minimale selon la Ph. Eur.</translation>
+    </message>
+    <message id="dq.LBLProvisionLoanUnits">
+        <source>dq.LBLProvisionLoanUnits</source>
+        <translation>Mise à disposition d'appareils de prêt</translation>
     </message>
     <message id="dq.LBLOtherServicesTypes">
         <source>dq.LBLOtherServicesTypes</source>
@@ -1444,13 +1372,37 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dq.LBLChooseyourtypedocumentations</source>
         <translation>Choisissez les types de documentation</translation>
     </message>
+    <message id="dq.LBLDakkScalibrationcertificates">
+        <source>dq.LBLDakkScalibrationcertificates</source>
+        <translation>Certificats d'étalonnage DAkkS</translation>
+    </message>
+    <message id="dq.LBLQualification">
+        <source>dq.LBLQualification</source>
+        <translation>Qualification</translation>
+    </message>
+    <message id="dq.LBLCEmarking">
+        <source>dq.LBLCEmarking</source>
+        <translation>Marquage CE</translation>
+    </message>
     <message id="dq.LBLQualificationdocuments">
         <source>dq.LBLQualificationdocuments</source>
         <translation>Documents de qualification</translation>
     </message>
+    <message id="dq.LBLOtherDocumentations">
+        <source>dq.LBLOtherDocumentations</source>
+        <translation>Autre documentation</translation>
+    </message>
     <message id="dq.LBLAdddocumentations">
         <source>dq.LBLAdddocumentations</source>
         <translation>Ajouter une documentation</translation>
+    </message>
+    <message id="dq.LBLDocumenttype">
+        <source>dq.LBLDocumenttype</source>
+        <translation>Type de document</translation>
+    </message>
+    <message id="dq.LBLEnterthedocumenttype">
+        <source>dq.LBLEnterthedocumenttype</source>
+        <translation>Saisissez le type de document</translation>
     </message>
     <message id="dq.LBLApplicationName">
         <source>dq.LBLApplicationName</source>
@@ -1720,6 +1672,14 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dq.LBLAddinterface</source>
         <translation>Ajouter une interface</translation>
     </message>
+    <message id="dq.LBLEnteraccessories">
+        <source>dq.LBLEnteraccessories</source>
+        <translation>Saisissez l'accessoire</translation>
+    </message>
+    <message id="dq.LBLEnteraccessoriestype">
+        <source>dq.LBLEnteraccessoriestype</source>
+        <translation>Saisissez le type d'accessoire</translation>
+    </message>
     <message id="dq.LBLDescriptionplannedapplication">
         <source>dq.LBLDescriptionplannedapplication</source>
         <translation>Description de l'application prévue</translation>
@@ -1744,6 +1704,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dq.LBLBalanceweighingsystem</source>
         <translation>Balance / système de pesage</translation>
     </message>
+    <message id="dq.LBLServiceperformance">
+        <source>dq.LBLServiceperformance</source>
+        <translation>Prestations de service</translation>
+    </message>
     <message id="dq.LBLDecisionbalance">
         <source>dq.LBLDecisionbalance</source>
         <translation>Choix de la balance</translation>
@@ -1751,6 +1715,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dq.LBLAcceptancedesignqualification">
         <source>dq.LBLAcceptancedesignqualification</source>
         <translation>Acceptation de la qualification de conception</translation>
+    </message>
+    <message id="dq.LBLDocumentation">
+        <source>dq.LBLDocumentation</source>
+        <translation>Documentation</translation>
     </message>
     <message id="dq.LBLReviewerssignatureforqualificationteam">
         <source>dq.LBLReviewerssignatureforqualificationteam</source>
@@ -1763,6 +1731,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dq.LBLReviewedandpassedby">
         <source>dq.LBLReviewedandpassedby</source>
         <translation>Revu et approuvé par</translation>
+    </message>
+    <message id="dq.LBLReviewersname">
+        <source>dq.LBLReviewersname</source>
+        <translation>Nom du vérificateur</translation>
     </message>
     <message id="dq.LBLRevieweddate">
         <source>dq.LBLRevieweddate</source>
@@ -1848,6 +1820,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dq.LBLPleaseprovideinputforServiceType</source>
         <translation>Veuillez indiquer le type de service</translation>
     </message>
+    <message id="dq.LBLPleaseprovideinputforDocumenttype">
+        <source>dq.LBLPleaseprovideinputforDocumenttype</source>
+        <translation>Veuillez indiquer le type de document</translation>
+    </message>
     <message id="dq.LBLPleaseprovideinputforEntertheweighingrange">
         <source>dq.LBLPleaseprovideinputforEntertheweighingrange</source>
         <translation>Veuillez indiquer la plage de pesée</translation>
@@ -1855,6 +1831,14 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dq.LBLSupplyvoltage">
         <source>dq.LBLSupplyvoltage</source>
         <translation>Tension d'alimentation</translation>
+    </message>
+    <message id="dq.LBLFrom">
+        <source>dq.LBLFrom</source>
+        <translation>De</translation>
+    </message>
+    <message id="dq.LBLTo">
+        <source>dq.LBLTo</source>
+        <translation>À</translation>
     </message>
     <message id="dq.LBLSupplyfrequency">
         <source>dq.LBLSupplyfrequency</source>
@@ -1867,6 +1851,14 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dq.LBLPleaseprovideinputforTechnicalfeature">
         <source>dq.LBLPleaseprovideinputforTechnicalfeature</source>
         <translation>Veuillez indiquer la caractéristique technique</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforAccessories">
+        <source>dq.LBLPleaseprovideinputforAccessories</source>
+        <translation>Veuillez indiquer les accessoires</translation>
+    </message>
+    <message id="dq.LBLPleaseprovideinputforaccessorytype">
+        <source>dq.LBLPleaseprovideinputforaccessorytype</source>
+        <translation>Veuillez indiquer le type d'accessoire</translation>
     </message>
     <message id="dq.LBLPleaseprovideinputforInterface">
         <source>dq.LBLPleaseprovideinputforInterface</source>
@@ -1939,6 +1931,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dq.LBLPleaseprovideinputforWeighingplatformheight">
         <source>dq.LBLPleaseprovideinputforWeighingplatformheight</source>
         <translation>Veuillez indiquer la hauteur de la plateforme de pesage</translation>
+    </message>
+    <message id="dq.LBLAccessoriesType">
+        <source>dq.LBLAccessoriesType</source>
+        <translation>Type d'accessoire</translation>
     </message>
     <message id="dq.LBLPleaseprovideinputfortechnicalfeatures">
         <source>dq.LBLPleaseprovideinputfortechnicalfeatures</source>
@@ -2048,6 +2044,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dq.LBLDescriptionReference</source>
         <translation>Veuillez consulter la fiche technique jointe pour plus de détails.</translation>
     </message>
+    <message id="dq.LBLPrinter">
+        <source>dq.LBLPrinter</source>
+        <translation>Imprimante</translation>
+    </message>
     <message id="dq.LBLSeconddisplay">
         <source>dq.LBLSeconddisplay</source>
         <translation>Deuxième afficheur</translation>
@@ -2071,14 +2071,6 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dq.LBLAsPer">
         <source>dq.LBLAsPer</source>
         <translation>Selon la Ph. Eur. 2.1.7</translation>
-    </message>
-    <message id="iq.LBLEnterTheRemarks">
-        <source>iq.LBLEnterTheRemarks</source>
-        <translation>Saisissez les remarques</translation>
-    </message>
-    <message id="iq.LBLRemarks">
-        <source>iq.LBLRemarks</source>
-        <translation>Remarques</translation>
     </message>
     <message id="iq.LBLDeliveryBill">
         <source>iq.LBLDeliveryBill</source>
@@ -2236,6 +2228,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>iq.LBLIsMainFrequencyWithinInstallationOrOperation</source>
         <translation>La fréquence secteur est-elle conforme aux instructions d'installation / d'utilisation ?</translation>
     </message>
+    <message id="iq.LBLEnterTheRemarks">
+        <source>iq.LBLEnterTheRemarks</source>
+        <translation>Saisissez les remarques</translation>
+    </message>
     <message id="iq.LBLIsInterfaceParametersSetFitPeripherals">
         <source>iq.LBLIsInterfaceParametersSetFitPeripherals</source>
         <translation>Les paramètres d'interface sont-ils réglés pour les périphériques ?</translation>
@@ -2271,6 +2267,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="iq.LBLIsInstallationBalancePerInstallations">
         <source>iq.LBLIsInstallationBalancePerInstallations</source>
         <translation>La balance a-t-elle été installée selon les instructions d'installation ?</translation>
+    </message>
+    <message id="iq.LBLRemarks">
+        <source>iq.LBLRemarks</source>
+        <translation>Remarques</translation>
     </message>
     <message id="iq.LBLPerformedDate">
         <source>iq.LBLPerformedDate</source>

@@ -1,6 +1,5 @@
 #include "presentation/routes/AppRouter.h"
 
-#include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/dq/CreateDQScreen.h"
 #include "presentation/screens/dq/DQAcceptanceStep6Screen.h"
 #include "presentation/screens/dq/DQBalanceWeighingSystemStep2Screen.h"
@@ -8,6 +7,7 @@
 #include "presentation/screens/dq/DQDescriptionStep1Screen.h"
 #include "presentation/screens/dq/DQDocumentationStep3Screen.h"
 #include "presentation/screens/dq/DQServicePerformanceStep4Screen.h"
+#include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogBookViewScreen.h"
 #include "presentation/screens/logbook/LogbookScreen.h"
@@ -32,9 +32,6 @@ void registerScreenPages(RoutePageRegistry &pages)
         return new DashboardScreen(args.showSampleLogBookWarning);
     });
     pages.add<TulvoSettingsRoute>([] { return new TulvoSettingsScreen; });
-    pages.add<LogbookRoute>([] { return new LogbookScreen; });
-    pages.add<LogBookViewRoute>(
-        [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });
     pages.add<CreateDQRoute>([] { return new CreateDQScreen; });
     pages.add<DQDescriptionStep1Route>([](const DQDescriptionStep1RouteArgs &a) { return new DQDescriptionStep1Screen(a); });
     pages.add<DQBalanceWeighingSystemStep2Route>(
@@ -46,4 +43,7 @@ void registerScreenPages(RoutePageRegistry &pages)
     pages.add<DQDecisonForBalanceStep5Route>(
         [](const DQDecisonForBalanceStep5RouteArgs &a) { return new DQDecisonForBalanceStep5Screen(a); });
     pages.add<DQAcceptanceStep6Route>([](const DQAcceptanceStep6RouteArgs &a) { return new DQAcceptanceStep6Screen(a); });
+    pages.add<LogbookRoute>([] { return new LogbookScreen; });
+    pages.add<LogBookViewRoute>(
+        [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });
 }

@@ -178,10 +178,10 @@ private slots:
         QWidget *dashboard = nested->topPage();
         QCOMPARE(StackRouter::of(dashboard), nested);
 
-        QVERIFY(QCoro::waitFor(StackRouter::of(dashboard)->replace(DQDescriptionStep1Route({.dqID = 4, .stepNo = 1}))));
+        QVERIFY(QCoro::waitFor(StackRouter::of(dashboard)->replace(IQVisualCheckStep1Route({.iqID = 4, .stepNo = 1}))));
         QCOMPARE(nested->depth(), 1);
-        QCOMPARE(nested->topRouteName(), QStringLiteral("DQDescriptionStep1Route"));
-        QCOMPARE(nested->topRoute().argsOr<DQDescriptionStep1RouteArgs>().dqID, qint64(4));
+        QCOMPARE(nested->topRouteName(), QStringLiteral("IQVisualCheckStep1Route"));
+        QCOMPARE(nested->topRoute().argsOr<IQVisualCheckStep1RouteArgs>().iqID, qint64(4));
         QCOMPARE(router.root()->topRouteName(), QStringLiteral("HomeRoute"));
         auto *placeholder = qobject_cast<RoutePlaceholderPage *>(nested->topPage());
         QVERIFY(placeholder);

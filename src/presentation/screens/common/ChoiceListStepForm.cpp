@@ -192,7 +192,7 @@ void ChoiceListStepForm::rebuildGrid()
             if (self)
                 self->_dialogBox(i, true);
         },
-        [](int, bool) {}, 0.8 * Responsive::windowWidth(this),
+        [](int, bool) {}, view()->gridWidth(),
         {.rightViewIconEvent = readOnly,
          .rightEditIconEvent = !readOnly,
          .rightDeleteIconEvent = !readOnly,

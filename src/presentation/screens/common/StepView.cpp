@@ -2,6 +2,8 @@
 
 #include "domain/providers/LayoutProvider.h"
 #include "presentation/common/BottomNavigationBarWidget.h"
+#include "presentation/common/CommonHelperUi.h"
+#include "presentation/common/Responsive.h"
 #include "presentation/common/SnackBar.h"
 #include "presentation/common/TrLabel.h"
 #include "presentation/common/TulvoIcon.h"
@@ -15,6 +17,7 @@
 #include "presentation/routes/StackRouter.h"
 #include "presentation/screens/common/StepForm.h"
 #include "presentation/screens/layouts/ExpandFullScreenIcon.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "servicelayer/edit/EditDataManager.h"
 
 #include <QFrame>
@@ -68,6 +71,7 @@ StepView::StepView(const StepDescription &step, StepViewInput input, FormFactory
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     _scroll->viewport()->setAutoFillBackground(false);
+    _scroll->viewport()->installEventFilter(this);
     column->addWidget(_scroll, 1);
 
     auto *footerStrip = new QWidget(this);
@@ -198,9 +202,25 @@ void StepView::rebuildFooter()
 
 void StepView::pointAtError(QWidget *field, const QString &errorText)
 {
-    if (field)
-        _scroll->ensureWidgetVisible(field, 0, 40);
-    errorSnackBar(this, errorText);
+    CommonHelperUi::errorPointer(field, this, errorText);
+}
+
+double StepView::gridWidth() const
+{
+    // The form keeps 10 px to the right of its content.
+    const double visible = _scroll->viewport()->width() - 10;
+    return std::max(0.0, std::min(visible, 0.8 * Responsive::windowWidth(this)));
+}
+
+bool StepView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && watched == _scroll->viewport() && _form) {
+        const double width = gridWidth();
+        for (DalmiDataGrid *grid : _form->findChildren<DalmiDataGrid *>())
+            if (grid->params().gridWidth != width)
+                grid->setGridWidth(width);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void StepView::setSaveButtonOutlined(bool outlined)
@@ -218,6 +238,9 @@ void StepView::rebuildForm()
         _form->deleteLater();
     _form = _createForm(this);
     _scroll->setWidget(_form);
+    // setWidget gives the form an opaque window-coloured background; the step
+    // page's own colour shows through instead.
+    _form->setAutoFillBackground(false);
 }
 
 // ---- the flow --------------------------------------------------------------------

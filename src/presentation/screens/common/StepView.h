@@ -119,6 +119,11 @@ public:
     // the error snack bar (its default text when errorText is empty).
     void pointAtError(QWidget *field, const QString &errorText = QString());
 
+    // The width of a table in the form: 80 % of the window, but never wider
+    // than the form's visible area (beside the menu and the progress column).
+    // Tables in the form follow it when the area changes.
+    double gridWidth() const;
+
     // The save button drawn outlined instead of filled (a step whose
     // condition for submitting is not met yet).
     void setSaveButtonOutlined(bool outlined);
@@ -138,6 +143,7 @@ signals:
     void editRecorded();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void retranslate() override;
 
 private:

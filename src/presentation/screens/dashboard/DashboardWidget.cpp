@@ -34,6 +34,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -65,6 +67,17 @@ constexpr StatusOption statusOptions[] = {{DashboardWidget::statusAll, "dashboar
                                           {DashboardWidget::statusInProgress, "dashboard.LBLInprogress", "In-Progress"},
                                           {DashboardWidget::statusCompleted, "dashboard.LBLCompleted", "Completed"}};
 
+// The body's light blue ground, painted directly: a style sheet here would
+// pass to every control below it and make each rebuild of the body (every
+// page, sort and filter) several times slower.
+class DashboardPageBackground : public QWidget {
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter(this).fillRect(event->rect(), QColor::fromRgb(0xFFF3F9FF));
+    }
+};
+
 } // namespace
 
 DashboardWidget::DashboardWidget(const DashboardView &firstAnswer, const QString &modeText, QWidget *parent)
@@ -81,6 +94,9 @@ DashboardWidget::DashboardWidget(const DashboardView &firstAnswer, const QString
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setWidgetResizable(true);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The table follows the width of the visible area (window resized,
+    // vertical scroll bar shown or hidden).
+    _scroll->viewport()->installEventFilter(this);
     column->addWidget(_scroll);
     _isDesktopLayout = Responsive::isDesktop(this);
     build();
@@ -92,10 +108,8 @@ DashboardWidget::~DashboardWidget() = default;
 
 void DashboardWidget::build()
 {
-    auto *page = new QWidget;
+    auto *page = new DashboardPageBackground;
     page->setObjectName(QStringLiteral("dashboardPage"));
-    page->setAttribute(Qt::WA_StyledBackground);
-    page->setStyleSheet(QStringLiteral("#dashboardPage { background: #F3F9FF; }"));
     _pageLayout = new QVBoxLayout(page);
     _pageLayout->setContentsMargins(20, 10, 20, 10);
     _pageLayout->setSpacing(10);
@@ -105,6 +119,7 @@ void DashboardWidget::build()
     _exportButton = nullptr;
     _createButton = nullptr;
     _pager = nullptr;
+    _grid = nullptr;
     _offlineNotice = nullptr;
     for (QRadioButton *&radio : _radios)
         radio = nullptr;
@@ -322,9 +337,27 @@ QWidget *DashboardWidget::buildGrid()
             if (self)
                 self->_sortClickEvent(column, ascending);
         },
-        Responsive::windowWidth(this), options);
+        tableWidth(), options);
     grid->setObjectName(QStringLiteral("dashboardGrid"));
     return grid;
+}
+
+double DashboardWidget::tableWidth() const
+{
+    // The body sits beside the side menu: the window's width would reach past
+    // its right edge and push the row actions out of sight.
+    const QMargins margins = _pageLayout ? _pageLayout->contentsMargins() : QMargins();
+    const double visible = _scroll->viewport()->width() - margins.left() - margins.right();
+    return std::max(0.0, std::min(visible, Responsive::windowWidth(this)));
+}
+
+bool DashboardWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && watched == _scroll->viewport()) {
+        if (auto *grid = qobject_cast<DalmiDataGrid *>(_grid); grid && grid->params().gridWidth != tableWidth())
+            grid->setGridWidth(tableWidth());
+    }
+    return TulvoWidget::eventFilter(watched, event);
 }
 
 QWidget *DashboardWidget::buildPager()

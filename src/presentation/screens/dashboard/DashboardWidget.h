@@ -108,6 +108,7 @@ signals:
 
 protected:
     void restyle() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
@@ -115,6 +116,8 @@ private:
     QWidget *buildTitleRow();
     QWidget *buildOptionBar();
     QWidget *buildGrid();
+    // The width the table can take: the visible body less the page margins.
+    double tableWidth() const;
     QWidget *buildPager();
     void setRows(const DashboardView &answer);
     void logFailure(const QString &method, bool withContext = true);

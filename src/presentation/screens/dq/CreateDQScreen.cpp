@@ -131,10 +131,30 @@ void CreateDQScreen::readLogBookID()
     }
 }
 
+// The explanation is half the window wide and as high as its wrapped lines.
+void CreateDQScreen::fitText()
+{
+    const int width = int(Responsive::windowWidth(this) / 2);
+    _text->setFixedWidth(width);
+    _text->setFixedHeight(_text->heightForWidth(width));
+}
+
 void CreateDQScreen::restyle()
 {
-    _text->setFixedWidth(int(Responsive::windowWidth(this) / 2));
+    fitText();
     TulvoWidget::restyle();
+}
+
+void CreateDQScreen::retranslate()
+{
+    // The label takes its new text in its own language-change event.
+    QTimer::singleShot(0, this, &CreateDQScreen::fitText);
+}
+
+void CreateDQScreen::resizeEvent(QResizeEvent *event)
+{
+    TulvoWidget::resizeEvent(event);
+    fitText();
 }
 
 bool CreateDQScreen::eventFilter(QObject *watched, QEvent *event)

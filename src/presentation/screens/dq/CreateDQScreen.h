@@ -38,9 +38,12 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void restyle() override;
+    void retranslate() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void readLogBookID();
+    void fitText();
 
     QString _logBookID;
     QLabel *_text = nullptr;

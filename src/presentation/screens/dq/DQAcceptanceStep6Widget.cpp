@@ -3,6 +3,7 @@
 #include "domain/model/common/CommonValues.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/common/ConfirmationPopup.h"
+#include "presentation/common/SignaturePadDialogBox.h"
 #include "presentation/common/SnackBar.h"
 #include "presentation/common/TrLabel.h"
 #include "presentation/form-controls/TulvoButton.h"
@@ -187,6 +188,17 @@ void DQAcceptanceStep6Widget::buildReviewerBlock()
 
 void DQAcceptanceStep6Widget::requestReview()
 {
+    // The dialog edits a copy of the step's reviewer: opening it again shows what
+    // was signed last, and only a successful Submit hands the record back.
+    const QPointer<DQAcceptanceStep6Widget> self(this);
+    SignaturePadDialogBox::showModal(this, {.title = qtTrId("dq.LBLReviewerssignatureforqualificationteam"),
+                                            .onCancel = [] {},
+                                            .onSubmit =
+                                                [self](Reviewer &signedBy) {
+                                                    if (self)
+                                                        self->onReviewerSigned(signedBy);
+                                                },
+                                            .reviewer = std::make_shared<Reviewer>(_reviewer)});
 }
 
 void DQAcceptanceStep6Widget::onReviewerSigned(const Reviewer &reviewer)

@@ -184,7 +184,7 @@ void DQDecisonForBalanceStep5Widget::rebuildGrid()
             if (self)
                 self->_dialogBox(i, false, true);
         },
-        [](int, bool) {}, 0.8 * Responsive::windowWidth(this),
+        [](int, bool) {}, view()->gridWidth(),
         {.rightViewIconEvent = readOnly,
          .rightEditIconEvent = !readOnly,
          .rightDeleteIconEvent = !readOnly,

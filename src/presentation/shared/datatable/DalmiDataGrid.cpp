@@ -12,6 +12,7 @@
 #include "presentation/helpers/Errorlog.h"
 
 #include <QCache>
+#include <cmath>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -37,6 +38,7 @@ constexpr int arrowSize = 16;
 constexpr int flagSize = 24;
 constexpr int accessoryCheckBoxRows = 4;   // only the four default accessories can be ticked
 constexpr int shrinkWrappedRows = 10;      // shorter lists never scroll inside the grid
+constexpr int shortText = 100;             // cell texts up to this wide (dates, states) are never cut
 
 QColor divider() { return withOpacity(0xFF000000, 0.12); }
 
@@ -674,25 +676,53 @@ void DalmiDataGrid::layoutColumns()
     if (!_view)
         return;
     auto *header = static_cast<GridHeader *>(_view->horizontalHeader());
-    const QFontMetrics headingMetrics(header->titleFont());
+    const QFontMetricsF headingMetrics(header->titleFont());
+    const QFontMetrics cellMetrics(tulvoFont(responsiveWidgetSizer(_view, 12, 14)));
     const int count = _model->contentColumns();
+    const int firstRows = std::min(_model->rowCount(), shrinkWrappedRows);
     QList<int> preferred;
+    // What each column can do with when the grid is short of room, from the
+    // most to the least comfortable: the longest word of its heading and the
+    // short values of its first rows (dates, states); the longest word alone
+    // (longer values are cut); a few letters. Check boxes, signatures and
+    // flags keep their room and every column its sort arrow; headings wrap.
+    constexpr int tiers = 3;
+    QList<int> least[tiers];
+    int leastTotal[tiers] = {0, 0, 0};
     int total = 0;
     for (int i = 0; i < count; ++i) {
         const ColumnConfig &c = *_params.columnConfigs.at(i).config;
-        int width = c.columnWidth > 0 ? int(c.columnWidth)
-                                      : std::min(240, headingMetrics.horizontalAdvance(_params.columnConfigs.at(i).title.text()));
-        if (header->showsArrow(i))
-            width += arrowSize + 4;
+        const QString title = _params.columnConfigs.at(i).title.text();
+        int width = c.columnWidth > 0 ? int(c.columnWidth) : std::min(240, int(std::ceil(headingMetrics.horizontalAdvance(title))));
+        const int arrow = header->showsArrow(i) ? arrowSize + 4 : 0;
+        width += arrow;
+        int longestWord = 0;
+        for (const QString &word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            longestWord = std::max(longestWord, int(std::ceil(headingMetrics.horizontalAdvance(word))));
+        int words = std::max(40, longestWord) + arrow;
+        int values = words;
+        int letters = std::min(40 + arrow, words);
         switch (_model->cellKind(i)) {
-        case DalmiDataGridModel::CellKind::accessory: width = std::max(width, 400); break;
-        case DalmiDataGridModel::CellKind::signature: width = std::max(width, 100); break;
-        case DalmiDataGridModel::CellKind::language: width = std::max(width, flagSize + 6); break;
-        default: width = std::max(width, 40); break;
+        case DalmiDataGridModel::CellKind::accessory: letters = words = values = width = std::max(width, 400); break;
+        case DalmiDataGridModel::CellKind::signature: letters = words = values = std::max(words, 100); break;
+        case DalmiDataGridModel::CellKind::language: letters = words = values = flagSize + 6; break;
+        default:
+            for (int r = 0; r < firstRows; ++r) {
+                const DalmiDataGridModel::Row *row = _model->row(r);
+                const int text = row ? cellMetrics.horizontalAdvance(row->texts.value(i)) + 1 : 0;
+                if (text <= shortText)
+                    values = std::max(values, text);
+            }
+            break;
         }
-        width += 2 * cellPadding;
+        width = std::max(width, values) + 2 * cellPadding;
         preferred << width;
         total += width;
+        const int floors[tiers] = {values, words, letters};
+        for (int t = 0; t < tiers; ++t) {
+            least[t] << floors[t] + 2 * cellPadding;
+            leastTotal[t] += floors[t] + 2 * cellPadding;
+        }
     }
     const int actions = actionsColumnWidth();
     // A list that scrolls inside the grid gives its scroll bar's width.
@@ -700,13 +730,27 @@ void DalmiDataGrid::layoutColumns()
         ? _view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, _view)
         : 0;
     const int available = int(_params.gridWidth) - actions - scrollBar;
-    _horizontalOverflow = total > available;
-    // Spare width goes to the columns in proportion to what they ask for.
+    int tier = 0;
+    while (tier + 1 < tiers && leastTotal[tier] > available)
+        ++tier;
+    // Only a grid too narrow for a few letters of every column scrolls sideways.
+    _horizontalOverflow = leastTotal[tier] > available;
     if (total > 0 && available > total) {
+        // Spare width goes to the columns in proportion to what they ask for.
         const double factor = double(available) / total;
         int used = 0;
         for (int i = 0; i < count; ++i) {
             preferred[i] = i + 1 == count ? available - used : int(preferred[i] * factor);
+            used += preferred[i];
+        }
+    } else if (total > available && !_horizontalOverflow) {
+        // Short of room: every column gives up the same share of what it asks
+        // for above its least, so the row actions stay in sight.
+        const QList<int> &floor = least[tier];
+        const double keep = double(available - leastTotal[tier]) / (total - leastTotal[tier]);
+        int used = 0;
+        for (int i = 0; i < count; ++i) {
+            preferred[i] = i + 1 == count ? available - used : floor[i] + int((preferred[i] - floor[i]) * keep);
             used += preferred[i];
         }
     }

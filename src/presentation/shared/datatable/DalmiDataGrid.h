@@ -45,7 +45,10 @@ class TulvoErrorContainer;
 // The grid reads the caller's list when it is created and at refresh()
 // (rows added, removed or changed in place); setRows takes another list
 // object (what a new key does). Only the rows on screen are ever read, so
-// long lists stay smooth. A row that cannot be shown (a key it lacks, a
+// long lists stay smooth. Spare width goes to the columns in proportion; a
+// grid short of room narrows its columns (headings wrap, texts are cut) so
+// that the action group stays in sight, and scrolls sideways only when not
+// even a few letters of every column fit. A row that cannot be shown (a key it lacks, a
 // status that is not a whole number, a tap whose callback is missing) is
 // logged and the grid shows the error box in its place.
 class DalmiDataGrid : public TulvoWidget {

@@ -316,7 +316,12 @@ private slots:
         awaitTask(BackupDataManager::deleteBackupData(nullptr, "12"));
     }
 
-    void cleanup() { closeDialogs(); }
+    void cleanup()
+    {
+        closeDialogs();
+        // A message outlives its test by five seconds; the next test must not read it.
+        delete SnackBar::current(_program->root());
+    }
 
     void cleanupTestCase()
     {

@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QtTest>
 
@@ -504,6 +505,66 @@ private slots:
         widget = freshDashboard();
         QVERIFY(widget && widget->isOffline());
         QVERIFY(window->grab().save(dir + QStringLiteral("/tulvo-dashboard-offline-%1.png").arg(width)));
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
+    }
+
+    // The table takes the width beside the side menu, not the window's: the
+    // row actions at its right edge stay in sight, also after the window was
+    // resized with the dashboard open.
+    void theRowActionsStayInSight_data()
+    {
+        QTest::addColumn<int>("openedAt");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("narrow online") << 1000 << 1000 << false;
+        QTest::newRow("wide online") << 1600 << 1600 << false;
+        QTest::newRow("narrowed online") << 1600 << 1000 << false;
+        QTest::newRow("widened online") << 1000 << 1600 << false;
+        QTest::newRow("narrow offline") << 1000 << 1000 << true;
+        QTest::newRow("narrowed offline") << 1600 << 1000 << true;
+        QTest::newRow("wide offline") << 1600 << 1600 << true;
+    }
+    void theRowActionsStayInSight()
+    {
+        QFETCH(int, openedAt);
+        QFETCH(int, width);
+        QFETCH(bool, offline);
+        QWidget *window = _program->root()->window();
+        const QSize before = window->size();
+        if (offline) {
+            keepOffline(31, 3); // completed: view, delete and synchronise
+            ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("true"));
+        }
+        window->resize(openedAt, 800);
+        DashboardWidget *widget = freshDashboard();
+        QVERIFY(widget && widget->isOffline() == offline);
+        window->resize(width, 800);
+
+        auto *grid = qobject_cast<DalmiDataGrid *>(widget->grid());
+        auto *scroll = widget->findChild<QScrollArea *>(QStringLiteral("dashboardScroll"));
+        QVERIFY(grid && scroll);
+        QWidget *area = scroll->viewport();
+        const QList<GridAction> actions = offline ? QList<GridAction>{GridAction::view, GridAction::deleteRow, GridAction::sync}
+                                                  : QList<GridAction>{GridAction::view, GridAction::pdf, GridAction::email};
+        // Each icon of the first row, in the visible area's coordinates.
+        auto iconIn = [&](GridAction action) {
+            const QRect icon = grid->actionRect(0, action);
+            return QRect(grid->view()->viewport()->mapTo(area, icon.topLeft()), icon.size());
+        };
+        QTRY_VERIFY2(window->width() == width && area->width() < width, qPrintable(QStringLiteral("window %1, visible area %2").arg(window->width()).arg(area->width()))); // the side menu takes its share
+        for (GridAction action : actions) {
+            QTRY_VERIFY2(area->rect().contains(iconIn(action)),
+                         qPrintable(QStringLiteral("icon %1 at %2..%3, visible 0..%4")
+                                        .arg(int(action)).arg(iconIn(action).left()).arg(iconIn(action).right())
+                                        .arg(area->width())));
+            QVERIFY(window->rect().contains(QRect(area->mapTo(window, iconIn(action).topLeft()), iconIn(action).size())));
+        }
+        // The whole table is in sight and still uses the area.
+        const int right = grid->view()->mapTo(area, QPoint(grid->view()->width(), 0)).x();
+        QVERIFY2(right <= area->width() && right >= area->width() - 40,
+                 qPrintable(QStringLiteral("table ends at %1 of %2").arg(right).arg(area->width())));
+
+        window->resize(before);
         ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
     }
 };

@@ -49,6 +49,9 @@ public:
 
 class DQProgram {
 public:
+    // The stand-in's demo user, whose identifier the login stores as "appUserId".
+    static constexpr const char *demoUserId = "1";
+
     // Starts the program and logs in as the demo user (interface language en).
     bool start()
     {
@@ -75,6 +78,11 @@ public:
     // work (offline: the logbook is also taken into the local database).
     qint64 newLogbook(bool offline)
     {
+        // A start page of an earlier test left the progress column beside it; a
+        // shown column follows a change of the opened logbook and would open
+        // its start page over the screen under test.
+        layout()->setQualificationProgress(false);
+        QTest::qWait(0);
         server().control({{"resetData", true}});
         ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
         Json form = storetest::sampleLogBook(0).toJson();

@@ -2,6 +2,7 @@
 
 #include "presentation/common/BottomNavigationBarWidget.h"
 #include "presentation/common/ConfirmationPopup.h"
+#include "presentation/common/SnackBar.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoLabelText.h"
@@ -15,6 +16,7 @@
 #include "presentation/screens/dq/DQServicePerformanceStep4Screen.h"
 #include "presentation/screens/dq/DQServicePerformanceStep4Widget.h"
 #include "presentation/screens/dq/DQDecisonForBalanceStep5Screen.h"
+#include "presentation/screens/dq/DQDecisonForBalanceStep5Widget.h"
 #include "presentation/screens/dq/DQAcceptanceStep6Screen.h"
 #include "presentation/common/TulvoDialogbox.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
@@ -112,6 +114,8 @@ private slots:
         for (QDialog *d : _dq.root()->findChildren<QDialog *>())
             d->close();
         _dq.waitForLoader();
+        // A message outlives its test by five seconds; the next test must not read it.
+        delete SnackBar::current(_dq.root());
     }
 
     void cleanupTestCase()
@@ -160,10 +164,11 @@ private slots:
         QCOMPARE(_dq.received("api/v1/DQ")[0]["designQualificationStatus"], Json(0));
         QVERIFY(!_dq.progress()->logBookDetails().contains("dqID"));
 
+        QCOMPARE(_dq.program().childRouteName(), CreateDQRoute::name());
         awaitTask(dialog->press());
         QTRY_VERIFY(_dq.progress()->logBookDetails().contains("dqID"));
-        QVERIFY(_dq.progress()->reloadStepper());
-        QCOMPARE(_dq.program().childRouteName(), CreateDQRoute::name());
+        // The progress column reloads and opens the IQ, the next qualification.
+        QTRY_COMPARE_WITH_TIMEOUT(_dq.program().childRouteName(), IQVisualCheckStep1Route::name(), 15000);
     }
 
     // An answer without the new DQ's identifier opens nothing.
@@ -198,7 +203,7 @@ private slots:
         const Json dq = DQProgram::localDQ(logBook);
         QCOMPARE(dq["designQualificationStatus"], Json(start ? 1 : 0));
         QCOMPARE(dq["logBookID"], Json(logBook));
-        QCOMPARE(dq["executor"]["executedBy"], Json("42"));
+        QCOMPARE(dq["executor"]["executedBy"], Json(DQProgram::demoUserId));
         const Json status = DQProgram::localStatus(logBook);
         QCOMPARE(status["designQualificationStatus"]["status"], Json(start ? 1 : 0));
         QCOMPARE(status["designQualificationStatus"]["stepNo"], Json(0));
@@ -212,8 +217,10 @@ private slots:
         }
         ConfirmationDialog *dialog = popup();
         QVERIFY(dialog);
+        QSignalSpy reload(_dq.progress(), &ProgressProvider::reloadStepperChanged);
         awaitTask(dialog->press());
-        QTRY_VERIFY(_dq.progress()->reloadStepper());
+        QTRY_VERIFY(!reload.isEmpty() && reload.first().value(0).toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(_dq.program().childRouteName(), IQVisualCheckStep1Route::name(), 15000);
     }
 
     // ---- step 1 ----
@@ -315,7 +322,7 @@ private slots:
         QCOMPARE(step1["description"], Json("Offline description"));
         QCOMPARE(step1["isSavedForLater"], Json(true));
         QCOMPARE(step1["logBookID"], Json(logBook));
-        QCOMPARE(dq["modifiedBy"], Json("42"));
+        QCOMPARE(dq["modifiedBy"], Json(DQProgram::demoUserId));
         const Json status = DQProgram::localStatus(logBook)["designQualificationStatus"];
         QCOMPARE(status["status"], Json(1));
         QCOMPARE(status["stepNo"], Json(1));
@@ -580,6 +587,144 @@ private slots:
 
     // Pictures of the start page and every step, narrow and wide, for looking
     // at them: only when DQ_SHOTS_DIR names a folder.
+    // Adds an accessory through the step's dialog.
+    static void addAccessory(DQDecisonForBalanceStep5Widget *form, const QString &name, const QString &type)
+    {
+        QTest::mouseClick(form->addButton()->iconButton(), Qt::LeftButton);
+        QTRY_VERIFY(form->dialog() && form->dialogNameField());
+        StepEntryDialog *dialog = form->dialog();
+        QTest::keyClicks(form->dialogNameField()->lineEdit(), name);
+        QTest::keyClicks(form->dialogTypeField()->lineEdit(), type);
+        QTest::mouseClick(dialog->box()->doneButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!form->dialog());
+    }
+
+    // A new step 5 takes manufacturer and model from the logbook; its checks stop
+    // save and next; the saved body follows the step's key order and kinds.
+    void decisionForBalanceSavedOnline()
+    {
+        const qint64 logBook = _dq.newLogbook(false);
+        const qint64 dq = _dq.newDQ(logBook);
+        auto *screen = _dq.openStep<DQDecisonForBalanceStep5Screen>(
+            DQDecisonForBalanceStep5Route({.dqID = dq, .stepNo = 5}));
+        QVERIFY(screen && screen->view());
+        auto *form = formOf<DQDecisonForBalanceStep5Widget>(screen);
+        QVERIFY(form);
+        QCOMPARE(form->manufacturerField()->text(), QStringLiteral("Example Scales"));
+        QCOMPARE(form->modelField()->text(), QStringLiteral("XS-4200"));
+        QCOMPARE(form->platformField()->text(), QString());
+        QCOMPARE(int(form->accessories().size()), 4);
+        for (const AccessoriesStep &row : form->accessories())
+            QVERIFY(row.isDefault.value_or(false) && !row.isSelected.value_or(true));
+        QCOMPARE(form->accessories()[0].accessoryName, std::optional<QString>(qtTrId("dq.LBLPrinter")));
+
+        // An empty model stops the save.
+        form->modelField()->lineEdit()->selectAll();
+        QTest::keyClick(form->modelField()->lineEdit(), Qt::Key_Delete);
+        awaitTask(screen->view()->saveAndNext());
+        QCOMPARE(form->modelField()->errorText(), qtTrId("dq.LBLPleaseprovideinputforModelEquipmenttype"));
+        QVERIFY(_dq.received("api/v1/DQ/Step5").empty());
+        QTest::keyClicks(form->modelField()->lineEdit(), "XS-4200");
+
+        // At a narrow window the table stays inside the form's visible area.
+        _dq.root()->resize(1000, 800);
+        auto *grid = qobject_cast<DalmiDataGrid *>(form->accessoriesGrid());
+        QVERIFY(grid);
+        QWidget *visible = screen->view()->scrollArea()->viewport();
+        QTRY_VERIFY(grid->params().gridWidth > 0 && grid->params().gridWidth < visible->width());
+        QTRY_VERIFY(grid->mapTo(visible, QPoint(grid->width(), 0)).x() <= visible->width());
+
+        // A chosen default accessory needs its type.
+        QVERIFY(grid && !grid->checkBoxRect(1).isEmpty());
+        QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, grid->checkBoxRect(1).center());
+        QVERIFY(form->accessories()[1].isSelected.value_or(false));
+        awaitTask(screen->view()->saveAndNext());
+        QVERIFY(_dq.received("api/v1/DQ/Step5").empty());
+        QTRY_VERIFY(SnackBar::current(screen));
+        delete SnackBar::current(screen);
+
+        form->_dialogBox(1);
+        QTRY_VERIFY(form->dialog() && form->dialogTypeField());
+        QVERIFY(form->dialogNameField()->isFieldReadOnly());
+        QTest::keyClicks(form->dialogTypeField()->lineEdit(), "USB");
+        QTest::mouseClick(form->dialog()->box()->doneButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!form->dialog());
+        addAccessory(form, "Anti-vibration table", "");
+
+        QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
+        QTRY_COMPARE(_dq.program().childRouteName(), DQAcceptanceStep6Route::name());
+        const Json sent = _dq.received("api/v1/DQ/Step5");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(DQProgram::keys(sent[0]),
+                 (QStringList{"manufacturer", "model", "step5WeighingPlatform", "accessories", "step5SystemRemarks",
+                              "logBookID", "designQualificationID", "language", "isSavedForLater"}));
+        QCOMPARE(sent[0]["manufacturer"], Json("Example Scales"));
+        QCOMPARE(sent[0]["model"], Json("XS-4200"));
+        QCOMPARE(sent[0]["step5WeighingPlatform"], Json(""));
+        QCOMPARE(sent[0]["step5SystemRemarks"], Json(qtTrId("LBLNA").toStdString()));
+        QCOMPARE(sent[0]["logBookID"], Json(logBook));
+        QCOMPARE(sent[0]["designQualificationID"], Json(dq));
+        QCOMPARE(sent[0]["isSavedForLater"], Json(false));
+        const Json &accessories = sent[0]["accessories"];
+        QCOMPARE(accessories.size(), 5u);
+        QCOMPARE(DQProgram::keys(accessories[0]),
+                 (QStringList{"dqAccessoryName", "dqAccessoryType", "isDefault", "isSelected"}));
+        QCOMPARE(accessories[1], (Json{{"dqAccessoryName", qtTrId("dq.LBLSeconddisplay").toStdString()},
+                                      {"dqAccessoryType", "USB"},
+                                      {"isDefault", true},
+                                      {"isSelected", true}}));
+        QCOMPARE(accessories[0]["isSelected"], Json(false));
+        QCOMPARE(accessories[4], (Json{{"dqAccessoryName", "Anti-vibration table"},
+                                      {"dqAccessoryType", ""},
+                                      {"isDefault", false},
+                                      {"isSelected", true}}));
+        const auto next = _dq.router()->topRoute().argsOr<DQAcceptanceStep6RouteArgs>();
+        QCOMPARE(next.dqID, dq);
+        QCOMPARE(next.stepNo, 6);
+        QVERIFY(!next.isReadOnly && !next.isSavedDraft);
+        QVERIFY(_dq.waitForLoader());
+    }
+
+    // Offline, save for later keeps a chosen accessory without its type, and the
+    // stored record carries the step and the user's modification.
+    void decisionForBalanceSavedOffline()
+    {
+        const qint64 logBook = _dq.newLogbook(true);
+        CreateDQScreen *page = openStartPage();
+        choose(page, true);
+        QTRY_COMPARE(_dq.program().childRouteName(), DQDescriptionStep1Route::name());
+        auto *screen = _dq.openStep<DQDecisonForBalanceStep5Screen>(
+            DQDecisonForBalanceStep5Route({.dqID = 1, .stepNo = 5}));
+        QVERIFY(screen && screen->view());
+        auto *form = formOf<DQDecisonForBalanceStep5Widget>(screen);
+        QVERIFY(form);
+        QCOMPARE(form->modelField()->text(), QStringLiteral("XS-4200"));
+        form->setAccessorySelected(0, true);
+        form->platformField()->lineEdit()->selectAll();
+        QTest::keyClicks(form->platformField()->lineEdit(), "Platform 40 x 30");
+        awaitTask(screen->view()->saveForLater());
+
+        const Json record = DQProgram::localDQ(logBook);
+        const Json &step5 = record["designQualificationStep5"];
+        QCOMPARE(step5["step5WeighingPlatform"], Json("Platform 40 x 30"));
+        QCOMPARE(step5["step5SystemRemarks"], Json(""));
+        QCOMPARE(step5["isSavedForLater"], Json(true));
+        QCOMPARE(step5["accessories"][0]["isSelected"], Json(true));
+        QCOMPARE(step5["accessories"][0]["dqAccessoryType"], Json(""));
+        QCOMPARE(record["modifiedBy"], Json(DQProgram::demoUserId));
+        const Json status = DQProgram::localStatus(logBook)["designQualificationStatus"];
+        QCOMPARE(status["stepNo"], Json(5));
+        QVERIFY(_dq.received("api/v1/DQ/Step5").empty());
+
+        // The draft reopens editable with what was kept.
+        screen = _dq.openStep<DQDecisonForBalanceStep5Screen>(
+            DQDecisonForBalanceStep5Route({.dqID = 1, .isSavedDraft = true, .stepNo = 5}));
+        form = formOf<DQDecisonForBalanceStep5Widget>(screen);
+        QVERIFY(form && !screen->view()->isReadOnly());
+        QCOMPARE(form->platformField()->text(), QStringLiteral("Platform 40 x 30"));
+        QVERIFY(form->accessories()[0].isSelected.value_or(false));
+    }
+
     void pictures()
     {
         const QString dir = qEnvironmentVariable("DQ_SHOTS_DIR");

@@ -64,12 +64,12 @@ private:
         layout()->setQualificationProgress(true);
     }
 
-    // The text the placeholder page of the outlet's top route shows for its arguments.
+    // The arguments of the outlet's top route, as text; the page shown for it may
+    // be a real screen or a placeholder.
     QString placeholderArgs() const
     {
-        QWidget *page = nested()->topPage();
-        auto *label = page ? page->findChild<QLabel *>(QStringLiteral("routeArgs")) : nullptr;
-        return label ? label->text() : QString();
+        const PageRouteInfo route = nested()->topRoute();
+        return route.args() ? route.args()->toString() : QString();
     }
 
 

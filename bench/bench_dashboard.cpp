@@ -1,0 +1,417 @@
+// The dashboard with 2,000 logbooks: the offline list loaded from the local
+// database and shown in the grid, a page switch and a sort of the online list,
+// each laid out and painted in an offscreen window of 1280 x 800, next to raw
+// SQLite selects of the same rows in the same binary.
+//
+// Online, paging and sorting are the server's work; here a small server inside
+// the benchmark answers the list request from the same 2,000 rows (pages cut
+// and sorted once, then kept), so a page switch measures what the program does
+// around it: the request with the stored user and token, the answer's JSON,
+// the body and grid built again for the new rows, layout and paint.
+//
+// Run inside a secure-store session (scripts/bench does): every reload reads
+// the user and the token from the secure store.
+#include "domain/model/dashboard/DashboardListRequest.h"
+#include "presentation/helpers/DBHelper.h"
+#include "presentation/helpers/OfflineDashboardList.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/screens/dashboard/DashboardWidget.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "repository/LogBookRepo.h"
+#include "servicelayer/configuration/AppPaths.h"
+#include "servicelayer/configuration/AppSettings.h"
+#include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/data/LogBookData.h"
+#include "servicelayer/security/Crypto.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
+
+#include "support/AwaitTask.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int Logbooks = 2000;
+constexpr int PageSize = 25;
+constexpr int Pages = Logbooks / PageSize;
+const QString benchKey = QStringLiteral("Tk4#vQ9!mZ2@pL7$wR1%nB6^cX3&hJ8*");
+const QString rawListQuery = QStringLiteral("SELECT logBookID, logBookNumber, createdBy, createdOn, logBookStartOff, "
+                                            "qualificationStatus FROM TulvoLogBook ");
+
+// Logbooks that differ where the list shows them: maker, type, company,
+// officer, language and status.
+LogBookDetails logBook(qint64 id)
+{
+    static const char *const makers[] = {"Example Scales", "Sample Weighing", "Acme Balances", "Norden Mess"};
+    static const char *const types[] = {"Analytical balance", "Precision balance", "Micro balance", "Floor scale"};
+    static const char *const languages[] = {"de", "en", "fr", "it", "es"};
+    Json j = Json::parse(R"json({
+        "serialNumber": "B-4711-22", "inventoryNumber": "INV-0093", "manufacturerID": 12,
+        "companyEmailId": "qa@example.test", "qoVisa": "DR", "dateofInstallation": "2024-03-05T11:59:00",
+        "serviceContract": "Yes", "operatingInstructionsManagedby": "Lab lead", "verifiedvalue": "0.01 g",
+        "status": 1, "ranges": [{"maxWeight": "220 g", "minWeight": "10 mg", "readOutWeight": "0.001 g",
+        "verificationValue": "0.01 g", "weighingPlatform": null, "isDefault": false, "isSelected": false}],
+        "model": "XS-4200", "scaleType": "Single-range balance", "verified": "Yes",
+        "notes": "Aufstellort Labor 3, Tisch 4", "executedBy": "42", "createdBy": "42", "modifiedBy": 42,
+        "singleRangeDevice": "Yes", "multiRangeDevice": "No", "multiIntervalDevice": "No"
+    })json");
+    j["logBookID"] = id;
+    j["logBookNumber"] = "LB-2024-" + std::to_string(id);
+    j["manufacturer"] = makers[id % 4];
+    j["equipmentType"] = types[(id / 4) % 4];
+    j["companyName"] = "Example Labs " + std::to_string(id % 13);
+    j["qualificationOfficer"] = "Officer " + std::to_string(id % 7);
+    j["language"] = languages[id % 5];
+    return LogBookDetails::fromJson(j);
+}
+
+// The list rows as the server sends them.
+Json serverRow(const FilteredList &row)
+{
+    return Json{{"logBookID", row.logBookID.value_or(0)},
+                {"logBookNumber", row.logBookNumber.value_or(QString()).toStdString()},
+                {"logBookVersion", nullptr},
+                {"manufacturer", row.manufacturer.value_or(QString()).toStdString()},
+                {"equipmentType", row.equipmentType.value_or(QString()).toStdString()},
+                {"companyName", row.companyName.value_or(QString()).toStdString()},
+                {"executedBy", row.executedBy.value_or(QString()).toStdString()},
+                {"executedDate", row.executedDate.value_or(QString()).toStdString()},
+                {"logBookStatus", row.logBookStatus.value_or(QString()).toStdString()},
+                {"language", row.language.value_or(QString()).toStdString()},
+                {"isMaintenanceReminderAvailable", false},
+                {"isSampleLogBook", false}};
+}
+
+qint64 integer(const Json &body, const char *key)
+{
+    const Json &v = body.value(key, Json());
+    if (v.is_number_integer())
+        return v.get<qint64>();
+    return v.is_string() ? QString::fromStdString(v.get<std::string>()).toLongLong() : 0;
+}
+
+// The list request answered from memory: each (sort, order, page, size) is
+// cut and serialised once, so a repeated page costs the server next to nothing.
+class ListServer {
+public:
+    explicit ListServer(const std::vector<FilteredList> &rows)
+    {
+        for (const FilteredList &row : rows)
+            _rows.push_back(serverRow(row));
+        _server.route("/api/v1/Dashboard", QHttpServerRequest::Method::Post,
+                      [this](const QHttpServerRequest &request) { return answer(request); });
+        _port = _server.listen(QHostAddress::LocalHost, 0);
+    }
+    quint16 port() const { return _port; }
+
+private:
+    QHttpServerResponse answer(const QHttpServerRequest &request)
+    {
+        const Json body = Json::parse(request.body().constBegin(), request.body().constEnd(), nullptr, false);
+        const std::string sortParam = body.value("sortParam", std::string());
+        const bool descending = body.value("sortOrder", std::string()) == "desc";
+        const qint64 size = std::max<qint64>(1, integer(body, "noOfItems"));
+        const qint64 first = (std::max<qint64>(1, integer(body, "pageNo")) - 1) * size;
+        const std::string key = sortParam + '/' + (descending ? "d" : "a") + '/' + std::to_string(first) + '/'
+            + std::to_string(size);
+        auto it = _pages.find(key);
+        if (it == _pages.end()) {
+            std::vector<const Json *> order;
+            for (const Json &row : _rows)
+                order.push_back(&row);
+            if (!sortParam.empty())
+                std::stable_sort(order.begin(), order.end(), [&](const Json *a, const Json *b) {
+                    const Json &av = (*a)[sortParam], &bv = (*b)[sortParam];
+                    return descending ? bv < av : av < bv;
+                });
+            Json list = Json::array();
+            for (qint64 i = first; i < qint64(order.size()) && i < first + size; ++i)
+                list.push_back(*order[size_t(i)]);
+            const Json envelope{{"version", "1.0"},
+                                {"responseCode", 10000},
+                                {"error", nullptr},
+                                {"data", {{"filteredList", list}, {"totalRecords", qint64(_rows.size())}}}};
+            it = _pages.emplace(key, QByteArray::fromStdString(envelope.dump())).first;
+        }
+        return QHttpServerResponse("application/json", it->second);
+    }
+
+    std::vector<Json> _rows;
+    std::map<std::string, QByteArray> _pages;
+    QHttpServer _server;
+    quint16 _port = 0;
+};
+
+// One per process, made on first use and gone before the application: the
+// database holding the logbooks as taking them offline stores them, the list
+// server and the window.
+class Fixture;
+std::unique_ptr<Fixture> theFixture;
+
+class Fixture {
+public:
+    static Fixture &instance()
+    {
+        if (!theFixture)
+            theFixture.reset(new Fixture);
+        return *theFixture;
+    }
+    ~Fixture()
+    {
+        delete _shown;
+        DBHelper::closeDatabase();
+    }
+
+    // The offline list as the store reads it (highest identifier first).
+    const std::vector<FilteredList> &offlineRows() const { return *_offline.data->filteredList; }
+
+    // Shows the widget alone in the window (the previous one goes).
+    void show(QWidget *widget)
+    {
+        delete _shown;
+        _shown = widget;
+        _window.layout()->addWidget(widget);
+        settle();
+    }
+
+    // The work a change leaves for the event loop: deferred deletes, layout
+    // and the paint of what changed. A change that asked for no paint at all
+    // is painted whole, so that no iteration leaves its drawing undone.
+    void settle()
+    {
+        _paints.count = 0;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        if (_paints.count == 0)
+            _window.repaint();
+    }
+
+private:
+    Fixture()
+    {
+        Crypto::setKey(benchKey);
+        TulvoLocalStorage::setServiceName(QStringLiteral("tulvo-dashboard-bench"));
+        awaitTask(TulvoLocalStorage::writeToStore(QStringLiteral("appUserId"), QStringLiteral("42")));
+        awaitTask(TulvoLocalStorage::writeToStore(QStringLiteral("token"), QStringLiteral("bench-token")));
+        AppPaths::setDataFolderOverride(_dir.filePath(QStringLiteral("data")));
+        awaitTask(DBHelper::initializeSchema(_dir.filePath(QStringLiteral("bench.db"))));
+        fill();
+        _offline = awaitTask(OfflineDashboardList::load());
+        _server = std::make_unique<ListServer>(offlineRows());
+        AppSettings::instance().loadFromMap(Json{{"baseurl", "127.0.0.1:" + std::to_string(_server->port())},
+                                                 {"secureapi", "false"},
+                                                 {"apiTimeoutSeconds", "30"}});
+        qApp->installEventFilter(&_paints);
+        _window.setObjectName(QStringLiteral("benchWindow"));
+        auto *column = new QVBoxLayout(&_window);
+        column->setContentsMargins(0, 0, 0, 0);
+        _window.resize(1280, 800);
+        _window.show();
+    }
+
+    // What taking each logbook offline writes (the store's statements, texts
+    // and cipher), in one transaction so that filling takes seconds, not a
+    // disk flush per logbook.
+    static void fill()
+    {
+        SqliteDatabase &db = DBHelper::database();
+        SqliteTransaction transaction(db);
+        const QString user = QStringLiteral("42");
+        const QString time = QStringLiteral("2024-03-05T11:00:00");
+        for (qint64 id = 1; id <= Logbooks; ++id) {
+            const LogBookDetails details = logBook(id);
+            LogBookStatusDetails status = LogBookData::firstProgressRecord(details, QStringLiteral("de"));
+            if (id % 3 == 0)
+                status.tulvoStatus = 3;
+            db.execute(QStringLiteral("INSERT INTO TulvoCommonValues (commonValues, logBookID, createdBy, createdOn, "
+                                      "modifiedBy, modifiedOn) VALUES (?,?,?,?,?,?)"),
+                       {localstore::encryptedJson(LogBookData::commonValuesFor(details).toJson()), id, user, time, user,
+                        time});
+            db.execute(QStringLiteral("INSERT INTO TulvoLogBook (logBookID, logBookNumber, logBookStartOff, dq, oq, iq, "
+                                      "pq, qr, qualificationStatus, qualificationsyncstatus, createdBy, createdOn, "
+                                      "modifiedBy, modifiedOn) VALUES (?,?,?,'','','','','',?,?,?,?,?,?)"),
+                       {id, localstore::encrypted(*details.logBookNumber), localstore::encryptedJson(details.toJson()),
+                        localstore::encryptedJson(status.toJson()), LogBookData::firstSyncStatus, user, time, user, time});
+        }
+        transaction.commit();
+    }
+
+    // Counts the paint events of the window and its children.
+    struct PaintCounter : QObject {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++count;
+            return false;
+        }
+    };
+
+    PaintCounter _paints;
+    QTemporaryDir _dir;
+    DashboardView _offline;
+    std::unique_ptr<ListServer> _server;
+    QWidget _window;
+    QWidget *_shown = nullptr;
+};
+
+// ---- the offline list -----------------------------------------------------------
+
+// Read from the store, turned into list rows, the body and its grid built
+// again and painted: what switching to offline and every offline reload do.
+void BM_DashboardOfflineList(benchmark::State &state)
+{
+    Fixture &fixture = Fixture::instance();
+    auto *widget = new DashboardWidget(DashboardView{}, QStringLiteral("true"));
+    fixture.show(widget);
+    for (auto _ : state) {
+        awaitTask(widget->_getOfflineLogbooks());
+        fixture.settle();
+    }
+    if (widget->rows().size() != size_t(Logbooks))
+        state.SkipWithError("rows missing from the offline list");
+    state.counters["rows"] = double(widget->rows().size());
+}
+
+void BM_DashboardOfflineList_Raw(benchmark::State &state)
+{
+    Fixture::instance();
+    for (auto _ : state) {
+        const SqlRows rows = DBHelper::database().query(rawListQuery + QStringLiteral("ORDER BY logBookID DESC"));
+        benchmark::DoNotOptimize(rows.size());
+    }
+}
+
+// ---- the online list: paging and sorting -------------------------------------------
+
+DashboardWidget *onlineDashboard(Fixture &fixture)
+{
+    const DashboardView first =
+        awaitTask(LogBookRepo().getQualificationsList(DashboardListRequest::firstLoad(QStringLiteral("42"))));
+    auto *widget = new DashboardWidget(first, QStringLiteral("false"));
+    fixture.show(widget);
+    return widget;
+}
+
+// A tap on another page in the page bar: page 2, 3, ... 80, 1, 2 ...
+void BM_DashboardPageSwitch(benchmark::State &state)
+{
+    Fixture &fixture = Fixture::instance();
+    DashboardWidget *widget = onlineDashboard(fixture);
+    int page = 1;
+    bool wrong = false;
+    for (auto _ : state) {
+        page = page % Pages + 1;
+        awaitTask(widget->_paginationclick(page));
+        fixture.settle();
+        wrong = wrong || widget->rows().size() != size_t(PageSize)
+            || widget->rows().front().logBookID != fixture.offlineRows().at(size_t(page - 1) * PageSize).logBookID;
+    }
+    if (wrong)
+        state.SkipWithError("a page switch did not show the page's rows");
+}
+
+void BM_DashboardPageSwitch_Raw(benchmark::State &state)
+{
+    Fixture::instance();
+    int page = 1;
+    for (auto _ : state) {
+        page = page % Pages + 1;
+        const SqlRows rows = DBHelper::database().query(rawListQuery + QStringLiteral("ORDER BY logBookID DESC LIMIT ? OFFSET ?"),
+                                                        {PageSize, (page - 1) * PageSize});
+        benchmark::DoNotOptimize(rows.size());
+    }
+}
+
+// A tap on a column's sort arrow: the seven sortable columns in turn, each
+// alternately ascending and descending; the current page stays.
+void BM_DashboardSort(benchmark::State &state)
+{
+    Fixture &fixture = Fixture::instance();
+    DashboardWidget *widget = onlineDashboard(fixture);
+    int tap = 0;
+    bool wrong = false;
+    for (auto _ : state) {
+        const int column = 1 + tap % 7;
+        const bool ascending = (tap / 7) % 2 == 0;
+        ++tap;
+        awaitTask(widget->_sortClickEvent(column, ascending));
+        fixture.settle();
+        wrong = wrong || widget->activeSortColumn() != column - 1 || widget->rows().size() != size_t(PageSize);
+    }
+    if (wrong)
+        state.SkipWithError("a sort did not show the sorted page");
+}
+
+void BM_DashboardSort_Raw(benchmark::State &state)
+{
+    Fixture::instance();
+    int tap = 0;
+    for (auto _ : state) {
+        const bool ascending = (tap++ / 7) % 2 == 0;
+        const SqlRows rows = DBHelper::database().query(
+            rawListQuery + (ascending ? QStringLiteral("ORDER BY logBookID ASC LIMIT ?") : QStringLiteral("ORDER BY logBookID DESC LIMIT ?")),
+            {PageSize});
+        benchmark::DoNotOptimize(rows.size());
+    }
+}
+
+// The grid alone, given the next page's rows in place: its share of a page switch.
+void BM_DashboardGridPageSwitch(benchmark::State &state)
+{
+    Fixture &fixture = Fixture::instance();
+    std::vector<FilteredList> rows(fixture.offlineRows().begin(), fixture.offlineRows().begin() + PageSize);
+    DalmiDataGrid::Options options;
+    options.isDashboard = true;
+    options.isListEmpty = true;
+    auto *grid = new DalmiDataGrid(DashboardWidget::prepareAscOrDescColumns(-1, false, false),
+                                   DashboardWidget::columnKeys(), &rows, [](GridRow &, int) {}, [](int, bool) {},
+                                   1240, options);
+    fixture.show(grid);
+    int page = 1;
+    for (auto _ : state) {
+        page = page % Pages + 1;
+        const auto first = fixture.offlineRows().begin() + (page - 1) * PageSize;
+        rows.assign(first, first + PageSize);
+        grid->refresh();
+        fixture.settle();
+    }
+    fixture.show(new QWidget); // the grid goes before its rows do
+}
+
+} // namespace
+
+// Each benchmark and its raw baseline run with the same options, so that
+// their names pair up in scripts/bench.
+BENCHMARK(BM_DashboardOfflineList)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_DashboardOfflineList_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_DashboardPageSwitch)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_DashboardPageSwitch_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_DashboardSort)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_DashboardSort_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_DashboardGridPageSwitch)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+int main(int argc, char **argv)
+{
+    // Widgets without a display; a display given by the caller is kept.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tulvo"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tulvo"));
+    Localisation::instance().initialise();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    theFixture.reset();
+    return 0;
+}
