@@ -2,6 +2,7 @@
 
 #include "presentation/screens/dq/CreateDQScreen.h"
 #include "presentation/screens/dq/DQAcceptanceStep6Screen.h"
+#include "presentation/screens/dq/DQBalanceWeighingSystemStep2Screen.h"
 #include "presentation/screens/dq/DQDecisonForBalanceStep5Screen.h"
 #include "presentation/screens/dq/DQDescriptionStep1Screen.h"
 #include "presentation/screens/dq/DQDocumentationStep3Screen.h"
@@ -33,6 +34,8 @@ void registerScreenPages(RoutePageRegistry &pages)
     pages.add<TulvoSettingsRoute>([] { return new TulvoSettingsScreen; });
     pages.add<CreateDQRoute>([] { return new CreateDQScreen; });
     pages.add<DQDescriptionStep1Route>([](const DQDescriptionStep1RouteArgs &a) { return new DQDescriptionStep1Screen(a); });
+    pages.add<DQBalanceWeighingSystemStep2Route>(
+        [](const DQBalanceWeighingSystemStep2RouteArgs &a) { return new DQBalanceWeighingSystemStep2Screen(a); });
     pages.add<DQDocumentationStep3Route>(
         [](const DQDocumentationStep3RouteArgs &a) { return new DQDocumentationStep3Screen(a); });
     pages.add<DQServicePerformanceStep4Route>(

@@ -11,6 +11,30 @@ QCoro::Task<std::optional<TulvoResponse>> DQData::updateDQ(DQDetails record, boo
         {.status = progress.status, .stepNo = progress.stepNo, .isSavedDraft = isSavedDraft, .tulvoStatus = 1});
 }
 
+QCoro::Task<TulvoResponse> DQData::updateDQWithCommonValues(DQDetails record, bool isSavedDraft, qint64 stepNo,
+                                                            CommonValues commonValues)
+{
+    if (!record.executor)
+        throw LocalStoreError(QStringLiteral("the record has no executor"));
+    const QString logBookID = record.logBookID ? QString::number(*record.logBookID) : QString();
+    const LogBookStatus current = co_await m_statusData.getQualificationStatus(logBookID);
+    LogBookStatusDetails status = current.data.value_or(LogBookStatusDetails{});
+    const StepProgress progress = chainStepProgress(stepNo, lastStep);
+    QualificaionStatusData::applyUpdate(
+        status, qualificationTypeID,
+        {.status = progress.status, .stepNo = progress.stepNo, .isSavedDraft = isSavedDraft, .tulvoStatus = 1});
+
+    QList<SqlCommand> commands{LogBookData::updateCommonValuesCommand(commonValues),
+                               writeCommand(record.toJson(), record.logBookID, *record.executor),
+                               QualificaionStatusData::writeCommand(status, logBookID)};
+    for (SqlCommand &command : commands)
+        command.requiredChanges = 1;
+    co_await DBHelper::executeInTransaction(std::move(commands));
+    TulvoResponse response;
+    response.data = 1;
+    co_return response;
+}
+
 QCoro::Task<std::optional<TulvoResponse>> DQData::createDQ(DQDetails record, qint64 dqStatus)
 {
     co_return co_await writeAndAdvance(record.toJson(), record.logBookID, record.executor, qualificationTypeID,

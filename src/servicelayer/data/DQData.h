@@ -22,6 +22,13 @@ public:
     // entry of the progress record and answers that write's result, else nothing.
     QCoro::Task<std::optional<TulvoResponse>> updateDQ(DQDetails record, bool isSavedDraft, qint64 stepNo);
 
+    // updateDQ together with the logbook's common values (step 2 keeps the
+    // minimum sample weight and the platform there): the common values, the
+    // record and the progress record are written in one transaction; when any
+    // of them cannot be written, none is changed and the call fails. data: 1.
+    QCoro::Task<TulvoResponse> updateDQWithCommonValues(DQDetails record, bool isSavedDraft, qint64 stepNo,
+                                                        CommonValues commonValues);
+
     // Completes the DQ offline (its acceptance): the record (status 3), the
     // logbook's progress record (DQ completed at step 6, chain at IQ) and the
     // logbook's common values (with the DQ's reviewer) are written in one

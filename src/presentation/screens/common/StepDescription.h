@@ -103,6 +103,13 @@ struct StepDescription {
     std::function<Json(const Json &body)> stepRecordFromBody;
     // The record a step opens with when there is nothing to load.
     std::function<Json()> emptyStepRecord;
+    // In place of the qualification's offline write, for a step that writes
+    // further local records in the same transaction as the record (unset: the
+    // qualification's storeOffline). record: the stored record with the step's
+    // record replaced; body: what the step sent.
+    std::function<QCoro::Task<std::optional<TulvoResponse>>(Json record, Json body, QString logBookID,
+                                                            bool isSavedForLater)>
+        storeOffline;
 
     const QualificationSteps &q() const { return *qualification; }
     QString stepKey() const { return q().stepKey(number); }

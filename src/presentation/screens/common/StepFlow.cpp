@@ -143,5 +143,8 @@ QCoro::Task<std::optional<TulvoResponse>> StepFlow::saveOffline(const StepDescri
     }
     if (request.offlineExtras)
         co_await request.offlineExtras(record, request.body);
+    if (step.storeOffline)
+        co_return co_await step.storeOffline(std::move(record), request.body, request.logBookID,
+                                             request.isSavedForLater);
     co_return co_await q.storeOffline(std::move(record), request.isSavedForLater, step.number);
 }

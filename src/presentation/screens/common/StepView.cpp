@@ -370,7 +370,11 @@ EditModeParams StepView::editParams(const EditField &field)
             .hasHistory = hasHistory(field.key),
             .onSave =
                 [self, field] {
-                    if (self)
+                    if (!self)
+                        return;
+                    if (field.save)
+                        field.save();
+                    else
                         self->showCommentsSection(field);
                 },
             .onHistory =
@@ -474,6 +478,59 @@ QCoro::Task<> StepView::showCommentsSection(EditField field)
     } catch (...) {
         if (self)
             self->logFailure(QStringLiteral("_showCommentsSection"));
+    }
+}
+
+QCoro::Task<> StepView::recordFieldsTogether(std::vector<EditedFieldTransaction> changes)
+{
+    const QPointer<StepView> self(this);
+    bool loaderShown = false;
+    try {
+        EditPrompts *prompts = EditDataManager::prompts();
+        if (!prompts)
+            throw std::logic_error("no comment dialog is installed");
+        const bool offline = co_await StepFlow::isOffline();
+        const std::optional<QString> comment = co_await prompts->askForComment(this);
+        if (!comment || !self)
+            co_return;
+        LoaderHook::show(this);
+        loaderShown = true;
+        const qint64 logBookID = recordLogBookID();
+        const qint64 qualificationID = recordQualificationID();
+        const qint64 typeID = _step.q().typeID;
+        const qint64 stepNo = _step.number;
+        QStringList failedFields;
+        for (EditedFieldTransaction change : changes) {
+            change.comments = *comment;
+            change.hasDependentFields = false;
+            const QString key = change.fieldKey.value_or(QString());
+            std::vector<EditedFieldTransaction> one{change};
+            const qint64 result =
+                co_await EditDataManager::updateEditedField(key, std::move(one), logBookID, qualificationID, typeID,
+                                                            stepNo, offline ? QStringLiteral("true") : QStringLiteral("false"));
+            if (result != EditDataManager::recorded)
+                failedFields << key;
+        }
+        if (!failedFields.isEmpty())
+            Errorlog::capture(_step.labels.view, QStringLiteral("recordFieldsTogether"), _step.labels.source,
+                              QStringLiteral("fields not recorded: %1").arg(failedFields.join(QStringLiteral(", "))),
+                              QString());
+        if (!self) {
+            LoaderHook::dismiss(nullptr);
+            co_return;
+        }
+        co_await reloadAfterEdit();
+        LoaderHook::dismiss(self.data());
+        loaderShown = false;
+        if (failedFields.isEmpty())
+            prompts->showMessage(self.data(), qtTrId("LBLDataHasBeenChangedSuccessfully"), false);
+        else
+            prompts->showMessage(self.data(), qtTrId("LBLErrorwhileChangingTheData"), true);
+    } catch (...) {
+        if (self)
+            self->logFailure(QStringLiteral("_showCommentsSection"));
+        else if (loaderShown)
+            LoaderHook::dismiss(nullptr);
     }
 }
 

@@ -40,6 +40,9 @@ struct EditField {
     std::function<void(bool isEditing)> onEditing;
     // How its history is shown (dates, a range of two fields).
     FieldHistoryOptions historyOptions;
+    // Its save icon runs this in place of the one-field recording (a field
+    // that records several fields in its own way).
+    std::function<void()> save;
 };
 
 // What the loading screen hands over.
@@ -103,6 +106,11 @@ public:
     void setEditMode(bool isEditMode);
     void onEditIconClick(bool isEditing);
     QCoro::Task<> showCommentsSection(EditField field);
+    // Fields that form one value (the two ends of a range): one comment asked
+    // for, every change recorded under its own field name with that comment,
+    // then the step reloads as after any recorded edit. The change stands only
+    // when every field was recorded.
+    QCoro::Task<> recordFieldsTogether(std::vector<EditedFieldTransaction> changes);
     QCoro::Task<> getTransactions(QString key, FieldHistoryOptions options = {});
     // Replaces the route with a step of this qualification.
     void openStep(int stepNumber, const StepRouteValues &values);

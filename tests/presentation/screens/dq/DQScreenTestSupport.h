@@ -39,7 +39,9 @@ public:
     QCoro::Task<std::optional<QString>> askForComment(QObject *) override
     {
         ++commentsAsked;
-        co_return comment;
+        // A copy: GCC 12 moves a member named in co_return, which emptied the comment.
+        std::optional<QString> answer = comment;
+        co_return answer;
     }
     void showHistory(QObject *, const EditedFieldDetails &history) override { histories << history; }
     void showMessage(QObject *, const QString &, bool) override {}
