@@ -208,6 +208,7 @@ void ChoiceListStepForm::rebuildGrid()
              }},
         this);
     _grid->setObjectName(QStringLiteral("othersGrid"));
+    view()->fitToForm(_grid);
     _gridSlot->addWidget(_grid);
 }
 

@@ -212,11 +212,18 @@ double StepView::gridWidth() const
     return std::max(0.0, std::min(visible, 0.8 * Responsive::windowWidth(this)));
 }
 
+void StepView::fitToForm(DalmiDataGrid *grid)
+{
+    _fittedGrids.removeAll(nullptr);
+    _fittedGrids.append(grid);
+}
+
 bool StepView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize && watched == _scroll->viewport() && _form) {
+    if (event->type() == QEvent::Resize && watched == _scroll->viewport()) {
+        _fittedGrids.removeAll(nullptr);
         const double width = gridWidth();
-        for (DalmiDataGrid *grid : _form->findChildren<DalmiDataGrid *>())
+        for (DalmiDataGrid *grid : std::as_const(_fittedGrids))
             if (grid->params().gridWidth != width)
                 grid->setGridWidth(width);
     }

@@ -53,6 +53,8 @@ struct StepViewInput {
     StepLoad load;
 };
 
+class DalmiDataGrid;
+
 class StepView : public TulvoWidget {
     Q_OBJECT
 public:
@@ -121,8 +123,9 @@ public:
 
     // The width of a table in the form: 80 % of the window, but never wider
     // than the form's visible area (beside the menu and the progress column).
-    // Tables in the form follow it when the area changes.
     double gridWidth() const;
+    // The table follows gridWidth() when the form's visible area changes.
+    void fitToForm(DalmiDataGrid *grid);
 
     // The save button drawn outlined instead of filled (a step whose
     // condition for submitting is not met yet).
@@ -147,6 +150,7 @@ protected:
     void retranslate() override;
 
 private:
+    QList<QPointer<DalmiDataGrid>> _fittedGrids;
     struct EditBinding {
         EditField field;
         std::function<void(const EditModeParams &)> apply;

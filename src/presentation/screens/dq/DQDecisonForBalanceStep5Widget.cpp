@@ -200,6 +200,7 @@ void DQDecisonForBalanceStep5Widget::rebuildGrid()
              }},
         this);
     grid->setObjectName(QStringLiteral("accessoriesGrid"));
+    view()->fitToForm(grid);
     _grid = grid;
     _gridSlot->addWidget(_grid);
 }
