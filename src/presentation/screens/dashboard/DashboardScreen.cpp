@@ -83,6 +83,10 @@ QCoro::Task<std::optional<DashboardView>> DashboardScreen::_getLogbooks()
         if (!self)
             co_return std::nullopt;
         _modeText = modeText;
+        // The status bar shows the mode the list is loaded in; the stored mode may
+        // come from an earlier run of the program.
+        if (LayoutProvider *layout = LayoutProvider::current())
+            layout->setIndicatorMode(modeText == QLatin1String("true"));
         if (modeText == QLatin1String("true"))
             co_return co_await _getOfflineLogbooks();
         const std::optional<QString> userID = co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"));

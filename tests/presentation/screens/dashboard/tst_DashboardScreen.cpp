@@ -397,8 +397,10 @@ private slots:
         keepOffline(21, 3);
         DBHelper::database().execute(QStringLiteral("UPDATE TulvoLogBook SET dq = 'x', iq = 'y' WHERE logBookID = 21"));
         ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("true"));
+        layout()->setIndicatorMode(false);
         DashboardWidget *widget = freshDashboard();
         QVERIFY(widget->isOffline());
+        QVERIFY(layout()->isOfflineMode()); // the status bar follows the stored mode
 
         widget->_onDeleteICONClick(QStringLiteral("21"));
         ResetLogbookDialog *dialog = nullptr;
