@@ -13,6 +13,7 @@
 #include "presentation/screens/dashboard/DashboardWidget.h"
 #include "presentation/screens/dq/CreateDQScreen.h"
 #include "presentation/screens/dq/DQAcceptanceStep6Screen.h"
+#include "presentation/screens/dq/DQBalanceWeighingSystemStep2Screen.h"
 #include "presentation/screens/dq/DQAcceptanceStep6Widget.h"
 #include "presentation/screens/dq/DQDecisonForBalanceStep5Screen.h"
 #include "presentation/screens/dq/DQDecisonForBalanceStep5Widget.h"
@@ -138,8 +139,10 @@ private slots:
         const qint64 dqID = step2.dqID;
         QVERIFY(dqID > 0);
 
-        // Step 2 has its own test; the run goes on at step 3 as after its save.
-        awaitTask(_dq.router()->replace(DQDocumentationStep3Route({.dqID = dqID, .stepNo = 3})));
+        // Step 2: the balance as the fresh step offers it (the built-in accessories).
+        auto *balance = waitForStep<DQBalanceWeighingSystemStep2Screen>();
+        QVERIFY(balance);
+        saveAndNext(balance);
 
         // Step 3: one fixed document.
         auto *step3 = waitForStep<DQDocumentationStep3Screen>();
@@ -192,7 +195,8 @@ private slots:
         QCOMPARE(review.size(), 1u);
         QCOMPARE(review[0]["reviewer"]["reviewerLastName"], Json("Reviewer"));
         QCOMPARE(review[0]["qualificationID"], Json(dqID));
-        for (const char *path : {"api/v1/DQ/Step1", "api/v1/DQ/Step3", "api/v1/DQ/Step4", "api/v1/DQ/Step5"})
+        for (const char *path :
+             {"api/v1/DQ/Step1", "api/v1/DQ/Step2", "api/v1/DQ/Step3", "api/v1/DQ/Step4", "api/v1/DQ/Step5"})
             QCOMPARE(_dq.received(QString::fromLatin1(path)).size(), 1u);
         QTRY_COMPARE_WITH_TIMEOUT(_dq.program().childRouteName(), IQVisualCheckStep1Route::name(), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::IQ), waitMs);
