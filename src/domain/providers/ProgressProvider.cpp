@@ -1,6 +1,7 @@
 #include "domain/providers/ProgressProvider.h"
 
 #include <QPointer>
+#include <stdexcept>
 
 namespace {
 QPointer<ProgressProvider> &currentInstance()
@@ -50,4 +51,14 @@ void ProgressProvider::setMQRQMode(bool isMQRQMode)
     _isMQRQMode = isMQRQMode;
     emit mqrqModeChanged(isMQRQMode);
     emit changed();
+}
+
+std::optional<QString> ProgressProvider::openLogBookID() const
+{
+    if (_logBookDetails.isEmpty())
+        return std::nullopt;
+    const auto it = _logBookDetails.constFind(QStringLiteral("logBookID"));
+    if (it == _logBookDetails.constEnd())
+        throw std::runtime_error("the open logbook has no identifier");
+    return *it;
 }

@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <optional>
 
 // State of the opened logbook: its keys ("logBookID", "dqID"), its status
 // record as last loaded, and the reload and jump requests of the
@@ -16,6 +17,9 @@ public:
     static ProgressProvider *current();
 
     const QMap<QString, QString> &logBookDetails() const { return _logBookDetails; }
+    // The open logbook's identifier; none while no logbook is open. Details
+    // without an identifier are a fault (std::runtime_error).
+    std::optional<QString> openLogBookID() const;
     bool reloadStepper() const { return _reloadStepper; }
     bool isFromQualificationReport() const { return _isFromQualificationReport; }
     const QString &reportQualification() const { return _reportQualification; }

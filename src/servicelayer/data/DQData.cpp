@@ -24,6 +24,7 @@ QCoro::Task<TulvoResponse> DQData::updateDQWithCommonValues(DQDetails record, bo
         status, qualificationTypeID,
         {.status = progress.status, .stepNo = progress.stepNo, .isSavedDraft = isSavedDraft, .tulvoStatus = 1});
 
+    // Everything is prepared before the transaction opens; each statement must change its one row.
     QList<SqlCommand> commands{LogBookData::updateCommonValuesCommand(commonValues),
                                writeCommand(record.toJson(), record.logBookID, *record.executor),
                                QualificaionStatusData::writeCommand(status, logBookID)};
@@ -43,24 +44,5 @@ QCoro::Task<std::optional<TulvoResponse>> DQData::createDQ(DQDetails record, qin
 
 QCoro::Task<TulvoResponse> DQData::completeDQ(DQDetails record, CommonValues commonValues)
 {
-    if (!record.executor)
-        throw LocalStoreError(QStringLiteral("the record has no executor"));
-    const QString logBookID = record.logBookID ? QString::number(*record.logBookID) : QString();
-    const LogBookStatus current = co_await m_statusData.getQualificationStatus(logBookID);
-    LogBookStatusDetails status = current.data.value_or(LogBookStatusDetails{});
-    const StepProgress progress = chainStepProgress(lastStep, lastStep);
-    QualificaionStatusData::applyUpdate(
-        status, qualificationTypeID,
-        {.status = progress.status, .stepNo = progress.stepNo, .isSavedDraft = false, .tulvoStatus = 1});
-
-    // Everything is prepared before the transaction opens; each statement must change its one row.
-    QList<SqlCommand> commands{writeCommand(record.toJson(), record.logBookID, *record.executor),
-                               QualificaionStatusData::writeCommand(status, logBookID),
-                               LogBookData::updateCommonValuesCommand(commonValues)};
-    for (SqlCommand &command : commands)
-        command.requiredChanges = 1;
-    co_await DBHelper::executeInTransaction(std::move(commands));
-    TulvoResponse response;
-    response.data = 1;
-    co_return response;
+    co_return co_await updateDQWithCommonValues(std::move(record), false, lastStep, std::move(commonValues));
 }

@@ -36,12 +36,8 @@ void StepScreen::readLogBookID()
 {
     try {
         ProgressProvider *progress = ProgressProvider::current();
-        if (!progress || progress->logBookDetails().isEmpty())
-            return;
-        const auto it = progress->logBookDetails().constFind(QStringLiteral("logBookID"));
-        if (it == progress->logBookDetails().constEnd())
-            throw std::runtime_error("the open logbook has no identifier");
-        _logBookID = *it;
+        if (const std::optional<QString> id = progress ? progress->openLogBookID() : std::nullopt)
+            _logBookID = *id;
     } catch (...) {
         Errorlog::capture(_step.labels.screen, QStringLiteral("didChangeDependencies"), _step.labels.source,
                           Errorlog::currentErrorText(), QString(), this);

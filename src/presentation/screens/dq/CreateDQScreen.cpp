@@ -119,12 +119,8 @@ void CreateDQScreen::readLogBookID()
 {
     try {
         ProgressProvider *progress = ProgressProvider::current();
-        if (!progress || progress->logBookDetails().isEmpty())
-            return;
-        const auto it = progress->logBookDetails().constFind(QStringLiteral("logBookID"));
-        if (it == progress->logBookDetails().constEnd())
-            throw std::runtime_error("the open logbook has no identifier");
-        _logBookID = *it;
+        if (const std::optional<QString> id = progress ? progress->openLogBookID() : std::nullopt)
+            _logBookID = *id;
     } catch (...) {
         Errorlog::capture(screenLabel, QStringLiteral("didChangeDependencies"), sourceLabel,
                           Errorlog::currentErrorText(), QString(), this);
