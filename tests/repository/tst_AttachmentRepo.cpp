@@ -17,7 +17,9 @@ namespace {
 
 // Bytes that would trip a careless multipart reader: a NUL, line breaks and
 // something that looks like a boundary.
-const QByteArray fileBytes = QByteArray("%PDF-1.4\r\n--boundary\r\n\0\x01\xff end", 32);
+// The length comes from the literal: it holds a NUL, so strlen would stop early.
+constexpr char fileText[] = "%PDF-1.4\r\n--boundary\r\n\0\x01\xff end";
+const QByteArray fileBytes(fileText, sizeof fileText - 1);
 
 QString readAll(const QString &path)
 {

@@ -1,5 +1,7 @@
 #include "StandinServer.h"
 
+#include "TestPaths.h"
+
 #include "servicelayer/configuration/AppSettings.h"
 
 #include <QDeadlineTimer>
@@ -8,6 +10,9 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTimer>
+
+#include <csignal>
+#include <sys/prctl.h>
 
 StandinServer::~StandinServer()
 {
@@ -19,6 +24,9 @@ bool StandinServer::start(const QStringList &extraArgs)
     stop();
     _process = std::make_unique<QProcess>();
     _process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test that crashes or is stopped by a sanitizer takes its server with it:
+    // a server left running would hold the test's output open until CTest's time-out.
+    _process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     _process->start(QStringLiteral(TULVO_STANDIN_SERVER), QStringList{"--port", "0"} + extraArgs);
     if (!_process->waitForStarted(10000))
         return false;

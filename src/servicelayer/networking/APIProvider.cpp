@@ -176,8 +176,13 @@ QByteArray quotedParameter(const QString &text)
 QNetworkAccessManager &APIProvider::network()
 {
     static QPointer<QNetworkAccessManager> manager;
-    if (!manager)
+    if (!manager) {
         manager = new QNetworkAccessManager(QCoreApplication::instance());
+        // Gone before the application object: left to be deleted among its
+        // children, it is deleted after the application has cleared itself,
+        // while the manager's network thread may still be delivering events.
+        qAddPostRoutine([] { delete manager.data(); });
+    }
     return *manager;
 }
 

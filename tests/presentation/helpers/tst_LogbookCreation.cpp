@@ -517,7 +517,7 @@ private slots:
         QFETCH(QString, slowPath);
         LogbookLookups lookups(awaitTask(LogBookRepo().getManufacturers()).data);
         awaitTask(lookups.chooseManufacturer(QStringLiteral("Demo Scales Ltd")));
-        QVERIFY(m_server.server.control({{"fault", {{"path", slowPath.toStdString()}, {"delayMs", 400}}}}));
+        QVERIFY(m_server.server.control({{"fault", {{"path", slowPath.toStdString()}, {"delayMs", 1500}}}}));
         QList<QString> order;
         connect(&lookups, &LogbookLookups::modelChanged, this, [&] { order << "model"; });
         connect(&lookups, &LogbookLookups::rangesChanged, this, [&] { order << "ranges"; });

@@ -576,6 +576,7 @@ private slots:
         QFETCH(StepRouteValues, opened);
         services.record = storedRecord(step, {{"note", "saved"}});
         NoteScreen *screen = open(step, route);
+        QVERIFY(screen && screen->view());
         QTest::mouseClick(screen->view()->footer()->button(Button::Next)->textButton(), Qt::LeftButton);
         QTRY_COMPARE(_program->childRouteName(), routeNames[step]);
         QCOMPARE(valuesOf(router()->topRoute()), opened);

@@ -221,7 +221,7 @@ private slots:
         auto *ranges = qobject_cast<DalmiDataGrid *>(form->rangesGrid());
         QVERIFY(ranges);
         QCOMPARE(ranges->model()->rowCount(), 2);
-        QVERIFY(form->rangeIndicators()->isVisible());
+        QTRY_VERIFY(form->rangeIndicators()->isVisible());
 
         QTest::mouseClick(form->verifiedBox()->box(), Qt::LeftButton);
         QVERIFY(form->isVerified());
