@@ -632,6 +632,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>LBLSomethingwentwrong</source>
         <translation>Etwas ist schiefgelaufen</translation>
     </message>
+    <message id="LBLNotavailableyet">
+        <source>LBLNotavailableyet</source>
+        <translation>Diese Qualifizierung ist noch nicht verfügbar</translation>
+    </message>
     <message id="LBLPleaseloginagain">
         <source>LBLPleaseloginagain</source>
         <translation>bitte melden Sie sich erneut an</translation>

@@ -632,6 +632,10 @@ signature will be as valid as handwritten signatures</translation>
         <source>LBLSomethingwentwrong</source>
         <translation>Something went wrong</translation>
     </message>
+    <message id="LBLNotavailableyet">
+        <source>LBLNotavailableyet</source>
+        <translation>This qualification is not available yet</translation>
+    </message>
     <message id="LBLPleaseloginagain">
         <source>LBLPleaseloginagain</source>
         <translation>please login again</translation>

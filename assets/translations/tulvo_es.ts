@@ -632,6 +632,10 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>LBLSomethingwentwrong</source>
         <translation>Algo ha salido mal</translation>
     </message>
+    <message id="LBLNotavailableyet">
+        <source>LBLNotavailableyet</source>
+        <translation>Esta cualificación aún no está disponible</translation>
+    </message>
     <message id="LBLPleaseloginagain">
         <source>LBLPleaseloginagain</source>
         <translation>inicie sesión de nuevo</translation>

@@ -632,6 +632,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>LBLSomethingwentwrong</source>
         <translation>Une erreur s'est produite</translation>
     </message>
+    <message id="LBLNotavailableyet">
+        <source>LBLNotavailableyet</source>
+        <translation>Cette qualification n'est pas encore disponible</translation>
+    </message>
     <message id="LBLPleaseloginagain">
         <source>LBLPleaseloginagain</source>
         <translation>veuillez vous reconnecter</translation>

@@ -632,6 +632,10 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>LBLSomethingwentwrong</source>
         <translation>Si è verificato un errore</translation>
     </message>
+    <message id="LBLNotavailableyet">
+        <source>LBLNotavailableyet</source>
+        <translation>Questa qualifica non è ancora disponibile</translation>
+    </message>
     <message id="LBLPleaseloginagain">
         <source>LBLPleaseloginagain</source>
         <translation>accedi di nuovo</translation>

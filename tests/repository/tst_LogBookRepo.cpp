@@ -1,4 +1,6 @@
 #include "domain/model/edit/EditedFieldDetails.h"
+#include "domain/model/dashboard/DashboardListRequest.h"
+#include "repository/AttachmentRepo.h"
 #include "repository/DQRepo.h"
 #include "repository/LogBookRepo.h"
 
@@ -380,6 +382,89 @@ private slots:
         QCOMPARE(page.data->filteredList->at(0).logBookNumber, "LB-00003");
         QCOMPARE(page.data->filteredList->at(0).qualificationStatus->currentQualification, "DQ");
         QCOMPARE(page.data->filteredList->at(0).logBookStartOff->companyName, "Acme Lab");
+    }
+
+    // Online edits send no user name or visa: the history names the
+    // signed-in user; an uploaded offline edit keeps its own.
+    void historyNamesTheEditor()
+    {
+        const Json step2{{"isSavedForLater", false}, {"designQualificationID", 1}, {"logBookID", 1},
+                         {"dqMaxWeight", "220 g"}};
+        QCOMPARE(awaitTask(DQRepo().updateDQStep2(step2)).data, 1);
+        Json online = editBody("230 g");
+        online["transactions"][0]["userName"] = nullptr;
+        online["transactions"][0]["visa"] = nullptr;
+        awaitTask(LogBookRepo().editQualification(online));
+        Json offline = editBody("240 g");
+        offline["transactions"][0]["userName"] = "Olga Offline";
+        offline["transactions"][0]["visa"] = "OO";
+        awaitTask(LogBookRepo().editQualification(offline));
+
+        const Json query{{"logbookID", 1}, {"qualificationID", 1}, {"fieldID", 0}, {"fieldName", "dqMaxWeight"},
+                         {"language", "fr"}};
+        const EditedFieldDetails history = EditedFieldDetails::fromJson(awaitTask(LogBookRepo().getTransaction(query)).data);
+        QVERIFY(history.transactions);
+        QCOMPARE(history.transactions->size(), 2u);
+        QCOMPARE(history.transactions->at(0).userName, "Dana Demo");
+        QCOMPARE(history.transactions->at(0).visa, "DD");
+        QCOMPARE(history.transactions->at(1).userName, "Olga Offline");
+        QCOMPARE(history.transactions->at(1).visa, "OO");
+    }
+
+    // The search text goes into every searchable column; a logbook is found
+    // when any one of them holds it. "All" lists every status.
+    void dashboardSearch_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("companies");
+        QTest::newRow("no search, All") << "" << "All" << QStringList{"Acme Lab", "Beta Works", "Acme Lab"};
+        QTest::newRow("no search, no status") << "" << "" << QStringList{"Acme Lab", "Beta Works", "Acme Lab"};
+        QTest::newRow("company") << "beta" << "All" << QStringList{"Beta Works"};
+        QTest::newRow("manufacturer only") << "sample weighing" << "All" << QStringList{"Beta Works"};
+        QTest::newRow("logbook number") << "LB-00003" << "All" << QStringList{"Acme Lab"};
+        QTest::newRow("executed by") << "dana" << "All" << QStringList{"Acme Lab", "Beta Works", "Acme Lab"};
+        QTest::newRow("in progress") << "acme" << "In-Progress" << QStringList{"Acme Lab", "Acme Lab"};
+        QTest::newRow("completed") << "" << "Completed" << QStringList{};
+        QTest::newRow("nothing") << "nowhere" << "All" << QStringList{};
+    }
+    void dashboardSearch()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, status);
+        QFETCH(QStringList, companies);
+        Json beta = logBookForm;
+        beta["companyName"] = "Beta Works";
+        beta["manufacturer"] = "Sample Weighing Co";
+        awaitTask(LogBookRepo().createLogBook(beta));
+        awaitTask(LogBookRepo().createLogBook(logBookForm));
+
+        DashboardListRequest request;
+        request.setSortOrder(true);
+        const Json body = request.prepare(1, "25", search, status, "logBookNumber", "1");
+        const DashboardView page = awaitTask(LogBookRepo().getQualificationsList(body));
+        QVERIFY(page.data && page.data->filteredList);
+        QStringList found;
+        for (const auto &row : *page.data->filteredList)
+            found << row.logBookStartOff->companyName.value_or(QString());
+        QCOMPARE(found, companies);
+    }
+
+    // The create request names the service contract by its attachment only;
+    // the logbook read back carries the uploaded file's name.
+    void serviceContractKeepsItsFileName()
+    {
+        const TulvoResponse added = awaitTask(AttachmentRepo().addAttachment(
+            {{QStringLiteral("title"), QStringLiteral("contract.pdf")}},
+            FilePart{.fileName = QStringLiteral("contract.pdf"), .contents = "%PDF-1.4"}));
+        QVERIFY(added.data.is_number_integer());
+        Json form = logBookForm;
+        form["uploadServiceContract"] = added.data;
+        const TulvoResponse created = awaitTask(LogBookRepo().createLogBook(form));
+        const QString id = QString::number(created.data["id"].get<qint64>());
+        const std::optional<LogBook> read = awaitTask(LogBookRepo().getLogBook(id));
+        QVERIFY(read && read->data);
+        QCOMPARE(read->data->serviceContractFileName, "contract.pdf");
     }
 
 private:

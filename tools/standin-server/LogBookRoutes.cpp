@@ -148,21 +148,38 @@ Json page(std::vector<Json> rows, const Json &request)
     return Json{{"filteredList", list}, {"totalRecords", total}};
 }
 
+// The status filter; "All" (like no status) lets every logbook through.
+bool statusMatches(const Json &row, const QString &status)
+{
+    if (status.compare(QLatin1String("All"), Qt::CaseInsensitive) == 0)
+        return true;
+    return matches(row, "logBookStatus", status);
+}
+
+// The dashboard's search sends one text in every searchable column: a row is
+// found when any one of the columns given holds it.
+bool searchMatches(const Json &row, const Json &filters)
+{
+    bool searched = false;
+    for (const char *key : {"companyName", "logBookNumber", "manufacturer", "equipmentType", "model", "executedBy"}) {
+        const QString wanted = standinText(filters, key);
+        if (wanted.isEmpty())
+            continue;
+        if (matches(row, key, wanted))
+            return true;
+        searched = true;
+    }
+    return !searched;
+}
+
 StandinReply dashboard(StandinStore &store, const StandinCall &call)
 {
     const Json filters = call.body.value("logBooks", Json::object());
+    const QString status = standinText(filters, "logBookStatus") + standinText(filters, "logBookStaus");
     std::vector<Json> rows;
-    for (Json &row : allRows(store)) {
-        const QString status = standinText(filters, "logBookStatus") + standinText(filters, "logBookStaus");
-        if (matches(row, "companyName", standinText(filters, "companyName"))
-            && matches(row, "logBookNumber", standinText(filters, "logBookNumber"))
-            && matches(row, "manufacturer", standinText(filters, "manufacturer"))
-            && matches(row, "equipmentType", standinText(filters, "equipmentType"))
-            && matches(row, "model", standinText(filters, "model"))
-            && matches(row, "executedBy", standinText(filters, "executedBy"))
-            && matches(row, "logBookStatus", status))
+    for (Json &row : allRows(store))
+        if (searchMatches(row, filters) && statusMatches(row, status))
             rows.push_back(std::move(row));
-    }
     return StandinReply::envelope(page(std::move(rows), call.body));
 }
 
@@ -189,7 +206,7 @@ StandinReply selectedValues(StandinStore &store, const StandinCall &call)
     std::vector<Json> rows;
     for (Json &row : allRows(store))
         if ((selected.isEmpty() || selected.contains(standinText(row, column.c_str())))
-            && matches(row, "logBookStatus", status))
+            && statusMatches(row, status))
             rows.push_back(std::move(row));
     return StandinReply::envelope(page(std::move(rows), call.body));
 }
@@ -357,9 +374,19 @@ StandinReply editQualification(StandinStore &store, const StandinCall &call)
         history = call.body;
         history["transactions"] = Json::array();
     }
+    // Online edits send no user name or visa: the history names the signed-in
+    // user. Uploaded offline edits bring their own and keep them.
+    const Json *user = sessionUser(store, call);
     const Json transactions = call.body.value("transactions", Json::array());
-    for (const Json &t : transactions.is_array() ? transactions : Json::array({transactions}))
+    for (Json t : transactions.is_array() ? transactions : Json::array({transactions})) {
+        if (t.is_object() && user) {
+            if (standinText(t, "userName").isEmpty())
+                t["userName"] = fullName(user).toStdString();
+            if (standinText(t, "visa").isEmpty())
+                t["visa"] = (*user).value("visa", Json());
+        }
         history["transactions"].push_back(t);
+    }
     applyEdit(store, call.body);
     return StandinReply::envelope(1);
 }

@@ -111,6 +111,14 @@ qint64 createLogBook(StandinStore &store, Json form, const Json *user)
     form["status"] = 1;
     form["createdBy"] = fullName(user).toStdString();
     form["executedBy"] = fullName(user).toStdString();
+    // The create request names the contract by its attachment only; the
+    // logbook keeps the uploaded file's name with it.
+    if (const qint64 contract = standinInteger(form, "uploadServiceContract");
+        contract > 0 && standinText(form, "serviceContractFileName").isEmpty()) {
+        const Json &attachments = store.area(QStringLiteral("attachments"));
+        if (const auto it = attachments.find(std::to_string(contract)); it != attachments.end())
+            form["serviceContractFileName"] = it->value("fileName", Json());
+    }
     const Json status{{"logBookID", key(id)},
                       {"logBookNumber", number},
                       {"logBookVersion", number + "_V1"},

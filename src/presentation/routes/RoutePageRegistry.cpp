@@ -1,5 +1,7 @@
 #include "presentation/routes/RoutePageRegistry.h"
 
+#include "presentation/common/TrLabel.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -13,19 +15,14 @@ QWidget *RoutePageRegistry::build(const PageRouteInfo &route) const
 
 RoutePlaceholderPage::RoutePlaceholderPage(const PageRouteInfo &route, QWidget *parent) : QWidget(parent)
 {
+    // The user sees a plain message, never the route's inner name or arguments.
     setObjectName(route.routeName());
     auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(route.routeName(), this);
-    title->setObjectName(QStringLiteral("routeName"));
-    title->setAlignment(Qt::AlignCenter);
+    auto *message = new TrLabel("LBLNotavailableyet", labelTextStyle, this);
+    message->setObjectName(QStringLiteral("notAvailable"));
+    message->setAlignment(Qt::AlignCenter);
+    message->setWordWrap(true);
     layout->addStretch();
-    layout->addWidget(title);
-    if (route.args()) {
-        auto *args = new QLabel(route.args()->toString(), this);
-        args->setObjectName(QStringLiteral("routeArgs"));
-        args->setAlignment(Qt::AlignCenter);
-        args->setWordWrap(true);
-        layout->addWidget(args);
-    }
+    layout->addWidget(message);
     layout->addStretch();
 }

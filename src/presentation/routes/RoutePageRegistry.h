@@ -43,8 +43,8 @@ private:
     QHash<QString, Builder> _builders;
 };
 
-// Stand-in page of a route whose screen is not built yet: shows the route's
-// name and its arguments.
+// Stand-in page of a route whose screen is not built yet: a translated "not
+// available yet" message.
 class RoutePlaceholderPage : public QWidget {
     Q_OBJECT
 public:

@@ -218,7 +218,12 @@ private slots:
         QTest::newRow("plain") << "anna.meier@example.com" << true;
         QTest::newRow("upper case") << "Anna_Meier@Lab-3.Example.DE" << true;
         QTest::newRow("four-letter top level") << "a@b.info" << true;
-        QTest::newRow("five-letter top level") << "a@b.email" << false;
+        QTest::newRow("five-letter top level") << "a@b.email" << true;
+        QTest::newRow("seven-letter top level") << "x@firm.digital" << true;
+        QTest::newRow("reserved top level") << "lab@example.invalid" << true;
+        QTest::newRow("63-letter top level") << QString("a@b." + QString(63, 'x')) << true;
+        QTest::newRow("64-letter top level") << QString("a@b." + QString(64, 'x')) << false;
+        QTest::newRow("digit in top level") << "a@b.c0m" << false;
         QTest::newRow("one-letter top level") << "a@b.c" << false;
         QTest::newRow("plus in local part") << "anna+lab@example.com" << false;
         QTest::newRow("no domain dot") << "anna@localhost" << false;

@@ -1,9 +1,11 @@
 #include "presentation/routes/AppRouter.h"
 #include "presentation/routes/AuthGuard.h"
 #include "presentation/routes/AuthService.h"
+#include "presentation/localisation/Localisation.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QCoro/QCoroTask>
+#include <QLabel>
 #include <QtTest>
 
 // Route table, argument records, guard and navigation of the root router.
@@ -119,6 +121,26 @@ private slots:
         QCOMPARE(received.stepNo, qint64(0));
         std::unique_ptr<QWidget> placeholder(pages.build(TulvoSettingsRoute()));
         QVERIFY(qobject_cast<RoutePlaceholderPage *>(placeholder.get()));
+    }
+
+    // A screen not built yet shows a plain translated message, never the
+    // route's inner name or arguments.
+    void placeholderSaysNotAvailableYet()
+    {
+        QVERIFY(Localisation::instance().setLocale(QStringLiteral("de")));
+        RoutePageRegistry pages;
+        std::unique_ptr<QWidget> page(
+            pages.build(IQVisualCheckStep1Route({.iqID = 2, .isReadOnly = true, .stepNo = 1})));
+        QVERIFY(qobject_cast<RoutePlaceholderPage *>(page.get()));
+        auto *message = page->findChild<QLabel *>(QStringLiteral("notAvailable"));
+        QVERIFY(message);
+        QCOMPARE(message->text(), QStringLiteral("Diese Qualifizierung ist noch nicht verfügbar"));
+        for (const QLabel *label : page->findChildren<QLabel *>()) {
+            QVERIFY2(!label->text().contains(QLatin1String("Route")), qPrintable(label->text()));
+            QVERIFY2(!label->text().contains(QLatin1String("iqID")), qPrintable(label->text()));
+        }
+        QVERIFY(Localisation::instance().setLocale(QStringLiteral("en")));
+        QTRY_COMPARE(message->text(), QStringLiteral("This qualification is not available yet"));
     }
 
     void guard_data()

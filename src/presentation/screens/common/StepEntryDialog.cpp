@@ -2,6 +2,7 @@
 
 #include "presentation/common/TulvoDialogbox.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -23,11 +24,7 @@ StepEntryDialog::StepEntryDialog(QWidget *parent, Params params) : QDialog(paren
                                .isClearEnabled = _params.isEditable,
                                .hasClear = _params.isEditable,
                                .onCancel = [this] { reject(); },
-                               .onDone =
-                                   [this] {
-                                       if (!_params.onDone || _params.onDone())
-                                           accept();
-                                   },
+                               .onDone = [this] { pressDone(); },
                                .onClear =
                                    [this] {
                                        if (_params.onClear)
@@ -47,10 +44,23 @@ void StepEntryDialog::done(int result)
         _params.onClosed();
 }
 
+void StepEntryDialog::pressDone()
+{
+    if (!_params.onDone || _params.onDone())
+        accept();
+}
+
 void StepEntryDialog::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && !_params.isDismissible)
         return;
+    // Enter in a field means Done with its checks, not the first button (Cancel), which would drop the entry.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && !qobject_cast<QAbstractButton *>(focusWidget())) {
+        if (_params.isEditable)
+            pressDone();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

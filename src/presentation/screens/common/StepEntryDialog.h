@@ -32,6 +32,8 @@ public:
 
     TulvoDialogbox *box() const { return _box; }
     void done(int result) override;
+    // Done: closes when the step's onDone takes the fields (also on Enter).
+    void pressDone();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -98,14 +98,23 @@ QCoro::Task<> StepScreen::runLoad(quint64 generation)
     try {
         LoaderHook::show(this);
         const std::optional<QString> userID = co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"));
-        if (!self)
+        // A screen left while it loads (Exit, the side menu) must take its loader with it.
+        if (!self) {
+            LoaderHook::dismiss(nullptr);
             co_return;
+        }
         _userID = userID.value_or(QString());
         co_await prepare();
-        if (!self)
+        if (!self) {
+            LoaderHook::dismiss(nullptr);
             co_return;
+        }
         std::optional<StepLoad> load = co_await loadStep();
-        if (!self || generation != _generation)
+        if (!self) {
+            LoaderHook::dismiss(nullptr);
+            co_return;
+        }
+        if (generation != _generation)
             co_return;
         if (!load) {
             LoaderHook::dismiss(this);
@@ -118,6 +127,8 @@ QCoro::Task<> StepScreen::runLoad(quint64 generation)
                              tulvoText(QStringLiteral("LBLInformation")));
         showView(std::move(*load));
     } catch (...) {
+        if (!self || generation == _generation)
+            LoaderHook::dismiss(self.data());
         if (!self || generation != _generation)
             co_return;
         Errorlog::capture(_step.labels.screen, loadMethod(), _step.labels.source, Errorlog::currentErrorText(),

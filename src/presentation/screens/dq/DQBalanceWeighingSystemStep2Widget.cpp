@@ -430,8 +430,9 @@ void DQBalanceWeighingSystemStep2Widget::buildWeighingData(QVBoxLayout *column)
     column->addLayout(pairRow(textBox("reproducibility", "dq.LBLReproducibilty", "dq.LBLEnterReproducibilty"),
                               textBox("linearity", "dq.LBLLinearity", "dq.LBLEnterthelinearity")));
 
-    // The temperature range: the texts saved are those the slider accepted, the
-    // numbers that the range check compares follow every move and typed value.
+    // The temperature range: the texts saved are those the boxes show (a typed
+    // From above To is kept and stopped by the range check, never stored as
+    // its first keystroke); the numbers compared follow every move and typed value.
     _temperatureSlider = new TulvoNumericSlider(
         {.initialRange = {double(_temperatureFrom), double(_temperatureTo)},
          .isReadOnly = isLocked(),
@@ -439,8 +440,16 @@ void DQBalanceWeighingSystemStep2Widget::buildWeighingData(QVBoxLayout *column)
          .maxText = _temperatureToText,
          .onMinChanged = [this](const QString &t) { _temperatureFromText = t; },
          .onMaxChanged = [this](const QString &t) { _temperatureToText = t; },
-         .onMinTextChanged = [this](const QString &t) { _temperatureFrom = degrees(t, _temperatureFrom); },
-         .onMaxTextChanged = [this](const QString &t) { _temperatureTo = degrees(t, _temperatureTo); }},
+         .onMinTextChanged =
+             [this](const QString &t) {
+                 _temperatureFromText = t;
+                 _temperatureFrom = degrees(t, _temperatureFrom);
+             },
+         .onMaxTextChanged =
+             [this](const QString &t) {
+                 _temperatureToText = t;
+                 _temperatureTo = degrees(t, _temperatureTo);
+             }},
         this);
     _temperatureSlider->setObjectName(QStringLiteral("temperatureRange"));
     view()->bindEditField(_temperatureSlider,

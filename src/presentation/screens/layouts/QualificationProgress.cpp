@@ -3,6 +3,7 @@
 #include "domain/providers/LayoutProvider.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/common/ConfirmationPopup.h"
+#include "presentation/common/SnackBar.h"
 #include "presentation/common/Constants.h"
 #include "presentation/common/TulvoIcon.h"
 #include "presentation/form-controls/TulvoAvatar.h"
@@ -15,6 +16,8 @@
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/session/SessionEnd.h"
 #include "repository/LogBookRepo.h"
+#include "servicelayer/networking/APIException.h"
+#include "servicelayer/networking/NetworkErrors.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
@@ -28,6 +31,24 @@
 #include <stdexcept>
 
 namespace {
+
+// The failure in flight is the server not being reached or not answering in
+// time (not an answer of the server, such as an expired session).
+bool progressFailureIsUnreachableServer()
+{
+    try {
+        throw;
+    } catch (const DataException &e) {
+        // A lost or refused connection; a status the server answered (500) is not.
+        return e.message() == QLatin1String("No Internet connection");
+    } catch (const TimeoutException &) {
+        return true;
+    } catch (const NetworkException &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
 const QString screenLabel = QStringLiteral("QualificationProgress");
 const QString fileLabel = QStringLiteral("qualificationprogress");
@@ -314,8 +335,14 @@ QCoro::Task<> QualificationProgress::reloadStatus()
                 co_await Localisation::setCurrentLanguage(*_record.language);
         }
     } catch (...) {
-        if (self)
+        // An unreachable server is a communication error: the user stays logged in.
+        const bool unreachable = progressFailureIsUnreachableServer();
+        if (self && unreachable) {
+            LoaderHook::dismiss(this);
+            errorlogSnackBar(this, true);
+        } else if (self) {
             showReloadFailure();
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/helpers/LogbookRequest.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -187,5 +188,12 @@ void LogbookAccessoryDialog::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape)
         return; // only its buttons close it
+    // Enter in the name means Done with its checks, not the first button (Cancel), which would drop the name.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && !qobject_cast<QAbstractButton *>(focusWidget())) {
+        if (!_box->doneButton()->isHidden())
+            done();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }

@@ -407,6 +407,35 @@ private slots:
         QCOMPARE(_dq.program().childRouteName(), DQBalanceWeighingSystemStep2Route::name());
     }
 
+    // A typed end is kept as the box shows it, keystroke by keystroke: From 20
+    // over To 15 is stored as 20 (a draft), and Save and next names the range.
+    void typedRangeIsStoredAsShown()
+    {
+        qint64 logBook = 0, dq = 0;
+        Form *form = openFresh(logBook, dq);
+        QVERIFY(form);
+        typeTo(form->temperatureSlider(), "15");
+        typeFrom(form->temperatureSlider(), "20");
+        QCOMPARE(form->temperatureSlider()->fromBox()->text(), QStringLiteral("20"));
+        QCOMPARE(form->temperatureFromText(), QStringLiteral("20"));
+        QCOMPARE(form->temperatureToText(), QStringLiteral("15"));
+
+        pressFooter(form, Button::SaveForLater);
+        QTRY_COMPARE(_dq.received("api/v1/DQ/Step2").size(), 1u);
+        QTRY_VERIFY(!_dq.layout()->showLoader());
+        const Json sent = _dq.received("api/v1/DQ/Step2");
+        QCOMPARE(sent[0]["temperatureRangeFrom"], Json("20"));
+        QCOMPARE(sent[0]["temperatureRangeTo"], Json("15"));
+
+        pressFooter(form, Button::SaveAndNext);
+        QCOMPARE(snackText(form->view()), trId("dq.LBLPleaseprovidecorrecttemperaturerangevalues"));
+        QCOMPARE(_dq.received("api/v1/DQ/Step2").size(), 1u);
+
+        typeFrom(form->temperatureSlider(), "12");
+        QCOMPARE(form->temperatureFromText(), QStringLiteral("12"));
+        QCOMPARE(form->temperatureSlider()->currentRange(), qMakePair(12.0, 15.0));
+    }
+
     // Once the checks pass, the step goes on to step 3 with the figures.
     void figuresOfTheMinimumSampleWeightAreSent()
     {
@@ -450,6 +479,31 @@ private slots:
     }
 
     // ---- the five lists ----
+
+    // Enter in a list's dialog is Done with its checks: an empty entry gets
+    // the field's message, a typed one becomes a row.
+    void enterInAListDialogMeansDone()
+    {
+        qint64 logBook = 0, dq = 0;
+        Form *form = openFresh(logBook, dq);
+        QVERIFY(form);
+        StepEntryList *list = form->entryList(QStringLiteral("dqOtherApplications"));
+        QVERIFY(list);
+        click(list->addButton()->iconButton());
+        QTRY_VERIFY(list->dialog());
+        QTest::keyClick(list->dialogFields().at(0)->lineEdit(), Qt::Key_Return);
+        QVERIFY(list->dialog());
+        QCOMPARE(list->dialogFields().at(0)->errorText(), trId("dq.LBLPleaseprovideinputforApplicationName"));
+
+        typeInto(list->dialogFields().at(0), "Density");
+        QTest::keyClick(list->dialogFields().at(0)->lineEdit(), Qt::Key_Return);
+        QTRY_VERIFY(!list->dialog());
+        QCOMPARE(list->grid()->model()->rowCount(), 1);
+
+        pressFooter(form, Button::SaveForLater);
+        QTRY_COMPARE(_dq.received("api/v1/DQ/Step2").size(), 1u);
+        QCOMPARE(_dq.received("api/v1/DQ/Step2")[0]["dqOtherApplications"], Json({"Density"}));
+    }
 
     void listRowsAreAddedEditedAndRemoved_data()
     {

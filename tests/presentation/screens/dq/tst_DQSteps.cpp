@@ -23,6 +23,7 @@
 #include "presentation/form-controls/TulvoEditToggleSwitch.h"
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "presentation/shared/navbar/MenuDrawer.h"
 
 #include <QAction>
 #include <QLabel>
@@ -262,6 +263,42 @@ private slots:
         QCOMPARE(next.stepNo, 2);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft && !next.isDQCompleted);
         QVERIFY(_dq.waitForLoader());
+    }
+
+    // Leaving a step, by Exit or by the side menu, leaves no loader over the
+    // window once the next screen stands.
+    void leavingAStepLeavesNoLoader_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("exit") << false;
+        QTest::newRow("side menu") << true;
+    }
+    void leavingAStepLeavesNoLoader()
+    {
+        QFETCH(bool, byMenu);
+        const qint64 logBook = _dq.newLogbook(false);
+        const qint64 dq = _dq.newDQ(logBook);
+        auto *screen = _dq.openStep<DQDescriptionStep1Screen>(DQDescriptionStep1Route({.dqID = dq, .stepNo = 1}));
+        QVERIFY(screen && screen->view());
+        QVERIFY(_dq.waitForLoader());
+        if (byMenu) {
+            MenuDrawer *menu = _dq.root()->findChild<MenuDrawer *>();
+            QVERIFY(menu);
+            awaitTask(menu->_onMenuTap(NavigationModel::Dashboard));
+        } else {
+            QTest::mouseClick(screen->view()->footer()->button(Button::Exit)->textButton(), Qt::LeftButton);
+            ExitConfirmationDialog *confirm = nullptr;
+            QTRY_VERIFY((confirm = _dq.root()->findChild<ExitConfirmationDialog *>()));
+            QTest::mouseClick(confirm->okayButton()->textButton(), Qt::LeftButton);
+        }
+        QTRY_COMPARE(_dq.program().childRouteName(), DashboardRoute::name());
+        // The dashboard's own list load ends within moments on loopback; a
+        // loader nobody dismisses stays until its time-out (seconds).
+        QTest::qWait(500);
+        QDeadlineTimer deadline(3000);
+        while (!deadline.hasExpired() && _dq.layout()->showLoader())
+            QTest::qWait(20);
+        QVERIFY2(!_dq.layout()->showLoader(), "a loader was left over the window");
     }
 
     void documentMakesTheDescriptionOptional()

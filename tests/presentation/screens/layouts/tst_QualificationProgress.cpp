@@ -2,6 +2,8 @@
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/DalmiTulvo.h"
 #include "presentation/common/ConfirmationPopup.h"
+#include "presentation/common/SnackBar.h"
+#include "servicelayer/configuration/AppSettings.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRouter.h"
 #include "presentation/routes/StackRouter.h"
@@ -16,6 +18,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QTcpServer>
 #include <QtTest>
 
 // The qualification-progress column of an opened logbook, against the
@@ -366,6 +369,37 @@ private slots:
         QTRY_COMPARE(states(), (QList<S>{S::editing, S::disabled, S::disabled, S::disabled, S::disabled, S::disabled,
                                          S::disabled, S::disabled, S::disabled}));
         QVERIFY(!column()->statusRecord().logBookID);
+    }
+
+    // A server that cannot be reached is a communication error: the message
+    // says so and the user stays logged in.
+    void unreachableServerKeepsTheUserLoggedIn()
+    {
+        const QString id = serverLogBook(Json::object());
+        quint16 closedPort = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            closedPort = probe.serverPort();
+        }
+        const std::string live = _program->server().baseUrl().toStdString();
+        AppSettings::instance().loadFromMap({{"baseurl", "127.0.0.1:" + std::to_string(closedPort)},
+                                             {"secureapi", "false"},
+                                             {"apiTimeoutSeconds", "10"},
+                                             {"buildnumber", "test-build"},
+                                             {"ssourl", "http://" + live + "/register"},
+                                             {"quorbitaneurl", "http://" + live + "/about"},
+                                             {"uploadfilesize", "10"},
+                                             {"ipaddressurl", "http://" + live + "/ip"}});
+        openLogBook(id);
+        QTRY_VERIFY_WITH_TIMEOUT(SnackBar::current(_program->root()), 15000);
+        QCOMPARE(SnackBar::current(_program->root())->text(), qtTrId("LBLErrorduringcommunication"));
+        QTRY_VERIFY(!layout()->showLoader());
+        QTest::qWait(200);
+        QVERIFY(!alert());
+        QCOMPARE(_program->topRouteName(), QStringLiteral("HomeRoute"));
+        _program->server().pointAppSettingsAtIt();
+        delete SnackBar::current(_program->root());
     }
 
     // Last: the alert's button logs the user out.

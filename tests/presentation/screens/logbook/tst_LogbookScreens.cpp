@@ -463,6 +463,27 @@ private slots:
         QVERIFY(view.isVisible());
     }
 
+    // Enter in the name is Done with its checks: a refused name keeps the
+    // dialog open, a good one is taken; it never drops what was typed.
+    void accessoryEnterMeansDone()
+    {
+        LogbookAccessoryDialog dialog(false, QString());
+        dialog.show();
+        QTest::keyClick(dialog.nameField()->lineEdit(), Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.nameField()->errorText(), qtTrId("LogBook.ERREnteraccessoryname"));
+
+        type(dialog.nameField(), QStringLiteral("Label printer"));
+        QTest::keyClick(dialog.nameField()->lineEdit(), Qt::Key_Enter);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.name(), QStringLiteral("Label printer"));
+
+        LogbookAccessoryDialog view(true, QStringLiteral("Printer"));
+        view.show();
+        QTest::keyClick(view.nameField()->lineEdit(), Qt::Key_Return);
+        QVERIFY(view.isVisible());
+    }
+
     // ---- proceed popup -------------------------------------------------------------
 
     void proceedPopupStaysUntilARoadSucceeds()
