@@ -5,7 +5,7 @@
 
 #include <QVBoxLayout>
 
-QStringList homeChildRouteNames()
+QStringList AppRouter::homeChildRouteNames()
 {
     return {
         DashboardRoute::name(),

@@ -38,6 +38,8 @@ public:
     // Every route name in route-table order: the two top-level routes, then
     // the children of the home route.
     static QStringList topLevelRouteNames();
+    // The children of the home route, in the order of the route table.
+    static QStringList homeChildRouteNames();
     static QStringList allRouteNames();
 
     // Shows the initial route (login).

@@ -401,6 +401,3 @@ using RQFinalDecommissioningStep2Route =
     ArgsRoute<"RQFinalDecommissioningStep2Route", RQFinalDecommissioningStep2RouteArgs>;
 
 using TulvoSettingsRoute = PlainRoute<"TulvoSettingsRoute">;
-
-// The children of the home route, in the order of the route table.
-QStringList homeChildRouteNames();

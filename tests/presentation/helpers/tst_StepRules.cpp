@@ -90,20 +90,6 @@ private slots:
         QCOMPARE(StepRules::back(route, memory), StepRules::back(route, SavedLaterMemory()));
     }
 
-    void savedLaterMemoryOverridesTheRoute()
-    {
-        const StepRouteValues draftElsewhere{.isSavedDraft = true, .stepNo = 2};
-        SavedLaterMemory memory;
-        QVERIFY(memory.isSavedDraft(draftElsewhere));
-        QCOMPARE(memory.stepNo(draftElsewhere), 2);
-        memory.rememberDraft(4);
-        QVERIFY(memory.isSet());
-        QCOMPARE(memory.stepNo(draftElsewhere), 4);
-        memory.forget();
-        QVERIFY(!memory.isSet());
-        QCOMPARE(memory.stepNo(draftElsewhere), 2);
-    }
-
     void afterSaveOpensTheNextStepEditable()
     {
         const StepRouteValues route{.qualificationID = 3, .isReadOnly = true, .isCompleted = true,

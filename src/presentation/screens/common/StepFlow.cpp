@@ -141,8 +141,6 @@ QCoro::Task<std::optional<TulvoResponse>> StepFlow::saveOffline(const StepDescri
         record["modifiedDate"] = DateTimeHelper::toLongDateTimeForServer(QString()).toStdString();
         record["modifiedBy"] = request.userID.toStdString();
     }
-    if (request.offlineExtras)
-        co_await request.offlineExtras(record, request.body);
     if (step.storeOffline)
         co_return co_await step.storeOffline(std::move(record), request.body, request.logBookID,
                                              request.isSavedForLater);

@@ -27,9 +27,6 @@ struct StepSaveRequest {
     bool isSavedForLater = false;
     Json body;
     QString userID;         // modifiedBy of the offline record
-    // Further changes of an offline save to the qualification's record (or to
-    // other local records) before it is written.
-    std::function<QCoro::Task<>(Json &record, const Json &body)> offlineExtras;
 };
 
 class StepFlow {

@@ -18,11 +18,6 @@ void StepForm::saveForm()
     TulvoForm::save(this);
 }
 
-QCoro::Task<> StepForm::offlineExtras(Json &, const Json &)
-{
-    co_return;
-}
-
 QCoro::Task<> StepForm::submit()
 {
     co_await _view->saveAndNext();

@@ -40,10 +40,6 @@ public:
     // Copies the fields into the working values (the form's save handlers).
     virtual void saveForm();
 
-    // Further changes to the stored qualification record (or other local
-    // records) of an offline save, before it is written.
-    virtual QCoro::Task<> offlineExtras(Json &record, const Json &body);
-
     // The footer's save button; by default the frame's save and next. A step
     // that completes its qualification in its own way replaces it.
     virtual QCoro::Task<> submit();

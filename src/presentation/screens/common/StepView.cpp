@@ -276,10 +276,6 @@ QCoro::Task<std::optional<TulvoResponse>> StepView::update(bool isSavedForLater)
     request.isSavedForLater = isSavedForLater;
     request.body = form->body(values);
     request.userID = _input.userID;
-    request.offlineExtras = [form](Json &record, const Json &body) -> QCoro::Task<> {
-        if (form)
-            co_await form->offlineExtras(record, body);
-    };
     std::optional<TulvoResponse> answer = co_await StepFlow::save(_step, request, this);
     co_return answer;
 }
@@ -298,9 +294,14 @@ QCoro::Task<> StepView::saveAndNext()
             LoaderHook::dismiss(nullptr);
             co_return;
         }
-        _savedLater.forget();
         LoaderHook::dismiss(this);
-        if (accepted && _form)
+        if (!accepted) {
+            // Kept as the step backup; the step stays open and must not read as saved.
+            errorlogSnackBar(this, true);
+            co_return;
+        }
+        _savedLater.forget();
+        if (_form)
             _form->afterSaveAndNext(*accepted);
     } catch (...) {
         if (self)
@@ -506,17 +507,26 @@ QCoro::Task<> StepView::recordFieldsTogether(std::vector<EditedFieldTransaction>
         const qint64 qualificationID = recordQualificationID();
         const qint64 typeID = _step.q().typeID;
         const qint64 stepNo = _step.number;
+        // Recorded one by one: once a recording is not taken (or fails), the
+        // rest are not sent, and what was recorded before it stays recorded.
         QStringList failedFields;
         for (EditedFieldTransaction change : changes) {
             change.comments = *comment;
             change.hasDependentFields = false;
             const QString key = change.fieldKey.value_or(QString());
             std::vector<EditedFieldTransaction> one{change};
-            const qint64 result =
-                co_await EditDataManager::updateEditedField(key, std::move(one), logBookID, qualificationID, typeID,
-                                                            stepNo, offline ? QStringLiteral("true") : QStringLiteral("false"));
-            if (result != EditDataManager::recorded)
+            qint64 result = EditDataManager::notRecorded;
+            try {
+                result = co_await EditDataManager::updateEditedField(
+                    key, std::move(one), logBookID, qualificationID, typeID, stepNo,
+                    offline ? QStringLiteral("true") : QStringLiteral("false"));
+            } catch (...) {
+                result = EditDataManager::notRecorded;
+            }
+            if (result != EditDataManager::recorded) {
                 failedFields << key;
+                break;
+            }
         }
         if (!failedFields.isEmpty())
             Errorlog::capture(_step.labels.view, QStringLiteral("recordFieldsTogether"), _step.labels.source,

@@ -109,9 +109,11 @@ public:
     void onEditIconClick(bool isEditing);
     QCoro::Task<> showCommentsSection(EditField field);
     // Fields that form one value (the two ends of a range): one comment asked
-    // for, every change recorded under its own field name with that comment,
-    // then the step reloads as after any recorded edit. The change stands only
-    // when every field was recorded.
+    // for, every change recorded in turn under its own field name with that
+    // comment, then the step reloads as after any recorded edit. The server
+    // takes each recording on its own: when one is not taken, the fields after
+    // it are not sent, those before it stay recorded, the error is shown and
+    // the reload makes the form show what is stored.
     QCoro::Task<> recordFieldsTogether(std::vector<EditedFieldTransaction> changes);
     QCoro::Task<> getTransactions(QString key, FieldHistoryOptions options = {});
     // Replaces the route with a step of this qualification.

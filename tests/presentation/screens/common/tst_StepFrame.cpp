@@ -512,16 +512,23 @@ private slots:
         QCOMPARE(formOf(screen)->noteField->text(), QStringLiteral("kept"));
     }
 
+    // Not taken or failed, online and offline: the communication error, the
+    // form kept as the step backup, the step stays open.
     void saveAndNextNotTakenOrFailedStaysWithTheBackup_data()
     {
+        QTest::addColumn<bool>("offline");
         QTest::addColumn<bool>("fails");
-        QTest::newRow("answer without data") << false;
-        QTest::newRow("failure") << true;
+        QTest::newRow("online answer without data") << false << false;
+        QTest::newRow("offline record not written") << true << false;
+        QTest::newRow("online failure") << false << true;
     }
 
     void saveAndNextNotTakenOrFailedStaysWithTheBackup()
     {
+        QFETCH(bool, offline);
         QFETCH(bool, fails);
+        ProgramUnderTest::store("isOffline", offline ? "true" : "false");
+        services.record = storedRecord(1, {{"note", "first"}});
         services.saveData = nullptr;
         services.failSaves = fails;
         NoteScreen *screen = open(2, {.qualificationID = 5, .stepNo = 2});
@@ -529,12 +536,9 @@ private slots:
         awaitTask(screen->view()->saveAndNext());
         QCOMPARE(_program->childRouteName(), IQPlaceOfInstallationStep2Route::name());
         QCOMPARE(backup(2)->data["note"], Json("not yet"));
-        if (fails) {
-            QTRY_VERIFY(SnackBar::current(screen));
-            QCOMPARE(SnackBar::current(screen)->text(), qtTrId("LBLErrorduringcommunication"));
-        } else {
-            QVERIFY(!SnackBar::current(screen));
-        }
+        QTRY_VERIFY(SnackBar::current(screen));
+        QCOMPARE(SnackBar::current(screen)->kind(), SnackBar::Kind::Error);
+        QCOMPARE(SnackBar::current(screen)->text(), qtTrId("LBLErrorduringcommunication"));
         QTRY_VERIFY(!_program->root()->layoutProvider()->showLoader());
     }
 

@@ -44,7 +44,9 @@ public:
         co_return answer;
     }
     void showHistory(QObject *, const EditedFieldDetails &history) override { histories << history; }
-    void showMessage(QObject *, const QString &, bool) override {}
+    // The outcomes shown, in order: the text and whether it was an error.
+    QList<QPair<QString, bool>> messages;
+    void showMessage(QObject *, const QString &message, bool isError) override { messages << qMakePair(message, isError); }
 };
 
 class DQProgram {

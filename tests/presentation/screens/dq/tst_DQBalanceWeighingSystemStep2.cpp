@@ -19,7 +19,6 @@
 #include "presentation/screens/dq/DQBalanceWeighingSystemStep2Widget.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "servicelayer/data/DQData.h"
-#include "support/DialogShot.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -819,6 +818,38 @@ private slots:
         QTRY_COMPARE(_prompts->histories.size(), 1);
     }
 
+    // The server takes the first end and refuses the second: the first stays
+    // recorded, the error is shown and the form shows what the server holds.
+    void temperatureRangeHalfRecordedShowsTheErrorAndTheStoredRange()
+    {
+        qint64 logBook = 0, dq = 0;
+        Form *form = openCompleted({{"temperatureRangeFrom", "10"}, {"temperatureRangeTo", "30"}}, logBook, dq);
+        QVERIFY(form);
+        StepView *view = form->view();
+        TulvoNumericSlider *slider = form->temperatureSlider();
+        QTRY_VERIFY(slider->label()->editIcon()->isVisibleTo(form));
+        click(slider->label()->editIcon());
+        typeFrom(slider, "15");
+        typeTo(slider, "25");
+        _prompts->messages.clear();
+        const std::string path = "api/v1/LogBook/Qualification";
+        // The first recording is answered late, so that the second can be refused.
+        QVERIFY(_dq.server().control({{"fault", {{"path", path}, {"delayMs", 1500}}}}));
+        QSignalSpy recorded(view, &StepView::editRecorded);
+        click(slider->label()->saveIcon());
+        QTRY_COMPARE(recordedEdits().size(), 1);
+        QVERIFY(_dq.server().control({{"fault", {{"path", path}, {"status", 500}}}}));
+        QVERIFY(recorded.wait(10000));
+
+        QCOMPARE(_prompts->messages.size(), 1);
+        QCOMPARE(_prompts->messages[0], qMakePair(trId("LBLErrorwhileChangingTheData"), true));
+        QVERIFY(!view->isEditMode());
+        form = qobject_cast<Form *>(view->form());
+        QCOMPARE(form->temperatureFromText(), QStringLiteral("15"));
+        QCOMPARE(form->temperatureToText(), QStringLiteral("30"));
+        _dq.waitForLoader();
+    }
+
     // A group records its ticked texts joined by ";"; the lists stay read-only.
     void groupChangeIsOneTransaction()
     {
@@ -826,8 +857,12 @@ private slots:
         Form *form = openCompleted({{"unit", {trId("dq.LBLmg").toStdString()}}}, logBook, dq);
         QVERIFY(form);
         StepView *view = form->view();
-        QVERIFY(!form->entryList("interfaces")->addButton()->iconButton()->isEnabled()
-                || form->entryList("interfaces")->addButton()->toolTip().isEmpty());
+        // The lists stay read-only: the add button has no tooltip and opens no dialog.
+        StepEntryList *interfaces = form->entryList("interfaces");
+        QVERIFY(interfaces->addButton()->toolTip().isEmpty());
+        click(interfaces->addButton()->iconButton());
+        QTest::qWait(50);
+        QVERIFY(!interfaces->dialog());
         TulvoCheckBox *gram = form->groupBoxes(Form::units).at(2);
         QVERIFY(gram->isReadOnly());
         TulvoLabelText *title = form->groupTitle(Form::units);
@@ -843,39 +878,6 @@ private slots:
         QCOMPARE(edits[0].first, QStringLiteral("unit"));
         compareEdit(edits[0].second, edit(trId("dq.LBLmg") + ";" + trId("dq.LBLg"), trId("dq.LBLmg"), *_prompts->comment,
                                           false));
-    }
-
-    // Pictures of the step (the window and the whole form), narrow and wide,
-    // and of each list's dialog, for looking at them: only when DQ_SHOTS_DIR
-    // names a folder.
-    void pictures()
-    {
-        const QString dir = qEnvironmentVariable("DQ_SHOTS_DIR");
-        if (dir.isEmpty())
-            QSKIP("DQ_SHOTS_DIR is not set");
-        qputenv("TULVO_SHOT_DIR", dir.toUtf8());
-        for (int width : {1000, 1600}) {
-            _dq.root()->resize(width, 860);
-            qint64 logBook = 0, dq = 0;
-            Form *form = openFresh(logBook, dq);
-            QVERIFY(form);
-            pick(form->minimumSampleWeightField(), trId("dq.LBLAsperusp"));
-            tick(form->windshieldBox());
-            tick(form->groupBoxes(Form::units).at(1));
-            QVERIFY(_dq.waitForLoader());
-            QTest::qWait(200);
-            _dq.root()->grab().save(QStringLiteral("%1/step2-%2.png").arg(dir).arg(width));
-            form->grab().save(QStringLiteral("%1/step2-form-%2.png").arg(dir).arg(width));
-            for (const char *key : {"dqOtherWeights", "interfaces", "dqOtherFeatures", "dqOtherApplications",
-                                    "accessories"}) {
-                StepEntryList *list = form->entryList(QString::fromLatin1(key));
-                list->openDialog(StepEntryList::Mode::Add);
-                QTRY_VERIFY(list->dialog());
-                saveDialogShot(list->dialog(), _dq.root()->size(), QStringLiteral("step2-dialog-%1").arg(key));
-                click(list->dialog()->box()->cancelButton()->textButton());
-                QTRY_VERIFY(!list->dialog());
-            }
-        }
     }
 };
 

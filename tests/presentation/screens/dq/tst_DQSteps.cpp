@@ -761,38 +761,6 @@ private slots:
         QCOMPARE(form->platformField()->text(), QStringLiteral("Platform 40 x 30"));
         QVERIFY(form->accessories()[0].isSelected.value_or(false));
     }
-
-    void pictures()
-    {
-        const QString dir = qEnvironmentVariable("DQ_SHOTS_DIR");
-        if (dir.isEmpty())
-            QSKIP("DQ_SHOTS_DIR is not set");
-        const qint64 logBook = _dq.newLogbook(false);
-        const qint64 dq = _dq.newDQ(logBook);
-        for (int width : {1000, 1600}) {
-            _dq.root()->resize(width, 860);
-            const auto shoot = [&](const QString &name) {
-                QVERIFY(_dq.waitForLoader());
-                QTest::qWait(200);
-                _dq.root()->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, name).arg(width));
-            };
-            openStartPage();
-            shoot("start");
-            _dq.openStep<DQDescriptionStep1Screen>(DQDescriptionStep1Route({.dqID = dq, .stepNo = 1}));
-            shoot("step1");
-            auto *s3 = _dq.openStep<DQDocumentationStep3Screen>(DQDocumentationStep3Route({.dqID = dq, .stepNo = 3}));
-            auto *form3 = formOf<DQDocumentationStep3Widget>(s3);
-            tick(form3, 1);
-            addEntry(form3, "Factory test report");
-            shoot("step3");
-            _dq.openStep<DQServicePerformanceStep4Screen>(DQServicePerformanceStep4Route({.dqID = dq, .stepNo = 4}));
-            shoot("step4");
-            _dq.openStep<DQDecisonForBalanceStep5Screen>(DQDecisonForBalanceStep5Route({.dqID = dq, .stepNo = 5}));
-            shoot("step5");
-            _dq.openStep<DQAcceptanceStep6Screen>(DQAcceptanceStep6Route({.dqID = dq, .stepNo = 6}));
-            shoot("step6");
-        }
-    }
 };
 
 QTEST_MAIN(tst_DQSteps)
