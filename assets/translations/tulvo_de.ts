@@ -870,35 +870,35 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     </message>
     <message id="LogBook.LBLDesignqualification">
         <source>LogBook.LBLDesignqualification</source>
-        <translation>Designqualifizierung</translation>
+        <translation>Design­qualifizierung</translation>
     </message>
     <message id="LogBook.LBLInstallationqualification">
         <source>LogBook.LBLInstallationqualification</source>
-        <translation>Installationsqualifizierung</translation>
+        <translation>Installations­qualifizierung</translation>
     </message>
     <message id="LogBook.LBLOperationqualification">
         <source>LogBook.LBLOperationqualification</source>
-        <translation>Funktionsqualifizierung</translation>
+        <translation>Funktions­qualifizierung</translation>
     </message>
     <message id="LogBook.LBLPerformancequalification">
         <source>LogBook.LBLPerformancequalification</source>
-        <translation>Leistungsqualifizierung</translation>
+        <translation>Leistungs­qualifizierung</translation>
     </message>
     <message id="LogBook.LBLRoutinecheck">
         <source>LogBook.LBLRoutinecheck</source>
-        <translation>Routineprüfung</translation>
+        <translation>Routine­prüfung</translation>
     </message>
     <message id="LogBook.LBLMaintenancequalification">
         <source>LogBook.LBLMaintenancequalification</source>
-        <translation>Wartungsqualifizierung</translation>
+        <translation>Wartungs­qualifizierung</translation>
     </message>
     <message id="LogBook.LBLRepairqualification">
         <source>LogBook.LBLRepairqualification</source>
-        <translation>Reparaturqualifizierung</translation>
+        <translation>Reparatur­qualifizierung</translation>
     </message>
     <message id="LogBook.LBLQualificationsReport">
         <source>LogBook.LBLQualificationsReport</source>
-        <translation>Qualifizierungsbericht</translation>
+        <translation>Qualifizierungs­bericht</translation>
     </message>
     <message id="LogBook.LBLCreatenewlogbook">
         <source>LogBook.LBLCreatenewlogbook</source>

@@ -4,9 +4,16 @@
 #include "presentation/form-controls/TulvoIconButton.h"
 
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
+// Room beside the caption: the style's padding on either side and the outline.
+constexpr int captionPadding = 12;
+constexpr int outlineWidth = 1;
+
 QString rgba(const QColor &c)
 {
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
@@ -46,8 +53,6 @@ TulvoButton::TulvoButton(Params params, QWidget *parent) : TulvoWidget(parent), 
         _textButton = new QPushButton(this);
         _textButton->setObjectName(QStringLiteral("buttonText"));
         _textButton->setCursor(Qt::PointingHandCursor);
-        if (_params.width)
-            _textButton->setFixedWidth(*_params.width);
         if (_params.height)
             _textButton->setFixedHeight(*_params.height);
         row->addWidget(_textButton);
@@ -83,6 +88,19 @@ void TulvoButton::retranslate()
 {
     if (_textButton)
         _textButton->setText(QString(_params.text->text()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    fitWidthToText();
+}
+
+void TulvoButton::fitWidthToText()
+{
+    if (!_textButton || !_params.width)
+        return;
+    // A longer caption (another language, the larger desktop font) widens the
+    // button rather than losing its first and last letters.
+    const QString caption = _params.text ? _params.text->text() : QString();
+    const int needed = QFontMetrics(_textButton->font()).horizontalAdvance(caption)
+        + 2 * (captionPadding + outlineWidth) + 2;
+    _textButton->setFixedWidth(std::max(*_params.width, needed));
 }
 
 void TulvoButton::restyle()
@@ -92,6 +110,7 @@ void TulvoButton::restyle()
     if (!_textButton)
         return;
     _textButton->setFont(tulvoFont(responsiveWidgetSizer(this, 11, 14), _params.fontWeight));
+    fitWidthToText();
     if (_vanished) {
         const QString bg = rgba(QColor::fromRgb(TulvoColors::white));
         _textButton->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %1; border: 1px solid %1; }").arg(bg));
@@ -99,8 +118,9 @@ void TulvoButton::restyle()
     }
     _textButton->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 5px;"
-                       " padding: 0px 12px; }"
+                       " padding: 0px %6px; }"
                        "QPushButton:disabled { background: %4; color: %5; border-color: %4; }")
             .arg(rgba(_params.backgroundColor), rgba(_params.textColor), rgba(_params.outlineColor),
-                 rgba(buttonInActiveColor()), rgba(withOpacity(TulvoColors::darkGrey, 0.5))));
+                 rgba(buttonInActiveColor()), rgba(withOpacity(TulvoColors::darkGrey, 0.5)))
+            .arg(captionPadding));
 }

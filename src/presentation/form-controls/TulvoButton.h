@@ -48,6 +48,8 @@ protected:
 
 private:
     void press();
+    // The given width, or wider where the caption needs more at its font.
+    void fitWidthToText();
     Params _params;
     bool _vanished = false;
     QPushButton *_textButton = nullptr;

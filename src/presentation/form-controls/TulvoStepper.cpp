@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QFontInfo>
 #include <QTextLayout>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
@@ -67,32 +68,42 @@ QColor dotBorder(TulvoStepState s)
     return s == TulvoStepState::disabled ? QColor::fromRgba(disabledDotBorder) : dotFill(s);
 }
 
-// Draws the text word-wrapped in at most maxLines lines, vertically centred;
-// what does not fit ends in an ellipsis.
-void drawWrapped(QPainter &p, const QRect &rect, const QString &text, int maxLines)
+// Lays the text out at word boundaries (a soft hyphen counts as one); the
+// lines as shown, and the widest line's natural width.
+QStringList stepTitleWrappedLines(const QString &text, const QFont &font, int width, double *widest)
 {
-    const QFontMetrics fm(p.font());
-    QTextLayout layout(text, p.font());
+    QTextLayout layout(text, font);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     QStringList lines;
+    *widest = 0;
     layout.beginLayout();
     for (;;) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
-        line.setLineWidth(rect.width());
-        if (lines.size() + 1 == maxLines) {
-            lines << fm.elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, rect.width());
-            break;
-        }
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        line.setLineWidth(width);
+        *widest = std::max(*widest, line.naturalTextWidth());
+        QString shown = text.mid(line.textStart(), line.textLength()).trimmed();
+        // Broken at a soft hyphen: the hyphen shows; elsewhere it stays invisible.
+        if (shown.endsWith(QChar(0x00AD)))
+            shown.back() = QLatin1Char('-');
+        shown.remove(QChar(0x00AD));
+        lines << shown;
     }
     layout.endLayout();
-    const int height = int(lines.size()) * fm.lineSpacing();
+    return lines;
+}
+
+// Draws the lines in their font, vertically centred in rect.
+void drawStepTitleLines(QPainter &p, const QRect &rect, const TulvoStepper::TitleLines &title)
+{
+    p.setFont(title.font);
+    const QFontMetrics fm(title.font);
+    const int height = int(title.lines.size()) * fm.lineSpacing();
     int y = rect.top() + (rect.height() - height) / 2;
-    for (const QString &line : std::as_const(lines)) {
+    for (const QString &line : title.lines) {
         p.drawText(QRect(rect.left(), y, rect.width(), fm.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter, line);
         y += fm.lineSpacing();
     }
@@ -265,10 +276,9 @@ protected:
             const QColor glyphColor = complete ? QColor::fromRgb(TulvoColors::white) : TulvoStepper::titleColor(state);
             p.drawPixmap(QPointF(circle.center().x() - circleGlyphSize / 2.0, circle.center().y() - circleGlyphSize / 2.0),
                          TulvoIcon::pixmap(glyph, circleGlyphSize, glyphColor, devicePixelRatioF()));
-            const int textLeft = entryPadding + circleSize + 10;
-            const QRect textRect(textLeft, 4, std::max(0, width() - textLeft - 6), height() - 8);
+            const QRect room = textRect();
             p.setPen(TulvoStepper::titleColor(state));
-            drawWrapped(p, textRect, title, 2);
+            drawStepTitleLines(p, room, TulvoStepper::layoutTitle(title, p.font(), room.width(), 2));
         }
         if (hasFocus()) {
             p.setPen(QPen(withOpacity(TulvoColors::blue, 0.5), 1, Qt::DotLine));
@@ -277,6 +287,26 @@ protected:
         }
     }
 
+    bool event(QEvent *event) override
+    {
+        // A vertical title that had to be cut shows itself whole.
+        if (event->type() == QEvent::ToolTip && vertical()) {
+            const QString title = _stepper->titleText(_index);
+            const TulvoStepper::TitleLines shown = _stepper->layoutTitle(title, titleFont(), textRect().width(), 2);
+            setToolTip(shown.cut ? QString(title).remove(QChar(0x00AD)) : QString());
+        }
+        return QWidget::event(event);
+    }
+
+public:
+    // Where a vertical entry's title goes.
+    QRect textRect() const
+    {
+        const int textLeft = entryPadding + circleSize + 10;
+        return QRect(textLeft, 4, std::max(0, width() - textLeft - 6), height() - 8);
+    }
+
+protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         event->setAccepted(tappable() && event->button() == Qt::LeftButton);
@@ -408,6 +438,44 @@ bool TulvoStepper::isTappable(TulvoStepperType type, TulvoStepState state)
     case TulvoStepState::disabled: return false;
     }
     return false;
+}
+
+TulvoStepper::TitleLines TulvoStepper::layoutTitle(const QString &title, QFont font, int width, int maxLines)
+{
+    TitleLines shown;
+    double widest = 0;
+    // The title's own size first, then a pixel smaller each time.
+    const bool inPixels = font.pixelSize() > 0;
+    const double start = inPixels ? font.pixelSize() : QFontInfo(font).pixelSize();
+    for (int size = int(start); size >= std::min(int(start), minTitlePixelSize); --size) {
+        font.setPixelSize(size);
+        shown.lines = stepTitleWrappedLines(title, font, width, &widest);
+        shown.font = font;
+        if (widest <= width && shown.lines.size() <= maxLines)
+            return shown;
+    }
+    // Not even the smallest size fits: each line and the last one kept end in an ellipsis.
+    const QFontMetrics fm(shown.font);
+    if (shown.lines.size() > maxLines) {
+        const QStringList rest = shown.lines.mid(maxLines - 1);
+        shown.lines = shown.lines.mid(0, maxLines - 1);
+        shown.lines << rest.join(QLatin1Char(' ')) + QString(QChar(0x2026));
+    }
+    for (QString &line : shown.lines) {
+        const QString elided = fm.elidedText(line, Qt::ElideRight, width);
+        if (elided != line || line.endsWith(QChar(0x2026)))
+            shown.cut = true;
+        line = elided;
+    }
+    return shown;
+}
+
+TulvoStepper::TitleLines TulvoStepper::shownTitle(int index) const
+{
+    auto *entry = static_cast<TulvoStepEntry *>(stepEntry(index));
+    if (!entry)
+        return {};
+    return layoutTitle(titleText(index), entry->titleFont(), entry->textRect().width(), 2);
 }
 
 QColor TulvoStepper::titleColor(TulvoStepState state)

@@ -3,7 +3,9 @@
 #include "presentation/common/TulvoWidget.h"
 #include "presentation/localisation/TrText.h"
 
+#include <QFont>
 #include <QList>
+#include <QStringList>
 #include <QPointer>
 #include <functional>
 
@@ -89,6 +91,21 @@ public:
     static int titleWeight(TulvoStepState state);
     // Glyph of the vertical circle for the step at a position (not complete).
     static int positionGlyph(int index);
+
+    // A vertical step's title laid out in a room: broken only where the
+    // language allows (between words, at a soft hyphen, which then shows as a
+    // hyphen), in a smaller font before a word would leave the room (down to
+    // minTitlePixelSize), and cut with an ellipsis only when even that does
+    // not fit (cut then says so).
+    struct TitleLines {
+        QFont font;
+        QStringList lines;
+        bool cut = false;
+    };
+    static constexpr int minTitlePixelSize = 9;
+    static TitleLines layoutTitle(const QString &title, QFont font, int width, int maxLines);
+    // The layout of step i's title in its entry as drawn (vertical form).
+    TitleLines shownTitle(int index) const;
 
     // The tappable entry of step i (dot or circle with the title).
     QWidget *stepEntry(int index) const;

@@ -3,6 +3,7 @@
 #include "domain/providers/LayoutProvider.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/common/Constants.h"
+#include "presentation/common/WorkAreaFit.h"
 #include "presentation/common/TulvoIcon.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
@@ -190,6 +191,7 @@ void LogBookViewWidget::build()
 
     _scroll->setWidget(_content);
     column->addWidget(_scroll, 1);
+    _fit = new WorkAreaFit(_scroll, logbookGridWidth);
     rebuildGrids();
 }
 
@@ -216,6 +218,7 @@ void LogBookViewWidget::rebuildGrids()
             ::accessoriesGrid(&_accessories, _content, true, {.onView = [this](int i) { _addConnectedAccessories(i); }});
         _accessoriesArea->addWidget(_accessoriesGrid);
     }
+    _fit->apply();
 }
 
 void LogBookViewWidget::restyle()

@@ -12,6 +12,7 @@ class QVBoxLayout;
 class TulvoButton;
 class TulvoFormTextBox;
 class TulvoLinkLabel;
+class WorkAreaFit;
 
 // A logbook's start data, read-only, under the labels of the creation form.
 class LogBookViewWidget : public TulvoWidget {
@@ -62,4 +63,5 @@ private:
     QWidget *_accessoriesGrid = nullptr;
     TulvoLinkLabel *_contract = nullptr;
     TulvoButton *_exit = nullptr;
+    WorkAreaFit *_fit = nullptr;
 };

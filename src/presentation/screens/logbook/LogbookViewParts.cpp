@@ -69,11 +69,6 @@ private:
     std::function<void()> _onTapped;
 };
 
-double gridWidthFor(const QWidget *context)
-{
-    return 0.8 * Responsive::windowWidth(context);
-}
-
 // A grid row callback that calls the action with the row's position.
 DalmiDataGrid::RowCallback rowAction(std::function<void(int)> action)
 {
@@ -93,11 +88,16 @@ QWidget *logbookGrid(ColumnConfigs columns, QStringList keys, GridRows rows, QWi
     options.rowDeleteEvent = rowAction(actions.onDelete);
     // Nothing of these lists is sortable: the sort callback has nothing to do.
     auto *grid = new DalmiDataGrid(std::move(columns), std::move(keys), rows, rowAction(actions.onView),
-                                   [](int, bool) {}, gridWidthFor(parent), std::move(options), parent);
+                                   [](int, bool) {}, logbookGridWidth(parent), std::move(options), parent);
     return grid;
 }
 
 } // namespace
+
+double logbookGridWidth(const QWidget *context)
+{
+    return 0.8 * Responsive::windowWidth(context);
+}
 
 QWidget *logbookHeader(QWidget *parent)
 {
@@ -135,7 +135,7 @@ QGridLayout *twoColumnGrid(QWidget *group)
 {
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(40);
+    grid->setHorizontalSpacing(twoColumnSpacing);
     grid->setVerticalSpacing(6);
     grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return grid;

@@ -26,6 +26,11 @@ QWidget *logbookHeader(QWidget *parent);
 QWidget *sectionTitle(TrText title, QWidget *parent);
 // Two columns of fields, filled row by row.
 QGridLayout *twoColumnGrid(QWidget *group);
+// Space between the two columns of twoColumnGrid.
+constexpr int twoColumnSpacing = 40;
+// The width the ranges and accessories grids ask for: 80 % of the window's.
+// The screens cap it at their body's width.
+double logbookGridWidth(const QWidget *context);
 
 // The ranges grid: weighing range, scale interval, verification value and
 // minimum value. With isView every row offers View, otherwise Edit; Delete on

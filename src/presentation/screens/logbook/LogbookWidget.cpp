@@ -9,6 +9,7 @@
 #include "presentation/common/SnackBar.h"
 #include "presentation/common/TrLabel.h"
 #include "presentation/common/TulvoIcon.h"
+#include "presentation/common/WorkAreaFit.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
@@ -156,6 +157,7 @@ void LogbookWidget::build()
     form->addStretch(1);
     _scroll->setWidget(_content);
     column->addWidget(_scroll, 1);
+    _fit = new WorkAreaFit(_scroll, logbookGridWidth, [this](double) { sizeFields(); });
     sizeFields();
 }
 
@@ -400,7 +402,9 @@ QWidget *LogbookWidget::buttonRow()
 
 void LogbookWidget::sizeFields()
 {
-    const int width = int(widthOfTextBox(this));
+    // Both columns of a field group stay inside the body.
+    const int width = int(_fit ? WorkAreaFit::twoColumnFieldWidth(this, _fit->width(), twoColumnSpacing)
+                               : widthOfTextBox(this));
     for (TulvoWidget *field : findChildren<TulvoWidget *>()) {
         if (qobject_cast<TulvoFormTextBox *>(field) || qobject_cast<TulvoSelectionBox *>(field)) {
             if (field->parentWidget() && field->parentWidget()->objectName().startsWith(QLatin1String("formfieldSet")))
@@ -459,6 +463,8 @@ void LogbookWidget::rebuildRanges()
                                       [this] { toggleMultiInterval(); });
         _rangesArea->addWidget(_indicators);
     }
+    if (_fit)
+        _fit->apply();
     _deviceTypeError->setVisible(_deviceTypeErrorShown);
     updateAddRangeButton();
 }
@@ -553,6 +559,8 @@ void LogbookWidget::rebuildAccessories()
                                        {.onEdit = [this](int i) { editAccessory(i); },
                                         .onDelete = [this](int i) { deleteAccessory(i); }});
     _accessoriesArea->addWidget(_accessoriesGrid);
+    if (_fit)
+        _fit->apply();
 }
 
 void LogbookWidget::addAccessoryClicked()

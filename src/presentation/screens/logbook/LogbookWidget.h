@@ -23,6 +23,7 @@ class TulvoFormTextBox;
 class TulvoGridLabelText;
 class TulvoIconButton;
 class TulvoSelectionBox;
+class WorkAreaFit;
 
 // The logbook creation form: the instrument and its owner, the equipment
 // details (verified flag, weighing ranges with their classification),
@@ -131,6 +132,7 @@ private:
     LogbookLookups *_lookups = nullptr;
 
     QScrollArea *_scroll = nullptr;
+    WorkAreaFit *_fit = nullptr;
     QWidget *_content = nullptr;
     QGridLayout *_group1 = nullptr;
     TulvoSelectionBox *_manufacturer = nullptr;

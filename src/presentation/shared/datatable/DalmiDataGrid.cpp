@@ -304,12 +304,88 @@ public:
             return {};
         const QRect title = titleRect(column);
         const QFontMetrics fm(titleFont());
-        const QString text = _grid->params().columnConfigs.at(column).title.text();
-        const int used = std::min(title.width(), fm.boundingRect(title, Qt::TextWordWrap, text).width());
+        int used = 0;
+        for (const QString &line : shownTitle(column).lines)
+            used = std::max(used, fm.horizontalAdvance(line));
+        used = std::min(title.width(), used);
         return QRect(title.left() + used + 4, (height() - arrowSize) / 2, arrowSize, arrowSize);
     }
 
+    // The heading as drawn in its room: wrapped between words only, as many
+    // lines as the header holds; a word wider than the column, or a last line
+    // that leaves words out, ends in an ellipsis (cut then says so).
+    struct ShownTitle {
+        QStringList lines;
+        bool cut = false;
+    };
+    ShownTitle shownTitle(int column) const
+    {
+        ShownTitle shown;
+        if (column < 0 || column >= _grid->params().columnConfigs.size())
+            return shown;
+        const QString text = _grid->params().columnConfigs.at(column).title.text();
+        const QRect room = titleRect(column);
+        const QFontMetrics fm(titleFont());
+        const int width = std::max(0, room.width());
+        const int maxLines = std::max(1, room.height() / std::max(1, fm.lineSpacing()));
+        const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const auto restFrom = [&words](qsizetype first) { return words.mid(first).join(QLatin1Char(' ')); };
+        QString line;
+        qsizetype lineStart = 0;
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const QString &word = words.at(i);
+            if (line.isEmpty()) {
+                // A word wider than the column: the heading ends here, cut.
+                if (fm.horizontalAdvance(word) > width) {
+                    line = restFrom(i);
+                    break;
+                }
+                line = word;
+                lineStart = i;
+                continue;
+            }
+            const QString candidate = line + QLatin1Char(' ') + word;
+            if (fm.horizontalAdvance(candidate) <= width) {
+                line = candidate;
+                continue;
+            }
+            if (shown.lines.size() + 1 == maxLines) {
+                // The last line holds what is left, cut at its end.
+                line = restFrom(lineStart);
+                break;
+            }
+            shown.lines << line;
+            line.clear();
+            --i; // the word starts the next line
+        }
+        if (!line.isEmpty() || shown.lines.isEmpty())
+            shown.lines << line;
+        for (QString &l : shown.lines) {
+            const QString elided = fm.elidedText(l, Qt::ElideRight, width);
+            if (elided != l) {
+                shown.cut = true;
+                l = elided;
+            }
+        }
+        return shown;
+    }
+
 protected:
+    bool viewportEvent(QEvent *event) override
+    {
+        // A cut heading shows itself whole in its tooltip.
+        if (event->type() == QEvent::ToolTip) {
+            auto *help = static_cast<QHelpEvent *>(event);
+            const int column = logicalIndexAt(help->pos());
+            if (column >= 0 && shownTitle(column).cut)
+                QToolTip::showText(help->globalPos(), _grid->params().columnConfigs.at(column).title.text(), this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QHeaderView::viewportEvent(event);
+    }
+
     void paintSection(QPainter *p, const QRect &rect, int column) const override
     {
         p->save();
@@ -322,7 +398,7 @@ protected:
             const bool ascending = showsArrow(column) && col.config->isAscending;
             p->setPen(QColor::fromRgb(ascending ? headingDefault : headingGrey));
             const QRect title = titleRect(column).translated(rect.left() - sectionViewportPosition(column), 0);
-            p->drawText(title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, col.title.text());
+            p->drawText(title, Qt::AlignLeft | Qt::AlignVCenter, shownTitle(column).lines.join(QLatin1Char('\n')));
             if (showsArrow(column)) {
                 const bool blue = col.config->isActiveSort && !col.config->isArrowMuted;
                 const QRect arrow = arrowRect(column).translated(rect.left() - sectionViewportPosition(column), 0);
@@ -877,6 +953,19 @@ QRect DalmiDataGrid::checkBoxRect(int row) const
         if (_model->cellKind(column) == DalmiDataGridModel::CellKind::accessory)
             return checkBoxRectIn(_view->visualRect(_model->index(row, column)), responsiveWidgetSizer(this, 18, 20));
     return {};
+}
+
+QString DalmiDataGrid::shownHeading(int column) const
+{
+    return _view ? static_cast<GridHeader *>(_view->horizontalHeader())->shownTitle(column).lines.join(QLatin1Char('\n'))
+                 : QString();
+}
+
+QString DalmiDataGrid::headingToolTip(int column) const
+{
+    if (!_view || !static_cast<GridHeader *>(_view->horizontalHeader())->shownTitle(column).cut)
+        return QString();
+    return _params.columnConfigs.at(column).title.text();
 }
 
 QRect DalmiDataGrid::sortArrowRect(int column) const

@@ -89,6 +89,10 @@ public:
     QRect actionRect(int row, GridAction action) const;
     QRect checkBoxRect(int row) const;
     QRect sortArrowRect(int column) const;
+    // A column's heading as drawn (lines apart by "\n"), and the whole
+    // heading when that is cut, else the empty text: its tooltip.
+    QString shownHeading(int column) const;
+    QString headingToolTip(int column) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -572,6 +572,61 @@ private slots:
         QCOMPARE(grid->model()->index(19999, 0).data().toString(), QStringLiteral("Row 19999"));
     }
 
+    // Headings wrap between words only. One that does not fit its column
+    // ends in an ellipsis and shows itself whole as the tooltip; one that
+    // fits is drawn whole and has no tooltip.
+    void headingsAreCutWithAnEllipsis_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("width");
+        QTest::newRow("German, narrow") << QStringLiteral("de") << 500;
+        QTest::newRow("German, tight") << QStringLiteral("de") << 330;
+        QTest::newRow("German, wide") << QStringLiteral("de") << 1600;
+        QTest::newRow("English, narrow") << QStringLiteral("en") << 330;
+    }
+    void headingsAreCutWithAnEllipsis()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, width);
+        Localisation::instance().setLocale(locale);
+        std::vector<Reviewer> rows(2);
+        rows[0].reviewerFullName = QStringLiteral("220 g");
+        rows[1].reviewerFullName = QStringLiteral("0.1 mg");
+        auto *grid = new DalmiDataGrid({{"LogBook.LBLWeighingrange"},
+                                        {"LogBook.LBLScaleinterval"},
+                                        {"LogBook.LBLVerficationvalue"},
+                                        {"LogBook.LBLMinimumvalue"}},
+                                       {"reviewerFullName", "reviewerFullName", "reviewerFullName", "reviewerFullName"},
+                                       &rows, [](GridRow &, int) {}, [](int, bool) {}, width);
+        Host host(grid, std::max(width + 100, 1000));
+        bool anyCut = false;
+        for (int column = 0; column < 4; ++column) {
+            const QString heading = grid->params().columnConfigs.at(column).title.text();
+            const QString shown = grid->shownHeading(column);
+            const QString tip = grid->headingToolTip(column);
+            const QString message = QStringLiteral("%1 shown as \"%2\", tooltip \"%3\"").arg(heading, shown, tip);
+            if (shown == QString(heading).replace(QLatin1Char(' '), QLatin1Char('\n'))
+                || shown.split(QLatin1Char('\n')).join(QLatin1Char(' ')) == heading) {
+                QVERIFY2(tip.isEmpty(), qPrintable(message));
+                continue;
+            }
+            anyCut = true;
+            QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(message));
+            QCOMPARE(tip, heading);
+            // Every line before the last is a run of whole words.
+            const QStringList words = heading.split(QLatin1Char(' '));
+            for (const QString &line : shown.split(QLatin1Char('\n'))) {
+                const QString kept = line.endsWith(QChar(0x2026)) ? line.chopped(1) : line;
+                QVERIFY2(line.endsWith(QChar(0x2026)) || heading.contains(kept), qPrintable(message));
+                for (const QString &word : kept.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    QVERIFY2(words.contains(word) || line.endsWith(QChar(0x2026)), qPrintable(message));
+            }
+        }
+        if (width >= 1600)
+            QVERIFY(!anyCut);
+        Localisation::instance().setLocale(QStringLiteral("en"));
+    }
+
     // ---- the page bar ----
 
     void pageCounts_data()
