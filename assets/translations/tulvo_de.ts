@@ -1232,6 +1232,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dashboard.LBLRowsPerPage</source>
         <translation>Zeilen pro Seite</translation>
     </message>
+    <message id="dashboard.LBLResetRefusedAfterUpload">
+        <source>dashboard.LBLResetRefusedAfterUpload</source>
+        <translation>Dieses Logbuch kann nicht zurückgesetzt werden: Ein Teil davon ist bereits auf den Server hochgeladen. Schließen Sie zuerst das Hochladen ab.</translation>
+    </message>
     <message id="dashboard.LBLAreYouSureThatYouWantToDelete">
         <source>dashboard.LBLAreYouSureThatYouWantToDelete</source>
         <translation>Möchten Sie wirklich löschen</translation>
@@ -4288,6 +4292,10 @@ Prüfsubstanznummer</translation>
     <message id="rq.LBLRQDataSyncing">
         <source>rq.LBLRQDataSyncing</source>
         <translation>RQ wird synchronisiert...</translation>
+    </message>
+    <message id="LBLProgramAlreadyRunning">
+        <source>LBLProgramAlreadyRunning</source>
+        <translation>Tulvo läuft für diesen Benutzer bereits. Verwenden Sie das geöffnete Fenster.</translation>
     </message>
 </context>
 </TS>

@@ -1232,6 +1232,10 @@ signature will be as valid as handwritten signatures</translation>
         <source>dashboard.LBLRowsPerPage</source>
         <translation>Rows per page</translation>
     </message>
+    <message id="dashboard.LBLResetRefusedAfterUpload">
+        <source>dashboard.LBLResetRefusedAfterUpload</source>
+        <translation>This logbook cannot be reset: part of it is already uploaded to the server. Finish the upload first.</translation>
+    </message>
     <message id="dashboard.LBLAreYouSureThatYouWantToDelete">
         <source>dashboard.LBLAreYouSureThatYouWantToDelete</source>
         <translation>Are you sure, that you want to delete</translation>
@@ -4268,6 +4272,10 @@ test substance number</translation>
     <message id="rq.LBLRQDataSyncing">
         <source>rq.LBLRQDataSyncing</source>
         <translation>RQ Syncing...</translation>
+    </message>
+    <message id="LBLProgramAlreadyRunning">
+        <source>LBLProgramAlreadyRunning</source>
+        <translation>Tulvo is already running for this user. Use the open window.</translation>
     </message>
 </context>
 </TS>

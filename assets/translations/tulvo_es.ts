@@ -1236,6 +1236,10 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>dashboard.LBLRowsPerPage</source>
         <translation>Filas por página</translation>
     </message>
+    <message id="dashboard.LBLResetRefusedAfterUpload">
+        <source>dashboard.LBLResetRefusedAfterUpload</source>
+        <translation>Este libro de registro no se puede restablecer: una parte ya se ha cargado en el servidor. Termine primero la carga.</translation>
+    </message>
     <message id="dashboard.LBLAreYouSureThatYouWantToDelete">
         <source>dashboard.LBLAreYouSureThatYouWantToDelete</source>
         <translation>¿Está seguro de que desea eliminar?</translation>
@@ -4296,6 +4300,10 @@ número de sustancia de prueba</translation>
     <message id="rq.LBLRQDataSyncing">
         <source>rq.LBLRQDataSyncing</source>
         <translation>Sincronizando RQ...</translation>
+    </message>
+    <message id="LBLProgramAlreadyRunning">
+        <source>LBLProgramAlreadyRunning</source>
+        <translation>Tulvo ya se está ejecutando para este usuario. Utilice la ventana abierta.</translation>
     </message>
 </context>
 </TS>

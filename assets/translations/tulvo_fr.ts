@@ -1232,6 +1232,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dashboard.LBLRowsPerPage</source>
         <translation>Lignes par page</translation>
     </message>
+    <message id="dashboard.LBLResetRefusedAfterUpload">
+        <source>dashboard.LBLResetRefusedAfterUpload</source>
+        <translation>Ce journal ne peut pas être réinitialisé : une partie est déjà envoyée au serveur. Terminez d'abord l'envoi.</translation>
+    </message>
     <message id="dashboard.LBLAreYouSureThatYouWantToDelete">
         <source>dashboard.LBLAreYouSureThatYouWantToDelete</source>
         <translation>Voulez-vous vraiment supprimer</translation>
@@ -4264,6 +4268,10 @@ numéro de substance d'essai</translation>
     <message id="rq.LBLRQDataSyncing">
         <source>rq.LBLRQDataSyncing</source>
         <translation>Synchronisation de la RQ...</translation>
+    </message>
+    <message id="LBLProgramAlreadyRunning">
+        <source>LBLProgramAlreadyRunning</source>
+        <translation>Tulvo est déjà en cours d'exécution pour cet utilisateur. Utilisez la fenêtre ouverte.</translation>
     </message>
 </context>
 </TS>

@@ -1236,6 +1236,10 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>dashboard.LBLRowsPerPage</source>
         <translation>Righe per pagina</translation>
     </message>
+    <message id="dashboard.LBLResetRefusedAfterUpload">
+        <source>dashboard.LBLResetRefusedAfterUpload</source>
+        <translation>Questo registro non può essere reimpostato: una parte è già stata caricata sul server. Completare prima il caricamento.</translation>
+    </message>
     <message id="dashboard.LBLAreYouSureThatYouWantToDelete">
         <source>dashboard.LBLAreYouSureThatYouWantToDelete</source>
         <translation>Sei sicuro di voler eliminare</translation>
@@ -4264,6 +4268,10 @@ numero della sostanza di prova</translation>
     <message id="rq.LBLRQDataSyncing">
         <source>rq.LBLRQDataSyncing</source>
         <translation>Sincronizzazione RQ...</translation>
+    </message>
+    <message id="LBLProgramAlreadyRunning">
+        <source>LBLProgramAlreadyRunning</source>
+        <translation>Tulvo è già in esecuzione per questo utente. Utilizzare la finestra aperta.</translation>
     </message>
 </context>
 </TS>

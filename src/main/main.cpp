@@ -2,7 +2,10 @@
 #include "presentation/common/TulvoTheme.h"
 #include "presentation/localisation/Localisation.h"
 
+#include "servicelayer/configuration/SingleInstanceLock.h"
+
 #include <QApplication>
+#include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +17,13 @@ int main(int argc, char *argv[])
     // first screen is built.
     Localisation::instance().initialise();
     TulvoTheme::apply(app);
+
+    // A second copy on the same data would share the offline store with the first.
+    const SingleInstanceLock instanceLock;
+    if (!instanceLock.isHeld()) {
+        QMessageBox::warning(nullptr, QApplication::applicationName(), tulvoText(QStringLiteral("LBLProgramAlreadyRunning")));
+        return 1;
+    }
 
     DalmiTulvo root;
     // The program draws its own title bar.

@@ -55,6 +55,12 @@ constexpr std::array<ChainRow, 6> chain{{
     {1000, "LogBook.LBLQualificationsReport", "QR"},
 }};
 
+// The stored progress after an accepted upload.
+QCoro::Task<> storeChainUploadProgress(std::shared_ptr<ChainSynchronisers> sync, qint64 next, QString logBookID)
+{
+    co_await sync->store.updateLogbookSyncStatus(next, logBookID);
+}
+
 const SyncPopupFrame::Labels labels{QStringLiteral("TulvoSyncingPopup"), QStringLiteral("resyncingpopup")};
 
 } // namespace
@@ -151,13 +157,21 @@ QCoro::Task<> TulvoSyncingPopup::_syncLogbook(qint64 syncStatus, QString logBook
     bool recorded = false;
     QString cause;
     bool expired = false;
+    // An upload the server accepted is never sent again: when only its
+    // progress write failed, a retry writes the progress alone.
+    const QString acceptedKey = syncsupport::AcceptedUploads::key(QStringLiteral("chain"),
+                                                                  syncsupport::logBookNumber(logBookID), syncStatus);
     try {
-        accepted = co_await sync->upload(syncStatus, logBookID);
+        accepted = syncsupport::AcceptedUploads::pending(acceptedKey).has_value();
+        if (!accepted)
+            accepted = co_await sync->upload(syncStatus, logBookID);
         if (!accepted)
             cause = QStringLiteral("the server did not accept the %1 of logbook %2")
                         .arg(QLatin1String(chain[size_t(row)].name), logBookID);
         else {
-            co_await sync->store.updateLogbookSyncStatus(next, logBookID);
+            syncsupport::AcceptedUploads::add(acceptedKey);
+            co_await syncsupport::retryLocalWrite([sync, next, logBookID] { return storeChainUploadProgress(sync, next, logBookID); });
+            syncsupport::AcceptedUploads::remove(acceptedKey);
             recorded = true;
         }
     } catch (...) {

@@ -273,24 +273,36 @@ QCoro::Task<> DBHelper::deleteLogbook(QString logBookID)
     co_return;
 }
 
-QCoro::Task<> DBHelper::deleteMQ(qint64 logBookID, qint64 maintenanceQualificationID)
+namespace {
+
+// One MQ or RQ with its edit rows and the attachments it sent, in one transaction.
+void deleteMaintenanceOrRepair(const QString &table, const QString &idColumn, qint64 typeID, qint64 logBookID,
+                               qint64 qualificationID, const QList<qint64> &attachmentIDs)
 {
-    SqliteDatabase &db = database();
-    db.execute(QStringLiteral("DELETE FROM TulvoMQLogBookDetails WHERE logBookID = ? AND maintenanceQualificationID = ?"),
-               {logBookID, maintenanceQualificationID});
+    SqliteDatabase &db = DBHelper::database();
+    SqliteTransaction transaction(db);
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE logBookID = ? AND %2 = ?").arg(table, idColumn),
+               {logBookID, qualificationID});
     db.execute(QStringLiteral("DELETE FROM TulvoEditDetails WHERE logBookID = ? AND qualificationID = ? "
-                              "AND qualificationTypeID = 1006"),
-               {logBookID, maintenanceQualificationID});
+                              "AND qualificationTypeID = ?"),
+               {logBookID, qualificationID, typeID});
+    for (const qint64 attachmentID : attachmentIDs)
+        db.execute(QStringLiteral("DELETE FROM TulvoLogBookAttachment WHERE id = ?"), {attachmentID});
+    transaction.commit();
+}
+
+} // namespace
+
+QCoro::Task<> DBHelper::deleteMQ(qint64 logBookID, qint64 maintenanceQualificationID, QList<qint64> attachmentIDs)
+{
+    deleteMaintenanceOrRepair(QStringLiteral("TulvoMQLogBookDetails"), QStringLiteral("maintenanceQualificationID"),
+                              1006, logBookID, maintenanceQualificationID, attachmentIDs);
     co_return;
 }
 
-QCoro::Task<> DBHelper::deleteRQ(qint64 logBookID, qint64 repairQualificationID)
+QCoro::Task<> DBHelper::deleteRQ(qint64 logBookID, qint64 repairQualificationID, QList<qint64> attachmentIDs)
 {
-    SqliteDatabase &db = database();
-    db.execute(QStringLiteral("DELETE FROM TulvoRQLogBookDetails WHERE logBookID = ? AND repairQualificationID = ?"),
-               {logBookID, repairQualificationID});
-    db.execute(QStringLiteral("DELETE FROM TulvoEditDetails WHERE logBookID = ? AND qualificationID = ? "
-                              "AND qualificationTypeID = 1007"),
-               {logBookID, repairQualificationID});
+    deleteMaintenanceOrRepair(QStringLiteral("TulvoRQLogBookDetails"), QStringLiteral("repairQualificationID"), 1007,
+                              logBookID, repairQualificationID, attachmentIDs);
     co_return;
 }

@@ -94,8 +94,11 @@ public:
     // name (all of the logbook's attachments when such a record cannot be
     // read). A text that is not a whole number removes nothing.
     static QCoro::Task<> deleteLogbook(QString logBookID);
-    static QCoro::Task<> deleteMQ(qint64 logBookID, qint64 maintenanceQualificationID);
-    static QCoro::Task<> deleteRQ(qint64 logBookID, qint64 repairQualificationID);
+    // Removes an uploaded MQ or RQ: its row, its edit rows and the given
+    // attachments (those it sent), in one transaction.
+    static QCoro::Task<> deleteMQ(qint64 logBookID, qint64 maintenanceQualificationID,
+                                  QList<qint64> attachmentIDs = {});
+    static QCoro::Task<> deleteRQ(qint64 logBookID, qint64 repairQualificationID, QList<qint64> attachmentIDs = {});
 
     // The table names, in creation order.
     static QStringList tableNames();

@@ -55,6 +55,14 @@ QString columnName(QualificationColumn column)
 
 QCoro::Task<TulvoResponse> EditQualificationData::addEditedValues(EditedFieldDetails details)
 {
+    const SqlCommand command = co_await addEditedValuesCommand(std::move(details));
+    TulvoResponse response;
+    response.data = co_await DBHelper::insertQuery(command.sql, command.params);
+    co_return response;
+}
+
+QCoro::Task<SqlCommand> EditQualificationData::addEditedValuesCommand(EditedFieldDetails details)
+{
     if (!details.fieldInfo)
         throw LocalStoreError(QStringLiteral("the edited field has no field info"));
     if (!details.transactions || details.transactions->empty())
@@ -72,13 +80,12 @@ QCoro::Task<TulvoResponse> EditQualificationData::addEditedValues(EditedFieldDet
     // One row is one change: the edit manager always hands over exactly one.
     const EditedFieldInfo &field = *details.fieldInfo;
     const QVariant fieldName = field.fieldName ? encrypted(*field.fieldName) : QVariant();
-    TulvoResponse response;
-    response.data = co_await DBHelper::insertQuery(
-        insertSql, sqlParams(encryptedJson(details.transactions->front().toJson()), optionalParam(details.logbookID),
-                             optionalParam(details.qualificationID), optionalParam(details.qualificationTypeID),
-                             optionalParam(field.stepNo), field.fieldID.value_or(0), fieldName, userID,
-                             optionalParam(details.language)));
-    co_return response;
+    co_return SqlCommand{insertSql,
+                         sqlParams(encryptedJson(details.transactions->front().toJson()),
+                                   optionalParam(details.logbookID), optionalParam(details.qualificationID),
+                                   optionalParam(details.qualificationTypeID), optionalParam(field.stepNo),
+                                   field.fieldID.value_or(0), fieldName, userID, optionalParam(details.language)),
+                         1};
 }
 
 QCoro::Task<EditedFieldNamesResponse> EditQualificationData::getEditedFieldNames(QString logBookID,
@@ -141,14 +148,31 @@ QCoro::Task<EditedTransactionResponse> EditQualificationData::getEditedTransacti
 QCoro::Task<qint64> EditQualificationData::updateEditedValues(QString logBookID, QualificationColumn column,
                                                               Json record)
 {
-    co_return co_await DBHelper::updateRawQuery(
-        QStringLiteral("update TulvoLogBook set %1 = ? where logBookID = ?").arg(columnName(column)),
-        sqlParams(encryptedJson(record), logBookIdParam(logBookID)));
+    const SqlCommand command = recordWriteCommand(logBookID, column, record);
+    co_return co_await DBHelper::updateRawQuery(command.sql, command.params);
 }
 
 QCoro::Task<std::optional<qint64>> EditQualificationData::updateEditedValuesRQMQ(QString logBookID,
                                                                                   qint64 qualificationID, Json record,
                                                                                   qint64 qualificationTypeID)
+{
+    const std::optional<SqlCommand> command = recordWriteCommandRQMQ(logBookID, qualificationID, record,
+                                                                     qualificationTypeID);
+    if (!command)
+        co_return std::nullopt;
+    co_return co_await DBHelper::updateRawQuery(command->sql, command->params);
+}
+
+SqlCommand EditQualificationData::recordWriteCommand(const QString &logBookID, QualificationColumn column,
+                                                     const Json &record)
+{
+    return {QStringLiteral("update TulvoLogBook set %1 = ? where logBookID = ?").arg(columnName(column)),
+            sqlParams(encryptedJson(record), logBookIdParam(logBookID))};
+}
+
+std::optional<SqlCommand> EditQualificationData::recordWriteCommandRQMQ(const QString &logBookID,
+                                                                        qint64 qualificationID, const Json &record,
+                                                                        qint64 qualificationTypeID)
 {
     QString sql;
     if (qualificationTypeID == 1006)
@@ -158,7 +182,6 @@ QCoro::Task<std::optional<qint64>> EditQualificationData::updateEditedValuesRQMQ
         sql = QStringLiteral("update TulvoRQLogBookDetails set rq = ? where logBookID = ? and "
                              "repairQualificationID = ?");
     else
-        co_return std::nullopt;
-    co_return co_await DBHelper::updateRawQuery(
-        sql, sqlParams(encryptedJson(record), logBookIdParam(logBookID), qualificationID));
+        return std::nullopt;
+    return SqlCommand{sql, sqlParams(encryptedJson(record), logBookIdParam(logBookID), qualificationID)};
 }

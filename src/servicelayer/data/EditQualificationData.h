@@ -30,6 +30,8 @@ public:
     // logged-in user's name and visa from the secure store. data: the new row's id.
     // Fails when the record lacks its field info or a transaction.
     QCoro::Task<TulvoResponse> addEditedValues(EditedFieldDetails details);
+    // The insert addEditedValues runs (for a batch of statements); it requires one new row.
+    QCoro::Task<SqlCommand> addEditedValuesCommand(EditedFieldDetails details);
 
     // The fields with stored changes, each once per step, in the database's
     // order. qualificationID 0 covers every qualification of the type in the
@@ -51,4 +53,9 @@ public:
     // nothing for any other type.
     QCoro::Task<std::optional<qint64>> updateEditedValuesRQMQ(QString logBookID, qint64 qualificationID, Json record,
                                                               qint64 qualificationTypeID);
+
+    // The statements the two record writes run (for a batch of statements).
+    static SqlCommand recordWriteCommand(const QString &logBookID, QualificationColumn column, const Json &record);
+    static std::optional<SqlCommand> recordWriteCommandRQMQ(const QString &logBookID, qint64 qualificationID,
+                                                            const Json &record, qint64 qualificationTypeID);
 };

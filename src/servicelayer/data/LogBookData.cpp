@@ -3,6 +3,7 @@
 #include "presentation/helpers/DBHelper.h"
 #include "presentation/helpers/Errorlog.h"
 #include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/data/QualificaionStatusData.h"
 #include "servicelayer/security/CipherKey.h"
 #include "servicelayer/security/Crypto.h"
 
@@ -341,16 +342,43 @@ QCoro::Task<> LogBookData::deleteAttachments(QList<qint64> attachmentIDs)
 
 QCoro::Task<> LogBookData::resetLogbook(QString logBookID)
 {
+    // Once part of the chain is on the server, the next upload resumes after it
+    // and then removes the logbook: a redone DQ or IQ would never be sent.
+    const TulvoResponse syncStatus = co_await getLogbookSyncStatus(logBookID);
+    if (!syncStatus.data.is_number_integer() || syncStatus.data.get<qint64>() != firstUploadStatus)
+        throw LogbookResetRefused(logBookID);
+
     const QVariant id = logBookIdParam(logBookID);
-    co_await DBHelper::updateRawQuery(
-        QStringLiteral("UPDATE TulvoLogBook SET dq = NULL, iq = NULL, oq = NULL, pq = NULL, qr = NULL "
-                       "WHERE logBookID = ?"),
-        sqlParams(id));
-    co_await DBHelper::updateRawQuery(
-        QStringLiteral("UPDATE TulvoEditDetails SET transactions = NULL, logBookID = 0, qualificationTypeID = 0, "
-                       "stepNo = 0, fieldID = 0, fieldName = NULL, userID = 0, language = NULL WHERE logBookID = ?"),
-        sqlParams(id));
-    co_await resetReviewer(logBookID);
+    const TulvoResponse stored = co_await getCommonValues(logBookID);
+    if (stored.data.is_null())
+        throw LocalStoreError(QStringLiteral("logbook %1 has no common values").arg(logBookID));
+    CommonValues values = CommonValues::fromJson(stored.data);
+    values.reviewer = emptyReviewer();
+    const LogBookStatus current = co_await getLogBookStatus(logBookID);
+    LogBookStatusDetails status = current.data.value_or(LogBookStatusDetails{});
+    QualificaionStatusData::applyUpdate(status, 0, {.isResetLogbook = true});
+
+    // Records, edit rows, reviewer and progress change together or not at all.
+    QList<SqlCommand> batch;
+    batch.append(SqlCommand{QStringLiteral("UPDATE TulvoLogBook SET dq = NULL, iq = NULL, oq = NULL, pq = NULL, qr = NULL "
+                                 "WHERE logBookID = ?"),
+                  sqlParams(id), 1});
+    batch.append(SqlCommand{QStringLiteral("UPDATE TulvoEditDetails SET transactions = NULL, logBookID = 0, "
+                                 "qualificationTypeID = 0, stepNo = 0, fieldID = 0, fieldName = NULL, userID = 0, "
+                                 "language = NULL WHERE logBookID = ?"),
+                  sqlParams(id)});
+    batch.append(updateCommonValuesCommand(values));
+    batch.append(QualificaionStatusData::writeCommand(status, logBookID));
+    co_await DBHelper::executeInTransaction(batch);
+}
+
+Reviewer LogBookData::emptyReviewer()
+{
+    Reviewer reviewer;
+    reviewer.reviewerIsAgreementSigned = false;
+    reviewer.isSelected = false;
+    reviewer.isDefault = false;
+    return reviewer;
 }
 
 QCoro::Task<> LogBookData::resetReviewer(QString logBookID)
@@ -359,11 +387,7 @@ QCoro::Task<> LogBookData::resetReviewer(QString logBookID)
     if (stored.data.is_null())
         throw LocalStoreError(QStringLiteral("logbook %1 has no common values").arg(logBookID));
     CommonValues values = CommonValues::fromJson(stored.data);
-    Reviewer reviewer;
-    reviewer.reviewerIsAgreementSigned = false;
-    reviewer.isSelected = false;
-    reviewer.isDefault = false;
-    values.reviewer = reviewer;
+    values.reviewer = emptyReviewer();
     co_await updateCommonValues(std::move(values));
 }
 

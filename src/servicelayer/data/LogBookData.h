@@ -32,6 +32,18 @@ struct OfflineLogbookList : TypedResponse<OfflineLogbookList, std::vector<Filter
     int skippedRows = 0;  // not part of the JSON
 };
 
+// A reset refused because part of the logbook is already on the server; the
+// user finishes the upload first. userMessageKey is the text to show.
+class LogbookResetRefused : public std::runtime_error {
+public:
+    explicit LogbookResetRefused(const QString &logBookID)
+        : std::runtime_error(QStringLiteral("logbook %1 is partly uploaded and cannot be reset").arg(logBookID)
+                                 .toStdString())
+    {
+    }
+    static constexpr const char *userMessageKey = "dashboard.LBLResetRefusedAfterUpload";
+};
+
 class LogBookData {
 public:
     // The upload of a logbook taken offline starts with its DQ.
@@ -86,12 +98,20 @@ public:
     // Removes attachment rows the server has taken with an upload.
     QCoro::Task<> deleteAttachments(QList<qint64> attachmentIDs);
 
-    // Puts the chain back to its start: DQ to QR records cleared (RC kept),
-    // the logbook's edit rows detached, the proposed reviewer emptied.
+    // Puts the chain back to its start, in one transaction: DQ to QR records
+    // cleared (RC kept), the logbook's edit rows detached, the proposed
+    // reviewer emptied and the progress record back at the DQ. Refused
+    // (LogbookResetRefused, nothing written) once any qualification of the
+    // logbook has been uploaded; fails, writing nothing, without common values.
     QCoro::Task<> resetLogbook(QString logBookID);
     QCoro::Task<> resetReviewer(QString logBookID);
+    // The upload progress of a logbook nothing of which is on the server yet.
+    static constexpr qint64 firstUploadStatus = 1001;
 
     QCoro::Task<qint64> addBackupData(qint64 logBookID, qint64 stepNo, qint64 qualificationTypeID, Json form);
     // data: the form as a JSON object, or empty when there is no such backup.
     QCoro::Task<TulvoResponse> getBackupData(qint64 logBookID, qint64 stepNo, qint64 qualificationTypeID);
+
+private:
+    static Reviewer emptyReviewer();
 };

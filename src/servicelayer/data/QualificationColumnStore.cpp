@@ -76,10 +76,30 @@ QCoro::Task<std::optional<TulvoResponse>> QualificationColumnStore::writeAndAdva
 {
     if (!executor)
         throw LocalStoreError(QStringLiteral("the record has no executor"));
-    const SqlCommand command = writeCommand(recordJson, logBookID, *executor, blankMissingModifier);
-    const qint64 changed = co_await DBHelper::updateRawQuery(command.sql, command.params);
-    if (changed != 1)
-        co_return std::nullopt;
     const QString logBookText = logBookID ? QString::number(*logBookID) : QString();
-    co_return co_await m_statusData.updateQualificationStatus(logBookText, qualificationTypeID, update);
+    QVariantList idParam;
+    idParam.append(logBookID ? QVariant(*logBookID) : QVariant());
+    const SqlRows found =
+        co_await DBHelper::getRawQueryResult(QStringLiteral("SELECT 1 FROM TulvoLogBook WHERE logBookID = ?"), idParam);
+    if (found.isEmpty())
+        co_return std::nullopt;
+    // The progress record is read and advanced before anything is written, so
+    // that the record and its progress land together or not at all.
+    const LogBookStatus current = co_await m_statusData.getQualificationStatus(logBookText);
+    LogBookStatusDetails status = current.data.value_or(LogBookStatusDetails{});
+    QualificaionStatusData::applyUpdate(status, qualificationTypeID, update);
+    SqlCommand recordWrite = writeCommand(recordJson, logBookID, *executor, blankMissingModifier);
+    recordWrite.requiredChanges = 1;
+    QList<SqlCommand> batch;
+    batch.append(recordWrite);
+    batch.append(QualificaionStatusData::writeCommand(status, logBookText));
+    QList<SqlCommandResult> results;
+    try {
+        results = co_await DBHelper::executeInTransaction(batch);
+    } catch (const UnexpectedChangesError &) {
+        co_return std::nullopt;
+    }
+    TulvoResponse response;
+    response.data = results.last().changes;
+    co_return response;
 }

@@ -38,8 +38,9 @@ protected:
     QCoro::Task<Json> loadRecordJson(QString logBookID);
 
     // Writes the record over the column, with the executor as the row's last
-    // modifier; when exactly one row changed, updates the progress record of
-    // `qualificationTypeID` and answers its result, otherwise answers nothing.
+    // modifier, and the progress record of `qualificationTypeID` advanced, in
+    // one transaction; answers the progress write's result, or nothing (and
+    // writes nothing) when the logbook has no row.
     // Fails before writing when the record has no executor. With
     // blankMissingModifier an empty executedBy/executedDate is written as "".
     QCoro::Task<std::optional<TulvoResponse>> writeAndAdvance(Json recordJson, std::optional<qint64> logBookID,

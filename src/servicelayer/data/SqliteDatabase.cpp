@@ -200,6 +200,9 @@ SqliteDatabase::SqliteDatabase(const QString &filePath) : m_filePath(filePath)
         throw SqliteError(rc, QStringLiteral("cannot open %1: %2").arg(filePath, message));
     }
     sqlite3_extended_result_codes(m_db, 1);
+    // Another connection (a dialog's reader, a second window) may hold the file
+    // for a moment: wait for it instead of failing a write that must land.
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
 }
 
 SqliteDatabase::~SqliteDatabase()

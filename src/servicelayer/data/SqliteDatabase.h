@@ -77,7 +77,9 @@ private:
 class SqliteDatabase {
 public:
     // Opens (creating when missing) the database file read-write.
+    // Waits up to kBusyTimeoutMs for a lock another connection holds.
     explicit SqliteDatabase(const QString &filePath);
+    static constexpr int kBusyTimeoutMs = 5000;
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase &) = delete;
     SqliteDatabase &operator=(const SqliteDatabase &) = delete;

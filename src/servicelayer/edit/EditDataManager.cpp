@@ -385,11 +385,26 @@ QCoro::Task<qint64> EditDataManager::updateEditedField(QString fieldKey,
         const QString logBookText = QString::number(logBookID);
         std::optional<Json> record = co_await recordWithValue(fieldKey, logBookText, qualificationID,
                                                               qualificationTypeID, stepNo, transactions.front().newValue);
-        const TulvoResponse inserted = co_await EditQualificationData().addEditedValues(details);
-        if (!inserted.data.is_number_integer() || inserted.data.get<qint64>() <= 0)
+        // The change row and the record it describes land together: a change
+        // row without its record would be uploaded although the user was told
+        // the change failed.
+        QList<SqlCommand> batch;
+        batch.append(co_await EditQualificationData().addEditedValuesCommand(details));
+        if (record) {
+            std::optional<SqlCommand> recordWrite;
+            if (const auto column = chainColumn(qualificationTypeID))
+                recordWrite = EditQualificationData::recordWriteCommand(logBookText, *column, *record);
+            else
+                recordWrite = EditQualificationData::recordWriteCommandRQMQ(logBookText, qualificationID, *record,
+                                                                            qualificationTypeID);
+            if (recordWrite) {
+                recordWrite->requiredChanges = 1;
+                batch.append(*recordWrite);
+            }
+        }
+        const QList<SqlCommandResult> results = co_await DBHelper::executeInTransaction(batch);
+        if (results.first().lastInsertId <= 0)
             co_return notRecorded;
-        if (record)
-            co_await storeRawRecord(logBookText, qualificationTypeID, qualificationID, std::move(*record));
         co_return recorded;
     }
     co_return co_await updateEditedFieldOnline(fieldKey, transactions.front(), logBookID, qualificationID,

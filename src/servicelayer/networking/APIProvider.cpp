@@ -66,6 +66,21 @@ bool isLostConnection(QNetworkReply::NetworkError error)
     }
 }
 
+// What the error log says about a lost connection. A connection the server or
+// proxy closed was there: the request may have reached the server, which the
+// reader of the log must not mistake for a missing network.
+QString lostConnectionMessage(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("The connection was closed by the server");
+    case QNetworkReply::ProxyConnectionClosedError:
+        return QStringLiteral("The connection was closed by the proxy");
+    default:
+        return QStringLiteral("No Internet connection");
+    }
+}
+
 // Waits for the reply; the time-out runs from the start, or from the moment
 // the answer's head arrived. Aborts the request when it expires.
 QCoro::Task<Answer> finish(ReplyPtr reply, TimeoutStarts starts, std::chrono::milliseconds timeout)
@@ -95,7 +110,7 @@ QCoro::Task<Answer> finish(ReplyPtr reply, TimeoutStarts starts, std::chrono::mi
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
         if (isLostConnection(reply->error()))
-            throw DataException(QStringLiteral("No Internet connection"));
+            throw DataException(lostConnectionMessage(reply->error()));
         throw NetworkException("network failure: " + reply->errorString().toStdString());
     }
     co_return Answer{status.toInt(), reply->readAll(), reply->rawHeader("Content-Type")};

@@ -1,10 +1,18 @@
 #include "servicelayer/sync/MQSync.h"
 
 #include "presentation/helpers/DBHelper.h"
+#include "presentation/helpers/Errorlog.h"
 #include "servicelayer/edit/EditDataManager.h"
 
 QCoro::Task<bool> MQSync::callMQAPI(qint64 logBookID, qint64 maintenanceQualificationID)
 {
+    const QString acceptedKey = syncsupport::AcceptedUploads::key(QStringLiteral("MQ"), logBookID, maintenanceQualificationID);
+    if (const auto sent = syncsupport::AcceptedUploads::pending(acceptedKey)) {
+        // Already accepted: only the local clean-up is left, never a second upload.
+        co_await DBHelper::deleteMQ(logBookID, maintenanceQualificationID, *sent);
+        syncsupport::AcceptedUploads::remove(acceptedKey);
+        co_return true;
+    }
     const QString logBookText = QString::number(logBookID);
     m_attachments.clear();
     co_await getMQDetails(logBookText, maintenanceQualificationID);
@@ -15,10 +23,19 @@ QCoro::Task<bool> MQSync::callMQAPI(qint64 logBookID, qint64 maintenanceQualific
     const TulvoResponse answer = co_await m_repository.syncMQ(m_mqSyncRequest);
     if (!syncsupport::isAccepted(answer))
         co_return false;
-    // The row and its edits go first: a file left behind by a failure here is
-    // only an orphan, while a row without its files could not be sent again.
-    co_await DBHelper::deleteMQ(logBookID, maintenanceQualificationID);
-    co_await m_logBookData.deleteAttachments(m_attachments.embedded());
+    // The server has the MQ: from here on the outcome is success. The row, its
+    // edit rows and the files it sent leave the local store together; should
+    // that fail, the next try of this MQ only finishes the clean-up.
+    const QList<qint64> sent = m_attachments.embedded();
+    syncsupport::AcceptedUploads::add(acceptedKey, sent);
+    try {
+        co_await syncsupport::retryLocalWrite(
+            [&]() { return DBHelper::deleteMQ(logBookID, maintenanceQualificationID, sent); });
+        syncsupport::AcceptedUploads::remove(acceptedKey);
+    } catch (...) {
+        Errorlog::capture(QStringLiteral("MQSync"), QStringLiteral("callMQAPI"), QStringLiteral("mqsync"),
+                          Errorlog::currentErrorText(), QString());
+    }
     co_return true;
 }
 

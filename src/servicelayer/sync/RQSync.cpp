@@ -1,10 +1,18 @@
 #include "servicelayer/sync/RQSync.h"
 
 #include "presentation/helpers/DBHelper.h"
+#include "presentation/helpers/Errorlog.h"
 #include "servicelayer/edit/EditDataManager.h"
 
 QCoro::Task<bool> RQSync::callRQAPI(qint64 logBookID, qint64 repairQualificationID)
 {
+    const QString acceptedKey = syncsupport::AcceptedUploads::key(QStringLiteral("RQ"), logBookID, repairQualificationID);
+    if (const auto sent = syncsupport::AcceptedUploads::pending(acceptedKey)) {
+        // Already accepted: only the local clean-up is left, never a second upload.
+        co_await DBHelper::deleteRQ(logBookID, repairQualificationID, *sent);
+        syncsupport::AcceptedUploads::remove(acceptedKey);
+        co_return true;
+    }
     const QString logBookText = QString::number(logBookID);
     m_attachments.clear();
     co_await getRQDetails(logBookText, repairQualificationID);
@@ -14,10 +22,19 @@ QCoro::Task<bool> RQSync::callRQAPI(qint64 logBookID, qint64 repairQualification
     const TulvoResponse answer = co_await m_repository.syncRQ(m_rqSyncRequest);
     if (!syncsupport::isAccepted(answer))
         co_return false;
-    // The row and its edits go first: a file left behind by a failure here is
-    // only an orphan, while a row without its files could not be sent again.
-    co_await DBHelper::deleteRQ(logBookID, repairQualificationID);
-    co_await m_logBookData.deleteAttachments(m_attachments.embedded());
+    // The server has the RQ: from here on the outcome is success. The row, its
+    // edit rows and the files it sent leave the local store together; should
+    // that fail, the next try of this RQ only finishes the clean-up.
+    const QList<qint64> sent = m_attachments.embedded();
+    syncsupport::AcceptedUploads::add(acceptedKey, sent);
+    try {
+        co_await syncsupport::retryLocalWrite(
+            [&]() { return DBHelper::deleteRQ(logBookID, repairQualificationID, sent); });
+        syncsupport::AcceptedUploads::remove(acceptedKey);
+    } catch (...) {
+        Errorlog::capture(QStringLiteral("RQSync"), QStringLiteral("callRQAPI"), QStringLiteral("rqsync"),
+                          Errorlog::currentErrorText(), QString());
+    }
     co_return true;
 }
 

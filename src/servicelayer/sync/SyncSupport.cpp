@@ -4,6 +4,10 @@
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/edit/EditDataManager.h"
 
+#include <QCoro/QCoroTimer>
+#include <QHash>
+#include <chrono>
+
 namespace syncsupport {
 
 namespace {
@@ -141,6 +145,54 @@ QCoro::Task<> SyncAttachments::attachEach(Json &record, QString path, QString li
         std::optional<Json> attachment = co_await attachmentObject(id);
         if (attachment)
             (*objectAt(record, path))[listKey.toStdString()][i][targetKey.toStdString()] = std::move(*attachment);
+    }
+}
+
+namespace {
+
+QHash<QString, QList<qint64>> &acceptedUploads()
+{
+    static QHash<QString, QList<qint64>> uploads;
+    return uploads;
+}
+
+} // namespace
+
+QString AcceptedUploads::key(const QString &kind, qint64 logBookID, qint64 qualificationID)
+{
+    return QStringLiteral("%1/%2/%3").arg(kind).arg(logBookID).arg(qualificationID);
+}
+
+void AcceptedUploads::add(const QString &key, QList<qint64> attachments)
+{
+    acceptedUploads().insert(key, std::move(attachments));
+}
+
+std::optional<QList<qint64>> AcceptedUploads::pending(const QString &key)
+{
+    const auto found = acceptedUploads().constFind(key);
+    if (found == acceptedUploads().constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+void AcceptedUploads::remove(const QString &key)
+{
+    acceptedUploads().remove(key);
+}
+
+QCoro::Task<> retryLocalWrite(std::function<QCoro::Task<>()> write)
+{
+    constexpr int attempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            co_await write();
+            co_return;
+        } catch (...) {
+            if (attempt == attempts)
+                throw;
+        }
+        co_await QCoro::sleepFor(std::chrono::milliseconds(200 * attempt));
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
+#include <optional>
 
 namespace syncsupport {
 
@@ -76,5 +78,21 @@ private:
     LogBookData m_store;
     QList<qint64> m_embedded;
 };
+
+// Uploads the server has accepted whose local write (progress, removal) has not
+// landed yet, for the program's run: a retry finishes the local write and never
+// sends the qualification again. The value is what the local write needs
+// (the attachments an MQ or RQ sent).
+class AcceptedUploads {
+public:
+    static QString key(const QString &kind, qint64 logBookID, qint64 qualificationID);
+    static void add(const QString &key, QList<qint64> attachments = {});
+    static std::optional<QList<qint64>> pending(const QString &key);
+    static void remove(const QString &key);
+};
+
+// Runs the local write that follows an accepted upload; a store that is busy
+// for longer than its wait gets a few more tries before the failure is thrown.
+QCoro::Task<> retryLocalWrite(std::function<QCoro::Task<>()> write);
 
 } // namespace syncsupport

@@ -387,6 +387,26 @@ private slots:
                      QString("DataException: Error During Communication: No Internet connection1001"));
     }
 
+    // The server read the request and closed the connection: the network was
+    // there, and the log must not say otherwise.
+    void aConnectionClosedByTheServerIsReportedAsSuch()
+    {
+        QTcpServer raw;
+        QVERIFY(raw.listen(QHostAddress::LocalHost, 0));
+        connect(&raw, &QTcpServer::newConnection, &raw, [&] {
+            QTcpSocket *socket = raw.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->disconnectFromHost();
+            });
+        });
+        AppSettings::instance().loadFromMap({{"baseurl", QString("127.0.0.1:%1").arg(raw.serverPort()).toStdString()},
+                                             {"apiTimeoutSeconds", "5"}});
+        for (const QString method : {"GET", "POST", "PUT"})
+            QCOMPARE(outcome(call(method)),
+                     QString("DataException: Error During Communication: The connection was closed by the server1001"));
+    }
+
     void unknownHostIsNoInternet()
     {
         AppSettings::instance().loadFromMap({{"baseurl", "host.invalid:1"}});

@@ -346,6 +346,31 @@ private slots:
         QVERIFY(attachmentStored(b1));
     }
 
+    // The server took the MQ but its local removal failed: the upload still
+    // counts as done, nothing is half removed, and the retry only cleans up.
+    void anAcceptedMQIsNeverSentAgainWhenItsCleanUpFails()
+    {
+        const qint64 a1 = addAttachment(pdfBase64, QStringLiteral("mq1-a.pdf"), m_id);
+        insertMQ(m_id, 1, mqRecord(m_id, 1, a1, 0));
+        record(1006, 1, "mqStep1PersonName", "Kim", "Lee", 1);
+        DBHelper::database().execute("CREATE TRIGGER refuse_edit_delete BEFORE DELETE ON TulvoEditDetails "
+                                     "BEGIN SELECT RAISE(ABORT, 'locked'); END");
+
+        MQSync sync;
+        QVERIFY(awaitTask(sync.callMQAPI(m_id, 1)));
+        QCOMPARE(received("api/v1/MQ/Sync").size(), 1u);
+        QCOMPARE(countRows("TulvoMQLogBookDetails", "maintenanceQualificationID = 1"), 1);
+        QCOMPARE(editRows("qualificationTypeID = 1006 AND qualificationID = 1"), 1);
+        QVERIFY(attachmentStored(a1));
+
+        DBHelper::database().execute("DROP TRIGGER refuse_edit_delete");
+        QVERIFY(awaitTask(MQSync().callMQAPI(m_id, 1)));
+        QCOMPARE(received("api/v1/MQ/Sync").size(), 1u);
+        QCOMPARE(countRows("TulvoMQLogBookDetails", "maintenanceQualificationID = 1"), 0);
+        QCOMPARE(editRows("qualificationTypeID = 1006 AND qualificationID = 1"), 0);
+        QVERIFY(!attachmentStored(a1));
+    }
+
     // After the report's upload the logbook goes, but its MQs and RQs are sent
     // on their own later: their files and edit histories must still be there.
     void anUploadedLogbookLeavesItsMQsAndRQsUploadable()

@@ -792,11 +792,16 @@ QCoro::Task<> DashboardWidget::_resetLogbook(QString logBookID)
     QPointer<DashboardWidget> self(this);
     try {
         LoaderHook::show(this);
+        // The reset puts the progress record back to the DQ itself, in its transaction.
         co_await LogBookData().resetLogbook(logBookID);
-        co_await QualificaionStatusData().updateQualificationStatus(logBookID, 0, {.isResetLogbook = true});
         if (self)
             co_await _getOfflineLogbooks();
         LoaderHook::dismiss(self.data());
+    } catch (const LogbookResetRefused &) {
+        if (self) {
+            LoaderHook::dismiss(this);
+            errorSnackBar(this, tulvoText(QLatin1String(LogbookResetRefused::userMessageKey)));
+        }
     } catch (...) {
         if (self)
             logFailure(QStringLiteral("_resetLogbook"));

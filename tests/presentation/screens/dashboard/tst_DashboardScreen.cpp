@@ -422,6 +422,32 @@ private slots:
         ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
     }
 
+    // Part of the chain is on the server: the reset is refused with the reason,
+    // and the logbook keeps its records.
+    void aPartlyUploadedLogbookIsNotReset()
+    {
+        keepOffline(22, 3);
+        DBHelper::database().execute(QStringLiteral("UPDATE TulvoLogBook SET dq = 'x', qualificationsyncstatus = 1003 "
+                                                    "WHERE logBookID = 22"));
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("true"));
+        layout()->setIndicatorMode(false);
+        DashboardWidget *widget = freshDashboard();
+
+        widget->_onDeleteICONClick(QStringLiteral("22"));
+        ResetLogbookDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = _program->root()->findChild<ResetLogbookDialog *>()) && dialog->isVisible());
+        QVERIFY(handle(widget, "_resetLogbook", [&] { QTest::mouseClick(dialog->okayButton()->textButton(), Qt::LeftButton); }));
+        QVERIFY(SnackBar::current(widget));
+        QCOMPARE(SnackBar::current(widget)->text(), qtTrId("dashboard.LBLResetRefusedAfterUpload"));
+        QCOMPARE(DBHelper::database()
+                     .query(QStringLiteral("SELECT dq FROM TulvoLogBook WHERE logBookID = 22"))
+                     .first()
+                     .value(QStringLiteral("dq"))
+                     .toString(),
+                 QStringLiteral("x"));
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
+    }
+
     // The synchronisation opens at the stored progress; without internet it is refused.
     void synchronisingAnOfflineLogbook()
     {
