@@ -60,6 +60,11 @@ public:
     static SqlCommand updateCommonValuesCommand(const CommonValues &values);
 
     QCoro::Task<OfflineLogbookList> getLogbookList();
+    // The same rows with only what the dashboard shows of their records: of the
+    // logbook record maker, type, company, officer and language, of the progress
+    // record tulvoStatus. A row counts as unreadable when its number or either
+    // record cannot be decrypted and parsed, or a shown field has the wrong type.
+    QCoro::Task<OfflineLogbookList> getShownLogbookList();
     QCoro::Task<LogBook> getLogbookStartOff(QString logBookID);
     // data: the type id of the next qualification to upload (0 when done).
     QCoro::Task<TulvoResponse> getLogbookSyncStatus(QString logBookID);
@@ -94,4 +99,8 @@ public:
     QCoro::Task<qint64> addBackupData(qint64 logBookID, qint64 stepNo, qint64 qualificationTypeID, Json form);
     // data: the form as a JSON object, or empty when there is no such backup.
     QCoro::Task<TulvoResponse> getBackupData(qint64 logBookID, qint64 stepNo, qint64 qualificationTypeID);
+
+private:
+    // Every stored logbook, highest identifier first, each row read by readRow.
+    static QCoro::Task<OfflineLogbookList> readLogbookList(FilteredList (*readRow)(const SqlRow &));
 };
