@@ -9,8 +9,9 @@
 // around it: the request with the stored user and token, the answer's JSON,
 // the body and grid built again for the new rows, layout and paint.
 //
-// Run inside a secure-store session (scripts/bench does): every reload reads
-// the user and the token from the secure store.
+// Run inside a secure-store session (scripts/bench does): the user and the
+// token are read from the secure store once, then served from memory as in
+// the program.
 #include "domain/model/dashboard/DashboardListRequest.h"
 #include "presentation/helpers/DBHelper.h"
 #include "presentation/helpers/OfflineDashboardList.h"

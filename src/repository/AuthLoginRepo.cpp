@@ -27,8 +27,9 @@ bool hasData(const Json &answer)
 
 QCoro::Task<> storeSessionFlags(const QString &value)
 {
-    co_await TulvoLocalStorage::writeToStore(QStringLiteral("authenticated"), value);
-    co_await TulvoLocalStorage::writeToStore(QStringLiteral("isValidSession"), value);
+    const TulvoLocalStorage::Values flags{{QStringLiteral("authenticated"), value},
+                                          {QStringLiteral("isValidSession"), value}};
+    co_await TulvoLocalStorage::writeAllToStore(flags);
 }
 
 QString orZero(const std::optional<QString> &value)
@@ -58,8 +59,10 @@ QCoro::Task<AuthLoginResponse> AuthLoginRepo::validateUserLogin(QString userName
         {"appLastName", result.lastName},        {"appFUName", result.fuName},
         {"appVisa", result.visa},                {"appUserId", result.userId},
         {"token", result.token},                 {"refreshToken", result.refreshToken}};
+    TulvoLocalStorage::Values stored;
     for (const auto &[key, value] : values)
-        co_await TulvoLocalStorage::writeToStore(QString::fromLatin1(key), orZero(value));
+        stored.append({QString::fromLatin1(key), orZero(value)});
+    co_await TulvoLocalStorage::writeAllToStore(stored);
     co_return result;
 }
 
@@ -72,9 +75,11 @@ QCoro::Task<> AuthLoginRepo::updateRefreshToken(QString token, QString refreshTo
         co_await storeSessionFlags(QStringLiteral("false"));
         co_return;
     }
-    co_await TulvoLocalStorage::writeToStore(QStringLiteral("token"), *result.token);
-    co_await TulvoLocalStorage::writeToStore(QStringLiteral("refreshToken"), orZero(result.refreshToken));
-    co_await storeSessionFlags(QStringLiteral("true"));
+    const TulvoLocalStorage::Values renewed{{QStringLiteral("token"), *result.token},
+                                            {QStringLiteral("refreshToken"), orZero(result.refreshToken)},
+                                            {QStringLiteral("authenticated"), QStringLiteral("true")},
+                                            {QStringLiteral("isValidSession"), QStringLiteral("true")}};
+    co_await TulvoLocalStorage::writeAllToStore(renewed);
 }
 
 QCoro::Task<TulvoResponse> AuthLoginRepo::authLogout()

@@ -45,6 +45,8 @@ DashboardView OfflineDashboardList::view(const std::vector<FilteredList> &stored
 
 QCoro::Task<DashboardView> OfflineDashboardList::load()
 {
-    const OfflineLogbookList stored = co_await LogBookData().getLogbookList();
-    co_return view(stored.data.value_or(std::vector<FilteredList>()));
+    const OfflineLogbookList stored = co_await LogBookData().getShownLogbookList();
+    DashboardView list = view(stored.data.value_or(std::vector<FilteredList>()));
+    list.unreadableOfflineRows = stored.skippedRows;
+    co_return list;
 }

@@ -20,6 +20,6 @@ public:
     // The rows wrapped as a list page with their number as the total.
     static DashboardView view(const std::vector<FilteredList> &stored);
 
-    // Reads the local store.
+    // Reads the local store; the view counts the stored logbooks it could not read.
     static QCoro::Task<DashboardView> load();
 };

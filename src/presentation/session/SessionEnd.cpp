@@ -37,8 +37,10 @@ QCoro::Task<> clearSession(QWidget *context)
         {"appFirstName", "0"},      {"appLastName", "0"},    {"appUserId", "0"},
         {"token", "0"},             {"refreshToken", "0"},   {"authenticated", "false"},
         {"isValidSession", "false"}, {"isOffline", "false"}};
+    TulvoLocalStorage::Values stored;
     for (const auto &[key, value] : values)
-        co_await TulvoLocalStorage::writeToStore(QString::fromLatin1(key), QString::fromLatin1(value));
+        stored.append({QString::fromLatin1(key), QString::fromLatin1(value)});
+    co_await TulvoLocalStorage::writeAllToStore(stored);
     if (LayoutProvider *layout = LayoutProvider::current()) {
         layout->setIndicatorMode(false);
         layout->selectVerticalMenuBar(1);

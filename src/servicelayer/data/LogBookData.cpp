@@ -43,6 +43,38 @@ FilteredList listRow(const SqlRow &row)
     return item;
 }
 
+// Of an encrypted record, only the given fields, as JSON text: the dashboard's
+// list needs a handful of fields, and decoding the whole record is most of the
+// cost of reading a row.
+std::string shownFields(const SqlRow &row, const QString &column, std::initializer_list<const char *> keys)
+{
+    const Json all = decryptedObject(textColumn(row, column), column);
+    Json shown = Json::object();
+    for (const char *key : keys)
+        if (const auto it = all.find(key); it != all.end())
+            shown[key] = *it;
+    return shown.dump();
+}
+
+// The offline list row of one TulvoLogBook row with only what the dashboard
+// shows of its logbook record (maker, type, company, officer, language) and of
+// its progress record (tulvoStatus).
+FilteredList shownListRow(const SqlRow &row)
+{
+    SqlRow plainColumns;
+    for (const QString &column : {QStringLiteral("logBookID"), QStringLiteral("createdBy"), QStringLiteral("createdOn")})
+        plainColumns.append(column, row.value(column));
+    Json map = rowToJson(plainColumns);
+    map["logBookNumber"] = decryptedText(row, QStringLiteral("logBookNumber")).toStdString();
+    map["logBookStartOff"] = shownFields(row, QStringLiteral("logBookStartOff"),
+                                         {"manufacturer", "equipmentType", "companyName", "qualificationOfficer", "language"});
+    map["qualificationStatus"] = shownFields(row, QStringLiteral("qualificationStatus"), {"tulvoStatus"});
+    FilteredList item = FilteredList::fromJson(map);
+    item.isMaintenanceReminderAvailable = false;
+    item.isDefault = false;
+    return item;
+}
+
 } // namespace
 
 // ---- taking a logbook offline ---------------------------------------------
@@ -161,6 +193,16 @@ SqlCommand LogBookData::updateCommonValuesCommand(const CommonValues &values)
 
 QCoro::Task<OfflineLogbookList> LogBookData::getLogbookList()
 {
+    co_return co_await readLogbookList(&listRow);
+}
+
+QCoro::Task<OfflineLogbookList> LogBookData::getShownLogbookList()
+{
+    co_return co_await readLogbookList(&shownListRow);
+}
+
+QCoro::Task<OfflineLogbookList> LogBookData::readLogbookList(FilteredList (*readRow)(const SqlRow &))
+{
     const SqlRows rows = co_await DBHelper::getRawQueryResult(
         QStringLiteral("SELECT logBookID, logBookNumber, createdBy, createdOn, logBookStartOff, qualificationStatus "
                        "FROM TulvoLogBook ORDER BY logBookID DESC"));
@@ -169,7 +211,7 @@ QCoro::Task<OfflineLogbookList> LogBookData::getLogbookList()
     int skipped = 0;
     for (const SqlRow &row : rows) {
         try {
-            list.push_back(listRow(row));
+            list.push_back(readRow(row));
         } catch (const LocalDataKeyMissingError &) {
             throw;  // not one damaged row: nothing local can be read
         } catch (...) {

@@ -72,6 +72,11 @@ public:
     static SqlCommand updateCommonValuesCommand(const CommonValues &values);
 
     QCoro::Task<OfflineLogbookList> getLogbookList();
+    // The same rows with only what the dashboard shows of their records: of the
+    // logbook record maker, type, company, officer and language, of the progress
+    // record tulvoStatus. A row counts as unreadable when its number or either
+    // record cannot be decrypted and parsed, or a shown field has the wrong type.
+    QCoro::Task<OfflineLogbookList> getShownLogbookList();
     QCoro::Task<LogBook> getLogbookStartOff(QString logBookID);
     // data: the type id of the next qualification to upload (0 when done).
     QCoro::Task<TulvoResponse> getLogbookSyncStatus(QString logBookID);
@@ -114,4 +119,6 @@ public:
 
 private:
     static Reviewer emptyReviewer();
+    // Every stored logbook, highest identifier first, each row read by readRow.
+    static QCoro::Task<OfflineLogbookList> readLogbookList(FilteredList (*readRow)(const SqlRow &));
 };

@@ -2,6 +2,7 @@
 #include "SampleRecords.h"
 
 #include "presentation/helpers/Errorlog.h"
+#include "presentation/helpers/OfflineDashboardList.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/QualificaionStatusData.h"
 
@@ -182,6 +183,38 @@ private slots:
         const OfflineLogbookList rest = awaitTask(LogBookData().getLogbookList());
         QCOMPARE(rest.data->size(), 1u);
         QCOMPARE(rest.skippedRows, 0);
+    }
+
+    // The dashboard's reading of the list decodes only the shown fields: it
+    // gives the same dashboard rows, in the same order, and counts the same
+    // unreadable rows as the full reading, for logbooks in every state.
+    void theShownListMatchesTheFullList()
+    {
+        const std::optional<qint64> states[] = {1, 2, 3, std::nullopt};
+        for (qint64 id = 31; id <= 38; ++id) {
+            const LogBookDetails logBook = sampleLogBook(id);
+            LogBookStatusDetails status = LogBookData::firstProgressRecord(logBook, QStringLiteral("fr"));
+            status.tulvoStatus = states[id % 4];
+            awaitTask(LogBookData().insertLogBookData(logBook, status));
+        }
+        DBHelper::database().execute("UPDATE TulvoLogBook SET logBookStartOff = ? WHERE logBookID = 33",
+                                     {QStringLiteral("not cipher text")});
+        DBHelper::database().execute("UPDATE TulvoLogBook SET logBookNumber = ? WHERE logBookID = 36",
+                                     {QStringLiteral("not cipher text")});
+
+        const OfflineLogbookList full = awaitTask(LogBookData().getLogbookList());
+        const OfflineLogbookList shown = awaitTask(LogBookData().getShownLogbookList());
+        QCOMPARE(shown.skippedRows, 2);
+        QCOMPARE(shown.skippedRows, full.skippedRows);
+        QCOMPARE(OfflineDashboardList::view(*shown.data).toJson().dump(),
+                 OfflineDashboardList::view(*full.data).toJson().dump());
+        QStringList statuses;
+        const DashboardView view = OfflineDashboardList::view(*shown.data);
+        for (const FilteredList &row : *view.data->filteredList)
+            statuses << row.logBookStatus.value_or(QStringLiteral("-"));
+        QCOMPARE(statuses, (QStringList{"Completed", "", "In-Progress", "Completed", "In-Progress", "In-Progress"}));
+        for (qint64 id = 31; id <= 38; ++id)
+            awaitTask(DBHelper::deleteLogbook(QString::number(id)));
     }
 
     void readsOfAMissingLogbookFail()

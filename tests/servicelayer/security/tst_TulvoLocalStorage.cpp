@@ -67,6 +67,60 @@ private slots:
         QCOMPARE(read("appUserId"), Value("42"));
     }
 
+    // Values are read from the store once and then served from memory; a write
+    // changes memory at once, and the values of one action persist in one job.
+    void valuesAreReadOnceAndWrittenTogether()
+    {
+        QCOMPARE(read("language"), Value("0"));  // the one read of the session values
+        const TulvoLocalStorage::JobCounts before = TulvoLocalStorage::jobCounts();
+        for (const char *key : {"token", "appUserId", "isOffline", "language", "refreshToken"})
+            QCOMPARE(read(key), Value("0"));
+        awaitTask(TulvoLocalStorage::writeAllToStore(
+            {{"token", "t-1"}, {"refreshToken", "r-1"}, {"appUserId", "42"}, {"isOffline", "true"}}));
+        write("language", "de");
+        QCOMPARE(read("token"), Value("t-1"));
+        QCOMPARE(read("isOffline"), Value("true"));
+        QCOMPARE(read("language"), Value("de"));
+        const TulvoLocalStorage::JobCounts after = TulvoLocalStorage::jobCounts();
+        QCOMPARE(after.reads, before.reads);
+        QCOMPARE(after.writes, before.writes + 2);
+
+        // A program started again reads what was persisted, in one read.
+        TulvoLocalStorage::forgetMemory();
+        QCOMPARE(read("appUserId"), Value("42"));
+        QCOMPARE(read("refreshToken"), Value("r-1"));
+        QCOMPARE(read("language"), Value("de"));
+        QCOMPARE(TulvoLocalStorage::jobCounts().reads, after.reads + 1);
+
+        // Ending the session clears memory and store together.
+        awaitTask(TulvoLocalStorage::writeAllToStore({{"token", "0"}, {"refreshToken", "0"}, {"appUserId", "0"}}));
+        QCOMPARE(read("token"), Value("0"));
+        TulvoLocalStorage::forgetMemory();
+        QCOMPARE(read("token"), Value("0"));
+        QCOMPARE(read("appUserId"), Value("0"));
+        QCOMPARE(read("language"), Value("de"));
+    }
+
+    // Readers that come together share the one read of the store; a key outside
+    // the session values keeps its own entry and is also read once.
+    void concurrentReadersShareOneRead()
+    {
+        write("appVisa", "AB");
+        TulvoLocalStorage::forgetMemory();
+        const int reads = TulvoLocalStorage::jobCounts().reads;
+        auto first = TulvoLocalStorage::readFromStore("appVisa");
+        auto second = TulvoLocalStorage::readFromStore("token");
+        QCOMPARE(awaitTask(std::move(first)), Value("AB"));
+        QCOMPARE(awaitTask(std::move(second)), Value("0"));
+        QCOMPARE(TulvoLocalStorage::jobCounts().reads, reads + 1);
+
+        write("someOtherKey", "x");
+        TulvoLocalStorage::forgetMemory();
+        QCOMPARE(read("someOtherKey"), Value("x"));
+        QCOMPARE(read("someOtherKey"), Value("x"));
+        QCOMPARE(TulvoLocalStorage::jobCounts().reads, reads + 2);
+    }
+
 private:
     int _round = 0;
 };

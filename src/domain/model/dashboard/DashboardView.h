@@ -12,4 +12,7 @@ struct Data : JsonRecord<Data> {
     void io(IO &f);
 };
 
-struct DashboardView : TypedResponse<DashboardView, Data> {};
+struct DashboardView : TypedResponse<DashboardView, Data> {
+    // Offline only: stored logbooks the list could not read and left out.
+    qint64 unreadableOfflineRows = 0;  // not part of the JSON
+};

@@ -82,7 +82,7 @@ protected:
 
 DashboardWidget::DashboardWidget(const DashboardView &firstAnswer, const QString &modeText, QWidget *parent)
     : TulvoWidget(parent), _isOffline(modeText == QLatin1String("true")), _toggleIndex(_isOffline ? 1 : 0),
-      _lastAnswer(firstAnswer)
+      _lastAnswer(firstAnswer), _unreadableOfflineRows(firstAnswer.unreadableOfflineRows)
 {
     setObjectName(QStringLiteral("DashboardWidget"));
     if (firstAnswer.data && firstAnswer.data->filteredList)
@@ -156,6 +156,31 @@ void DashboardWidget::build()
 void DashboardWidget::redraw()
 {
     build();
+    emit redrawn();
+}
+
+void DashboardWidget::refreshList()
+{
+    auto *grid = qobject_cast<DalmiDataGrid *>(_grid);
+    auto *pager = qobject_cast<GridPagination *>(_pager);
+    if (!grid || grid->isShowingError() || (!_isOffline && !pager)) {
+        redraw();  // no grid to refresh: it, or the body, showed an error
+        return;
+    }
+    // The option bar and the body stay: only the grid's rows and sort arrows
+    // and the pager follow the new answer.
+    for (int choice = statusAll; choice <= statusCompleted; ++choice) {
+        if (QRadioButton *radio = _radios[choice - 1]) {
+            radio->setChecked(_statusChoice == choice);
+            radio->setStyleSheet(_statusChoice == choice ? QStringLiteral("QRadioButton { color: #2A58AD; }") : QString());
+        }
+    }
+    grid->setColumnConfigs(prepareAscOrDescColumns(_activeSortColumn, _isDescending, _isSortedOnce), columnKeys());
+    grid->refresh();
+    if (pager) {
+        const int size = _pageSize.toInt() > 0 ? _pageSize.toInt() : 25;
+        pager->setPaging(int(totalRecords()), size, int(_pageNumber), size);
+    }
     emit redrawn();
 }
 
@@ -447,6 +472,7 @@ QCoro::Task<> DashboardWidget::_getOfflineLogbooks()
     if (!self)
         co_return;
     _lastAnswer = view;
+    _unreadableOfflineRows = view.unreadableOfflineRows;
     setRows(view);
     redraw();
 }
@@ -462,7 +488,7 @@ QCoro::Task<> DashboardWidget::_sortClickEvent(int column, bool ascending)
         if (self) {
             _activeSortColumn = column - 1;
             _isDescending = !ascending;
-            redraw();
+            refreshList();
         }
     } catch (...) {
         if (self)
@@ -481,7 +507,7 @@ QCoro::Task<> DashboardWidget::_onRadioButtonClick(QString statusText, int statu
         co_await _getLogbooks(1, _pageSize, true);
         if (self) {
             _statusChoice = statusChoice;
-            redraw();
+            refreshList();
         }
     } catch (...) {
         if (self)
@@ -498,7 +524,7 @@ QCoro::Task<> DashboardWidget::_searchClickEvent(QString searchText)
         _searchText = searchText;
         co_await _getLogbooks(_pageNumber, _pageSize, true);
         if (self)
-            redraw();
+            refreshList();
     } catch (...) {
         if (self)
             logFailure(QStringLiteral("_searchClickEvent"));
@@ -540,7 +566,7 @@ QCoro::Task<> DashboardWidget::_paginationclick(qint64 pageNo)
         _pageNumber = pageNo;
         co_await _getLogbooks(pageNo, _pageSize, true);
         if (self)
-            redraw();
+            refreshList();
     } catch (...) {
         if (self)
             logFailure(QStringLiteral("_paginationclick"));
@@ -558,7 +584,7 @@ QCoro::Task<> DashboardWidget::_paginationdropdownclick(QString pageSize)
         _pageNumber = 1;
         co_await _getLogbooks(1, pageSize, true);
         if (self)
-            redraw();
+            refreshList();
     } catch (...) {
         if (self) {
             _pageSize = previous;

@@ -113,6 +113,9 @@ protected:
 private:
     void build();
     void redraw();
+    // After a page switch, sort, filter or search: the grid and the pager
+    // follow the new rows; the option bar and the body are kept.
+    void refreshList();
     QWidget *buildTitleRow();
     QWidget *buildOptionBar();
     QWidget *buildGrid();

@@ -488,9 +488,10 @@ QCoro::Task<> AuthenticationScreen::_submit()
                 co_await LogBookData().addUserDetails(answer);
                 if (self)
                     self->setErrorFlags(false, false, false);
-                co_await TulvoLocalStorage::writeToStore(QStringLiteral("authenticated"), QStringLiteral("true"));
-                co_await TulvoLocalStorage::writeToStore(QStringLiteral("isValidSession"), QStringLiteral("true"));
-                co_await TulvoLocalStorage::writeToStore(QStringLiteral("isOffline"), QStringLiteral("false"));
+                const TulvoLocalStorage::Values flags{{QStringLiteral("authenticated"), QStringLiteral("true")},
+                                                      {QStringLiteral("isValidSession"), QStringLiteral("true")},
+                                                      {QStringLiteral("isOffline"), QStringLiteral("false")}};
+                co_await TulvoLocalStorage::writeAllToStore(flags);
                 if (LayoutProvider *layout = LayoutProvider::current()) {
                     layout->setIsLogbookEditmodeAllowed(false);
                     layout->selectVerticalMenuBar(1);

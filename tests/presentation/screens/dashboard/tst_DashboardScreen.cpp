@@ -26,6 +26,8 @@
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/session/UserTokenTimer.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "presentation/shared/datatable/DalmiDataGridModel.h"
+#include "presentation/shared/datatable/GridPagination.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/SampleRecords.h"
 #include "servicelayer/data/TulvoFileService.h"
@@ -162,6 +164,7 @@ private slots:
     {
         // Every slot starts online, whatever an earlier one left stored.
         ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
+        ProgramUnderTest::store(QStringLiteral("language"), QStringLiteral("en"));
         _internet = true;
         _opened.clear();
         closeAlerts();
@@ -231,6 +234,34 @@ private slots:
     }
 
     // A search keeps the page; a status or a page size goes back to page 1.
+    // A reload takes the user and the token from memory (no secure-store job)
+    // and refreshes the grid and the pager: the option bar and the body stay.
+    void reloadsRefreshTheGridFromMemory()
+    {
+        DashboardWidget *widget = freshDashboard();
+        QVERIFY(widget);
+        const QPointer<QWidget> optionBar = widget->optionBar();
+        const QPointer<QWidget> grid = widget->grid();
+        const QPointer<QWidget> pager = widget->pager();
+        QVERIFY(optionBar && grid && pager);
+        const TulvoLocalStorage::JobCounts before = TulvoLocalStorage::jobCounts();
+        QVERIFY(handle(widget, "_paginationclick", [&] { widget->_paginationclick(2); }));
+        QCOMPARE(qobject_cast<GridPagination *>(widget->pager())->currentPage(), 2);
+        QVERIFY(handle(widget, "_sortClickEvent", [&] { widget->_sortClickEvent(2, true); }));
+        QVERIFY(handle(widget, "_searchClickEvent", [&] { widget->_searchClickEvent(QStringLiteral("LB")); }));
+        const TulvoLocalStorage::JobCounts after = TulvoLocalStorage::jobCounts();
+        QCOMPARE(after.reads, before.reads);
+        QCOMPARE(after.writes, before.writes);
+        QCOMPARE(QString::fromStdString(lastListRequest()["userID"].get<std::string>()),
+                 ProgramUnderTest::stored("appUserId").value_or(QString()));
+        QCOMPARE(widget->optionBar(), optionBar.data());
+        QCOMPARE(widget->grid(), grid.data());
+        QCOMPARE(widget->pager(), pager.data());
+        auto *table = qobject_cast<DalmiDataGrid *>(widget->grid());
+        QCOMPARE(table->model()->rowCount(), int(widget->rows().size()));
+        QVERIFY(table->params().columnConfigs.size() > 0);
+    }
+
     void searchStatusAndPageSize()
     {
         DashboardWidget *widget = freshDashboard();
@@ -285,6 +316,10 @@ private slots:
         QCOMPARE(layout()->selectedMenu(), 2);
         QVERIFY(LayoutProvider::showQualificationProgress);
         QVERIFY(!layout()->isSampleLogbook());
+        // The progress reload switches to the logbook's language: let it end
+        // before the next slot puts English back.
+        QTest::qWait(200);
+        QTRY_VERIFY(!layout()->showLoader());
     }
 
     // The report is saved under the version, or the number without one.
@@ -446,6 +481,46 @@ private slots:
                      .toString(),
                  QStringLiteral("x"));
         ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
+    }
+
+    // A stored logbook that cannot be read is left out of the offline list, and
+    // the dashboard says how many were: on a dashboard opened offline and after
+    // the switch to offline. Online, and once the row is gone, no notice shows.
+    void unreadableOfflineLogbooksAreCounted()
+    {
+        keepOffline(41, 1);
+        keepOffline(42, 3);
+        keepOffline(43, 1);
+        DBHelper::database().execute(QStringLiteral("UPDATE TulvoLogBook SET qualificationStatus = ? WHERE logBookID = 42"),
+                                     {QStringLiteral("not cipher text")});
+        const QString notice = qtTrId("dashboard.LBLUnreadableOfflineLogbooks").arg(1);
+
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("true"));
+        DashboardWidget *widget = freshDashboard();
+        QVERIFY(widget && widget->isOffline());
+        QVERIFY(rowIDs(widget).contains(QStringLiteral("43")));
+        QVERIFY(!rowIDs(widget).contains(QStringLiteral("42")));
+        QVERIFY(widget->offlineNotice());
+        QCOMPARE(widget->offlineNotice()->text(), notice);
+
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
+        widget = freshDashboard();
+        QVERIFY(widget && !widget->isOffline());
+        QVERIFY(!widget->offlineNotice());
+        QVERIFY(handle(widget, "toggle", [&] { QTest::mouseClick(widget->toggle()->segment(OnlineOfflineToggle::offline), Qt::LeftButton); }));
+        widget = body();
+        QVERIFY(widget->isOffline());
+        QVERIFY(widget->offlineNotice());
+        QCOMPARE(widget->offlineNotice()->text(), notice);
+
+        awaitTask(DBHelper::deleteLogbook(QStringLiteral("42")));
+        widget = freshDashboard();
+        QVERIFY(widget && widget->isOffline());
+        QVERIFY(!widget->offlineNotice());
+        for (const char *id : {"41", "43"})
+            awaitTask(DBHelper::deleteLogbook(QString::fromLatin1(id)));
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
+        layout()->setIndicatorMode(false);
     }
 
     // The synchronisation opens at the stored progress; without internet it is refused.

@@ -152,6 +152,25 @@ private slots:
         QCOMPARE(home->menuDrawer()->selectedMenu(), 1);
     }
 
+    // The session values were read at start-up: the login and the home frame
+    // read none again, and the login's values are written in a few jobs.
+    void theLoginWorksFromTheSessionValuesInMemory()
+    {
+        const TulvoLocalStorage::JobCounts before = TulvoLocalStorage::jobCounts();
+        QVERIFY(_program->logIn("demo", "demo1234"));
+        QTRY_VERIFY(_program->home()->menuDrawer()->isUserDataRead());
+        const TulvoLocalStorage::JobCounts after = TulvoLocalStorage::jobCounts();
+        QCOMPARE(after.reads, before.reads);
+        // the cleared token, the login answer's values, the session flags
+        QCOMPARE(after.writes - before.writes, 3);
+
+        // A program started again finds the session the login stored.
+        TulvoLocalStorage::forgetMemory();
+        QCOMPARE(ProgramUnderTest::stored("authenticated"), QStringLiteral("true"));
+        QCOMPARE(ProgramUnderTest::stored("appFirstName"), QStringLiteral("Dana"));
+        QCOMPARE(TulvoLocalStorage::jobCounts().reads, after.reads + 1);
+    }
+
     void failedLoginShowsItsMessage_data()
     {
         QTest::addColumn<QString>("userName");
