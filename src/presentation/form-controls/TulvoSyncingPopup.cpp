@@ -170,7 +170,12 @@ QCoro::Task<> TulvoSyncingPopup::_syncLogbook(qint64 syncStatus, QString logBook
                         .arg(QLatin1String(chain[size_t(row)].name), logBookID);
         else {
             syncsupport::AcceptedUploads::add(acceptedKey);
-            co_await syncsupport::retryLocalWrite([sync, next, logBookID] { return storeChainUploadProgress(sync, next, logBookID); });
+            // Named, not a temporary of the awaited expression: GCC 12 destroys
+            // such temporaries twice, which released `sync` once too often.
+            const std::function<QCoro::Task<>()> writeProgress = [sync, next, logBookID] {
+                return storeChainUploadProgress(sync, next, logBookID);
+            };
+            co_await syncsupport::retryLocalWrite(writeProgress);
             syncsupport::AcceptedUploads::remove(acceptedKey);
             recorded = true;
         }

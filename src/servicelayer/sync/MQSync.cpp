@@ -29,8 +29,11 @@ QCoro::Task<bool> MQSync::callMQAPI(qint64 logBookID, qint64 maintenanceQualific
     const QList<qint64> sent = m_attachments.embedded();
     syncsupport::AcceptedUploads::add(acceptedKey, sent);
     try {
-        co_await syncsupport::retryLocalWrite(
-            [&]() { return DBHelper::deleteMQ(logBookID, maintenanceQualificationID, sent); });
+        // Named, not a temporary of the awaited expression (GCC 12 destroys those twice).
+        const std::function<QCoro::Task<>()> removeLocally = [&]() {
+            return DBHelper::deleteMQ(logBookID, maintenanceQualificationID, sent);
+        };
+        co_await syncsupport::retryLocalWrite(removeLocally);
         syncsupport::AcceptedUploads::remove(acceptedKey);
     } catch (...) {
         Errorlog::capture(QStringLiteral("MQSync"), QStringLiteral("callMQAPI"), QStringLiteral("mqsync"),

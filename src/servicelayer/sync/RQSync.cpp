@@ -28,8 +28,11 @@ QCoro::Task<bool> RQSync::callRQAPI(qint64 logBookID, qint64 repairQualification
     const QList<qint64> sent = m_attachments.embedded();
     syncsupport::AcceptedUploads::add(acceptedKey, sent);
     try {
-        co_await syncsupport::retryLocalWrite(
-            [&]() { return DBHelper::deleteRQ(logBookID, repairQualificationID, sent); });
+        // Named, not a temporary of the awaited expression (GCC 12 destroys those twice).
+        const std::function<QCoro::Task<>()> removeLocally = [&]() {
+            return DBHelper::deleteRQ(logBookID, repairQualificationID, sent);
+        };
+        co_await syncsupport::retryLocalWrite(removeLocally);
         syncsupport::AcceptedUploads::remove(acceptedKey);
     } catch (...) {
         Errorlog::capture(QStringLiteral("RQSync"), QStringLiteral("callRQAPI"), QStringLiteral("rqsync"),

@@ -309,7 +309,7 @@ private slots:
         QTRY_COMPARE(ProgramUnderTest::stored("language"), QStringLiteral("fr"));
         QCOMPARE(Localisation::instance().currentLocale(), QStringLiteral("fr"));
         QCOMPARE(menu->flagPicture(), QStringLiteral(":/assets/images/factory/frlogo.svg"));
-        QCOMPARE(menu->tile(NavigationModel::Dashboard)->toolTip(), qtTrId("LBLDashboard"));
+        QTRY_COMPARE(menu->tile(NavigationModel::Dashboard)->toolTip(), qtTrId("LBLDashboard"));
         QCOMPARE(MenuDrawer::languageNameOf(QStringLiteral("xx")), QString());
         QCOMPARE(MenuDrawer::languageCodeOf(QStringLiteral("Espanol")), QStringLiteral("es"));
     }
