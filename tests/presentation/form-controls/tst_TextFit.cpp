@@ -7,48 +7,13 @@
 #include "presentation/form-controls/TulvoStepper.h"
 #include "presentation/localisation/Localisation.h"
 
+#include "support/WordBreaks.h"
+
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
 using Button = BottomNavigationBarWidget::Button;
-
-namespace {
-
-// The title as the words and soft-hyphen parts it may be broken into.
-void verifyBrokenOnlyBetweenWords(const QString &title, const QStringList &lines)
-{
-    const QString clean = QString(title).remove(QChar(0x00AD));
-    // Where a line may end: before a space, at a soft hyphen, at the end.
-    QList<int> breaks;
-    int at = 0;
-    for (const QChar c : title) {
-        if (c == QChar(0x00AD))
-            breaks << at;
-        else {
-            if (c == QLatin1Char(' '))
-                breaks << at;
-            ++at;
-        }
-    }
-    breaks << int(clean.size());
-    int pos = 0;
-    for (QString line : lines) {
-        const QString message = QStringLiteral("\"%1\" drawn as \"%2\"").arg(clean, lines.join(QLatin1Char('|')));
-        QVERIFY2(!line.endsWith(QChar(0x2026)), qPrintable(message));
-        // A hyphen that is no part of the title marks a soft-hyphen break.
-        if (line.endsWith(QLatin1Char('-')) && clean.mid(pos, line.size()) != line)
-            line.chop(1);
-        QVERIFY2(clean.mid(pos).startsWith(line), qPrintable(message));
-        pos += int(line.size());
-        QVERIFY2(breaks.contains(pos), qPrintable(message));
-        while (pos < clean.size() && clean.at(pos) == QLatin1Char(' '))
-            ++pos;
-    }
-    QCOMPARE(pos, int(clean.size()));
-}
-
-} // namespace
 
 class tst_TextFit : public QObject {
     Q_OBJECT

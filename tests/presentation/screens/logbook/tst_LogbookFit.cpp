@@ -25,7 +25,9 @@
 #include "repository/LogBookRepo.h"
 
 #include "support/AwaitTask.h"
+#include "support/LogbookSamples.h"
 #include "support/ProgramUnderTest.h"
+#include "support/WordBreaks.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,37 +90,6 @@ void verifyActionsInSight(QScrollArea *body, QWidget *gridWidget, const QList<Gr
     QVERIFY2(inSight(body, grid, QRect(QPoint(), grid->size()), &why), qPrintable(why));
 }
 
-// The title as drawn breaks only before a space or at a soft hyphen.
-void verifyBrokenOnlyBetweenWords(const QString &title, const QStringList &lines)
-{
-    const QString clean = QString(title).remove(QChar(0x00AD));
-    QList<int> breaks;
-    int at = 0;
-    for (const QChar c : title) {
-        if (c == QChar(0x00AD)) {
-            breaks << at;
-            continue;
-        }
-        if (c == QLatin1Char(' '))
-            breaks << at;
-        ++at;
-    }
-    breaks << int(clean.size());
-    const QString message = QStringLiteral("\"%1\" drawn as \"%2\"").arg(clean, lines.join(QLatin1Char('|')));
-    int pos = 0;
-    for (QString line : lines) {
-        QVERIFY2(!line.endsWith(QChar(0x2026)), qPrintable(message));
-        if (line.endsWith(QLatin1Char('-')) && clean.mid(pos, line.size()) != line)
-            line.chop(1);
-        QVERIFY2(clean.mid(pos).startsWith(line), qPrintable(message));
-        pos += int(line.size());
-        QVERIFY2(breaks.contains(pos), qPrintable(message));
-        while (pos < clean.size() && clean.at(pos) == QLatin1Char(' '))
-            ++pos;
-    }
-    QVERIFY2(pos == clean.size(), qPrintable(message));
-}
-
 } // namespace
 
 class tst_LogbookFit : public QObject {
@@ -178,30 +149,7 @@ private slots:
         QVERIFY(_program->logIn());
 
         // A logbook with a range and two accessories to view.
-        LogbookFormValues values;
-        values.serialNumber = QStringLiteral("SN-1");
-        values.companyName = QStringLiteral("Example Labs");
-        values.companyEmailId = QStringLiteral("qa@example.test");
-        values.operatingInstructionsManagedby = QStringLiteral("Lab lead");
-        values.dateofInstallation = QStringLiteral("05-03-2024");
-        values.manufacturer = QStringLiteral("Demo Scales Ltd");
-        values.manufacturerID = 1;
-        values.equipmentType = QStringLiteral("Analytical balance");
-        values.model = QStringLiteral("Analytical balance DX-200");
-        values.language = QStringLiteral("en");
-        Range range;
-        range.maxWeight = QStringLiteral("220 g");
-        range.readOutWeight = QStringLiteral("0.1 mg");
-        range.verificationValue = QStringLiteral("1 mg");
-        range.minWeight = QStringLiteral("10 mg");
-        range.isDefault = false;
-        range.isSelected = false;
-        values.ranges = {range};
-        Accessories printer;
-        printer.accessoryName = QStringLiteral("Printer, thermal");
-        Accessories shield;
-        shield.accessoryName = QStringLiteral("Draft shield");
-        values.accessories = {printer, shield};
+        LogbookFormValues values = sampleLogbookValues(QStringLiteral("en"));
         const Json request = LogbookRequest::createRequest(values);
         const std::optional<NewLogbook> created = LogbookRequest::createdLogbook(
             awaitTask(LogBookRepo().createLogBook(request)), request, 0, QString(), QStringLiteral("Dana Demo"));

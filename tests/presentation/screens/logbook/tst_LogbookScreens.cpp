@@ -28,6 +28,7 @@
 #include "repository/RepositoryTestServer.h"
 #include "servicelayer/data/OfflineStoreFixture.h"
 #include "support/AwaitTask.h"
+#include "support/LogbookSamples.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -315,31 +316,8 @@ private slots:
 
     void viewShowsTheStartDataOnlineAndOffline()
     {
-        LogbookFormValues values;
-        values.serialNumber = QStringLiteral("SN-1");
-        values.companyName = QStringLiteral("Example Labs");
-        values.companyEmailId = QStringLiteral("qa@example.test");
-        values.operatingInstructionsManagedby = QStringLiteral("Lab lead");
-        values.dateofInstallation = QStringLiteral("05-03-2024");
-        values.manufacturer = QStringLiteral("Demo Scales Ltd");
-        values.manufacturerID = 1;
-        values.equipmentType = QStringLiteral("Analytical balance");
-        values.model = QStringLiteral("Analytical balance DX-200");
-        values.language = QStringLiteral("de");
+        LogbookFormValues values = sampleLogbookValues(QStringLiteral("de"));
         values.verified = true;
-        Range r;
-        r.maxWeight = QStringLiteral("220 g");
-        r.readOutWeight = QStringLiteral("0.1 mg");
-        r.verificationValue = QStringLiteral("1 mg");
-        r.minWeight = QStringLiteral("10 mg");
-        r.isDefault = false;
-        r.isSelected = false;
-        values.ranges = {r};
-        Accessories printer;
-        printer.accessoryName = QStringLiteral("Printer, thermal");
-        Accessories shield;
-        shield.accessoryName = QStringLiteral("Draft shield");
-        values.accessories = {printer, shield};
         const Json request = LogbookRequest::createRequest(values);
         const std::optional<NewLogbook> created = LogbookRequest::createdLogbook(
             awaitTask(LogBookRepo().createLogBook(request)), request, 0, QString(), QStringLiteral("Dana Demo"));
