@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(column()->languageMark(), QStringLiteral("de"));
         QCOMPARE(column()->cardText(0), QStringLiteral("LB-%1").arg(id.toInt(), 5, 10, QLatin1Char('0')));
         QCOMPARE(column()->cardText(1), QStringLiteral("Example Labs"));
-        QVERIFY(column()->stepper()->isFirstStepContentShown());
+        QTRY_VERIFY(column()->stepper()->isFirstStepContentShown()); // it opens with an animation
         // The reload was a one-off request.
         QTRY_VERIFY(!progress()->reloadStepper());
         screenshot(QStringLiteral("progress-dq"));
