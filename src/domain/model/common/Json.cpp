@@ -83,3 +83,9 @@ std::optional<Json> tryParse(std::string_view text)
 }
 
 } // namespace json
+
+template class nlohmann::basic_json<nlohmann::ordered_map>;
+template class nlohmann::detail::iter_impl<const Json>;
+template class nlohmann::detail::serializer<Json>;
+template class nlohmann::detail::lexer<Json, nlohmann::detail::iterator_input_adapter<const char *>>;
+template class nlohmann::detail::parser<Json, nlohmann::detail::iterator_input_adapter<const char *>>;

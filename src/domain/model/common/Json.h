@@ -60,3 +60,12 @@ inline QString dump(const Json &j) { return QString::fromStdString(j.dump()); }
 inline QByteArray dumpBytes(const Json &j) { return QByteArray::fromStdString(j.dump()); }
 
 } // namespace json
+
+// The record JSON type and the parts of it every object uses are compiled
+// once, in Json.cpp; other objects only refer to them. Instantiating them in
+// every object took about a quarter of each object's compile time.
+extern template class nlohmann::basic_json<nlohmann::ordered_map>;
+extern template class nlohmann::detail::iter_impl<const Json>;
+extern template class nlohmann::detail::serializer<Json>;
+extern template class nlohmann::detail::lexer<Json, nlohmann::detail::iterator_input_adapter<const char *>>;
+extern template class nlohmann::detail::parser<Json, nlohmann::detail::iterator_input_adapter<const char *>>;
