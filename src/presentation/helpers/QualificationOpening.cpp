@@ -1,118 +1,40 @@
 #include "presentation/helpers/QualificationOpening.h"
 
 #include <array>
-#include <vector>
 
 namespace {
 
 using Q = ChainQualification;
 
-// The values a step route of the chain carries.
-struct StepValues {
-    qint64 id = 0;
-    bool isReadOnly = false;
-    bool isCompleted = false;
-    bool isSavedDraft = false;
-    qint64 stepNo = 0;
-    bool isRCSkipped = false;
-};
-
-// Fills any of the chain's step records: each names its identifier and
-// completed flag after its qualification; the report's second step has no
-// read-only flag and only the QR records carry isRCSkipped.
-template <class Args>
-void fill(Args &r, const StepValues &v)
+// The chain's qualifications in the step-route table.
+Qualification tableQualification(Q qualification)
 {
-    if constexpr (requires { r.dqID; }) {
-        r.dqID = v.id;
-        r.isDQCompleted = v.isCompleted;
-    } else if constexpr (requires { r.iqID; }) {
-        r.iqID = v.id;
-        r.isIQCompleted = v.isCompleted;
-    } else if constexpr (requires { r.oqID; }) {
-        r.oqID = v.id;
-        r.isOQCompleted = v.isCompleted;
-    } else if constexpr (requires { r.pqID; }) {
-        r.pqID = v.id;
-        r.isPQCompleted = v.isCompleted;
-    } else if constexpr (requires { r.rcID; }) {
-        r.rcID = v.id;
-        r.isRCCompleted = v.isCompleted;
-    } else {
-        r.qrID = v.id;
-        r.isQRCompleted = v.isCompleted;
-    }
-    if constexpr (requires { r.isReadOnly; })
-        r.isReadOnly = v.isReadOnly;
-    if constexpr (requires { r.isRCSkipped; })
-        r.isRCSkipped = v.isRCSkipped;
-    r.isSavedDraft = v.isSavedDraft;
-    r.stepNo = v.stepNo;
-}
-
-using Builder = PageRouteInfo (*)(const StepValues &);
-
-template <class Route>
-PageRouteInfo build(const StepValues &values)
-{
-    typename Route::Args args;
-    fill(args, values);
-    return Route(std::move(args));
-}
-
-// The routes of X's steps, step 1 first.
-const std::vector<Builder> &stepRoutes(Q qualification)
-{
-    static const std::vector<Builder> dq{
-        build<DQDescriptionStep1Route>,      build<DQBalanceWeighingSystemStep2Route>,
-        build<DQDocumentationStep3Route>,    build<DQServicePerformanceStep4Route>,
-        build<DQDecisonForBalanceStep5Route>, build<DQAcceptanceStep6Route>,
-    };
-    static const std::vector<Builder> iq{
-        build<IQVisualCheckStep1Route>,         build<IQPlaceOfInstallationStep2Route>,
-        build<IQHardwareInstallationStep3Route>, build<IQEquipmentSettingsStep4Route>,
-        build<IQInitialCleaningStep5Route>,     build<IQWorkInstructionsStep6Route>,
-        build<IQGenericRiskAnalysisStep7Route>, build<IQDeviationsStep8Route>,
-        build<IQAssessmentOfDeviationStep9Route>, build<IQFinalReportStep10Route>,
-        build<IQSignatureIdentificationStep11Route>,
-    };
-    static const std::vector<Builder> oq{
-        build<OQTestBasicFunctionStep1Route>,  build<OQAdjustmentStep2Route>,
-        build<OQMetrologicalTestStep3Route>,   build<OQTestProtocolStep4Route>,
-        build<OQErrorMeassageStep5Route>,      build<OQBridfingOfUserStep6Route>,
-        build<OQDeviationStep7Route>,          build<OQAssessmentOfDeviationsStep8Route>,
-        build<OQFinalReportStep9Route>,        build<OQSignatureIdentificationStep10Route>,
-    };
-    static const std::vector<Builder> pq{build<PQBasicFunctionsStep1Route>, build<PQAcceptanceStep2Route>};
-    static const std::vector<Builder> rc{build<RCRoutineChecksByUserStep1Route>, build<RCAcceptanceStep2Route>};
-    static const std::vector<Builder> qr{build<QREquipmentqualificationStep1Route>,
-                                         build<QualificationReportStep2Route>};
     switch (qualification) {
     case Q::DQ:
-        return dq;
+        return Qualification::DQ;
     case Q::IQ:
-        return iq;
+        return Qualification::IQ;
     case Q::OQ:
-        return oq;
+        return Qualification::OQ;
     case Q::PQ:
-        return pq;
+        return Qualification::PQ;
     case Q::RC:
-        return rc;
+        return Qualification::RC;
     case Q::QR:
         break;
     }
-    return qr;
+    return Qualification::QR;
 }
 
-PageRouteInfo stepRoute(Q qualification, qint64 step, const StepValues &values)
+PageRouteInfo openingRoute(Q qualification, qint64 step, const StepRouteValues &values)
 {
-    return stepRoutes(qualification).at(std::size_t(step - 1))(values);
+    return ::stepRoute(tableQualification(qualification), int(step), values);
 }
 
 // Step 1 from its beginning: editable, not completed, no draft, step number 1.
 PageRouteInfo stepOneNew(Q qualification, qint64 id, bool isRCSkipped)
 {
-    return stepRoute(qualification, 1, {.id = id, .stepNo = 1, .isRCSkipped = isRCSkipped});
+    return openingRoute(qualification, 1, {.qualificationID = id, .stepNo = 1, .isRCSkipped = isRCSkipped});
 }
 
 // The step number a completed qualification is shown with, read-only, at step 1.
@@ -133,9 +55,10 @@ qint64 readOnlyStepNo(Q qualification)
 PageRouteInfo completedRoute(Q qualification, qint64 id)
 {
     if (qualification == Q::QR)
-        return build<QualificationReportStep2Route>({.id = id, .isCompleted = true, .stepNo = 2});
-    return stepRoute(qualification, 1,
-                     {.id = id, .isReadOnly = true, .isCompleted = true, .stepNo = readOnlyStepNo(qualification)});
+        return openingRoute(qualification, 2, {.qualificationID = id, .isCompleted = true, .stepNo = 2});
+    return openingRoute(qualification, 1,
+                        {.qualificationID = id, .isReadOnly = true, .isCompleted = true,
+                         .stepNo = readOnlyStepNo(qualification)});
 }
 
 std::optional<PageRouteInfo> resumedRoute(Q qualification, const QualificationStatus &entry,
@@ -151,11 +74,12 @@ std::optional<PageRouteInfo> resumedRoute(Q qualification, const QualificationSt
     if (entry.isSavedDraft == false && step && *step != 0)
         *step += 1;
     if (step && *step >= 1 && *step <= qualificationStepCount(qualification))
-        return stepRoute(qualification, *step,
-                         {.id = id, .isSavedDraft = isSavedDraft, .stepNo = *step, .isRCSkipped = isRCSkipped});
+        return openingRoute(qualification, *step,
+                            {.qualificationID = id, .isSavedDraft = isSavedDraft, .stepNo = *step,
+                             .isRCSkipped = isRCSkipped});
     if (qualification == Q::IQ || qualification == Q::OQ)
-        return stepRoute(qualification, 1,
-                         {.id = id, .isSavedDraft = isSavedDraft, .stepNo = step.value_or(0)});
+        return openingRoute(qualification, 1,
+                            {.qualificationID = id, .isSavedDraft = isSavedDraft, .stepNo = step.value_or(0)});
     return stepOneNew(qualification, id, isRCSkipped);
 }
 
@@ -193,7 +117,7 @@ std::optional<ChainQualification> chainQualificationFromCode(const QString &code
 
 int qualificationStepCount(ChainQualification qualification)
 {
-    return int(stepRoutes(qualification).size());
+    return stepCount(tableQualification(qualification));
 }
 
 void copyFreshStatus(QualificationStatus &entry, const QualificationStatus &fresh)

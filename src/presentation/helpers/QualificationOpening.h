@@ -22,7 +22,7 @@
 // The QR routes carry the column's isRCSkipped, except the completed report.
 
 #include "domain/model/dashboard/QualificationStatus.h"
-#include "presentation/routes/AppRoutes.h"
+#include "presentation/helpers/StepRouteTable.h"
 
 #include <QString>
 #include <optional>

@@ -33,11 +33,11 @@ StepRouteValues StepRules::back(const StepRouteValues &route, const SavedLaterMe
 
 StepRouteValues StepRules::afterSave(const StepRouteValues &route, int nextStepNumber)
 {
-    return {.qualificationID = route.qualificationID,
-            .isReadOnly = false,
-            .isCompleted = route.isCompleted,
-            .isSavedDraft = false,
-            .stepNo = nextStepNumber};
+    StepRouteValues values = route;
+    values.isReadOnly = false;
+    values.isSavedDraft = false;
+    values.stepNo = nextStepNumber;
+    return values;
 }
 
 QList<StepperState> StepRules::stepperStates(int stepCount, qint64 stepNo, bool isCompleted)

@@ -12,13 +12,17 @@
 #include <QString>
 #include <QtGlobal>
 
-// The five values of every step route (dqID / iqID ..., isDQCompleted ...).
+// The values of every step route (dqID / iqID ..., isDQCompleted ...); a
+// route's record carries those its qualification names (only MQ and RQ carry
+// the number, only the QR routes isRCSkipped).
 struct StepRouteValues {
     qint64 qualificationID = 0;  // 0 while the qualification has none
     bool isReadOnly = false;
     bool isCompleted = false;
     bool isSavedDraft = false;
     qint64 stepNo = 0;  // the step the qualification stands at (its draft's step when isSavedDraft)
+    QString qualificationNo;   // mqNo, rqNo: the running number of a maintenance or repair qualification
+    bool isRCSkipped = false;  // the routine checks ended in their first step (QR)
 
     friend bool operator==(const StepRouteValues &, const StepRouteValues &) = default;
 };
@@ -82,7 +86,8 @@ public:
     static StepRouteValues back(const StepRouteValues &route, const SavedLaterMemory &memory);
 
     // After a save and next that went through: the next step, editable, no
-    // draft, standing at that step.
+    // draft, standing at that step. Like Next and Back it keeps the route's
+    // identifier, completed flag, number and isRCSkipped.
     static StepRouteValues afterSave(const StepRouteValues &route, int nextStepNumber);
 
     // The states of a qualification's steps in its stepper: every step

@@ -5,7 +5,14 @@
 // in declared order and every field has a default (identifiers and stepNo 0,
 // texts empty, flags false, key, commonValues and logId absent).
 
+#include "presentation/helpers/StepRules.h"
 #include "presentation/routes/PageRouteInfo.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <type_traits>
+#include <variant>
 
 // ---- argument records ----------------------------------------------------
 
@@ -31,295 +38,196 @@ struct LogBookViewRouteArgs {
     }
 };
 
+// ---- step routes ------------------------------------------------------------
+//
+// Every step route carries the step values of StepRouteValues (and key; MQ
+// step 1 also commonValues). A qualification's layout says under which names
+// and in which order its records list them; a record carries only the values
+// its layout names.
+
+// A field of a step route's record.
+enum class StepArg { Key, ID, Number, ReadOnly, Completed, SavedDraft, StepNo, RCSkipped, CommonValues };
+
+struct StepArgsLayout {
+    const char *idName = "";         // "dqID"
+    const char *completedName = "";  // "isDQCompleted"
+    const char *numberName = "";     // "mqNo", "rqNo"
+    std::array<StepArg, 9> order{};
+    std::size_t count = 0;
+
+    constexpr StepArgsLayout(const char *id, const char *completed, std::initializer_list<StepArg> fields,
+                             const char *number = "")
+        : idName(id), completedName(completed), numberName(number), count(fields.size())
+    {
+        std::copy(fields.begin(), fields.end(), order.begin());
+    }
+
+    constexpr bool carries(StepArg field) const
+    {
+        return std::find(order.begin(), order.begin() + count, field) != order.begin() + count;
+    }
+};
+
+namespace steparglayouts {
+
+using enum StepArg;
+
+// key, the identifier, isReadOnly, the completed flag, isSavedDraft, stepNo.
+inline constexpr StepArgsLayout dq{"dqID", "isDQCompleted", {Key, ID, ReadOnly, Completed, SavedDraft, StepNo}};
 // DQ step 1 lists stepNo directly after the identifier.
-struct DQDescriptionStep1RouteArgs {
-    static constexpr auto className = FixedString("DQDescriptionStep1RouteArgs");
-    std::optional<QString> key;
-    qint64 dqID = 0;
-    qint64 stepNo = 0;
-    bool isReadOnly = false;
-    bool isDQCompleted = false;
-    bool isSavedDraft = false;
-    template <class V> void fields(V &v) const
-    {
-        v("key", key);
-        v("dqID", dqID);
-        v("stepNo", stepNo);
-        v("isReadOnly", isReadOnly);
-        v("isDQCompleted", isDQCompleted);
-        v("isSavedDraft", isSavedDraft);
-    }
-};
-
-template <FixedString ClassName>
-struct DQStepRouteArgsT {
-    static constexpr auto className = ClassName;
-    std::optional<QString> key;
-    qint64 dqID = 0;
-    bool isReadOnly = false;
-    bool isDQCompleted = false;
-    bool isSavedDraft = false;
-    qint64 stepNo = 0;
-    template <class V> void fields(V &v) const
-    {
-        v("key", key);
-        v("dqID", dqID);
-        v("isReadOnly", isReadOnly);
-        v("isDQCompleted", isDQCompleted);
-        v("isSavedDraft", isSavedDraft);
-        v("stepNo", stepNo);
-    }
-};
-
+inline constexpr StepArgsLayout dqStep1{"dqID", "isDQCompleted", {Key, ID, StepNo, ReadOnly, Completed, SavedDraft}};
 // DQ step 6 lists isSavedDraft before the completed flag.
-struct DQAcceptanceStep6RouteArgs {
-    static constexpr auto className = FixedString("DQAcceptanceStep6RouteArgs");
-    std::optional<QString> key;
-    qint64 dqID = 0;
-    bool isReadOnly = false;
-    bool isSavedDraft = false;
-    bool isDQCompleted = false;
-    qint64 stepNo = 0;
-    template <class V> void fields(V &v) const
-    {
-        v("key", key);
-        v("dqID", dqID);
-        v("isReadOnly", isReadOnly);
-        v("isSavedDraft", isSavedDraft);
-        v("isDQCompleted", isDQCompleted);
-        v("stepNo", stepNo);
-    }
-};
-
-template <FixedString ClassName>
-struct IQStepRouteArgsT {
-    static constexpr auto className = ClassName;
-    std::optional<QString> key;
-    qint64 iqID = 0;
-    bool isReadOnly = false;
-    bool isIQCompleted = false;
-    bool isSavedDraft = false;
-    qint64 stepNo = 0;
-    template <class V> void fields(V &v) const
-    {
-        v("key", key);
-        v("iqID", iqID);
-        v("isReadOnly", isReadOnly);
-        v("isIQCompleted", isIQCompleted);
-        v("isSavedDraft", isSavedDraft);
-        v("stepNo", stepNo);
-    }
-};
-
-template <FixedString ClassName>
-struct OQStepRouteArgsT {
-    static constexpr auto className = ClassName;
-    std::optional<QString> key;
-    qint64 oqID = 0;
-    bool isReadOnly = false;
-    bool isOQCompleted = false;
-    bool isSavedDraft = false;
-    qint64 stepNo = 0;
-    template <class V> void fields(V &v) const
-    {
-        v("key", key);
-        v("oqID", oqID);
-        v("isReadOnly", isReadOnly);
-        v("isOQCompleted", isOQCompleted);
-        v("isSavedDraft", isSavedDraft);
-        v("stepNo", stepNo);
-    }
-};
-
-template <FixedString ClassName>
-struct PQStepRouteArgsT {
-    static constexpr auto className = ClassName;
-    std::optional<QString> key;
-    qint64 pqID = 0;
-    bool isReadOnly = false;
-    bool isPQCompleted = false;
-    bool isSavedDraft = false;
-    qint64 stepNo = 0;
-    template <class V> void fields(V &v) const
-    {
-        v("key", key);
-        v("pqID", pqID);
-        v("isReadOnly", isReadOnly);
-        v("isPQCompleted", isPQCompleted);
-        v("isSavedDraft", isSavedDraft);
-        v("stepNo", stepNo);
-    }
-};
-
-template <FixedString ClassName>
-struct RCStepRouteArgsT {
-    static constexpr auto className = ClassName;
-    std::optional<QString> key;
-    qint64 rcID = 0;
-    bool isReadOnly = false;
-    bool isRCCompleted = false;
-    bool isSavedDraft = false;
-    qint64 stepNo = 0;
-    template <class V> void fields(V &v) const
-    {
-        v("key", key);
-        v("rcID", rcID);
-        v("isReadOnly", isReadOnly);
-        v("isRCCompleted", isRCCompleted);
-        v("isSavedDraft", isSavedDraft);
-        v("stepNo", stepNo);
-    }
-};
-
-struct QREquipmentqualificationStep1RouteArgs {
-    static constexpr auto className = FixedString("QREquipmentqualificationStep1RouteArgs");
-    std::optional<QString> key;
-    qint64 qrID = 0;
-    bool isReadOnly = false;
-    bool isQRCompleted = false;
-    bool isSavedDraft = false;
-    qint64 stepNo = 0;
-    bool isRCSkipped = false;
-    template <class V> void fields(V &v) const
-    {
-        v("key", key);
-        v("qrID", qrID);
-        v("isReadOnly", isReadOnly);
-        v("isQRCompleted", isQRCompleted);
-        v("isSavedDraft", isSavedDraft);
-        v("stepNo", stepNo);
-        v("isRCSkipped", isRCSkipped);
-    }
-};
-
+inline constexpr StepArgsLayout dqStep6{"dqID", "isDQCompleted", {Key, ID, ReadOnly, SavedDraft, Completed, StepNo}};
+inline constexpr StepArgsLayout iq{"iqID", "isIQCompleted", {Key, ID, ReadOnly, Completed, SavedDraft, StepNo}};
+inline constexpr StepArgsLayout oq{"oqID", "isOQCompleted", {Key, ID, ReadOnly, Completed, SavedDraft, StepNo}};
+inline constexpr StepArgsLayout pq{"pqID", "isPQCompleted", {Key, ID, ReadOnly, Completed, SavedDraft, StepNo}};
+inline constexpr StepArgsLayout rc{"rcID", "isRCCompleted", {Key, ID, ReadOnly, Completed, SavedDraft, StepNo}};
+inline constexpr StepArgsLayout qrStep1{"qrID", "isQRCompleted",
+                                        {Key, ID, ReadOnly, Completed, SavedDraft, StepNo, RCSkipped}};
 // The report's second step is never read-only on its own.
-struct QualificationReportStep2RouteArgs {
-    static constexpr auto className = FixedString("QualificationReportStep2RouteArgs");
-    std::optional<QString> key;
-    qint64 qrID = 0;
-    qint64 stepNo = 0;
-    bool isQRCompleted = false;
-    bool isSavedDraft = false;
-    bool isRCSkipped = false;
-    template <class V> void fields(V &v) const
-    {
-        v("key", key);
-        v("qrID", qrID);
-        v("stepNo", stepNo);
-        v("isQRCompleted", isQRCompleted);
-        v("isSavedDraft", isSavedDraft);
-        v("isRCSkipped", isRCSkipped);
-    }
-};
+inline constexpr StepArgsLayout qrStep2{"qrID", "isQRCompleted", {Key, ID, StepNo, Completed, SavedDraft, RCSkipped}};
+// The logbook's common values, given when the list starts a new MQ.
+inline constexpr StepArgsLayout mqStep1{
+    "mqID", "isMQCompleted", {Key, ID, Number, ReadOnly, Completed, SavedDraft, StepNo, CommonValues}, "mqNo"};
+inline constexpr StepArgsLayout mq{"mqID", "isMQCompleted", {Key, ID, Number, ReadOnly, Completed, SavedDraft, StepNo},
+                                   "mqNo"};
+inline constexpr StepArgsLayout rq{"rqID", "isRQCompleted", {Key, ID, Number, ReadOnly, Completed, SavedDraft, StepNo},
+                                   "rqNo"};
 
-struct MQServiceProviderStep1RouteArgs {
-    static constexpr auto className = FixedString("MQServiceProviderStep1RouteArgs");
-    std::optional<QString> key;
-    qint64 mqID = 0;
-    QString mqNo;
-    bool isReadOnly = false;
-    bool isMQCompleted = false;
-    bool isSavedDraft = false;
-    qint64 stepNo = 0;
-    // The logbook's common values, given when the list starts a new MQ.
-    std::optional<CommonValues> commonValues;
-    template <class V> void fields(V &v) const
-    {
-        v("key", key);
-        v("mqID", mqID);
-        v("mqNo", mqNo);
-        v("isReadOnly", isReadOnly);
-        v("isMQCompleted", isMQCompleted);
-        v("isSavedDraft", isSavedDraft);
-        v("stepNo", stepNo);
-        v("commonValues", commonValues);
-    }
-};
+} // namespace steparglayouts
 
-template <FixedString ClassName>
-struct MQStepRouteArgsT {
+// The record of a step route: `DQDocumentationStep3RouteArgs{.values = {.qualificationID = 7, .stepNo = 3}}`.
+template <FixedString ClassName, const StepArgsLayout &Layout>
+struct StepRouteArgs {
     static constexpr auto className = ClassName;
+    static constexpr const StepArgsLayout &layout = Layout;
+    static constexpr bool hasCommonValues = Layout.carries(StepArg::CommonValues);
+
     std::optional<QString> key;
-    qint64 mqID = 0;
-    QString mqNo;
-    bool isReadOnly = false;
-    bool isMQCompleted = false;
-    bool isSavedDraft = false;
-    qint64 stepNo = 0;
+    StepRouteValues values;
+    [[no_unique_address]] std::conditional_t<hasCommonValues, std::optional<CommonValues>, std::monostate>
+        commonValues{};
+
+    // The values as this record carries them: those its layout does not name
+    // keep their defaults.
+    static StepRouteValues carried(StepRouteValues v)
+    {
+        if (!Layout.carries(StepArg::ReadOnly))
+            v.isReadOnly = false;
+        if (!Layout.carries(StepArg::Number))
+            v.qualificationNo.clear();
+        if (!Layout.carries(StepArg::RCSkipped))
+            v.isRCSkipped = false;
+        return v;
+    }
+
     template <class V> void fields(V &v) const
     {
-        v("key", key);
-        v("mqID", mqID);
-        v("mqNo", mqNo);
-        v("isReadOnly", isReadOnly);
-        v("isMQCompleted", isMQCompleted);
-        v("isSavedDraft", isSavedDraft);
-        v("stepNo", stepNo);
+        for (std::size_t i = 0; i < Layout.count; ++i) {
+            switch (Layout.order[i]) {
+            case StepArg::Key:
+                v("key", key);
+                break;
+            case StepArg::ID:
+                v(Layout.idName, values.qualificationID);
+                break;
+            case StepArg::Number:
+                v(Layout.numberName, values.qualificationNo);
+                break;
+            case StepArg::ReadOnly:
+                v("isReadOnly", values.isReadOnly);
+                break;
+            case StepArg::Completed:
+                v(Layout.completedName, values.isCompleted);
+                break;
+            case StepArg::SavedDraft:
+                v("isSavedDraft", values.isSavedDraft);
+                break;
+            case StepArg::StepNo:
+                v("stepNo", values.stepNo);
+                break;
+            case StepArg::RCSkipped:
+                v("isRCSkipped", values.isRCSkipped);
+                break;
+            case StepArg::CommonValues:
+                if constexpr (hasCommonValues)
+                    v("commonValues", commonValues);
+                break;
+            }
+        }
     }
 };
 
-template <FixedString ClassName>
-struct RQStepRouteArgsT {
-    static constexpr auto className = ClassName;
-    std::optional<QString> key;
-    qint64 rqID = 0;
-    QString rqNo;
-    bool isReadOnly = false;
-    bool isRQCompleted = false;
-    bool isSavedDraft = false;
-    qint64 stepNo = 0;
-    template <class V> void fields(V &v) const
-    {
-        v("key", key);
-        v("rqID", rqID);
-        v("rqNo", rqNo);
-        v("isReadOnly", isReadOnly);
-        v("isRQCompleted", isRQCompleted);
-        v("isSavedDraft", isSavedDraft);
-        v("stepNo", stepNo);
-    }
-};
+using DQDescriptionStep1RouteArgs = StepRouteArgs<"DQDescriptionStep1RouteArgs", steparglayouts::dqStep1>;
+using DQBalanceWeighingSystemStep2RouteArgs =
+    StepRouteArgs<"DQBalanceWeighingSystemStep2RouteArgs", steparglayouts::dq>;
+using DQDocumentationStep3RouteArgs = StepRouteArgs<"DQDocumentationStep3RouteArgs", steparglayouts::dq>;
+using DQServicePerformanceStep4RouteArgs = StepRouteArgs<"DQServicePerformanceStep4RouteArgs", steparglayouts::dq>;
+using DQDecisonForBalanceStep5RouteArgs = StepRouteArgs<"DQDecisonForBalanceStep5RouteArgs", steparglayouts::dq>;
+using DQAcceptanceStep6RouteArgs = StepRouteArgs<"DQAcceptanceStep6RouteArgs", steparglayouts::dqStep6>;
 
-using DQBalanceWeighingSystemStep2RouteArgs = DQStepRouteArgsT<"DQBalanceWeighingSystemStep2RouteArgs">;
-using DQDocumentationStep3RouteArgs = DQStepRouteArgsT<"DQDocumentationStep3RouteArgs">;
-using DQServicePerformanceStep4RouteArgs = DQStepRouteArgsT<"DQServicePerformanceStep4RouteArgs">;
-using DQDecisonForBalanceStep5RouteArgs = DQStepRouteArgsT<"DQDecisonForBalanceStep5RouteArgs">;
+using IQVisualCheckStep1RouteArgs = StepRouteArgs<"IQVisualCheckStep1RouteArgs", steparglayouts::iq>;
+using IQPlaceOfInstallationStep2RouteArgs = StepRouteArgs<"IQPlaceOfInstallationStep2RouteArgs", steparglayouts::iq>;
+using IQHardwareInstallationStep3RouteArgs = StepRouteArgs<"IQHardwareInstallationStep3RouteArgs", steparglayouts::iq>;
+using IQEquipmentSettingsStep4RouteArgs = StepRouteArgs<"IQEquipmentSettingsStep4RouteArgs", steparglayouts::iq>;
+using IQInitialCleaningStep5RouteArgs = StepRouteArgs<"IQInitialCleaningStep5RouteArgs", steparglayouts::iq>;
+using IQWorkInstructionsStep6RouteArgs = StepRouteArgs<"IQWorkInstructionsStep6RouteArgs", steparglayouts::iq>;
+using IQGenericRiskAnalysisStep7RouteArgs = StepRouteArgs<"IQGenericRiskAnalysisStep7RouteArgs", steparglayouts::iq>;
+using IQDeviationsStep8RouteArgs = StepRouteArgs<"IQDeviationsStep8RouteArgs", steparglayouts::iq>;
+using IQAssessmentOfDeviationStep9RouteArgs =
+    StepRouteArgs<"IQAssessmentOfDeviationStep9RouteArgs", steparglayouts::iq>;
+using IQFinalReportStep10RouteArgs = StepRouteArgs<"IQFinalReportStep10RouteArgs", steparglayouts::iq>;
+using IQSignatureIdentificationStep11RouteArgs =
+    StepRouteArgs<"IQSignatureIdentificationStep11RouteArgs", steparglayouts::iq>;
 
-using IQVisualCheckStep1RouteArgs = IQStepRouteArgsT<"IQVisualCheckStep1RouteArgs">;
-using IQPlaceOfInstallationStep2RouteArgs = IQStepRouteArgsT<"IQPlaceOfInstallationStep2RouteArgs">;
-using IQHardwareInstallationStep3RouteArgs = IQStepRouteArgsT<"IQHardwareInstallationStep3RouteArgs">;
-using IQEquipmentSettingsStep4RouteArgs = IQStepRouteArgsT<"IQEquipmentSettingsStep4RouteArgs">;
-using IQInitialCleaningStep5RouteArgs = IQStepRouteArgsT<"IQInitialCleaningStep5RouteArgs">;
-using IQWorkInstructionsStep6RouteArgs = IQStepRouteArgsT<"IQWorkInstructionsStep6RouteArgs">;
-using IQGenericRiskAnalysisStep7RouteArgs = IQStepRouteArgsT<"IQGenericRiskAnalysisStep7RouteArgs">;
-using IQDeviationsStep8RouteArgs = IQStepRouteArgsT<"IQDeviationsStep8RouteArgs">;
-using IQAssessmentOfDeviationStep9RouteArgs = IQStepRouteArgsT<"IQAssessmentOfDeviationStep9RouteArgs">;
-using IQFinalReportStep10RouteArgs = IQStepRouteArgsT<"IQFinalReportStep10RouteArgs">;
-using IQSignatureIdentificationStep11RouteArgs = IQStepRouteArgsT<"IQSignatureIdentificationStep11RouteArgs">;
+using OQTestBasicFunctionStep1RouteArgs = StepRouteArgs<"OQTestBasicFunctionStep1RouteArgs", steparglayouts::oq>;
+using OQAdjustmentStep2RouteArgs = StepRouteArgs<"OQAdjustmentStep2RouteArgs", steparglayouts::oq>;
+using OQMetrologicalTestStep3RouteArgs = StepRouteArgs<"OQMetrologicalTestStep3RouteArgs", steparglayouts::oq>;
+using OQTestProtocolStep4RouteArgs = StepRouteArgs<"OQTestProtocolStep4RouteArgs", steparglayouts::oq>;
+using OQErrorMeassageStep5RouteArgs = StepRouteArgs<"OQErrorMeassageStep5RouteArgs", steparglayouts::oq>;
+using OQBridfingOfUserStep6RouteArgs = StepRouteArgs<"OQBridfingOfUserStep6RouteArgs", steparglayouts::oq>;
+using OQDeviationStep7RouteArgs = StepRouteArgs<"OQDeviationStep7RouteArgs", steparglayouts::oq>;
+using OQAssessmentOfDeviationsStep8RouteArgs =
+    StepRouteArgs<"OQAssessmentOfDeviationsStep8RouteArgs", steparglayouts::oq>;
+using OQFinalReportStep9RouteArgs = StepRouteArgs<"OQFinalReportStep9RouteArgs", steparglayouts::oq>;
+using OQSignatureIdentificationStep10RouteArgs =
+    StepRouteArgs<"OQSignatureIdentificationStep10RouteArgs", steparglayouts::oq>;
 
-using OQTestBasicFunctionStep1RouteArgs = OQStepRouteArgsT<"OQTestBasicFunctionStep1RouteArgs">;
-using OQAdjustmentStep2RouteArgs = OQStepRouteArgsT<"OQAdjustmentStep2RouteArgs">;
-using OQMetrologicalTestStep3RouteArgs = OQStepRouteArgsT<"OQMetrologicalTestStep3RouteArgs">;
-using OQTestProtocolStep4RouteArgs = OQStepRouteArgsT<"OQTestProtocolStep4RouteArgs">;
-using OQErrorMeassageStep5RouteArgs = OQStepRouteArgsT<"OQErrorMeassageStep5RouteArgs">;
-using OQBridfingOfUserStep6RouteArgs = OQStepRouteArgsT<"OQBridfingOfUserStep6RouteArgs">;
-using OQDeviationStep7RouteArgs = OQStepRouteArgsT<"OQDeviationStep7RouteArgs">;
-using OQAssessmentOfDeviationsStep8RouteArgs = OQStepRouteArgsT<"OQAssessmentOfDeviationsStep8RouteArgs">;
-using OQFinalReportStep9RouteArgs = OQStepRouteArgsT<"OQFinalReportStep9RouteArgs">;
-using OQSignatureIdentificationStep10RouteArgs = OQStepRouteArgsT<"OQSignatureIdentificationStep10RouteArgs">;
+using PQBasicFunctionsStep1RouteArgs = StepRouteArgs<"PQBasicFunctionsStep1RouteArgs", steparglayouts::pq>;
+using PQAcceptanceStep2RouteArgs = StepRouteArgs<"PQAcceptanceStep2RouteArgs", steparglayouts::pq>;
 
-using PQBasicFunctionsStep1RouteArgs = PQStepRouteArgsT<"PQBasicFunctionsStep1RouteArgs">;
-using PQAcceptanceStep2RouteArgs = PQStepRouteArgsT<"PQAcceptanceStep2RouteArgs">;
+using RCRoutineChecksByUserStep1RouteArgs = StepRouteArgs<"RCRoutineChecksByUserStep1RouteArgs", steparglayouts::rc>;
+using RCAcceptanceStep2RouteArgs = StepRouteArgs<"RCAcceptanceStep2RouteArgs", steparglayouts::rc>;
 
-using RCRoutineChecksByUserStep1RouteArgs = RCStepRouteArgsT<"RCRoutineChecksByUserStep1RouteArgs">;
-using RCAcceptanceStep2RouteArgs = RCStepRouteArgsT<"RCAcceptanceStep2RouteArgs">;
+using QREquipmentqualificationStep1RouteArgs =
+    StepRouteArgs<"QREquipmentqualificationStep1RouteArgs", steparglayouts::qrStep1>;
+using QualificationReportStep2RouteArgs = StepRouteArgs<"QualificationReportStep2RouteArgs", steparglayouts::qrStep2>;
 
-using MQMaintenanceFrequencyStep2RouteArgs = MQStepRouteArgsT<"MQMaintenanceFrequencyStep2RouteArgs">;
-using MQMaintenanceProtocolStep3RouteArgs = MQStepRouteArgsT<"MQMaintenanceProtocolStep3RouteArgs">;
+using MQServiceProviderStep1RouteArgs = StepRouteArgs<"MQServiceProviderStep1RouteArgs", steparglayouts::mqStep1>;
+using MQMaintenanceFrequencyStep2RouteArgs = StepRouteArgs<"MQMaintenanceFrequencyStep2RouteArgs", steparglayouts::mq>;
+using MQMaintenanceProtocolStep3RouteArgs = StepRouteArgs<"MQMaintenanceProtocolStep3RouteArgs", steparglayouts::mq>;
 
 using RQProtocolsoffailuresandrepairStep1RouteArgs =
-    RQStepRouteArgsT<"RQProtocolsoffailuresandrepairStep1RouteArgs">;
-using RQFinalDecommissioningStep2RouteArgs = RQStepRouteArgsT<"RQFinalDecommissioningStep2RouteArgs">;
+    StepRouteArgs<"RQProtocolsoffailuresandrepairStep1RouteArgs", steparglayouts::rq>;
+using RQFinalDecommissioningStep2RouteArgs = StepRouteArgs<"RQFinalDecommissioningStep2RouteArgs", steparglayouts::rq>;
+
+// A step route, built from its record or from the step values alone:
+// `DQDocumentationStep3Route({.qualificationID = 7, .stepNo = 3})`. Values
+// its record does not carry are dropped.
+template <FixedString Name, class A>
+class StepRoute : public ArgsRoute<Name, A> {
+public:
+    using Args = A;
+    explicit StepRoute(Args args = {}) : ArgsRoute<Name, A>(carrying(std::move(args))) {}
+    explicit StepRoute(const StepRouteValues &values) : StepRoute(Args{.values = values}) {}
+
+private:
+    static Args carrying(Args args)
+    {
+        args.values = Args::carried(std::move(args.values));
+        return args;
+    }
+};
 
 // ---- routes ----------------------------------------------------------------
 
@@ -337,67 +245,67 @@ using LogbookRoute = PlainRoute<"LogbookRoute">;
 using LogBookViewRoute = ArgsRoute<"LogBookViewRoute", LogBookViewRouteArgs>;
 
 using CreateDQRoute = PlainRoute<"CreateDQRoute">;
-using DQDescriptionStep1Route = ArgsRoute<"DQDescriptionStep1Route", DQDescriptionStep1RouteArgs>;
+using DQDescriptionStep1Route = StepRoute<"DQDescriptionStep1Route", DQDescriptionStep1RouteArgs>;
 using DQBalanceWeighingSystemStep2Route =
-    ArgsRoute<"DQBalanceWeighingSystemStep2Route", DQBalanceWeighingSystemStep2RouteArgs>;
-using DQDocumentationStep3Route = ArgsRoute<"DQDocumentationStep3Route", DQDocumentationStep3RouteArgs>;
+    StepRoute<"DQBalanceWeighingSystemStep2Route", DQBalanceWeighingSystemStep2RouteArgs>;
+using DQDocumentationStep3Route = StepRoute<"DQDocumentationStep3Route", DQDocumentationStep3RouteArgs>;
 using DQServicePerformanceStep4Route =
-    ArgsRoute<"DQServicePerformanceStep4Route", DQServicePerformanceStep4RouteArgs>;
-using DQDecisonForBalanceStep5Route = ArgsRoute<"DQDecisonForBalanceStep5Route", DQDecisonForBalanceStep5RouteArgs>;
-using DQAcceptanceStep6Route = ArgsRoute<"DQAcceptanceStep6Route", DQAcceptanceStep6RouteArgs>;
+    StepRoute<"DQServicePerformanceStep4Route", DQServicePerformanceStep4RouteArgs>;
+using DQDecisonForBalanceStep5Route = StepRoute<"DQDecisonForBalanceStep5Route", DQDecisonForBalanceStep5RouteArgs>;
+using DQAcceptanceStep6Route = StepRoute<"DQAcceptanceStep6Route", DQAcceptanceStep6RouteArgs>;
 
-using IQVisualCheckStep1Route = ArgsRoute<"IQVisualCheckStep1Route", IQVisualCheckStep1RouteArgs>;
+using IQVisualCheckStep1Route = StepRoute<"IQVisualCheckStep1Route", IQVisualCheckStep1RouteArgs>;
 using IQPlaceOfInstallationStep2Route =
-    ArgsRoute<"IQPlaceOfInstallationStep2Route", IQPlaceOfInstallationStep2RouteArgs>;
+    StepRoute<"IQPlaceOfInstallationStep2Route", IQPlaceOfInstallationStep2RouteArgs>;
 using IQHardwareInstallationStep3Route =
-    ArgsRoute<"IQHardwareInstallationStep3Route", IQHardwareInstallationStep3RouteArgs>;
-using IQEquipmentSettingsStep4Route = ArgsRoute<"IQEquipmentSettingsStep4Route", IQEquipmentSettingsStep4RouteArgs>;
-using IQInitialCleaningStep5Route = ArgsRoute<"IQInitialCleaningStep5Route", IQInitialCleaningStep5RouteArgs>;
-using IQWorkInstructionsStep6Route = ArgsRoute<"IQWorkInstructionsStep6Route", IQWorkInstructionsStep6RouteArgs>;
+    StepRoute<"IQHardwareInstallationStep3Route", IQHardwareInstallationStep3RouteArgs>;
+using IQEquipmentSettingsStep4Route = StepRoute<"IQEquipmentSettingsStep4Route", IQEquipmentSettingsStep4RouteArgs>;
+using IQInitialCleaningStep5Route = StepRoute<"IQInitialCleaningStep5Route", IQInitialCleaningStep5RouteArgs>;
+using IQWorkInstructionsStep6Route = StepRoute<"IQWorkInstructionsStep6Route", IQWorkInstructionsStep6RouteArgs>;
 using IQGenericRiskAnalysisStep7Route =
-    ArgsRoute<"IQGenericRiskAnalysisStep7Route", IQGenericRiskAnalysisStep7RouteArgs>;
-using IQDeviationsStep8Route = ArgsRoute<"IQDeviationsStep8Route", IQDeviationsStep8RouteArgs>;
+    StepRoute<"IQGenericRiskAnalysisStep7Route", IQGenericRiskAnalysisStep7RouteArgs>;
+using IQDeviationsStep8Route = StepRoute<"IQDeviationsStep8Route", IQDeviationsStep8RouteArgs>;
 using IQAssessmentOfDeviationStep9Route =
-    ArgsRoute<"IQAssessmentOfDeviationStep9Route", IQAssessmentOfDeviationStep9RouteArgs>;
-using IQFinalReportStep10Route = ArgsRoute<"IQFinalReportStep10Route", IQFinalReportStep10RouteArgs>;
+    StepRoute<"IQAssessmentOfDeviationStep9Route", IQAssessmentOfDeviationStep9RouteArgs>;
+using IQFinalReportStep10Route = StepRoute<"IQFinalReportStep10Route", IQFinalReportStep10RouteArgs>;
 using IQSignatureIdentificationStep11Route =
-    ArgsRoute<"IQSignatureIdentificationStep11Route", IQSignatureIdentificationStep11RouteArgs>;
+    StepRoute<"IQSignatureIdentificationStep11Route", IQSignatureIdentificationStep11RouteArgs>;
 
-using OQTestBasicFunctionStep1Route = ArgsRoute<"OQTestBasicFunctionStep1Route", OQTestBasicFunctionStep1RouteArgs>;
-using OQAdjustmentStep2Route = ArgsRoute<"OQAdjustmentStep2Route", OQAdjustmentStep2RouteArgs>;
-using OQMetrologicalTestStep3Route = ArgsRoute<"OQMetrologicalTestStep3Route", OQMetrologicalTestStep3RouteArgs>;
-using OQTestProtocolStep4Route = ArgsRoute<"OQTestProtocolStep4Route", OQTestProtocolStep4RouteArgs>;
-using OQErrorMeassageStep5Route = ArgsRoute<"OQErrorMeassageStep5Route", OQErrorMeassageStep5RouteArgs>;
-using OQBridfingOfUserStep6Route = ArgsRoute<"OQBridfingOfUserStep6Route", OQBridfingOfUserStep6RouteArgs>;
-using OQDeviationStep7Route = ArgsRoute<"OQDeviationStep7Route", OQDeviationStep7RouteArgs>;
+using OQTestBasicFunctionStep1Route = StepRoute<"OQTestBasicFunctionStep1Route", OQTestBasicFunctionStep1RouteArgs>;
+using OQAdjustmentStep2Route = StepRoute<"OQAdjustmentStep2Route", OQAdjustmentStep2RouteArgs>;
+using OQMetrologicalTestStep3Route = StepRoute<"OQMetrologicalTestStep3Route", OQMetrologicalTestStep3RouteArgs>;
+using OQTestProtocolStep4Route = StepRoute<"OQTestProtocolStep4Route", OQTestProtocolStep4RouteArgs>;
+using OQErrorMeassageStep5Route = StepRoute<"OQErrorMeassageStep5Route", OQErrorMeassageStep5RouteArgs>;
+using OQBridfingOfUserStep6Route = StepRoute<"OQBridfingOfUserStep6Route", OQBridfingOfUserStep6RouteArgs>;
+using OQDeviationStep7Route = StepRoute<"OQDeviationStep7Route", OQDeviationStep7RouteArgs>;
 using OQAssessmentOfDeviationsStep8Route =
-    ArgsRoute<"OQAssessmentOfDeviationsStep8Route", OQAssessmentOfDeviationsStep8RouteArgs>;
-using OQFinalReportStep9Route = ArgsRoute<"OQFinalReportStep9Route", OQFinalReportStep9RouteArgs>;
+    StepRoute<"OQAssessmentOfDeviationsStep8Route", OQAssessmentOfDeviationsStep8RouteArgs>;
+using OQFinalReportStep9Route = StepRoute<"OQFinalReportStep9Route", OQFinalReportStep9RouteArgs>;
 using OQSignatureIdentificationStep10Route =
-    ArgsRoute<"OQSignatureIdentificationStep10Route", OQSignatureIdentificationStep10RouteArgs>;
+    StepRoute<"OQSignatureIdentificationStep10Route", OQSignatureIdentificationStep10RouteArgs>;
 
-using PQBasicFunctionsStep1Route = ArgsRoute<"PQBasicFunctionsStep1Route", PQBasicFunctionsStep1RouteArgs>;
-using PQAcceptanceStep2Route = ArgsRoute<"PQAcceptanceStep2Route", PQAcceptanceStep2RouteArgs>;
+using PQBasicFunctionsStep1Route = StepRoute<"PQBasicFunctionsStep1Route", PQBasicFunctionsStep1RouteArgs>;
+using PQAcceptanceStep2Route = StepRoute<"PQAcceptanceStep2Route", PQAcceptanceStep2RouteArgs>;
 
 using RCRoutineChecksByUserStep1Route =
-    ArgsRoute<"RCRoutineChecksByUserStep1Route", RCRoutineChecksByUserStep1RouteArgs>;
-using RCAcceptanceStep2Route = ArgsRoute<"RCAcceptanceStep2Route", RCAcceptanceStep2RouteArgs>;
+    StepRoute<"RCRoutineChecksByUserStep1Route", RCRoutineChecksByUserStep1RouteArgs>;
+using RCAcceptanceStep2Route = StepRoute<"RCAcceptanceStep2Route", RCAcceptanceStep2RouteArgs>;
 
 using QREquipmentqualificationStep1Route =
-    ArgsRoute<"QREquipmentqualificationStep1Route", QREquipmentqualificationStep1RouteArgs>;
-using QualificationReportStep2Route = ArgsRoute<"QualificationReportStep2Route", QualificationReportStep2RouteArgs>;
+    StepRoute<"QREquipmentqualificationStep1Route", QREquipmentqualificationStep1RouteArgs>;
+using QualificationReportStep2Route = StepRoute<"QualificationReportStep2Route", QualificationReportStep2RouteArgs>;
 
 using MaintenanceQualificationListRoute = PlainRoute<"MaintenanceQualificationListRoute">;
-using MQServiceProviderStep1Route = ArgsRoute<"MQServiceProviderStep1Route", MQServiceProviderStep1RouteArgs>;
+using MQServiceProviderStep1Route = StepRoute<"MQServiceProviderStep1Route", MQServiceProviderStep1RouteArgs>;
 using MQMaintenanceFrequencyStep2Route =
-    ArgsRoute<"MQMaintenanceFrequencyStep2Route", MQMaintenanceFrequencyStep2RouteArgs>;
+    StepRoute<"MQMaintenanceFrequencyStep2Route", MQMaintenanceFrequencyStep2RouteArgs>;
 using MQMaintenanceProtocolStep3Route =
-    ArgsRoute<"MQMaintenanceProtocolStep3Route", MQMaintenanceProtocolStep3RouteArgs>;
+    StepRoute<"MQMaintenanceProtocolStep3Route", MQMaintenanceProtocolStep3RouteArgs>;
 
 using RepairQualificationListRoute = PlainRoute<"RepairQualificationListRoute">;
 using RQProtocolsoffailuresandrepairStep1Route =
-    ArgsRoute<"RQProtocolsoffailuresandrepairStep1Route", RQProtocolsoffailuresandrepairStep1RouteArgs>;
+    StepRoute<"RQProtocolsoffailuresandrepairStep1Route", RQProtocolsoffailuresandrepairStep1RouteArgs>;
 using RQFinalDecommissioningStep2Route =
-    ArgsRoute<"RQFinalDecommissioningStep2Route", RQFinalDecommissioningStep2RouteArgs>;
+    StepRoute<"RQFinalDecommissioningStep2Route", RQFinalDecommissioningStep2RouteArgs>;
 
 using TulvoSettingsRoute = PlainRoute<"TulvoSettingsRoute">;

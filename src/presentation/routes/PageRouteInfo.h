@@ -111,7 +111,7 @@ public:
 };
 
 // A route with an argument record, built with designated initializers:
-// `IQVisualCheckStep1Route({.iqID = 4, .stepNo = 1})`.
+// `LogBookViewRoute({.logId = id})`.
 template <FixedString Name, class A>
 class ArgsRoute : public PageRouteInfo {
 public:

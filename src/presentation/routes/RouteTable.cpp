@@ -1,12 +1,14 @@
 #include "presentation/routes/AppRouter.h"
 
 #include "presentation/screens/dq/CreateDQScreen.h"
+#include "presentation/screens/common/StepScreenOf.h"
 #include "presentation/screens/dq/DQAcceptanceStep6Screen.h"
-#include "presentation/screens/dq/DQBalanceWeighingSystemStep2Screen.h"
-#include "presentation/screens/dq/DQDecisonForBalanceStep5Screen.h"
-#include "presentation/screens/dq/DQDescriptionStep1Screen.h"
-#include "presentation/screens/dq/DQDocumentationStep3Screen.h"
-#include "presentation/screens/dq/DQServicePerformanceStep4Screen.h"
+#include "presentation/screens/dq/DQBalanceWeighingSystemStep2Widget.h"
+#include "presentation/screens/dq/DQDecisonForBalanceStep5Widget.h"
+#include "presentation/screens/dq/DQDescriptionStep1Widget.h"
+#include "presentation/screens/dq/DQDocumentationStep3Widget.h"
+#include "presentation/screens/dq/DQServicePerformanceStep4Widget.h"
+#include "presentation/screens/dq/DQSteps.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogBookViewScreen.h"
@@ -20,6 +22,7 @@
 //       return new DashboardScreen(args.showSampleLogBookWarning);
 //   });
 //   pages.add<TulvoSettingsRoute>([] { return new TulvoSettingsScreen; });
+//   addStepPage<DQDocumentationStep3Widget>(pages, dqDocumentationStep3());
 //
 // A home page registered here must hold a QStackedWidget named
 // AppRouter::nestedOutletName, the outlet of the child screens. Routes not
@@ -33,15 +36,11 @@ void registerScreenPages(RoutePageRegistry &pages)
     });
     pages.add<TulvoSettingsRoute>([] { return new TulvoSettingsScreen; });
     pages.add<CreateDQRoute>([] { return new CreateDQScreen; });
-    pages.add<DQDescriptionStep1Route>([](const DQDescriptionStep1RouteArgs &a) { return new DQDescriptionStep1Screen(a); });
-    pages.add<DQBalanceWeighingSystemStep2Route>(
-        [](const DQBalanceWeighingSystemStep2RouteArgs &a) { return new DQBalanceWeighingSystemStep2Screen(a); });
-    pages.add<DQDocumentationStep3Route>(
-        [](const DQDocumentationStep3RouteArgs &a) { return new DQDocumentationStep3Screen(a); });
-    pages.add<DQServicePerformanceStep4Route>(
-        [](const DQServicePerformanceStep4RouteArgs &a) { return new DQServicePerformanceStep4Screen(a); });
-    pages.add<DQDecisonForBalanceStep5Route>(
-        [](const DQDecisonForBalanceStep5RouteArgs &a) { return new DQDecisonForBalanceStep5Screen(a); });
+    addStepPage<DQDescriptionStep1Widget>(pages, dqDescriptionStep1());
+    addStepPage<DQBalanceWeighingSystemStep2Widget>(pages, dqBalanceWeighingSystemStep2());
+    addStepPage<DQDocumentationStep3Widget>(pages, dqDocumentationStep3());
+    addStepPage<DQServicePerformanceStep4Widget>(pages, dqServicePerformanceStep4());
+    addStepPage<DQDecisonForBalanceStep5Widget>(pages, dqDecisonForBalanceStep5());
     pages.add<DQAcceptanceStep6Route>([](const DQAcceptanceStep6RouteArgs &a) { return new DQAcceptanceStep6Screen(a); });
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(

@@ -103,7 +103,7 @@ private slots:
         ProgramUnderTest program;
         QVERIFY(program.start());
         ProgramUnderTest::store("authenticated", "true");
-        QVERIFY(awaitTask(program.rootRouter()->replace(HomeRoute({IQVisualCheckStep1Route({.iqID = 3})}))));
+        QVERIFY(awaitTask(program.rootRouter()->replace(HomeRoute({IQVisualCheckStep1Route({.qualificationID = 3})}))));
         QCOMPARE(program.childRouteName(), QStringLiteral("IQVisualCheckStep1Route"));
         LayoutProvider *layout = program.root()->layoutProvider();
         layout->setLayoutDimension(true);

@@ -53,7 +53,7 @@ private slots:
             << "DQDescriptionStep1RouteArgs{key: null, dqID: 0, stepNo: 0, isReadOnly: false, isDQCompleted: false, "
                "isSavedDraft: false}";
         QTest::newRow("DQ 3 standard")
-            << DQDocumentationStep3Route({.dqID = 7, .isReadOnly = true, .stepNo = 4}).args()->toString()
+            << DQDocumentationStep3Route({.qualificationID = 7, .isReadOnly = true, .stepNo = 4}).args()->toString()
             << "DQDocumentationStep3RouteArgs{key: null, dqID: 7, isReadOnly: true, isDQCompleted: false, "
                "isSavedDraft: false, stepNo: 4}";
         QTest::newRow("DQ 6: draft before completed")
@@ -61,7 +61,8 @@ private slots:
             << "DQAcceptanceStep6RouteArgs{key: null, dqID: 0, isReadOnly: false, isSavedDraft: false, "
                "isDQCompleted: false, stepNo: 0}";
         QTest::newRow("IQ 11")
-            << IQSignatureIdentificationStep11Route({.iqID = 3, .isIQCompleted = true, .stepNo = 11}).args()->toString()
+            << IQSignatureIdentificationStep11Route({.qualificationID = 3, .isCompleted = true, .stepNo = 11})
+                   .args()->toString()
             << "IQSignatureIdentificationStep11RouteArgs{key: null, iqID: 3, isReadOnly: false, isIQCompleted: true, "
                "isSavedDraft: false, stepNo: 11}";
         QTest::newRow("OQ 6") << OQBridfingOfUserStep6Route().args()->toString()
@@ -78,14 +79,16 @@ private slots:
             << "QREquipmentqualificationStep1RouteArgs{key: null, qrID: 0, isReadOnly: false, isQRCompleted: false, "
                "isSavedDraft: false, stepNo: 0, isRCSkipped: false}";
         QTest::newRow("QR 2 without isRCSkipped")
-            << QualificationReportStep2Route({.qrID = 5, .stepNo = 2, .isQRCompleted = true, .isSavedDraft = false})
+            << QualificationReportStep2Route(
+                   {.qualificationID = 5, .isCompleted = true, .isSavedDraft = false, .stepNo = 2})
                    .args()
                    ->toString()
             << "QualificationReportStep2RouteArgs{key: null, qrID: 5, stepNo: 2, isQRCompleted: true, "
                "isSavedDraft: false, isRCSkipped: false}";
         QTest::newRow("MQ 1 with common values")
-            << MQServiceProviderStep1Route({.mqID = 2, .mqNo = QStringLiteral("MQ-2"), .stepNo = 1,
-                                            .commonValues = CommonValues{}})
+            << MQServiceProviderStep1Route(
+                   {.values = {.qualificationID = 2, .stepNo = 1, .qualificationNo = QStringLiteral("MQ-2")},
+                    .commonValues = CommonValues{}})
                    .args()
                    ->toString()
             << "MQServiceProviderStep1RouteArgs{key: null, mqID: 2, mqNo: MQ-2, isReadOnly: false, "
@@ -94,7 +97,7 @@ private slots:
                               << "MQMaintenanceProtocolStep3RouteArgs{key: null, mqID: 0, mqNo: , isReadOnly: false, "
                                  "isMQCompleted: false, isSavedDraft: false, stepNo: 0}";
         QTest::newRow("RQ 1 without rqNo")
-            << RQProtocolsoffailuresandrepairStep1Route({.rqID = 9, .stepNo = 1}).args()->toString()
+            << RQProtocolsoffailuresandrepairStep1Route({.qualificationID = 9, .stepNo = 1}).args()->toString()
             << "RQProtocolsoffailuresandrepairStep1RouteArgs{key: null, rqID: 9, rqNo: , isReadOnly: false, "
                "isRQCompleted: false, isSavedDraft: false, stepNo: 1}";
     }
@@ -110,15 +113,15 @@ private slots:
     void pageBuilderGetsDefaultsWithoutRecord()
     {
         RoutePageRegistry pages;
-        IQVisualCheckStep1RouteArgs received{.iqID = 99, .isReadOnly = true, .stepNo = 99};
+        IQVisualCheckStep1RouteArgs received{.values = {.qualificationID = 99, .isReadOnly = true, .stepNo = 99}};
         pages.add<IQVisualCheckStep1Route>([&](const IQVisualCheckStep1RouteArgs &args) {
             received = args;
             return new QWidget;
         });
         std::unique_ptr<QWidget> page(pages.build(PageRouteInfo(QStringLiteral("IQVisualCheckStep1Route"))));
-        QCOMPARE(received.iqID, qint64(0));
-        QCOMPARE(received.isReadOnly, false);
-        QCOMPARE(received.stepNo, qint64(0));
+        QCOMPARE(received.values.qualificationID, qint64(0));
+        QCOMPARE(received.values.isReadOnly, false);
+        QCOMPARE(received.values.stepNo, qint64(0));
         std::unique_ptr<QWidget> placeholder(pages.build(TulvoSettingsRoute()));
         QVERIFY(qobject_cast<RoutePlaceholderPage *>(placeholder.get()));
     }
@@ -130,7 +133,7 @@ private slots:
         QVERIFY(Localisation::instance().setLocale(QStringLiteral("de")));
         RoutePageRegistry pages;
         std::unique_ptr<QWidget> page(
-            pages.build(IQVisualCheckStep1Route({.iqID = 2, .isReadOnly = true, .stepNo = 1})));
+            pages.build(IQVisualCheckStep1Route({.qualificationID = 2, .isReadOnly = true, .stepNo = 1})));
         QVERIFY(qobject_cast<RoutePlaceholderPage *>(page.get()));
         auto *message = page->findChild<QLabel *>(QStringLiteral("notAvailable"));
         QVERIFY(message);
@@ -200,10 +203,11 @@ private slots:
         QWidget *dashboard = nested->topPage();
         QCOMPARE(StackRouter::of(dashboard), nested);
 
-        QVERIFY(QCoro::waitFor(StackRouter::of(dashboard)->replace(IQVisualCheckStep1Route({.iqID = 4, .stepNo = 1}))));
+        QVERIFY(QCoro::waitFor(
+            StackRouter::of(dashboard)->replace(IQVisualCheckStep1Route({.qualificationID = 4, .stepNo = 1}))));
         QCOMPARE(nested->depth(), 1);
         QCOMPARE(nested->topRouteName(), QStringLiteral("IQVisualCheckStep1Route"));
-        QCOMPARE(nested->topRoute().argsOr<IQVisualCheckStep1RouteArgs>().iqID, qint64(4));
+        QCOMPARE(nested->topRoute().argsOr<IQVisualCheckStep1RouteArgs>().values.qualificationID, qint64(4));
         QCOMPARE(router.root()->topRouteName(), QStringLiteral("HomeRoute"));
         auto *placeholder = qobject_cast<RoutePlaceholderPage *>(nested->topPage());
         QVERIFY(placeholder);

@@ -24,9 +24,9 @@ TulvoStepState stepState(StepperState state)
 
 } // namespace
 
-QualificationStepper::QualificationStepper(QList<TrText> titles, RouteFn route, const StepperValues &values,
-                                           QWidget *parent)
-    : TulvoWidget(parent), _titles(std::move(titles)), _route(std::move(route)), _values(values),
+QualificationStepper::QualificationStepper(QList<TrText> titles, Qualification qualification,
+                                           const StepperValues &values, QWidget *parent)
+    : TulvoWidget(parent), _titles(std::move(titles)), _qualification(qualification), _values(values),
       _states(StepRules::stepperStates(int(_titles.size()), values.stepNo, values.isCompleted))
 {
     setObjectName(QStringLiteral("qualificationStepper"));
@@ -51,15 +51,14 @@ QualificationStepper::QualificationStepper(QList<TrText> titles, RouteFn route, 
 
 PageRouteInfo QualificationStepper::routeForTap(int index) const
 {
-    if (index < 0 || index >= _titles.size())
-        return _route(1, {.qualificationID = _values.qualificationID, .isReadOnly = false,
-                          .isCompleted = _values.isCompleted, .isSavedDraft = _values.isSavedDraft,
-                          .stepNo = _values.stepNo});
-    return _route(index + 1, {.qualificationID = _values.qualificationID,
-                              .isReadOnly = _states[index] == StepperState::Complete,
-                              .isCompleted = _values.isCompleted,
-                              .isSavedDraft = _values.isSavedDraft,
-                              .stepNo = _values.stepNo});
+    const bool isStep = index >= 0 && index < _titles.size();
+    return stepRoute(_qualification, isStep ? index + 1 : 1,
+                     {.qualificationID = _values.qualificationID,
+                      .isReadOnly = isStep && _states[index] == StepperState::Complete,
+                      .isCompleted = _values.isCompleted,
+                      .isSavedDraft = _values.isSavedDraft,
+                      .stepNo = _values.stepNo,
+                      .qualificationNo = _values.qualificationNo});
 }
 
 void QualificationStepper::_onStepTappedInt(int index)

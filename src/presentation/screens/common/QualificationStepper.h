@@ -4,7 +4,8 @@
 // a row, which are complete, which one is being edited and which one is on
 // screen; a tap on a step that is not disabled opens it (read-only exactly
 // when it is complete). One class for every qualification; DQStepper and its
-// sisters give it their titles and routes.
+// sisters give it their titles and qualification, whose routes it opens. A tap
+// carries the qualification's number (MQ, RQ), never isRCSkipped.
 
 #include "presentation/common/TulvoWidget.h"
 #include "presentation/screens/common/StepDescription.h"
@@ -14,10 +15,9 @@ class TulvoStepper;
 class QualificationStepper : public TulvoWidget {
     Q_OBJECT
 public:
-    using RouteFn = std::function<PageRouteInfo(int step, const StepRouteValues &values)>;
-
     // titles: the steps' title keys in order (also their tooltips).
-    QualificationStepper(QList<TrText> titles, RouteFn route, const StepperValues &values, QWidget *parent = nullptr);
+    QualificationStepper(QList<TrText> titles, Qualification qualification, const StepperValues &values,
+                         QWidget *parent = nullptr);
 
     const StepperValues &values() const { return _values; }
     TulvoStepper *stepper() const { return _stepper; }
@@ -29,7 +29,7 @@ public:
 
 private:
     QList<TrText> _titles;
-    RouteFn _route;
+    Qualification _qualification;
     StepperValues _values;
     QList<StepperState> _states;
     TulvoStepper *_stepper;

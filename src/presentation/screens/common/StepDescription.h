@@ -10,6 +10,7 @@
 //         {.logBookIDAsText = true});
 
 #include "domain/model/common/TulvoResponse.h"
+#include "presentation/helpers/StepRouteTable.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/TrText.h"
 #include "presentation/routes/PageRouteInfo.h"
@@ -29,6 +30,7 @@ struct StepperValues {
     bool isCompleted = false;
     bool isSavedDraft = false;
     qint64 stepNo = 0;
+    QString qualificationNo;  // MQ and RQ: carried on to the tapped step
 };
 
 struct QualificationSteps {
@@ -56,12 +58,14 @@ struct QualificationSteps {
     // when the record's row was not changed.
     std::function<QCoro::Task<std::optional<TulvoResponse>>(Json record, bool isSavedForLater, qint64 stepNo)>
         storeOffline;
-    // The route of a step of this qualification.
-    std::function<PageRouteInfo(int step, const StepRouteValues &values)> route;
+    // Its step routes in the step-route table.
+    Qualification kind = Qualification::DQ;
     // The qualification's stepper, 50 high.
     std::function<QWidget *(const StepperValues &values, QWidget *parent)> stepper;
 
     QString stepKey(int stepNumber) const { return stepKeyPrefix + QString::number(stepNumber); }
+    // The route of a step of this qualification.
+    PageRouteInfo route(int step, const StepRouteValues &values) const { return stepRoute(kind, step, values); }
 };
 
 // Where a step's failures are logged.
@@ -69,6 +73,7 @@ struct StepLogLabels {
     QString screen;  // the loading part: "description step1 screen"
     QString view;    // the form: "description step1 widget"
     QString source;  // "descriptionstep1"
+    QString load;    // the load's method where a step names its own; empty: "_getDQDetails" ...
 };
 
 // The points where a step departs from the frame. Unset values follow the
@@ -122,7 +127,10 @@ struct StepDescription {
     QString helpTopic() const { return options.helpTopic.value_or(q().helpTopic); }
     // "_saveDQ3", "_getDQDetails" ...: the method labels of the error log.
     QString method(const char *role) const { return QString::fromLatin1(role) + q().code + QString::number(number); }
-    QString loadMethod() const { return QStringLiteral("_get%1Details").arg(q().code); }
+    QString loadMethod() const
+    {
+        return labels.load.isEmpty() ? QStringLiteral("_get%1Details").arg(q().code) : labels.load;
+    }
 };
 
 // A step whose record type is Record: its body is read back through Record.

@@ -7,14 +7,8 @@
 // renders only while its route is the router's top route, and every
 // notification of ProgressProvider starts a new load (the newest one wins).
 //
-// A step screen is this page with its description and its form:
-//
-//     class DQDocumentationStep3Screen : public StepScreen {
-//     public:
-//         explicit DQDocumentationStep3Screen(const DQDocumentationStep3RouteArgs &args, QWidget *parent = nullptr);
-//     protected:
-//         StepForm *createForm(StepView *view) override { return new DQDocumentationStep3Widget(view); }
-//     };
+// A step screen is this page with its description and its form; most steps
+// need no class of their own (StepScreenOf<Form>, StepScreenOf.h).
 
 #include "presentation/common/TulvoWidget.h"
 #include "presentation/screens/common/StepFlow.h"

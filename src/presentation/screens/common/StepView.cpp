@@ -157,7 +157,8 @@ void StepView::rebuildStepper()
                                   .currentStep = _step.number,
                                   .isCompleted = _input.route.isCompleted,
                                   .isSavedDraft = _savedLater.isSavedDraft(_input.route),
-                                  .stepNo = _savedLater.stepNo(_input.route)},
+                                  .stepNo = _savedLater.stepNo(_input.route),
+                                  .qualificationNo = _input.route.qualificationNo},
                                  this);
     if (_stepper)
         _stepperSlot->addWidget(_stepper);

@@ -13,7 +13,7 @@
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/LoaderHook.h"
-#include "presentation/routes/AppRoutes.h"
+#include "presentation/helpers/StepRouteTable.h"
 #include "presentation/routes/StackRouter.h"
 #include "repository/DQRepo.h"
 #include "servicelayer/data/DQData.h"
@@ -204,8 +204,10 @@ QCoro::Task<> CreateDQScreen::_createDQ(QString logBookID, qint64 status)
             if (!router)
                 throw std::logic_error("the start page is not shown by a router");
             emit createFinished();
-            co_await router->replace(DQDescriptionStep1Route(
-                {.dqID = ok ? dqID : 0, .stepNo = 1, .isReadOnly = false, .isDQCompleted = false, .isSavedDraft = false}));
+            co_await router->replace(stepRoute(
+                Qualification::DQ, 1,
+                {.qualificationID = ok ? dqID : 0, .isReadOnly = false, .isCompleted = false, .isSavedDraft = false,
+                 .stepNo = 1}));
             co_return;
         }
         const auto onProceed = [isOffline, createdID] {

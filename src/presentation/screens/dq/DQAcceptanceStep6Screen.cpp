@@ -14,7 +14,7 @@
 #include <stdexcept>
 
 DQAcceptanceStep6Screen::DQAcceptanceStep6Screen(const DQAcceptanceStep6RouteArgs &args, QWidget *parent)
-    : StepScreen(dqAcceptanceStep6(), dqRouteValues(args), parent)
+    : StepScreen(dqAcceptanceStep6(), args.values, parent)
 {
 }
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int maxLength = 500;
+constexpr int balanceMaxLength = 500;
 constexpr int rowSpacing = 10;
 constexpr int columnSpacing = 40;
 
@@ -261,7 +261,7 @@ TulvoFormTextBox *DQBalanceWeighingSystemStep2Widget::textBox(const char *key, c
                                       .initialValue = _texts.value(name),
                                       .validator = std::move(validator),
                                       .onSaved = [this, name](const QString &t) { _texts[name] = t; },
-                                      .inputFormatters = {.maxLength = maxLength},
+                                      .inputFormatters = {.maxLength = balanceMaxLength},
                                       .maxLines = 1,
                                       .isReadOnly = isLocked()},
                                      this);

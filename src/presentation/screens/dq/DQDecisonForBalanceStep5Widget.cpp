@@ -9,9 +9,12 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/screens/common/StepEntryDialog.h"
+#include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/common/Responsive.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "repository/LogBookRepo.h"
+#include "servicelayer/data/LogBookData.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -51,6 +54,19 @@ std::vector<AccessoriesStep> DQDecisonForBalanceStep5Widget::defaultAccessories(
         rows.push_back(row);
     }
     return rows;
+}
+
+QCoro::Task<CommonValues> DQDecisonForBalanceStep5Widget::prepare(QString logBookID)
+{
+    Json data;
+    if (co_await StepFlow::isOffline()) {
+        data = (co_await LogBookData().getCommonValues(logBookID)).data;
+    } else {
+        const std::optional<TulvoResponse> answer = co_await LogBookRepo().getCommonValues(logBookID);
+        if (answer)
+            data = answer->data;
+    }
+    co_return data.is_object() ? CommonValues::fromJson(data) : CommonValues();
 }
 
 DQDecisonForBalanceStep5Widget::DQDecisonForBalanceStep5Widget(StepView *view, const CommonValues &commonValues)

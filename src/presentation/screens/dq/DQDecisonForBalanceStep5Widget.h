@@ -4,6 +4,8 @@
 #include "domain/model/dq/AccessoriesStep.h"
 #include "presentation/screens/common/StepForm.h"
 
+#include <QCoro/QCoroTask>
+
 #include <vector>
 
 class QVBoxLayout;
@@ -22,6 +24,10 @@ class DQDecisonForBalanceStep5Widget : public StepForm {
 public:
     // The built-in accessories lead the list: rows 0 to 3.
     static constexpr int defaultRows = 4;
+
+    // The logbook's common values, read before the step loads; empty when there are none.
+    using Prepared = CommonValues;
+    static QCoro::Task<CommonValues> prepare(QString logBookID);
 
     DQDecisonForBalanceStep5Widget(StepView *view, const CommonValues &commonValues);
 

@@ -1,7 +1,5 @@
 #include "presentation/screens/dq/DQStepper.h"
 
-#include "presentation/screens/dq/DQSteps.h"
-
 QList<TrText> DQStepper::titles()
 {
     return {"LBLDescription",         "dq.LBLBalanceweighingsystem", "dq.LBLDocumentation",
@@ -9,7 +7,7 @@ QList<TrText> DQStepper::titles()
 }
 
 DQStepper::DQStepper(const StepperValues &values, QWidget *parent)
-    : QualificationStepper(titles(), dqStepRoute, values, parent)
+    : QualificationStepper(titles(), Qualification::DQ, values, parent)
 {
     setObjectName(QStringLiteral("DQStepper"));
 }

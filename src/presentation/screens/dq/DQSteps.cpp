@@ -1,11 +1,13 @@
 #include "presentation/screens/dq/DQSteps.h"
 
+#include "domain/model/common/CommonValues.h"
 #include "domain/model/dq/DQDetails.h"
+#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/dq/DQStepper.h"
 #include "repository/DQRepo.h"
 #include "servicelayer/data/DQData.h"
-
-#include <stdexcept>
+#include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/data/LogBookData.h"
 
 namespace {
 
@@ -32,9 +34,31 @@ QualificationSteps makeDQSteps()
                         qint64 stepNo) -> QCoro::Task<std::optional<TulvoResponse>> {
         co_return co_await DQData().updateDQ(DQDetails::fromJson(record), isSavedForLater, stepNo);
     };
-    q.route = dqStepRoute;
+    q.kind = Qualification::DQ;
     q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new DQStepper(values, parent); };
     return q;
+}
+
+// DQ step 2 offline: the logbook's common values take the step's minimum
+// sample weight, smallest net initial weight and weighing platform, and are
+// written together with the DQ record. A logbook without common values
+// cannot be saved offline.
+QCoro::Task<std::optional<TulvoResponse>> storeWithCommonValues(Json record, Json body, QString logBookID,
+                                                                bool isSavedForLater)
+{
+    const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
+    if (!stored.data.is_object())
+        throw LocalStoreError(QStringLiteral("logbook %1 has no common values").arg(logBookID));
+    CommonValues values = CommonValues::fromJson(stored.data);
+    const Json id = StepRules::logBookIDValue(logBookID);
+    if (id.is_number_integer())
+        values.logBookID = id.get<qint64>();
+    const DesignQualificationStep2 step = DesignQualificationStep2::fromJson(body);
+    values.minSampleWeight = step.minSampleWeight;
+    values.netInitialWeight = step.netInitialWeight;
+    values.weighingPlatform = step.weighingPlatform;
+    co_return co_await DQData().updateDQWithCommonValues(DQDetails::fromJson(record), isSavedForLater, 2,
+                                                         std::move(values));
 }
 
 } // namespace
@@ -45,59 +69,28 @@ const QualificationSteps &dqSteps()
     return steps;
 }
 
-PageRouteInfo dqStepRoute(int step, const StepRouteValues &v)
-{
-    const auto args = [&v]<class Args>(Args) {
-        Args a;
-        a.dqID = v.qualificationID;
-        a.isReadOnly = v.isReadOnly;
-        a.isDQCompleted = v.isCompleted;
-        a.isSavedDraft = v.isSavedDraft;
-        a.stepNo = v.stepNo;
-        return a;
-    };
-    switch (step) {
-    case 1:
-        return DQDescriptionStep1Route(args(DQDescriptionStep1RouteArgs{}));
-    case 2:
-        return DQBalanceWeighingSystemStep2Route(args(DQBalanceWeighingSystemStep2RouteArgs{}));
-    case 3:
-        return DQDocumentationStep3Route(args(DQDocumentationStep3RouteArgs{}));
-    case 4:
-        return DQServicePerformanceStep4Route(args(DQServicePerformanceStep4RouteArgs{}));
-    case 5:
-        return DQDecisonForBalanceStep5Route(args(DQDecisonForBalanceStep5RouteArgs{}));
-    case 6:
-        return DQAcceptanceStep6Route(args(DQAcceptanceStep6RouteArgs{}));
-    default:
-        throw std::out_of_range("the design qualification has no step " + std::to_string(step));
-    }
-}
-
-StepRouteValues dqRouteValues(const DQDescriptionStep1RouteArgs &args)
-{
-    return {.qualificationID = args.dqID,
-            .isReadOnly = args.isReadOnly,
-            .isCompleted = args.isDQCompleted,
-            .isSavedDraft = args.isSavedDraft,
-            .stepNo = args.stepNo};
-}
-
-StepRouteValues dqRouteValues(const DQAcceptanceStep6RouteArgs &args)
-{
-    return {.qualificationID = args.dqID,
-            .isReadOnly = args.isReadOnly,
-            .isCompleted = args.isDQCompleted,
-            .isSavedDraft = args.isSavedDraft,
-            .stepNo = args.stepNo};
-}
-
 const StepDescription &dqDescriptionStep1()
 {
     static const StepDescription step = describeStep<DesignQualificationStep1>(
         dqSteps(), 1, DQDescriptionStep1Route::name(),
         {"description step1 screen", "description step1 widget", "descriptionstep1"},
         [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep1(std::move(body)); });
+    return step;
+}
+
+const StepDescription &dqBalanceWeighingSystemStep2()
+{
+    static const StepDescription step = [] {
+        StepDescription d = describeStep<DesignQualificationStep2>(
+            dqSteps(), 2, DQBalanceWeighingSystemStep2Route::name(),
+            {"balanceweighingsystem step2 screen", "balanceweighingsystem step2 widget", "balanceweighingsystemstep2",
+             "didChangeDependencies"},
+            [](Json body) -> QCoro::Task<TulvoResponse> {
+                co_return co_await DQRepo().updateDQStep2(std::move(body));
+            });
+        d.storeOffline = storeWithCommonValues;
+        return d;
+    }();
     return step;
 }
 

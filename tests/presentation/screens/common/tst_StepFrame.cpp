@@ -74,39 +74,14 @@ const QStringList routeNames{IQVisualCheckStep1Route::name(), IQPlaceOfInstallat
 
 PageRouteInfo noteRoute(int step, const StepRouteValues &v)
 {
-    const IQVisualCheckStep1RouteArgs a{.iqID = v.qualificationID, .isReadOnly = v.isReadOnly,
-                                        .isIQCompleted = v.isCompleted, .isSavedDraft = v.isSavedDraft,
-                                        .stepNo = v.stepNo};
-    switch (step) {
-    case 1:
-        return IQVisualCheckStep1Route(a);
-    case 2:
-        return IQPlaceOfInstallationStep2Route({a.key, a.iqID, a.isReadOnly, a.isIQCompleted, a.isSavedDraft, a.stepNo});
-    case 3:
-        return IQHardwareInstallationStep3Route({a.key, a.iqID, a.isReadOnly, a.isIQCompleted, a.isSavedDraft, a.stepNo});
-    default:
-        return IQEquipmentSettingsStep4Route({a.key, a.iqID, a.isReadOnly, a.isIQCompleted, a.isSavedDraft, a.stepNo});
-    }
+    return stepRoute(Qualification::IQ, step, v);
 }
 
-// The values of whichever of the four routes is shown (their records share one layout).
+// The values of whichever of the four routes is shown.
 StepRouteValues valuesOf(const PageRouteInfo &route)
 {
-    const auto from = [](const auto &a) {
-        return StepRouteValues{.qualificationID = a.iqID, .isReadOnly = a.isReadOnly, .isCompleted = a.isIQCompleted,
-                               .isSavedDraft = a.isSavedDraft, .stepNo = a.stepNo};
-    };
-    const int step = int(routeNames.indexOf(route.routeName())) + 1;
-    switch (step) {
-    case 1:
-        return from(route.argsOr<IQVisualCheckStep1RouteArgs>());
-    case 2:
-        return from(route.argsOr<IQPlaceOfInstallationStep2RouteArgs>());
-    case 3:
-        return from(route.argsOr<IQHardwareInstallationStep3RouteArgs>());
-    default:
-        return from(route.argsOr<IQEquipmentSettingsStep4RouteArgs>());
-    }
+    const std::optional<StepRouteTarget> target = stepRouteTarget(route);
+    return target ? target->values : StepRouteValues{};
 }
 
 const QualificationSteps &noteQualification()
@@ -144,7 +119,7 @@ const QualificationSteps &noteQualification()
             answer.data = services.saveData;
             co_return answer;
         };
-        s.route = noteRoute;
+        s.kind = Qualification::IQ;
         return s;
     }();
     return q;

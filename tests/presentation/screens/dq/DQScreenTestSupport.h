@@ -13,7 +13,13 @@
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/routes/AppRouter.h"
 #include "presentation/screens/common/StepScreen.h"
+#include "presentation/screens/common/StepScreenOf.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/screens/dq/DQBalanceWeighingSystemStep2Widget.h"
+#include "presentation/screens/dq/DQDecisonForBalanceStep5Widget.h"
+#include "presentation/screens/dq/DQDescriptionStep1Widget.h"
+#include "presentation/screens/dq/DQDocumentationStep3Widget.h"
+#include "presentation/screens/dq/DQServicePerformanceStep4Widget.h"
 #include "presentation/session/UserTokenTimer.h"
 #include "repository/DQRepo.h"
 #include "repository/LogBookRepo.h"
@@ -26,6 +32,13 @@
 #include "support/ProgramUnderTest.h"
 
 #include <QtTest>
+
+// The pages of DQ steps 1 to 5, as the route table registers them.
+using DQDescriptionStep1Screen = StepScreenOf<DQDescriptionStep1Widget>;
+using DQBalanceWeighingSystemStep2Screen = StepScreenOf<DQBalanceWeighingSystemStep2Widget>;
+using DQDocumentationStep3Screen = StepScreenOf<DQDocumentationStep3Widget>;
+using DQServicePerformanceStep4Screen = StepScreenOf<DQServicePerformanceStep4Widget>;
+using DQDecisonForBalanceStep5Screen = StepScreenOf<DQDecisonForBalanceStep5Widget>;
 
 namespace dqtest {
 
@@ -124,7 +137,8 @@ public:
     template <class Screen>
     Screen *openStep(const PageRouteInfo &route)
     {
-        auto *screen = qobject_cast<Screen *>(open(route));
+        // dynamic_cast: the step pages are class templates, unknown to the meta-object system.
+        auto *screen = dynamic_cast<Screen *>(open(route));
         if (!screen)
             return nullptr;
         QDeadlineTimer deadline(15000);

@@ -61,7 +61,8 @@ class tst_DQAcceptanceStep6 : public QObject {
     DQAcceptanceStep6Screen *openStep6(qint64 dqID, bool readOnly)
     {
         return _dq.openStep<DQAcceptanceStep6Screen>(DQAcceptanceStep6Route(
-            {.dqID = dqID, .isReadOnly = readOnly, .isSavedDraft = false, .isDQCompleted = readOnly, .stepNo = 6}));
+            {.qualificationID = dqID, .isReadOnly = readOnly, .isCompleted = readOnly, .isSavedDraft = false,
+             .stepNo = 6}));
     }
 
     static DQAcceptanceStep6Widget *formOf(DQAcceptanceStep6Screen *screen)

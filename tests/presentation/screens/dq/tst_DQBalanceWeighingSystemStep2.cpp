@@ -15,7 +15,6 @@
 #include "presentation/common/TulvoDialogbox.h"
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/common/StepEntryList.h"
-#include "presentation/screens/dq/DQBalanceWeighingSystemStep2Screen.h"
 #include "presentation/screens/dq/DQBalanceWeighingSystemStep2Widget.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "servicelayer/data/DQData.h"
@@ -154,9 +153,9 @@ class tst_DQBalanceWeighingSystemStep2 : public QObject {
     DQProgram _dq;
     std::shared_ptr<RecordingPrompts> _prompts;
 
-    Screen *openStep(const DQBalanceWeighingSystemStep2RouteArgs &args)
+    Screen *openStep(const StepRouteValues &values)
     {
-        return _dq.openStep<Screen>(DQBalanceWeighingSystemStep2Route(args));
+        return _dq.openStep<Screen>(DQBalanceWeighingSystemStep2Route(values));
     }
 
     static Form *formOf(Screen *screen)
@@ -169,7 +168,7 @@ class tst_DQBalanceWeighingSystemStep2 : public QObject {
     {
         logBook = _dq.newLogbook(false);
         dq = _dq.newDQ(logBook);
-        return formOf(openStep({.dqID = dq, .stepNo = 2}));
+        return formOf(openStep({.qualificationID = dq, .stepNo = 2}));
     }
 
     void pressFooter(Form *form, Button button)
@@ -201,7 +200,7 @@ class tst_DQBalanceWeighingSystemStep2 : public QObject {
                                               {"logBookID", std::to_string(logBook)},
                                               {"qualificationName", 1001},
                                               {"qualificationID", dq}}));
-        Form *form = formOf(openStep({.dqID = dq, .isReadOnly = true, .isDQCompleted = true, .stepNo = 6}));
+        Form *form = formOf(openStep({.qualificationID = dq, .isReadOnly = true, .isCompleted = true, .stepNo = 6}));
         if (form)
             form->view()->setEditMode(true);
         return form;
@@ -455,7 +454,7 @@ private slots:
         QCOMPARE(body["tareWeight"], Json("50 g"));
         QCOMPARE(body["requiredAccuracy"], Json("0.1 %"));
         QCOMPARE(body["isSavedForLater"], Json(false));
-        const auto next = _dq.router()->topRoute().argsOr<DQDocumentationStep3RouteArgs>();
+        const auto next = _dq.router()->topRoute().argsOr<DQDocumentationStep3RouteArgs>().values;
         QCOMPARE(next.stepNo, 3);
         QVERIFY(!next.isReadOnly);
     }
@@ -618,7 +617,7 @@ private slots:
     {
         const qint64 logBook = _dq.newLogbook(true);
         newOfflineDQ(logBook);
-        Form *form = formOf(openStep({.dqID = 1, .stepNo = 2}));
+        Form *form = formOf(openStep({.qualificationID = 1, .stepNo = 2}));
         QVERIFY(form);
         pick(form->minimumSampleWeightField(), trId("dq.LBLAsperusp"));
         typeInto(form->textField("netInitialWeight"), "12 mg");
@@ -652,7 +651,7 @@ private slots:
         newOfflineDQ(logBook);
         const Json valuesBefore = localCommonValues(logBook);
         const Json dqBefore = DQProgram::localDQ(logBook);
-        Form *form = formOf(openStep({.dqID = 1, .stepNo = 2}));
+        Form *form = formOf(openStep({.qualificationID = 1, .stepNo = 2}));
         QVERIFY(form);
         pick(form->minimumSampleWeightField(), trId("dq.LBLNotrelevant"));
         typeInto(form->textField("weighingPlatform"), "500 mm");

@@ -13,15 +13,10 @@
 #include "presentation/screens/dashboard/DashboardWidget.h"
 #include "presentation/screens/dq/CreateDQScreen.h"
 #include "presentation/screens/dq/DQAcceptanceStep6Screen.h"
-#include "presentation/screens/dq/DQBalanceWeighingSystemStep2Screen.h"
 #include "presentation/screens/dq/DQAcceptanceStep6Widget.h"
-#include "presentation/screens/dq/DQDecisonForBalanceStep5Screen.h"
 #include "presentation/screens/dq/DQDecisonForBalanceStep5Widget.h"
-#include "presentation/screens/dq/DQDescriptionStep1Screen.h"
 #include "presentation/screens/dq/DQDescriptionStep1Widget.h"
-#include "presentation/screens/dq/DQDocumentationStep3Screen.h"
 #include "presentation/screens/dq/DQDocumentationStep3Widget.h"
-#include "presentation/screens/dq/DQServicePerformanceStep4Screen.h"
 #include "presentation/screens/dq/DQServicePerformanceStep4Widget.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/layouts/QualificationProgress.h"
@@ -73,7 +68,7 @@ class tst_DQEndToEnd : public QObject {
     {
         QDeadlineTimer deadline(waitMs);
         while (!deadline.hasExpired()) {
-            auto *screen = qobject_cast<Screen *>(page());
+            auto *screen = dynamic_cast<Screen *>(page());
             if (screen && screen->state() == StepScreen::State::Shown && !_dq.layout()->showLoader())
                 return screen;
             QTest::qWait(20);
@@ -135,8 +130,8 @@ private slots:
         QTest::keyClicks(description->descriptionField()->textEdit(), "Weighing of reference standards");
         saveAndNext(step1);
         QTRY_COMPARE_WITH_TIMEOUT(_dq.program().childRouteName(), DQBalanceWeighingSystemStep2Route::name(), waitMs);
-        const auto step2 = _dq.router()->topRoute().argsOr<DQBalanceWeighingSystemStep2RouteArgs>();
-        const qint64 dqID = step2.dqID;
+        const auto step2 = _dq.router()->topRoute().argsOr<DQBalanceWeighingSystemStep2RouteArgs>().values;
+        const qint64 dqID = step2.qualificationID;
         QVERIFY(dqID > 0);
 
         // Step 2: the balance as the fresh step offers it (the built-in accessories).

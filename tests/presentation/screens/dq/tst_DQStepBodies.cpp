@@ -36,7 +36,8 @@ private slots:
         QFETCH(bool, isSavedForLater);
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dq = _dq.newDQ(logBook);
-        auto *screen = _dq.openStep<StepScreen>(dqStepRoute(step, {.qualificationID = dq, .stepNo = step}));
+        auto *screen = _dq.openStep<StepScreen>(
+            stepRoute(Qualification::DQ, step, {.qualificationID = dq, .stepNo = step}));
         QVERIFY(screen && screen->view() && screen->view()->form());
         StepView *view = screen->view();
         const Json body = view->form()->body({.isSavedForLater = isSavedForLater,

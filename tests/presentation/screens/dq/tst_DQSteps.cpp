@@ -9,13 +9,9 @@
 #include "presentation/form-controls/TulvoLinkLabel.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/screens/dq/CreateDQScreen.h"
-#include "presentation/screens/dq/DQDescriptionStep1Screen.h"
 #include "presentation/screens/dq/DQDescriptionStep1Widget.h"
-#include "presentation/screens/dq/DQDocumentationStep3Screen.h"
 #include "presentation/screens/dq/DQDocumentationStep3Widget.h"
-#include "presentation/screens/dq/DQServicePerformanceStep4Screen.h"
 #include "presentation/screens/dq/DQServicePerformanceStep4Widget.h"
-#include "presentation/screens/dq/DQDecisonForBalanceStep5Screen.h"
 #include "presentation/screens/dq/DQDecisonForBalanceStep5Widget.h"
 #include "presentation/screens/dq/DQAcceptanceStep6Screen.h"
 #include "presentation/common/TulvoDialogbox.h"
@@ -141,10 +137,10 @@ private slots:
         QCOMPARE(sent.size(), 1u);
         QCOMPARE(sent[0], (Json{{"logBookID", std::to_string(logBook)}, {"designQualificationStatus", 1},
                                 {"language", "en"}}));
-        const auto args = _dq.router()->topRoute().argsOr<DQDescriptionStep1RouteArgs>();
-        QVERIFY(args.dqID > 0);
+        const auto args = _dq.router()->topRoute().argsOr<DQDescriptionStep1RouteArgs>().values;
+        QVERIFY(args.qualificationID > 0);
         QCOMPARE(args.stepNo, 1);
-        QVERIFY(!args.isReadOnly && !args.isDQCompleted && !args.isSavedDraft);
+        QVERIFY(!args.isReadOnly && !args.isCompleted && !args.isSavedDraft);
         QVERIFY(!_dq.progress()->reloadStepper());
     }
 
@@ -213,7 +209,7 @@ private slots:
 
         if (start) {
             QTRY_COMPARE(_dq.program().childRouteName(), DQDescriptionStep1Route::name());
-            QCOMPARE(_dq.router()->topRoute().argsOr<DQDescriptionStep1RouteArgs>().dqID, 1);
+            QCOMPARE(_dq.router()->topRoute().argsOr<DQDescriptionStep1RouteArgs>().values.qualificationID, 1);
             return;
         }
         ConfirmationDialog *dialog = popup();
@@ -230,7 +226,8 @@ private slots:
     {
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dq = _dq.newDQ(logBook);
-        auto *screen = _dq.openStep<DQDescriptionStep1Screen>(DQDescriptionStep1Route({.dqID = dq, .stepNo = 1}));
+        auto *screen = _dq.openStep<DQDescriptionStep1Screen>(
+            DQDescriptionStep1Route({.qualificationID = dq, .stepNo = 1}));
         QVERIFY(screen && screen->view());
         DQDescriptionStep1Widget *form = step1Form(screen);
         QCOMPARE(screen->view()->footer()->buttonKinds(),
@@ -258,10 +255,10 @@ private slots:
                       {"serviceDocumentName", ""},
                       {"serviceDocumentID", 0}};
         QCOMPARE(sent[0], expected);
-        const auto next = _dq.router()->topRoute().argsOr<DQBalanceWeighingSystemStep2RouteArgs>();
-        QCOMPARE(next.dqID, dq);
+        const auto next = _dq.router()->topRoute().argsOr<DQBalanceWeighingSystemStep2RouteArgs>().values;
+        QCOMPARE(next.qualificationID, dq);
         QCOMPARE(next.stepNo, 2);
-        QVERIFY(!next.isReadOnly && !next.isSavedDraft && !next.isDQCompleted);
+        QVERIFY(!next.isReadOnly && !next.isSavedDraft && !next.isCompleted);
         QVERIFY(_dq.waitForLoader());
     }
 
@@ -278,7 +275,8 @@ private slots:
         QFETCH(bool, byMenu);
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dq = _dq.newDQ(logBook);
-        auto *screen = _dq.openStep<DQDescriptionStep1Screen>(DQDescriptionStep1Route({.dqID = dq, .stepNo = 1}));
+        auto *screen = _dq.openStep<DQDescriptionStep1Screen>(
+            DQDescriptionStep1Route({.qualificationID = dq, .stepNo = 1}));
         QVERIFY(screen && screen->view());
         QVERIFY(_dq.waitForLoader());
         if (byMenu) {
@@ -305,7 +303,8 @@ private slots:
     {
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dq = _dq.newDQ(logBook);
-        auto *screen = _dq.openStep<DQDescriptionStep1Screen>(DQDescriptionStep1Route({.dqID = dq, .stepNo = 1}));
+        auto *screen = _dq.openStep<DQDescriptionStep1Screen>(
+            DQDescriptionStep1Route({.qualificationID = dq, .stepNo = 1}));
         DQDescriptionStep1Widget *form = step1Form(screen);
         const QString file = _files.filePath("requirements.pdf");
         QFile out(file);
@@ -348,7 +347,7 @@ private slots:
         CreateDQScreen *page = openStartPage();
         choose(page, true);
         QTRY_COMPARE(_dq.program().childRouteName(), DQDescriptionStep1Route::name());
-        auto *screen = qobject_cast<DQDescriptionStep1Screen *>(_dq.router()->topPage());
+        auto *screen = dynamic_cast<DQDescriptionStep1Screen *>(_dq.router()->topPage());
         QTRY_COMPARE(screen->state(), StepScreen::State::Shown);
         DQDescriptionStep1Widget *form = step1Form(screen);
         typeInto(form->descriptionField()->textEdit(), "Offline description");
@@ -368,7 +367,7 @@ private slots:
 
         // The draft reopens editable with its description.
         screen = _dq.openStep<DQDescriptionStep1Screen>(
-            DQDescriptionStep1Route({.dqID = 1, .stepNo = 1, .isSavedDraft = true}));
+            DQDescriptionStep1Route({.qualificationID = 1, .isSavedDraft = true, .stepNo = 1}));
         QVERIFY(!screen->view()->isReadOnly());
         QCOMPARE(step1Form(screen)->descriptionField()->text(), QStringLiteral("Offline description"));
     }
@@ -385,8 +384,8 @@ private slots:
                                               {"logBookID", std::to_string(logBook)},
                                               {"qualificationName", 1001},
                                               {"qualificationID", dq}}));
-        auto *screen = _dq.openStep<DQDescriptionStep1Screen>(DQDescriptionStep1Route(
-            {.dqID = dq, .stepNo = 6, .isReadOnly = true, .isDQCompleted = true}));
+        auto *screen = _dq.openStep<DQDescriptionStep1Screen>(
+            DQDescriptionStep1Route({.qualificationID = dq, .isReadOnly = true, .isCompleted = true, .stepNo = 6}));
         QVERIFY(screen && screen->view());
         StepView *view = screen->view();
         QCOMPARE(view->status(), 3);
@@ -433,7 +432,8 @@ private slots:
     {
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dq = _dq.newDQ(logBook);
-        auto *screen = _dq.openStep<DQDocumentationStep3Screen>(DQDocumentationStep3Route({.dqID = dq, .stepNo = 3}));
+        auto *screen = _dq.openStep<DQDocumentationStep3Screen>(
+            DQDocumentationStep3Route({.qualificationID = dq, .stepNo = 3}));
         QVERIFY(screen && screen->view());
         QCOMPARE(screen->view()->footer()->buttonKinds(),
                  (QList<Button>{Button::Exit, Button::Back, Button::SaveForLater, Button::SaveAndNext}));
@@ -468,15 +468,15 @@ private slots:
         QCOMPARE(sent[0]["isSavedForLater"], Json(false));
         QCOMPARE(sent[0]["logBookID"], Json(logBook));
         QCOMPARE(sent[0]["designQualificationID"], Json(dq));
-        const auto next = _dq.router()->topRoute().argsOr<DQServicePerformanceStep4RouteArgs>();
-        QCOMPARE(next.dqID, dq);
+        const auto next = _dq.router()->topRoute().argsOr<DQServicePerformanceStep4RouteArgs>().values;
+        QCOMPARE(next.qualificationID, dq);
         QCOMPARE(next.stepNo, 4);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft);
         QVERIFY(_dq.waitForLoader());
 
         // Back on step 3 read-only: the saved choice is ticked and nothing can be changed.
         screen = _dq.openStep<DQDocumentationStep3Screen>(
-            DQDocumentationStep3Route({.dqID = dq, .isReadOnly = true, .stepNo = 4}));
+            DQDocumentationStep3Route({.qualificationID = dq, .isReadOnly = true, .stepNo = 4}));
         form = formOf<DQDocumentationStep3Widget>(screen);
         QVERIFY(form->checkBoxes().at(2)->isChecked());
         QVERIFY(!form->checkBoxes().at(1)->isChecked());
@@ -489,7 +489,8 @@ private slots:
     {
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dq = _dq.newDQ(logBook);
-        auto *screen = _dq.openStep<DQDocumentationStep3Screen>(DQDocumentationStep3Route({.dqID = dq, .stepNo = 3}));
+        auto *screen = _dq.openStep<DQDocumentationStep3Screen>(
+            DQDocumentationStep3Route({.qualificationID = dq, .stepNo = 3}));
         auto *form = formOf<DQDocumentationStep3Widget>(screen);
         QTest::mouseClick(form->addButton()->iconButton(), Qt::LeftButton);
         QTRY_VERIFY(form->dialog());
@@ -520,7 +521,7 @@ private slots:
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dq = _dq.newDQ(logBook);
         auto *screen = _dq.openStep<DQServicePerformanceStep4Screen>(
-            DQServicePerformanceStep4Route({.dqID = dq, .stepNo = 4}));
+            DQServicePerformanceStep4Route({.qualificationID = dq, .stepNo = 4}));
         QVERIFY(screen && screen->view());
         auto *form = formOf<DQServicePerformanceStep4Widget>(screen);
         QCOMPARE(form->checkBoxes().size(), 10);
@@ -536,7 +537,7 @@ private slots:
         QCOMPARE(sent[0]["dqServices"], Json::array());
         QCOMPARE(sent[0]["dqOtherServices"], Json::array());
         QCOMPARE(sent[0]["logBookID"], Json(logBook));
-        const auto next = _dq.router()->topRoute().argsOr<DQDecisonForBalanceStep5RouteArgs>();
+        const auto next = _dq.router()->topRoute().argsOr<DQDecisonForBalanceStep5RouteArgs>().values;
         QCOMPARE(next.stepNo, 5);
         QVERIFY(_dq.waitForLoader());
     }
@@ -548,7 +549,7 @@ private slots:
         choose(page, true);
         QTRY_COMPARE(_dq.program().childRouteName(), DQDescriptionStep1Route::name());
         auto *screen = _dq.openStep<DQServicePerformanceStep4Screen>(
-            DQServicePerformanceStep4Route({.dqID = 1, .stepNo = 4}));
+            DQServicePerformanceStep4Route({.qualificationID = 1, .stepNo = 4}));
         QVERIFY(screen && screen->view());
         auto *form = formOf<DQServicePerformanceStep4Widget>(screen);
         tick(form, 4);
@@ -566,7 +567,7 @@ private slots:
 
         // The draft reopens editable with its choice.
         screen = _dq.openStep<DQServicePerformanceStep4Screen>(
-            DQServicePerformanceStep4Route({.dqID = 1, .isSavedDraft = true, .stepNo = 4}));
+            DQServicePerformanceStep4Route({.qualificationID = 1, .isSavedDraft = true, .stepNo = 4}));
         form = formOf<DQServicePerformanceStep4Widget>(screen);
         QVERIFY(!screen->view()->isReadOnly());
         QVERIFY(form->checkBoxes().at(4)->isChecked());
@@ -586,8 +587,8 @@ private slots:
                                               {"logBookID", std::to_string(logBook)},
                                               {"qualificationName", 1001},
                                               {"qualificationID", dq}}));
-        auto *screen = _dq.openStep<DQDocumentationStep3Screen>(DQDocumentationStep3Route(
-            {.dqID = dq, .isReadOnly = true, .isDQCompleted = true, .stepNo = 6}));
+        auto *screen = _dq.openStep<DQDocumentationStep3Screen>(
+            DQDocumentationStep3Route({.qualificationID = dq, .isReadOnly = true, .isCompleted = true, .stepNo = 6}));
         QVERIFY(screen && screen->view());
         StepView *view = screen->view();
         auto *toggle = qobject_cast<TulvoEditToggleSwitch *>(view->editSwitch());
@@ -643,7 +644,7 @@ private slots:
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dq = _dq.newDQ(logBook);
         auto *screen = _dq.openStep<DQDecisonForBalanceStep5Screen>(
-            DQDecisonForBalanceStep5Route({.dqID = dq, .stepNo = 5}));
+            DQDecisonForBalanceStep5Route({.qualificationID = dq, .stepNo = 5}));
         QVERIFY(screen && screen->view());
         auto *form = formOf<DQDecisonForBalanceStep5Widget>(screen);
         QVERIFY(form);
@@ -715,8 +716,8 @@ private slots:
                                       {"dqAccessoryType", ""},
                                       {"isDefault", false},
                                       {"isSelected", true}}));
-        const auto next = _dq.router()->topRoute().argsOr<DQAcceptanceStep6RouteArgs>();
-        QCOMPARE(next.dqID, dq);
+        const auto next = _dq.router()->topRoute().argsOr<DQAcceptanceStep6RouteArgs>().values;
+        QCOMPARE(next.qualificationID, dq);
         QCOMPARE(next.stepNo, 6);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft);
         QVERIFY(_dq.waitForLoader());
@@ -731,7 +732,7 @@ private slots:
         choose(page, true);
         QTRY_COMPARE(_dq.program().childRouteName(), DQDescriptionStep1Route::name());
         auto *screen = _dq.openStep<DQDecisonForBalanceStep5Screen>(
-            DQDecisonForBalanceStep5Route({.dqID = 1, .stepNo = 5}));
+            DQDecisonForBalanceStep5Route({.qualificationID = 1, .stepNo = 5}));
         QVERIFY(screen && screen->view());
         auto *form = formOf<DQDecisonForBalanceStep5Widget>(screen);
         QVERIFY(form);
@@ -755,7 +756,7 @@ private slots:
 
         // The draft reopens editable with what was kept.
         screen = _dq.openStep<DQDecisonForBalanceStep5Screen>(
-            DQDecisonForBalanceStep5Route({.dqID = 1, .isSavedDraft = true, .stepNo = 5}));
+            DQDecisonForBalanceStep5Route({.qualificationID = 1, .isSavedDraft = true, .stepNo = 5}));
         form = formOf<DQDecisonForBalanceStep5Widget>(screen);
         QVERIFY(form && !screen->view()->isReadOnly());
         QCOMPARE(form->platformField()->text(), QStringLiteral("Platform 40 x 30"));

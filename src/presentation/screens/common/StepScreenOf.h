@@ -1,0 +1,70 @@
+#pragma once
+
+// A step screen without a screen class of its own: the frame's StepScreen with
+// the step's description and its form. A step's page is registered with
+//
+//     addStepPage<DQDocumentationStep3Widget>(pages, dqDocumentationStep3());
+//
+// A form that needs data before it is built (the logbook's common values ...)
+// declares the data's type and how it is read, and takes it in its
+// constructor:
+//
+//     using Prepared = CommonValues;
+//     static QCoro::Task<CommonValues> prepare(QString logBookID);  // a failure fails the load
+//     DQDecisonForBalanceStep5Widget(StepView *view, const CommonValues &prepared);
+
+#include "presentation/helpers/StepRouteTable.h"
+#include "presentation/routes/RoutePageRegistry.h"
+#include "presentation/screens/common/StepScreen.h"
+
+#include <QPointer>
+#include <optional>
+#include <type_traits>
+
+template <class Form>
+class StepScreenOf final : public StepScreen {
+public:
+    StepScreenOf(const StepDescription &step, StepRouteValues route, QWidget *parent = nullptr)
+        : StepScreen(step, std::move(route), parent)
+    {
+    }
+
+protected:
+    StepForm *createForm(StepView *view) override
+    {
+        if constexpr (preparesData)
+            return new Form(view, _prepared.value());
+        else
+            return new Form(view);
+    }
+
+    QCoro::Task<> prepare() override
+    {
+        if constexpr (preparesData) {
+            const QPointer<StepScreenOf> self(this);
+            auto prepared = co_await Form::prepare(logBookID());
+            if (self)
+                self->_prepared = std::move(prepared);
+        }
+        co_return;
+    }
+
+private:
+    static constexpr bool preparesData = requires { typename Form::Prepared; };
+    struct NoPreparation {
+        using Prepared = bool;
+    };
+    using Prepared = typename std::conditional_t<preparesData, Form, NoPreparation>::Prepared;
+    std::optional<Prepared> _prepared;
+};
+
+// The page of the step's route: StepScreenOf<Form> with the route's step
+// values (their defaults for a route that arrived without a record).
+template <class Form>
+void addStepPage(RoutePageRegistry &pages, const StepDescription &step)
+{
+    pages.add(step.routeName, [&step](const PageRouteInfo &route) -> QWidget * {
+        const std::optional<StepRouteTarget> target = stepRouteTarget(route);
+        return new StepScreenOf<Form>(step, target ? target->values : StepRouteValues{});
+    });
+}
