@@ -220,10 +220,6 @@ private slots:
         QCOMPARE(QDir(documents.path()).entryList(QDir::Files), QStringList{fileName});
     }
 
-private:
-    StandinServer _server;
-    QTemporaryDir _logs;
-
     // The accessory dialog: four default rows, the last at index 3.
     void autofocusOfTheTwoFieldEntryDialogs_data()
     {
@@ -248,6 +244,10 @@ private:
         QCOMPARE(getAutofocusStatus(index, 3, isNewEntry, 0), firstField);
         QCOMPARE(getAutofocusStatus(index, 3, isNewEntry, 1), secondField);
     }
+
+private:
+    StandinServer _server;
+    QTemporaryDir _logs;
 };
 
 QTEST_GUILESS_MAIN(TestCommonHelper)
