@@ -656,6 +656,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>LBLSessionExpiredLoginAgain</source>
         <translation>Ihre Sitzung ist abgelaufen, bitte melden Sie sich erneut an, um fortzufahren</translation>
     </message>
+    <message id="LBLFileSavedNoProgramToOpen">
+        <source>LBLFileSavedNoProgramToOpen</source>
+        <translation>Die Datei wurde als %1 gespeichert, aber kein Programm auf diesem Computer konnte sie öffnen.</translation>
+    </message>
     <message id="LBLLocalDataKeyMissing">
         <source>LBLLocalDataKeyMissing</source>
         <translation>Die Offline-Daten auf diesem Computer können nicht gelesen werden: Ihr Schlüssel fehlt im sicheren Speicher.</translation>

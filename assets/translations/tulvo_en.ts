@@ -656,6 +656,10 @@ signature will be as valid as handwritten signatures</translation>
         <source>LBLSessionExpiredLoginAgain</source>
         <translation>Your session has expired, please login again to continue</translation>
     </message>
+    <message id="LBLFileSavedNoProgramToOpen">
+        <source>LBLFileSavedNoProgramToOpen</source>
+        <translation>The file was saved as %1, but no program on this computer could open it.</translation>
+    </message>
     <message id="LBLLocalDataKeyMissing">
         <source>LBLLocalDataKeyMissing</source>
         <translation>The offline data on this computer cannot be read: its key is missing from the secure store.</translation>

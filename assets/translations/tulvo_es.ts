@@ -660,6 +660,10 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>ERREnterusernamechange</source>
         <translation>Introduzca el nombre de usuario</translation>
     </message>
+    <message id="LBLFileSavedNoProgramToOpen">
+        <source>LBLFileSavedNoProgramToOpen</source>
+        <translation>El archivo se ha guardado como %1, pero ningún programa de este equipo ha podido abrirlo.</translation>
+    </message>
     <message id="LBLLocalDataKeyMissing">
         <source>LBLLocalDataKeyMissing</source>
         <translation>Los datos sin conexión de este equipo no se pueden leer: falta su clave en el almacén seguro.</translation>

@@ -660,6 +660,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>ERREnterusernamechange</source>
         <translation>Veuillez saisir le nom d'utilisateur</translation>
     </message>
+    <message id="LBLFileSavedNoProgramToOpen">
+        <source>LBLFileSavedNoProgramToOpen</source>
+        <translation>Le fichier a été enregistré sous %1, mais aucun programme de cet ordinateur n'a pu l'ouvrir.</translation>
+    </message>
     <message id="LBLLocalDataKeyMissing">
         <source>LBLLocalDataKeyMissing</source>
         <translation>Les données hors ligne de cet ordinateur ne peuvent pas être lues : leur clé manque dans le stockage sécurisé.</translation>

@@ -660,6 +660,10 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>ERREnterusernamechange</source>
         <translation>Inserisci il nome utente</translation>
     </message>
+    <message id="LBLFileSavedNoProgramToOpen">
+        <source>LBLFileSavedNoProgramToOpen</source>
+        <translation>Il file è stato salvato come %1, ma nessun programma di questo computer è riuscito ad aprirlo.</translation>
+    </message>
     <message id="LBLLocalDataKeyMissing">
         <source>LBLLocalDataKeyMissing</source>
         <translation>I dati offline di questo computer non possono essere letti: la loro chiave manca dall'archivio sicuro.</translation>

@@ -8,6 +8,7 @@
 #include "presentation/common/SnackBar.h"
 #include "presentation/common/TulvoWidget.h"
 #include "presentation/form-controls/TulvoLoader.h"
+#include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/LoaderHook.h"
 #include "presentation/routes/AppRouter.h"
@@ -88,6 +89,11 @@ void DalmiTulvo::installUserInterfaceHooks()
             errorlogSnackBar(w, communicationError);
     };
     Errorlog::installUserInterface(std::move(ui));
+    // A saved file that no program opened would otherwise leave no trace.
+    CommonHelper::setSavedFileNotice([](QObject *context, const QString &absolutePath) {
+        if (QWidget *w = contextWidget(context))
+            savedFileNotice(w, absolutePath);
+    });
     // The field-edit flow of every screen asks through the real dialogs.
     EditDataManager::setPrompts(std::make_shared<EditDialogPrompts>(contextWidget));
 }

@@ -5,6 +5,7 @@
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/common/TulvoIcon.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -121,4 +122,11 @@ SnackBar *errorlogSnackBar(QWidget *context, bool isCommunicationError)
     if (isCommunicationError)
         return errorSnackBar(context, qtTrId("LBLErrorduringcommunication"));
     return errorSnackBar(context, qtTrId("LBLSystemInternalError"), true);
+}
+
+SnackBar *savedFileNotice(QWidget *context, const QString &absolutePath)
+{
+    // A path is long: the wider form.
+    return errorSnackBar(context, qtTrId("LBLFileSavedNoProgramToOpen").arg(QDir::toNativeSeparators(absolutePath)),
+                         true);
 }

@@ -40,3 +40,5 @@ SnackBar *successSnackBar(QWidget *context, const QString &successtext = QString
 SnackBar *errorSnackBar(QWidget *context, const QString &errorText = QString(), bool isBiggerContent = false);
 // The error log's message: a communication error or the internal-error text.
 SnackBar *errorlogSnackBar(QWidget *context, bool isCommunicationError);
+// A saved file that no program could open: where it was saved.
+SnackBar *savedFileNotice(QWidget *context, const QString &absolutePath);

@@ -9,6 +9,7 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroProcess>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -80,6 +82,17 @@ std::function<bool(const QString &)> &opener()
     return o;
 }
 
+CommonHelper::SavedFileNotice &savedFileNotice()
+{
+    static CommonHelper::SavedFileNotice notice;
+    return notice;
+}
+
+// How long the desktop's opener may run before it counts as having handed the
+// file to a program: openers that find one return at once, but one may run
+// the viewer itself and return only when the viewer is closed.
+constexpr std::chrono::seconds openerGrace(10);
+
 QString &documentsOverride()
 {
     static QString folder;
@@ -100,14 +113,27 @@ QString openable(const QString &pathOrAddress)
     return QFileInfo(pathOrAddress).absoluteFilePath();
 }
 
-bool openWithDesktop(const QString &target)
+// The desktop's start command.
+QString desktopOpener()
 {
 #if defined(Q_OS_MACOS)
-    return QProcess::startDetached(QStringLiteral("open"), {target});
+    return QStringLiteral("open");
 #elif defined(Q_OS_WIN)
-    return QProcess::startDetached(QStringLiteral("explorer"), {QDir::toNativeSeparators(target)});
+    return QStringLiteral("explorer");
 #else
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {target});
+    return QStringLiteral("xdg-open");
+#endif
+}
+
+QCoro::Task<bool> openWithDesktop(QString target)
+{
+#if defined(Q_OS_WIN)
+    // The explorer's exit code says nothing about the outcome: only its start counts.
+    co_return QProcess::startDetached(desktopOpener(), QStringList(QDir::toNativeSeparators(target)));
+#else
+    // (Built apart: GCC rejects a braced list inside a coroutine's awaited expression.)
+    const QStringList arguments(target);
+    co_return co_await CommonHelper::runOpener(desktopOpener(), arguments, openerGrace);
 #endif
 }
 
@@ -166,22 +192,65 @@ QString CommonHelper::convertBytesToString(const QByteArray &bytes)
 
 void CommonHelper::navigateURL(const QString &pathOrAddress)
 {
-    const QString target = openable(pathOrAddress);
-    if (opener())
-        opener()(target);
-    else
-        openWithDesktop(target);
+    // Started, not awaited: the task runs on by itself.
+    openFileFromWindows(pathOrAddress);
 }
 
-QCoro::Task<> CommonHelper::openFileFromWindows(QString pathOrAddress)
+QCoro::Task<bool> CommonHelper::openFileFromWindows(QString pathOrAddress)
 {
-    navigateURL(pathOrAddress);
-    co_return;
+    const QString target = openable(pathOrAddress);
+    if (opener())
+        co_return opener()(target);
+    co_return co_await openWithDesktop(target);
+}
+
+QCoro::Task<bool> CommonHelper::openSavedFile(QString path, QObject *context)
+{
+    const QPointer<QObject> screen(context);
+    const QString absolutePath = QFileInfo(path).absoluteFilePath();
+    bool opened = false;
+    try {
+        opened = co_await openFileFromWindows(absolutePath);
+    } catch (...) {
+        Errorlog::capture(QStringLiteral("CommonHelper"), QStringLiteral("openSavedFile"),
+                          QStringLiteral("commonhelper"), Errorlog::currentErrorText(), QString());
+    }
+    if (!opened && savedFileNotice())
+        savedFileNotice()(screen.data(), absolutePath);
+    co_return opened;
 }
 
 void CommonHelper::setOpener(std::function<bool(const QString &)> open)
 {
     opener() = std::move(open);
+}
+
+void CommonHelper::setSavedFileNotice(SavedFileNotice notice)
+{
+    savedFileNotice() = std::move(notice);
+}
+
+QCoro::Task<bool> CommonHelper::runOpener(QString program, QStringList arguments, std::chrono::milliseconds grace)
+{
+    // Owned here while awaited; one that outlasts the grace deletes itself
+    // when it ends (and is never killed, which could close the viewer).
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start(QIODevice::NotOpen);
+    if (!co_await qCoro(process.get()).waitForStarted(grace))
+        co_return false;
+    if (!co_await qCoro(process.get()).waitForFinished(grace)) {
+        if (process->state() == QProcess::NotRunning)
+            co_return false;
+        QProcess *running = process.release();
+        QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
+        co_return true;
+    }
+    co_return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
 }
 
 bool CommonHelper::isChecboxChecked(const std::optional<QStringList> &list, const QString &text)
@@ -208,23 +277,26 @@ QCoro::Task<QString> CommonHelper::getCurrentLanguage()
     co_return *language;
 }
 
-QCoro::Task<> CommonHelper::openHelpInfo(QString topic)
+QCoro::Task<> CommonHelper::openHelpInfo(QString topic, QObject *context)
 {
+    const QPointer<QObject> screen(context);
+    QString path;
     try {
         const QString language = co_await getCurrentLanguage();
         const auto [asset, fileName] = helpDocument(topic, language);
         const QByteArray bytes = co_await readFileDataFromAsset(asset);
-        const QString path = QDir(documentsFolder()).filePath(fileName);
+        path = QDir(documentsFolder()).filePath(fileName);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
             || !file.flush())
             throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
         file.close();
-        navigateURL(path);
     } catch (...) {
         Errorlog::capture(QStringLiteral("CommonHelper"), QStringLiteral("openHelpInfo"),
                           QStringLiteral("commonhelper"), Errorlog::currentErrorText(), QString());
+        co_return;
     }
+    co_await openSavedFile(path, screen.data());
 }
 
 QCoro::Task<QByteArray> CommonHelper::readFileDataFromAsset(QString path)

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -62,11 +63,32 @@ public:
 
     // Hands a file path or an address to the desktop, which opens it with the
     // associated program; the path travels as one argument, never through a
-    // shell. Does not wait for the program.
+    // shell. navigateURL does not wait for the program; openFileFromWindows
+    // answers whether a program took the target.
     static void navigateURL(const QString &pathOrAddress);
-    static QCoro::Task<> openFileFromWindows(QString pathOrAddress);
-    // The UI may install the platform's opener; tests install a recorder.
+    static QCoro::Task<bool> openFileFromWindows(QString pathOrAddress);
+    // Opens a file the program has just saved (a report, help document or
+    // export). When no program takes it, the user is told where the file was
+    // saved (see setSavedFileNotice), since nothing else would show it exists.
+    // Answers whether a program took it; never throws.
+    static QCoro::Task<bool> openSavedFile(QString path, QObject *context);
+
+    // Replaces the desktop's opener: it gets the absolute path or the address
+    // and answers whether a program took it. The UI may install the platform's
+    // opener; tests install a recorder. An empty function restores the desktop.
     static void setOpener(std::function<bool(const QString &)> opener);
+    // How the user is told that a saved file found no program: the screen that
+    // asked (nullptr when it is gone) and the file's absolute path. Installed
+    // by the UI library; until then nothing is shown.
+    using SavedFileNotice = std::function<void(QObject *context, const QString &absolutePath)>;
+    static void setSavedFileNotice(SavedFileNotice notice);
+
+    // The desktop's opener at work: runs program with arguments and answers
+    // whether it succeeded (exit code 0). One still running after grace has
+    // handed the file to a program that keeps it open (an opener may run the
+    // viewer itself): that counts as taken, and it is left to run. The UI is
+    // never blocked; the program's output is discarded.
+    static QCoro::Task<bool> runOpener(QString program, QStringList arguments, std::chrono::milliseconds grace);
 
     // True when the list holds the text; an absent list is logged and answers false.
     static bool isChecboxChecked(const std::optional<QStringList> &list, const QString &text);
@@ -106,9 +128,10 @@ public:
     static QCoro::Task<QString> getCurrentLanguage();
 
     // Copies the topic's help document ("logbook", "iq", "iqstep7", "oq") in the
-    // current language into the documents folder and opens it. Failures are
-    // logged, never shown or raised.
-    static QCoro::Task<> openHelpInfo(QString topic);
+    // current language into the documents folder and opens it (openSavedFile:
+    // when no program takes it, the screen of context tells where it was
+    // saved). Failures to copy are logged, never shown or raised.
+    static QCoro::Task<> openHelpInfo(QString topic, QObject *context = nullptr);
 
     // The bytes of an asset below "assets/helpinfo/". Throws when it is missing.
     static QCoro::Task<QByteArray> readFileDataFromAsset(QString path);

@@ -164,7 +164,6 @@ QString ExportToExcel::saveExcelFile(const std::vector<FilteredList> &rows)
         throw WorkbookError("the documents folder is not available");
     const QString path = QDir(folder).filePath(fileName(QDate::currentDate()));
     writeWorkbook(path, headers, rows);
-    CommonHelper::navigateURL(path);
     return path;
 }
 
@@ -177,5 +176,6 @@ QCoro::Task<QString> ExportToExcel::exportToExcel(QObject *context)
         throw WorkbookError("the export's answer carries no list");
     const QString path = saveExcelFile(*answer.data->filteredList);
     LoaderHook::dismiss(guard.data());
+    co_await CommonHelper::openSavedFile(path, guard.data());
     co_return path;
 }

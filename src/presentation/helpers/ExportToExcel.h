@@ -47,10 +47,12 @@ public:
     // Asks the server for the whole list (POST api/v1/Dashboard).
     static QCoro::Task<DashboardView> _getUsersExport();
 
-    // Writes today's file into the documents folder and opens it; its path.
+    // Writes today's file into the documents folder; its path.
     static QString saveExcelFile(const std::vector<FilteredList> &rows);
 
-    // The whole export under the loader; the saved file's path. Failures go to
+    // The whole export under the loader, then the saved file opened with
+    // CommonHelper::openSavedFile (which tells the user where it is when no
+    // program takes it); the saved file's path. Failures go to
     // the caller (the request, an answer without rows, the folder, the file),
     // which logs them with its context; the loader is then still shown, as
     // logging with a context hides it.

@@ -8,6 +8,7 @@
 #include "support/StandinServer.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QPdfDocument>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -220,9 +221,88 @@ private slots:
         QCOMPARE(QDir(documents.path()).entryList(QDir::Files), QStringList{fileName});
     }
 
-private:
-    StandinServer _server;
-    QTemporaryDir _logs;
+    // A saved file that no program takes is named to the user, with its
+    // absolute path and the screen that asked; one a program took is not.
+    void aSavedFileNoProgramTookIsNamed_data()
+    {
+        QTest::addColumn<bool>("programTakesIt");
+        QTest::newRow("a program takes it") << true;
+        QTest::newRow("no program") << false;
+    }
+    void aSavedFileNoProgramTookIsNamed()
+    {
+        QFETCH(bool, programTakesIt);
+        QStringList opened;
+        CommonHelper::setOpener([&](const QString &target) {
+            opened << target;
+            return programTakesIt;
+        });
+        QList<std::pair<QObject *, QString>> notices;
+        CommonHelper::setSavedFileNotice([&](QObject *context, const QString &path) { notices.append({context, path}); });
+        const bool answer = awaitTask(CommonHelper::openSavedFile(QStringLiteral("export.xlsx"), this));
+        CommonHelper::setOpener({});
+        CommonHelper::setSavedFileNotice({});
+        const QString absolute = QDir::current().absoluteFilePath(QStringLiteral("export.xlsx"));
+        QCOMPARE(answer, programTakesIt);
+        QCOMPARE(opened, QStringList{absolute});
+        if (programTakesIt) {
+            QVERIFY(notices.isEmpty());
+            return;
+        }
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(notices.front().first == this);
+        QCOMPARE(notices.front().second, absolute);
+    }
+
+    // The help document's copy is named when no program opens it.
+    void anUnopenedHelpDocumentIsNamed()
+    {
+        QTemporaryDir documents;
+        CommonHelper::setDocumentsFolderOverride(documents.path());
+        CommonHelper::setOpener([](const QString &) { return false; });
+        QStringList notices;
+        CommonHelper::setSavedFileNotice([&](QObject *, const QString &path) { notices << path; });
+        awaitTask(TulvoLocalStorage::writeToStore("language", "de"));
+        awaitTask(CommonHelper::openHelpInfo(QStringLiteral("oq"), this));
+        CommonHelper::setOpener({});
+        CommonHelper::setSavedFileNotice({});
+        CommonHelper::setDocumentsFolderOverride({});
+        QCOMPARE(notices, QStringList{documents.filePath(QStringLiteral("OQ_de.pdf"))});
+        QVERIFY(QFileInfo(notices.front()).isFile());
+    }
+
+    // The desktop's opener is judged by its exit code, awaited without
+    // blocking; one still running after the grace has handed the file on.
+    void theDesktopOpenerIsJudgedByItsExitCode_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<int>("runsMs"); // how long the program itself runs
+        QTest::newRow("exit code 0") << "sh" << QStringList{"-c", "exit 0"} << true << 0;
+        QTest::newRow("no program for the type (3)") << "sh" << QStringList{"-c", "exit 3"} << false << 0;
+        QTest::newRow("the action failed (4)") << "sh" << QStringList{"-c", "exit 4"} << false << 0;
+        QTest::newRow("killed") << "sh" << QStringList{"-c", "kill -9 $$"} << false << 0;
+        QTest::newRow("the opener is missing") << "tulvo-no-such-opener" << QStringList{"/tmp/a.pdf"} << false << 0;
+        QTest::newRow("still running: the viewer") << "sh" << QStringList{"-c", "sleep 3; exit 4"} << true << 3000;
+        QTest::newRow("much output") << "sh" << QStringList{"-c", "head -c 1000000 /dev/zero; exit 0"} << true << 0;
+    }
+    void theDesktopOpenerIsJudgedByItsExitCode()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, taken);
+        QFETCH(int, runsMs);
+        QElapsedTimer clock;
+        clock.start();
+        bool ticked = false;
+        QTimer::singleShot(0, [&ticked] { ticked = true; });
+        QCOMPARE(awaitTask(CommonHelper::runOpener(program, arguments, std::chrono::milliseconds(1000))), taken);
+        QVERIFY(clock.elapsed() < 2500); // never waits for the viewer to close
+        QVERIFY(ticked);                 // the event loop ran meanwhile
+        // A program left running ends on its own (its late exit code no longer counts).
+        QTest::qWait(std::max<int>(0, runsMs + 300 - int(clock.elapsed())));
+    }
 
     // The accessory dialog: four default rows, the last at index 3.
     void autofocusOfTheTwoFieldEntryDialogs_data()
@@ -248,6 +328,10 @@ private:
         QCOMPARE(getAutofocusStatus(index, 3, isNewEntry, 0), firstField);
         QCOMPARE(getAutofocusStatus(index, 3, isNewEntry, 1), secondField);
     }
+
+private:
+    StandinServer _server;
+    QTemporaryDir _logs;
 };
 
 QTEST_GUILESS_MAIN(TestCommonHelper)

@@ -109,7 +109,7 @@ void StepView::buildHeader(QVBoxLayout *column)
         auto *help = new TulvoIconButton(TulvoIcon::info, 24, QColor::fromRgb(TulvoColors::blue), "LBLHelpinfo", this);
         help->setObjectName(QStringLiteral("helpIcon"));
         const QString topic = _step.helpTopic();
-        connect(help, &QToolButton::clicked, this, [topic] { CommonHelper::openHelpInfo(topic); });
+        connect(help, &QToolButton::clicked, this, [this, topic] { CommonHelper::openHelpInfo(topic, this); });
         _helpIcon = help;
         _headerRow->addWidget(help);
     }

@@ -701,7 +701,7 @@ QCoro::Task<> DashboardWidget::_onPDFICONClick(QString logBookID, QString logBoo
         TulvoFileManager files(this);
         const std::optional<QString> saved = co_await files.downloadLogBookDocument(logBookID, fileName);
         if (saved)
-            CommonHelper::navigateURL(*saved);
+            CommonHelper::openSavedFile(*saved, this);
         LoaderHook::dismiss(self.data());
     } catch (...) {
         if (self)

@@ -111,7 +111,7 @@ QWidget *logbookHeader(QWidget *parent)
     row->addWidget(title);
     auto *help = new TulvoIconButton(TulvoIcon::info, 22, QColor::fromRgb(TulvoColors::blue), "LBLHelpinfo", header);
     help->setObjectName(QStringLiteral("helpIcon"));
-    QObject::connect(help, &QToolButton::clicked, header, [] { CommonHelper::openHelpInfo(QStringLiteral("logbook")); });
+    QObject::connect(help, &QToolButton::clicked, header, [header] { CommonHelper::openHelpInfo(QStringLiteral("logbook"), header); });
     row->addWidget(help);
     row->addStretch(1);
     row->addWidget(new ExpandFullScreenIcon(header));

@@ -1,0 +1,168 @@
+// A file the program saves for the user (the list export, the logbook report,
+// a help document) and hands to the desktop: when no program opens it, a
+// notice in the window names where it was saved; when one does, nothing
+// shows. The whole program against the stand-in server, the desktop's opener
+// replaced by one that answers as the row says.
+
+#include "presentation/DalmiTulvo.h"
+#include "presentation/common/SnackBar.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/helpers/CommonHelper.h"
+#include "presentation/helpers/ExportToExcel.h"
+#include "presentation/routes/AppRoutes.h"
+#include "presentation/screens/dashboard/DashboardScreen.h"
+#include "presentation/screens/dashboard/DashboardWidget.h"
+#include "presentation/screens/layouts/HomeScreen.h"
+#include "presentation/screens/logbook/LogbookScreen.h"
+#include "presentation/session/UserTokenTimer.h"
+#include "servicelayer/data/TulvoFileService.h"
+
+#include "support/ProgramUnderTest.h"
+
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+constexpr int waitMs = 20000;
+
+enum class SavedFile { Export, Report, HelpDocument };
+
+} // namespace
+
+Q_DECLARE_METATYPE(SavedFile)
+
+class TestSavedFileNotice : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramUnderTest> _program;
+    QTemporaryDir _documents;
+    QStringList _opened;
+    bool _programTakesIt = true;
+
+    HomeScreen *home() const { return _program->home(); }
+
+    template <class Screen>
+    Screen *shownScreen() const
+    {
+        return home() ? qobject_cast<Screen *>(home()->outlet()->currentWidget()) : nullptr;
+    }
+
+    DashboardWidget *freshDashboard()
+    {
+        QPointer<DashboardScreen> old = shownScreen<DashboardScreen>();
+        home()->replaceChild(DashboardRoute());
+        DashboardScreen *screen = nullptr;
+        if (!QTest::qWaitFor([&] { return (screen = shownScreen<DashboardScreen>()) && screen != old
+                                          && screen->isLoaded() && screen->listBody(); },
+                             waitMs))
+            return nullptr;
+        return screen->listBody();
+    }
+
+    // Saves the file as the user would and answers its expected path.
+    QString save(SavedFile file)
+    {
+        DashboardWidget *dashboard = freshDashboard();
+        if (!dashboard)
+            return {};
+        switch (file) {
+        case SavedFile::Export:
+            QTest::mouseClick(dashboard->exportButton()->textButton(), Qt::LeftButton);
+            return QDir(_documents.path()).filePath(ExportToExcel::fileName(QDate::currentDate()));
+        case SavedFile::Report:
+            dashboard->_onPDFICONClick(QStringLiteral("1"), QStringLiteral("LB-00001"), QStringLiteral("LB-00001_V1"));
+            return QDir(_documents.path()).filePath(QStringLiteral("LB-00001_V1.pdf"));
+        case SavedFile::HelpDocument: {
+            // The help icon in the header of the logbook creation form.
+            QTest::mouseClick(dashboard->createButton()->textButton(), Qt::LeftButton);
+            LogbookScreen *screen = nullptr;
+            if (!QTest::qWaitFor([&] { return (screen = shownScreen<LogbookScreen>()) && screen->form(); }, waitMs))
+                return {};
+            auto *help = screen->findChild<QToolButton *>(QStringLiteral("helpIcon"));
+            if (!help)
+                return {};
+            help->click();
+            return QDir(_documents.path()).filePath(QStringLiteral("Logbook_en.pdf"));
+        }
+        }
+        return {};
+    }
+
+    void removeNotices()
+    {
+        for (SnackBar *bar : _program->root()->findChildren<SnackBar *>())
+            delete bar;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(_documents.isValid());
+        _program = std::make_unique<ProgramUnderTest>();
+        QVERIFY(_program->start());
+        QVERIFY(_program->server().control({{"reset", true}, {"demo", true}}));
+        QVERIFY(_program->logIn());
+        TulvoFileService::setDownloadDirectoryOverride(_documents.path());
+        CommonHelper::setDocumentsFolderOverride(_documents.path());
+        CommonHelper::setOpener([this](const QString &path) {
+            _opened << path;
+            return _programTakesIt;
+        });
+    }
+    void init()
+    {
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
+        ProgramUnderTest::store(QStringLiteral("language"), QStringLiteral("en"));
+        _opened.clear();
+        removeNotices();
+        // A report saved again would get a numbered name.
+        for (const QString &name : QDir(_documents.path()).entryList(QDir::Files))
+            QFile::remove(_documents.filePath(name));
+    }
+    void cleanupTestCase()
+    {
+        CommonHelper::setOpener({});
+        CommonHelper::setDocumentsFolderOverride({});
+        TulvoFileService::setDownloadDirectoryOverride({});
+        UserTokenTimer::stopCurrent();
+        _program.reset();
+    }
+
+    void aSavedFileNoProgramOpensIsNamed_data()
+    {
+        QTest::addColumn<SavedFile>("file");
+        QTest::addColumn<bool>("programTakesIt");
+        const std::pair<const char *, SavedFile> files[] = {
+            {"export", SavedFile::Export}, {"report", SavedFile::Report}, {"help document", SavedFile::HelpDocument}};
+        for (const auto &[name, file] : files) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, opened").arg(name))) << file << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, no program").arg(name))) << file << false;
+        }
+    }
+    void aSavedFileNoProgramOpensIsNamed()
+    {
+        QFETCH(SavedFile, file);
+        QFETCH(bool, programTakesIt);
+        _programTakesIt = programTakesIt;
+        const QString path = save(file);
+        QVERIFY(!path.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(_opened, QStringList{path}, waitMs);
+        QVERIFY(QFileInfo(path).isFile());
+        // The notice comes at once after the opener's answer, or never.
+        QCoreApplication::processEvents();
+        SnackBar *notice = SnackBar::current(_program->root());
+        if (programTakesIt) {
+            QVERIFY(!notice);
+            return;
+        }
+        QVERIFY(notice);
+        QCOMPARE(notice->text(), qtTrId("LBLFileSavedNoProgramToOpen").arg(QDir::toNativeSeparators(path)));
+        QVERIFY(notice->text().contains(path));
+        QCOMPARE(notice->kind(), SnackBar::Kind::Error);
+        QVERIFY(notice->isVisible());
+    }
+};
+
+QTEST_MAIN(TestSavedFileNotice)
+#include "tst_SavedFileNotice.moc"
