@@ -632,10 +632,6 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>LBLSomethingwentwrong</source>
         <translation>Etwas ist schiefgelaufen</translation>
     </message>
-    <message id="LBLNotavailableyet">
-        <source>LBLNotavailableyet</source>
-        <translation>Diese Qualifizierung ist noch nicht verfügbar</translation>
-    </message>
     <message id="LBLPleaseloginagain">
         <source>LBLPleaseloginagain</source>
         <translation>bitte melden Sie sich erneut an</translation>
@@ -667,6 +663,14 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="LBLLocalDataKeyMissingDetail">
         <source>LBLLocalDataKeyMissingDetail</source>
         <translation>Es wurde nichts geändert oder gelöscht. Sie können online weiterarbeiten; die Offline-Arbeit ist wieder verfügbar, sobald der Schlüssel wiederhergestellt ist.</translation>
+    </message>
+    <message id="LBLNotavailableyet">
+        <source>LBLNotavailableyet</source>
+        <translation>Diese Qualifizierung ist noch nicht verfügbar</translation>
+    </message>
+    <message id="LBLProgramAlreadyRunning">
+        <source>LBLProgramAlreadyRunning</source>
+        <translation>Tulvo läuft für diesen Benutzer bereits. Verwenden Sie das geöffnete Fenster.</translation>
     </message>
     <message id="LBLPdfCannotBeShown">
         <source>LBLPdfCannotBeShown</source>
@@ -1236,10 +1240,6 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dashboard.LBLRowsPerPage</source>
         <translation>Zeilen pro Seite</translation>
     </message>
-    <message id="dashboard.LBLResetRefusedAfterUpload">
-        <source>dashboard.LBLResetRefusedAfterUpload</source>
-        <translation>Dieses Logbuch kann nicht zurückgesetzt werden: Ein Teil davon ist bereits auf den Server hochgeladen. Schließen Sie zuerst das Hochladen ab.</translation>
-    </message>
     <message id="dashboard.LBLAreYouSureThatYouWantToDelete">
         <source>dashboard.LBLAreYouSureThatYouWantToDelete</source>
         <translation>Möchten Sie wirklich löschen</translation>
@@ -1263,6 +1263,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="dashboard.LBLUnreadableOfflineLogbooks">
         <source>dashboard.LBLUnreadableOfflineLogbooks</source>
         <translation>Offline gespeicherte Logbücher, die nicht gelesen werden konnten und nicht aufgeführt sind: %1</translation>
+    </message>
+    <message id="dashboard.LBLResetRefusedAfterUpload">
+        <source>dashboard.LBLResetRefusedAfterUpload</source>
+        <translation>Dieses Logbuch kann nicht zurückgesetzt werden: Ein Teil davon ist bereits auf den Server hochgeladen. Schließen Sie zuerst das Hochladen ab.</translation>
     </message>
     <message id="dq.LBLDescriptionstep1">
         <source>dq.LBLDescriptionstep1</source>
@@ -4296,10 +4300,6 @@ Prüfsubstanznummer</translation>
     <message id="rq.LBLRQDataSyncing">
         <source>rq.LBLRQDataSyncing</source>
         <translation>RQ wird synchronisiert...</translation>
-    </message>
-    <message id="LBLProgramAlreadyRunning">
-        <source>LBLProgramAlreadyRunning</source>
-        <translation>Tulvo läuft für diesen Benutzer bereits. Verwenden Sie das geöffnete Fenster.</translation>
     </message>
 </context>
 </TS>

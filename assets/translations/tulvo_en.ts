@@ -632,10 +632,6 @@ signature will be as valid as handwritten signatures</translation>
         <source>LBLSomethingwentwrong</source>
         <translation>Something went wrong</translation>
     </message>
-    <message id="LBLNotavailableyet">
-        <source>LBLNotavailableyet</source>
-        <translation>This qualification is not available yet</translation>
-    </message>
     <message id="LBLPleaseloginagain">
         <source>LBLPleaseloginagain</source>
         <translation>please login again</translation>
@@ -667,6 +663,14 @@ signature will be as valid as handwritten signatures</translation>
     <message id="LBLLocalDataKeyMissingDetail">
         <source>LBLLocalDataKeyMissingDetail</source>
         <translation>Nothing has been changed or deleted. You can go on working online; offline work is available again once the key is restored.</translation>
+    </message>
+    <message id="LBLNotavailableyet">
+        <source>LBLNotavailableyet</source>
+        <translation>This qualification is not available yet</translation>
+    </message>
+    <message id="LBLProgramAlreadyRunning">
+        <source>LBLProgramAlreadyRunning</source>
+        <translation>Tulvo is already running for this user. Use the open window.</translation>
     </message>
     <message id="LBLPdfCannotBeShown">
         <source>LBLPdfCannotBeShown</source>
@@ -1236,10 +1240,6 @@ signature will be as valid as handwritten signatures</translation>
         <source>dashboard.LBLRowsPerPage</source>
         <translation>Rows per page</translation>
     </message>
-    <message id="dashboard.LBLResetRefusedAfterUpload">
-        <source>dashboard.LBLResetRefusedAfterUpload</source>
-        <translation>This logbook cannot be reset: part of it is already uploaded to the server. Finish the upload first.</translation>
-    </message>
     <message id="dashboard.LBLAreYouSureThatYouWantToDelete">
         <source>dashboard.LBLAreYouSureThatYouWantToDelete</source>
         <translation>Are you sure, that you want to delete</translation>
@@ -1263,6 +1263,10 @@ signature will be as valid as handwritten signatures</translation>
     <message id="dashboard.LBLUnreadableOfflineLogbooks">
         <source>dashboard.LBLUnreadableOfflineLogbooks</source>
         <translation>Logbooks kept offline that could not be read and are not listed: %1</translation>
+    </message>
+    <message id="dashboard.LBLResetRefusedAfterUpload">
+        <source>dashboard.LBLResetRefusedAfterUpload</source>
+        <translation>This logbook cannot be reset: part of it is already uploaded to the server. Finish the upload first.</translation>
     </message>
     <message id="dq.LBLDescriptionstep1">
         <source>dq.LBLDescriptionstep1</source>
@@ -4276,10 +4280,6 @@ test substance number</translation>
     <message id="rq.LBLRQDataSyncing">
         <source>rq.LBLRQDataSyncing</source>
         <translation>RQ Syncing...</translation>
-    </message>
-    <message id="LBLProgramAlreadyRunning">
-        <source>LBLProgramAlreadyRunning</source>
-        <translation>Tulvo is already running for this user. Use the open window.</translation>
     </message>
 </context>
 </TS>

@@ -632,10 +632,6 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>LBLSomethingwentwrong</source>
         <translation>Algo ha salido mal</translation>
     </message>
-    <message id="LBLNotavailableyet">
-        <source>LBLNotavailableyet</source>
-        <translation>Esta cualificación aún no está disponible</translation>
-    </message>
     <message id="LBLPleaseloginagain">
         <source>LBLPleaseloginagain</source>
         <translation>inicie sesión de nuevo</translation>
@@ -671,6 +667,14 @@ firma tenga la misma validez que una firma manuscrita</translation>
     <message id="LBLLocalDataKeyMissingDetail">
         <source>LBLLocalDataKeyMissingDetail</source>
         <translation>No se ha modificado ni eliminado nada. Puede seguir trabajando en línea; el trabajo sin conexión volverá a estar disponible cuando se restaure la clave.</translation>
+    </message>
+    <message id="LBLNotavailableyet">
+        <source>LBLNotavailableyet</source>
+        <translation>Esta cualificación aún no está disponible</translation>
+    </message>
+    <message id="LBLProgramAlreadyRunning">
+        <source>LBLProgramAlreadyRunning</source>
+        <translation>Tulvo ya se está ejecutando para este usuario. Utilice la ventana abierta.</translation>
     </message>
     <message id="LBLPdfCannotBeShown">
         <source>LBLPdfCannotBeShown</source>
@@ -1240,10 +1244,6 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>dashboard.LBLRowsPerPage</source>
         <translation>Filas por página</translation>
     </message>
-    <message id="dashboard.LBLResetRefusedAfterUpload">
-        <source>dashboard.LBLResetRefusedAfterUpload</source>
-        <translation>Este libro de registro no se puede restablecer: una parte ya se ha cargado en el servidor. Termine primero la carga.</translation>
-    </message>
     <message id="dashboard.LBLAreYouSureThatYouWantToDelete">
         <source>dashboard.LBLAreYouSureThatYouWantToDelete</source>
         <translation>¿Está seguro de que desea eliminar?</translation>
@@ -1267,6 +1267,10 @@ firma tenga la misma validez que una firma manuscrita</translation>
     <message id="dashboard.LBLUnreadableOfflineLogbooks">
         <source>dashboard.LBLUnreadableOfflineLogbooks</source>
         <translation>Libros de registro guardados sin conexión que no se han podido leer y no se muestran: %1</translation>
+    </message>
+    <message id="dashboard.LBLResetRefusedAfterUpload">
+        <source>dashboard.LBLResetRefusedAfterUpload</source>
+        <translation>Este libro de registro no se puede restablecer: una parte ya se ha cargado en el servidor. Termine primero la carga.</translation>
     </message>
     <message id="dq.LBLDescriptionstep1">
         <source>dq.LBLDescriptionstep1</source>
@@ -4304,10 +4308,6 @@ número de sustancia de prueba</translation>
     <message id="rq.LBLRQDataSyncing">
         <source>rq.LBLRQDataSyncing</source>
         <translation>Sincronizando RQ...</translation>
-    </message>
-    <message id="LBLProgramAlreadyRunning">
-        <source>LBLProgramAlreadyRunning</source>
-        <translation>Tulvo ya se está ejecutando para este usuario. Utilice la ventana abierta.</translation>
     </message>
 </context>
 </TS>

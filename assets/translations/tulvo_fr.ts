@@ -632,10 +632,6 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>LBLSomethingwentwrong</source>
         <translation>Une erreur s'est produite</translation>
     </message>
-    <message id="LBLNotavailableyet">
-        <source>LBLNotavailableyet</source>
-        <translation>Cette qualification n'est pas encore disponible</translation>
-    </message>
     <message id="LBLPleaseloginagain">
         <source>LBLPleaseloginagain</source>
         <translation>veuillez vous reconnecter</translation>
@@ -671,6 +667,14 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="LBLLocalDataKeyMissingDetail">
         <source>LBLLocalDataKeyMissingDetail</source>
         <translation>Rien n'a été modifié ni supprimé. Vous pouvez continuer à travailler en ligne ; le travail hors ligne sera de nouveau disponible dès que la clé sera restaurée.</translation>
+    </message>
+    <message id="LBLNotavailableyet">
+        <source>LBLNotavailableyet</source>
+        <translation>Cette qualification n'est pas encore disponible</translation>
+    </message>
+    <message id="LBLProgramAlreadyRunning">
+        <source>LBLProgramAlreadyRunning</source>
+        <translation>Tulvo est déjà en cours d'exécution pour cet utilisateur. Utilisez la fenêtre ouverte.</translation>
     </message>
     <message id="LBLPdfCannotBeShown">
         <source>LBLPdfCannotBeShown</source>
@@ -1236,10 +1240,6 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dashboard.LBLRowsPerPage</source>
         <translation>Lignes par page</translation>
     </message>
-    <message id="dashboard.LBLResetRefusedAfterUpload">
-        <source>dashboard.LBLResetRefusedAfterUpload</source>
-        <translation>Ce journal ne peut pas être réinitialisé : une partie est déjà envoyée au serveur. Terminez d'abord l'envoi.</translation>
-    </message>
     <message id="dashboard.LBLAreYouSureThatYouWantToDelete">
         <source>dashboard.LBLAreYouSureThatYouWantToDelete</source>
         <translation>Voulez-vous vraiment supprimer</translation>
@@ -1263,6 +1263,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="dashboard.LBLUnreadableOfflineLogbooks">
         <source>dashboard.LBLUnreadableOfflineLogbooks</source>
         <translation>Journaux de bord enregistrés hors ligne illisibles et non affichés : %1</translation>
+    </message>
+    <message id="dashboard.LBLResetRefusedAfterUpload">
+        <source>dashboard.LBLResetRefusedAfterUpload</source>
+        <translation>Ce journal ne peut pas être réinitialisé : une partie est déjà envoyée au serveur. Terminez d'abord l'envoi.</translation>
     </message>
     <message id="dq.LBLDescriptionstep1">
         <source>dq.LBLDescriptionstep1</source>
@@ -4272,10 +4276,6 @@ numéro de substance d'essai</translation>
     <message id="rq.LBLRQDataSyncing">
         <source>rq.LBLRQDataSyncing</source>
         <translation>Synchronisation de la RQ...</translation>
-    </message>
-    <message id="LBLProgramAlreadyRunning">
-        <source>LBLProgramAlreadyRunning</source>
-        <translation>Tulvo est déjà en cours d'exécution pour cet utilisateur. Utilisez la fenêtre ouverte.</translation>
     </message>
 </context>
 </TS>

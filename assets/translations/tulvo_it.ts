@@ -632,10 +632,6 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>LBLSomethingwentwrong</source>
         <translation>Si è verificato un errore</translation>
     </message>
-    <message id="LBLNotavailableyet">
-        <source>LBLNotavailableyet</source>
-        <translation>Questa qualifica non è ancora disponibile</translation>
-    </message>
     <message id="LBLPleaseloginagain">
         <source>LBLPleaseloginagain</source>
         <translation>accedi di nuovo</translation>
@@ -671,6 +667,14 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="LBLLocalDataKeyMissingDetail">
         <source>LBLLocalDataKeyMissingDetail</source>
         <translation>Nulla è stato modificato o eliminato. Puoi continuare a lavorare online; il lavoro offline sarà di nuovo disponibile non appena la chiave sarà ripristinata.</translation>
+    </message>
+    <message id="LBLNotavailableyet">
+        <source>LBLNotavailableyet</source>
+        <translation>Questa qualifica non è ancora disponibile</translation>
+    </message>
+    <message id="LBLProgramAlreadyRunning">
+        <source>LBLProgramAlreadyRunning</source>
+        <translation>Tulvo è già in esecuzione per questo utente. Utilizzare la finestra aperta.</translation>
     </message>
     <message id="LBLPdfCannotBeShown">
         <source>LBLPdfCannotBeShown</source>
@@ -1240,10 +1244,6 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>dashboard.LBLRowsPerPage</source>
         <translation>Righe per pagina</translation>
     </message>
-    <message id="dashboard.LBLResetRefusedAfterUpload">
-        <source>dashboard.LBLResetRefusedAfterUpload</source>
-        <translation>Questo registro non può essere reimpostato: una parte è già stata caricata sul server. Completare prima il caricamento.</translation>
-    </message>
     <message id="dashboard.LBLAreYouSureThatYouWantToDelete">
         <source>dashboard.LBLAreYouSureThatYouWantToDelete</source>
         <translation>Sei sicuro di voler eliminare</translation>
@@ -1267,6 +1267,10 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="dashboard.LBLUnreadableOfflineLogbooks">
         <source>dashboard.LBLUnreadableOfflineLogbooks</source>
         <translation>Registri salvati offline non leggibili e non elencati: %1</translation>
+    </message>
+    <message id="dashboard.LBLResetRefusedAfterUpload">
+        <source>dashboard.LBLResetRefusedAfterUpload</source>
+        <translation>Questo registro non può essere reimpostato: una parte è già stata caricata sul server. Completare prima il caricamento.</translation>
     </message>
     <message id="dq.LBLDescriptionstep1">
         <source>dq.LBLDescriptionstep1</source>
@@ -4272,10 +4276,6 @@ numero della sostanza di prova</translation>
     <message id="rq.LBLRQDataSyncing">
         <source>rq.LBLRQDataSyncing</source>
         <translation>Sincronizzazione RQ...</translation>
-    </message>
-    <message id="LBLProgramAlreadyRunning">
-        <source>LBLProgramAlreadyRunning</source>
-        <translation>Tulvo è già in esecuzione per questo utente. Utilizzare la finestra aperta.</translation>
     </message>
 </context>
 </TS>
