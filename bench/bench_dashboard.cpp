@@ -206,7 +206,8 @@ private:
         AppPaths::setDataFolderOverride(_dir.filePath(QStringLiteral("data")));
         awaitTask(DBHelper::initializeSchema(_dir.filePath(QStringLiteral("bench.db"))));
         fill();
-        _offline = awaitTask(OfflineDashboardList::load());
+        // Every row decoded: the rows the list server answers from.
+        _offline = OfflineDashboardList::view(*awaitTask(LogBookData().getShownLogbookList()).data);
         _server = std::make_unique<ListServer>(offlineRows());
         AppSettings::instance().loadFromMap(Json{{"baseurl", "127.0.0.1:" + std::to_string(_server->port())},
                                                  {"secureapi", "false"},
@@ -267,8 +268,9 @@ private:
 
 // ---- the offline list -----------------------------------------------------------
 
-// Read from the store, turned into list rows, the body and its grid built
-// again and painted: what switching to offline and every offline reload do.
+// Read from the store, the rows the grid shows turned into list rows, the
+// body and its grid built again and painted: what switching to offline and
+// every offline reload do.
 void BM_DashboardOfflineList(benchmark::State &state)
 {
     Fixture &fixture = Fixture::instance();

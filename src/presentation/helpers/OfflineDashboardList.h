@@ -3,11 +3,56 @@
 // The dashboard's list while working offline: every logbook kept in the local
 // store, highest identifier first, all on one page. Each stored row becomes a
 // list row of its own with the columns the dashboard shows.
+//
+// The stored rows are selected at once, their records still encrypted; a row
+// is decrypted and decoded when the list first needs it (the rows on screen
+// and the next page), since decoding every record is most of the cost of
+// reading the list and the grid shows a screenful.
 
 #include "domain/model/dashboard/DashboardView.h"
 #include "servicelayer/data/LogBookData.h"
 
 #include <QCoro/QCoroTask>
+#include <limits>
+#include <optional>
+#include <vector>
+
+// The offline list rows, decoded as they are needed. A row that cannot be read
+// is left out when the reading reaches it and counted, so the unreadable count
+// covers every stored row once the whole list has been reached (scrolled
+// through, or readAll).
+class OfflineListRows {
+public:
+    // The rows decoded when the list is loaded: more than a screenful.
+    static constexpr int firstPage = 50;
+
+    explicit OfflineListRows(SqlRows stored = {});
+
+    // The rows not known to be unreadable.
+    int size() const { return int(_order.size()); }
+    // The list row at index, decoded on first use. A row found unreadable here,
+    // before readUpTo reached it, shows only its identifier until the next
+    // readUpTo leaves it out.
+    FilteredList &operator[](int index);
+
+    // Decodes the rows before end, in list order, leaving out (logging and
+    // counting) those that cannot be read; true when it left any out. Throws
+    // LocalDataKeyMissingError: then no row can be read.
+    bool readUpTo(int end);
+    bool readAll() { return readUpTo(std::numeric_limits<int>::max()); }
+    bool isAllRead() const { return _readUpTo >= size(); }
+
+    // Stored rows left out so far.
+    int unreadable() const { return _unreadable; }
+
+private:
+    SqlRows _stored;
+    std::vector<std::optional<FilteredList>> _rows;  // per stored row, once decoded
+    std::vector<bool> _broken;                         // per stored row: found unreadable by operator[]
+    std::vector<int> _order;                           // stored rows not left out, in list order
+    int _readUpTo = 0;                                 // rows of _order before it are decoded and readable
+    int _unreadable = 0;
+};
 
 class OfflineDashboardList {
 public:
@@ -20,6 +65,8 @@ public:
     // The rows wrapped as a list page with their number as the total.
     static DashboardView view(const std::vector<FilteredList> &stored);
 
-    // Reads the local store; the view counts the stored logbooks it could not read.
+    // Reads the local store: the view carries the rows (offlineRows, its first
+    // page decoded), their number as the total and the unreadable rows found
+    // so far.
     static QCoro::Task<DashboardView> load();
 };

@@ -15,16 +15,6 @@ const QString insertCommonValuesSql = QStringLiteral(
     "INSERT INTO TulvoCommonValues (commonValues, logBookID, createdBy, createdOn, modifiedBy, modifiedOn) "
     "VALUES (?,?,?,?,?,?)");
 
-// Only an offline list row that cannot be read is logged here; every other
-// failure travels to the caller.
-void logUnreadableRow(const SqlRow &row)
-{
-    Errorlog::capture(QStringLiteral("LogBookData"), QStringLiteral("getLogbookList"), QStringLiteral("logbookdata"),
-                      QStringLiteral("logbook %1 left out of the offline list: %2")
-                          .arg(row.value(QStringLiteral("logBookID")).toString(), Errorlog::currentErrorText()),
-                      QString());
-}
-
 // The offline list row of one TulvoLogBook row, its records decrypted to JSON text.
 FilteredList listRow(const SqlRow &row)
 {
@@ -199,6 +189,28 @@ QCoro::Task<OfflineLogbookList> LogBookData::getLogbookList()
 QCoro::Task<OfflineLogbookList> LogBookData::getShownLogbookList()
 {
     co_return co_await readLogbookList(&shownListRow);
+}
+
+QCoro::Task<SqlRows> LogBookData::getStoredLogbookRows()
+{
+    co_return co_await DBHelper::getRawQueryResult(
+        QStringLiteral("SELECT logBookID, logBookNumber, createdBy, createdOn, logBookStartOff, qualificationStatus "
+                       "FROM TulvoLogBook ORDER BY logBookID DESC"));
+}
+
+FilteredList LogBookData::shownLogbookRow(const SqlRow &row)
+{
+    return shownListRow(row);
+}
+
+// Only an offline list row that cannot be read is logged here; every other
+// failure travels to the caller.
+void LogBookData::logUnreadableRow(const SqlRow &row)
+{
+    Errorlog::capture(QStringLiteral("LogBookData"), QStringLiteral("getLogbookList"), QStringLiteral("logbookdata"),
+                      QStringLiteral("logbook %1 left out of the offline list: %2")
+                          .arg(row.value(QStringLiteral("logBookID")).toString(), Errorlog::currentErrorText()),
+                      QString());
 }
 
 QCoro::Task<OfflineLogbookList> LogBookData::readLogbookList(FilteredList (*readRow)(const SqlRow &))

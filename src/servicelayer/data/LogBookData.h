@@ -77,6 +77,15 @@ public:
     // record tulvoStatus. A row counts as unreadable when its number or either
     // record cannot be decrypted and parsed, or a shown field has the wrong type.
     QCoro::Task<OfflineLogbookList> getShownLogbookList();
+    // The same rows as stored, records still encrypted, for a list that decodes
+    // a row only when it shows it (shownLogbookRow).
+    QCoro::Task<SqlRows> getStoredLogbookRows();
+    // One stored row as getShownLogbookList gives it; throws when it cannot be
+    // read (LocalDataKeyMissingError when nothing local can).
+    static FilteredList shownLogbookRow(const SqlRow &row);
+    // Logs a stored row left out of the offline list because it cannot be read
+    // (inside a catch block: the error in flight is the reason).
+    static void logUnreadableRow(const SqlRow &row);
     QCoro::Task<LogBook> getLogbookStartOff(QString logBookID);
     // data: the type id of the next qualification to upload (0 when done).
     QCoro::Task<TulvoResponse> getLogbookSyncStatus(QString logBookID);

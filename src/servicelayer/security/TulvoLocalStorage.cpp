@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <qt6keychain/keychain.h>
 
 namespace {
@@ -30,6 +31,9 @@ struct StoreMemory {
     // Bumped whenever memory is dropped: a job started before must not refill it.
     quint64 generation = 0;
     TulvoLocalStorage::JobCounts counts;
+    // Batches open now; the keys written in memory and not yet persisted.
+    int openBatches = 0;
+    QSet<QString> unpersisted;
 };
 
 StoreMemory &memory()
@@ -44,6 +48,7 @@ void dropMemory()
 {
     StoreMemory &m = memory();
     m.values.clear();
+    m.unpersisted.clear();
     m.sessionLoaded = false;
     ++m.generation;
     // Waiting readers wake up and read again under the new generation.
@@ -190,6 +195,28 @@ QString sessionText()
     return QString::fromStdString(stored.dump());
 }
 
+// Writes what memory holds and the store does not yet: the session entry
+// whole, and each other key on its own.
+QCoro::Task<> persistUnwritten()
+{
+    StoreMemory &m = memory();
+    const QSet<QString> keys = std::exchange(m.unpersisted, {});
+    bool touchesSession = false;
+    for (const QString &key : keys)
+        touchesSession = touchesSession || TulvoLocalStorage::isSessionKey(key);
+    try {
+        if (touchesSession)
+            co_await writeEntry(sessionEntryName, sessionText());
+        for (const QString &key : keys)
+            if (!TulvoLocalStorage::isSessionKey(key))
+                co_await writeEntry(key, m.values.value(key).value_or(QString()));
+    } catch (...) {
+        // What the store holds is not known now: ask it again next time.
+        dropMemory();
+        throw;
+    }
+}
+
 } // namespace
 
 const QStringList &TulvoLocalStorage::sessionKeys()
@@ -242,19 +269,34 @@ QCoro::Task<> TulvoLocalStorage::writeAllToStore(Values values)
     // The whole session entry is written: what it holds must be known first.
     if (touchesSession)
         co_await loadSession();
-    for (const auto &[key, value] : values)
+    for (const auto &[key, value] : values) {
         m.values.insert(key, value.isEmpty() ? std::nullopt : std::optional<QString>(value));
-    try {
-        if (touchesSession)
-            co_await writeEntry(sessionEntryName, sessionText());
-        for (const auto &[key, value] : values)
-            if (!isSessionKey(key))
-                co_await writeEntry(key, value);
-    } catch (...) {
-        // What the store holds is not known now: ask it again next time.
-        dropMemory();
-        throw;
+        m.unpersisted.insert(key);
     }
+    if (m.openBatches > 0)
+        co_return;  // the batch's commit persists it
+    co_await persistUnwritten();
+}
+
+TulvoLocalStorage::Batch::Batch()
+{
+    ++memory().openBatches;
+}
+
+TulvoLocalStorage::Batch::~Batch()
+{
+    if (_open)
+        --memory().openBatches;
+}
+
+QCoro::Task<> TulvoLocalStorage::Batch::commit()
+{
+    if (!_open)
+        co_return;
+    _open = false;
+    if (--memory().openBatches > 0)
+        co_return;  // an enclosing batch persists it
+    co_await persistUnwritten();
 }
 
 QCoro::Task<> TulvoLocalStorage::removeFromStore()

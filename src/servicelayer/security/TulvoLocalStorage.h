@@ -33,7 +33,8 @@ public:
     // is empty. Throws SecureStoreError when the store fails.
     static QCoro::Task<std::optional<QString>> readFromStore(QString key);
 
-    // Stores value under key, replacing an earlier one; completes when written.
+    // Stores value under key, replacing an earlier one; completes when written
+    // (inside a Batch: when memory holds it).
     // Throws SecureStoreError (memory then forgets the key, so the next read asks
     // the store again).
     static QCoro::Task<> writeToStore(QString key, QString value);
@@ -41,6 +42,28 @@ public:
     // Stores several values of one action; the session values among them are
     // written in one job.
     static QCoro::Task<> writeAllToStore(Values values);
+
+    // Holds the writes of one action in memory and persists them together:
+    // while a batch is open, a write changes memory at once and completes
+    // without a job (so the action's values take effect in the order it needs),
+    // and commit() persists all of them in one job (and one per key outside
+    // the session values). Every write made meanwhile joins the batch. A batch
+    // that ends without commit leaves its values in memory only, until the
+    // next write persists them with its own.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+        // Persists what was written since the batch opened and closes it;
+        // nothing more once closed. Throws SecureStoreError (memory then
+        // forgets, as after a failed write).
+        QCoro::Task<> commit();
+
+    private:
+        bool _open = true;
+    };
 
     // Deletes the entry "isValidSession" and nothing else (the session refresh
     // uses it to end the session). Throws SecureStoreError.

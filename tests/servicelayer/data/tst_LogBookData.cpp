@@ -217,6 +217,74 @@ private slots:
             awaitTask(DBHelper::deleteLogbook(QString::number(id)));
     }
 
+    // The dashboard's offline list decodes its rows as they are needed: read
+    // page by page, or asked for out of turn, it ends with the same rows, in
+    // the same order, and the same unreadable count as the reading of all.
+    void theListReadAsNeededMatchesTheShownList_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("outOfTurn");
+        QTest::newRow("one row at a time") << 1 << false;
+        QTest::newRow("pages of three") << 3 << false;
+        QTest::newRow("all at once") << 100 << false;
+        QTest::newRow("rows asked for before their page") << 2 << true;
+    }
+
+    void theListReadAsNeededMatchesTheShownList()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, outOfTurn);
+        const std::optional<qint64> states[] = {1, 2, 3, std::nullopt};
+        for (qint64 id = 51; id <= 60; ++id) {
+            const LogBookDetails logBook = sampleLogBook(id);
+            LogBookStatusDetails status = LogBookData::firstProgressRecord(logBook, QStringLiteral("it"));
+            status.tulvoStatus = states[id % 4];
+            awaitTask(LogBookData().insertLogBookData(logBook, status));
+        }
+        // Unreadable: the first row, one in the middle, the last one.
+        DBHelper::database().execute("UPDATE TulvoLogBook SET logBookStartOff = ? WHERE logBookID = 60",
+                                     {QStringLiteral("not cipher text")});
+        DBHelper::database().execute("UPDATE TulvoLogBook SET qualificationStatus = ? WHERE logBookID = 55",
+                                     {localstore::encrypted(QStringLiteral("{\"tulvoStatus\": \"three\""))});
+        DBHelper::database().execute("UPDATE TulvoLogBook SET logBookNumber = ? WHERE logBookID = 51",
+                                     {QStringLiteral("not cipher text")});
+
+        const OfflineLogbookList shown = awaitTask(LogBookData().getShownLogbookList());
+        QCOMPARE(shown.skippedRows, 3);
+        const std::string expected = OfflineDashboardList::view(*shown.data).toJson().dump();
+
+        OfflineListRows rows(awaitTask(LogBookData().getStoredLogbookRows()));
+        QCOMPARE(rows.size(), 10);
+        QCOMPARE(rows.unreadable(), 0);
+        if (outOfTurn) {
+            // The grid may draw a row before the reading reached it: an unreadable
+            // one shows only its identifier until the reading leaves it out.
+            QCOMPARE(rows[5].logBookID, std::optional<qint64>(55));
+            QVERIFY(!rows[5].manufacturer);
+            QCOMPARE(rows[9].logBookID, std::optional<qint64>(51));
+            QCOMPARE(rows.size(), 10);
+        }
+        int reached = 0;
+        while (!rows.isAllRead()) {
+            reached += page;
+            rows.readUpTo(reached);
+            QVERIFY(rows.unreadable() <= 3);
+        }
+        QCOMPARE(rows.unreadable(), 3);
+        QCOMPARE(rows.size(), 7);
+        std::vector<FilteredList> read;
+        for (int i = 0; i < rows.size(); ++i)
+            read.push_back(rows[i]);
+        Data data;
+        data.totalRecords = qint64(read.size());
+        data.filteredList = read;
+        DashboardView view;
+        view.data = data;
+        QCOMPARE(view.toJson().dump(), expected);
+        for (qint64 id = 51; id <= 60; ++id)
+            awaitTask(DBHelper::deleteLogbook(QString::number(id)));
+    }
+
     void readsOfAMissingLogbookFail()
     {
         QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(LogBookData().getLogbookStartOff("5")));

@@ -101,6 +101,51 @@ private slots:
         QCOMPARE(read("language"), Value("de"));
     }
 
+    // The writes of one action inside a batch change memory at once, in the
+    // order given, and reach the store together when the batch commits.
+    void aBatchPersistsItsWritesInOneJob()
+    {
+        QCOMPARE(read("token"), Value("0"));
+        const TulvoLocalStorage::JobCounts before = TulvoLocalStorage::jobCounts();
+        {
+            TulvoLocalStorage::Batch batch;
+            write("token", "0");
+            awaitTask(TulvoLocalStorage::writeAllToStore({{"token", "t-2"}, {"appUserId", "7"}}));
+            write("authenticated", "true");
+            write("someOtherKey", "y");
+            QCOMPARE(read("token"), Value("t-2"));
+            QCOMPARE(TulvoLocalStorage::jobCounts().writes, before.writes);
+            awaitTask(batch.commit());
+            // the session entry, and the key outside it
+            QCOMPARE(TulvoLocalStorage::jobCounts().writes, before.writes + 2);
+            awaitTask(batch.commit());
+            QCOMPARE(TulvoLocalStorage::jobCounts().writes, before.writes + 2);
+        }
+        QCOMPARE(TulvoLocalStorage::jobCounts().reads, before.reads);
+        TulvoLocalStorage::forgetMemory();
+        QCOMPARE(read("token"), Value("t-2"));
+        QCOMPARE(read("appUserId"), Value("7"));
+        QCOMPARE(read("authenticated"), Value("true"));
+        QCOMPARE(read("someOtherKey"), Value("y"));
+
+        // Writes after the batch persist at once again.
+        write("token", "t-3");
+        TulvoLocalStorage::forgetMemory();
+        QCOMPARE(read("token"), Value("t-3"));
+
+        // A batch ended without commit leaves its value in memory; the next
+        // write persists it with its own.
+        {
+            TulvoLocalStorage::Batch batch;
+            write("appVisa", "CD");
+        }
+        QCOMPARE(read("appVisa"), Value("CD"));
+        write("language", "it");
+        TulvoLocalStorage::forgetMemory();
+        QCOMPARE(read("appVisa"), Value("CD"));
+        QCOMPARE(read("language"), Value("it"));
+    }
+
     // Readers that come together share the one read of the store; a key outside
     // the session values keeps its own entry and is also read once.
     void concurrentReadersShareOneRead()

@@ -38,9 +38,12 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 
@@ -87,6 +90,8 @@ DashboardWidget::DashboardWidget(const DashboardView &firstAnswer, const QString
     setObjectName(QStringLiteral("DashboardWidget"));
     if (firstAnswer.data && firstAnswer.data->filteredList)
         _rows = *firstAnswer.data->filteredList;
+    if (_isOffline)
+        _offlineRows = firstAnswer.offlineRows;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     _scroll = new QScrollArea(this);
@@ -127,13 +132,15 @@ void DashboardWidget::build()
         _pageLayout->addWidget(buildTitleRow());
         if (!_isOffline)
             _pageLayout->addWidget(buildOptionBar());
-        if (_isOffline && _unreadableOfflineRows > 0) {
+        if (_isOffline) {
+            // Built hidden when no row was unreadable yet: one may turn up
+            // while the list is scrolled.
             _offlineNotice = new QLabel(page);
             _offlineNotice->setObjectName(QStringLiteral("offlineNotice"));
             _offlineNotice->setWordWrap(true);
-            _offlineNotice->setText(qtTrId("dashboard.LBLUnreadableOfflineLogbooks").arg(_unreadableOfflineRows));
             applyTextStyle(_offlineNotice, noticeStyle(this));
             _pageLayout->addWidget(_offlineNotice);
+            updateOfflineNotice();
         }
         auto *divider = new QFrame(page);
         divider->setFrameShape(QFrame::HLine);
@@ -350,8 +357,10 @@ QWidget *DashboardWidget::buildGrid()
         if (self)
             self->_onReSyncICONClick(logBookIDText(rowOf(row)));
     };
+    _gridOfflineRows = _isOffline ? _offlineRows : nullptr;
+    GridRows rows = _gridOfflineRows ? GridRows(_gridOfflineRows.get()) : GridRows(&_rows);
     auto *grid = new DalmiDataGrid(
-        prepareAscOrDescColumns(_activeSortColumn, _isDescending, _isSortedOnce), columnKeys(), &_rows,
+        prepareAscOrDescColumns(_activeSortColumn, _isDescending, _isSortedOnce), columnKeys(), rows,
         [self, rowOf](GridRow &row, int) {
             if (!self)
                 return;
@@ -364,7 +373,71 @@ QWidget *DashboardWidget::buildGrid()
         },
         tableWidth(), options);
     grid->setObjectName(QStringLiteral("dashboardGrid"));
+    if (_isOffline && _offlineRows) {
+        // The rows a scroll or a taller grid brings on screen are decoded
+        // before they are drawn.
+        QScrollBar *scrollBar = grid->view()->verticalScrollBar();
+        connect(scrollBar, &QScrollBar::valueChanged, this, [this] { readShownOfflineRows(); });
+        connect(scrollBar, &QScrollBar::rangeChanged, this, [this] { readShownOfflineRows(); });
+    }
     return grid;
+}
+
+void DashboardWidget::readShownOfflineRows()
+{
+    auto *grid = qobject_cast<DalmiDataGrid *>(_grid);
+    if (!_gridOfflineRows || !grid || grid->isShowingError() || _gridOfflineRows->isAllRead())
+        return;
+    const QTableView *view = grid->view();
+    const int height = view->viewport()->height();
+    if (height <= 0)
+        return;
+    int last = view->rowAt(height - 1);
+    if (last < 0)  // the rows end above the viewport's bottom: all are on screen
+        last = view->rowAt(0) < 0 ? -1 : _gridOfflineRows->size() - 1;
+    readOfflineRowsUpTo(last + 1 + OfflineListRows::firstPage);
+}
+
+void DashboardWidget::readOfflineRowsUpTo(int end)
+{
+    if (!_offlineRows)
+        return;
+    try {
+        const bool leftOut = _offlineRows->readUpTo(end);
+        if (!leftOut)
+            return;
+        _unreadableOfflineRows = _offlineRows->unreadable();
+        // Rows left out change the grid's row count: it reads the list again.
+        if (auto *grid = qobject_cast<DalmiDataGrid *>(_grid); grid && _gridOfflineRows == _offlineRows)
+            grid->refresh();
+        updateOfflineNotice();
+    } catch (...) {
+        logFailure(QStringLiteral("_getOfflineLogbooks"));
+    }
+}
+
+void DashboardWidget::updateOfflineNotice()
+{
+    if (!_offlineNotice)
+        return;
+    _offlineNotice->setText(qtTrId("dashboard.LBLUnreadableOfflineLogbooks").arg(_unreadableOfflineRows));
+    _offlineNotice->setVisible(_unreadableOfflineRows > 0);
+}
+
+QLabel *DashboardWidget::offlineNotice() const
+{
+    return _offlineNotice && !_offlineNotice->isHidden() ? _offlineNotice : nullptr;
+}
+
+const std::vector<FilteredList> &DashboardWidget::rows()
+{
+    if (_isOffline && _offlineRows) {
+        readOfflineRowsUpTo(std::numeric_limits<int>::max());
+        _rows.clear();
+        for (int i = 0; i < _offlineRows->size(); ++i)
+            _rows.push_back((*_offlineRows)[i]);
+    }
+    return _rows;
 }
 
 double DashboardWidget::tableWidth() const
@@ -413,6 +486,7 @@ qint64 DashboardWidget::totalRecords() const
 void DashboardWidget::setRows(const DashboardView &answer)
 {
     _rows = answer.data && answer.data->filteredList ? *answer.data->filteredList : std::vector<FilteredList>();
+    _offlineRows = answer.offlineRows;
     _gridGeneration = !_gridGeneration;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,7 +40,10 @@ public:
     // ---- state ----
     bool isOffline() const { return _isOffline; }
     int toggleIndex() const { return _toggleIndex; }
-    const std::vector<FilteredList> &rows() const { return _rows; }
+    // The rows the grid shows. Offline the list decodes its rows as they are
+    // shown; this reads the whole list first (the unreadable count is then
+    // complete).
+    const std::vector<FilteredList> &rows();
     const DashboardView &lastAnswer() const { return _lastAnswer; }
     qint64 totalRecords() const;
     const QString &statusText() const { return _statusText; }
@@ -67,8 +71,9 @@ public:
     QWidget *grid() const { return _grid; }
     QWidget *pager() const { return _pager; }
     LogbookEmailDialog *emailDialog() const { return _emailDialog; }
-    // A message about logbooks the offline list could not read, when there were any.
-    QLabel *offlineNotice() const { return _offlineNotice; }
+    // A message about logbooks the offline list could not read, while there
+    // are any among the rows read so far; null otherwise.
+    QLabel *offlineNotice() const;
 
     // The grid's columns: the language column, then the seven sortable ones;
     // the active column (counted from the logbook number as 0) carries the
@@ -123,6 +128,11 @@ private:
     double tableWidth() const;
     QWidget *buildPager();
     void setRows(const DashboardView &answer);
+    // Offline: decodes the rows on screen and the page after them, and when
+    // rows turned out unreadable, refreshes the grid and the notice.
+    void readShownOfflineRows();
+    void readOfflineRowsUpTo(int end);
+    void updateOfflineNotice();
     void logFailure(const QString &method, bool withContext = true);
     QCoro::Task<bool> _getCommonValues(QString logBookID);
     void _emailDialogBox(QString logBookID);
@@ -144,6 +154,8 @@ private:
     bool _isSortedOnce = false;
     bool _gridGeneration = false;
     qint64 _unreadableOfflineRows = 0;
+    std::shared_ptr<OfflineListRows> _offlineRows;  // offline: the rows, decoded as shown
+    std::shared_ptr<OfflineListRows> _gridOfflineRows;  // what the grid reads, kept until the next grid
     DashboardListRequest _request;
 
     QString _emailAddress;

@@ -467,6 +467,10 @@ QCoro::Task<> AuthenticationScreen::_submit()
         emit submitFinished();
         co_return;
     }
+    // The attempt's session values take effect in the order the login needs
+    // them (the cleared token before the request, the answer's values, then
+    // the flags the guard reads) and reach the secure store in one job.
+    TulvoLocalStorage::Batch sessionWrites;
     try {
         co_await TulvoLocalStorage::writeToStore(QStringLiteral("token"), QStringLiteral("0"));
         if (!self)
@@ -492,6 +496,7 @@ QCoro::Task<> AuthenticationScreen::_submit()
                                                       {QStringLiteral("isValidSession"), QStringLiteral("true")},
                                                       {QStringLiteral("isOffline"), QStringLiteral("false")}};
                 co_await TulvoLocalStorage::writeAllToStore(flags);
+                co_await sessionWrites.commit();
                 if (LayoutProvider *layout = LayoutProvider::current()) {
                     layout->setIsLogbookEditmodeAllowed(false);
                     layout->selectVerticalMenuBar(1);
@@ -522,6 +527,15 @@ QCoro::Task<> AuthenticationScreen::_submit()
                                     code == AuthLoginResponse::unauthorisedCode);
             }
         }
+    } catch (...) {
+        QObject *context = self ? static_cast<QObject *>(self.data()) : window.data();
+        Errorlog::capture(screenLabel, QStringLiteral("_submit"), fileLabel, Errorlog::currentErrorText(), QString(),
+                          context);
+    }
+    // A refused or failed attempt still persists what it wrote (at least the
+    // cleared token); after a success this is already done.
+    try {
+        co_await sessionWrites.commit();
     } catch (...) {
         QObject *context = self ? static_cast<QObject *>(self.data()) : window.data();
         Errorlog::capture(screenLabel, QStringLiteral("_submit"), fileLabel, Errorlog::currentErrorText(), QString(),

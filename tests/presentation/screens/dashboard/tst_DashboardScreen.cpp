@@ -40,6 +40,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -127,7 +128,7 @@ class TestDashboardScreen : public QObject {
         return false;
     }
 
-    QStringList rowIDs(const DashboardWidget *widget) const
+    QStringList rowIDs(DashboardWidget *widget) const
     {
         QStringList ids;
         for (const FilteredList &row : widget->rows())
@@ -519,6 +520,46 @@ private slots:
         QVERIFY(!widget->offlineNotice());
         for (const char *id : {"41", "43"})
             awaitTask(DBHelper::deleteLogbook(QString::fromLatin1(id)));
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
+        layout()->setIndicatorMode(false);
+    }
+
+    // The offline list decodes the rows on screen and a page beyond: an
+    // unreadable row further down is found, left out and counted when the
+    // list is scrolled to it; the rows are then the same as a full reading's.
+    void anUnreadableRowFurtherDownIsCountedWhenScrolledTo()
+    {
+        constexpr qint64 first = 101, last = 220;
+        // Only this slot's logbooks are stored.
+        DBHelper::database().execute(QStringLiteral("DELETE FROM TulvoLogBook"));
+        DBHelper::database().execute(QStringLiteral("DELETE FROM TulvoCommonValues"));
+        for (qint64 id = first; id <= last; ++id)
+            keepOffline(id, id % 2 ? 1 : 3);
+        DBHelper::database().execute(QStringLiteral("UPDATE TulvoLogBook SET logBookStartOff = ? WHERE logBookID = ?"),
+                                     {QStringLiteral("not cipher text"), first});
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("true"));
+        DashboardWidget *widget = freshDashboard();
+        QVERIFY(widget && widget->isOffline());
+        auto *grid = qobject_cast<DalmiDataGrid *>(widget->grid());
+        QVERIFY(grid);
+        QTRY_VERIFY(grid->view()->viewport()->height() > 0);
+        QVERIFY(!widget->offlineNotice());
+        QCOMPARE(grid->model()->rowCount(), int(last - first + 1));
+
+        grid->view()->scrollToBottom();
+        QTRY_VERIFY(widget->offlineNotice());
+        QCOMPARE(widget->offlineNotice()->text(), qtTrId("dashboard.LBLUnreadableOfflineLogbooks").arg(1));
+        QCOMPARE(grid->model()->rowCount(), int(last - first));
+        QVERIFY(!grid->isShowingError());
+
+        QStringList expected;
+        for (qint64 id = last; id > first; --id)
+            expected << QString::number(id);
+        QCOMPARE(rowIDs(widget), expected);
+        QCOMPARE(widget->rows().back().logBookStatus, std::optional<QString>(QStringLiteral("Completed")));
+
+        for (qint64 id = first; id <= last; ++id)
+            awaitTask(DBHelper::deleteLogbook(QString::number(id)));
         ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
         layout()->setIndicatorMode(false);
     }

@@ -153,7 +153,8 @@ private slots:
     }
 
     // The session values were read at start-up: the login and the home frame
-    // read none again, and the login's values are written in a few jobs.
+    // read none again, and the login's values (the cleared token, the answer's
+    // values, the session flags) are written in one job.
     void theLoginWorksFromTheSessionValuesInMemory()
     {
         const TulvoLocalStorage::JobCounts before = TulvoLocalStorage::jobCounts();
@@ -161,8 +162,7 @@ private slots:
         QTRY_VERIFY(_program->home()->menuDrawer()->isUserDataRead());
         const TulvoLocalStorage::JobCounts after = TulvoLocalStorage::jobCounts();
         QCOMPARE(after.reads, before.reads);
-        // the cleared token, the login answer's values, the session flags
-        QCOMPARE(after.writes - before.writes, 3);
+        QCOMPARE(after.writes - before.writes, 1);
 
         // A program started again finds the session the login stored.
         TulvoLocalStorage::forgetMemory();
@@ -195,6 +195,8 @@ private slots:
         QCOMPARE(screen->errorLine()->text(), qtTrId(messageKey.toUtf8().constData()));
         QVERIFY(!screen->errorLine()->text().isEmpty());
         QCOMPARE(_program->topRouteName(), QStringLiteral("AuthenticationRoute"));
+        // What the refused attempt wrote has reached the store, not only memory.
+        TulvoLocalStorage::forgetMemory();
         QCOMPARE(ProgramUnderTest::stored("authenticated"), QStringLiteral("false"));
         QCOMPARE(ProgramUnderTest::stored("token"), QStringLiteral("0"));
         QVERIFY(!UserTokenTimer::current());
@@ -212,6 +214,20 @@ private slots:
         QVERIFY(_program->submitLogin("demo", "demo1234"));
         QCOMPARE(_program->loginScreen()->errorKey(), QStringLiteral("Login.ERRInvaliduser"));
         QCOMPARE(_program->topRouteName(), QStringLiteral("AuthenticationRoute"));
+    }
+
+    // A login request that fails is logged; the token cleared before it is
+    // persisted all the same, and nothing of the session is stored.
+    void aFailedLoginRequestStillPersistsTheClearedToken()
+    {
+        ProgramUnderTest::store("token", "kept");
+        ProgramUnderTest::store("authenticated", "false");
+        QVERIFY(_program->server().control({{"fault", {{"path", "api/v1/Authentication/Login"}, {"status", 500}}}}));
+        QVERIFY(_program->submitLogin("demo", "demo1234"));
+        QCOMPARE(_program->topRouteName(), QStringLiteral("AuthenticationRoute"));
+        TulvoLocalStorage::forgetMemory();
+        QCOMPARE(ProgramUnderTest::stored("token"), QStringLiteral("0"));
+        QCOMPARE(ProgramUnderTest::stored("authenticated"), QStringLiteral("false"));
     }
 
     void blankFieldsAreRefusedBeforeAnythingIsSent()
@@ -279,7 +295,10 @@ private slots:
     {
         ProgramUnderTest::store("token", "kept");
         _program->server().stop();
+        const int writes = TulvoLocalStorage::jobCounts().writes;
         QVERIFY(_program->submitLogin("demo", "demo1234"));
+        QCOMPARE(TulvoLocalStorage::jobCounts().writes, writes + 1);
+        TulvoLocalStorage::forgetMemory();
         QCOMPARE(ProgramUnderTest::stored("token"), QStringLiteral("0"));
         QTRY_VERIFY(_program->root()->findChild<QDialog *>(QStringLiteral("confirmationPopup")));
         QVERIFY(_program->loginScreen()->errorKey().isEmpty());
