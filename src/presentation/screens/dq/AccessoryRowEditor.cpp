@@ -63,3 +63,18 @@ void AccessoryRowEditor::forgetFields()
     _name = nullptr;
     _type = nullptr;
 }
+
+StepEntryList::Params accessoryListParams(std::vector<AccessoriesStep> &rows, bool isReadOnly)
+{
+    auto nameColumn = std::make_shared<ColumnConfig>();
+    nameColumn->columnWidth = 400;
+    return {.title = "dq.LBLAccessories",
+            .addTooltip = "dq.LBLAddAccessories",
+            .dialogTitle = "dq.LBLAccessories",
+            .columns = {GridColumn{"dq.LBLAccessories", nameColumn}, GridColumn{"dq.LBLAccessoriesType"}},
+            .columnKeys = {QStringLiteral("dqAccessoryName"), QStringLiteral("dqAccessoryType")},
+            .editor = std::make_shared<AccessoryRowEditor>(rows),
+            .isReadOnly = isReadOnly,
+            .dialogHeight = 250,
+            .isDismissibleFromRow = true};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/model/dq/AccessoriesStep.h"
+#include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepRowEditor.h"
 
 // The accessories of the DQ (the balance of step 2, the decision of step 5):
@@ -38,3 +39,8 @@ private:
     QPointer<TulvoFormTextBox> _name;
     QPointer<TulvoFormTextBox> _type;
 };
+
+// The accessories list of a DQ step over the step's rows: its texts, its two
+// columns and the accessory editor. A dialog opened from a row closes with
+// Escape, as Cancel.
+StepEntryList::Params accessoryListParams(std::vector<AccessoriesStep> &rows, bool isReadOnly);

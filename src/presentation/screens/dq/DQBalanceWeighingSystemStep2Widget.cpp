@@ -645,19 +645,7 @@ StepEntryList *DQBalanceWeighingSystemStep2Widget::textEntryList(
 
 StepEntryList *DQBalanceWeighingSystemStep2Widget::accessoryList()
 {
-    auto nameColumn = std::make_shared<ColumnConfig>();
-    nameColumn->columnWidth = 400;
-    auto *list = new StepEntryList(
-        {.title = "dq.LBLAccessories",
-         .addTooltip = "dq.LBLAddAccessories",
-         .dialogTitle = "dq.LBLAccessories",
-         .columns = {GridColumn{"dq.LBLAccessories", nameColumn}, GridColumn{"dq.LBLAccessoriesType"}},
-         .columnKeys = {QStringLiteral("dqAccessoryName"), QStringLiteral("dqAccessoryType")},
-         .editor = std::make_shared<AccessoryRowEditor>(_accessories),
-         .isReadOnly = isLocked(),
-         .dialogHeight = 250,
-         .isDismissibleFromRow = true},
-        this);
+    auto *list = new StepEntryList(accessoryListParams(_accessories, isLocked()), this);
     list->setObjectName(QStringLiteral("accessories"));
     _entryLists.insert(QStringLiteral("accessories"), list);
     _accessorySection = list;

@@ -106,20 +106,9 @@ DQDecisonForBalanceStep5Widget::DQDecisonForBalanceStep5Widget(StepView *view, c
     view->bindEditField(_platform, {.key = QStringLiteral("step5WeighingPlatform"),
                                     .newValue = [this] { return _platformValue; }});
 
-    // The accessories dialog opened from a row closes with Escape, as Cancel.
-    auto nameColumn = std::make_shared<ColumnConfig>();
-    nameColumn->columnWidth = 400;
-    _accessoryList = new StepEntryList(
-        {.title = "dq.LBLAccessories",
-         .addTooltip = "dq.LBLAddAccessories",
-         .dialogTitle = "dq.LBLAccessories",
-         .columns = {GridColumn{"dq.LBLAccessories", nameColumn}, GridColumn{"dq.LBLAccessoriesType"}},
-         .columnKeys = {QStringLiteral("dqAccessoryName"), QStringLiteral("dqAccessoryType")},
-         .editor = std::make_shared<AccessoryRowEditor>(_accessories),
-         .isReadOnly = readOnly,
-         .isDismissibleFromRow = true,
-         .fitTo = view},
-        this);
+    StepEntryList::Params accessories = accessoryListParams(_accessories, readOnly);
+    accessories.fitTo = view;
+    _accessoryList = new StepEntryList(std::move(accessories), this);
     _accessoryList->setObjectName(QStringLiteral("accessories"));
     column->addWidget(_accessoryList);
 
