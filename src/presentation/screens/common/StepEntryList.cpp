@@ -3,10 +3,10 @@
 #include "presentation/common/Constants.h"
 #include "presentation/common/TulvoIcon.h"
 #include "presentation/form-controls/TulvoButton.h"
-#include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/screens/common/StepEntryDialog.h"
+#include "presentation/screens/common/StepView.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 
 #include <QHBoxLayout>
@@ -14,6 +14,7 @@
 
 StepEntryList::StepEntryList(Params params, QWidget *parent) : TulvoWidget(parent), _params(std::move(params))
 {
+    Q_ASSERT(_params.editor);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
@@ -45,72 +46,58 @@ StepEntryList::StepEntryList(Params params, QWidget *parent) : TulvoWidget(paren
     options.rowEditEvent = [this](GridRow &, int i) { openDialog(Mode::Edit, i); };
     options.rowDeleteEvent = [this](GridRow &, int i) { deleteRow(i); };
     _grid = new DalmiDataGrid(
-        _params.columns, _params.columnKeys, _params.rows, [this](GridRow &, int i) { openDialog(Mode::View, i); },
-        [](int, bool) {}, gridWidth(), options, this);
+        _params.columns, _params.columnKeys, _params.editor->gridRows(),
+        [this](GridRow &, int i) { openDialog(Mode::View, i); }, [](int, bool) {}, gridWidth(), options, this);
     _grid->setObjectName(QStringLiteral("entryGrid"));
+    if (_params.fitTo)
+        _params.fitTo->fitToForm(_grid);
     column->addWidget(_grid, 0, Qt::AlignLeft);
+    updateGridShown();
 }
 
 double StepEntryList::gridWidth() const
 {
-    return textBoxFullWidth(this);
+    return _params.fitTo ? _params.fitTo->gridWidth() : textBoxFullWidth(this);
 }
 
 void StepEntryList::resizeEvent(QResizeEvent *event)
 {
     TulvoWidget::resizeEvent(event);
-    if (_grid && int(_grid->params().gridWidth) != int(gridWidth()))
+    // A list fitted to the form follows the form's visible area instead.
+    if (!_params.fitTo && _grid && int(_grid->params().gridWidth) != int(gridWidth()))
         _grid->setGridWidth(gridWidth());
+}
+
+DalmiDataGrid *StepEntryList::grid() const
+{
+    return _grid && !_grid->isHidden() ? _grid : nullptr;
+}
+
+void StepEntryList::updateGridShown()
+{
+    _grid->setVisible(!_params.hidesEmptyGrid || _params.editor->rowCount() > 0);
 }
 
 void StepEntryList::refresh()
 {
     _grid->refresh();
+    updateGridShown();
+}
+
+void StepEntryList::rowChanged(int row)
+{
+    _grid->rowChanged(row);
 }
 
 void StepEntryList::deleteRow(int row)
 {
-    if (_params.isReadOnly || row < 0 || row >= _params.rows.size())
+    StepRowEditor *editor = _params.editor.get();
+    if (_params.isReadOnly || row < 0 || row >= editor->rowCount() || !editor->isDeletable(row))
         return;
-    _params.remove(row);
-    refresh();
+    editor->remove(row);
+    _grid->rowsRemoved(row);
+    updateGridShown();
     emit rowsChanged();
-}
-
-TulvoFormTextBox *StepEntryList::makeField(int index, const QString &text, std::optional<int> row, QWidget *parent)
-{
-    const Field &field = _params.fields[index];
-    const bool isView = _mode == Mode::View;
-    bool readOnly = _params.isReadOnly || isView;
-    bool required = true;
-    bool focus = index == 0;
-    if (isAccessoryList()) {
-        // A built-in accessory keeps its name and needs a type; the type takes the focus.
-        const bool builtIn = _mode != Mode::Add && isDefaultRow(row);
-        if (index == 0)
-            readOnly = readOnly || builtIn;
-        else
-            required = builtIn;
-        focus = (index == 1) == builtIn;
-    }
-    const TrText message = field.emptyMessage;
-    auto *box = new TulvoFormTextBox({.isMandatory = required,
-                                      .labelText = field.label,
-                                      .hintText = field.hint,
-                                      .initialValue = text,
-                                      .validator = [required, message](const QString &t) -> std::optional<TrText> {
-                                          if (required && t.isEmpty())
-                                              return message;
-                                          return std::nullopt;
-                                      },
-                                      .inputFormatters = {.maxLength = maxLength},
-                                      .maxLines = 1,
-                                      .autofocus = focus && !readOnly,
-                                      .isReadOnly = readOnly,
-                                      .isAlwaysReadOnly = readOnly},
-                                     parent);
-    box->setObjectName(QStringLiteral("entryField%1").arg(index));
-    return box;
 }
 
 void StepEntryList::openDialog(Mode mode, std::optional<int> row)
@@ -119,25 +106,16 @@ void StepEntryList::openDialog(Mode mode, std::optional<int> row)
         return;
     if (mode == Mode::Add)
         row.reset();
-    else if (!row || *row < 0 || *row >= _params.rows.size())
+    else if (!row || *row < 0 || *row >= _params.editor->rowCount())
         return;
-    _mode = mode;
-    _row = row;
-    const QStringList texts = row ? _params.rowTexts(*row) : QStringList();
+    _dialogState = {.mode = mode, .row = row, .isStepReadOnly = _params.isReadOnly};
+    _params.editor->begin(_dialogState);
 
-    auto *content = new QWidget;
-    auto *fields = new QHBoxLayout(content);
-    fields->setContentsMargins(0, 0, 0, 0);
-    fields->setSpacing(20);
-    _dialogFields.clear();
-    for (int i = 0; i < _params.fields.size(); ++i) {
-        TulvoFormTextBox *box = makeField(i, i < texts.size() ? texts[i] : QString(), row, content);
-        fields->addWidget(box);
-        _dialogFields << box;
-    }
+    _dialogContent = new QWidget;
+    _params.editor->buildFields(_dialogContent, _dialogState);
 
     _dialog = new StepEntryDialog(this, {.title = _params.dialogTitle,
-                                         .content = content,
+                                         .content = _dialogContent,
                                          .width = _params.dialogWidth,
                                          .height = _params.dialogHeight,
                                          .isEditable = !_params.isReadOnly,
@@ -148,34 +126,40 @@ void StepEntryList::openDialog(Mode mode, std::optional<int> row)
     _dialog->open();
 }
 
+QList<TulvoFormTextBox *> StepEntryList::dialogFields() const
+{
+    if (!_dialog || !_dialogContent)
+        return {};
+    return _dialogContent->findChildren<TulvoFormTextBox *>();
+}
+
 bool StepEntryList::done()
 {
-    if (TulvoForm::validate(_dialog) != nullptr)
+    StepRowEditor *editor = _params.editor.get();
+    if (!editor->check(_dialogContent, _dialogState))
         return false;
-    if (_mode == Mode::View)
+    if (_dialogState.isReadOnly())
         return true;
-    QStringList texts;
-    for (TulvoFormTextBox *box : std::as_const(_dialogFields))
-        texts << box->text();
-    _params.store(_mode == Mode::Add ? std::nullopt : _row, texts);
-    refresh();
+    const int before = editor->rowCount();
+    const int stored = editor->commit(_dialogState);
+    if (editor->rowCount() > before)
+        _grid->rowsAdded(stored);
+    else
+        _grid->rowChanged(stored);
+    updateGridShown();
     emit rowsChanged();
     return true;
 }
 
-// Empties the last field (the type of an accessory), and every field of a new row.
 void StepEntryList::clear()
 {
-    for (int i = 0; i < _dialogFields.size(); ++i) {
-        if (i == _dialogFields.size() - 1 || _mode == Mode::Add)
-            _dialogFields[i]->setText(QString());
-    }
+    _params.editor->clearFields(_dialogState);
 }
 
 void StepEntryList::closed()
 {
-    _mode = Mode::Add;
-    _row.reset();
-    _dialogFields.clear();
+    _params.editor->end();
+    _dialogState = {};
+    _dialogContent = nullptr;
     _dialog = nullptr;
 }

@@ -14,6 +14,7 @@
 #include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/screens/dq/AccessoryRowEditor.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -121,20 +122,6 @@ QStringList DQBalanceWeighingSystemStep2Widget::minimumSampleWeightOptions()
             trId("dq.LBLAsperusp") + QStringLiteral(" and ") + trId("dq.LBLAsperdakks")};
 }
 
-std::vector<AccessoriesStep> DQBalanceWeighingSystemStep2Widget::defaultAccessories()
-{
-    std::vector<AccessoriesStep> rows;
-    for (const char *key : {"dq.LBLPrinter", "dq.LBLSeconddisplay", "dq.LBLHandfootswitch", "dq.LBLDensitydeterminationset"}) {
-        AccessoriesStep row;
-        row.accessoryName = trId(key);
-        row.accessoryType = QString();
-        row.isDefault = true;
-        row.isSelected = false;
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 // ---- the form ------------------------------------------------------------------------
 
 DQBalanceWeighingSystemStep2Widget::DQBalanceWeighingSystemStep2Widget(StepView *view) : StepForm(view)
@@ -239,7 +226,7 @@ void DQBalanceWeighingSystemStep2Widget::fillFromRecord()
     if (raw.is_object() && stored != raw.end() && !stored->is_null())
         _accessories = record.accessories.value_or(std::vector<AccessoriesStep>{});
     else
-        _accessories = defaultAccessories();
+        _accessories = AccessoryRowEditor::defaultAccessories();
 }
 
 TulvoFormTextBox *DQBalanceWeighingSystemStep2Widget::textBox(const char *key, const char *label, const char *hint,
@@ -645,26 +632,11 @@ StepEntryList *DQBalanceWeighingSystemStep2Widget::textEntryList(
         {.title = trKey(title),
          .addTooltip = trKey(addTooltip),
          .dialogTitle = trKey(dialogTitle),
-         .fields = {{trKey(fieldLabel), trKey(hint), trKey(emptyMessage)}},
          .columns = {GridColumn{trKey(columnTitle)}},
          .columnKeys = {QString::fromLatin1(columnKey)},
-         .rows = &rows,
+         .editor = textRowEditor(rows, field, {trKey(fieldLabel), trKey(hint), trKey(emptyMessage)}),
          .isReadOnly = isLocked(),
-         .titleEdit = titleEdit,
-         .rowTexts = [&rows, field](int i) { return QStringList{(rows[i].*field).value_or(QString())}; },
-         .store =
-             [&rows, field](std::optional<int> i, const QStringList &texts) {
-                 if (i) {
-                     rows[*i].*field = texts.value(0);
-                     return;
-                 }
-                 Row row;
-                 row.*field = texts.value(0);
-                 row.isDefault = false;
-                 row.isSelected = false;
-                 rows.push_back(std::move(row));
-             },
-         .remove = [&rows](int i) { rows.erase(rows.begin() + i); }},
+         .titleEdit = titleEdit},
         this);
     list->setObjectName(key);
     _entryLists.insert(key, list);
@@ -673,45 +645,7 @@ StepEntryList *DQBalanceWeighingSystemStep2Widget::textEntryList(
 
 StepEntryList *DQBalanceWeighingSystemStep2Widget::accessoryList()
 {
-    auto nameColumn = std::make_shared<ColumnConfig>();
-    nameColumn->columnWidth = 400;
-    auto *list = new StepEntryList(
-        {.title = "dq.LBLAccessories",
-         .addTooltip = "dq.LBLAddAccessories",
-         .dialogTitle = "dq.LBLAccessories",
-         .fields = {{"dq.LBLAccessories", "dq.LBLEnteraccessories", "dq.LBLPleaseprovideinputforAccessories"},
-                    {"dq.LBLAccessoriesType", "dq.LBLEnteraccessoriestype", "dq.LBLPleaseprovideinputforaccessorytype"}},
-         .columns = {GridColumn{"dq.LBLAccessories", nameColumn}, GridColumn{"dq.LBLAccessoriesType"}},
-         .columnKeys = {QStringLiteral("dqAccessoryName"), QStringLiteral("dqAccessoryType")},
-         .rows = &_accessories,
-         .isReadOnly = isLocked(),
-         .defaultRows = defaultAccessoryRows,
-         .dialogHeight = 250,
-         .isDismissibleFromRow = true,
-         .rowTexts =
-             [this](int i) {
-                 const AccessoriesStep &row = _accessories[i];
-                 return QStringList{row.accessoryName.value_or(QString()), row.accessoryType.value_or(QString())};
-             },
-         // An accessory saved in its dialog counts as chosen.
-         .store =
-             [this](std::optional<int> i, const QStringList &texts) {
-                 if (i) {
-                     AccessoriesStep &row = _accessories[*i];
-                     row.accessoryName = texts.value(0);
-                     row.accessoryType = texts.value(1);
-                     row.isSelected = true;
-                     return;
-                 }
-                 AccessoriesStep row;
-                 row.accessoryName = texts.value(0);
-                 row.accessoryType = texts.value(1);
-                 row.isDefault = false;
-                 row.isSelected = true;
-                 _accessories.push_back(std::move(row));
-             },
-         .remove = [this](int i) { _accessories.erase(_accessories.begin() + i); }},
-        this);
+    auto *list = new StepEntryList(accessoryListParams(_accessories, isLocked()), this);
     list->setObjectName(QStringLiteral("accessories"));
     _entryLists.insert(QStringLiteral("accessories"), list);
     _accessorySection = list;
@@ -785,7 +719,7 @@ bool DQBalanceWeighingSystemStep2Widget::_numericSliderValidator()
 bool DQBalanceWeighingSystemStep2Widget::checkBeforeSave()
 {
     // A chosen built-in accessory needs its type; the built-in rows lead the list.
-    for (int i = 0; i < defaultAccessoryRows && i < int(_accessories.size()); ++i) {
+    for (int i = 0; i < AccessoryRowEditor::defaultRows && i < int(_accessories.size()); ++i) {
         const AccessoriesStep &row = _accessories[i];
         if (row.selected() && row.accessoryType.value_or(QString()).isEmpty()) {
             view()->pointAtError(_accessorySection, trId("dq.LBLPleaseprovideinputforaccessorytype"));

@@ -38,9 +38,6 @@ class TulvoRadioButton;
 class DQBalanceWeighingSystemStep2Widget : public StepForm {
     Q_OBJECT
 public:
-    // The built-in accessories lead the accessory list.
-    static constexpr int defaultAccessoryRows = 4;
-
     // The check-box groups, by the JSON key of their list.
     static constexpr const char *units = "unit";
     static constexpr const char *protectionClasses = "electricalProtectionClass";
@@ -61,8 +58,6 @@ public:
     // The options of the minimum sample weight, translated, in their order:
     // not relevant, as per USP, as per DAkkS, as per the Pharmacopoeia, USP and DAkkS.
     static QStringList minimumSampleWeightOptions();
-    // Printer, second display, hand/foot switch, density set: unselected, without type.
-    static std::vector<AccessoriesStep> defaultAccessories();
 
     // The range check: false (and the slider marked as the first error) when
     // the lower value lies above the upper one.

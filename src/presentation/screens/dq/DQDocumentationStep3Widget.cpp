@@ -33,20 +33,26 @@ ChoiceListSpec DQDocumentationStep3Widget::spec()
             .entryMessage = "dq.LBLPleaseprovideinputforDocumenttype"};
 }
 
-DQDocumentationStep3Widget::DQDocumentationStep3Widget(StepView *view)
-    : ChoiceListStepForm(view, spec(), view->recordAs<DesignQualificationStep3>().dqDocuments.value_or(QStringList{}),
-                         otherDocuments(view->recordAs<DesignQualificationStep3>()))
+DQDocumentationStep3Widget::DQDocumentationStep3Widget(StepView *view) : StepForm(view)
 {
+    const auto record = view->recordAs<DesignQualificationStep3>();
+    _choiceList =
+        ChoiceListSection::fill(this, spec(), record.dqDocuments.value_or(QStringList{}), otherDocuments(record));
+}
+
+bool DQDocumentationStep3Widget::checkBeforeSave()
+{
+    return _choiceList->check();
 }
 
 Json DQDocumentationStep3Widget::body(const StepBodyValues &values)
 {
     Json body = Json::object();
     body["dqDocuments"] = Json::array();
-    for (const QString &text : choices())
+    for (const QString &text : _choiceList->choices())
         body["dqDocuments"].push_back(text.toStdString());
     body["dqOtherDocuments"] = Json::array();
-    for (const QString &text : otherTexts())
+    for (const QString &text : _choiceList->otherTexts())
         body["dqOtherDocuments"].push_back(text.toStdString());
     body["isSavedForLater"] = values.isSavedForLater;
     body["logBookID"] = values.logBookID;

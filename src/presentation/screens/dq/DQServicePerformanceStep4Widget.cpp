@@ -35,20 +35,26 @@ ChoiceListSpec DQServicePerformanceStep4Widget::spec()
             .entryMessage = "dq.LBLPleaseprovideinputforServiceType"};
 }
 
-DQServicePerformanceStep4Widget::DQServicePerformanceStep4Widget(StepView *view)
-    : ChoiceListStepForm(view, spec(), view->recordAs<DesignQualificationStep4>().dqServices.value_or(QStringList{}),
-                         otherServices(view->recordAs<DesignQualificationStep4>()))
+DQServicePerformanceStep4Widget::DQServicePerformanceStep4Widget(StepView *view) : StepForm(view)
 {
+    const auto record = view->recordAs<DesignQualificationStep4>();
+    _choiceList =
+        ChoiceListSection::fill(this, spec(), record.dqServices.value_or(QStringList{}), otherServices(record));
+}
+
+bool DQServicePerformanceStep4Widget::checkBeforeSave()
+{
+    return _choiceList->check();
 }
 
 Json DQServicePerformanceStep4Widget::body(const StepBodyValues &values)
 {
     Json body = Json::object();
     body["dqServices"] = Json::array();
-    for (const QString &text : choices())
+    for (const QString &text : _choiceList->choices())
         body["dqServices"].push_back(text.toStdString());
     body["dqOtherServices"] = Json::array();
-    for (const QString &text : otherTexts())
+    for (const QString &text : _choiceList->otherTexts())
         body["dqOtherServices"].push_back(text.toStdString());
     body["logBookID"] = values.logBookID;
     body["designQualificationID"] = values.qualificationID;

@@ -1,6 +1,7 @@
 #include "presentation/screens/logbook/LogbookRangeDialog.h"
 
 #include "presentation/common/TulvoDialogbox.h"
+#include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/helpers/LogbookRequest.h"
 

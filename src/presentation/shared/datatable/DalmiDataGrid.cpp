@@ -664,6 +664,31 @@ void DalmiDataGrid::refresh()
     updateParts();
 }
 
+void DalmiDataGrid::rowsAdded(int first, int count)
+{
+    if (!_model || _error)
+        return;
+    _model->rowsAdded(first, count);
+    updateParts();
+}
+
+void DalmiDataGrid::rowsRemoved(int first, int count)
+{
+    if (!_model || _error)
+        return;
+    _model->rowsRemoved(first, count);
+    updateParts();
+}
+
+void DalmiDataGrid::rowChanged(int row)
+{
+    if (!_model || _error)
+        return;
+    _model->refreshRow(row);
+    // A longer text may want its column wider.
+    layoutColumns();
+}
+
 void DalmiDataGrid::setRows(GridRows rows)
 {
     _params.rows = std::move(rows);

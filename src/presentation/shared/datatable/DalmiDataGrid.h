@@ -43,7 +43,8 @@ class TulvoErrorContainer;
 // flags, isSignView and the row's isDefault / isSelected.
 //
 // The grid reads the caller's list when it is created and at refresh()
-// (rows added, removed or changed in place); setRows takes another list
+// (rows added, removed or changed in place); rowsAdded, rowsRemoved and
+// rowChanged read only the rows they name; setRows takes another list
 // object (what a new key does). Only the rows on screen are ever read, so
 // long lists stay smooth. Spare width goes to the columns in proportion; a
 // grid short of room narrows its columns (headings wrap, texts are cut) so
@@ -65,6 +66,11 @@ public:
     // The next build: the row list is read again (count and values), and the
     // column descriptions with it.
     void refresh();
+    // Rows added to, removed from or changed in the caller's list: only those
+    // rows are read again (a step's list editor keeps the grid as it is).
+    void rowsAdded(int first, int count = 1);
+    void rowsRemoved(int first, int count = 1);
+    void rowChanged(int row);
     // Another list object, or new headings (what a new key does).
     void setRows(GridRows rows);
     void setColumnConfigs(ColumnConfigs columnConfigs, QStringList columnKeys);

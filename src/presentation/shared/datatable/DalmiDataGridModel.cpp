@@ -100,6 +100,29 @@ void DalmiDataGridModel::refreshRow(int row)
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
+void DalmiDataGridModel::rowsAdded(int first, int count)
+{
+    const int size = int(_cache.size());
+    if (count <= 0 || first < 0 || first > size)
+        return;
+    beginInsertRows({}, first, first + count - 1);
+    _cache.insert(_cache.begin() + first, size_t(count), std::nullopt);
+    endInsertRows();
+}
+
+void DalmiDataGridModel::rowsRemoved(int first, int count)
+{
+    const int size = int(_cache.size());
+    if (first < 0 || first >= size)
+        return;
+    count = std::min(count, size - first);
+    if (count <= 0)
+        return;
+    beginRemoveRows({}, first, first + count - 1);
+    _cache.erase(_cache.begin() + first, _cache.begin() + first + count);
+    endRemoveRows();
+}
+
 bool DalmiDataGridModel::isSignatureColumn(int column) const
 {
     return column >= 0 && column < _params->columnConfigs.size()

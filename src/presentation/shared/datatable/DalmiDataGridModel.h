@@ -93,8 +93,12 @@ public:
 
     // The next build: re-reads the row list (count and values).
     void refresh();
-    // One row's values changed (its selection flag).
+    // One row's values changed (its selection flag, or the row was edited).
     void refreshRow(int row);
+    // Rows were added to or removed from the caller's list at first, count
+    // of them; the other rows keep what they showed.
+    void rowsAdded(int first, int count);
+    void rowsRemoved(int first, int count);
 
     int contentColumns() const { return int(_params->columnKeys.size()); }
     int actionColumn() const { return contentColumns(); }

@@ -143,14 +143,14 @@ private slots:
         auto *step3 = waitForStep<DQDocumentationStep3Screen>();
         QVERIFY(step3);
         auto *documents = formOf<DQDocumentationStep3Widget>(step3);
-        QTest::mouseClick(documents->checkBoxes().at(0)->box(), Qt::LeftButton);
+        QTest::mouseClick(documents->choiceList()->checkBoxes().at(0)->box(), Qt::LeftButton);
         saveAndNext(step3);
 
         // Step 4: one service.
         auto *step4 = waitForStep<DQServicePerformanceStep4Screen>();
         QVERIFY(step4);
         auto *services = formOf<DQServicePerformanceStep4Widget>(step4);
-        QTest::mouseClick(services->checkBoxes().at(1)->box(), Qt::LeftButton);
+        QTest::mouseClick(services->choiceList()->checkBoxes().at(1)->box(), Qt::LeftButton);
         saveAndNext(step4);
 
         // Step 5: the balance of the logbook, with its printer.

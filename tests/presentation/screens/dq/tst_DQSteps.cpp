@@ -18,6 +18,7 @@
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoEditToggleSwitch.h"
 #include "presentation/screens/common/StepEntryDialog.h"
+#include "presentation/screens/common/StepEntryList.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "presentation/shared/navbar/MenuDrawer.h"
 
@@ -82,13 +83,13 @@ class tst_DQSteps : public QObject {
         return screen && screen->view() ? qobject_cast<Form *>(screen->view()->form()) : nullptr;
     }
 
-    static void tick(ChoiceListStepForm *form, int box)
+    static void tick(ChoiceListSection *form, int box)
     {
         QTest::mouseClick(form->checkBoxes().at(box)->box(), Qt::LeftButton);
     }
 
     // Adds a further item through the form's dialog.
-    static void addEntry(ChoiceListStepForm *form, const QString &text)
+    static void addEntry(ChoiceListSection *form, const QString &text)
     {
         QTest::mouseClick(form->addButton()->iconButton(), Qt::LeftButton);
         QTRY_VERIFY(form->dialog() && form->entryField());
@@ -438,23 +439,23 @@ private slots:
         QCOMPARE(screen->view()->footer()->buttonKinds(),
                  (QList<Button>{Button::Exit, Button::Back, Button::SaveForLater, Button::SaveAndNext}));
         auto *form = formOf<DQDocumentationStep3Widget>(screen);
-        QCOMPARE(form->checkBoxes().size(), 5);
+        QCOMPARE(form->choiceList()->checkBoxes().size(), 5);
 
         // A further document alone is not enough.
-        addEntry(form, "Factory test report");
-        QCOMPARE(form->otherTexts(), QStringList{"Factory test report"});
-        QVERIFY(form->grid());
+        addEntry(form->choiceList(), "Factory test report");
+        QCOMPARE(form->choiceList()->otherTexts(), QStringList{"Factory test report"});
+        QVERIFY(form->choiceList()->grid());
         awaitTask(screen->view()->saveAndNext());
-        QVERIFY(form->isNoChoiceShown());
+        QVERIFY(form->choiceList()->isNoChoiceShown());
         QVERIFY(SnackBar::current(screen));
         QVERIFY(_dq.received("api/v1/DQ/Step3").empty());
 
         // Ticking leaves the message until the next attempt; the order is the order of ticking.
-        tick(form, 2);
-        tick(form, 0);
-        tick(form, 3);
-        tick(form, 3);
-        QVERIFY(form->isNoChoiceShown());
+        tick(form->choiceList(), 2);
+        tick(form->choiceList(), 0);
+        tick(form->choiceList(), 3);
+        tick(form->choiceList(), 3);
+        QVERIFY(form->choiceList()->isNoChoiceShown());
         QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
         QTRY_COMPARE(_dq.program().childRouteName(), DQServicePerformanceStep4Route::name());
 
@@ -478,10 +479,10 @@ private slots:
         screen = _dq.openStep<DQDocumentationStep3Screen>(
             DQDocumentationStep3Route({.qualificationID = dq, .isReadOnly = true, .stepNo = 4}));
         form = formOf<DQDocumentationStep3Widget>(screen);
-        QVERIFY(form->checkBoxes().at(2)->isChecked());
-        QVERIFY(!form->checkBoxes().at(1)->isChecked());
-        QVERIFY(form->checkBoxes().at(1)->isReadOnly());
-        QCOMPARE(form->otherTexts(), QStringList{"Factory test report"});
+        QVERIFY(form->choiceList()->checkBoxes().at(2)->isChecked());
+        QVERIFY(!form->choiceList()->checkBoxes().at(1)->isChecked());
+        QVERIFY(form->choiceList()->checkBoxes().at(1)->isReadOnly());
+        QCOMPARE(form->choiceList()->otherTexts(), QStringList{"Factory test report"});
     }
 
     // The dialog refuses an empty entry; Cancel after a change keeps the row; delete removes it.
@@ -492,28 +493,28 @@ private slots:
         auto *screen = _dq.openStep<DQDocumentationStep3Screen>(
             DQDocumentationStep3Route({.qualificationID = dq, .stepNo = 3}));
         auto *form = formOf<DQDocumentationStep3Widget>(screen);
-        QTest::mouseClick(form->addButton()->iconButton(), Qt::LeftButton);
-        QTRY_VERIFY(form->dialog());
-        QTest::mouseClick(form->dialog()->box()->doneButton()->textButton(), Qt::LeftButton);
-        QVERIFY(form->dialog());
-        QCOMPARE(form->entryField()->errorText(), qtTrId("dq.LBLPleaseprovideinputforDocumenttype"));
-        QTest::mouseClick(form->dialog()->box()->cancelButton()->textButton(), Qt::LeftButton);
-        QTRY_VERIFY(!form->dialog());
-        QVERIFY(form->otherTexts().isEmpty());
+        QTest::mouseClick(form->choiceList()->addButton()->iconButton(), Qt::LeftButton);
+        QTRY_VERIFY(form->choiceList()->dialog());
+        QTest::mouseClick(form->choiceList()->dialog()->box()->doneButton()->textButton(), Qt::LeftButton);
+        QVERIFY(form->choiceList()->dialog());
+        QCOMPARE(form->choiceList()->entryField()->errorText(), qtTrId("dq.LBLPleaseprovideinputforDocumenttype"));
+        QTest::mouseClick(form->choiceList()->dialog()->box()->cancelButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!form->choiceList()->dialog());
+        QVERIFY(form->choiceList()->otherTexts().isEmpty());
 
-        addEntry(form, "Manual");
-        addEntry(form, "Manual");
-        QCOMPARE(form->otherTexts(), (QStringList{"Manual", "Manual"}));
-        form->_dialogBox(0);
-        QTRY_VERIFY(form->dialog());
-        form->entryField()->lineEdit()->clear();
-        QTest::keyClicks(form->entryField()->lineEdit(), "Changed");
-        QTest::mouseClick(form->dialog()->box()->cancelButton()->textButton(), Qt::LeftButton);
-        QTRY_VERIFY(!form->dialog());
-        QCOMPARE(form->otherTexts(), (QStringList{"Manual", "Manual"}));
-        form->grid()->triggerAction(1, GridAction::deleteRow);
-        form->grid()->triggerAction(0, GridAction::deleteRow);
-        QVERIFY(form->otherTexts().isEmpty());
+        addEntry(form->choiceList(), "Manual");
+        addEntry(form->choiceList(), "Manual");
+        QCOMPARE(form->choiceList()->otherTexts(), (QStringList{"Manual", "Manual"}));
+        form->choiceList()->othersList()->openDialog(StepEntryList::Mode::Edit, 0);
+        QTRY_VERIFY(form->choiceList()->dialog());
+        form->choiceList()->entryField()->lineEdit()->clear();
+        QTest::keyClicks(form->choiceList()->entryField()->lineEdit(), "Changed");
+        QTest::mouseClick(form->choiceList()->dialog()->box()->cancelButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!form->choiceList()->dialog());
+        QCOMPARE(form->choiceList()->otherTexts(), (QStringList{"Manual", "Manual"}));
+        form->choiceList()->grid()->triggerAction(1, GridAction::deleteRow);
+        form->choiceList()->grid()->triggerAction(0, GridAction::deleteRow);
+        QVERIFY(form->choiceList()->otherTexts().isEmpty());
     }
 
     void servicePerformanceSavedOnline()
@@ -524,8 +525,8 @@ private slots:
             DQServicePerformanceStep4Route({.qualificationID = dq, .stepNo = 4}));
         QVERIFY(screen && screen->view());
         auto *form = formOf<DQServicePerformanceStep4Widget>(screen);
-        QCOMPARE(form->checkBoxes().size(), 10);
-        QVERIFY(!form->grid());  // no further service: no grid at all
+        QCOMPARE(form->choiceList()->checkBoxes().size(), 10);
+        QVERIFY(!form->choiceList()->grid());  // no further service: no grid at all
 
         // Nothing is required: an empty form is stored.
         QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
@@ -552,9 +553,9 @@ private slots:
             DQServicePerformanceStep4Route({.qualificationID = 1, .stepNo = 4}));
         QVERIFY(screen && screen->view());
         auto *form = formOf<DQServicePerformanceStep4Widget>(screen);
-        tick(form, 4);
-        tick(form, 1);
-        addEntry(form, "Yearly check");
+        tick(form->choiceList(), 4);
+        tick(form->choiceList(), 1);
+        addEntry(form->choiceList(), "Yearly check");
         awaitTask(screen->view()->saveForLater());
 
         const Json step4 = DQProgram::localDQ(logBook)["designQualificationStep4"];
@@ -570,8 +571,8 @@ private slots:
             DQServicePerformanceStep4Route({.qualificationID = 1, .isSavedDraft = true, .stepNo = 4}));
         form = formOf<DQServicePerformanceStep4Widget>(screen);
         QVERIFY(!screen->view()->isReadOnly());
-        QVERIFY(form->checkBoxes().at(4)->isChecked());
-        QCOMPARE(form->otherTexts(), QStringList{"Yearly check"});
+        QVERIFY(form->choiceList()->checkBoxes().at(4)->isChecked());
+        QCOMPARE(form->choiceList()->otherTexts(), QStringList{"Yearly check"});
     }
 
     // A completed DQ: the choice of documents is changed through its label, with a comment.
@@ -594,24 +595,24 @@ private slots:
         auto *toggle = qobject_cast<TulvoEditToggleSwitch *>(view->editSwitch());
         QVERIFY(toggle);
         auto *form = formOf<DQDocumentationStep3Widget>(screen);
-        QVERIFY(form->checkBoxes().at(2)->isReadOnly());
+        QVERIFY(form->choiceList()->checkBoxes().at(2)->isReadOnly());
         QTest::mouseClick(toggle->switchButton(), Qt::LeftButton);
-        QTRY_VERIFY(form->choicesLabel()->editIcon()->isVisibleTo(form));
-        QTest::mouseClick(form->choicesLabel()->editIcon(), Qt::LeftButton);
-        QVERIFY(!form->checkBoxes().at(2)->isReadOnly());
+        QTRY_VERIFY(form->choiceList()->choicesLabel()->editIcon()->isVisibleTo(form));
+        QTest::mouseClick(form->choiceList()->choicesLabel()->editIcon(), Qt::LeftButton);
+        QVERIFY(!form->choiceList()->checkBoxes().at(2)->isReadOnly());
 
         // Without any document the edit is refused before the comment.
         const int askedBefore = _prompts->commentsAsked;
-        tick(form, 2);
-        QTest::mouseClick(form->choicesLabel()->saveIcon(), Qt::LeftButton);
-        QVERIFY(form->isNoChoiceShown());
+        tick(form->choiceList(), 2);
+        QTest::mouseClick(form->choiceList()->choicesLabel()->saveIcon(), Qt::LeftButton);
+        QVERIFY(form->choiceList()->isNoChoiceShown());
         QCOMPARE(_prompts->commentsAsked, askedBefore);
 
-        tick(form, 1);
-        tick(form, 2);
+        tick(form->choiceList(), 1);
+        tick(form->choiceList(), 2);
         const int asked = _prompts->commentsAsked;
         QSignalSpy recorded(view, &StepView::editRecorded);
-        QTest::mouseClick(form->choicesLabel()->saveIcon(), Qt::LeftButton);
+        QTest::mouseClick(form->choiceList()->choicesLabel()->saveIcon(), Qt::LeftButton);
         QVERIFY(recorded.wait(10000));
         QCOMPARE(_prompts->commentsAsked, asked + 1);
         const Json sent = _dq.received("api/v1/LogBook/Qualification");
@@ -628,13 +629,13 @@ private slots:
     // Adds an accessory through the step's dialog.
     static void addAccessory(DQDecisonForBalanceStep5Widget *form, const QString &name, const QString &type)
     {
-        QTest::mouseClick(form->addButton()->iconButton(), Qt::LeftButton);
-        QTRY_VERIFY(form->dialog() && form->dialogNameField());
-        StepEntryDialog *dialog = form->dialog();
-        QTest::keyClicks(form->dialogNameField()->lineEdit(), name);
-        QTest::keyClicks(form->dialogTypeField()->lineEdit(), type);
+        QTest::mouseClick(form->accessoryList()->addButton()->iconButton(), Qt::LeftButton);
+        QTRY_VERIFY(form->accessoryList()->dialog() && form->accessoryList()->dialogFields().value(0));
+        StepEntryDialog *dialog = form->accessoryList()->dialog();
+        QTest::keyClicks(form->accessoryList()->dialogFields().value(0)->lineEdit(), name);
+        QTest::keyClicks(form->accessoryList()->dialogFields().value(1)->lineEdit(), type);
         QTest::mouseClick(dialog->box()->doneButton()->textButton(), Qt::LeftButton);
-        QTRY_VERIFY(!form->dialog());
+        QTRY_VERIFY(!form->accessoryList()->dialog());
     }
 
     // A new step 5 takes manufacturer and model from the logbook; its checks stop
@@ -666,7 +667,7 @@ private slots:
 
         // At a narrow window the table stays inside the form's visible area.
         _dq.root()->resize(1000, 800);
-        auto *grid = qobject_cast<DalmiDataGrid *>(form->accessoriesGrid());
+        auto *grid = qobject_cast<DalmiDataGrid *>(form->accessoryList()->grid());
         QVERIFY(grid);
         QWidget *visible = screen->view()->scrollArea()->viewport();
         QTRY_VERIFY(grid->params().gridWidth > 0 && grid->params().gridWidth < visible->width());
@@ -681,12 +682,12 @@ private slots:
         QTRY_VERIFY(SnackBar::current(screen));
         delete SnackBar::current(screen);
 
-        form->_dialogBox(1);
-        QTRY_VERIFY(form->dialog() && form->dialogTypeField());
-        QVERIFY(form->dialogNameField()->isFieldReadOnly());
-        QTest::keyClicks(form->dialogTypeField()->lineEdit(), "USB");
-        QTest::mouseClick(form->dialog()->box()->doneButton()->textButton(), Qt::LeftButton);
-        QTRY_VERIFY(!form->dialog());
+        form->accessoryList()->openDialog(StepEntryList::Mode::Edit, 1);
+        QTRY_VERIFY(form->accessoryList()->dialog() && form->accessoryList()->dialogFields().value(1));
+        QVERIFY(form->accessoryList()->dialogFields().value(0)->isFieldReadOnly());
+        QTest::keyClicks(form->accessoryList()->dialogFields().value(1)->lineEdit(), "USB");
+        QTest::mouseClick(form->accessoryList()->dialog()->box()->doneButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!form->accessoryList()->dialog());
         addAccessory(form, "Anti-vibration table", "");
 
         QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);

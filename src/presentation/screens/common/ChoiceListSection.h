@@ -1,10 +1,11 @@
 #pragma once
 
-// The form of a step that records a choice among fixed items (check boxes)
-// and any number of further items the user types in (a grid with an entry
-// dialog): the documentation and the service performance of the design
-// qualification. A step names its texts and keys in a ChoiceListSpec and
-// writes its own request body from choices() and otherTexts().
+// A section of a step's form that records a choice among fixed items (check
+// boxes) and any number of further items the user types in (a list with its
+// entry dialog): the documentation and the service performance of the
+// design qualification. A form holds one, names its texts and keys in a
+// ChoiceListSpec and writes its own request body from choices() and
+// otherTexts().
 //
 // A ticked box adds its label's text in the current language to the end of
 // the choices; unticking removes the first equal text, so texts stored under
@@ -13,14 +14,18 @@
 // label, which unlocks the boxes); the further items stay as they were.
 
 #include "domain/model/common/JsonRecord.h"
+#include "presentation/common/TulvoWidget.h"
 #include "presentation/localisation/TrText.h"
-#include "presentation/screens/common/StepForm.h"
 
+#include <optional>
 #include <vector>
 
 class DalmiDataGrid;
 class QVBoxLayout;
 class StepEntryDialog;
+class StepEntryList;
+class StepForm;
+class StepView;
 class TrLabel;
 class TulvoButton;
 class TulvoCheckBox;
@@ -51,8 +56,9 @@ struct ChoiceListSpec {
 // One further item as the grid reads it: its text under the step's row key.
 struct ChoiceListEntry : GridRow {
     QString key;
-    QString text;
+    std::optional<QString> text;
 
+    ChoiceListEntry() = default;
     ChoiceListEntry(QString key, QString text) : key(std::move(key)), text(std::move(text)) {}
     Json get(const QString &k) const override;
     bool selected() const override { return false; }
@@ -61,11 +67,15 @@ struct ChoiceListEntry : GridRow {
     std::optional<bool> defaultFlag() const override { return false; }
 };
 
-class ChoiceListStepForm : public StepForm {
+class ChoiceListSection : public TulvoWidget {
     Q_OBJECT
 public:
     // choices and others: as the step record holds them.
-    ChoiceListStepForm(StepView *view, ChoiceListSpec spec, QStringList choices, const QStringList &others);
+    ChoiceListSection(StepView *view, ChoiceListSpec spec, QStringList choices, const QStringList &others,
+                      QWidget *parent);
+    // A section that is the whole of the form (the form's margins, the rest below it empty).
+    static ChoiceListSection *fill(StepForm *form, ChoiceListSpec spec, QStringList choices,
+                                   const QStringList &others);
 
     // The chosen fixed items' texts, in the order chosen.
     const QStringList &choices() const { return _choices; }
@@ -74,42 +84,34 @@ public:
     // The choices as stored in the loaded step record.
     const QStringList &storedChoices() const { return _storedChoices; }
 
-    // No check beyond the required choice.
-    bool checkBeforeSave() override;
-
-    // The entry dialog: a new item (no index), or item i to edit or view.
-    void _dialogBox(std::optional<int> i = std::nullopt, bool isView = false);
-    void deleteEntry(int i);
+    // The check of save and next: the required choice (the message and the
+    // pointer to the label when it is missing).
+    bool check();
 
     bool isNoChoiceShown() const;
     QList<TulvoCheckBox *> checkBoxes() const { return _boxes; }
     TulvoLabelText *choicesLabel() const { return _choicesLabel; }
-    TulvoButton *addButton() const { return _addButton; }
-    DalmiDataGrid *grid() const { return _grid; }
-    StepEntryDialog *dialog() const { return _dialog; }
-    TulvoFormTextBox *entryField() const { return _entryField; }
+    // The further items: their list, and its parts.
+    StepEntryList *othersList() const { return _others; }
+    TulvoButton *addButton() const;
+    DalmiDataGrid *grid() const;
+    StepEntryDialog *dialog() const;
+    // The entry field of the open dialog.
+    TulvoFormTextBox *entryField() const;
 
 private:
     void buildBoxes(QVBoxLayout *column);
     void setNoChoiceShown(bool shown);
-    void rebuildGrid();
-    bool doneDialog();
     void unlockBoxes();
 
+    StepView *_view;
     ChoiceListSpec _spec;
     QStringList _choices;
     QStringList _storedChoices;
-    std::vector<ChoiceListEntry> _others;
-    std::optional<int> _dialogRow;
-    bool _isViewMode = false;
-    bool _isGroupEditing = false;
+    std::vector<ChoiceListEntry> _otherRows;
 
     QList<TulvoCheckBox *> _boxes;
     TulvoLabelText *_choicesLabel = nullptr;
     TrLabel *_noChoice = nullptr;
-    TulvoButton *_addButton = nullptr;
-    QVBoxLayout *_gridSlot = nullptr;
-    DalmiDataGrid *_grid = nullptr;
-    StepEntryDialog *_dialog = nullptr;
-    TulvoFormTextBox *_entryField = nullptr;
+    StepEntryList *_others = nullptr;
 };

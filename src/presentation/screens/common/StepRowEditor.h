@@ -1,0 +1,211 @@
+#pragma once
+
+// What a step's list (StepEntryList) knows of its rows: the list itself, and
+// the fields of the dialog in which one row is added, edited or viewed.
+//
+// The dialog edits a copy: opening it takes a copy of the row (or a new row),
+// the fields are filled from the copy, Done writes them back into the copy
+// and only then does the copy replace the row or join the list. Cancel, or
+// any other way of closing, drops the copy, so the list stays as it was.
+//
+// A list of one text per row needs no class of its own:
+//
+//     auto editor = textRowEditor(_interfaces, &Interface::interfaceName,
+//                                 {"dq.LBLInterface", "dq.LBLEntertheinterface",
+//                                  "dq.LBLPleaseprovideinputforInterface"});
+//
+// Rows with several fields, a radio group, a signature pad or an upload
+// derive from RowEditorOf<Row>, lay out their controls in buildFields() and
+// copy them into copy() in writeFields().
+
+#include "presentation/localisation/TrText.h"
+#include "presentation/shared/datatable/GridRows.h"
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+class QWidget;
+class TulvoFormTextBox;
+
+class StepRowEditor {
+public:
+    // How the dialog was opened: the add button, or a row's edit or view icon.
+    enum class Mode { Add, Edit, View };
+
+    // The dialog the fields are made for.
+    struct Dialog {
+        Mode mode = Mode::Add;
+        std::optional<int> row;   // the row edited or viewed; none for Add
+        bool isStepReadOnly = false;
+        // No field takes input: a read-only step, or a row only viewed.
+        bool isReadOnly() const { return isStepReadOnly || mode == Mode::View; }
+    };
+
+    // A text field of a dialog: its label, hint and the message for the empty text.
+    struct TextField {
+        TrText label;
+        TrText hint;
+        TrText emptyMessage;
+    };
+
+    // A text field's text is cut at this length while it is typed.
+    static constexpr int maxLength = 500;
+
+    virtual ~StepRowEditor() = default;
+
+    virtual int rowCount() const = 0;
+    // The list as the grid reads it.
+    virtual GridRows gridRows() = 0;
+    // Whether the row's delete icon may remove it.
+    virtual bool isDeletable(int row) const;
+    virtual void remove(int row) = 0;
+
+    // Takes the copy the dialog edits: of the row, or a new row for Add.
+    virtual void begin(const Dialog &dialog) = 0;
+    // Lays out the dialog's fields in content, filled from the copy.
+    virtual void buildFields(QWidget *content, const Dialog &dialog) = 0;
+    // The checks of Done; false keeps the dialog open. By default the fields'
+    // validators, each showing its message.
+    virtual bool check(QWidget *content, const Dialog &dialog);
+    // The dialog's Clear.
+    virtual void clearFields(const Dialog &dialog) = 0;
+    // Done passed its checks: the fields into the copy, then the copy into the
+    // list (appended for Add). The index of the stored row.
+    virtual int commit(const Dialog &dialog) = 0;
+    // The dialog closed, in whatever way: the copy and the fields are dropped.
+    virtual void end() = 0;
+
+    // A one-line text field of at most maxLength characters, mandatory when
+    // required (its validator then refuses the empty text).
+    static TulvoFormTextBox *makeTextField(const TextField &field, const QString &text, bool isRequired,
+                                           bool isReadOnly, bool hasFocus, QWidget *parent);
+};
+
+// The rows of one std::vector of records, edited through a copy.
+template <class Row>
+class RowEditorOf : public StepRowEditor {
+public:
+    explicit RowEditorOf(std::vector<Row> &rows) : _rows(&rows) {}
+
+    int rowCount() const override { return int(_rows->size()); }
+    GridRows gridRows() override { return GridRows(_rows); }
+    void remove(int row) override { _rows->erase(_rows->begin() + row); }
+
+    void begin(const Dialog &dialog) override
+    {
+        _copy = dialog.row ? (*_rows)[size_t(*dialog.row)] : newRow();
+    }
+
+    int commit(const Dialog &dialog) override
+    {
+        writeFields(*_copy, dialog);
+        if (dialog.mode == Mode::Add || !dialog.row) {
+            _rows->push_back(std::move(*_copy));
+            _copy.reset();
+            return int(_rows->size()) - 1;
+        }
+        (*_rows)[size_t(*dialog.row)] = *_copy;
+        return *dialog.row;
+    }
+
+    void end() override
+    {
+        _copy.reset();
+        forgetFields();
+    }
+
+    const std::vector<Row> &rows() const { return *_rows; }
+
+protected:
+    // A row the add button starts from.
+    virtual Row newRow() const
+    {
+        Row row;
+        if constexpr (requires { row.isDefault = false; row.isSelected = false; }) {
+            row.isDefault = false;
+            row.isSelected = false;
+        }
+        return row;
+    }
+    // The copy the open dialog edits.
+    const Row &copy() const { return *_copy; }
+    // The fields' values into the copy.
+    virtual void writeFields(Row &row, const Dialog &dialog) = 0;
+    // The dialog's fields are gone.
+    virtual void forgetFields() = 0;
+
+private:
+    std::vector<Row> *_rows;
+    std::optional<Row> _copy;
+};
+
+// Rows of one text: one mandatory field, which Clear empties. Text is the
+// row's member: QString or std::optional<QString>.
+template <class Row, class Text>
+class TextRowEditor : public RowEditorOf<Row> {
+public:
+    using Dialog = StepRowEditor::Dialog;
+
+    TextRowEditor(std::vector<Row> &rows, Text Row::*text, StepRowEditor::TextField field,
+                  std::function<Row()> makeRow = {})
+        : RowEditorOf<Row>(rows), _text(text), _field(std::move(field)), _makeRow(std::move(makeRow))
+    {
+    }
+
+    void buildFields(QWidget *content, const Dialog &dialog) override;
+    void clearFields(const Dialog &) override;
+    // The open dialog's field.
+    TulvoFormTextBox *field() const { return _box; }
+
+protected:
+    Row newRow() const override { return _makeRow ? _makeRow() : RowEditorOf<Row>::newRow(); }
+    void writeFields(Row &row, const Dialog &) override;
+    void forgetFields() override { _box = nullptr; }
+
+private:
+    Text Row::*_text;
+    StepRowEditor::TextField _field;
+    std::function<Row()> _makeRow;
+    QPointer<TulvoFormTextBox> _box;
+};
+
+namespace StepRowEditorText {
+inline QString of(const QString &text) { return text; }
+inline QString of(const std::optional<QString> &text) { return text.value_or(QString()); }
+// The one field of a text row's dialog, laid out in content.
+TulvoFormTextBox *addField(QWidget *content, const StepRowEditor::TextField &field, const QString &text,
+                           bool isReadOnly);
+QString fieldText(const TulvoFormTextBox *box);
+void clearField(TulvoFormTextBox *box);
+} // namespace StepRowEditorText
+
+template <class Row, class Text>
+void TextRowEditor<Row, Text>::buildFields(QWidget *content, const Dialog &dialog)
+{
+    _box = StepRowEditorText::addField(content, _field, StepRowEditorText::of(this->copy().*_text),
+                                       dialog.isReadOnly());
+}
+
+template <class Row, class Text>
+void TextRowEditor<Row, Text>::clearFields(const Dialog &)
+{
+    StepRowEditorText::clearField(_box);
+}
+
+template <class Row, class Text>
+void TextRowEditor<Row, Text>::writeFields(Row &row, const Dialog &)
+{
+    row.*_text = StepRowEditorText::fieldText(_box);
+}
+
+// A text-row editor over rows and their text member.
+template <class Row, class Text>
+std::shared_ptr<StepRowEditor> textRowEditor(std::vector<Row> &rows, Text Row::*text, StepRowEditor::TextField field,
+                                             std::type_identity_t<std::function<Row()>> makeRow = {})
+{
+    return std::make_shared<TextRowEditor<Row, Text>>(rows, text, std::move(field), std::move(makeRow));
+}
