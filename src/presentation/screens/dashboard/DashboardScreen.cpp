@@ -17,8 +17,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString screenLabel = QStringLiteral("dashboard screen");
-const QString fileLabel = QStringLiteral("dashboardlistscreen");
+const QString dashboardScreenLabel = QStringLiteral("dashboard screen");
+const QString dashboardFileLabel = QStringLiteral("dashboardlistscreen");
 } // namespace
 
 DashboardScreen::DashboardScreen(bool showSampleLogBookWarning, QWidget *parent)
@@ -65,7 +65,7 @@ QCoro::Task<> DashboardScreen::load()
         _body = new DashboardWidget(*view, _modeText, this);
         showContent(_body);
     } catch (...) {
-        Errorlog::capture(screenLabel, QStringLiteral("build"), fileLabel, Errorlog::currentErrorText(), QString());
+        Errorlog::capture(dashboardScreenLabel, QStringLiteral("build"), dashboardFileLabel, Errorlog::currentErrorText(), QString());
         _body = nullptr;
         showContent(new TulvoErrorContainer(this));
         emit firstLoadFinished(false);
@@ -95,7 +95,7 @@ QCoro::Task<std::optional<DashboardView>> DashboardScreen::_getLogbooks()
         _firstLoadRequest = DashboardListRequest::firstLoad(userID.value_or(QString()));
         co_return co_await LogBookRepo().getQualificationsList(_firstLoadRequest);
     } catch (...) {
-        Errorlog::capture(screenLabel, QStringLiteral("_getLogbooks"), fileLabel, Errorlog::currentErrorText(),
+        Errorlog::capture(dashboardScreenLabel, QStringLiteral("_getLogbooks"), dashboardFileLabel, Errorlog::currentErrorText(),
                           QString(), self.data());
     }
     co_return std::nullopt;
@@ -120,7 +120,7 @@ void DashboardScreen::_dashboardAlertPopup()
                               {.isAlertPopup = true,
                                .textcontent2 = tulvoText(QStringLiteral("dashboard.LBLSampleLogbookAlert2"))});
         } catch (...) {
-            Errorlog::capture(screenLabel, QStringLiteral("_dashboardAlertPopup"), fileLabel,
+            Errorlog::capture(dashboardScreenLabel, QStringLiteral("_dashboardAlertPopup"), dashboardFileLabel,
                               Errorlog::currentErrorText(), QString(), self.data());
         }
     });
