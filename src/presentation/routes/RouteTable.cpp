@@ -1,12 +1,13 @@
 #include "presentation/routes/AppRouter.h"
 
+#include "presentation/screens/common/AcceptanceStepScreen.h"
 #include "presentation/screens/dq/CreateDQScreen.h"
-#include "presentation/screens/dq/DQAcceptanceStep6Screen.h"
 #include "presentation/screens/dq/DQBalanceWeighingSystemStep2Screen.h"
 #include "presentation/screens/dq/DQDecisonForBalanceStep5Screen.h"
 #include "presentation/screens/dq/DQDescriptionStep1Screen.h"
 #include "presentation/screens/dq/DQDocumentationStep3Screen.h"
 #include "presentation/screens/dq/DQServicePerformanceStep4Screen.h"
+#include "presentation/screens/dq/DQSteps.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogBookViewScreen.h"
@@ -42,7 +43,7 @@ void registerScreenPages(RoutePageRegistry &pages)
         [](const DQServicePerformanceStep4RouteArgs &a) { return new DQServicePerformanceStep4Screen(a); });
     pages.add<DQDecisonForBalanceStep5Route>(
         [](const DQDecisonForBalanceStep5RouteArgs &a) { return new DQDecisonForBalanceStep5Screen(a); });
-    pages.add<DQAcceptanceStep6Route>([](const DQAcceptanceStep6RouteArgs &a) { return new DQAcceptanceStep6Screen(a); });
+    pages.add<DQAcceptanceStep6Route>([](const DQAcceptanceStep6RouteArgs &a) { return new AcceptanceStepScreen(dqAcceptance(), dqRouteValues(a)); });
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });

@@ -1,25 +1,23 @@
 #pragma once
 
-#include "presentation/routes/AppRoutes.h"
+#include "presentation/screens/common/AcceptanceStepForm.h"
 #include "presentation/screens/common/StepScreen.h"
 
-// DQ step 6, the acceptance, on the step-screen frame. It has no step record:
-// read-only it shows the completed DQ (its executor and reviewer); editable it
-// loads the logged-in user, who signs as qualification officer while a
+// The acceptance step of a qualification (DQ step 6, PQ and RC step 2) on the
+// step-screen frame. It has no step record: read-only it shows the completed
+// qualification (its executor and reviewer); editable it loads the logged-in
+// user (the step's prefill), who signs as qualification officer while a
 // reviewer signs in the reviewer's dialog.
-class DQAcceptanceStep6Screen : public StepScreen {
+class AcceptanceStepScreen : public StepScreen {
     Q_OBJECT
 public:
-    explicit DQAcceptanceStep6Screen(const DQAcceptanceStep6RouteArgs &args, QWidget *parent = nullptr);
+    AcceptanceStepScreen(const AcceptanceStep &acceptance, StepRouteValues route, QWidget *parent = nullptr);
+
+    const AcceptanceStep &acceptance() const { return _acceptance; }
 
 protected:
     StepForm *createForm(StepView *view) override;
-    QCoro::Task<std::optional<StepLoad>> loadStep() override;
-    QString loadMethod() const override;
 
 private:
-    // The saved DQ (read-only step); nothing when the answer holds none.
-    QCoro::Task<std::optional<StepLoad>> _getDQDetails();
-    // The logged-in user (editable step); fails without names or signature.
-    QCoro::Task<std::optional<StepLoad>> _getUserDetails();
+    const AcceptanceStep &_acceptance;
 };

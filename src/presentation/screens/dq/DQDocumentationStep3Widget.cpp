@@ -39,7 +39,7 @@ DQDocumentationStep3Widget::DQDocumentationStep3Widget(StepView *view)
 {
 }
 
-Json DQDocumentationStep3Widget::body(const StepBodyValues &values)
+Json DQDocumentationStep3Widget::body(const StepBodyValues &)
 {
     Json body = Json::object();
     body["dqDocuments"] = Json::array();
@@ -48,9 +48,5 @@ Json DQDocumentationStep3Widget::body(const StepBodyValues &values)
     body["dqOtherDocuments"] = Json::array();
     for (const QString &text : otherTexts())
         body["dqOtherDocuments"].push_back(text.toStdString());
-    body["isSavedForLater"] = values.isSavedForLater;
-    body["logBookID"] = values.logBookID;
-    body["designQualificationID"] = values.qualificationID;
-    body["language"] = values.language.toStdString();
     return body;
 }

@@ -41,7 +41,7 @@ DQServicePerformanceStep4Widget::DQServicePerformanceStep4Widget(StepView *view)
 {
 }
 
-Json DQServicePerformanceStep4Widget::body(const StepBodyValues &values)
+Json DQServicePerformanceStep4Widget::body(const StepBodyValues &)
 {
     Json body = Json::object();
     body["dqServices"] = Json::array();
@@ -50,9 +50,5 @@ Json DQServicePerformanceStep4Widget::body(const StepBodyValues &values)
     body["dqOtherServices"] = Json::array();
     for (const QString &text : otherTexts())
         body["dqOtherServices"].push_back(text.toStdString());
-    body["logBookID"] = values.logBookID;
-    body["designQualificationID"] = values.qualificationID;
-    body["language"] = values.language.toStdString();
-    body["isSavedForLater"] = values.isSavedForLater;
     return body;
 }

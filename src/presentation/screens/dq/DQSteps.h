@@ -5,6 +5,7 @@
 // routes and its stepper; and the description of each DQ step.
 
 #include "presentation/routes/AppRoutes.h"
+#include "presentation/screens/common/AcceptanceStepForm.h"
 #include "presentation/screens/common/StepDescription.h"
 
 const QualificationSteps &dqSteps();
@@ -31,3 +32,5 @@ const StepDescription &dqDocumentationStep3();
 const StepDescription &dqServicePerformanceStep4();
 const StepDescription &dqDecisonForBalanceStep5();
 const StepDescription &dqAcceptanceStep6();
+// DQ step 6 as the shared acceptance step sees it.
+const AcceptanceStep &dqAcceptance();
