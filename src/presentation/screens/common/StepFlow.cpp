@@ -74,16 +74,13 @@ QCoro::Task<StepFlowLoaded> stepFlowLoadSaved(const StepDescription &step, QStri
                                               bool requireEdited = true)
 {
     const QualificationSteps &q = step.q();
+    const QString language = co_await CommonHelper::getCurrentLanguage();
     Json request = Json::object();
-    request["language"] = "en";
-    request["logBookID"] = 0;
-    request[q.idKey.toStdString()] = 0;
-    request["stepNo"] = 0;
-    request["stepNo"] = step.number;
+    request["language"] = language.toStdString();
     request["logBookID"] = step.options.logBookIDAsText ? Json(logBookID.toStdString())
                                                         : StepRules::logBookIDValue(logBookID);
     request[q.idKey.toStdString()] = route.qualificationID;
-    request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
+    request["stepNo"] = step.number;
 
     StepFlowLoaded loaded;
     if (co_await StepFlow::isOffline()) {
