@@ -1,8 +1,8 @@
 #include "presentation/routes/AppRouter.h"
 
+#include "presentation/screens/common/AcceptanceStepScreen.h"
 #include "presentation/screens/dq/CreateDQScreen.h"
 #include "presentation/screens/common/StepScreenOf.h"
-#include "presentation/screens/dq/DQAcceptanceStep6Screen.h"
 #include "presentation/screens/dq/DQBalanceWeighingSystemStep2Widget.h"
 #include "presentation/screens/dq/DQDecisonForBalanceStep5Widget.h"
 #include "presentation/screens/dq/DQDescriptionStep1Widget.h"
@@ -41,7 +41,8 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<DQDocumentationStep3Widget>(pages, dqDocumentationStep3());
     addStepPage<DQServicePerformanceStep4Widget>(pages, dqServicePerformanceStep4());
     addStepPage<DQDecisonForBalanceStep5Widget>(pages, dqDecisonForBalanceStep5());
-    pages.add<DQAcceptanceStep6Route>([](const DQAcceptanceStep6RouteArgs &a) { return new DQAcceptanceStep6Screen(a); });
+    pages.add<DQAcceptanceStep6Route>(
+        [](const DQAcceptanceStep6RouteArgs &a) { return new AcceptanceStepScreen(dqAcceptance(), a.values); });
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });

@@ -17,7 +17,9 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <map>
 #include <optional>
 
 class QWidget;
@@ -73,7 +75,54 @@ struct StepLogLabels {
     QString screen;  // the loading part: "description step1 screen"
     QString view;    // the form: "description step1 widget"
     QString source;  // "descriptionstep1"
-    QString load;    // the load's method where a step names its own; empty: "_getDQDetails" ...
+    // The form's own source label where it differs from the loading part's
+    // (unset: source).
+    std::optional<QString> viewSource;
+    // Method names a step logs under a name of its own: the frame's name
+    // ("_nextIQ7", "_getOQDetails", "widgetbuild") to the logged one.
+    std::map<QString, QString> methods;
+
+    QString screenSource() const { return source; }
+    QString formSource() const { return viewSource.value_or(source); }
+    QString method(const QString &frameName) const
+    {
+        const auto it = methods.find(frameName);
+        return it == methods.end() ? frameName : it->second;
+    }
+};
+
+// How a step opens.
+enum class StepLoadStyle {
+    // The load rule: the saved record, or the step backup, or the empty record.
+    Rule,
+    // The step backup first; without one the saved record, whatever the route
+    // says (the empty record where the answer holds none).
+    BackupFirst,
+    // Read-only the whole qualification record; editable what the step's
+    // prefill reads (the acceptance steps: the logged-in user).
+    Prefill,
+};
+
+// How save and next shows a failed check.
+enum class StepCheckStyle {
+    // Each failing field shows its own message, nothing else.
+    Fields,
+    // The failing fields show their messages and the error snack bar follows.
+    Flags,
+    // The first failing field is scrolled into view and the error snack bar shown.
+    Pointer,
+};
+
+// Where the open logbook's identifier is read.
+enum class LogBookIDSource {
+    Progress,      // ProgressProvider's open logbook
+    StatusRecord,  // the logbook identifier of ProgressProvider's status record
+};
+
+// The two lines under the header: the test description and its acceptance criterion.
+struct StepTestTexts {
+    TrText description;  // "iq.LBLIqstep3testdescription"
+    TrText criterion;    // "iq.LBLIqstep3acceptancecriterion"
 };
 
 // The points where a step departs from the frame. Unset values follow the
@@ -94,6 +143,19 @@ struct StepOptions {
     // In place of the qualification's header title and help topic.
     std::optional<TrText> headerTitle;
     std::optional<QString> helpTopic;
+    StepLoadStyle load = StepLoadStyle::Rule;
+    // A load whose answer holds no step record opens the empty record instead
+    // of the error box.
+    bool emptyWhenMissing = false;
+    // The form's read-only flag is the route's, not the one the load rule left.
+    bool readOnlyFromRoute = false;
+    LogBookIDSource logBookIDSource = LogBookIDSource::Progress;
+    StepCheckStyle checkStyle = StepCheckStyle::Fields;
+    std::optional<StepTestTexts> testTexts;
+    // The keys a body starts with, in this order (the frame's values or the
+    // form's fields); the form's other fields follow, then the frame's other
+    // values ("logBookID", the identifier key, "language", "isSavedForLater").
+    QStringList bodyLeadingKeys;
 };
 
 struct StepDescription {
@@ -108,6 +170,13 @@ struct StepDescription {
     std::function<Json(const Json &body)> stepRecordFromBody;
     // The record a step opens with when there is nothing to load.
     std::function<Json()> emptyStepRecord;
+    // Fills the empty record a step opens with (the deviations to assess, read
+    // from another record). Unset: the empty record stays empty.
+    std::function<QCoro::Task<Json>(Json emptyRecord, QString logBookID, StepRouteValues route)> fillEmpty;
+    // The record an editable prefill step opens with (StepLoadStyle::Prefill);
+    // logged under prefillMethod when it fails.
+    std::function<QCoro::Task<Json>(QString logBookID, QString userID)> prefill;
+    QString prefillMethod;
     // In place of the qualification's offline write, for a step that writes
     // further local records in the same transaction as the record (unset: the
     // qualification's storeOffline). record: the stored record with the step's
@@ -126,11 +195,11 @@ struct StepDescription {
     TrText headerTitle() const { return options.headerTitle.value_or(q().headerTitle); }
     QString helpTopic() const { return options.helpTopic.value_or(q().helpTopic); }
     // "_saveDQ3", "_getDQDetails" ...: the method labels of the error log.
-    QString method(const char *role) const { return QString::fromLatin1(role) + q().code + QString::number(number); }
-    QString loadMethod() const
+    QString method(const char *role) const
     {
-        return labels.load.isEmpty() ? QStringLiteral("_get%1Details").arg(q().code) : labels.load;
+        return labels.method(QString::fromLatin1(role) + q().code + QString::number(number));
     }
+    QString loadMethod() const { return labels.method(QStringLiteral("_get%1Details").arg(q().code)); }
 };
 
 // A step whose record type is Record: its body is read back through Record.

@@ -18,7 +18,7 @@ qint64 integerOr(const Json &object, const QString &key, qint64 fallback)
     return it != object.end() && it->is_number_integer() ? it->get<qint64>() : fallback;
 }
 
-std::vector<EditedFieldInfo> editedFieldsOf(const Json &list)
+std::vector<EditedFieldInfo> stepFlowEditedFields(const Json &list)
 {
     std::vector<EditedFieldInfo> fields;
     for (const Json &entry : list)
@@ -34,68 +34,155 @@ QCoro::Task<bool> StepFlow::isOffline()
     co_return value == QStringLiteral("true");
 }
 
+Json StepFlow::composeBody(const StepDescription &step, const StepBodyValues &values, const Json &fields)
+{
+    Json carried = Json::object();
+    carried["logBookID"] = values.logBookID;
+    carried[values.idKey.toStdString()] = values.qualificationID;
+    carried["language"] = values.language.toStdString();
+    carried["isSavedForLater"] = values.isSavedForLater;
+
+    Json body = Json::object();
+    for (const QString &key : step.options.bodyLeadingKeys) {
+        const std::string name = key.toStdString();
+        if (carried.contains(name))
+            body[name] = carried[name];
+        else if (fields.is_object() && fields.contains(name))
+            body[name] = fields[name];
+    }
+    if (fields.is_object())
+        for (const auto &[key, value] : fields.items())
+            if (!body.contains(key) && !carried.contains(key))
+                body[key] = value;
+    for (const auto &[key, value] : carried.items())
+        if (!body.contains(key))
+            body[key] = value;
+    return body;
+}
+
+namespace {
+
+// The saved qualification record and its edited fields, online or offline.
+struct StepFlowLoaded {
+    Json data;
+    std::vector<EditedFieldInfo> editedFields;
+};
+
+// requireEdited: an online record without its list of edited fields fails
+// the load where the qualification asks for one.
+QCoro::Task<StepFlowLoaded> stepFlowLoadSaved(const StepDescription &step, QString logBookID, StepRouteValues route,
+                                              bool requireEdited = true)
+{
+    const QualificationSteps &q = step.q();
+    const QString language = co_await CommonHelper::getCurrentLanguage();
+    Json request = Json::object();
+    request["language"] = language.toStdString();
+    request["logBookID"] = step.options.logBookIDAsText ? Json(logBookID.toStdString())
+                                                        : StepRules::logBookIDValue(logBookID);
+    request[q.idKey.toStdString()] = route.qualificationID;
+    request["stepNo"] = step.number;
+
+    StepFlowLoaded loaded;
+    if (co_await StepFlow::isOffline()) {
+        loaded.data = co_await q.loadOffline(logBookID, route.qualificationID);
+        const EditedFieldNamesResponse names = co_await EditQualificationData().getEditedFieldNames(
+            logBookID, q.typeID, q.editedFieldsByQualification ? route.qualificationID : 0);
+        if (names.data)
+            loaded.editedFields = *names.data;
+    } else {
+        loaded.data = co_await q.loadOnline(std::move(request));
+        if (loaded.data.is_object()) {
+            const auto edited = loaded.data.find("editedFields");
+            if (edited != loaded.data.end() && edited->is_array())
+                loaded.editedFields = stepFlowEditedFields(*edited);
+            else if (requireEdited && q.requiresEditedFields)
+                throw std::runtime_error("the qualification record has no list of edited fields");
+        }
+    }
+    co_return loaded;
+}
+
+// The empty record, filled from its other source where the step has one.
+QCoro::Task<Json> stepFlowEmptyRecord(const StepDescription &step, QString logBookID, StepRouteValues route)
+{
+    Json record = step.emptyStepRecord();
+    if (step.fillEmpty)
+        record = co_await step.fillEmpty(std::move(record), std::move(logBookID), route);
+    co_return record;
+}
+
+} // namespace
+
 // The descriptions live for the whole program (function-local statics), so the
 // coroutines may hold them by reference.
 QCoro::Task<std::optional<StepLoad>> StepFlow::load(const StepDescription &step, QString logBookID,
-                                                    StepRouteValues route, bool isReadOnly, QObject *context)
+                                                    StepRouteValues route, bool isReadOnly, QObject *context,
+                                                    QString userID)
 {
     const QualificationSteps &q = step.q();
     const QPointer<QObject> screen(context);
     LoaderHook::show(screen);
+    const StepLoadStyle style = step.options.load;
 
-    Json request = Json::object();
-    request["language"] = "en";
-    request["logBookID"] = 0;
-    request[q.idKey.toStdString()] = 0;
-    request["stepNo"] = 0;
-
-    const StepLoadDecision decision = StepRules::decideLoad(isReadOnly, route, step.number);
     StepLoad result;
-    result.isReadOnly = decision.isReadOnly;
-    if (!decision.loadsSaved) {
+    if (style == StepLoadStyle::Prefill) {
+        // Whatever stepNo and isSavedDraft say: read-only shows the saved
+        // qualification, editable what the prefill reads.
+        result.isReadOnly = isReadOnly;
+        if (isReadOnly) {
+            StepFlowLoaded loaded = co_await stepFlowLoadSaved(step, logBookID, route, false);
+            LoaderHook::dismiss(screen);
+            if (!loaded.data.is_object())
+                co_return std::nullopt;
+            result.stepRecord = loaded.data;
+            result.qualificationRecord = std::move(loaded.data);
+            co_return result;
+        }
+        result.stepRecord = co_await step.prefill(logBookID, userID);
+        LoaderHook::dismiss(screen);
+        co_return result;
+    }
+
+    bool loadsSaved = true;
+    if (style == StepLoadStyle::BackupFirst) {
+        result.isReadOnly = isReadOnly;
+    } else {
+        const StepLoadDecision decision = StepRules::decideLoad(isReadOnly, route, step.number);
+        result.isReadOnly = decision.isReadOnly;
+        loadsSaved = decision.loadsSaved;
+    }
+    if (style == StepLoadStyle::BackupFirst || !loadsSaved) {
         const std::optional<TulvoResponse> backup =
             co_await BackupDataManager::getBackupData(screen, logBookID, route.stepNo, q.typeID);
         if (backup && backup->data.is_object()) {
             result.stepRecord = step.stepRecordFromBody(backup->data);
             result.isFromBackup = true;
-        } else {
-            result.stepRecord = step.emptyStepRecord();
+            LoaderHook::dismiss(screen);
+            co_return result;
         }
-        LoaderHook::dismiss(screen);
-        co_return result;
-    }
-
-    request["stepNo"] = step.number;
-    request["logBookID"] = step.options.logBookIDAsText ? Json(logBookID.toStdString())
-                                                        : StepRules::logBookIDValue(logBookID);
-    request[q.idKey.toStdString()] = route.qualificationID;
-    request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
-
-    Json data;
-    if (co_await isOffline()) {
-        data = co_await q.loadOffline(logBookID, route.qualificationID);
-        const EditedFieldNamesResponse names = co_await EditQualificationData().getEditedFieldNames(
-            logBookID, q.typeID, q.editedFieldsByQualification ? route.qualificationID : 0);
-        if (names.data)
-            result.editedFields = *names.data;
-    } else {
-        data = co_await q.loadOnline(std::move(request));
-        if (data.is_object()) {
-            const auto edited = data.find("editedFields");
-            if (edited != data.end() && edited->is_array())
-                result.editedFields = editedFieldsOf(*edited);
-            else if (q.requiresEditedFields)
-                throw std::runtime_error("the qualification record has no list of edited fields");
+        if (!loadsSaved) {
+            result.stepRecord = co_await stepFlowEmptyRecord(step, logBookID, route);
+            LoaderHook::dismiss(screen);
+            co_return result;
         }
     }
+
+    StepFlowLoaded loaded = co_await stepFlowLoadSaved(step, logBookID, route);
+    result.editedFields = std::move(loaded.editedFields);
+    Json &data = loaded.data;
     const auto stepRecord = data.is_object() ? data.find(step.stepKey().toStdString()) : data.end();
     if (!data.is_object() || stepRecord == data.end() || !stepRecord->is_object()) {
-        LoaderHook::dismiss(screen);
-        co_return std::nullopt;
+        if (!step.options.emptyWhenMissing && style != StepLoadStyle::BackupFirst) {
+            LoaderHook::dismiss(screen);
+            co_return std::nullopt;
+        }
+        result.stepRecord = co_await stepFlowEmptyRecord(step, logBookID, route);
+    } else {
+        result.stepRecord = *stepRecord;
     }
-    result.stepRecord = *stepRecord;
     result.status = integerOr(data, q.statusKey, 0);
-    result.qualificationRecord = std::move(data);
+    if (data.is_object())
+        result.qualificationRecord = std::move(data);
     LoaderHook::dismiss(screen);
     co_return result;
 }

@@ -20,6 +20,26 @@ struct StepLoad {
     qint64 status = 0;            // the qualification's status in the loaded record
 };
 
+// The values every step body carries, read by the frame before it asks the
+// step for its fields.
+struct StepBodyValues {
+    bool isSavedForLater = false;
+    QString language;         // the current interface language
+    Json logBookID;           // the logbook identifier as a whole number (null when it is none)
+    qint64 qualificationID = 0;
+    QString idKey;            // the qualification's identifier key ("designQualificationID")
+    QString userID;           // the logged-in user ("appUserId")
+    QString now;              // the current date and time in server form: the stamp of a save
+    QString notApplicable;    // the translation of "LBLNA"
+
+    // A remark as a save sends it: an empty remark of a save and next becomes
+    // the translation of "LBLNA"; a save for later sends it as it is.
+    QString remark(const QString &text) const
+    {
+        return text.isEmpty() && !isSavedForLater ? notApplicable : text;
+    }
+};
+
 // What a save sends and where its backup goes.
 struct StepSaveRequest {
     QString logBookID;
@@ -36,8 +56,11 @@ public:
     // backup, or the empty record. Nothing when saved data were expected but
     // the answer holds no step record. Shows and hides the loader; failures
     // are passed on (the loader is then still shown: the error log hides it).
+    // The step's load style decides the order (StepLoadStyle); userID is the
+    // logged-in user a prefill reads.
     static QCoro::Task<std::optional<StepLoad>> load(const StepDescription &step, QString logBookID,
-                                                     StepRouteValues route, bool isReadOnly, QObject *context);
+                                                     StepRouteValues route, bool isReadOnly, QObject *context,
+                                                     QString userID = QString());
 
     // Sends the body online, or writes it into the local record offline. The
     // answer when the server or the local store took it (it carries data): the
@@ -50,6 +73,12 @@ public:
     // the one the body stands for. Fails when the logbook has no stored record.
     static QCoro::Task<std::optional<TulvoResponse>> saveOffline(const StepDescription &step,
                                                                  StepSaveRequest request);
+
+    // A save's body: the step's leading keys, then the form's fields, then the
+    // values every body carries that are not yet placed ("logBookID", the
+    // identifier key, "language", "isSavedForLater"). A form's field never
+    // replaces one of those values.
+    static Json composeBody(const StepDescription &step, const StepBodyValues &values, const Json &fields);
 
     // True when "isOffline" reads "true".
     static QCoro::Task<bool> isOffline();

@@ -1,7 +1,20 @@
 #include "presentation/screens/common/StepForm.h"
 
+#include "presentation/common/SnackBar.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/screens/common/StepView.h"
+
+namespace {
+
+// The failing field that stands higher in the form (the first a user meets).
+QWidget *stepFormFirstOf(QWidget *form, QWidget *a, QWidget *b)
+{
+    if (!a || !b)
+        return a ? a : b;
+    return b->mapTo(form, QPoint(0, 0)).y() < a->mapTo(form, QPoint(0, 0)).y() ? b : a;
+}
+
+} // namespace
 
 StepForm::StepForm(StepView *view) : TulvoWidget(view), _view(view)
 {
@@ -10,12 +23,37 @@ StepForm::StepForm(StepView *view) : TulvoWidget(view), _view(view)
 
 bool StepForm::checkBeforeSave()
 {
-    return TulvoForm::validate(this) == nullptr;
+    // Both run, so every failing field shows its message.
+    QWidget *missing = missingAnswer();
+    QWidget *invalid = TulvoForm::validate(this);
+    if (!missing && !invalid)
+        return true;
+    switch (_view->step().options.checkStyle) {
+    case StepCheckStyle::Fields:
+        break;
+    case StepCheckStyle::Flags:
+        errorSnackBar(this);
+        break;
+    case StepCheckStyle::Pointer:
+        _view->pointAtError(stepFormFirstOf(this, missing, invalid));
+        break;
+    }
+    return false;
 }
 
 void StepForm::saveForm()
 {
     TulvoForm::save(this);
+}
+
+void StepForm::next()
+{
+    _view->next();
+}
+
+void StepForm::back()
+{
+    _view->back();
 }
 
 QCoro::Task<> StepForm::submit()

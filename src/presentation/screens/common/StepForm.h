@@ -9,19 +9,11 @@
 
 #include "domain/model/common/TulvoResponse.h"
 #include "presentation/common/TulvoWidget.h"
+#include "presentation/screens/common/StepFlow.h"
 
 #include <QCoro/QCoroTask>
 
 class StepView;
-
-// The values every step body carries, read by the frame before it asks the
-// step for its body.
-struct StepBodyValues {
-    bool isSavedForLater = false;
-    QString language;         // the current interface language
-    Json logBookID;           // the logbook identifier as a whole number (null when it is none)
-    qint64 qualificationID = 0;
-};
 
 class StepForm : public TulvoWidget {
     Q_OBJECT
@@ -30,12 +22,23 @@ public:
 
     StepView *view() const { return _view; }
 
-    // The request body of a save, keys in the order the server expects.
+    // The step's own fields of a save's body, in the order the server expects
+    // them; the frame adds the values every body carries (StepFlow::composeBody).
     virtual Json body(const StepBodyValues &values) = 0;
 
     // The checks of save and next; false stops it (the step shows why). By
-    // default the form's validators, each showing its message.
+    // default the form's own required answers (missingAnswer) and its
+    // validators, shown in the step's check style.
     virtual bool checkBeforeSave();
+
+    // The form's own required answers that the validators do not cover: marks
+    // each missing one and returns the first (in the form's order), or nothing.
+    virtual QWidget *missingAnswer() { return nullptr; }
+
+    // The footer's Next and Back; by default the frame's. A step that moves
+    // on in its own way (a save in place of Next) replaces them.
+    virtual void next();
+    virtual void back();
 
     // Copies the fields into the working values (the form's save handlers).
     virtual void saveForm();

@@ -36,10 +36,16 @@ void StepScreen::readLogBookID()
 {
     try {
         ProgressProvider *progress = ProgressProvider::current();
-        if (const std::optional<QString> id = progress ? progress->openLogBookID() : std::nullopt)
+        if (!progress)
+            return;
+        const std::optional<QString> id = _step.options.logBookIDSource == LogBookIDSource::StatusRecord
+                                              ? progress->logBookStatusDetails.logBookID
+                                              : progress->openLogBookID();
+        if (id)
             _logBookID = *id;
     } catch (...) {
-        Errorlog::capture(_step.labels.screen, QStringLiteral("didChangeDependencies"), _step.labels.source,
+        Errorlog::capture(_step.labels.screen, _step.labels.method(QStringLiteral("didChangeDependencies")),
+                          _step.labels.screenSource(),
                           Errorlog::currentErrorText(), QString(), this);
     }
 }
@@ -88,7 +94,7 @@ QCoro::Task<> StepScreen::prepare()
 
 QCoro::Task<std::optional<StepLoad>> StepScreen::loadStep()
 {
-    co_return co_await StepFlow::load(_step, _logBookID, _route, _isReadOnly, this);
+    co_return co_await StepFlow::load(_step, _logBookID, _route, _isReadOnly, this, _userID);
 }
 
 QCoro::Task<> StepScreen::runLoad(quint64 generation)
@@ -131,8 +137,8 @@ QCoro::Task<> StepScreen::runLoad(quint64 generation)
             LoaderHook::dismiss(self.data());
         if (!self || generation != _generation)
             co_return;
-        Errorlog::capture(_step.labels.screen, loadMethod(), _step.labels.source, Errorlog::currentErrorText(),
-                          QString(), this);
+        Errorlog::capture(_step.labels.screen, loadMethod(), _step.labels.screenSource(),
+                          Errorlog::currentErrorText(), QString(), this);
         setContent(new TulvoErrorContainer(this), State::Failed);
     }
 }
@@ -144,7 +150,8 @@ void StepScreen::showView(StepLoad load)
         setContent(new StepView(_step, std::move(input), [this](StepView *view) { return createForm(view); }, this),
                    State::Shown);
     } catch (...) {
-        Errorlog::capture(_step.labels.view, QStringLiteral("widgetbuild"), _step.labels.source,
+        Errorlog::capture(_step.labels.view, _step.labels.method(QStringLiteral("widgetbuild")),
+                          _step.labels.formSource(),
                           Errorlog::currentErrorText(), QString(), this);
         setContent(new TulvoErrorContainer(this), State::Failed);
     }
@@ -152,5 +159,7 @@ void StepScreen::showView(StepLoad load)
 
 QString StepScreen::loadMethod() const
 {
+    if (_step.options.load == StepLoadStyle::Prefill && !_isReadOnly)
+        return _step.labels.method(_step.prefillMethod);
     return _step.loadMethod();
 }

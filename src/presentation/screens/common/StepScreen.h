@@ -48,7 +48,7 @@ protected:
     // What the step reads before its load (common values, the user ...);
     // a failure fails the load.
     virtual QCoro::Task<> prepare();
-    // The load; by default the frame's load rule. Nothing shows the error box.
+    // The load; by default the step's load style (StepFlow::load). Nothing shows the error box.
     virtual QCoro::Task<std::optional<StepLoad>> loadStep();
     // The method under which a failed load is logged.
     virtual QString loadMethod() const;

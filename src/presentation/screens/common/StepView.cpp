@@ -2,6 +2,7 @@
 
 #include "domain/providers/LayoutProvider.h"
 #include "presentation/common/BottomNavigationBarWidget.h"
+#include "presentation/common/Constants.h"
 #include "presentation/common/CommonHelperUi.h"
 #include "presentation/common/Responsive.h"
 #include "presentation/common/SnackBar.h"
@@ -14,6 +15,7 @@
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/LoaderHook.h"
+#include "presentation/localisation/Localisation.h"
 #include "presentation/routes/StackRouter.h"
 #include "presentation/screens/common/StepForm.h"
 #include "presentation/screens/layouts/ExpandFullScreenIcon.h"
@@ -45,7 +47,7 @@ TextStyle stepTitleStyle(const QWidget *context)
 
 StepView::StepView(const StepDescription &step, StepViewInput input, FormFactory createForm, QWidget *parent)
     : TulvoWidget(parent), _step(step), _input(std::move(input)), _createForm(std::move(createForm)),
-      _isReadOnly(_input.load.isReadOnly), _record(_input.load.stepRecord),
+      _isReadOnly(step.options.readOnlyFromRoute ? _input.route.isReadOnly : _input.load.isReadOnly), _record(_input.load.stepRecord),
       _editedFields(_input.load.editedFields), _status(_input.load.status)
 {
     setObjectName(QStringLiteral("stepView"));
@@ -64,6 +66,7 @@ StepView::StepView(const StepDescription &step, StepViewInput input, FormFactory
     divider->setFrameShape(QFrame::HLine);
     divider->setStyleSheet(QStringLiteral("color: rgba(43,43,43,40);"));
     column->addWidget(divider);
+    buildTestTexts(column);
 
     _scroll = new QScrollArea(this);
     _scroll->setObjectName(QStringLiteral("stepScrollArea"));
@@ -115,6 +118,28 @@ void StepView::buildHeader(QVBoxLayout *column)
     }
     _headerRow->addWidget(new ExpandFullScreenIcon(this));
     column->addLayout(_headerRow);
+}
+
+void StepView::buildTestTexts(QVBoxLayout *column)
+{
+    if (!_step.options.testTexts)
+        return;
+    const auto line = [this, column](const char *label, const TrText &text, const QString &name) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(6);
+        row->addWidget(new TrLabel(label, titleValueTextStyle, this), 0, Qt::AlignTop);
+        auto *value = new TrLabel(text, labelTextStyle, this);
+        value->setObjectName(name);
+        value->setWordWrap(true);
+        row->addWidget(value, 1);
+        column->addLayout(row);
+    };
+    line("LBLTestdescription", _step.options.testTexts->description, QStringLiteral("testDescription"));
+    line("LBLAcceptancecriterion", _step.options.testTexts->criterion, QStringLiteral("acceptanceCriterion"));
+    auto *divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color: rgba(43,43,43,40);"));
+    column->addWidget(divider);
 }
 
 void StepView::retranslate()
@@ -181,16 +206,16 @@ void StepView::rebuildFooter()
              },
          .onBack =
              [self] {
-                 if (self)
-                     self->back();
+                 if (self && self->_form)
+                     self->_form->back();
              },
          .onNext =
              [self] {
-                 if (self)
-                     self->next();
+                 if (self && self->_form)
+                     self->_form->next();
              },
          .showBack = _step.showBack(),
-         .isReadOnly = _isReadOnly,
+         .isReadOnly = _isReadOnly || _footerReadOnly,
          .showSaveForLater = _step.showSaveForLater(),
          .showNext = _step.showNext(),
          .outlineSaveButton = _outlineSaveButton,
@@ -231,6 +256,14 @@ bool StepView::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void StepView::setFooterReadOnly(bool readOnly)
+{
+    if (readOnly == _footerReadOnly)
+        return;
+    _footerReadOnly = readOnly;
+    rebuildFooter();
+}
+
 void StepView::setSaveButtonOutlined(bool outlined)
 {
     if (outlined == _outlineSaveButton)
@@ -255,27 +288,40 @@ void StepView::rebuildForm()
 
 void StepView::logFailure(const QString &method)
 {
-    Errorlog::capture(_step.labels.view, method, _step.labels.source, Errorlog::currentErrorText(), QString(), this);
+    Errorlog::capture(_step.labels.view, _step.labels.method(method), _step.labels.formSource(),
+                      Errorlog::currentErrorText(), QString(), this);
+}
+
+QCoro::Task<std::optional<Json>> StepView::buildBody(bool isSavedForLater)
+{
+    const QPointer<StepView> self(this);
+    // The language is awaited in a statement of its own: GCC 12 destroys a co_await
+    // result twice when the await sits inside an aggregate's braces.
+    const QString language = co_await CommonHelper::getCurrentLanguage();
+    if (!self || !_form)
+        co_return std::nullopt;
+    StepBodyValues values{.isSavedForLater = isSavedForLater,
+                          .language = language,
+                          .logBookID = StepRules::logBookIDValue(_input.logBookID),
+                          .qualificationID = _input.route.qualificationID,
+                          .idKey = _step.q().idKey,
+                          .userID = _input.userID,
+                          .now = DateTimeHelper::toLongDateTimeForServer(QString()),
+                          .notApplicable = tulvoText(QStringLiteral("LBLNA"))};
+    co_return StepFlow::composeBody(_step, values, _form->body(values));
 }
 
 QCoro::Task<std::optional<TulvoResponse>> StepView::update(bool isSavedForLater)
 {
     const QPointer<StepView> self(this);
-    const QPointer<StepForm> form(_form);
-    // The language is awaited in a statement of its own: GCC 12 destroys a co_await
-    // result twice when the await sits inside an aggregate's braces.
-    const QString language = co_await CommonHelper::getCurrentLanguage();
-    StepBodyValues values{.isSavedForLater = isSavedForLater,
-                          .language = language,
-                          .logBookID = StepRules::logBookIDValue(_input.logBookID),
-                          .qualificationID = _input.route.qualificationID};
-    if (!self || !form)
+    std::optional<Json> body = co_await buildBody(isSavedForLater);
+    if (!self || !body)
         co_return std::nullopt;
     StepSaveRequest request;
     request.logBookID = _input.logBookID;
     request.route = _input.route;
     request.isSavedForLater = isSavedForLater;
-    request.body = form->body(values);
+    request.body = std::move(*body);
     request.userID = _input.userID;
     std::optional<TulvoResponse> answer = co_await StepFlow::save(_step, request, this);
     co_return answer;
@@ -530,7 +576,7 @@ QCoro::Task<> StepView::recordFieldsTogether(std::vector<EditedFieldTransaction>
             }
         }
         if (!failedFields.isEmpty())
-            Errorlog::capture(_step.labels.view, QStringLiteral("recordFieldsTogether"), _step.labels.source,
+            Errorlog::capture(_step.labels.view, QStringLiteral("recordFieldsTogether"), _step.labels.formSource(),
                               QStringLiteral("fields not recorded: %1").arg(failedFields.join(QStringLiteral(", "))),
                               QString());
         if (!self) {

@@ -133,6 +133,15 @@ public:
     // condition for submitting is not met yet).
     void setSaveButtonOutlined(bool outlined);
 
+    // The footer shows Back and Next as on a read-only step while the form
+    // stays editable (a step with nothing to fill in yet).
+    void setFooterReadOnly(bool readOnly);
+    bool isFooterReadOnly() const { return _footerReadOnly; }
+
+    // The body a save would send now: the form's fields with the values every
+    // body carries (StepFlow::composeBody); nothing when the view went away.
+    QCoro::Task<std::optional<Json>> buildBody(bool isSavedForLater);
+
     // ---- parts ----
     StepForm *form() const { return _form; }
     BottomNavigationBarWidget *footer() const { return _footer; }
@@ -162,6 +171,7 @@ private:
     void applyEditParams();
     void scheduleEditRefresh();
     void buildHeader(QVBoxLayout *column);
+    void buildTestTexts(QVBoxLayout *column);
     void rebuildEditSwitch();
     void rebuildStepper();
     void rebuildFooter();
@@ -184,6 +194,7 @@ private:
     bool _isEditMode = false;
     bool _isFieldEditing = false;
     bool _outlineSaveButton = false;
+    bool _footerReadOnly = false;
     bool _editRefreshPending = false;
     std::vector<EditBinding> _bindings;
 

@@ -28,8 +28,8 @@
 
 namespace {
 
-const QString screenLabel = QStringLiteral("createdq screen");
-const QString sourceLabel = QStringLiteral("dqcreate");
+const QString createDQScreenLabel = QStringLiteral("createdq screen");
+const QString createDQSourceLabel = QStringLiteral("dqcreate");
 
 TextStyle startTitleStyle(const QWidget *context)
 {
@@ -122,7 +122,7 @@ void CreateDQScreen::readLogBookID()
         if (const std::optional<QString> id = progress ? progress->openLogBookID() : std::nullopt)
             _logBookID = *id;
     } catch (...) {
-        Errorlog::capture(screenLabel, QStringLiteral("didChangeDependencies"), sourceLabel,
+        Errorlog::capture(createDQScreenLabel, QStringLiteral("didChangeDependencies"), createDQSourceLabel,
                           Errorlog::currentErrorText(), QString(), this);
     }
 }
@@ -231,7 +231,7 @@ QCoro::Task<> CreateDQScreen::_createDQ(QString logBookID, qint64 status)
         co_await confirmationPopup(this, onProceed, text, options);
     } catch (...) {
         if (self) {
-            Errorlog::capture(screenLabel, QStringLiteral("_createDQ"), sourceLabel, Errorlog::currentErrorText(),
+            Errorlog::capture(createDQScreenLabel, QStringLiteral("_createDQ"), createDQSourceLabel, Errorlog::currentErrorText(),
                               QString(), self);
             emit self->createFinished();
         } else {

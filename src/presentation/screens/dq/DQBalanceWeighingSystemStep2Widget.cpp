@@ -742,7 +742,7 @@ void DQBalanceWeighingSystemStep2Widget::saveForm()
     TulvoForm::save(this);
 }
 
-Json DQBalanceWeighingSystemStep2Widget::body(const StepBodyValues &values)
+Json DQBalanceWeighingSystemStep2Widget::body(const StepBodyValues &)
 {
     const auto text = [this](const char *key) { return _texts.value(QString::fromLatin1(key)).toStdString(); };
     // The three figures count only while the minimum sample weight asks for them.
@@ -788,10 +788,6 @@ Json DQBalanceWeighingSystemStep2Widget::body(const StepBodyValues &values)
     body["dqOtherApplications"] = rowTexts(_otherApplications, &Application::application);
     body["accessories"] = std::move(accessories);
     body["deviceRange"] = list(deviceRange);
-    body["logBookID"] = values.logBookID;
-    body["designQualificationID"] = values.qualificationID;
-    body["language"] = values.language.toStdString();
-    body["isSavedForLater"] = values.isSavedForLater;
     return body;
 }
 

@@ -179,18 +179,11 @@ Json DQDecisonForBalanceStep5Widget::body(const StepBodyValues &values)
     Json accessories = Json::array();
     for (const AccessoriesStep &row : _accessories)
         accessories.push_back(row.toJson());
-    QString remarks = _remarksValue;
-    if (remarks.isEmpty() && !values.isSavedForLater)
-        remarks = tulvoText(QStringLiteral("LBLNA"));
     Json body = Json::object();
     body["manufacturer"] = _manufacturerValue.toStdString();
     body["model"] = _modelValue.toStdString();
     body["step5WeighingPlatform"] = _platformValue.toStdString();
     body["accessories"] = std::move(accessories);
-    body["step5SystemRemarks"] = remarks.toStdString();
-    body["logBookID"] = values.logBookID;
-    body["designQualificationID"] = values.qualificationID;
-    body["language"] = values.language.toStdString();
-    body["isSavedForLater"] = values.isSavedForLater;
+    body["step5SystemRemarks"] = values.remark(_remarksValue).toStdString();
     return body;
 }

@@ -165,19 +165,11 @@ void DQDescriptionStep1Widget::removeDocument()
     buildFields();
 }
 
-Json DQDescriptionStep1Widget::body(const StepBodyValues &values)
+Json DQDescriptionStep1Widget::body(const StepBodyValues &)
 {
     Json body = Json::object();
-    body["description"] = "";
-    body["language"] = "en";
-    body["logBookID"] = 0;
-    body["designQualificationID"] = 0;
-    body["isSavedForLater"] = values.isSavedForLater;
     body["description"] = _description.toStdString();
     body["serviceDocumentName"] = _documentNameToSave.toStdString();
     body["serviceDocumentID"] = _documentID;
-    body["logBookID"] = values.logBookID;
-    body["designQualificationID"] = values.qualificationID;
-    body["language"] = values.language.toStdString();
     return body;
 }

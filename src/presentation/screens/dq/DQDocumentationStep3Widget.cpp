@@ -45,7 +45,7 @@ bool DQDocumentationStep3Widget::checkBeforeSave()
     return _choiceList->check();
 }
 
-Json DQDocumentationStep3Widget::body(const StepBodyValues &values)
+Json DQDocumentationStep3Widget::body(const StepBodyValues &)
 {
     Json body = Json::object();
     body["dqDocuments"] = Json::array();
@@ -54,9 +54,5 @@ Json DQDocumentationStep3Widget::body(const StepBodyValues &values)
     body["dqOtherDocuments"] = Json::array();
     for (const QString &text : _choiceList->otherTexts())
         body["dqOtherDocuments"].push_back(text.toStdString());
-    body["isSavedForLater"] = values.isSavedForLater;
-    body["logBookID"] = values.logBookID;
-    body["designQualificationID"] = values.qualificationID;
-    body["language"] = values.language.toStdString();
     return body;
 }

@@ -47,7 +47,7 @@ bool DQServicePerformanceStep4Widget::checkBeforeSave()
     return _choiceList->check();
 }
 
-Json DQServicePerformanceStep4Widget::body(const StepBodyValues &values)
+Json DQServicePerformanceStep4Widget::body(const StepBodyValues &)
 {
     Json body = Json::object();
     body["dqServices"] = Json::array();
@@ -56,9 +56,5 @@ Json DQServicePerformanceStep4Widget::body(const StepBodyValues &values)
     body["dqOtherServices"] = Json::array();
     for (const QString &text : _choiceList->otherTexts())
         body["dqOtherServices"].push_back(text.toStdString());
-    body["logBookID"] = values.logBookID;
-    body["designQualificationID"] = values.qualificationID;
-    body["language"] = values.language.toStdString();
-    body["isSavedForLater"] = values.isSavedForLater;
     return body;
 }

@@ -2,12 +2,15 @@
 
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/dq/DQDetails.h"
+#include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/screens/dq/DQStepper.h"
 #include "repository/DQRepo.h"
 #include "servicelayer/data/DQData.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -74,7 +77,8 @@ const StepDescription &dqDescriptionStep1()
     static const StepDescription step = describeStep<DesignQualificationStep1>(
         dqSteps(), 1, DQDescriptionStep1Route::name(),
         {"description step1 screen", "description step1 widget", "descriptionstep1"},
-        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep1(std::move(body)); });
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep1(std::move(body)); },
+        {.bodyLeadingKeys = {"description", "language", "logBookID", "designQualificationID", "isSavedForLater"}});
     return step;
 }
 
@@ -83,8 +87,10 @@ const StepDescription &dqBalanceWeighingSystemStep2()
     static const StepDescription step = [] {
         StepDescription d = describeStep<DesignQualificationStep2>(
             dqSteps(), 2, DQBalanceWeighingSystemStep2Route::name(),
-            {"balanceweighingsystem step2 screen", "balanceweighingsystem step2 widget", "balanceweighingsystemstep2",
-             "didChangeDependencies"},
+            {.screen = "balanceweighingsystem step2 screen",
+             .view = "balanceweighingsystem step2 widget",
+             .source = "balanceweighingsystemstep2",
+             .methods = {{"_getDQDetails", "didChangeDependencies"}}},
             [](Json body) -> QCoro::Task<TulvoResponse> {
                 co_return co_await DQRepo().updateDQStep2(std::move(body));
             });
@@ -100,7 +106,7 @@ const StepDescription &dqDocumentationStep3()
         dqSteps(), 3, DQDocumentationStep3Route::name(),
         {"documentation step3 screen", "documentation step3 widget", "documentationstep3"},
         [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep3(std::move(body)); },
-        {.logBookIDAsText = true});
+        {.logBookIDAsText = true, .bodyLeadingKeys = {"dqDocuments", "dqOtherDocuments", "isSavedForLater"}});
     return step;
 }
 
@@ -123,18 +129,65 @@ const StepDescription &dqDecisonForBalanceStep5()
     return step;
 }
 
-// The acceptance has no step record: it loads the DQ (read-only) or the
+// The acceptance has no step record: read-only it loads the DQ, editable the
 // logged-in user, and its Submit sends the review.
 const StepDescription &dqAcceptanceStep6()
 {
     static const StepDescription step{.qualification = &dqSteps(),
                                       .number = 6,
                                       .routeName = DQAcceptanceStep6Route::name(),
-                                      .labels = {"acceptanceofdq step6 screen", "acceptanceofdq step6 widget",
-                                                 "acceptanceofdqstep6"},
-                                      .options = {.logBookIDAsText = true, .hasEditMode = false},
+                                      .labels = {.screen = "acceptanceofdq step6 screen",
+                                                 .view = "acceptanceofdq step6 widget",
+                                                 .source = "acceptanceofdqstep6",
+                                                 .methods = {{"_getDQDetails", "getDQDetails"}}},
+                                      .options = {.logBookIDAsText = true,
+                                                  .hasEditMode = false,
+                                                  .load = StepLoadStyle::Prefill},
                                       .saveOnline = {},
                                       .stepRecordFromBody = [](const Json &body) { return body; },
-                                      .emptyStepRecord = [] { return Json::object(); }};
+                                      .emptyStepRecord = [] { return Json::object(); },
+                                      .prefill = AcceptanceStep::loggedInUser,
+                                      .prefillMethod = QStringLiteral("_getUserDetails")};
     return step;
+}
+
+namespace {
+
+// The offline acceptance: the local DQ completed with its reviewer and
+// executor, the reviewer as the logbook's default one, the logbook moved on
+// to the IQ, all in one transaction.
+QCoro::Task<std::optional<TulvoResponse>> completeDQOffline(AcceptanceCompletion completion)
+{
+    const DQView stored = co_await DQData().getDQDetails(completion.logBookID);
+    if (!stored.data)
+        co_return std::nullopt;
+    DQDetails record = *stored.data;
+    record.reviewer = completion.reviewer;
+    Executor executor = record.executor.value_or(Executor{});
+    executor.executorFirstName = completion.officer.firstName;
+    executor.executorLastName = completion.officer.lastName;
+    executor.executorSignature = completion.officer.signature;
+    executor.executedDate = completion.executedDate;
+    record.executor = executor;
+    record.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
+    record.modifiedBy = completion.userID;
+    record.designQualificationStatus = 3;
+
+    const TulvoResponse common = co_await LogBookData().getCommonValues(completion.logBookID);
+    if (!common.data.is_object())
+        throw std::runtime_error("the logbook has no common values");
+    CommonValues values = CommonValues::fromJson(common.data);
+    values.reviewer = completion.reviewer;
+    co_return co_await DQData().completeDQ(std::move(record), std::move(values));
+}
+
+} // namespace
+
+const AcceptanceStep &dqAcceptance()
+{
+    static const AcceptanceStep acceptance{.step = &dqAcceptanceStep6(),
+                                           .successFirst = QStringLiteral("dq.LBLDesignqualificationsuccess1"),
+                                           .successSecond = QStringLiteral("dq.LBLDesignqualificationsuccess2"),
+                                           .completeOffline = completeDQOffline};
+    return acceptance;
 }

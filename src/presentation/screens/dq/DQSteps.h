@@ -4,6 +4,7 @@
 // keys, its services online (DQRepo) and offline (DQData), its six step
 // routes and its stepper; and the description of each DQ step.
 
+#include "presentation/screens/common/AcceptanceStepForm.h"
 #include "presentation/screens/common/StepDescription.h"
 
 const QualificationSteps &dqSteps();
@@ -15,3 +16,5 @@ const StepDescription &dqDocumentationStep3();
 const StepDescription &dqServicePerformanceStep4();
 const StepDescription &dqDecisonForBalanceStep5();
 const StepDescription &dqAcceptanceStep6();
+// DQ step 6 as the shared acceptance step sees it.
+const AcceptanceStep &dqAcceptance();

@@ -11,6 +11,7 @@
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/form-controls/TulvoLoader.h"
+#include "presentation/helpers/Errorlog.h"
 #include "presentation/routes/AppRouter.h"
 #include "presentation/screens/common/StepForm.h"
 #include "presentation/screens/common/StepScreen.h"
@@ -20,7 +21,10 @@
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
 
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <deque>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -141,11 +145,38 @@ const StepDescription &noteStep(int n)
                     answer.data = services.saveData;
                     co_return answer;
                 },
-                {.stampsModification = i != 2}));
+                {.stampsModification = i != 2, .bodyLeadingKeys = {"note", "remark", "isSavedForLater"}}));
         return list;
     }();
     return steps[n - 1];
 }
+
+// A step of the four with options of its own; the note screens use it in
+// place of the plain step of its number while it is set.
+const StepDescription *variantStep = nullptr;
+
+const StepDescription &useVariant(int n, const std::function<void(StepDescription &)> &change)
+{
+    static std::deque<StepDescription> variants;
+    StepDescription step = noteStep(n);
+    change(step);
+    variants.push_back(std::move(step));
+    variantStep = &variants.back();
+    return *variantStep;
+}
+
+const StepDescription &noteStepFor(int n)
+{
+    return variantStep && variantStep->number == n ? *variantStep : noteStep(n);
+}
+
+// What the small form does beyond a note and a remark.
+struct NoteFormOptions {
+    bool requiresRemark = false;  // a required answer of its own (missingAnswer)
+    bool ownNext = false;         // takes over Next and Back
+    QStringList moves;            // the Next and Back it took over
+};
+NoteFormOptions noteFormOptions;
 
 class NoteForm : public StepForm {
 public:
@@ -179,16 +210,31 @@ public:
         view->bindEditField(remarkField, {.key = "remark", .newValue = [this] { return remark; }});
     }
 
-    Json body(const StepBodyValues &values) override
+    Json body(const StepBodyValues &) override
     {
         Json body = Json::object();
         body["note"] = note.toStdString();
         body["remark"] = remark.toStdString();
-        body["isSavedForLater"] = values.isSavedForLater;
-        body["logBookID"] = values.logBookID;
-        body["installationQualificationID"] = values.qualificationID;
-        body["language"] = values.language.toStdString();
         return body;
+    }
+
+    QWidget *missingAnswer() override
+    {
+        return noteFormOptions.requiresRemark && remarkField->text().isEmpty() ? remarkField : nullptr;
+    }
+
+    void next() override
+    {
+        if (!noteFormOptions.ownNext)
+            return StepForm::next();
+        noteFormOptions.moves << QStringLiteral("next");
+    }
+
+    void back() override
+    {
+        if (!noteFormOptions.ownNext)
+            return StepForm::back();
+        noteFormOptions.moves << QStringLiteral("back");
     }
 
     QString note;
@@ -200,7 +246,7 @@ public:
 class NoteScreen : public StepScreen {
 public:
     NoteScreen(const PageRouteInfo &route)
-        : StepScreen(noteStep(int(routeNames.indexOf(route.routeName())) + 1), valuesOf(route))
+        : StepScreen(noteStepFor(int(routeNames.indexOf(route.routeName())) + 1), valuesOf(route))
     {
     }
 
@@ -287,6 +333,8 @@ private slots:
     void init()
     {
         services.reset();
+        variantStep = nullptr;
+        noteFormOptions = NoteFormOptions();
         ProgramUnderTest::store("isOffline", "false");
         awaitTask(BackupDataManager::deleteBackupData(nullptr, "12"));
     }
@@ -620,6 +668,240 @@ private slots:
         QVERIFY(!view->isFieldEditing());
         QVERIFY(!noteLabel->saveIcon()->isVisibleTo(form));
         QVERIFY(remarkLabel->historyIcon()->isVisibleTo(form));
+    }
+
+    // The backup and the draft of a step opened where the route stands at
+    // another step: the backup goes under the route's stepNo, the draft under
+    // the step's own number.
+    void routeStepNoOtherThanTheStepsNumber()
+    {
+        awaitTask(BackupDataManager::addBackupData(nullptr, "12", 2, 1002, {{"note", "kept at 2"}}));
+        NoteScreen *screen = open(3, {.qualificationID = 5, .stepNo = 2});
+        QVERIFY(screen && screen->view());
+        QCOMPARE(formOf(screen)->noteField->text(), QStringLiteral("kept at 2"));
+        QVERIFY(screen->view()->isFromBackup());
+
+        services.saveData = nullptr;
+        formOf(screen)->noteField->lineEdit()->clear();
+        QTest::keyClicks(formOf(screen)->noteField->lineEdit(), "not taken");
+        awaitTask(screen->view()->saveAndNext());
+        QCOMPARE(backup(2)->data["note"], Json("not taken"));
+        QVERIFY(!backup(3) || backup(3)->data.is_null());
+        QCOMPARE(_program->childRouteName(), IQHardwareInstallationStep3Route::name());
+
+        services.saveData = 1;
+        awaitTask(screen->view()->saveForLater());
+        QVERIFY(screen->view()->savedLater().isSet());
+        QCOMPARE(screen->view()->savedLater().stepNo(screen->route()), 3);
+        screen->view()->back();
+        QTRY_COMPARE(_program->childRouteName(), IQPlaceOfInstallationStep2Route::name());
+        QCOMPARE(valuesOf(router()->topRoute()),
+                 (StepRouteValues{.qualificationID = 5, .isReadOnly = true, .isSavedDraft = true, .stepNo = 3}));
+        // The previous step's load ends here, not in the next test.
+        auto *previous = dynamic_cast<NoteScreen *>(router()->topPage());
+        QVERIFY(previous);
+        QTRY_VERIFY(previous->state() == StepScreen::State::Shown || previous->state() == StepScreen::State::Failed);
+        QTRY_VERIFY(!_program->root()->layoutProvider()->showLoader());
+    }
+
+    // The load styles other than the load rule, on step 2.
+    void loadStyles_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<StepRouteValues>("route");
+        QTest::addColumn<bool>("hasBackup");
+        QTest::addColumn<bool>("hasStepRecord");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("loadsSaved");
+        QTest::addColumn<bool>("readOnly");
+        using R = StepRouteValues;
+        const R editable{.qualificationID = 5, .stepNo = 2};
+        const R readOnly{.qualificationID = 5, .isReadOnly = true, .stepNo = 4};
+        QTest::newRow("backup first: the backup, also read-only")
+            << "backupFirst" << readOnly << true << true << "from backup" << false << true;
+        QTest::newRow("backup first: without one the saved record")
+            << "backupFirst" << editable << false << true << "saved" << true << false;
+        QTest::newRow("backup first: the empty record where the answer has none")
+            << "backupFirst" << editable << false << false << "" << true << false;
+        QTest::newRow("empty where missing") << "emptyWhenMissing" << readOnly << false << false << "" << true << true;
+        QTest::newRow("empty record filled") << "fillEmpty" << editable << false << true << "filled 12/2" << false
+                                             << false;
+        QTest::newRow("prefill editable") << "prefill" << editable << false << true << "prefilled for 42" << false
+                                          << false;
+        QTest::newRow("prefill read-only: the whole record") << "prefill" << readOnly << false << true << "whole"
+                                                             << true << true;
+    }
+
+    void loadStyles()
+    {
+        QFETCH(QString, variant);
+        QFETCH(StepRouteValues, route);
+        QFETCH(bool, hasBackup);
+        QFETCH(bool, hasStepRecord);
+        QFETCH(QString, note);
+        QFETCH(bool, loadsSaved);
+        QFETCH(bool, readOnly);
+        useVariant(2, [&variant](StepDescription &step) {
+            if (variant == "backupFirst")
+                step.options.load = StepLoadStyle::BackupFirst;
+            else if (variant == "emptyWhenMissing")
+                step.options.emptyWhenMissing = true;
+            else if (variant == "prefill")
+                step.options.load = StepLoadStyle::Prefill;
+            step.fillEmpty = [](Json record, QString logBookID, StepRouteValues route) -> QCoro::Task<Json> {
+                record["note"] = QStringLiteral("filled %1/%2").arg(logBookID).arg(route.stepNo).toStdString();
+                co_return record;
+            };
+            if (variant != "fillEmpty")
+                step.fillEmpty = {};
+            step.prefill = [](QString, QString userID) -> QCoro::Task<Json> {
+                co_return Json{{"note", ("prefilled for " + userID).toStdString()}};
+            };
+        });
+        services.record = hasStepRecord ? storedRecord(2, {{"note", "saved"}}) : storedRecord(3, {{"note", "other"}});
+        services.record["note"] = "whole";
+        if (hasBackup)
+            awaitTask(BackupDataManager::addBackupData(nullptr, "12", route.stepNo, 1002, {{"note", "from backup"}}));
+
+        NoteScreen *screen = open(2, route);
+        QVERIFY(screen);
+        QCOMPARE(screen->state(), StepScreen::State::Shown);
+        QCOMPARE(formOf(screen)->noteField->text(), note);
+        QCOMPARE(services.calls.contains("loadOnline"), loadsSaved);
+        QCOMPARE(screen->view()->isReadOnly(), readOnly);
+        QCOMPARE(screen->view()->isFromBackup(), hasBackup);
+        QTRY_VERIFY(!_program->root()->layoutProvider()->showLoader());
+    }
+
+    // The form's read-only flag from the route: a step past which the
+    // qualification stands loads its saved record and stays editable.
+    void readOnlyFromTheRoute()
+    {
+        useVariant(2, [](StepDescription &step) { step.options.readOnlyFromRoute = true; });
+        services.record = storedRecord(2, {{"note", "saved"}});
+        NoteScreen *screen = open(2, {.qualificationID = 5, .stepNo = 3});
+        QVERIFY(screen && screen->view());
+        QCOMPARE(formOf(screen)->noteField->text(), QStringLiteral("saved"));
+        QVERIFY(!screen->view()->isReadOnly());
+        QVERIFY(!formOf(screen)->noteField->lineEdit()->isReadOnly());
+        QCOMPARE(kinds(screen->view()->footer()), (QList<int>{int(Button::Exit), int(Button::Back),
+                                                              int(Button::SaveForLater), int(Button::SaveAndNext)}));
+    }
+
+    // The logbook identifier of the status record in place of the open logbook's.
+    void logBookIDFromTheStatusRecord()
+    {
+        useVariant(2, [](StepDescription &step) { step.options.logBookIDSource = LogBookIDSource::StatusRecord; });
+        ProgressProvider *progress = _program->root()->progressProvider();
+        progress->logBookStatusDetails.logBookID = QStringLiteral("34");
+        ProgramUnderTest::store("isOffline", "true");
+        services.record = storedRecord(2, {{"note", "saved"}});
+        NoteScreen *screen = open(2, {.qualificationID = 5, .isReadOnly = true, .stepNo = 3});
+        progress->logBookStatusDetails.logBookID.reset();
+        QVERIFY(screen && screen->view());
+        QCOMPARE(screen->logBookID(), QStringLiteral("34"));
+        QVERIFY(services.calls.contains("loadOffline:34"));
+    }
+
+    // How save and next shows a failed check; a form's own required answer counts as one.
+    void checkStyles_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("ownAnswerMissing");
+        QTest::addColumn<bool>("snackBar");
+        QTest::newRow("fields: the messages only") << int(StepCheckStyle::Fields) << false << false;
+        QTest::newRow("flags: the snack bar") << int(StepCheckStyle::Flags) << false << true;
+        QTest::newRow("flags: the form's own answer") << int(StepCheckStyle::Flags) << true << true;
+        QTest::newRow("pointer: the snack bar") << int(StepCheckStyle::Pointer) << false << true;
+        QTest::newRow("pointer: the form's own answer") << int(StepCheckStyle::Pointer) << true << true;
+    }
+
+    void checkStyles()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, ownAnswerMissing);
+        QFETCH(bool, snackBar);
+        useVariant(2, [style](StepDescription &step) { step.options.checkStyle = StepCheckStyle(style); });
+        noteFormOptions.requiresRemark = ownAnswerMissing;
+        NoteScreen *screen = open(2, {.qualificationID = 5, .stepNo = 2});
+        QVERIFY(screen && screen->view());
+        if (ownAnswerMissing)  // the validators pass; only the form's own answer is missing
+            QTest::keyClicks(formOf(screen)->noteField->lineEdit(), "a note");
+        awaitTask(screen->view()->saveAndNext());
+        QVERIFY(!services.calls.contains("saveOnline"));
+        QCOMPARE(formOf(screen)->noteField->errorText().isEmpty(), ownAnswerMissing);
+        SnackBar *bar = SnackBar::current(screen);
+        QCOMPARE(bar != nullptr, snackBar);
+        if (bar) {
+            QCOMPARE(bar->kind(), SnackBar::Kind::Error);
+            QCOMPARE(bar->text(), qtTrId("LBLPleaseprovideinputfortherequiredfields"));
+        }
+        QVERIFY(!_program->root()->layoutProvider()->showLoader());
+    }
+
+    void testDescriptionUnderTheHeader()
+    {
+        useVariant(2, [](StepDescription &step) {
+            step.options.testTexts = StepTestTexts{TrText::plain("Check the level"), TrText::plain("The bubble is centred")};
+        });
+        NoteScreen *screen = open(2, {.qualificationID = 5, .stepNo = 2});
+        QVERIFY(screen && screen->view());
+        auto *description = screen->view()->findChild<QLabel *>("testDescription");
+        auto *criterion = screen->view()->findChild<QLabel *>("acceptanceCriterion");
+        QVERIFY(description && criterion);
+        QCOMPARE(description->text(), QStringLiteral("Check the level"));
+        QCOMPARE(criterion->text(), QStringLiteral("The bubble is centred"));
+        // Above the form, not inside it.
+        QVERIFY(!formOf(screen)->isAncestorOf(description));
+
+        // A step without them shows none.
+        variantStep = nullptr;
+        screen = open(3, {.qualificationID = 5, .stepNo = 3});
+        QVERIFY(!screen->view()->findChild<QLabel *>("testDescription"));
+    }
+
+    // A form that takes over Next and Back, and a footer read-only over an editable form.
+    void formTakesOverNextAndBack()
+    {
+        noteFormOptions.ownNext = true;
+        NoteScreen *screen = open(2, {.qualificationID = 5, .stepNo = 2});
+        QVERIFY(screen && screen->view());
+        StepView *view = screen->view();
+        view->setFooterReadOnly(true);
+        QCOMPARE(kinds(view->footer()), (QList<int>{int(Button::Back), int(Button::Next)}));
+        QVERIFY(!view->isReadOnly());
+        QVERIFY(!formOf(screen)->noteField->lineEdit()->isReadOnly());
+        QTest::mouseClick(view->footer()->button(Button::Next)->textButton(), Qt::LeftButton);
+        QTest::mouseClick(view->footer()->button(Button::Back)->textButton(), Qt::LeftButton);
+        QCOMPARE(noteFormOptions.moves, (QStringList{"next", "back"}));
+        QCOMPARE(_program->childRouteName(), IQPlaceOfInstallationStep2Route::name());
+        view->setFooterReadOnly(false);
+        QCOMPARE(kinds(view->footer()), (QList<int>{int(Button::Exit), int(Button::Back), int(Button::SaveForLater),
+                                                    int(Button::SaveAndNext)}));
+    }
+
+    // A step's own method names and the form's own source label reach the error log.
+    void ownLogLabels()
+    {
+        useVariant(2, [](StepDescription &step) {
+            step.labels.viewSource = QStringLiteral("notewidgetfile");
+            step.labels.methods = {{"_saveTQ2", "saveTQ2own"}, {"_getTQDetails", "getTQDetailsown"}};
+        });
+        services.failSaves = true;
+        NoteScreen *screen = open(2, {.qualificationID = 5, .stepNo = 2});
+        QVERIFY(screen && screen->view());
+        QTest::keyClicks(formOf(screen)->noteField->lineEdit(), "fails");
+        awaitTask(screen->view()->saveAndNext());
+        services.failLoads = true;
+        open(2, {.qualificationID = 5, .isReadOnly = true, .stepNo = 3});
+        QFile log(Errorlog::filePath(QDateTime::currentDateTime()));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        const QString save = text.mid(text.lastIndexOf(QStringLiteral("saveTQ2own")) - 300, 600);
+        QVERIFY2(save.contains(QStringLiteral("notewidgetfile")), qPrintable(save));
+        const QString load = text.mid(text.lastIndexOf(QStringLiteral("getTQDetailsown")) - 300, 600);
+        QVERIFY2(load.contains(QStringLiteral("notestep")), qPrintable(load));
+        QTRY_VERIFY(!_program->root()->layoutProvider()->showLoader());
     }
 };
 

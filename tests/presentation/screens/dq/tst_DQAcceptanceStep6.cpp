@@ -4,8 +4,7 @@
 #include "presentation/common/ConfirmationPopup.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
-#include "presentation/screens/dq/DQAcceptanceStep6Screen.h"
-#include "presentation/screens/dq/DQAcceptanceStep6Widget.h"
+#include "presentation/screens/common/AcceptanceStepScreen.h"
 #include "servicelayer/data/DQData.h"
 
 #include <QBuffer>
@@ -58,21 +57,21 @@ class tst_DQAcceptanceStep6 : public QObject {
 
     DQProgram _dq;
 
-    DQAcceptanceStep6Screen *openStep6(qint64 dqID, bool readOnly)
+    AcceptanceStepScreen *openStep6(qint64 dqID, bool readOnly)
     {
-        return _dq.openStep<DQAcceptanceStep6Screen>(DQAcceptanceStep6Route(
+        return _dq.openStep<AcceptanceStepScreen>(DQAcceptanceStep6Route(
             {.qualificationID = dqID, .isReadOnly = readOnly, .isCompleted = readOnly, .isSavedDraft = false,
              .stepNo = 6}));
     }
 
-    static DQAcceptanceStep6Widget *formOf(DQAcceptanceStep6Screen *screen)
+    static AcceptanceStepForm *formOf(AcceptanceStepScreen *screen)
     {
-        return screen && screen->view() ? qobject_cast<DQAcceptanceStep6Widget *>(screen->view()->form()) : nullptr;
+        return screen && screen->view() ? qobject_cast<AcceptanceStepForm *>(screen->view()->form()) : nullptr;
     }
 
-    void submit(DQAcceptanceStep6Widget *form)
+    void submit(AcceptanceStepForm *form)
     {
-        QSignalSpy finished(form, &DQAcceptanceStep6Widget::submitFinished);
+        QSignalSpy finished(form, &AcceptanceStepForm::submitFinished);
         QTest::mouseClick(form->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
         QVERIFY(finished.count() || finished.wait(10000));
     }
@@ -117,10 +116,10 @@ private slots:
     void submitBeforeSigningSendsNothing()
     {
         const qint64 logBook = _dq.newLogbook(false);
-        DQAcceptanceStep6Screen *screen = openStep6(_dq.newDQ(logBook), false);
+        AcceptanceStepScreen *screen = openStep6(_dq.newDQ(logBook), false);
         QVERIFY(screen && screen->view());
         QCOMPARE(screen->view()->footer()->buttonKinds(), (QList<Button>{Button::Exit, Button::Back, Button::SaveAndNext}));
-        DQAcceptanceStep6Widget *form = formOf(screen);
+        AcceptanceStepForm *form = formOf(screen);
         QCOMPARE(form->officerField()->text(), QStringLiteral("Dana Demo"));
         QCOMPARE(form->createdDateField()->text(), DateTimeHelper::toShortDateForUI(std::nullopt));
         QVERIFY(!form->officerSignature()->pixmap().isNull());
@@ -137,7 +136,7 @@ private slots:
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dqID = _dq.newDQ(logBook);
         _dq.progress()->reLoadStepper(false);
-        DQAcceptanceStep6Widget *form = formOf(openStep6(dqID, false));
+        AcceptanceStepForm *form = formOf(openStep6(dqID, false));
         form->onReviewerSigned(signedReviewer("Rolf", "Prüfer", "Head of QA"));
         const Reviewer second = signedReviewer("Rita", "Review", "QA lead");
         form->onReviewerSigned(second);  // signing again: the latest values count
@@ -177,7 +176,7 @@ private slots:
     void reviewNotTakenOnlineIsTold()
     {
         const qint64 logBook = _dq.newLogbook(false);
-        DQAcceptanceStep6Widget *form = formOf(openStep6(_dq.newDQ(logBook), false));
+        AcceptanceStepForm *form = formOf(openStep6(_dq.newDQ(logBook), false));
         const Json noData{{"version", "1"}, {"responseCode", 10000}, {"error", nullptr}, {"data", nullptr}};
         QVERIFY(_dq.server().control(
             {{"fault", {{"path", "api/v1/LogBook/Review"}, {"status", 200}, {"body", noData.dump()}}}}));
@@ -200,10 +199,10 @@ private slots:
                                               {"executor", {{"executedDate", "2024-05-02T11:00:00"}}},
                                               {"qualificationName", 1001},
                                               {"qualificationID", dqID}}));
-        DQAcceptanceStep6Screen *screen = openStep6(dqID, true);
+        AcceptanceStepScreen *screen = openStep6(dqID, true);
         QVERIFY(screen && screen->view());
         QCOMPARE(screen->view()->footer()->buttonKinds(), QList<Button>{Button::Back});
-        DQAcceptanceStep6Widget *form = formOf(screen);
+        AcceptanceStepForm *form = formOf(screen);
         QCOMPARE(form->officerField()->text(), QStringLiteral("Dana Demo"));
         QCOMPARE(form->createdDateField()->text(), QStringLiteral("02-05-2024"));
         QCOMPARE(form->reviewerNameField()->text(), QStringLiteral("Rita Review"));
@@ -216,7 +215,7 @@ private slots:
     {
         const qint64 logBook = _dq.newLogbook(true);
         createLocalDQ(logBook);
-        DQAcceptanceStep6Widget *form = formOf(openStep6(1, false));
+        AcceptanceStepForm *form = formOf(openStep6(1, false));
         QVERIFY(form);
         form->onReviewerSigned(signedReviewer("Rita", "Review", "QA lead"));
         submit(form);
@@ -257,7 +256,7 @@ private slots:
         const Json dqBefore = DQProgram::localDQ(logBook);
         const Json statusBefore = DQProgram::localStatus(logBook);
 
-        DQAcceptanceStep6Widget *form = formOf(openStep6(1, false));
+        AcceptanceStepForm *form = formOf(openStep6(1, false));
         form->onReviewerSigned(signedReviewer("Rita", "Review", "QA lead"));
         submit(form);
         QVERIFY(SnackBar::current(form));

@@ -12,8 +12,7 @@
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/dashboard/DashboardWidget.h"
 #include "presentation/screens/dq/CreateDQScreen.h"
-#include "presentation/screens/dq/DQAcceptanceStep6Screen.h"
-#include "presentation/screens/dq/DQAcceptanceStep6Widget.h"
+#include "presentation/screens/common/AcceptanceStepScreen.h"
 #include "presentation/screens/dq/DQDecisonForBalanceStep5Widget.h"
 #include "presentation/screens/dq/DQDescriptionStep1Widget.h"
 #include "presentation/screens/dq/DQDocumentationStep3Widget.h"
@@ -161,9 +160,9 @@ private slots:
         saveAndNext(step5);
 
         // Step 6: the reviewer signs in the signature dialog, then Submit.
-        auto *step6 = waitForStep<DQAcceptanceStep6Screen>();
+        auto *step6 = waitForStep<AcceptanceStepScreen>();
         QVERIFY(step6);
-        auto *acceptance = formOf<DQAcceptanceStep6Widget>(step6);
+        auto *acceptance = formOf<AcceptanceStepForm>(step6);
         auto *request = acceptance->findChild<TulvoButton *>(QStringLiteral("requestReviewButton"));
         QVERIFY(request);
         press(request);

@@ -13,7 +13,7 @@
 #include "presentation/screens/dq/DQDocumentationStep3Widget.h"
 #include "presentation/screens/dq/DQServicePerformanceStep4Widget.h"
 #include "presentation/screens/dq/DQDecisonForBalanceStep5Widget.h"
-#include "presentation/screens/dq/DQAcceptanceStep6Screen.h"
+#include "presentation/screens/common/AcceptanceStepScreen.h"
 #include "presentation/common/TulvoDialogbox.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoEditToggleSwitch.h"

@@ -1,6 +1,5 @@
-#include "presentation/screens/dq/DQAcceptanceStep6Widget.h"
+#include "presentation/screens/common/AcceptanceStepForm.h"
 
-#include "domain/model/common/CommonValues.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/common/ConfirmationPopup.h"
 #include "presentation/common/SignaturePadDialogBox.h"
@@ -14,8 +13,8 @@
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/LoaderHook.h"
 #include "presentation/screens/common/StepView.h"
+#include "repository/AuthLoginRepo.h"
 #include "repository/LogBookRepo.h"
-#include "servicelayer/data/DQData.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
@@ -26,20 +25,18 @@
 
 namespace {
 
-constexpr qint64 dqType = 1001;
-
 TextStyle sectionStyle(const QWidget *context)
 {
     return headerlabel2(context);
 }
 
-QString fullName(const std::optional<QString> &first, const std::optional<QString> &last)
+QString acceptanceFullName(const std::optional<QString> &first, const std::optional<QString> &last)
 {
     return first.value_or(QString()) + QLatin1Char(' ') + last.value_or(QString());
 }
 
 // The review request as the step starts it; Submit fills in its values.
-Json emptyReviewRequest()
+Json emptyReviewRequest(qint64 typeID)
 {
     return Json{{"reviewer",
                  {{"reviewerFirstName", ""},
@@ -51,11 +48,11 @@ Json emptyReviewRequest()
                   {"reviewedDate", ""}}},
                 {"logBookID", ""},
                 {"executor", {{"executedDate", ""}, {"executorID", ""}}},
-                {"qualificationName", dqType},
+                {"qualificationName", typeID},
                 {"qualificationID", 0}};
 }
 
-TulvoFormTextBox *valueField(const char *label, const QString &value, QWidget *parent)
+TulvoFormTextBox *acceptanceValueField(const TrText &label, const QString &value, QWidget *parent)
 {
     auto *field = new TulvoFormTextBox({.isMandatory = true,
                                         .labelText = label,
@@ -64,14 +61,27 @@ TulvoFormTextBox *valueField(const char *label, const QString &value, QWidget *p
                                         .maxLines = 1,
                                         .isReadOnly = true},
                                        parent);
-    field->setObjectName(QString::fromLatin1(label));
+    field->setObjectName(label.value());
     return field;
 }
 
 } // namespace
 
-DQAcceptanceStep6Widget::DQAcceptanceStep6Widget(StepView *view)
-    : StepForm(view), _today(DateTimeHelper::toShortDateForUI(std::nullopt)), _request(emptyReviewRequest())
+QCoro::Task<Json> AcceptanceStep::loggedInUser(QString, QString userID)
+{
+    User answer;
+    if (co_await StepFlow::isOffline())
+        answer = co_await LogBookData().getUserDetails(userID);
+    else
+        answer = co_await AuthLoginRepo().getLoggedInUserDetails(userID);
+    if (!answer.data || !answer.data->firstName || !answer.data->lastName || !answer.data->signature)
+        throw std::runtime_error("the logged-in user has no first name, last name or signature");
+    co_return answer.data->toJson();
+}
+
+AcceptanceStepForm::AcceptanceStepForm(StepView *view, const AcceptanceStep &acceptance)
+    : StepForm(view), _acceptance(acceptance), _today(DateTimeHelper::toShortDateForUI(std::nullopt)),
+      _request(emptyReviewRequest(view->step().q().typeID))
 {
     _reviewer.reviewerIsAgreementSigned = false;
     _reviewer.isSelected = false;
@@ -80,15 +90,19 @@ DQAcceptanceStep6Widget::DQAcceptanceStep6Widget(StepView *view)
     QString officer, created;
     std::optional<QString> officerSignature;
     if (readOnly) {
-        _dq = view->recordAs<DQDetails>();
-        if (!_dq->executor || !_dq->reviewer)
-            throw std::runtime_error("the completed DQ has no executor or reviewer");
-        officer = fullName(_dq->executor->executorFirstName, _dq->executor->executorLastName);
-        created = DateTimeHelper::toShortDateForUI(_dq->executor->executedDate);
-        officerSignature = _dq->executor->executorSignature;
+        const Json &record = view->record();
+        const auto executor = record.find("executor");
+        const auto reviewer = record.find("reviewer");
+        if (executor == record.end() || !executor->is_object() || reviewer == record.end() || !reviewer->is_object())
+            throw std::runtime_error("the completed qualification has no executor or reviewer");
+        _executor = Executor::fromJson(*executor);
+        _savedReviewer = Reviewer::fromJson(*reviewer);
+        officer = acceptanceFullName(_executor.executorFirstName, _executor.executorLastName);
+        created = DateTimeHelper::toShortDateForUI(_executor.executedDate);
+        officerSignature = _executor.executorSignature;
     } else {
         _user = view->recordAs<UserDetails>();
-        officer = fullName(_user.firstName, _user.lastName);
+        officer = acceptanceFullName(_user.firstName, _user.lastName);
         created = _today;
         officerSignature = _user.signature;
     }
@@ -96,12 +110,12 @@ DQAcceptanceStep6Widget::DQAcceptanceStep6Widget(StepView *view)
     _column = new QVBoxLayout(this);
     _column->setContentsMargins(0, 10, 10, 10);
     _column->setSpacing(12);
-    auto *createdBy = new TrLabel("iq.LBLCreatedandtestedby", sectionStyle, this);
+    auto *createdBy = new TrLabel(_acceptance.createdBy, sectionStyle, this);
     _column->addWidget(createdBy);
     auto *fields = new QHBoxLayout;
     fields->setSpacing(20);
-    _officer = valueField("LBLQualificationofficer", officer, this);
-    _createdDate = valueField("LBLCreateddate", created, this);
+    _officer = acceptanceValueField("LBLQualificationofficer", officer, this);
+    _createdDate = acceptanceValueField("LBLCreateddate", created, this);
     fields->addWidget(_officer);
     fields->addWidget(_createdDate);
     fields->addStretch(1);
@@ -117,14 +131,14 @@ DQAcceptanceStep6Widget::DQAcceptanceStep6Widget(StepView *view)
     _column->addLayout(_signatureRow);
     rebuildRequestButton();
 
-    _column->addWidget(new TulvoLabelText({.isMandatory = true, .labelText = "dq.LBLReviewedandpassedby"}, this));
+    _column->addWidget(new TulvoLabelText({.isMandatory = true, .labelText = _acceptance.reviewedBy}, this));
     if (readOnly)
         buildReviewerBlock();
     _column->addStretch(1);
     view->setSaveButtonOutlined(true);
 }
 
-QLabel *DQAcceptanceStep6Widget::signatureImage(const std::optional<QString> &base64)
+QLabel *AcceptanceStepForm::signatureImage(const std::optional<QString> &base64)
 {
     auto *image = new QLabel(this);
     image->setFixedSize(260, 110);
@@ -139,25 +153,25 @@ QLabel *DQAcceptanceStep6Widget::signatureImage(const std::optional<QString> &ba
 }
 
 // Before signing the request is the filled button and Submit the outlined one; afterwards they swap.
-void DQAcceptanceStep6Widget::rebuildRequestButton()
+void AcceptanceStepForm::rebuildRequestButton()
 {
     delete _requestButton;
     const bool readOnly = view()->isReadOnly();
-    const QPointer<DQAcceptanceStep6Widget> self(this);
+    const QPointer<AcceptanceStepForm> self(this);
     std::function<void()> onPressed;
     if (!readOnly)
         onPressed = [self] {
             if (self)
                 self->requestReview();
         };
-    TulvoButton::Params params = _isSigned || readOnly ? TulvoButton::secondary("dq.LBLRequestreview", onPressed, 180, 40)
-                                                       : TulvoButton::primary("dq.LBLRequestreview", onPressed, 180, 40);
+    TulvoButton::Params params = _isSigned || readOnly ? TulvoButton::secondary(_acceptance.requestReview, onPressed, 180, 40)
+                                                       : TulvoButton::primary(_acceptance.requestReview, onPressed, 180, 40);
     _requestButton = new TulvoButton(params, this);
     _requestButton->setObjectName(QStringLiteral("requestReviewButton"));
     _signatureRow->addWidget(_requestButton, 1, 1, Qt::AlignBottom);
 }
 
-void DQAcceptanceStep6Widget::buildReviewerBlock()
+void AcceptanceStepForm::buildReviewerBlock()
 {
     if (_reviewerBlock)
         return;
@@ -168,30 +182,30 @@ void DQAcceptanceStep6Widget::buildReviewerBlock()
     block->setSpacing(12);
     auto *fields = new QHBoxLayout;
     fields->setSpacing(20);
-    const QString name = readOnly ? fullName(_dq->reviewer->reviewerFirstName, _dq->reviewer->reviewerLastName)
-                                  : fullName(_reviewer.reviewerFirstName, _reviewer.reviewerLastName);
-    _reviewerName = valueField("dq.LBLReviewersname", name, _reviewerBlock);
-    _reviewedDate = valueField("dq.LBLRevieweddate",
-                               readOnly ? DateTimeHelper::toShortDateForUI(_dq->reviewer->reviewedDate) : _today,
-                               _reviewerBlock);
+    const QString name = readOnly ? acceptanceFullName(_savedReviewer.reviewerFirstName, _savedReviewer.reviewerLastName)
+                                  : acceptanceFullName(_reviewer.reviewerFirstName, _reviewer.reviewerLastName);
+    _reviewerName = acceptanceValueField(_acceptance.reviewerName, name, _reviewerBlock);
+    _reviewedDate = acceptanceValueField(_acceptance.reviewedDate,
+                                         readOnly ? DateTimeHelper::toShortDateForUI(_savedReviewer.reviewedDate) : _today,
+                                         _reviewerBlock);
     fields->addWidget(_reviewerName);
     fields->addWidget(_reviewedDate);
     fields->addStretch(1);
     block->addLayout(fields);
     block->addWidget(new TulvoLabelText({.labelText = "LBLSignature"}, _reviewerBlock));
-    _reviewerSignatureImage = signatureImage(readOnly ? _dq->reviewer->signature : _reviewer.signature);
+    _reviewerSignatureImage = signatureImage(readOnly ? _savedReviewer.signature : _reviewer.signature);
     _reviewerSignatureImage->setParent(_reviewerBlock);
     _reviewerSignatureImage->setObjectName(QStringLiteral("reviewerSignature"));
     block->addWidget(_reviewerSignatureImage);
     _column->insertWidget(_column->count() - (readOnly ? 0 : 1), _reviewerBlock);
 }
 
-void DQAcceptanceStep6Widget::requestReview()
+void AcceptanceStepForm::requestReview()
 {
     // The dialog edits a copy of the step's reviewer: opening it again shows what
     // was signed last, and only a successful Submit hands the record back.
-    const QPointer<DQAcceptanceStep6Widget> self(this);
-    SignaturePadDialogBox::showModal(this, {.title = qtTrId("dq.LBLReviewerssignatureforqualificationteam"),
+    const QPointer<AcceptanceStepForm> self(this);
+    SignaturePadDialogBox::showModal(this, {.title = _acceptance.dialogTitle.text(),
                                             .onCancel = [] {},
                                             .onSubmit =
                                                 [self](Reviewer &signedBy) {
@@ -201,7 +215,7 @@ void DQAcceptanceStep6Widget::requestReview()
                                             .reviewer = std::make_shared<Reviewer>(_reviewer)});
 }
 
-void DQAcceptanceStep6Widget::onReviewerSigned(const Reviewer &reviewer)
+void AcceptanceStepForm::onReviewerSigned(const Reviewer &reviewer)
 {
     _reviewer = reviewer;
     _isSigned = true;
@@ -214,15 +228,16 @@ void DQAcceptanceStep6Widget::onReviewerSigned(const Reviewer &reviewer)
     view()->setSaveButtonOutlined(false);
 }
 
-void DQAcceptanceStep6Widget::logFailure(const QString &method)
+void AcceptanceStepForm::logFailure(const QString &method)
 {
-    Errorlog::capture(view()->step().labels.view, method, view()->step().labels.source, Errorlog::currentErrorText(),
-                      QString(), this);
+    const StepLogLabels &labels = view()->step().labels;
+    Errorlog::capture(labels.view, labels.method(method), labels.formSource(), Errorlog::currentErrorText(), QString(),
+                      this);
 }
 
-QCoro::Task<> DQAcceptanceStep6Widget::submit()
+QCoro::Task<> AcceptanceStepForm::submit()
 {
-    const QPointer<DQAcceptanceStep6Widget> self(this);
+    const QPointer<AcceptanceStepForm> self(this);
     try {
         if (!_isSigned)
             errorSnackBar(this);
@@ -230,15 +245,15 @@ QCoro::Task<> DQAcceptanceStep6Widget::submit()
             co_await _reviewLogBook();
     } catch (...) {
         if (self)
-            self->logFailure(QStringLiteral("_saveDQ6"));
+            self->logFailure(self->view()->step().method("_save"));
     }
     if (self)
         emit self->submitFinished();
 }
 
-QCoro::Task<> DQAcceptanceStep6Widget::_reviewLogBook()
+QCoro::Task<> AcceptanceStepForm::_reviewLogBook()
 {
-    const QPointer<DQAcceptanceStep6Widget> self(this);
+    const QPointer<AcceptanceStepForm> self(this);
     LoaderHook::show(this);
     const QString logBookID = view()->logBookID();
     Json &reviewer = _request["reviewer"];
@@ -256,12 +271,12 @@ QCoro::Task<> DQAcceptanceStep6Widget::_reviewLogBook()
     _request["language"] = language.toStdString();
     _request["executor"]["executedDate"] = DateTimeHelper::toLongDateTimeForServer(QString()).toStdString();
     _request["executor"]["executorID"] = userID.value_or(QString()).toStdString();
-    _request["qualificationName"] = dqType;
+    _request["qualificationName"] = view()->step().q().typeID;
     _request["qualificationID"] = view()->route().qualificationID;
 
     std::optional<TulvoResponse> answer;
     if (co_await StepFlow::isOffline())
-        answer = co_await _updateDQ6Offline(logBookID, _request);
+        answer = co_await _updateOffline(logBookID, _request);
     else
         answer = co_await LogBookRepo().reviewLogBook(_request);
     LoaderHook::dismiss(self);
@@ -275,39 +290,20 @@ QCoro::Task<> DQAcceptanceStep6Widget::_reviewLogBook()
     errorlogSnackBar(this, true);
 }
 
-QCoro::Task<std::optional<TulvoResponse>> DQAcceptanceStep6Widget::_updateDQ6Offline(QString logBookID, Json request)
+QCoro::Task<std::optional<TulvoResponse>> AcceptanceStepForm::_updateOffline(QString logBookID, Json request)
 {
-    const UserDetails user = _user;
-    const QString userID = view()->userID();
-    const DQView stored = co_await DQData().getDQDetails(logBookID);
-    if (!stored.data)
-        co_return std::nullopt;
-    DQDetails record = *stored.data;
-
-    const Json &signedBy = request["reviewer"];
-    Reviewer reviewer = Reviewer::fromJson(signedBy);
-    reviewer.reviewerFullName = fullName(reviewer.reviewerFirstName, reviewer.reviewerLastName);
-    record.reviewer = reviewer;
-
-    Executor executor = record.executor.value_or(Executor{});
-    executor.executorFirstName = user.firstName;
-    executor.executorLastName = user.lastName;
-    executor.executorSignature = user.signature;
-    executor.executedDate = QString::fromStdString(request["executor"].value("executedDate", std::string()));
-    record.executor = executor;
-    record.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    record.modifiedBy = userID;
-    record.designQualificationStatus = 3;
-
-    const TulvoResponse common = co_await LogBookData().getCommonValues(logBookID);
-    if (!common.data.is_object())
-        throw std::runtime_error("the logbook has no common values");
-    CommonValues values = CommonValues::fromJson(common.data);
-    values.reviewer = reviewer;
-    co_return co_await DQData().completeDQ(std::move(record), std::move(values));
+    AcceptanceCompletion completion;
+    completion.logBookID = logBookID;
+    completion.userID = view()->userID();
+    completion.officer = _user;
+    completion.reviewer = Reviewer::fromJson(request["reviewer"]);
+    completion.reviewer.reviewerFullName =
+        acceptanceFullName(completion.reviewer.reviewerFirstName, completion.reviewer.reviewerLastName);
+    completion.executedDate = QString::fromStdString(request["executor"].value("executedDate", std::string()));
+    co_return co_await _acceptance.completeOffline(std::move(completion));
 }
 
-void DQAcceptanceStep6Widget::_proceedPopup()
+void AcceptanceStepForm::_proceedPopup()
 {
     confirmationPopup(
         this,
@@ -315,6 +311,6 @@ void DQAcceptanceStep6Widget::_proceedPopup()
             if (ProgressProvider *progress = ProgressProvider::current())
                 progress->reLoadStepper(true);
         },
-        tulvoText(QStringLiteral("dq.LBLDesignqualificationsuccess1")),
-        {.isReloaderPopup = true, .textcontent2 = tulvoText(QStringLiteral("dq.LBLDesignqualificationsuccess2"))});
+        tulvoText(_acceptance.successFirst),
+        {.isReloaderPopup = true, .textcontent2 = tulvoText(_acceptance.successSecond)});
 }

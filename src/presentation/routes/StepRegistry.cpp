@@ -1,0 +1,14 @@
+#include "presentation/routes/StepRegistry.h"
+
+#include "presentation/screens/dq/DQBalanceWeighingSystemStep2Screen.h"
+#include "presentation/screens/dq/DQSteps.h"
+
+const std::vector<RegisteredQualification> &registeredQualifications()
+{
+    static const std::vector<RegisteredQualification> list{
+        {&dqSteps(),
+         {&dqDescriptionStep1(), &dqBalanceWeighingSystemStep2(), &dqDocumentationStep3(), &dqServicePerformanceStep4(),
+          &dqDecisonForBalanceStep5(), &dqAcceptanceStep6()}},
+    };
+    return list;
+}

@@ -1,0 +1,110 @@
+#include "presentation/routes/StepRegistry.h"
+#include "presentation/screens/common/StepForm.h"
+#include "presentation/screens/common/StepScreen.h"
+#include "presentation/screens/common/StepView.h"
+#include "presentation/DalmiTulvo.h"
+#include "domain/providers/LayoutProvider.h"
+#include "domain/providers/ProgressProvider.h"
+#include "presentation/routes/AppRouter.h"
+#include "presentation/session/UserTokenTimer.h"
+
+#include "support/AwaitTask.h"
+#include "support/ProgramUnderTest.h"
+
+#include <QtTest>
+
+// Every registered step that saves a body, of every qualification: each key of
+// the body is one its record type reads, and the qualification's identifier
+// arrives under its own key. The offline save keeps only what the record
+// reads, so a misspelt key would be dropped there without a word.
+class tst_StepBodies : public QObject {
+    Q_OBJECT
+
+    ProgramUnderTest _program;
+
+    StackRouter *router() const { return _program.root()->router()->nested(); }
+
+    StepScreen *openStep(const PageRouteInfo &route)
+    {
+        awaitTask(router()->replace(route));
+        auto *screen = qobject_cast<StepScreen *>(router()->topPage());
+        if (!screen)
+            return nullptr;
+        QDeadlineTimer deadline(15000);
+        while (!deadline.hasExpired() && screen->state() != StepScreen::State::Shown
+               && screen->state() != StepScreen::State::Failed)
+            QTest::qWait(20);
+        return screen;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(_program.start());
+        QVERIFY(_program.logIn());
+        ProgramUnderTest::store(QStringLiteral("language"), QStringLiteral("en"));
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
+        _program.root()->layoutProvider()->setQualificationProgress(false);
+        _program.root()->progressProvider()->setLogBookDetails(QStringLiteral("logBookID"), QStringLiteral("12"));
+        _program.root()->progressProvider()->reLoadStepper(false);
+    }
+
+    void cleanupTestCase()
+    {
+        UserTokenTimer::stopCurrent();
+        _program.stopProgram();
+    }
+
+    void bodyKeysAreReadByTheRecord_data()
+    {
+        QTest::addColumn<int>("qualification");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("isSavedForLater");
+        const auto &registered = registeredQualifications();
+        for (int q = 0; q < int(registered.size()); ++q)
+            for (int s = 0; s < int(registered[q].steps.size()); ++s) {
+                const StepDescription &step = *registered[q].steps[s];
+                // A step without a save of its own (an acceptance) sends no step record.
+                if (!step.saveOnline)
+                    continue;
+                const QString name = registered[q].qualification->code + QString::number(step.number);
+                QTest::addRow("%s", qPrintable(name)) << q << s << false;
+                QTest::addRow("%s saved for later", qPrintable(name)) << q << s << true;
+            }
+    }
+
+    void bodyKeysAreReadByTheRecord()
+    {
+        QFETCH(int, qualification);
+        QFETCH(int, step);
+        QFETCH(bool, isSavedForLater);
+        const RegisteredQualification &registered = registeredQualifications()[qualification];
+        const StepDescription &description = *registered.steps[step];
+        const QualificationSteps &q = *registered.qualification;
+        QCOMPARE(description.qualification, &q);
+        constexpr qint64 qualificationID = 77;
+        // Editable at its own step, without backup: the form on the empty record.
+        StepScreen *screen = openStep(q.route(description.number, {.qualificationID = qualificationID,
+                                                                    .stepNo = description.number}));
+        QVERIFY(screen);
+        QCOMPARE(&screen->step(), &description);
+        QCOMPARE(screen->state(), StepScreen::State::Shown);
+        StepView *view = screen->view();
+        const std::optional<Json> body = awaitTask(view->buildBody(isSavedForLater));
+        QVERIFY(body && body->is_object());
+        const Json record = description.stepRecordFromBody(*body);
+        QStringList dropped;
+        for (const auto &[key, value] : body->items())
+            if (!record.contains(key))
+                dropped << QString::fromStdString(key);
+        QVERIFY2(dropped.isEmpty(), qPrintable(QStringLiteral("not read: ") + dropped.join(QStringLiteral(", "))));
+        QCOMPARE((*body)[q.idKey.toStdString()], Json(qualificationID));
+        QCOMPARE(record[q.idKey.toStdString()], Json(qualificationID));
+        QCOMPARE(record["logBookID"], Json(12));
+        QCOMPARE(record["isSavedForLater"], Json(isSavedForLater));
+        QTRY_VERIFY(!_program.root()->layoutProvider()->showLoader());
+    }
+};
+
+QTEST_MAIN(tst_StepBodies)
+#include "tst_StepBodies.moc"
