@@ -1,6 +1,5 @@
 #include "presentation/routes/StepRegistry.h"
 
-#include "presentation/screens/dq/DQBalanceWeighingSystemStep2Screen.h"
 #include "presentation/screens/dq/DQSteps.h"
 
 const std::vector<RegisteredQualification> &registeredQualifications()
