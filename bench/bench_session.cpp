@@ -17,7 +17,6 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoTextBox.h"
 #include "presentation/screens/dq/CreateDQScreen.h"
-#include "presentation/screens/dq/DQDescriptionStep1Screen.h"
 #include "presentation/screens/dq/DQDescriptionStep1Widget.h"
 #include "presentation/screens/login/AuthenticationScreen.h"
 #include "servicelayer/networking/APIManager.h"
@@ -187,7 +186,7 @@ DQDescriptionStep1Screen *onlineStep(Session &session, qint64 &logBook)
         return nullptr;
     logBook = session.dq.newLogbook(false);
     const qint64 dq = session.dq.newDQ(logBook);
-    auto *screen = session.dq.openStep<DQDescriptionStep1Screen>(DQDescriptionStep1Route({.dqID = dq, .stepNo = 1}));
+    auto *screen = session.dq.openStep<DQDescriptionStep1Screen>(DQDescriptionStep1Route({.qualificationID = dq, .stepNo = 1}));
     return screen && describe(screen, QStringLiteral("Analytical balance for the QC lab")) ? screen : nullptr;
 }
 
@@ -249,7 +248,7 @@ DQDescriptionStep1Screen *offlineStep(Session &session, qint64 &logBook)
         return nullptr;
     DQDescriptionStep1Screen *screen = nullptr;
     runUntil([&] {
-        screen = qobject_cast<DQDescriptionStep1Screen *>(session.dq.router()->topPage());
+        screen = dynamic_cast<DQDescriptionStep1Screen *>(session.dq.router()->topPage());
         return screen && screen->state() == StepScreen::State::Shown;
     });
     return screen && describe(screen, QStringLiteral("Offline description")) ? screen : nullptr;
