@@ -327,6 +327,25 @@ QCoro::Task<std::optional<TulvoResponse>> StepView::update(bool isSavedForLater)
     co_return answer;
 }
 
+QCoro::Task<std::optional<TulvoResponse>> StepView::saveWithLoader(bool isSavedForLater)
+{
+    const QPointer<StepView> self(this);
+    LoaderHook::show(this);
+    if (_form)
+        _form->saveForm();
+    std::optional<TulvoResponse> accepted = co_await update(isSavedForLater);
+    if (!self) {
+        LoaderHook::dismiss(nullptr);
+        co_return std::nullopt;
+    }
+    LoaderHook::dismiss(this);
+    if (!accepted) {
+        // Kept as the step backup; the step stays open and must not read as saved.
+        errorlogSnackBar(this, true);
+    }
+    co_return accepted;
+}
+
 QCoro::Task<> StepView::saveAndNext()
 {
     const QPointer<StepView> self(this);
@@ -334,19 +353,9 @@ QCoro::Task<> StepView::saveAndNext()
     try {
         if (!_form || !_form->checkBeforeSave())
             co_return;
-        LoaderHook::show(this);
-        _form->saveForm();
-        const std::optional<TulvoResponse> accepted = co_await update(false);
-        if (!self) {
-            LoaderHook::dismiss(nullptr);
+        const std::optional<TulvoResponse> accepted = co_await saveWithLoader(false);
+        if (!self || !accepted)
             co_return;
-        }
-        LoaderHook::dismiss(this);
-        if (!accepted) {
-            // Kept as the step backup; the step stays open and must not read as saved.
-            errorlogSnackBar(this, true);
-            co_return;
-        }
         _savedLater.forget();
         if (_form)
             _form->afterSaveAndNext(*accepted);
@@ -361,20 +370,9 @@ QCoro::Task<> StepView::saveForLater()
     const QPointer<StepView> self(this);
     const QString method = _step.method("_saveLater");
     try {
-        LoaderHook::show(this);
-        if (_form)
-            _form->saveForm();
-        const std::optional<TulvoResponse> accepted = co_await update(true);
-        if (!self) {
-            LoaderHook::dismiss(nullptr);
+        const std::optional<TulvoResponse> accepted = co_await saveWithLoader(true);
+        if (!self || !accepted)
             co_return;
-        }
-        LoaderHook::dismiss(this);
-        if (!accepted) {
-            // Kept as the step backup, but not saved: the user must not read it as saved.
-            errorlogSnackBar(this, true);
-            co_return;
-        }
         successSnackBar(this);
         _savedLater.rememberDraft(_step.number);
         rebuildStepper();

@@ -178,6 +178,9 @@ private:
     void rebuildForm();
     // Builds the body and saves it; the answer when the save went through.
     QCoro::Task<std::optional<TulvoResponse>> update(bool isSavedForLater);
+    // update() with the loader shown: nothing when the save was not taken (the
+    // communication error is then shown) or the view is gone.
+    QCoro::Task<std::optional<TulvoResponse>> saveWithLoader(bool isSavedForLater);
     QCoro::Task<> reloadAfterEdit();
     qint64 recordLogBookID() const;
     qint64 recordQualificationID() const;
