@@ -325,6 +325,25 @@ private slots:
         QCOMPARE(awaitTask(IQRepo().getIQ(detailsRequest(kinds[1]))).data->installationQualificationStatus, 3);
     }
 
+    // A completed demo DQ can be viewed: each of its steps has a record.
+    void completedDemoDQsHaveEveryStep()
+    {
+        QVERIFY(_server.server.control({{"demo", true}}));
+        int completed = 0;
+        for (qint64 logBook = 1; logBook <= 20; ++logBook) {
+            const DQView view =
+                awaitTask(DQRepo().getDQDetails(Json{{"logBookID", logBook}, {"designQualificationID", 0}}));
+            if (!view.data || view.data->designQualificationStatus != 3)
+                continue;
+            ++completed;
+            const Json record = view.data->toJson();
+            for (int step = 1; step <= 5; ++step)
+                QVERIFY2(record.contains("designQualificationStep" + std::to_string(step)),
+                         qPrintable(QStringLiteral("logbook %1, step %2").arg(logBook).arg(step)));
+        }
+        QVERIFY(completed > 0);
+    }
+
     // getQR keeps only the step record, whatever else the answer carries.
     void getQRBuildsItsResult_data()
     {

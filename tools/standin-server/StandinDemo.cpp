@@ -170,12 +170,16 @@ qint64 addDemoLogbook(StandinStore &store, int n, const Json *user)
         q["createdDate"] = date(when);
         q["executor"]["executedDate"] = date(when);
         q["createdBy"] = officerName;
+        // The steps with a record of their own: those before the step that completes.
+        static const int lastOpenStep[] = {5, 10, 9, 1, 1, 1};  // DQ IQ OQ PQ RC QR
         if (k < progress.completed) {
+            // A completed qualification has every step's record, so it can be viewed.
+            for (int step = 1; step <= lastOpenStep[k]; ++step)
+                saveStep(store, kind, q, step, Json{{"logBookID", id}, {"isSavedForLater", false}}, user);
             q["reviewer"] = reviewer(reviewerPerson, when, company);
             complete(store, kind, q);
         } else {
             // The qualification under way, saved up to a step before its last.
-            static const int lastOpenStep[] = {5, 10, 9, 1, 1, 1};  // DQ IQ OQ PQ RC QR
             const int stepNo = std::min(progress.stepNo, lastOpenStep[k]);
             for (int step = 1; step <= stepNo; ++step)
                 saveStep(store, kind, q, step, Json{{"logBookID", id}, {"isSavedForLater", step == stepNo && n % 2 == 0}},
