@@ -7,6 +7,8 @@
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/iq/IQStepper.h"
 #include "repository/IQRepo.h"
+#include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/IQData.h"
 
 namespace {
@@ -84,6 +86,25 @@ QCoro::Task<std::optional<TulvoResponse>> createIQOffline(Json body, QString log
     co_return answer;
 }
 
+// IQ step 2 offline, draft or not: the logbook's common values take the
+// installation address, and are written together with the IQ record and its
+// progress. A logbook without common values cannot be saved offline.
+QCoro::Task<std::optional<TulvoResponse>> storeIQWithAddress(Json record, Json body, QString logBookID,
+                                                             bool isSavedForLater)
+{
+    const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
+    if (!stored.data.is_object())
+        throw LocalStoreError(QStringLiteral("logbook %1 has no common values").arg(logBookID));
+    CommonValues values = CommonValues::fromJson(stored.data);
+    const InstallationQualificationStep2 step = InstallationQualificationStep2::fromJson(body);
+    values.installationAddress = step.installationAddress;
+    values.installationCountry = step.installationCountry;
+    values.installationPostalCode = step.installationPostalCode;
+    values.installationCity = step.installationCity;
+    co_return co_await IQData().updateIQWithCommonValues(IQDetails::fromJson(record), isSavedForLater, 2,
+                                                         std::move(values));
+}
+
 } // namespace
 
 const QualificationSteps &iqSteps()
@@ -106,6 +127,29 @@ const StepDescription &iqVisualCheckStep1()
                                  "iqEquipmentType", "iqType", "iqEquipmentSerialnumber", "supplyUnit", "weighingPlate",
                                  "operatingInstructions", "publicationNumber", "ceConfirmity", "language"}});
         d.createOffline = createIQOffline;
+        return d;
+    }();
+    return step;
+}
+
+const StepDescription &iqPlaceOfInstallationStep2()
+{
+    static const StepDescription step = [] {
+        StepDescription d = describeStep<InstallationQualificationStep2>(
+            iqSteps(), 2, IQPlaceOfInstallationStep2Route::name(),
+            {.screen = "placeofinstallation step2 screen",
+             .view = "placeofinstallation widget",
+             .source = "placeofinstallationstep2"},
+            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep2(std::move(body)); },
+            {.stampsModification = false,
+             .checkStyle = StepCheckStyle::Pointer,
+             .testTexts = StepTestTexts{"iq.LBLIqstep2testdescription", "iq.LBLIqstep2acceptancecriterion"},
+             .bodyLeadingKeys = {"logBookID", "installationQualificationID", "installationBuilding",
+                                 "installationFloor", "installationRoom", "installationPlace", "installationAddress",
+                                 "installationCity", "installationPostalCode", "installationCountry", "heatRadiation",
+                                 "windowFan", "operatorInstructions", "temperatureInstallation", "voltageInstallation",
+                                 "frequencyInstallation", "installationRemarks", "language", "isSavedForLater"}});
+        d.storeOffline = storeIQWithAddress;
         return d;
     }();
     return step;

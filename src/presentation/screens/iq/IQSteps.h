@@ -10,3 +10,4 @@ const QualificationSteps &iqSteps();
 
 // The descriptions of the IQ steps.
 const StepDescription &iqVisualCheckStep1();
+const StepDescription &iqPlaceOfInstallationStep2();

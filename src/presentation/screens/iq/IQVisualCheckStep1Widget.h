@@ -1,9 +1,14 @@
 #pragma once
 
 #include "domain/model/common/CommonValues.h"
+#include "domain/model/edit/EditedFieldTransaction.h"
 #include "presentation/screens/common/StepForm.h"
 
 #include <QCoro/QCoroTask>
+#include <QMap>
+#include <QSet>
+
+#include <vector>
 
 class TulvoFormTextBox;
 class TulvoRadioButton;

@@ -7,8 +7,10 @@
 #include "presentation/helpers/StepRules.h"
 #include "presentation/screens/iq/IQStepper.h"
 #include "presentation/screens/iq/IQSteps.h"
+#include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "servicelayer/data/IQData.h"
+#include "repository/IQRepo.h"
 #include "presentation/common/BackupDataManager.h"
 
 #include <QLabel>
@@ -16,6 +18,7 @@
 using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
 using IQVisualCheckStep1Screen = StepScreenOf<IQVisualCheckStep1Widget>;
+using IQPlaceOfInstallationStep2Screen = StepScreenOf<IQPlaceOfInstallationStep2Widget>;
 
 Q_DECLARE_METATYPE(Json)
 
@@ -48,6 +51,43 @@ class tst_IQSteps : public QObject {
         form->textField("iqType")->setText("XS205");
         form->textField("iqEquipmentSerialnumber")->setText("B123");
         form->textField("publicationNumber")->setText("PUB-1");
+    }
+
+    // Step 2 of an IQ, editable at its own step.
+    IQPlaceOfInstallationStep2Widget *openStep2(qint64 iq)
+    {
+        auto *screen = _iq.openStep<IQPlaceOfInstallationStep2Screen>(
+            IQPlaceOfInstallationStep2Route({.qualificationID = iq, .stepNo = 2}));
+        return screen && screen->view() ? qobject_cast<IQPlaceOfInstallationStep2Widget *>(screen->view()->form())
+                                        : nullptr;
+    }
+
+    static void fillStep2(IQPlaceOfInstallationStep2Widget *form)
+    {
+        for (const QString &key : IQPlaceOfInstallationStep2Widget::addressKeys())
+            form->textField(key)->setText(key.mid(12));
+        for (const QString &key : IQPlaceOfInstallationStep2Widget::answerKeys())
+            form->answer(key, key == QLatin1String("operatorInstructions") ? text("LBLStable") : text("LBLYes"));
+    }
+
+    // A local IQ at step 2, as step 1 leaves it offline.
+    static void newOfflineIQ(qint64 logBook)
+    {
+        IQDetails record;
+        record.logBookID = logBook;
+        record.installationQualificationID = 0;
+        record.installationQualificationStatus = 1;
+        record.installationQualificationStep1 = InstallationQualificationStep1();
+        Executor executor;
+        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        record.executor = executor;
+        QVERIFY(awaitTask(IQData().updateIQ(record, false, 1)));
+    }
+
+    static Json localIQ(qint64 logBook)
+    {
+        const IQView view = awaitTask(IQData().getIQDetails(QString::number(logBook)));
+        return view.data ? view.data->toJson() : Json();
     }
 
 private slots:
@@ -370,6 +410,128 @@ private slots:
         for (const EditedFieldTransaction &t : form->dependentChanges(key))
             names << t.fieldKey.value_or(QString());
         QCOMPARE(names, recorded);
+    }
+
+    void step2Checks_data()
+    {
+        QTest::addColumn<QString>("empty");
+        QTest::addRow("building") << "installationBuilding";
+        QTest::addRow("country") << "installationCountry";
+        QTest::addRow("heat radiation") << "heatRadiation";
+        QTest::addRow("ambient condition") << "operatorInstructions";
+        QTest::addRow("mains frequency") << "frequencyInstallation";
+    }
+
+    // Each empty field shows its message; nothing is sent.
+    void step2Checks()
+    {
+        QFETCH(QString, empty);
+        const qint64 logBook = _iq.newLogbook(false);
+        const qint64 iq = awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
+                              .data["installationQualificationID"].get<qint64>();
+        IQPlaceOfInstallationStep2Widget *form = openStep2(iq);
+        QVERIFY(form);
+        fillStep2(form);
+        if (form->textField(empty))
+            form->textField(empty)->setText(QString());
+        else
+            form->answer(empty, QString());
+        awaitTask(form->view()->saveAndNext());
+        if (TulvoRadioButton *answer = form->answerField(empty))
+            QVERIFY(answer->errorLabel()->isVisibleTo(form));
+        else
+            QVERIFY(!form->textField(empty)->errorText().isEmpty());
+        QVERIFY(SnackBar::current(form->view()));
+        QVERIFY(_iq.received("api/v1/IQ/Step2").empty());
+    }
+
+    // Online: the keys in order, an empty remark as "N/A"; step 3 opens.
+    void step2SavedOnline()
+    {
+        const qint64 logBook = _iq.newLogbook(false);
+        const qint64 iq = awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
+                              .data["installationQualificationID"].get<qint64>();
+        IQPlaceOfInstallationStep2Widget *form = openStep2(iq);
+        QVERIFY(form);
+        fillStep2(form);
+        awaitTask(form->view()->saveAndNext());
+        QTRY_COMPARE(_iq.program().childRouteName(), IQHardwareInstallationStep3Route::name());
+        const Json sent = _iq.received("api/v1/IQ/Step2");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(DQProgram::keys(sent[0]),
+                 (QStringList{"logBookID", "installationQualificationID", "installationBuilding", "installationFloor",
+                              "installationRoom", "installationPlace", "installationAddress", "installationCity",
+                              "installationPostalCode", "installationCountry", "heatRadiation", "windowFan",
+                              "operatorInstructions", "temperatureInstallation", "voltageInstallation",
+                              "frequencyInstallation", "installationRemarks", "language", "isSavedForLater"}));
+        QCOMPARE(sent[0]["logBookID"], Json(logBook));
+        QCOMPARE(sent[0]["installationQualificationID"], Json(iq));
+        QCOMPARE(sent[0]["installationBuilding"], Json("Building"));
+        QCOMPARE(sent[0]["installationAddress"], Json("Address"));
+        QCOMPARE(sent[0]["operatorInstructions"], Json(text("LBLStable").toStdString()));
+        QCOMPARE(sent[0]["installationRemarks"], Json("N/A"));
+        QCOMPARE(sent[0]["isSavedForLater"], Json(false));
+        const auto next = _iq.router()->topRoute().argsOr<IQHardwareInstallationStep3RouteArgs>().values;
+        QCOMPARE(next.qualificationID, iq);
+        QCOMPARE(next.stepNo, 3);
+    }
+
+    void step2SavedOffline_data()
+    {
+        QTest::addColumn<bool>("isSavedForLater");
+        QTest::addRow("save and next") << false;
+        QTest::addRow("save for later") << true;
+    }
+
+    // Offline, drafts included: the step record, the address in the common
+    // values and the progress.
+    void step2SavedOffline()
+    {
+        QFETCH(bool, isSavedForLater);
+        const qint64 logBook = _iq.newLogbook(true);
+        newOfflineIQ(logBook);
+        IQPlaceOfInstallationStep2Widget *form = openStep2(0);
+        QVERIFY(form);
+        fillStep2(form);
+        if (isSavedForLater)
+            awaitTask(form->view()->saveForLater());
+        else
+            awaitTask(form->view()->saveAndNext());
+        const Json step = localIQ(logBook)["installationQualificationStep2"];
+        QCOMPARE(step["installationCity"], Json("City"));
+        QCOMPARE(step["installationRemarks"], Json("N/A"));
+        QCOMPARE(step["isSavedForLater"], Json(isSavedForLater));
+        const Json values = awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data;
+        QCOMPARE(values["installationAddress"], Json("Address"));
+        QCOMPARE(values["installationCountry"], Json("Country"));
+        QCOMPARE(values["installationPostalCode"], Json("PostalCode"));
+        QCOMPARE(values["installationCity"], Json("City"));
+        const Json status = DQProgram::localStatus(logBook)["installationQualificationStatus"];
+        QCOMPARE(status["stepNo"], Json(2));
+        QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));
+    }
+
+    // The record, the common values and the progress are written together: a
+    // failed record write changes none of them.
+    void step2OfflineFailureChangesNothing()
+    {
+        const qint64 logBook = _iq.newLogbook(true);
+        newOfflineIQ(logBook);
+        const Json valuesBefore = awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data;
+        const Json iqBefore = localIQ(logBook);
+        const Json statusBefore = DQProgram::localStatus(logBook);
+        IQPlaceOfInstallationStep2Widget *form = openStep2(0);
+        QVERIFY(form);
+        fillStep2(form);
+        awaitTask(DBHelper::updateRawQuery(QStringLiteral(
+            "CREATE TEMP TRIGGER failIQWrite BEFORE UPDATE OF iq ON TulvoLogBook "
+            "BEGIN SELECT RAISE(ABORT, 'forced failure of the record write'); END")));
+        awaitTask(form->view()->saveAndNext());
+        awaitTask(DBHelper::updateRawQuery(QStringLiteral("DROP TRIGGER failIQWrite")));
+        QCOMPARE(awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data, valuesBefore);
+        QCOMPARE(localIQ(logBook), iqBefore);
+        QCOMPARE(DQProgram::localStatus(logBook), statusBefore);
+        QCOMPARE(_iq.program().childRouteName(), IQPlaceOfInstallationStep2Route::name());
     }
 };
 
