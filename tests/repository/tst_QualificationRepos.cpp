@@ -148,7 +148,7 @@ private slots:
         QVERIFY(_server.prepare());
         QCOMPARE(awaitTask(LogBookRepo().createLogBook({{"companyName", "Acme Lab"}, {"language", "fr"}})).data["id"], 1);
         QCOMPARE(awaitTask(DQRepo().createDQ({{"logBookID", 1}, {"designQualificationStatus", 1}, {"language", "fr"}})).data, 1);
-        QCOMPARE(awaitTask(IQRepo().createIQStep1(stepBody(kinds[1], 1, false))).data, 2);
+        QCOMPARE(awaitTask(IQRepo().createIQStep1(stepBody(kinds[1], 1, false))).data["installationQualificationID"], 2);
         QCOMPARE(awaitTask(OQRepo().createOQStep1(stepBody(kinds[2], 1, false))).data, 3);
         QCOMPARE(awaitTask(PQRepo().updatePQStep1(stepBody(kinds[3], 1, false))).data, 4);
         QCOMPARE(awaitTask(RCRepo().updateRCStep1(stepBody(kinds[4], 1, false))).data, 5);
@@ -179,7 +179,7 @@ private slots:
                 QStringLiteral("api/v1/DQ/Step%1").arg(step), "/data", "1");
         row("DQ.getDQDetails", detailsRequest(dq), "POST", "api/v1/DQ/Details", "/data/designQualificationId", "1");
 
-        row("IQ.createIQStep1", stepBody(iq, 1, false), "POST", "api/v1/IQ/Step1", "/data", next);
+        row("IQ.createIQStep1", stepBody(iq, 1, false), "POST", "api/v1/IQ/Step1", "/data/installationQualificationID", next);
         for (int step = 2; step <= 11; ++step)
             row(QStringLiteral("IQ.updateIQStep%1").arg(step), stepBody(iq, step), "PUT",
                 QStringLiteral("api/v1/IQ/Step%1").arg(step), "/data", "2");

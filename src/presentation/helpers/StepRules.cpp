@@ -55,6 +55,19 @@ QList<StepperState> StepRules::stepperStates(int stepCount, qint64 stepNo, bool 
     return states;
 }
 
+Json StepRules::createdIdentifier(const Json &data, const QString &idKey)
+{
+    const std::string key = idKey.toStdString();
+    Json id;
+    if (data.is_number_integer())
+        id = data;
+    else if (data.is_object() && data.contains(key) && data[key].is_number_integer())
+        id = data[key];
+    if (id.is_null() || id.get<qint64>() <= 0)
+        return Json();
+    return Json{{key, id.get<qint64>()}};
+}
+
 Json StepRules::logBookIDValue(const QString &logBookID)
 {
     bool ok = false;

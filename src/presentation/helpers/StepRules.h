@@ -100,6 +100,11 @@ public:
     // or null when it is none.
     static Json logBookIDValue(const QString &logBookID);
 
+    // The data of a create answer as the steps read it: {idKey: n} when the
+    // data holds a positive identifier, as that map or as a bare whole number;
+    // null (no data) otherwise.
+    static Json createdIdentifier(const Json &data, const QString &idKey);
+
     // A field's value in a step record as the edit history compares it: texts
     // as they are, lists joined by ";", numbers and flags as JSON, absent or
     // null as the empty text.

@@ -9,6 +9,9 @@
 #include "presentation/screens/dq/DQDocumentationStep3Widget.h"
 #include "presentation/screens/dq/DQServicePerformanceStep4Widget.h"
 #include "presentation/screens/dq/DQSteps.h"
+#include "presentation/screens/iq/IQSteps.h"
+#include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
+#include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogBookViewScreen.h"
@@ -43,6 +46,8 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<DQDecisonForBalanceStep5Widget>(pages, dqDecisonForBalanceStep5());
     pages.add<DQAcceptanceStep6Route>(
         [](const DQAcceptanceStep6RouteArgs &a) { return new AcceptanceStepScreen(dqAcceptance(), a.values); });
+    addStepPage<IQVisualCheckStep1Widget>(pages, iqVisualCheckStep1());
+    addStepPage<IQPlaceOfInstallationStep2Widget>(pages, iqPlaceOfInstallationStep2());
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });

@@ -1,6 +1,7 @@
 #include "presentation/routes/StepRegistry.h"
 
 #include "presentation/screens/dq/DQSteps.h"
+#include "presentation/screens/iq/IQSteps.h"
 
 const std::vector<RegisteredQualification> &registeredQualifications()
 {
@@ -8,6 +9,7 @@ const std::vector<RegisteredQualification> &registeredQualifications()
         {&dqSteps(),
          {&dqDescriptionStep1(), &dqBalanceWeighingSystemStep2(), &dqDocumentationStep3(), &dqServicePerformanceStep4(),
           &dqDecisonForBalanceStep5(), &dqAcceptanceStep6()}},
+        {&iqSteps(), {&iqVisualCheckStep1(), &iqPlaceOfInstallationStep2()}},
     };
     return list;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/model/common/CommonValues.h"
 #include "domain/model/iq/IQDetails.h"
 #include "servicelayer/data/QualificationColumnStore.h"
 
@@ -20,4 +21,9 @@ public:
     // Writes the record; when exactly its logbook's row changed, sets the IQ
     // entry of the progress record and answers that write's result, else nothing.
     QCoro::Task<std::optional<TulvoResponse>> updateIQ(IQDetails record, bool isSavedDraft, qint64 stepNo);
+    // The logbook's common values, the record and the IQ entry of the progress
+    // record in one transaction: all are written or none. Fails when the record
+    // has no executor or a write does not change its one row.
+    QCoro::Task<TulvoResponse> updateIQWithCommonValues(IQDetails record, bool isSavedDraft, qint64 stepNo,
+                                                        CommonValues commonValues);
 };

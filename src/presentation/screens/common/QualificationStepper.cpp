@@ -25,9 +25,11 @@ TulvoStepState stepState(StepperState state)
 } // namespace
 
 QualificationStepper::QualificationStepper(QList<TrText> titles, Qualification qualification,
-                                           const StepperValues &values, QWidget *parent)
+                                           const StepperValues &values, QWidget *parent,
+                                           const std::function<QList<StepperState>(int, qint64, bool)> &states)
     : TulvoWidget(parent), _titles(std::move(titles)), _qualification(qualification), _values(values),
-      _states(StepRules::stepperStates(int(_titles.size()), values.stepNo, values.isCompleted))
+      _states(states ? states(int(_titles.size()), values.stepNo, values.isCompleted)
+                     : StepRules::stepperStates(int(_titles.size()), values.stepNo, values.isCompleted))
 {
     setObjectName(QStringLiteral("qualificationStepper"));
     QList<TulvoStep> steps;

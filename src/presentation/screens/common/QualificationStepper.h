@@ -16,11 +16,14 @@ class QualificationStepper : public TulvoWidget {
     Q_OBJECT
 public:
     // titles: the steps' title keys in order (also their tooltips).
+    // states: the qualification's own rule for the steps' states (unset: StepRules::stepperStates).
     QualificationStepper(QList<TrText> titles, Qualification qualification, const StepperValues &values,
-                         QWidget *parent = nullptr);
+                         QWidget *parent = nullptr,
+                         const std::function<QList<StepperState>(int, qint64, bool)> &states = {});
 
     const StepperValues &values() const { return _values; }
     TulvoStepper *stepper() const { return _stepper; }
+    const QList<StepperState> &states() const { return _states; }
 
     // The route a tap on step index (0-based) opens; the first step for any other index.
     PageRouteInfo routeForTap(int index) const;

@@ -64,8 +64,15 @@ struct QualificationSteps {
     Qualification kind = Qualification::DQ;
     // The qualification's stepper, 50 high.
     std::function<QWidget *(const StepperValues &values, QWidget *parent)> stepper;
+    // The states its stepper shows (unset: StepRules::stepperStates).
+    std::function<QList<StepperState>(int stepCount, qint64 stepNo, bool isCompleted)> stepperStates;
 
     QString stepKey(int stepNumber) const { return stepKeyPrefix + QString::number(stepNumber); }
+    QList<StepperState> statesOfStepper(int stepCount, qint64 stepNo, bool isCompleted) const
+    {
+        return stepperStates ? stepperStates(stepCount, stepNo, isCompleted)
+                             : StepRules::stepperStates(stepCount, stepNo, isCompleted);
+    }
     // The route of a step of this qualification.
     PageRouteInfo route(int step, const StepRouteValues &values) const { return stepRoute(kind, step, values); }
 };
@@ -152,6 +159,9 @@ struct StepOptions {
     LogBookIDSource logBookIDSource = LogBookIDSource::Progress;
     StepCheckStyle checkStyle = StepCheckStyle::Fields;
     std::optional<StepTestTexts> testTexts;
+    // The body carries the qualification's identifier (a step that creates
+    // the qualification has none yet).
+    bool sendsIdentifier = true;
     // The keys a body starts with, in this order (the frame's values or the
     // form's fields); the form's other fields follow, then the frame's other
     // values ("logBookID", the identifier key, "language", "isSavedForLater").
@@ -184,6 +194,12 @@ struct StepDescription {
     std::function<QCoro::Task<std::optional<TulvoResponse>>(Json record, Json body, QString logBookID,
                                                             bool isSavedForLater)>
         storeOffline;
+
+    // In place of the offline write of the stored record: a step that creates
+    // its qualification writes a new record. The answer's data holds the
+    // local record's identifier under the qualification's identifier key.
+    std::function<QCoro::Task<std::optional<TulvoResponse>>(Json body, QString logBookID, QString userID)>
+        createOffline;
 
     const QualificationSteps &q() const { return *qualification; }
     QString stepKey() const { return q().stepKey(number); }

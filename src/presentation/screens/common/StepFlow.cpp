@@ -38,7 +38,8 @@ Json StepFlow::composeBody(const StepDescription &step, const StepBodyValues &va
 {
     Json carried = Json::object();
     carried["logBookID"] = values.logBookID;
-    carried[values.idKey.toStdString()] = values.qualificationID;
+    if (step.options.sendsIdentifier)
+        carried[values.idKey.toStdString()] = values.qualificationID;
     carried["language"] = values.language.toStdString();
     carried["isSavedForLater"] = values.isSavedForLater;
 
@@ -220,6 +221,8 @@ QCoro::Task<std::optional<TulvoResponse>> StepFlow::saveOffline(const StepDescri
                                                                 StepSaveRequest request)
 {
     const QualificationSteps &q = step.q();
+    if (step.createOffline)
+        co_return co_await step.createOffline(request.body, request.logBookID, request.userID);
     Json record = co_await q.loadOffline(request.logBookID, request.route.qualificationID);
     if (!record.is_object())
         co_return std::nullopt;

@@ -69,7 +69,8 @@ private slots:
                     continue;
                 const QString name = registered[q].qualification->code + QString::number(step.number);
                 QTest::addRow("%s", qPrintable(name)) << q << s << false;
-                QTest::addRow("%s saved for later", qPrintable(name)) << q << s << true;
+                if (step.showSaveForLater())
+                    QTest::addRow("%s saved for later", qPrintable(name)) << q << s << true;
             }
     }
 
@@ -98,8 +99,13 @@ private slots:
             if (!record.contains(key))
                 dropped << QString::fromStdString(key);
         QVERIFY2(dropped.isEmpty(), qPrintable(QStringLiteral("not read: ") + dropped.join(QStringLiteral(", "))));
-        QCOMPARE((*body)[q.idKey.toStdString()], Json(qualificationID));
-        QCOMPARE(record[q.idKey.toStdString()], Json(qualificationID));
+        // A step that creates its qualification sends no identifier.
+        if (description.options.sendsIdentifier) {
+            QCOMPARE((*body)[q.idKey.toStdString()], Json(qualificationID));
+            QCOMPARE(record[q.idKey.toStdString()], Json(qualificationID));
+        } else {
+            QVERIFY(!body->contains(q.idKey.toStdString()));
+        }
         QCOMPARE(record["logBookID"], Json(12));
         QCOMPARE(record["isSavedForLater"], Json(isSavedForLater));
         QTRY_VERIFY(!_program.root()->layoutProvider()->showLoader());

@@ -134,6 +134,11 @@ private slots:
     {
         if (ConfirmationDialog *dialog = alert())
             delete dialog;
+        // A step opened by a test may still report its failed load; its
+        // snack bar must not stand in for the next test's.
+        QTest::qWait(50);
+        while (SnackBar *bar = SnackBar::current(_program->root()))
+            delete bar;
         Localisation::instance().setLocale(QStringLiteral("en"));
     }
 

@@ -1,0 +1,211 @@
+#include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
+
+#include "presentation/common/Constants.h"
+#include "presentation/common/SnackBar.h"
+#include "presentation/common/TrLabel.h"
+#include "presentation/form-controls/TulvoForm.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/StepView.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace iqstep2 {
+
+constexpr int addressMaxLength = 500;
+// An empty remark is sent as this text, drafts included, in every language.
+const char *const emptyRemark = "N/A";
+
+} // namespace iqstep2
+
+const QStringList &IQPlaceOfInstallationStep2Widget::addressKeys()
+{
+    static const QStringList keys{"installationBuilding", "installationRoom",  "installationFloor",
+                                  "installationPlace",    "installationAddress", "installationCity",
+                                  "installationPostalCode", "installationCountry"};
+    return keys;
+}
+
+const QStringList &IQPlaceOfInstallationStep2Widget::answerKeys()
+{
+    static const QStringList keys{"heatRadiation",           "windowFan",           "operatorInstructions",
+                                  "temperatureInstallation", "voltageInstallation", "frequencyInstallation"};
+    return keys;
+}
+
+IQPlaceOfInstallationStep2Widget::IQPlaceOfInstallationStep2Widget(StepView *view) : StepForm(view)
+{
+    const Json &record = view->record();
+    for (const QString &key : answerKeys())
+        _answers.insert(key, StepRules::fieldText(record, key));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 10, 10, 10);
+    column->setSpacing(12);
+    const auto section = [this, column](const char *title) {
+        auto *label = new TrLabel(title, subtitleStyle, this);
+        label->setWordWrap(true);
+        column->addWidget(label);
+        auto *grid = new QGridLayout;
+        grid->setHorizontalSpacing(20);
+        grid->setVerticalSpacing(12);
+        column->addLayout(grid);
+        return grid;
+    };
+    // Created in form order: the validators run in it.
+    QGridLayout *place = section("iq.LBLSubtitlePOI");
+    place->addWidget(makeAddressField("installationBuilding", "iq.LBLBuilding", "iq.LBLEnterTheBuildingName",
+                                      "iq.LBLPleaseProvideInputForBuildingName", iqstep2::addressMaxLength), 0, 0);
+    place->addWidget(makeAddressField("installationRoom", "iq.LBLRoom", "iq.LBLEnterTheRoomNumber",
+                                      "iq.LBLPleaseProvideInputForRoom", iqstep2::addressMaxLength), 0, 1);
+    place->addWidget(makeAddressField("installationFloor", "iq.LBLFloor", "iq.LBLEnterTheFloorNumber",
+                                      "iq.LBLPleaseProvideInputForFloorNumber", iqstep2::addressMaxLength), 1, 0);
+    place->addWidget(makeAddressField("installationPlace", "iq.LBLPlaceOfInstallation",
+                                      "iq.LBLEnterThePlaceOfInstallation",
+                                      "iq.LBLPleaseProvideInputForPlaceOfInstallation", iqstep2::addressMaxLength),
+                     1, 1);
+    QGridLayout *address = section("iq.LBLAddress");
+    address->addWidget(makeAddressField("installationAddress", "iq.LBLStreet", "iq.LBLEnterTheStreet",
+                                        "iq.LBLPleaseProvideInputForStreet", 0), 0, 0);
+    address->addWidget(makeAddressField("installationCity", "iq.LBLCity", "iq.LBLEnterTheCity",
+                                        "iq.LBLPleaseProvideInputForCity", iqstep2::addressMaxLength), 0, 1);
+    address->addWidget(makeAddressField("installationPostalCode", "iq.LBLPostalcode", "iq.LBLEnterThePostalcode",
+                                        "iq.LBLPleaseProvideInputForPostalcode", iqstep2::addressMaxLength), 1, 0);
+    address->addWidget(makeAddressField("installationCountry", "iq.LBLCountry", "iq.LBLEnterTheCountry",
+                                        "iq.LBLPleaseProvideInputForCountry", iqstep2::addressMaxLength), 1, 1);
+
+    QGridLayout *conditions = section("iq.LBLSubtitlePOICondition");
+    const auto question = [this, conditions](int index, const char *subtitle, const char *key, int optionSet,
+                                             const char *label, const char *error) {
+        auto *cell = new QWidget(this);
+        auto *cellColumn = new QVBoxLayout(cell);
+        cellColumn->setContentsMargins(0, 0, 0, 0);
+        auto *title = new TrLabel(subtitle, subtitleStyle, cell);
+        title->setWordWrap(true);
+        cellColumn->addWidget(title);
+        TulvoRadioButton *radio = makeAnswer(QString::fromLatin1(key), optionSet, label, error);
+        radio->setParent(cell);
+        cellColumn->addWidget(radio);
+        conditions->addWidget(cell, index / 2, index % 2, Qt::AlignTop);
+    };
+    question(0, "iq.LBLSubsubtitleheatradiation", "heatRadiation", 0, "iq.LBLIsCloseToHeatOrWarm",
+             "iq.LBLPleaseProvideInputForIsCloseToHeatOrWarm");
+    question(1, "iq.LBLSubsubtitledirectdraft", "windowFan", 0, "iq.LBLIsPlacedBelowWindowOrFan",
+             "iq.LBLPleaseProvideInputForIsPlacedBelowWindowOrFan");
+    question(2, "iq.LBLSubsubtitleambientcondition", "operatorInstructions", 1,
+             "iq.LBLAmbientConditionAccordingOwneroperator",
+             "iq.LBLPleaseProvideInputForAmbientConditionAccordingOwneroperator");
+    question(3, "iq.LBLSubsubtitletemperature", "temperatureInstallation", 0,
+             "iq.LBLIsTemperatureWithinInstallationOrOperation",
+             "iq.LBLPleaseProvideInputForIsTemperatureWithinInstallationOrOperation");
+    question(4, "iq.LBLSubsubtitlemainsvoltage", "voltageInstallation", 0,
+             "iq.LBLIsMainVoltageWithinInstallationOrOperationInstructions",
+             "iq.LBLPleaseProvideInputForIsMainVoltageWithinInstallationOrOperationInstructions");
+    question(5, "iq.LBLSubsubtitlemainsfrequency", "frequencyInstallation", 0,
+             "iq.LBLIsMainFrequencyWithinInstallationOrOperation",
+             "iq.LBLPleaseProvideInputForIsMainFrequencyWithinInstallationOrOperation");
+
+    const bool readOnly = view->isReadOnly();
+    _remarks = new TulvoFormTextBox({.labelText = "iq.LBLRemarks",
+                                     .hintText = "iq.LBLEnterTheRemarks",
+                                     .initialValue = StepRules::fieldText(record, "installationRemarks"),
+                                     .maxLines = readOnly ? std::nullopt : std::optional<int>(6),
+                                     .isReadOnly = readOnly,
+                                     .maxWidth = QWIDGETSIZE_MAX},
+                                    this);
+    _remarks->setObjectName(QStringLiteral("installationRemarks"));
+    column->addWidget(_remarks);
+    view->bindEditField(_remarks, {.key = QStringLiteral("installationRemarks"),
+                                   .newValue = [this] { return _remarks->text(); },
+                                   .check = [this] { return checkBeforeEdit(); }});
+    column->addStretch(1);
+}
+
+TulvoFormTextBox *IQPlaceOfInstallationStep2Widget::makeAddressField(const QString &key, const char *label,
+                                                                     const char *hint, const char *error,
+                                                                     int maxLength)
+{
+    auto *box = new TulvoFormTextBox({.isMandatory = true,
+                                      .labelText = label,
+                                      .hintText = hint,
+                                      .initialValue = StepRules::fieldText(view()->record(), key),
+                                      .validator = [error](const QString &text) -> std::optional<TrText> {
+                                          if (text.isEmpty())
+                                              return TrText(error);
+                                          return std::nullopt;
+                                      },
+                                      .inputFormatters = {.maxLength = maxLength},
+                                      .maxLines = 1,
+                                      .isReadOnly = view()->isReadOnly()},
+                                     this);
+    box->setObjectName(key);
+    _texts.insert(key, box);
+    view()->bindEditField(box, {.key = key,
+                                .newValue = [box] { return box->text(); },
+                                .check = [this] { return checkBeforeEdit(); }});
+    return box;
+}
+
+TulvoRadioButton *IQPlaceOfInstallationStep2Widget::makeAnswer(const QString &key, int optionSet, const char *label,
+                                                               const char *error)
+{
+    auto *radio = new TulvoRadioButton({.optionSet = optionSet,
+                                        .value = _answers.value(key),
+                                        .onChanged = [this, key](int, const QString &text) { answer(key, text); },
+                                        .labelText = label,
+                                        .isMandatory = true,
+                                        .errorText = error,
+                                        .isReadOnly = view()->isReadOnly()},
+                                       this);
+    radio->setObjectName(key);
+    _answerFields.insert(key, radio);
+    view()->bindEditField(radio, {.key = key,
+                                  .newValue = [this, key] { return _answers.value(key); },
+                                  .check = [this] { return checkBeforeEdit(); }});
+    return radio;
+}
+
+void IQPlaceOfInstallationStep2Widget::answer(const QString &key, const QString &text)
+{
+    if (!_answerFields.contains(key))
+        return;
+    _answers[key] = text;
+    _answerFields.value(key)->setValue(text);
+}
+
+bool IQPlaceOfInstallationStep2Widget::checkBeforeSave()
+{
+    QWidget *first = TulvoForm::validate(this);
+    for (const QString &key : answerKeys()) {
+        const bool missing = _answers.value(key).isEmpty();
+        _answerFields.value(key)->setShowError(missing);
+        if (missing && !first)
+            first = _answerFields.value(key);
+    }
+    if (!first)
+        return true;
+    view()->pointAtError(first);
+    return false;
+}
+
+bool IQPlaceOfInstallationStep2Widget::checkBeforeEdit()
+{
+    if (!TulvoForm::validate(this))
+        return true;
+    errorSnackBar(this, tulvoText(QStringLiteral("LBLErrorwhileChangingTheData")));
+    return false;
+}
+
+Json IQPlaceOfInstallationStep2Widget::body(const StepBodyValues &)
+{
+    Json body = Json::object();
+    for (const QString &key : addressKeys())
+        body[key.toStdString()] = _texts.value(key)->text().toStdString();
+    for (const QString &key : answerKeys())
+        body[key.toStdString()] = _answers.value(key).toStdString();
+    const QString remark = _remarks->text();
+    body["installationRemarks"] = remark.isEmpty() ? std::string(iqstep2::emptyRemark) : remark.toStdString();
+    return body;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "presentation/screens/common/StepForm.h"
+
+#include <QMap>
+
+class TulvoFormTextBox;
+class TulvoRadioButton;
+
+// IQ step 2: the place of installation. The building, room, floor and place,
+// the postal address, six answers on the ambient conditions there and remarks.
+class IQPlaceOfInstallationStep2Widget : public StepForm {
+    Q_OBJECT
+public:
+    explicit IQPlaceOfInstallationStep2Widget(StepView *view);
+
+    Json body(const StepBodyValues &values) override;
+    // The address fields in form order, then the answers.
+    bool checkBeforeSave() override;
+
+    // An answer as the user picks it (key: its JSON key).
+    void answer(const QString &key, const QString &text);
+
+    TulvoRadioButton *answerField(const QString &key) const { return _answerFields.value(key); }
+    TulvoFormTextBox *textField(const QString &key) const { return _texts.value(key); }
+
+    // The JSON keys of the address fields in form order, and of the answers.
+    static const QStringList &addressKeys();
+    static const QStringList &answerKeys();
+
+private:
+    TulvoFormTextBox *makeAddressField(const QString &key, const char *label, const char *hint, const char *error,
+                                       int maxLength);
+    TulvoRadioButton *makeAnswer(const QString &key, int optionSet, const char *label, const char *error);
+    // Edit mode: the form's checks before the comment is asked for.
+    bool checkBeforeEdit();
+
+    QMap<QString, QString> _answers;
+    QMap<QString, TulvoRadioButton *> _answerFields;
+    QMap<QString, TulvoFormTextBox *> _texts;
+    TulvoFormTextBox *_remarks = nullptr;
+};

@@ -1,0 +1,156 @@
+#include "presentation/screens/iq/IQSteps.h"
+
+#include "domain/model/iq/IQDetails.h"
+#include "presentation/helpers/CommonHelper.h"
+#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/routes/AppRoutes.h"
+#include "presentation/screens/iq/IQStepper.h"
+#include "repository/IQRepo.h"
+#include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/data/LogBookData.h"
+#include "servicelayer/data/IQData.h"
+
+namespace {
+
+const QString iqIDKey = QStringLiteral("installationQualificationID");
+
+QualificationSteps makeIQSteps()
+{
+    QualificationSteps q;
+    q.code = QStringLiteral("IQ");
+    q.typeID = IQData::qualificationTypeID;
+    q.idKey = iqIDKey;
+    q.statusKey = QStringLiteral("installationQualificationStatus");
+    q.stepKeyPrefix = QStringLiteral("installationQualificationStep");
+    q.lastStep = int(IQData::lastStep);
+    q.headerTitle = "LogBook.LBLInstallationqualification";
+    q.helpTopic = QStringLiteral("iq");
+    // An IQ record without its list of edited fields loads with none.
+    q.requiresEditedFields = false;
+    q.loadOnline = [](Json request) -> QCoro::Task<Json> {
+        const IQView view = co_await IQRepo().getIQ(std::move(request));
+        co_return view.data ? view.data->toJson() : Json();
+    };
+    q.loadOffline = [](QString logBookID, qint64) -> QCoro::Task<Json> {
+        const IQView view = co_await IQData().getIQDetails(std::move(logBookID));
+        co_return view.data ? view.data->toJson() : Json();
+    };
+    q.storeOffline = [](Json record, bool isSavedForLater,
+                        qint64 stepNo) -> QCoro::Task<std::optional<TulvoResponse>> {
+        co_return co_await IQData().updateIQ(IQDetails::fromJson(record), isSavedForLater, stepNo);
+    };
+    q.kind = Qualification::IQ;
+    q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new IQStepper(values, parent); };
+    q.stepperStates = &IQStepper::stepStates;
+    return q;
+}
+
+// Step 1 online: the server creates the IQ and answers its identifier, as a
+// map or as a bare number; an answer without a positive identifier is no data.
+QCoro::Task<TulvoResponse> createIQOnline(Json body)
+{
+    TulvoResponse answer = co_await IQRepo().createIQStep1(std::move(body));
+    answer.data = StepRules::createdIdentifier(answer.data, iqIDKey);
+    co_return answer;
+}
+
+// Step 1 offline: a new local IQ holding only step 1 replaces whatever the
+// logbook held. The next step gets the local record's identifier, 0.
+QCoro::Task<std::optional<TulvoResponse>> createIQOffline(Json body, QString logBookID, QString userID)
+{
+    InstallationQualificationStep1 step = InstallationQualificationStep1::fromJson(body);
+    step.installationQualificationID = 0;
+    const QString now = DateTimeHelper::toLongDateTimeForServer(QString());
+    IQDetails record;
+    record.installationQualificationStep1 = step;
+    const Json id = StepRules::logBookIDValue(logBookID);
+    if (id.is_number_integer())
+        record.logBookID = id.get<qint64>();
+    record.installationQualificationID = 0;
+    record.installationQualificationStatus = 1;
+    record.language = co_await CommonHelper::getCurrentLanguage();
+    record.createdDate = now;
+    record.modifiedDate = now;
+    record.createdBy = userID;
+    record.modifiedBy = userID;
+    Executor executor;
+    executor.executedBy = userID;
+    executor.executedDate = now;
+    record.executor = executor;
+    const std::optional<TulvoResponse> stored = co_await IQData().updateIQ(std::move(record), false, 1);
+    if (!stored || stored->data.is_null())
+        co_return std::nullopt;
+    TulvoResponse answer = *stored;
+    answer.data = Json{{iqIDKey.toStdString(), 0}};
+    co_return answer;
+}
+
+// IQ step 2 offline, draft or not: the logbook's common values take the
+// installation address, and are written together with the IQ record and its
+// progress. A logbook without common values cannot be saved offline.
+QCoro::Task<std::optional<TulvoResponse>> storeIQWithAddress(Json record, Json body, QString logBookID,
+                                                             bool isSavedForLater)
+{
+    const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
+    if (!stored.data.is_object())
+        throw LocalStoreError(QStringLiteral("logbook %1 has no common values").arg(logBookID));
+    CommonValues values = CommonValues::fromJson(stored.data);
+    const InstallationQualificationStep2 step = InstallationQualificationStep2::fromJson(body);
+    values.installationAddress = step.installationAddress;
+    values.installationCountry = step.installationCountry;
+    values.installationPostalCode = step.installationPostalCode;
+    values.installationCity = step.installationCity;
+    co_return co_await IQData().updateIQWithCommonValues(IQDetails::fromJson(record), isSavedForLater, 2,
+                                                         std::move(values));
+}
+
+} // namespace
+
+const QualificationSteps &iqSteps()
+{
+    static const QualificationSteps steps = makeIQSteps();
+    return steps;
+}
+
+const StepDescription &iqVisualCheckStep1()
+{
+    static const StepDescription step = [] {
+        StepDescription d = describeStep<InstallationQualificationStep1>(
+            iqSteps(), 1, IQVisualCheckStep1Route::name(),
+            {.screen = "visualhceck step1 screen", .view = "visualcheck widget", .source = "visualcheckstep1"},
+            createIQOnline,
+            {.showSaveForLater = false,
+             .checkStyle = StepCheckStyle::Pointer,
+             .sendsIdentifier = false,
+             .bodyLeadingKeys = {"logBookID", "isSavedForLater", "deliveryBill", "deliveryNoteNumber",
+                                 "iqEquipmentType", "iqType", "iqEquipmentSerialnumber", "supplyUnit", "weighingPlate",
+                                 "operatingInstructions", "publicationNumber", "ceConfirmity", "language"}});
+        d.createOffline = createIQOffline;
+        return d;
+    }();
+    return step;
+}
+
+const StepDescription &iqPlaceOfInstallationStep2()
+{
+    static const StepDescription step = [] {
+        StepDescription d = describeStep<InstallationQualificationStep2>(
+            iqSteps(), 2, IQPlaceOfInstallationStep2Route::name(),
+            {.screen = "placeofinstallation step2 screen",
+             .view = "placeofinstallation widget",
+             .source = "placeofinstallationstep2"},
+            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep2(std::move(body)); },
+            {.stampsModification = false,
+             .checkStyle = StepCheckStyle::Pointer,
+             .testTexts = StepTestTexts{"iq.LBLIqstep2testdescription", "iq.LBLIqstep2acceptancecriterion"},
+             .bodyLeadingKeys = {"logBookID", "installationQualificationID", "installationBuilding",
+                                 "installationFloor", "installationRoom", "installationPlace", "installationAddress",
+                                 "installationCity", "installationPostalCode", "installationCountry", "heatRadiation",
+                                 "windowFan", "operatorInstructions", "temperatureInstallation", "voltageInstallation",
+                                 "frequencyInstallation", "installationRemarks", "language", "isSavedForLater"}});
+        d.storeOffline = storeIQWithAddress;
+        return d;
+    }();
+    return step;
+}

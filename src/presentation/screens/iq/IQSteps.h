@@ -1,0 +1,13 @@
+#pragma once
+
+// The installation qualification as the step-screen frame sees it: type 1002,
+// its keys, its services online (IQRepo) and offline (IQData), its eleven
+// step routes and its stepper; and the description of each IQ step built so far.
+
+#include "presentation/screens/common/StepDescription.h"
+
+const QualificationSteps &iqSteps();
+
+// The descriptions of the IQ steps.
+const StepDescription &iqVisualCheckStep1();
+const StepDescription &iqPlaceOfInstallationStep2();

@@ -1,0 +1,539 @@
+#include "../dq/DQScreenTestSupport.h"
+
+#include "presentation/common/BottomNavigationBarWidget.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/screens/iq/IQStepper.h"
+#include "presentation/screens/iq/IQSteps.h"
+#include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
+#include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
+#include "servicelayer/data/IQData.h"
+#include "repository/IQRepo.h"
+#include "presentation/common/BackupDataManager.h"
+
+#include <QLabel>
+
+using namespace dqtest;
+using Button = BottomNavigationBarWidget::Button;
+using IQVisualCheckStep1Screen = StepScreenOf<IQVisualCheckStep1Widget>;
+using IQPlaceOfInstallationStep2Screen = StepScreenOf<IQPlaceOfInstallationStep2Widget>;
+
+Q_DECLARE_METATYPE(Json)
+
+// The installation qualification's steps against the stand-in server (online)
+// and the program's local database (offline).
+class tst_IQSteps : public QObject {
+    Q_OBJECT
+
+    DQProgram _iq;
+
+    static IQVisualCheckStep1Widget *step1Form(IQVisualCheckStep1Screen *screen)
+    {
+        return screen && screen->view() ? qobject_cast<IQVisualCheckStep1Widget *>(screen->view()->form()) : nullptr;
+    }
+
+    IQVisualCheckStep1Screen *openNewStep1()
+    {
+        return _iq.openStep<IQVisualCheckStep1Screen>(IQVisualCheckStep1Route({.qualificationID = 0, .stepNo = 1}));
+    }
+
+    static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
+
+    // Every answer Yes with its texts, or the given answers only.
+    static void answerAll(IQVisualCheckStep1Widget *form)
+    {
+        for (const char *key : {"deliveryBill", "iqEquipmentType", "supplyUnit", "weighingPlate",
+                                "operatingInstructions", "ceConfirmity"})
+            form->answer(QString::fromLatin1(key), text("LBLYes"));
+        form->textField("deliveryNoteNumber")->setText("DN-7");
+        form->textField("iqType")->setText("XS205");
+        form->textField("iqEquipmentSerialnumber")->setText("B123");
+        form->textField("publicationNumber")->setText("PUB-1");
+    }
+
+    // Step 2 of an IQ, editable at its own step.
+    IQPlaceOfInstallationStep2Widget *openStep2(qint64 iq)
+    {
+        auto *screen = _iq.openStep<IQPlaceOfInstallationStep2Screen>(
+            IQPlaceOfInstallationStep2Route({.qualificationID = iq, .stepNo = 2}));
+        return screen && screen->view() ? qobject_cast<IQPlaceOfInstallationStep2Widget *>(screen->view()->form())
+                                        : nullptr;
+    }
+
+    static void fillStep2(IQPlaceOfInstallationStep2Widget *form)
+    {
+        for (const QString &key : IQPlaceOfInstallationStep2Widget::addressKeys())
+            form->textField(key)->setText(key.mid(12));
+        for (const QString &key : IQPlaceOfInstallationStep2Widget::answerKeys())
+            form->answer(key, key == QLatin1String("operatorInstructions") ? text("LBLStable") : text("LBLYes"));
+    }
+
+    // A local IQ at step 2, as step 1 leaves it offline.
+    static void newOfflineIQ(qint64 logBook)
+    {
+        IQDetails record;
+        record.logBookID = logBook;
+        record.installationQualificationID = 0;
+        record.installationQualificationStatus = 1;
+        record.installationQualificationStep1 = InstallationQualificationStep1();
+        Executor executor;
+        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        record.executor = executor;
+        QVERIFY(awaitTask(IQData().updateIQ(record, false, 1)));
+    }
+
+    static Json localIQ(qint64 logBook)
+    {
+        const IQView view = awaitTask(IQData().getIQDetails(QString::number(logBook)));
+        return view.data ? view.data->toJson() : Json();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(_iq.start()); }
+
+    void cleanup()
+    {
+        for (QDialog *d : _iq.root()->findChildren<QDialog *>())
+            d->close();
+        _iq.waitForLoader();
+        delete SnackBar::current(_iq.root());
+    }
+
+    void cleanupTestCase() { _iq.stop(); }
+
+    void stepperStatesAndTaps_data()
+    {
+        QTest::addColumn<int>("stepNo");
+        QTest::addColumn<int>("currentStep");
+        QTest::addColumn<bool>("isCompleted");
+        // c complete, e editing, - disabled, per step.
+        QTest::addColumn<QString>("states");
+        QTest::addRow("progress 0 stands at step 1") << 0 << 1 << false << "e----------";
+        QTest::addRow("new IQ") << 1 << 1 << false << "e----------";
+        QTest::addRow("at step 4 shown on step 2") << 4 << 2 << false << "ccce-------";
+        QTest::addRow("at step 11") << 11 << 11 << false << "cccccccccce";
+        QTest::addRow("progress 12 all complete") << 12 << 3 << false << "ccccccccccc";
+        QTest::addRow("progress 13 nothing") << 13 << 1 << false << "-----------";
+        QTest::addRow("completed") << 5 << 7 << true << "ccccccccccc";
+    }
+
+    void stepperStatesAndTaps()
+    {
+        QFETCH(int, stepNo);
+        QFETCH(int, currentStep);
+        QFETCH(bool, isCompleted);
+        QFETCH(QString, states);
+        IQStepper stepper({.qualificationID = 9,
+                           .currentStep = currentStep,
+                           .isCompleted = isCompleted,
+                           .isSavedDraft = true,
+                           .stepNo = stepNo});
+        QCOMPARE(stepper.states().size(), 11);
+        QString shown;
+        for (StepperState s : stepper.states())
+            shown += s == StepperState::Complete ? QLatin1Char('c') : s == StepperState::Editing ? QLatin1Char('e') : QLatin1Char('-');
+        QCOMPARE(shown, states);
+        QCOMPARE(IQStepper::titles().size(), 11);
+        // A tap opens the step read-only exactly when it is complete, with the
+        // stepper's own progress and draft flag.
+        for (int i = 0; i < 11; ++i) {
+            if (states[i] == QLatin1Char('-'))
+                continue;
+            const std::optional<StepRouteTarget> target = stepRouteTarget(stepper.routeForTap(i));
+            QVERIFY(target);
+            QCOMPARE(target->step, i + 1);
+            QCOMPARE(target->values.qualificationID, 9);
+            QCOMPARE(target->values.isReadOnly, states[i] == QLatin1Char('c'));
+            QCOMPARE(target->values.stepNo, stepNo);
+            QVERIFY(target->values.isSavedDraft);
+            QCOMPARE(target->values.isCompleted, isCompleted);
+        }
+    }
+
+    void createAnswerIdentifier_data()
+    {
+        QTest::addColumn<Json>("data");
+        QTest::addColumn<Json>("expected");
+        const Json map{{"installationQualificationID", 42}};
+        QTest::addRow("map") << map << map;
+        QTest::addRow("bare number") << Json(42) << map;
+        QTest::addRow("map with 0") << Json{{"installationQualificationID", 0}} << Json();
+        QTest::addRow("negative number") << Json(-3) << Json();
+        QTest::addRow("map without identifier") << Json{{"id", 42}} << Json();
+        QTest::addRow("text") << Json("42") << Json();
+        QTest::addRow("null") << Json() << Json();
+    }
+
+    void createAnswerIdentifier()
+    {
+        QFETCH(Json, data);
+        QFETCH(Json, expected);
+        QCOMPARE(StepRules::createdIdentifier(data, QStringLiteral("installationQualificationID")), expected);
+    }
+
+    // A new IQ: editable, the help shown, Exit and Save and next only.
+    void step1OpensNewWithHelp()
+    {
+        _iq.newLogbook(false);
+        IQVisualCheckStep1Screen *screen = openNewStep1();
+        QVERIFY(screen && screen->view());
+        QCOMPARE(screen->view()->footer()->buttonKinds(), (QList<Button>{Button::Exit, Button::SaveAndNext}));
+        QTRY_VERIFY(_iq.root()->findChild<QLabel *>(QStringLiteral("helpInfoRichText")));
+        IQVisualCheckStep1Widget *form = step1Form(screen);
+        QVERIFY(form);
+        QVERIFY(form->textField("deliveryNoteNumber")->isHidden());
+        QVERIFY(form->textField("iqType")->isHidden());
+        QVERIFY(form->textField("publicationNumber")->isHidden());
+    }
+
+    void step1Checks_data()
+    {
+        QTest::addColumn<QStringList>("unanswered");
+        QTest::addColumn<QString>("emptyText");
+        QTest::addColumn<QString>("pointed");
+        QTest::addRow("all empty: the delivery note")
+            << QStringList{"deliveryBill", "iqEquipmentType", "supplyUnit", "weighingPlate", "operatingInstructions",
+                           "ceConfirmity"}
+            << QString() << "deliveryBill";
+        QTest::addRow("note number empty") << QStringList{} << "deliveryNoteNumber" << "deliveryNoteNumber";
+        QTest::addRow("texts before later answers")
+            << QStringList{"iqEquipmentType"} << "publicationNumber" << "publicationNumber";
+        QTest::addRow("CE declaration") << QStringList{"ceConfirmity"} << QString() << "ceConfirmity";
+    }
+
+    // Save and next points at the first failing field in the check's order and sends nothing.
+    void step1Checks()
+    {
+        QFETCH(QStringList, unanswered);
+        QFETCH(QString, emptyText);
+        QFETCH(QString, pointed);
+        _iq.newLogbook(false);
+        IQVisualCheckStep1Screen *screen = openNewStep1();
+        IQVisualCheckStep1Widget *form = step1Form(screen);
+        QVERIFY(form);
+        answerAll(form);
+        // An unanswered type of equipment shows no type.
+        for (const QString &key : unanswered)
+            form->answer(key, QString());
+        if (!emptyText.isEmpty())
+            form->textField(emptyText)->setText(QString());
+        QVERIFY(!form->checkBeforeSave());
+        QVERIFY(SnackBar::current(screen));
+        for (const QString &key : unanswered)
+            QVERIFY2(form->answerField(key)->errorLabel()->isVisibleTo(form), qPrintable(key));
+        if (!emptyText.isEmpty())
+            QVERIFY(!form->textField(emptyText)->errorText().isEmpty());
+        if (TulvoRadioButton *answer = form->answerField(pointed))
+            QVERIFY(answer->errorLabel()->isVisibleTo(form));
+        else
+            QVERIFY(!form->textField(pointed)->errorText().isEmpty());
+        awaitTask(screen->view()->saveAndNext());
+        QVERIFY(_iq.received("api/v1/IQ/Step1").empty());
+    }
+
+    // Yes on the type of equipment proposes the logbook's type and serial
+    // number; No hides and empties them.
+    void step1TypeFromCommonValues()
+    {
+        const qint64 logBook = _iq.newLogbook(false);
+        const std::optional<TulvoResponse> common = awaitTask(LogBookRepo().getCommonValues(QString::number(logBook)));
+        QVERIFY(common && common->data.is_object());
+        const CommonValues values = CommonValues::fromJson(common->data);
+        IQVisualCheckStep1Widget *form = step1Form(openNewStep1());
+        QVERIFY(form);
+        form->answer("iqEquipmentType", text("LBLYes"));
+        QVERIFY(!form->textField("iqType")->isHidden());
+        QCOMPARE(form->textField("iqType")->text(), values.equipmentType.value_or(QString()));
+        QCOMPARE(form->textField("iqEquipmentSerialnumber")->text(), values.serialNumber.value_or(QString()));
+        form->answer("iqEquipmentType", text("LBLNo"));
+        QVERIFY(form->textField("iqType")->isHidden());
+        QVERIFY(form->textField("iqType")->text().isEmpty());
+        QVERIFY(form->textField("iqEquipmentSerialnumber")->text().isEmpty());
+    }
+
+    // Online: the 13 keys in order, no IQ identifier; step 2 opens with the new one.
+    void step1CreatesOnline()
+    {
+        const qint64 logBook = _iq.newLogbook(false);
+        IQVisualCheckStep1Screen *screen = openNewStep1();
+        IQVisualCheckStep1Widget *form = step1Form(screen);
+        QVERIFY(form);
+        answerAll(form);
+        form->answer("supplyUnit", text("LBLNo"));
+        form->answer("operatingInstructions", text("LBLNA"));
+        QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
+        QTRY_COMPARE(_iq.program().childRouteName(), IQPlaceOfInstallationStep2Route::name());
+
+        const Json sent = _iq.received("api/v1/IQ/Step1");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(DQProgram::keys(sent[0]),
+                 (QStringList{"logBookID", "isSavedForLater", "deliveryBill", "deliveryNoteNumber", "iqEquipmentType",
+                              "iqType", "iqEquipmentSerialnumber", "supplyUnit", "weighingPlate",
+                              "operatingInstructions", "publicationNumber", "ceConfirmity", "language"}));
+        const Json expected{{"logBookID", logBook},
+                            {"isSavedForLater", false},
+                            {"deliveryBill", "Yes"},
+                            {"deliveryNoteNumber", "DN-7"},
+                            {"iqEquipmentType", "Yes"},
+                            {"iqType", "XS205"},
+                            {"iqEquipmentSerialnumber", "B123"},
+                            {"supplyUnit", "No"},
+                            {"weighingPlate", "Yes"},
+                            {"operatingInstructions", text("LBLNA").toStdString()},
+                            {"publicationNumber", ""},
+                            {"ceConfirmity", "Yes"},
+                            {"language", "en"}};
+        QCOMPARE(QString::fromStdString(sent[0].dump()), QString::fromStdString(expected.dump()));
+        const auto next = _iq.router()->topRoute().argsOr<IQPlaceOfInstallationStep2RouteArgs>().values;
+        QVERIFY(next.qualificationID > 0);
+        QCOMPARE(next.stepNo, 2);
+        QVERIFY(!next.isReadOnly && !next.isSavedDraft && !next.isCompleted);
+    }
+
+    void step1AnswerData_data()
+    {
+        QTest::addColumn<Json>("data");
+        QTest::addColumn<qint64>("opened");  // the identifier step 2 gets; 0: step 1 stays
+        QTest::addRow("map") << Json{{"installationQualificationID", 42}} << qint64(42);
+        QTest::addRow("bare number") << Json(43) << qint64(43);
+        QTest::addRow("map without identifier") << Json::object() << qint64(0);
+        QTest::addRow("no data") << Json() << qint64(0);
+    }
+
+    // The identifier is read from a map or a bare number; data without one is
+    // refused: step 1 stays and keeps the form as its backup.
+    void step1AnswerData()
+    {
+        QFETCH(Json, data);
+        QFETCH(qint64, opened);
+        const qint64 logBook = _iq.newLogbook(false);
+        const Json body{{"version", "1"}, {"responseCode", 10000}, {"error", nullptr}, {"data", data}};
+        QVERIFY(_iq.server().control({{"fault", {{"path", "api/v1/IQ/Step1"}, {"status", 200}, {"body", body.dump()}}}}));
+        IQVisualCheckStep1Screen *screen = openNewStep1();
+        IQVisualCheckStep1Widget *form = step1Form(screen);
+        QVERIFY(form);
+        answerAll(form);
+        awaitTask(screen->view()->saveAndNext());
+        if (opened) {
+            QTRY_COMPARE(_iq.program().childRouteName(), IQPlaceOfInstallationStep2Route::name());
+            QCOMPARE(_iq.router()->topRoute().argsOr<IQPlaceOfInstallationStep2RouteArgs>().values.qualificationID,
+                     opened);
+        } else {
+            QCOMPARE(_iq.program().childRouteName(), IQVisualCheckStep1Route::name());
+            const std::optional<TulvoResponse> backup =
+                awaitTask(BackupDataManager::getBackupData(nullptr, QString::number(logBook), 1, 1002));
+            QVERIFY(backup && backup->data.is_object());
+            QCOMPARE(backup->data["deliveryNoteNumber"], Json("DN-7"));
+        }
+    }
+
+    // Offline: a new local IQ holding only step 1 (identifier 0, status 1, the
+    // user as creator, modifier and executor); step 2 gets identifier 0.
+    void step1CreatesOffline()
+    {
+        const qint64 logBook = _iq.newLogbook(true);
+        IQVisualCheckStep1Screen *screen = openNewStep1();
+        IQVisualCheckStep1Widget *form = step1Form(screen);
+        QVERIFY(form);
+        answerAll(form);
+        awaitTask(screen->view()->saveAndNext());
+        QTRY_COMPARE(_iq.program().childRouteName(), IQPlaceOfInstallationStep2Route::name());
+        const auto next = _iq.router()->topRoute().argsOr<IQPlaceOfInstallationStep2RouteArgs>().values;
+        QCOMPARE(next.qualificationID, 0);
+        QCOMPARE(next.stepNo, 2);
+
+        const IQView stored = awaitTask(IQData().getIQDetails(QString::number(logBook)));
+        QVERIFY(stored.data);
+        const IQDetails &iq = *stored.data;
+        QCOMPARE(iq.installationQualificationID, std::optional<qint64>(0));
+        QCOMPARE(iq.installationQualificationStatus, std::optional<qint64>(1));
+        QCOMPARE(iq.logBookID, std::optional<qint64>(logBook));
+        QCOMPARE(iq.createdBy, std::optional<QString>(DQProgram::demoUserId));
+        QCOMPARE(iq.modifiedBy, std::optional<QString>(DQProgram::demoUserId));
+        QVERIFY(iq.executor);
+        QCOMPARE(iq.executor->executedBy, std::optional<QString>(DQProgram::demoUserId));
+        QVERIFY(iq.installationQualificationStep1);
+        QCOMPARE(iq.installationQualificationStep1->installationQualificationID, std::optional<qint64>(0));
+        QCOMPARE(iq.installationQualificationStep1->deliveryNoteNumber, std::optional<QString>("DN-7"));
+        QVERIFY(!iq.installationQualificationStep2);
+        const Json status = DQProgram::localStatus(logBook)["installationQualificationStatus"];
+        QCOMPARE(status["status"], Json(1));
+        QCOMPARE(status["stepNo"], Json(1));
+        QCOMPARE(status["isSavedDraft"], Json(false));
+        QVERIFY(_iq.received("api/v1/IQ/Step1").empty());
+    }
+
+    // Edit mode of a completed IQ: an answer moving between No and Yes is
+    // recorded with its dependent text; No to NA alone.
+    void step1DependentEdits_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("recorded");
+        QTest::addRow("delivery note No to Yes")
+            << "deliveryBill" << "LBLNo" << "LBLYes" << QStringList{"deliveryBill", "deliveryNoteNumber"};
+        QTest::addRow("type Yes to NA") << "iqEquipmentType" << "LBLYes" << "LBLNA"
+                                        << QStringList{"iqEquipmentType", "iqType", "iqEquipmentSerialnumber"};
+        QTest::addRow("instructions No to NA") << "operatingInstructions" << "LBLNo" << "LBLNA" << QStringList{};
+    }
+
+    void step1DependentEdits()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, recorded);
+        Json record = InstallationQualificationStep1().toJson();
+        for (const char *k : {"deliveryBill", "iqEquipmentType", "supplyUnit", "weighingPlate", "operatingInstructions",
+                              "ceConfirmity"})
+            record[k] = "Yes";
+        record[key.toStdString()] = text(qPrintable(from)).toStdString();
+        record["iqType"] = "XS205";
+        record["iqEquipmentSerialnumber"] = "B1";
+        record["deliveryNoteNumber"] = "DN";
+        record["publicationNumber"] = "P";
+        StepView view(iqVisualCheckStep1(),
+                      {.logBookID = "3",
+                       .route = {.qualificationID = 5, .isReadOnly = true, .isCompleted = true, .stepNo = 12},
+                       .load = {.stepRecord = record, .isReadOnly = true, .status = 3}},
+                      [](StepView *v) -> StepForm * { return new IQVisualCheckStep1Widget(v, CommonValues()); });
+        auto *form = qobject_cast<IQVisualCheckStep1Widget *>(view.form());
+        QVERIFY(form);
+        form->answer(key, text(qPrintable(to)));
+        for (const QString &dependent : recorded.mid(1))
+            if (!form->textField(dependent)->isHidden())
+                form->textField(dependent)->setText("X");
+        QStringList names;
+        for (const EditedFieldTransaction &t : form->dependentChanges(key))
+            names << t.fieldKey.value_or(QString());
+        QCOMPARE(names, recorded);
+    }
+
+    void step2Checks_data()
+    {
+        QTest::addColumn<QString>("empty");
+        QTest::addRow("building") << "installationBuilding";
+        QTest::addRow("country") << "installationCountry";
+        QTest::addRow("heat radiation") << "heatRadiation";
+        QTest::addRow("ambient condition") << "operatorInstructions";
+        QTest::addRow("mains frequency") << "frequencyInstallation";
+    }
+
+    // Each empty field shows its message; nothing is sent.
+    void step2Checks()
+    {
+        QFETCH(QString, empty);
+        const qint64 logBook = _iq.newLogbook(false);
+        const qint64 iq = awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
+                              .data["installationQualificationID"].get<qint64>();
+        IQPlaceOfInstallationStep2Widget *form = openStep2(iq);
+        QVERIFY(form);
+        fillStep2(form);
+        if (form->textField(empty))
+            form->textField(empty)->setText(QString());
+        else
+            form->answer(empty, QString());
+        awaitTask(form->view()->saveAndNext());
+        if (TulvoRadioButton *answer = form->answerField(empty))
+            QVERIFY(answer->errorLabel()->isVisibleTo(form));
+        else
+            QVERIFY(!form->textField(empty)->errorText().isEmpty());
+        QVERIFY(SnackBar::current(form->view()));
+        QVERIFY(_iq.received("api/v1/IQ/Step2").empty());
+    }
+
+    // Online: the keys in order, an empty remark as "N/A"; step 3 opens.
+    void step2SavedOnline()
+    {
+        const qint64 logBook = _iq.newLogbook(false);
+        const qint64 iq = awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
+                              .data["installationQualificationID"].get<qint64>();
+        IQPlaceOfInstallationStep2Widget *form = openStep2(iq);
+        QVERIFY(form);
+        fillStep2(form);
+        awaitTask(form->view()->saveAndNext());
+        QTRY_COMPARE(_iq.program().childRouteName(), IQHardwareInstallationStep3Route::name());
+        const Json sent = _iq.received("api/v1/IQ/Step2");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(DQProgram::keys(sent[0]),
+                 (QStringList{"logBookID", "installationQualificationID", "installationBuilding", "installationFloor",
+                              "installationRoom", "installationPlace", "installationAddress", "installationCity",
+                              "installationPostalCode", "installationCountry", "heatRadiation", "windowFan",
+                              "operatorInstructions", "temperatureInstallation", "voltageInstallation",
+                              "frequencyInstallation", "installationRemarks", "language", "isSavedForLater"}));
+        QCOMPARE(sent[0]["logBookID"], Json(logBook));
+        QCOMPARE(sent[0]["installationQualificationID"], Json(iq));
+        QCOMPARE(sent[0]["installationBuilding"], Json("Building"));
+        QCOMPARE(sent[0]["installationAddress"], Json("Address"));
+        QCOMPARE(sent[0]["operatorInstructions"], Json(text("LBLStable").toStdString()));
+        QCOMPARE(sent[0]["installationRemarks"], Json("N/A"));
+        QCOMPARE(sent[0]["isSavedForLater"], Json(false));
+        const auto next = _iq.router()->topRoute().argsOr<IQHardwareInstallationStep3RouteArgs>().values;
+        QCOMPARE(next.qualificationID, iq);
+        QCOMPARE(next.stepNo, 3);
+    }
+
+    void step2SavedOffline_data()
+    {
+        QTest::addColumn<bool>("isSavedForLater");
+        QTest::addRow("save and next") << false;
+        QTest::addRow("save for later") << true;
+    }
+
+    // Offline, drafts included: the step record, the address in the common
+    // values and the progress.
+    void step2SavedOffline()
+    {
+        QFETCH(bool, isSavedForLater);
+        const qint64 logBook = _iq.newLogbook(true);
+        newOfflineIQ(logBook);
+        IQPlaceOfInstallationStep2Widget *form = openStep2(0);
+        QVERIFY(form);
+        fillStep2(form);
+        if (isSavedForLater)
+            awaitTask(form->view()->saveForLater());
+        else
+            awaitTask(form->view()->saveAndNext());
+        const Json step = localIQ(logBook)["installationQualificationStep2"];
+        QCOMPARE(step["installationCity"], Json("City"));
+        QCOMPARE(step["installationRemarks"], Json("N/A"));
+        QCOMPARE(step["isSavedForLater"], Json(isSavedForLater));
+        const Json values = awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data;
+        QCOMPARE(values["installationAddress"], Json("Address"));
+        QCOMPARE(values["installationCountry"], Json("Country"));
+        QCOMPARE(values["installationPostalCode"], Json("PostalCode"));
+        QCOMPARE(values["installationCity"], Json("City"));
+        const Json status = DQProgram::localStatus(logBook)["installationQualificationStatus"];
+        QCOMPARE(status["stepNo"], Json(2));
+        QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));
+    }
+
+    // The record, the common values and the progress are written together: a
+    // failed record write changes none of them.
+    void step2OfflineFailureChangesNothing()
+    {
+        const qint64 logBook = _iq.newLogbook(true);
+        newOfflineIQ(logBook);
+        const Json valuesBefore = awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data;
+        const Json iqBefore = localIQ(logBook);
+        const Json statusBefore = DQProgram::localStatus(logBook);
+        IQPlaceOfInstallationStep2Widget *form = openStep2(0);
+        QVERIFY(form);
+        fillStep2(form);
+        awaitTask(DBHelper::updateRawQuery(QStringLiteral(
+            "CREATE TEMP TRIGGER failIQWrite BEFORE UPDATE OF iq ON TulvoLogBook "
+            "BEGIN SELECT RAISE(ABORT, 'forced failure of the record write'); END")));
+        awaitTask(form->view()->saveAndNext());
+        awaitTask(DBHelper::updateRawQuery(QStringLiteral("DROP TRIGGER failIQWrite")));
+        QCOMPARE(awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data, valuesBefore);
+        QCOMPARE(localIQ(logBook), iqBefore);
+        QCOMPARE(DQProgram::localStatus(logBook), statusBefore);
+        QCOMPARE(_iq.program().childRouteName(), IQPlaceOfInstallationStep2Route::name());
+    }
+};
+
+QTEST_MAIN(tst_IQSteps)
+#include "tst_IQSteps.moc"
