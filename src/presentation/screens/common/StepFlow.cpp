@@ -4,7 +4,9 @@
 #include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/LoaderHook.h"
+#include "repository/LogBookRepo.h"
 #include "servicelayer/data/EditQualificationData.h"
+#include "servicelayer/data/LogBookData.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QPointer>
@@ -235,4 +237,17 @@ QCoro::Task<std::optional<TulvoResponse>> StepFlow::saveOffline(const StepDescri
         co_return co_await step.storeOffline(std::move(record), request.body, request.logBookID,
                                              request.isSavedForLater);
     co_return co_await q.storeOffline(std::move(record), request.isSavedForLater, step.number);
+}
+
+QCoro::Task<CommonValues> StepFlow::commonValues(QString logBookID)
+{
+    Json data;
+    if (co_await isOffline()) {
+        data = (co_await LogBookData().getCommonValues(logBookID)).data;
+    } else {
+        const std::optional<TulvoResponse> answer = co_await LogBookRepo().getCommonValues(logBookID);
+        if (answer)
+            data = answer->data;
+    }
+    co_return data.is_object() ? CommonValues::fromJson(data) : CommonValues();
 }

@@ -4,6 +4,7 @@
 // of a save that did not go through. No widgets: the frame's screens call
 // these and show the outcome.
 
+#include "domain/model/common/CommonValues.h"
 #include "domain/model/edit/EditedFieldInfo.h"
 #include "presentation/screens/common/StepDescription.h"
 
@@ -82,4 +83,7 @@ public:
 
     // True when "isOffline" reads "true".
     static QCoro::Task<bool> isOffline();
+
+    // The logbook's common values, online or offline; empty when it has none.
+    static QCoro::Task<CommonValues> commonValues(QString logBookID);
 };

@@ -39,15 +39,7 @@ QString present(const Json &record, const char *key, const std::optional<QString
 
 QCoro::Task<CommonValues> DQDecisonForBalanceStep5Widget::prepare(QString logBookID)
 {
-    Json data;
-    if (co_await StepFlow::isOffline()) {
-        data = (co_await LogBookData().getCommonValues(logBookID)).data;
-    } else {
-        const std::optional<TulvoResponse> answer = co_await LogBookRepo().getCommonValues(logBookID);
-        if (answer)
-            data = answer->data;
-    }
-    co_return data.is_object() ? CommonValues::fromJson(data) : CommonValues();
+    co_return co_await StepFlow::commonValues(std::move(logBookID));
 }
 
 DQDecisonForBalanceStep5Widget::DQDecisonForBalanceStep5Widget(StepView *view, const CommonValues &commonValues)

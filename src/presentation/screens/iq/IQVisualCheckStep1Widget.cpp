@@ -46,15 +46,7 @@ EditedFieldTransaction editChange(const QString &key, const QString &newValue, c
 
 QCoro::Task<CommonValues> IQVisualCheckStep1Widget::prepare(QString logBookID)
 {
-    Json data;
-    if (co_await StepFlow::isOffline()) {
-        data = (co_await LogBookData().getCommonValues(logBookID)).data;
-    } else {
-        const std::optional<TulvoResponse> answer = co_await LogBookRepo().getCommonValues(logBookID);
-        if (answer)
-            data = answer->data;
-    }
-    co_return data.is_object() ? CommonValues::fromJson(data) : CommonValues();
+    co_return co_await StepFlow::commonValues(std::move(logBookID));
 }
 
 IQVisualCheckStep1Widget::IQVisualCheckStep1Widget(StepView *view, const CommonValues &commonValues)
