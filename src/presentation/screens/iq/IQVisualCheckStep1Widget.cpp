@@ -79,7 +79,7 @@ IQVisualCheckStep1Widget::IQVisualCheckStep1Widget(StepView *view, const CommonV
         column->addLayout(line);
     };
     // Created in form order: the validators run in it.
-    TulvoRadioButton *delivery = makeAnswer(_answers[0], "iq.LBLDeliveryNote", "iq.LBLPleaseProvideInputForDeliveryNote");
+    TulvoRadioButton *delivery = makeAnswer(_answers[0], "iq.LBLDeliveryBill", "iq.LBLPleaseProvideInputForDeliveryBill");
     row({delivery, makeText(QStringLiteral("deliveryNoteNumber"), "iq.LBLDeliveryNoteNumber",
                             "iq.LBLEnterTheDeliveryNoteNumber", "iq.LBLPleaseProvideInputForDeliveryNoteNumber", 500,
                             true)});
