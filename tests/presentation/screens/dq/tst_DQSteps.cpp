@@ -1,4 +1,5 @@
 #include "DQScreenTestSupport.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
 
 #include "presentation/common/BottomNavigationBarWidget.h"
 #include "presentation/common/ConfirmationPopup.h"
@@ -260,6 +261,55 @@ private slots:
         QCOMPARE(next.qualificationID, dq);
         QCOMPARE(next.stepNo, 2);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft && !next.isCompleted);
+        QVERIFY(_dq.waitForLoader());
+    }
+
+    // A step save, online or offline, for later or onward, serves the session
+    // values (language, offline flag, token, user) from memory: no secure-store
+    // read, and no write of its own.
+    void stepSaveLeavesTheSecureStoreAlone_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<bool>("later");
+        QTest::newRow("online, save and next") << false << false;
+        QTest::newRow("online, save for later") << false << true;
+        QTest::newRow("offline, save and next") << true << false;
+        QTest::newRow("offline, save for later") << true << true;
+    }
+
+    void stepSaveLeavesTheSecureStoreAlone()
+    {
+        QFETCH(bool, offline);
+        QFETCH(bool, later);
+        const qint64 logBook = _dq.newLogbook(offline);
+        const qint64 dq = offline ? 1 : _dq.newDQ(logBook);
+        if (offline) {
+            CreateDQScreen *page = openStartPage();
+            choose(page, true);
+            QTRY_COMPARE(_dq.program().childRouteName(), DQDescriptionStep1Route::name());
+        }
+        auto *screen = offline ? dynamic_cast<DQDescriptionStep1Screen *>(_dq.router()->topPage())
+                               : _dq.openStep<DQDescriptionStep1Screen>(
+                                     DQDescriptionStep1Route({.qualificationID = dq, .stepNo = 1}));
+        QVERIFY(screen);
+        QTRY_COMPARE(screen->state(), StepScreen::State::Shown);
+        typeInto(step1Form(screen)->descriptionField()->textEdit(), "Balance for the QC lab");
+
+        const TulvoLocalStorage::JobCounts before = TulvoLocalStorage::jobCounts();
+        if (later) {
+            awaitTask(screen->view()->saveForLater());
+        } else {
+            QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
+            QTRY_COMPARE(_dq.program().childRouteName(), DQBalanceWeighingSystemStep2Route::name());
+        }
+        const TulvoLocalStorage::JobCounts after = TulvoLocalStorage::jobCounts();
+        QCOMPARE(after.reads, before.reads);
+        QVERIFY2(after.writes <= before.writes + 1, qPrintable(QString::number(after.writes - before.writes)));
+        if (offline)
+            QCOMPARE(DQProgram::localDQ(logBook)["designQualificationStep1"]["description"],
+                     Json("Balance for the QC lab"));
+        else
+            QCOMPARE(_dq.received("api/v1/DQ/Step1").size(), 1u);
         QVERIFY(_dq.waitForLoader());
     }
 
