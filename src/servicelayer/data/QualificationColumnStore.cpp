@@ -1,5 +1,7 @@
 #include "servicelayer/data/QualificationColumnStore.h"
 
+#include "servicelayer/data/LogBookData.h"
+
 #include "presentation/helpers/DBHelper.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 
@@ -101,5 +103,31 @@ QCoro::Task<std::optional<TulvoResponse>> QualificationColumnStore::writeAndAdva
     }
     TulvoResponse response;
     response.data = results.last().changes;
+    co_return response;
+}
+
+QCoro::Task<TulvoResponse> QualificationColumnStore::writeWithCommonValues(Json recordJson,
+                                                                         std::optional<qint64> logBookID,
+                                                                         std::optional<Executor> executor,
+                                                                         qint64 qualificationTypeID,
+                                                                         QualificationStatusUpdate update,
+                                                                         CommonValues commonValues)
+{
+    if (!executor)
+        throw LocalStoreError(QStringLiteral("the record has no executor"));
+    const QString logBookText = logBookID ? QString::number(*logBookID) : QString();
+    const LogBookStatus current = co_await m_statusData.getQualificationStatus(logBookText);
+    LogBookStatusDetails status = current.data.value_or(LogBookStatusDetails{});
+    QualificaionStatusData::applyUpdate(status, qualificationTypeID, update);
+
+    // Everything is prepared before the transaction opens; each statement must change its one row.
+    QList<SqlCommand> commands{LogBookData::updateCommonValuesCommand(commonValues),
+                               writeCommand(recordJson, logBookID, *executor),
+                               QualificaionStatusData::writeCommand(status, logBookText)};
+    for (SqlCommand &command : commands)
+        command.requiredChanges = 1;
+    co_await DBHelper::executeInTransaction(std::move(commands));
+    TulvoResponse response;
+    response.data = 1;
     co_return response;
 }

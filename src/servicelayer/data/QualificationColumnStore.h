@@ -5,6 +5,7 @@
 // logbook's TulvoLogBook row and, after a write that changed exactly that row,
 // moves the logbook's progress record on.
 
+#include "domain/model/common/CommonValues.h"
 #include "domain/model/common/Executor.h"
 #include "domain/model/common/TulvoResponse.h"
 #include "servicelayer/data/QualificaionStatusData.h"
@@ -48,6 +49,13 @@ protected:
                                                               qint64 qualificationTypeID,
                                                               QualificationStatusUpdate update,
                                                               bool blankMissingModifier = false);
+
+    // The logbook's common values, the record and its progress entry in one
+    // transaction: all are written or none. Fails when the record has no
+    // executor or a write does not change its one row.
+    QCoro::Task<TulvoResponse> writeWithCommonValues(Json recordJson, std::optional<qint64> logBookID,
+                                                     std::optional<Executor> executor, qint64 qualificationTypeID,
+                                                     QualificationStatusUpdate update, CommonValues commonValues);
 
     // The statement writeAndAdvance runs for the record (for a batch of statements).
     SqlCommand writeCommand(const Json &recordJson, std::optional<qint64> logBookID, const Executor &executor,
