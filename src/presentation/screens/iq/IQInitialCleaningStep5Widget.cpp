@@ -20,7 +20,6 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -122,15 +121,15 @@ IQInitialCleaningStep5Widget::IQInitialCleaningStep5Widget(StepView *view, const
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 10, 10, 10);
     column->setSpacing(12);
-    const auto row = [](QVBoxLayout *into) {
-        auto *line = new QHBoxLayout;
-        line->setSpacing(20);
-        into->addLayout(line);
-        return line;
-    };
+    // Two columns of fields; a hidden row takes no room.
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(20);
+    grid->setVerticalSpacing(12);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    column->addLayout(grid);
 
     // Created in form order: the validators run in it.
-    QHBoxLayout *first = row(column);
     _instructionsField = new TulvoRadioButton(
         {.optionSet = 0,
          .value = _instructions,
@@ -141,33 +140,24 @@ IQInitialCleaningStep5Widget::IQInitialCleaningStep5Widget(StepView *view, const
          .isReadOnly = readOnly},
         this);
     _instructionsField->setObjectName(iqstep5::instructionsKey);
-    first->addWidget(_instructionsField, 0, Qt::AlignTop);
+    grid->addWidget(_instructionsField, 0, 0, Qt::AlignTop);
     _placeOfStorage = makeText(iqstep5::placeOfStorageKey, "iq.LBLPlaceOfStorage", "iq.LBLEnterThePlaceStorage",
                                "iq.LBLPleaseProvideInputForPlaceOfStorage");
     if (!yes)
         _placeOfStorage->setText(QString());
-    first->addWidget(_placeOfStorage, 0, Qt::AlignTop);
-    first->addStretch(1);
+    grid->addWidget(_placeOfStorage, 0, 1, Qt::AlignTop);
 
-    _documentRow = new QWidget(this);
-    auto *documentLine = new QHBoxLayout(_documentRow);
-    documentLine->setContentsMargins(0, 0, 0, 0);
-    documentLine->setSpacing(20);
     _documentNumber = makeText(iqstep5::documentNumberKey, "iq.LBLDocumentNumber", "iq.LBLEnterDocumentNumber",
                                "iq.LBLPleaseProvideInputForDocumentNumber");
-    _documentNumber->setParent(_documentRow);
     if (!yes)
         _documentNumber->setText(QString());
-    documentLine->addWidget(_documentNumber, 0, Qt::AlignTop);
-    auto *cell = new QWidget(_documentRow);
-    _documentCell = new QGridLayout(cell);
+    grid->addWidget(_documentNumber, 1, 0, Qt::AlignTop);
+    _documentRow = new QWidget(this);
+    _documentCell = new QGridLayout(_documentRow);
     _documentCell->setContentsMargins(0, 0, 0, 0);
-    documentLine->addWidget(cell, 0, Qt::AlignTop);
-    documentLine->addStretch(1);
-    column->addWidget(_documentRow);
+    grid->addWidget(_documentRow, 1, 1, Qt::AlignTop);
     buildDocumentCell();
 
-    QHBoxLayout *dates = row(column);
     const QPointer<IQInitialCleaningStep5Widget> self(this);
     _performedDate = new TulvoFormTextBox(
         {.isMandatory = true,
@@ -198,7 +188,7 @@ IQInitialCleaningStep5Widget::IQInitialCleaningStep5Widget(StepView *view, const
          .showSuffixIconWhileEditing = readOnly},
         this);
     _performedDate->setObjectName(iqstep5::performedDateKey);
-    dates->addWidget(_performedDate, 0, Qt::AlignTop);
+    grid->addWidget(_performedDate, 2, 0, Qt::AlignTop);
     _performedBy = new TulvoFormTextBox(
         {.isMandatory = true,
          .labelText = "iq.LBLInitialCleaningPerformedBy",
@@ -216,8 +206,7 @@ IQInitialCleaningStep5Widget::IQInitialCleaningStep5Widget(StepView *view, const
          .isAlwaysReadOnly = true},
         this);
     _performedBy->setObjectName(QStringLiteral("cleaningPerformedby"));
-    dates->addWidget(_performedBy, 0, Qt::AlignTop);
-    dates->addStretch(1);
+    grid->addWidget(_performedBy, 2, 1, Qt::AlignTop);
 
     _remarks = new TulvoFormTextBox({.labelText = "iq.LBLRemarks",
                                      .hintText = "iq.LBLEnterTheRemarks",
@@ -331,6 +320,7 @@ void IQInitialCleaningStep5Widget::showInstructionRows()
 {
     const bool yes = isInstructionsYes();
     _placeOfStorage->setVisible(yes);
+    _documentNumber->setVisible(yes);
     _documentRow->setVisible(yes);
 }
 

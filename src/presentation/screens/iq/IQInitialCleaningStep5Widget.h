@@ -82,7 +82,7 @@ private:
 
     TulvoRadioButton *_instructionsField = nullptr;
     TulvoFormTextBox *_placeOfStorage = nullptr;
-    QWidget *_documentRow = nullptr;
+    QWidget *_documentRow = nullptr;  // the document cell: upload box, or caption and link
     QGridLayout *_documentCell = nullptr;
     TulvoFormTextBox *_documentNumber = nullptr;
     TulvoFormTextBox *_documentField = nullptr;
