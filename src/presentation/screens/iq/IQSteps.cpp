@@ -154,3 +154,19 @@ const StepDescription &iqPlaceOfInstallationStep2()
     }();
     return step;
 }
+
+const StepDescription &iqInitialCleaningStep5()
+{
+    static const StepDescription step = describeStep<InstallationQualificationStep5>(
+        iqSteps(), 5, IQInitialCleaningStep5Route::name(),
+        {.screen = "initialcleaning step5 screen", .view = "initialcleaning widget", .source = "initialcleaningstep5"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep5(std::move(body)); },
+        {.stampsModification = false,
+         .checkStyle = StepCheckStyle::Pointer,
+         .testTexts = StepTestTexts{"iq.LBLIqstep5testdescription", "iq.LBLIqstep5acceptancecriterion"},
+         .bodyLeadingKeys = {"logBookID", "installationQualificationID", "userID", "cleaningInstructions",
+                             "cleaningDocumentNumber", "cleaningDocumentID", "cleaningDocumentName", "placeOfStorage",
+                             "performedDate", "cleaningRemarks", "language", "isSavedForLater",
+                             "cleaningPerformedby"}});
+    return step;
+}

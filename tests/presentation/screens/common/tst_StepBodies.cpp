@@ -94,9 +94,16 @@ private slots:
         const std::optional<Json> body = awaitTask(view->buildBody(isSavedForLater));
         QVERIFY(body && body->is_object());
         const Json record = description.stepRecordFromBody(*body);
+        // The logged-in user's identifier goes to the server with some steps
+        // (the server takes the acting user from the session); no record keeps it.
+        const std::string userKey = "userID";
+        if (body->contains(userKey)) {
+            const QString user = ProgramUnderTest::stored(QStringLiteral("appUserId")).value_or(QString());
+            QCOMPARE((*body)[userKey], Json(user.toStdString()));
+        }
         QStringList dropped;
         for (const auto &[key, value] : body->items())
-            if (!record.contains(key))
+            if (!record.contains(key) && key != userKey)
                 dropped << QString::fromStdString(key);
         QVERIFY2(dropped.isEmpty(), qPrintable(QStringLiteral("not read: ") + dropped.join(QStringLiteral(", "))));
         // A step that creates its qualification sends no identifier.
