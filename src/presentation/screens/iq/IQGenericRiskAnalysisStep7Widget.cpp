@@ -153,7 +153,8 @@ IQGenericRiskAnalysisStep7Widget::IQGenericRiskAnalysisStep7Widget(StepView *vie
     _author = fixedText("iq.LBLAuthor", "iq.LBLEnterTheAuthorName", "iq.LBLPleaseProvideInputforAuthorName", author);
     _author->setObjectName(QStringLiteral("analysisByAuthor"));
     grid->addWidget(_author, 1, 1);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
 
     _buttonRow = new QHBoxLayout;
     _buttonRow->addStretch(1);

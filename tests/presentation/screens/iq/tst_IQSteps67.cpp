@@ -19,7 +19,11 @@
 #include "repository/IQRepo.h"
 #include "servicelayer/data/IQData.h"
 
+#include "support/DialogShot.h"
+
+#include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 using namespace dqtest;
@@ -154,6 +158,29 @@ class tst_IQSteps67 : public QObject {
     {
         return {{"workInstructionsTitle", title}, {"availabilityManner", "Yes"}, {"documentNumber", number},
                 {"revisionNumber", "R1"},         {"documentName", name},        {"isDefault", false}};
+    }
+
+    static void press(TulvoButton *button) { QTest::mouseClick(button->textButton(), Qt::LeftButton); }
+
+    // The window, narrow and wide, or a dialog over it, when
+    // TULVO_SCREENSHOT_DIR names a folder.
+    void screenshot(const QString &name, QWidget *dialog = nullptr)
+    {
+        const QString folder = qEnvironmentVariable("TULVO_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        QWidget *window = _iq.root()->window();
+        for (int width : {1000, 1600}) {
+            window->resize(width, 800);
+            QTest::qWait(100);
+            if (dialog) {
+                qputenv("TULVO_SHOT_DIR", folder.toLocal8Bit());
+                saveDialogShot(dialog, window->size(), name);
+            }
+            else
+                window->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, name).arg(width));
+        }
     }
 
 private slots:
@@ -498,6 +525,11 @@ private slots:
         QCOMPARE(form->modelField()->text(), values.equipmentType.value_or(QString()));
         QVERIFY(!form->authorField()->text().trimmed().isEmpty());
         QVERIFY(form->createdDateField()->text().isEmpty());
+        // The fields' checks come first.
+        awaitTask(view->saveAndNext());
+        QCOMPARE(SnackBar::current(view)->text(), text("LBLPleaseprovideinputfortherequiredfields"));
+        QCOMPARE(form->createdDateField()->errorText(), text("iq.LBLPleaseProvideInputForCreatedDate"));
+        delete SnackBar::current(_iq.root());
         form->createdDateField()->setText("29-02-2024");
         const QString author = form->authorField()->text();
 
@@ -709,6 +741,69 @@ private slots:
         QVERIFY(screen);
         QCOMPARE(screen->state(), StepScreen::State::Failed);
         QVERIFY(qobject_cast<TulvoErrorContainer *>(screen->content()));
+    }
+
+    // ---- end to end ----
+
+    // An IQ at step 6, online: a work instruction with its uploaded PDF, then
+    // the risk analysis read and confirmed, on to step 8.
+    void aUserRunsSteps6And7Online()
+    {
+        const qint64 logBook = _iq.newLogbook(false);
+        const qint64 iq = newIQ(logBook);
+        _iq.root()->window()->show();
+        IQWorkInstructionStep6Widget *form = openStep6({.qualificationID = iq, .stepNo = 6});
+        QVERIFY(form);
+        StepEntryList *list = form->instructionList();
+        QTest::mouseClick(list->addButton()->iconButton(), Qt::LeftButton);
+        QTRY_VERIFY(list->dialog() && list->dialog()->isVisible());
+        WorkInstructionRowEditor *editor = form->rowEditor();
+        QTest::keyClicks(editor->titleField()->lineEdit(), "Cleaning the pan");
+        QTest::mouseClick(editor->availabilityField()->field()->options().at(0), Qt::LeftButton);
+        QCOMPARE(editor->availability(), text("LBLYes"));
+        pickWith(editor, pdfFile("cleaning instruction.pdf"));
+        QVERIFY(editor->documentField()->suffixAction());
+        editor->documentField()->suffixAction()->trigger();
+        QTRY_COMPARE(editor->documentName(), QStringLiteral("cleaning instruction.pdf"));
+        QVERIFY(!editor->isUploading());
+        QTest::keyClicks(editor->revisionField()->lineEdit(), "Rev. 4");
+        screenshot("iq-step6-dialog", list->dialog());
+        press(list->dialog()->box()->doneButton());
+        QTRY_VERIFY(!list->dialog());
+        QCOMPARE(form->instructions().size(), 1u);
+        QTest::keyClicks(form->remarksField()->textEdit(), "All instructions at the balance");
+        screenshot("iq-step6");
+
+        press(form->view()->footer()->button(Button::SaveAndNext));
+        QTRY_COMPARE(_iq.program().childRouteName(), IQGenericRiskAnalysisStep7Route::name());
+        const Json step6 = _iq.received("api/v1/IQ/Step6");
+        QCOMPARE(step6.size(), 1u);
+        QCOMPARE(step6[0]["instructions"][0]["documentName"], Json("cleaning instruction.pdf"));
+        QCOMPARE(step6[0]["workInstructionRemarks"], Json("All instructions at the balance"));
+
+        IQGenericRiskAnalysisStep7Screen *screen = nullptr;
+        QTRY_VERIFY((screen = dynamic_cast<IQGenericRiskAnalysisStep7Screen *>(_iq.router()->topPage()))
+                    && screen->state() == StepScreen::State::Shown);
+        auto *form7 = formOf<IQGenericRiskAnalysisStep7Widget>(screen);
+        QVERIFY(form7);
+        QTRY_VERIFY(_iq.root()->findChild<QLabel *>(QStringLiteral("helpInfoRichText")));
+        for (QDialog *d : _iq.root()->findChildren<QDialog *>())
+            d->close();
+        QTest::keyClicks(form7->createdDateField()->lineEdit(), "01-03-2024");
+        screenshot("iq-step7");
+        press(form7->readButton());
+        QTRY_VERIFY(form7->viewer() && form7->viewer()->isDocumentShown());
+        screenshot("iq-step7-viewer", form7->viewer());
+        QTest::mouseClick(form7->viewer()->tickIcon(), Qt::LeftButton);
+        press(form7->viewer()->okayButton());
+        QTRY_VERIFY(!form7->viewer());
+        QVERIFY(form7->isRead());
+        screenshot("iq-step7-confirmed");
+        press(form7->view()->footer()->button(Button::SaveAndNext));
+        QTRY_COMPARE(_iq.program().childRouteName(), IQDeviationsStep8Route::name());
+        const Json step7 = _iq.received("api/v1/IQ/Step7");
+        QCOMPARE(step7.size(), 1u);
+        QCOMPARE(step7[0]["analysisCreatedDate"], Json("2024-03-01T11:59:00"));
     }
 
     // ---- edit mode of a completed IQ ----
