@@ -11,8 +11,10 @@
 #include "presentation/screens/dq/DQSteps.h"
 #include "presentation/screens/iq/IQSteps.h"
 #include "presentation/screens/iq/IQInitialCleaningStep5Widget.h"
+#include "presentation/screens/iq/IQGenericRiskAnalysisStep7Widget.h"
 #include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
+#include "presentation/screens/iq/IQWorkInstructionStep6Widget.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogBookViewScreen.h"
@@ -50,6 +52,8 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<IQVisualCheckStep1Widget>(pages, iqVisualCheckStep1());
     addStepPage<IQPlaceOfInstallationStep2Widget>(pages, iqPlaceOfInstallationStep2());
     addStepPage<IQInitialCleaningStep5Widget>(pages, iqInitialCleaningStep5());
+    addStepPage<IQWorkInstructionStep6Widget>(pages, iqWorkInstructionsStep6());
+    addStepPage<IQGenericRiskAnalysisStep7Widget>(pages, iqGenericRiskAnalysisStep7());
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });

@@ -9,7 +9,9 @@ const std::vector<RegisteredQualification> &registeredQualifications()
         {&dqSteps(),
          {&dqDescriptionStep1(), &dqBalanceWeighingSystemStep2(), &dqDocumentationStep3(), &dqServicePerformanceStep4(),
           &dqDecisonForBalanceStep5(), &dqAcceptanceStep6()}},
-        {&iqSteps(), {&iqVisualCheckStep1(), &iqPlaceOfInstallationStep2(), &iqInitialCleaningStep5()}},
+        {&iqSteps(),
+         {&iqVisualCheckStep1(), &iqPlaceOfInstallationStep2(), &iqInitialCleaningStep5(), &iqWorkInstructionsStep6(),
+          &iqGenericRiskAnalysisStep7()}},
     };
     return list;
 }

@@ -10,6 +10,7 @@
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/IQData.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
 
 namespace {
 
@@ -105,6 +106,21 @@ QCoro::Task<std::optional<TulvoResponse>> storeIQWithAddress(Json record, Json b
                                                          std::move(values));
 }
 
+// IQ step 7 online: the request also names the logged-in user ("userID",
+// after the IQ's identifier), which is no part of the step record: the
+// record, its backup and the offline save go without it.
+QCoro::Task<TulvoResponse> saveIQStep7Online(Json body)
+{
+    const std::optional<QString> userID = co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"));
+    Json request = Json::object();
+    for (const auto &[key, value] : body.items()) {
+        request[key] = value;
+        if (key == iqIDKey.toStdString())
+            request["userID"] = userID.value_or(QString()).toStdString();
+    }
+    co_return co_await IQRepo().updateIQStep7(std::move(request));
+}
+
 } // namespace
 
 const QualificationSteps &iqSteps()
@@ -168,5 +184,37 @@ const StepDescription &iqInitialCleaningStep5()
                              "cleaningDocumentNumber", "cleaningDocumentID", "cleaningDocumentName", "placeOfStorage",
                              "performedDate", "cleaningRemarks", "language", "isSavedForLater",
                              "cleaningPerformedby"}});
+    return step;
+}
+
+const StepDescription &iqWorkInstructionsStep6()
+{
+    static const StepDescription step = describeStep<InstallationQualificationStep6>(
+        iqSteps(), 6, IQWorkInstructionsStep6Route::name(),
+        {.screen = "workinstructions step6 screen",
+         .view = "workinstruction widget",
+         .source = "workinstructionsstep6"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep6(std::move(body)); },
+        {.stampsModification = false,
+         .testTexts = StepTestTexts{"iq.LBLIqstep6testdescription", "iq.LBLIqstep6acceptancecriterion"},
+         .bodyLeadingKeys = {"logBookID", "installationQualificationID", "instructions", "workInstructionRemarks",
+                             "language", "isSavedForLater"}});
+    return step;
+}
+
+const StepDescription &iqGenericRiskAnalysisStep7()
+{
+    static const StepDescription step = describeStep<InstallationQualificationStep7>(
+        iqSteps(), 7, IQGenericRiskAnalysisStep7Route::name(),
+        {.screen = "genericriskanalysis step7 screen",
+         .view = "genericriskanalysis widget",
+         .source = "genericriskanalysisstep7",
+         .methods = {{"_nextIQ7", "nextIQ7"}}},
+        saveIQStep7Online,
+        {.stampsModification = false,
+         .helpTopic = QStringLiteral("iqstep7"),
+         .checkStyle = StepCheckStyle::Flags,
+         .bodyLeadingKeys = {"logBookID", "installationQualificationID", "manufacturer", "model",
+                             "analysisCreatedDate", "language", "isSavedForLater", "analysisByAuthor"}});
     return step;
 }

@@ -12,3 +12,5 @@ const QualificationSteps &iqSteps();
 const StepDescription &iqVisualCheckStep1();
 const StepDescription &iqPlaceOfInstallationStep2();
 const StepDescription &iqInitialCleaningStep5();
+const StepDescription &iqWorkInstructionsStep6();
+const StepDescription &iqGenericRiskAnalysisStep7();
