@@ -11,3 +11,5 @@ const QualificationSteps &iqSteps();
 // The descriptions of the IQ steps.
 const StepDescription &iqVisualCheckStep1();
 const StepDescription &iqPlaceOfInstallationStep2();
+const StepDescription &iqHardwareInstallationStep3();
+const StepDescription &iqEquipmentSettingsStep4();
