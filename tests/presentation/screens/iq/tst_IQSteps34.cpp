@@ -453,6 +453,8 @@ private slots:
             awaitTask(BackupDataManager::getBackupData(nullptr, QString::number(logBook), 4, 1002));
         QVERIFY(backup && backup->data.is_object());
         QCOMPARE(backup->data["equipmentSettings"], Json("No"));
+        // The stand-in numbers logbooks afresh after a reset: a later test must not find it.
+        awaitTask(BackupDataManager::deleteBackupData(nullptr, QString::number(logBook)));
     }
 
     // ---- step 4 on a completed IQ ------------------------------------------------
@@ -638,6 +640,36 @@ private slots:
             QVERIFY(!option->isSelected());
         form->chooseSettings(text("LBLNo"));
         QVERIFY(form->dependentChanges().empty());
+    }
+
+    // Pictures of both steps, narrow and wide, with their messages shown, for
+    // looking at them: only when TULVO_SCREENSHOT_DIR names a folder.
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("TULVO_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("TULVO_SCREENSHOT_DIR is not set");
+        QDir().mkpath(folder);
+        QWidget *window = _iq.root()->window();
+        const QSize before = window->size();
+        const qint64 logBook = _iq.newLogbook(false);
+        const qint64 iq = newIQ(logBook);
+        for (int width : {1000, 1600}) {
+            window->resize(width, 800);
+            IQHardwareInstallationStep3Widget *step3 = openStep3(iq);
+            QVERIFY(step3);
+            answerStep3(step3, {"cableConnected", "warmUpTime"});
+            step3->missingAnswer();
+            QTest::qWait(100);
+            QVERIFY(window->grab().save(QStringLiteral("%1/iq-step3-%2.png").arg(folder).arg(width)));
+            IQEquipmentSettingsStep4Widget *step4 = openStep4({.qualificationID = iq, .stepNo = 4});
+            QVERIFY(step4);
+            step4->chooseSettings(text("LBLYes"));
+            step4->missingAnswer();
+            QTest::qWait(100);
+            QVERIFY(window->grab().save(QStringLiteral("%1/iq-step4-%2.png").arg(folder).arg(width)));
+        }
+        window->resize(before);
     }
 };
 
