@@ -10,6 +10,8 @@
 #include "presentation/screens/dq/DQServicePerformanceStep4Widget.h"
 #include "presentation/screens/dq/DQSteps.h"
 #include "presentation/screens/iq/IQSteps.h"
+#include "presentation/screens/iq/IQEquipmentSettingsStep4Widget.h"
+#include "presentation/screens/iq/IQHardwareInstallationStep3Widget.h"
 #include "presentation/screens/iq/IQInitialCleaningStep5Widget.h"
 #include "presentation/screens/iq/IQGenericRiskAnalysisStep7Widget.h"
 #include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
@@ -51,6 +53,8 @@ void registerScreenPages(RoutePageRegistry &pages)
         [](const DQAcceptanceStep6RouteArgs &a) { return new AcceptanceStepScreen(dqAcceptance(), a.values); });
     addStepPage<IQVisualCheckStep1Widget>(pages, iqVisualCheckStep1());
     addStepPage<IQPlaceOfInstallationStep2Widget>(pages, iqPlaceOfInstallationStep2());
+    addStepPage<IQHardwareInstallationStep3Widget>(pages, iqHardwareInstallationStep3());
+    addStepPage<IQEquipmentSettingsStep4Widget>(pages, iqEquipmentSettingsStep4());
     addStepPage<IQInitialCleaningStep5Widget>(pages, iqInitialCleaningStep5());
     addStepPage<IQWorkInstructionStep6Widget>(pages, iqWorkInstructionsStep6());
     addStepPage<IQGenericRiskAnalysisStep7Widget>(pages, iqGenericRiskAnalysisStep7());

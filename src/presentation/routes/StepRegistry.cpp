@@ -10,7 +10,8 @@ const std::vector<RegisteredQualification> &registeredQualifications()
          {&dqDescriptionStep1(), &dqBalanceWeighingSystemStep2(), &dqDocumentationStep3(), &dqServicePerformanceStep4(),
           &dqDecisonForBalanceStep5(), &dqAcceptanceStep6()}},
         {&iqSteps(),
-         {&iqVisualCheckStep1(), &iqPlaceOfInstallationStep2(), &iqInitialCleaningStep5(), &iqWorkInstructionsStep6(),
+         {&iqVisualCheckStep1(), &iqPlaceOfInstallationStep2(), &iqHardwareInstallationStep3(),
+          &iqEquipmentSettingsStep4(), &iqInitialCleaningStep5(), &iqWorkInstructionsStep6(),
           &iqGenericRiskAnalysisStep7()}},
     };
     return list;

@@ -171,6 +171,39 @@ const StepDescription &iqPlaceOfInstallationStep2()
     return step;
 }
 
+const StepDescription &iqHardwareInstallationStep3()
+{
+    static const StepDescription step = describeStep<InstallationQualificationStep3>(
+        iqSteps(), 3, IQHardwareInstallationStep3Route::name(),
+        {.screen = "hardwareinstallation step3 screen",
+         .view = "hardwareinstallation widget",
+         .source = "hardwareinstallationstep3"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep3(std::move(body)); },
+        {.stampsModification = false,
+         .checkStyle = StepCheckStyle::Flags,
+         .testTexts = StepTestTexts{"iq.LBLIqstep3testdescription", "iq.LBLIqstep3acceptancecriterion"},
+         .bodyLeadingKeys = {"logBookID", "installationQualificationID", "balanceInstallation", "cableConnected",
+                             "powerConnection", "peripheralsConnection", "equipmentLevel", "warmUpTime",
+                             "hardwareRemarks", "language", "isSavedForLater"}});
+    return step;
+}
+
+const StepDescription &iqEquipmentSettingsStep4()
+{
+    static const StepDescription step = describeStep<InstallationQualificationStep4>(
+        iqSteps(), 4, IQEquipmentSettingsStep4Route::name(),
+        {.screen = "equipmentsettings step4 screen",
+         .view = "equipmentsettings widget",
+         .source = "equipmentsettingsstep4"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep4(std::move(body)); },
+        {.stampsModification = false,
+         .checkStyle = StepCheckStyle::Flags,
+         .testTexts = StepTestTexts{"iq.LBLIqstep4testdescription", "iq.LBLIqstep4acceptancecriterion"},
+         .bodyLeadingKeys = {"logBookID", "installationQualificationID", "equipmentSettings", "equipmentConditions",
+                             "parameterInterface", "equipmentRemarks", "language", "isSavedForLater"}});
+    return step;
+}
+
 const StepDescription &iqInitialCleaningStep5()
 {
     static const StepDescription step = describeStep<InstallationQualificationStep5>(

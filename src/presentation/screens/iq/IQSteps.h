@@ -11,6 +11,8 @@ const QualificationSteps &iqSteps();
 // The descriptions of the IQ steps.
 const StepDescription &iqVisualCheckStep1();
 const StepDescription &iqPlaceOfInstallationStep2();
+const StepDescription &iqHardwareInstallationStep3();
+const StepDescription &iqEquipmentSettingsStep4();
 const StepDescription &iqInitialCleaningStep5();
 const StepDescription &iqWorkInstructionsStep6();
 const StepDescription &iqGenericRiskAnalysisStep7();

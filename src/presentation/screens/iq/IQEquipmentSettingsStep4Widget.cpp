@@ -1,0 +1,217 @@
+#include "presentation/screens/iq/IQEquipmentSettingsStep4Widget.h"
+
+#include "presentation/common/Constants.h"
+#include "presentation/common/TrLabel.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/StepView.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace iqstep4 {
+
+constexpr int remarksMaxLines = 6;
+
+QString yesText()
+{
+    return tulvoText(QStringLiteral("LBLYes"));
+}
+
+bool isNoOrNA(const QString &text)
+{
+    return text == tulvoText(QStringLiteral("LBLNo")) || text == tulvoText(QStringLiteral("LBLNA"));
+}
+
+EditedFieldTransaction settingsChange(const QString &key, const QString &newValue, const QString &oldValue)
+{
+    EditedFieldTransaction t;
+    t.fieldKey = key;
+    t.newValue = newValue.toStdString();
+    t.oldValue = oldValue.toStdString();
+    t.comments = QString();
+    t.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
+    t.hasDependentFields = false;
+    return t;
+}
+
+} // namespace iqstep4
+
+IQEquipmentSettingsStep4Widget::IQEquipmentSettingsStep4Widget(StepView *view) : StepForm(view)
+{
+    const Json &record = view->record();
+    _settings = StepRules::fieldText(record, "equipmentSettings");
+    _conditions = StepRules::fieldText(record, "equipmentConditions");
+    _interface = StepRules::fieldText(record, "parameterInterface");
+    // Answers compare as texts of the current language: a Yes stored in
+    // another language shows no condition.
+    _isSettingsYes = _settings == iqstep4::yesText();
+    const bool readOnly = view->isReadOnly();
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 10, 10, 10);
+    column->setSpacing(12);
+    auto *title = new TrLabel("iq.LBLSubtitleequipmentsettings", subtitleStyle, this);
+    title->setWordWrap(true);
+    column->addWidget(title);
+
+    _settingsField = new TulvoRadioButton(
+        {.optionSet = 0,
+         .value = _settings,
+         .onChanged = [this](int, const QString &text) { chooseSettings(text); },
+         .labelText = "iq.LBLEquipmentSettingsAmbientConditionsPerIQ2",
+         .isMandatory = true,
+         .errorText = "iq.LBLPleaseProvideInputForEquipmentSettingsAmbientConditionsPerIQ2",
+         .isReadOnly = readOnly},
+        this);
+    _settingsField->setObjectName(QStringLiteral("equipmentSettings"));
+    _conditionField = new TulvoRadioButton(
+        {.optionSet = 1,
+         .value = _conditions,
+         .onChanged = [this](int, const QString &text) { chooseCondition(text); },
+         .labelText = "iq.LBLConditionAccordingEquipmentSettings",
+         .isMandatory = true,
+         .errorText = "iq.LBLPleaseProvideInputForConditionAccordingEquipmentSettings",
+         .isReadOnly = readOnly},
+        this);
+    _conditionField->setObjectName(QStringLiteral("equipmentConditions"));
+    auto *settingsRow = new QHBoxLayout;
+    settingsRow->setSpacing(20);
+    settingsRow->addWidget(_settingsField, 0, Qt::AlignTop);
+    settingsRow->addWidget(_conditionField, 0, Qt::AlignTop);
+    settingsRow->addStretch(1);
+    column->addLayout(settingsRow);
+
+    _interfaceField = new TulvoRadioButton(
+        {.optionSet = 0,
+         .value = _interface,
+         .onChanged = [this](int, const QString &text) { chooseInterface(text); },
+         .labelText = "iq.LBLIsInterfaceParametersSetFitPeripherals",
+         .isMandatory = true,
+         .errorText = "iq.LBLPleaseProvideInputForIsInterfaceParametersSetFitPeripherals",
+         .isReadOnly = readOnly},
+        this);
+    _interfaceField->setObjectName(QStringLiteral("parameterInterface"));
+    column->addWidget(_interfaceField, 0, Qt::AlignLeft);
+
+    _remarks = new TulvoFormTextBox({.labelText = "iq.LBLRemarks",
+                                     .hintText = "iq.LBLEnterTheRemarks",
+                                     .initialValue = StepRules::fieldText(record, "equipmentRemarks"),
+                                     .maxLines = readOnly ? std::nullopt
+                                                          : std::optional<int>(iqstep4::remarksMaxLines),
+                                     .isReadOnly = readOnly,
+                                     .maxWidth = QWIDGETSIZE_MAX},
+                                    this);
+    _remarks->setObjectName(QStringLiteral("equipmentRemarks"));
+    column->addWidget(_remarks);
+    column->addStretch(1);
+
+    // Edit mode: the settings record the condition with them when they move
+    // between Yes and No/NA; every other field is recorded alone, unchecked.
+    view->bindEditField(_settingsField, {.key = QStringLiteral("equipmentSettings"),
+                                         .newValue = [this] { return _settings; },
+                                         .check = [this] { return checkSettingsEdit(); },
+                                         .dependentChanges = [this] { return dependentChanges(); },
+                                         .onEditing = [this](bool isEditing) { setSettingsEditing(isEditing); }});
+    view->bindEditField(_conditionField, {.key = QStringLiteral("equipmentConditions"),
+                                          .newValue = [this] { return _conditions; },
+                                          .check = [] { return true; }});
+    view->bindEditField(_interfaceField, {.key = QStringLiteral("parameterInterface"),
+                                          .newValue = [this] { return _interface; },
+                                          .check = [] { return true; }});
+    view->bindEditField(_remarks, {.key = QStringLiteral("equipmentRemarks"),
+                                   .newValue = [this] { return _remarks->text(); },
+                                   .check = [] { return true; }});
+    connect(view, &StepView::editModeChanged, this, [this](bool isEditMode) {
+        if (!isEditMode)
+            setSettingsEditing(false);
+    });
+    updateCondition();
+}
+
+void IQEquipmentSettingsStep4Widget::chooseSettings(const QString &text)
+{
+    _settings = text;
+    _isSettingsYes = text == iqstep4::yesText();
+    if (!_isSettingsYes)
+        _conditions.clear();
+    _settingsField->setValue(text);
+    _conditionField->setValue(_conditions);
+    updateCondition();
+}
+
+void IQEquipmentSettingsStep4Widget::chooseCondition(const QString &text)
+{
+    _conditions = text;
+    _conditionField->setValue(text);
+}
+
+void IQEquipmentSettingsStep4Widget::chooseInterface(const QString &text)
+{
+    _interface = text;
+    _interfaceField->setValue(text);
+}
+
+// Shown only while the settings are Yes; open with the settings while they
+// are edited, else locked as the step is.
+void IQEquipmentSettingsStep4Widget::updateCondition()
+{
+    _conditionField->setVisible(_isSettingsYes);
+    _conditionField->setReadOnly(view()->isReadOnly() && !_isSettingsEditing);
+}
+
+void IQEquipmentSettingsStep4Widget::setSettingsEditing(bool isEditing)
+{
+    _isSettingsEditing = isEditing;
+    updateCondition();
+}
+
+// Error texts stay until the next save and next looks again.
+QWidget *IQEquipmentSettingsStep4Widget::missingAnswer()
+{
+    const bool settingsMissing = _settings.isEmpty();
+    const bool conditionMissing = _conditions.isEmpty() && _isSettingsYes;
+    const bool interfaceMissing = _interface.isEmpty();
+    _settingsField->setShowError(settingsMissing);
+    _conditionField->setShowError(conditionMissing);
+    _interfaceField->setShowError(interfaceMissing);
+    if (settingsMissing)
+        return _settingsField;
+    if (conditionMissing)
+        return _conditionField;
+    if (interfaceMissing)
+        return _interfaceField;
+    return nullptr;
+}
+
+bool IQEquipmentSettingsStep4Widget::checkSettingsEdit()
+{
+    const bool conditionMissing = _conditions.isEmpty() && _isSettingsYes;
+    _conditionField->setShowError(conditionMissing);
+    return !conditionMissing;
+}
+
+std::vector<EditedFieldTransaction> IQEquipmentSettingsStep4Widget::dependentChanges() const
+{
+    const Json &record = view()->record();
+    const QString saved = StepRules::fieldText(record, "equipmentSettings");
+    const bool toYes = iqstep4::isNoOrNA(saved) && _settings == iqstep4::yesText();
+    const bool fromYes = saved == iqstep4::yesText() && iqstep4::isNoOrNA(_settings);
+    if (!toYes && !fromYes)
+        return {};
+    return {iqstep4::settingsChange(QStringLiteral("equipmentSettings"), _settings, saved),
+            iqstep4::settingsChange(QStringLiteral("equipmentConditions"), _conditions,
+                                    StepRules::fieldText(record, "equipmentConditions"))};
+}
+
+Json IQEquipmentSettingsStep4Widget::body(const StepBodyValues &values)
+{
+    Json body = Json::object();
+    body["equipmentSettings"] = _settings.toStdString();
+    body["equipmentConditions"] = _conditions.toStdString();
+    body["parameterInterface"] = _interface.toStdString();
+    body["equipmentRemarks"] = values.remark(_remarks->text()).toStdString();
+    return body;
+}
