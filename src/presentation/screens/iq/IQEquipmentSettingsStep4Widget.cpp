@@ -199,11 +199,15 @@ std::vector<EditedFieldTransaction> IQEquipmentSettingsStep4Widget::dependentCha
     const QString saved = StepRules::fieldText(record, "equipmentSettings");
     const bool toYes = iqstep4::isNoOrNA(saved) && _settings == iqstep4::yesText();
     const bool fromYes = saved == iqstep4::yesText() && iqstep4::isNoOrNA(_settings);
+    const QString savedCondition = StepRules::fieldText(record, "equipmentConditions");
+    // Yes stays Yes: a condition changed while the settings were open is the
+    // change to record (the settings' own value did not move).
+    if (saved == iqstep4::yesText() && _settings == saved && _conditions != savedCondition)
+        return {iqstep4::settingsChange(QStringLiteral("equipmentConditions"), _conditions, savedCondition)};
     if (!toYes && !fromYes)
         return {};
     return {iqstep4::settingsChange(QStringLiteral("equipmentSettings"), _settings, saved),
-            iqstep4::settingsChange(QStringLiteral("equipmentConditions"), _conditions,
-                                    StepRules::fieldText(record, "equipmentConditions"))};
+            iqstep4::settingsChange(QStringLiteral("equipmentConditions"), _conditions, savedCondition)};
 }
 
 Json IQEquipmentSettingsStep4Widget::body(const StepBodyValues &values)

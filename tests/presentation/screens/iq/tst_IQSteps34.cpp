@@ -475,8 +475,11 @@ private slots:
             << QStringList{"equipmentSettings", "LBLYes", "LBLNA", "equipmentConditions", "LBLVerystable", ""};
         QTest::addRow("No to NA alone") << "LBLNo" << "" << "LBLNA" << ""
                                         << QStringList{"equipmentSettings", "LBLNo", "LBLNA"};
-        QTest::addRow("Yes to Yes with another condition alone")
+        QTest::addRow("Yes to Yes with another condition records the condition")
             << "LBLYes" << "LBLVerystable" << "LBLYes" << "LBLUnstable"
+            << QStringList{"equipmentConditions", "LBLVerystable", "LBLUnstable"};
+        QTest::addRow("Yes to Yes unchanged alone")
+            << "LBLYes" << "LBLVerystable" << "LBLYes" << ""
             << QStringList{"equipmentSettings", "LBLYes", "LBLYes"};
         QTest::addRow("No to Yes without a condition records nothing")
             << "LBLNo" << "" << "LBLYes" << "" << QStringList{};
@@ -484,8 +487,9 @@ private slots:
 
     // The settings' edit icon opens the condition with them; a move between
     // Yes and No/NA records both fields under one comment, the condition as
-    // the dependent change; any other change the settings alone; Yes without
-    // a condition shows the condition's message and records nothing.
+    // the dependent change; a new condition under a Yes that stays is the
+    // condition's change; any other change the settings alone; Yes without a
+    // condition shows the condition's message and records nothing.
     void step4EditsOfACompletedIQ()
     {
         QFETCH(QString, storedSettings);
@@ -570,9 +574,10 @@ private slots:
         QVERIFY(form);
         QVERIFY(!view->isEditMode());
         QCOMPARE(form->settingsField()->value(), text(qPrintable(newSettings)));
-        QVERIFY(view->hasHistory("equipmentSettings"));
-        QCOMPARE(view->hasHistory("equipmentConditions"), sent.size() > 1);
-        QTRY_VERIFY(form->settingsField()->label()->historyIcon()->isVisibleTo(form));
+        QCOMPARE(view->hasHistory("equipmentSettings"), recorded.contains(QStringLiteral("equipmentSettings")));
+        QCOMPARE(view->hasHistory("equipmentConditions"), recorded.contains(QStringLiteral("equipmentConditions")));
+        if (recorded.contains(QStringLiteral("equipmentSettings")))
+            QTRY_VERIFY(form->settingsField()->label()->historyIcon()->isVisibleTo(form));
     }
 
     // Interface and remarks are recorded alone, without a check of the form.
