@@ -386,18 +386,15 @@ private slots:
                    (value.is_number() && value.get<double>() != 0);
         };
         const std::string stepKey = "installationQualificationStep" + std::to_string(step);
-        QVERIFY(_server.server.control({{"demo", true}}));
+        const std::vector<DemoIQ> &iqs = demoIQs();
+        QVERIFY(!iqs.empty());
         int completed = 0;
         int running = 0;
-        // Logbook 1 is init()'s own; the demo logbooks follow it.
-        for (qint64 logBook = 2; logBook <= 80; ++logBook) {
-            const IQView view =
-                awaitTask(IQRepo().getIQ(Json{{"logBookID", logBook}, {"installationQualificationID", 0}}));
-            if (!view.data || !view.data->installationQualificationID)
-                continue;
-            const Json record = view.data->toJson();
-            const bool isCompleted = view.data->installationQualificationStatus == 3;
-            const QString where = QStringLiteral("logbook %1, step %2").arg(logBook).arg(step);
+        for (const DemoIQ &demo : iqs) {
+            const IQDetails &iq = demo.record;
+            const Json record = iq.toJson();
+            const bool isCompleted = iq.installationQualificationStatus == 3;
+            const QString where = QStringLiteral("logbook %1, step %2").arg(demo.logBook).arg(step);
             if (!record.contains(stepKey)) {
                 QVERIFY2(!isCompleted, qPrintable(where));
                 continue;
@@ -406,17 +403,15 @@ private slots:
             const Json &stepRecord = record[stepKey];
             for (const QString &key : keys)
                 QVERIFY2(filled(stepRecord.value(key.toStdString(), Json())), qPrintable(where + ", " + key));
-            QCOMPARE(stepRecord.value("logBookID", qint64(0)), logBook);
+            QCOMPARE(stepRecord.value("logBookID", qint64(0)), demo.logBook);
             QCOMPARE(stepRecord.value(step == 11 ? "qualificationID" : "installationQualificationID", qint64(0)),
-                     *view.data->installationQualificationID);
+                     *iq.installationQualificationID);
             if (step == 8) {
                 // The assessment lists each deviation once, numbered as recorded.
-                const std::vector<Deviation> recorded = view.data->installationQualificationStep8->deviations.value();
-                const std::vector<Deviations> assessed = view.data->installationQualificationStep9->deviations.value();
+                const std::vector<Deviation> recorded = iq.installationQualificationStep8->deviations.value();
+                const std::vector<Deviations> assessed = iq.installationQualificationStep9->deviations.value();
                 QCOMPARE(assessed.size(), recorded.size());
-                const GetAssesmentDeviation listed =
-                    awaitTask(IQRepo().getDeviation(logBook, *view.data->installationQualificationID));
-                QCOMPARE(listed.data.value_or(std::vector<Deviations>()).size(), recorded.size());
+                QCOMPARE(demo.listedDeviations, recorded.size());
                 for (size_t i = 0; i < recorded.size(); ++i) {
                     QVERIFY(recorded[i].deviationNo->startsWith(QStringLiteral("IQ_DA_%1_").arg(i + 1)));
                     QCOMPARE(assessed[i].deviationNo, recorded[i].deviationNo);
@@ -503,6 +498,31 @@ private slots:
     }
 
 private:
+    // A demo IQ as read from the server, with the deviations its assessment lists.
+    struct DemoIQ {
+        qint64 logBook = 0;
+        IQDetails record;
+        size_t listedDeviations = 0;
+    };
+    // The demo's IQs, read once: init() forgets the demo before each case.
+    std::vector<DemoIQ> _demoIQs;
+    const std::vector<DemoIQ> &demoIQs()
+    {
+        if (!_demoIQs.empty() || !_server.server.control({{"demo", true}}))
+            return _demoIQs;
+        // Logbook 1 is init()'s own; the demo logbooks follow it.
+        for (qint64 logBook = 2; logBook <= 80; ++logBook) {
+            const IQView view =
+                awaitTask(IQRepo().getIQ(Json{{"logBookID", logBook}, {"installationQualificationID", 0}}));
+            if (!view.data || !view.data->installationQualificationID)
+                continue;
+            const GetAssesmentDeviation listed =
+                awaitTask(IQRepo().getDeviation(logBook, *view.data->installationQualificationID));
+            _demoIQs.push_back({logBook, *view.data, listed.data.value_or(std::vector<Deviations>()).size()});
+        }
+        return _demoIQs;
+    }
+
     RepositoryTestServer _server;
 };
 
