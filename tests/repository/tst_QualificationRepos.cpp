@@ -1,4 +1,5 @@
 #include "domain/model/dq/DesignQualificationStep2.h"
+#include "domain/model/iq/IQDetails.h"
 #include "domain/model/iq/InstallationQualificationStep7.h"
 #include "domain/model/mq/MaintenanceQualificationStep2.h"
 #include "domain/model/pq/PerformanceQualificationStep1.h"
@@ -344,6 +345,85 @@ private slots:
         QVERIFY(completed > 0);
     }
 
+    // The demo IQs carry filled step records: a completed IQ every step's,
+    // a running one those it saved; each read back through the IQ record.
+    void demoIQStepsAreFilled_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QStringList>("keys");  // never empty in a demo IQ
+        QTest::newRow("1 visual check") << 1
+            << QStringList{"deliveryBill", "iqEquipmentType", "supplyUnit", "weighingPlate", "operatingInstructions",
+                           "ceConfirmity", "language"};
+        QTest::newRow("2 place") << 2
+            << QStringList{"installationBuilding", "installationFloor", "installationRoom", "installationPlace",
+                           "installationAddress", "installationCountry", "installationPostalCode",
+                           "installationCity", "heatRadiation", "windowFan", "operatorInstructions",
+                           "temperatureInstallation", "voltageInstallation", "frequencyInstallation",
+                           "installationRemarks"};
+        QTest::newRow("3 hardware") << 3
+            << QStringList{"balanceInstallation", "cableConnected", "powerConnection", "peripheralsConnection",
+                           "equipmentLevel", "warmUpTime", "hardwareRemarks"};
+        QTest::newRow("4 settings") << 4 << QStringList{"equipmentSettings", "parameterInterface", "equipmentRemarks"};
+        QTest::newRow("5 cleaning") << 5
+            << QStringList{"cleaningInstructions", "cleaningPerformedby", "performedDate", "cleaningRemarks"};
+        QTest::newRow("6 work instructions") << 6 << QStringList{"workInstructionRemarks", "language"};
+        QTest::newRow("7 risk analysis") << 7
+            << QStringList{"manufacturer", "model", "analysisCreatedDate", "analysisByAuthor"};
+        QTest::newRow("8 deviations") << 8 << QStringList{"deviationRemarks", "language"};
+        QTest::newRow("9 assessment") << 9 << QStringList{"language"};
+        QTest::newRow("10 final report") << 10
+            << QStringList{"assessmentOfIQ", "qualificationCompleted", "qualificationCreatedDate", "reviewer",
+                           "executor"};
+        QTest::newRow("11 signatures") << 11 << QStringList{"teamMembers", "qualificationID", "language"};
+    }
+    void demoIQStepsAreFilled()
+    {
+        QFETCH(int, step);
+        QFETCH(QStringList, keys);
+        const auto filled = [](const Json &value) {
+            return (value.is_string() && !value.get<std::string>().empty()) ||
+                   ((value.is_object() || value.is_array()) && !value.empty()) ||
+                   (value.is_number() && value.get<double>() != 0);
+        };
+        const std::string stepKey = "installationQualificationStep" + std::to_string(step);
+        const std::vector<DemoIQ> &iqs = demoIQs();
+        QVERIFY(!iqs.empty());
+        int completed = 0;
+        int running = 0;
+        for (const DemoIQ &demo : iqs) {
+            const IQDetails &iq = demo.record;
+            const Json record = iq.toJson();
+            const bool isCompleted = iq.installationQualificationStatus == 3;
+            const QString where = QStringLiteral("logbook %1, step %2").arg(demo.logBook).arg(step);
+            if (!record.contains(stepKey)) {
+                QVERIFY2(!isCompleted, qPrintable(where));
+                continue;
+            }
+            ++(isCompleted ? completed : running);
+            const Json &stepRecord = record[stepKey];
+            for (const QString &key : keys)
+                QVERIFY2(filled(stepRecord.value(key.toStdString(), Json())), qPrintable(where + ", " + key));
+            QCOMPARE(stepRecord.value("logBookID", qint64(0)), demo.logBook);
+            QCOMPARE(stepRecord.value(step == 11 ? "qualificationID" : "installationQualificationID", qint64(0)),
+                     *iq.installationQualificationID);
+            if (step == 8) {
+                // The assessment lists each deviation once, numbered as recorded.
+                const std::vector<Deviation> recorded = iq.installationQualificationStep8->deviations.value();
+                const std::vector<Deviations> assessed = iq.installationQualificationStep9->deviations.value();
+                QCOMPARE(assessed.size(), recorded.size());
+                QCOMPARE(demo.listedDeviations, recorded.size());
+                for (size_t i = 0; i < recorded.size(); ++i) {
+                    QVERIFY(recorded[i].deviationNo->startsWith(QStringLiteral("IQ_DA_%1_").arg(i + 1)));
+                    QCOMPARE(assessed[i].deviationNo, recorded[i].deviationNo);
+                    QVERIFY(!recorded[i].description->isEmpty());
+                }
+            }
+        }
+        QVERIFY2(completed > 0, "no completed demo IQ");
+        if (step <= 4)
+            QVERIFY2(running > 0, "no running demo IQ with that step");
+    }
+
     // getQR keeps only the step record, whatever else the answer carries.
     void getQRBuildsItsResult_data()
     {
@@ -418,6 +498,31 @@ private slots:
     }
 
 private:
+    // A demo IQ as read from the server, with the deviations its assessment lists.
+    struct DemoIQ {
+        qint64 logBook = 0;
+        IQDetails record;
+        size_t listedDeviations = 0;
+    };
+    // The demo's IQs, read once: init() forgets the demo before each case.
+    std::vector<DemoIQ> _demoIQs;
+    const std::vector<DemoIQ> &demoIQs()
+    {
+        if (!_demoIQs.empty() || !_server.server.control({{"demo", true}}))
+            return _demoIQs;
+        // Logbook 1 is init()'s own; the demo logbooks follow it.
+        for (qint64 logBook = 2; logBook <= 80; ++logBook) {
+            const IQView view =
+                awaitTask(IQRepo().getIQ(Json{{"logBookID", logBook}, {"installationQualificationID", 0}}));
+            if (!view.data || !view.data->installationQualificationID)
+                continue;
+            const GetAssesmentDeviation listed =
+                awaitTask(IQRepo().getDeviation(logBook, *view.data->installationQualificationID));
+            _demoIQs.push_back({logBook, *view.data, listed.data.value_or(std::vector<Deviations>()).size()});
+        }
+        return _demoIQs;
+    }
+
     RepositoryTestServer _server;
 };
 

@@ -7,6 +7,7 @@
 #include "StandinQualifications.h"
 #include "StandinRoutes.h"
 
+#include <set>
 #include <string_view>
 
 namespace {
@@ -76,10 +77,12 @@ StandinReply details(StandinStore &store, const StandinCall &call, const Qualifi
     return StandinReply::envelope(kind.typeId == 1000 ? qrDetails(*q) : *q);
 }
 
-// Deviations recorded in any step record of the qualification.
+// Deviations recorded in any step record of the qualification, each once: the
+// assessment step lists the deviations of the step that recorded them again.
 StandinReply deviations(StandinStore &store, const QualificationKind &kind, const QStringList &segments)
 {
     Json list = Json::array();
+    std::set<std::string> listed;
     const Json *q = qualification(store, kind, segments[1].toLongLong());
     if (q && logBookOf(*q) == segments[0].toLongLong()) {
         for (const auto &[name, step] : q->items()) {
@@ -90,6 +93,9 @@ StandinReply deviations(StandinStore &store, const QualificationKind &kind, cons
                     continue;
                 for (const Json &row : value) {
                     if (!row.is_object())
+                        continue;
+                    if (const QString number = standinText(row, "deviationNo");
+                        !number.isEmpty() && !listed.insert(number.toStdString()).second)
                         continue;
                     list.push_back(Json{{"deviationID", qint64(list.size() + 1)},
                                         {"deviationNo", row.value("deviationNo", Json())},

@@ -3,6 +3,7 @@
 
 #include "StandinDemo.h"
 
+#include "StandinDemoSteps.h"
 #include "StandinQualifications.h"
 #include "StandinRoutes.h"
 
@@ -33,23 +34,26 @@ struct Company {
     const char *name;
     const char *email;
     const char *city;
+    const char *street;
+    const char *postalCode;
+    const char *country;  // ISO code, the same in every language
 };
 
 const std::vector<Company> &companies()
 {
     static const std::vector<Company> list{
-        {"Northwind Laboratories", "qa@northwind-labs.invalid", "Hamburg"},
-        {"Bluebell Pharma", "quality@bluebell.invalid", "Lyon"},
-        {"Cedar Foods", "lab@cedarfoods.invalid", "Bologna"},
-        {"Harbour Chemicals", "qc@harbourchem.invalid", "Valencia"},
-        {"Alpine Biotech", "validation@alpinebio.invalid", "Innsbruck"},
-        {"Meadow Dairy", "lab@meadowdairy.invalid", "Cork"},
-        {"Quarry Materials", "testing@quarry.invalid", "Leeds"},
-        {"Silver Lake Cosmetics", "qa@silverlake.invalid", "Grasse"},
-        {"Orchard Analytics", "office@orchard-analytics.invalid", "Turin"},
-        {"Granite University", "metrology@granite-uni.invalid", "Freiburg"},
-        {"Riverbend Hospital", "pharmacy@riverbend.invalid", "Sevilla"},
-        {"Sunrise Bakery Group", "quality@sunrise.invalid", "Utrecht"},
+        {"Northwind Laboratories", "qa@northwind-labs.invalid", "Hamburg", "Hafenstraße 12", "20457", "DE"},
+        {"Bluebell Pharma", "quality@bluebell.invalid", "Lyon", "Rue de la République 40", "69002", "FR"},
+        {"Cedar Foods", "lab@cedarfoods.invalid", "Bologna", "Via dell'Industria 8", "40138", "IT"},
+        {"Harbour Chemicals", "qc@harbourchem.invalid", "Valencia", "Calle de Colón 21", "46004", "ES"},
+        {"Alpine Biotech", "validation@alpinebio.invalid", "Innsbruck", "Technikerstraße 5", "6020", "AT"},
+        {"Meadow Dairy", "lab@meadowdairy.invalid", "Cork", "Lapps Quay 3", "T12 RX9P", "IE"},
+        {"Quarry Materials", "testing@quarry.invalid", "Leeds", "Wellington Street 18", "LS1 4DL", "GB"},
+        {"Silver Lake Cosmetics", "qa@silverlake.invalid", "Grasse", "Avenue Pierre Sémard 7", "06130", "FR"},
+        {"Orchard Analytics", "office@orchard-analytics.invalid", "Turin", "Corso Francia 101", "10138", "IT"},
+        {"Granite University", "metrology@granite-uni.invalid", "Freiburg", "Albertstraße 21", "79104", "DE"},
+        {"Riverbend Hospital", "pharmacy@riverbend.invalid", "Sevilla", "Avenida de la Constitución 9", "41001", "ES"},
+        {"Sunrise Bakery Group", "quality@sunrise.invalid", "Utrecht", "Catharijnesingel 55", "3511 GD", "NL"},
     };
     return list;
 }
@@ -170,20 +174,49 @@ qint64 addDemoLogbook(StandinStore &store, int n, const Json *user)
         q["createdDate"] = date(when);
         q["executor"]["executedDate"] = date(when);
         q["createdBy"] = officerName;
+        // The IQ's steps carry their answers; the other qualifications' only their keys.
+        DemoIQ iq;
+        if (std::string(kind.area) == "IQ") {
+            iq = DemoIQ{.n = n,
+                        .language = QString::fromLatin1(language),
+                        .logBookID = id,
+                        .iqID = identifierOf(kind, q),
+                        .when = when,
+                        .manufacturer = QString::fromLatin1(maker.name),
+                        .equipmentType = QString::fromLatin1(equipmentType),
+                        .serialNumber = serial,
+                        .officerFirstName = QString::fromUtf8(officer.first),
+                        .officerLastName = QString::fromUtf8(officer.last),
+                        .reviewerFirstName = QString::fromUtf8(reviewerPerson.first),
+                        .reviewerLastName = QString::fromUtf8(reviewerPerson.last),
+                        .companyName = QString::fromLatin1(company.name),
+                        .street = QString::fromUtf8(company.street),
+                        .postalCode = QString::fromLatin1(company.postalCode),
+                        .city = QString::fromLatin1(company.city),
+                        .country = QString::fromLatin1(company.country),
+                        .executor = q["executor"]};
+        }
+        const auto stepRecord = [&](int step, bool savedForLater) {
+            if (iq.iqID != 0)
+                return demoIQStep(store, iq, step, savedForLater);
+            return Json{{"logBookID", id}, {"isSavedForLater", savedForLater}};
+        };
         // The steps with a record of their own: those before the step that completes.
         static const int lastOpenStep[] = {5, 10, 9, 1, 1, 1};  // DQ IQ OQ PQ RC QR
         if (k < progress.completed) {
             // A completed qualification has every step's record, so it can be viewed.
             for (int step = 1; step <= lastOpenStep[k]; ++step)
-                saveStep(store, kind, q, step, Json{{"logBookID", id}, {"isSavedForLater", false}}, user);
+                saveStep(store, kind, q, step, stepRecord(step, false), user);
+            // The IQ's last step, the signatures, is what completes it.
+            if (iq.iqID != 0)
+                q[std::string(kind.stepPrefix) + "11"] = demoIQStep(store, iq, 11, false);
             q["reviewer"] = reviewer(reviewerPerson, when, company);
             complete(store, kind, q);
         } else {
             // The qualification under way, saved up to a step before its last.
             const int stepNo = std::min(progress.stepNo, lastOpenStep[k]);
             for (int step = 1; step <= stepNo; ++step)
-                saveStep(store, kind, q, step, Json{{"logBookID", id}, {"isSavedForLater", step == stepNo && n % 2 == 0}},
-                         user);
+                saveStep(store, kind, q, step, stepRecord(step, step == stepNo && n % 2 == 0), user);
         }
     }
     // Some completed logbooks are due for maintenance.

@@ -2,7 +2,10 @@
 
 #include "presentation/common/BottomNavigationBarWidget.h"
 #include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoEditToggleSwitch.h"
+#include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/screens/iq/IQStepper.h"
@@ -14,6 +17,8 @@
 #include "presentation/common/BackupDataManager.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
@@ -28,6 +33,7 @@ class tst_IQSteps : public QObject {
     Q_OBJECT
 
     DQProgram _iq;
+    std::shared_ptr<RecordingPrompts> _prompts;
 
     static IQVisualCheckStep1Widget *step1Form(IQVisualCheckStep1Screen *screen)
     {
@@ -90,8 +96,78 @@ class tst_IQSteps : public QObject {
         return view.data ? view.data->toJson() : Json();
     }
 
+    // A completed IQ on the server whose steps 1 and 2 hold these answers
+    // (every answer Yes, the address in Hamburg), changed by the given keys.
+    static qint64 completedIQ(qint64 logBook, const Json &step1Changes = Json::object())
+    {
+        Json step1{{"logBookID", logBook},          {"isSavedForLater", false},      {"deliveryBill", "Yes"},
+                   {"deliveryNoteNumber", "DN-1"},  {"iqEquipmentType", "Yes"},     {"iqType", "XS205"},
+                   {"iqEquipmentSerialnumber", "B1"}, {"supplyUnit", "Yes"},         {"weighingPlate", "Yes"},
+                   {"operatingInstructions", "Yes"}, {"publicationNumber", "P-1"},   {"ceConfirmity", "Yes"},
+                   {"language", "en"}};
+        step1.update(step1Changes);
+        const qint64 iq =
+            awaitTask(IQRepo().createIQStep1(step1)).data["installationQualificationID"].get<qint64>();
+        Json step2{{"logBookID", logBook}, {"installationQualificationID", iq}, {"isSavedForLater", false},
+                   {"language", "en"}, {"installationRemarks", "N/A"}};
+        for (const QString &key : IQPlaceOfInstallationStep2Widget::addressKeys())
+            step2[key.toStdString()] = key.mid(12).toStdString();
+        step2["installationCity"] = "Hamburg";
+        for (const QString &key : IQPlaceOfInstallationStep2Widget::answerKeys())
+            step2[key.toStdString()] = key == QLatin1String("operatorInstructions") ? "Stable" : "Yes";
+        awaitTask(IQRepo().updateIQStep2(step2));
+        // The last step's save completes the IQ.
+        awaitTask(IQRepo().updateIQStep11(
+            {{"logBookID", logBook}, {"installationQualificationID", iq}, {"isSavedForLater", false}}));
+        return iq;
+    }
+
+    // A step of a completed IQ, read-only as the progress opens it.
+    template <class Screen, class Route>
+    Screen *openCompleted(qint64 iq)
+    {
+        return _iq.openStep<Screen>(
+            Route({.qualificationID = iq, .isReadOnly = true, .isCompleted = true, .stepNo = 12}));
+    }
+
+    // Switches edit mode on and opens the field of that label for editing.
+    static void editField(StepView *view, TulvoLabelText *label)
+    {
+        auto *toggle = qobject_cast<TulvoEditToggleSwitch *>(view->editSwitch());
+        QVERIFY(toggle);
+        QTest::mouseClick(toggle->switchButton(), Qt::LeftButton);
+        QVERIFY(view->isEditMode());
+        QTRY_VERIFY(label->editIcon()->isVisibleTo(view));
+        QTest::mouseClick(label->editIcon(), Qt::LeftButton);
+    }
+
+    // Replaces the box's text by typing.
+    static void retype(TulvoFormTextBox *box, const QString &text)
+    {
+        if (QLineEdit *line = box->lineEdit()) {
+            QVERIFY(!line->isReadOnly());
+            line->setFocus();
+            line->selectAll();
+            line->del();
+            QTest::keyClicks(line, text);
+        } else {
+            QPlainTextEdit *edit = box->textEdit();
+            QVERIFY(edit && !edit->isReadOnly());
+            edit->setFocus();
+            edit->selectAll();
+            edit->textCursor().removeSelectedText();
+            QTest::keyClicks(edit, text);
+        }
+        QCOMPARE(box->text(), text);
+    }
+
 private slots:
-    void initTestCase() { QVERIFY(_iq.start()); }
+    void initTestCase()
+    {
+        QVERIFY(_iq.start());
+        _prompts = std::make_shared<RecordingPrompts>();
+        EditDataManager::setPrompts(_prompts);
+    }
 
     void cleanup()
     {
@@ -101,7 +177,11 @@ private slots:
         delete SnackBar::current(_iq.root());
     }
 
-    void cleanupTestCase() { _iq.stop(); }
+    void cleanupTestCase()
+    {
+        EditDataManager::setPrompts({});
+        _iq.stop();
+    }
 
     void stepperStatesAndTaps_data()
     {
@@ -532,6 +612,226 @@ private slots:
         QCOMPARE(localIQ(logBook), iqBefore);
         QCOMPARE(DQProgram::localStatus(logBook), statusBefore);
         QCOMPARE(_iq.program().childRouteName(), IQPlaceOfInstallationStep2Route::name());
+    }
+
+    // ---- edit mode of a completed IQ ----
+
+    void editSwitchOnlyOnACompletedIQ_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("shown");
+        for (int step : {1, 2}) {
+            QTest::addRow("step %d, not performed", step) << step << 0 << false;
+            QTest::addRow("step %d, in progress", step) << step << 1 << false;
+            QTest::addRow("step %d, completed", step) << step << 3 << true;
+            QTest::addRow("step %d, completed in the logbook's status", step) << step << 4 << false;
+        }
+    }
+
+    void editSwitchOnlyOnACompletedIQ()
+    {
+        QFETCH(int, step);
+        QFETCH(int, status);
+        QFETCH(bool, shown);
+        const StepViewInput input{.logBookID = "3",
+                                  .route = {.qualificationID = 5, .isReadOnly = true, .isCompleted = status == 3,
+                                            .stepNo = 12},
+                                  .load = {.stepRecord = Json::object(), .isReadOnly = true, .status = status}};
+        std::unique_ptr<StepView> view;
+        if (step == 1)
+            view = std::make_unique<StepView>(iqVisualCheckStep1(), input, [](StepView *v) -> StepForm * {
+                return new IQVisualCheckStep1Widget(v, CommonValues());
+            });
+        else
+            view = std::make_unique<StepView>(iqPlaceOfInstallationStep2(), input, [](StepView *v) -> StepForm * {
+                return new IQPlaceOfInstallationStep2Widget(v);
+            });
+        view->show();
+        QCOMPARE(view->editSwitch() != nullptr && view->editSwitch()->isVisible(), shown);
+        if (shown) {
+            auto *toggle = qobject_cast<TulvoEditToggleSwitch *>(view->editSwitch());
+            QVERIFY(toggle);
+            QTest::mouseClick(toggle->switchButton(), Qt::LeftButton);
+            QVERIFY(view->isEditMode());
+        }
+    }
+
+    // One field of step 2 changed with a comment: one recording of that field
+    // alone; the step reloads with the new value, and the field has a history.
+    void step2SingleEditIsRecorded()
+    {
+        const qint64 logBook = _iq.newLogbook(false);
+        const qint64 iq = completedIQ(logBook);
+        auto *screen = openCompleted<IQPlaceOfInstallationStep2Screen, IQPlaceOfInstallationStep2Route>(iq);
+        QVERIFY(screen && screen->view());
+        StepView *view = screen->view();
+        QCOMPARE(view->status(), 3);
+        QCOMPARE(view->footer()->buttonKinds(), (QList<Button>{Button::Back, Button::Next}));
+        auto *form = qobject_cast<IQPlaceOfInstallationStep2Widget *>(view->form());
+        QVERIFY(form);
+        QVERIFY(!form->textField("installationCity")->label()->historyIcon()->isVisibleTo(form));
+
+        TulvoFormTextBox *city = form->textField("installationCity");
+        editField(view, city->label());
+        retype(city, "Lyon");
+        const int asked = _prompts->commentsAsked;
+        QSignalSpy recorded(view, &StepView::editRecorded);
+        QTest::mouseClick(city->label()->saveIcon(), Qt::LeftButton);
+        QVERIFY(recorded.wait(10000));
+        QCOMPARE(_prompts->commentsAsked, asked + 1);
+
+        const Json sent = _iq.received("api/v1/LogBook/Qualification");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(sent[0]["fieldName"], Json("installationCity"));
+        QCOMPARE(sent[0]["qualificationTypeID"], Json(1002));
+        QCOMPARE(sent[0]["stepNo"], Json(2));
+        QCOMPARE(sent[0]["logbookID"], Json(logBook));
+        QCOMPARE(sent[0]["qualificationID"], Json(iq));
+        QCOMPARE(sent[0]["transactions"].size(), 1u);
+        QCOMPARE(sent[0]["transactions"][0]["oldValue"], Json("Hamburg"));
+        QCOMPARE(sent[0]["transactions"][0]["newValue"], Json("Lyon"));
+        QCOMPARE(sent[0]["transactions"][0]["comments"], Json("new balance chosen"));
+
+        QVERIFY(!view->isEditMode());
+        form = qobject_cast<IQPlaceOfInstallationStep2Widget *>(view->form());
+        QVERIFY(form);
+        QCOMPARE(form->textField("installationCity")->text(), QStringLiteral("Lyon"));
+        QVERIFY(view->hasHistory("installationCity"));
+        QVERIFY(!view->hasHistory("installationCountry"));
+        TulvoLabelText *label = form->textField("installationCity")->label();
+        QTRY_VERIFY(label->historyIcon()->isVisibleTo(form));
+        QVERIFY(!form->textField("installationCountry")->label()->historyIcon()->isVisibleTo(form));
+        const qsizetype shown = _prompts->histories.size();
+        QTest::mouseClick(label->historyIcon(), Qt::LeftButton);
+        QTRY_COMPARE(_prompts->histories.size(), shown + 1);
+        const EditedFieldDetails &history = _prompts->histories.last();
+        QVERIFY(history.transactions && history.transactions->size() == 1);
+        QCOMPARE(history.transactions->front().newValue, Json("Lyon"));
+    }
+
+    // Step 2 checks the form before the comment: an emptied address shows
+    // the error message, asks for no comment and records nothing.
+    void step2CheckBeforeTheComment()
+    {
+        const qint64 logBook = _iq.newLogbook(false);
+        const qint64 iq = completedIQ(logBook);
+        auto *screen = openCompleted<IQPlaceOfInstallationStep2Screen, IQPlaceOfInstallationStep2Route>(iq);
+        QVERIFY(screen && screen->view());
+        StepView *view = screen->view();
+        auto *form = qobject_cast<IQPlaceOfInstallationStep2Widget *>(view->form());
+        QVERIFY(form);
+        TulvoFormTextBox *city = form->textField("installationCity");
+        editField(view, city->label());
+        retype(city, QString());
+        const int asked = _prompts->commentsAsked;
+        QTest::mouseClick(city->label()->saveIcon(), Qt::LeftButton);
+        QTRY_VERIFY(SnackBar::current(view));
+        QCOMPARE(SnackBar::current(view)->text(), qtTrId("LBLErrorwhileChangingTheData"));
+        QCOMPARE(SnackBar::current(view)->kind(), SnackBar::Kind::Error);
+        QVERIFY(!city->errorText().isEmpty());
+        QCOMPARE(_prompts->commentsAsked, asked);
+        QVERIFY(_iq.received("api/v1/LogBook/Qualification").empty());
+        QVERIFY(view->isEditMode());
+    }
+
+    // Step 1 checks the form silently: Yes for the delivery note without its
+    // number asks for nothing and shows no message; with the number, the
+    // answer and the number are recorded under one comment.
+    void step1CheckBeforeTheCommentIsSilent()
+    {
+        const qint64 logBook = _iq.newLogbook(false);
+        const qint64 iq = completedIQ(logBook, {{"deliveryBill", "No"}, {"deliveryNoteNumber", ""}});
+        auto *screen = openCompleted<IQVisualCheckStep1Screen, IQVisualCheckStep1Route>(iq);
+        QVERIFY(screen && screen->view());
+        StepView *view = screen->view();
+        QCOMPARE(view->status(), 3);
+        IQVisualCheckStep1Widget *form = step1Form(screen);
+        QVERIFY(form);
+        TulvoRadioButton *delivery = form->answerField("deliveryBill");
+        QCOMPARE(delivery->value(), QStringLiteral("No"));
+        QVERIFY(form->textField("deliveryNoteNumber")->isHidden());
+
+        editField(view, delivery->label());
+        QTest::mouseClick(delivery->field()->options().at(0), Qt::LeftButton);
+        QCOMPARE(delivery->value(), QStringLiteral("Yes"));
+        TulvoFormTextBox *number = form->textField("deliveryNoteNumber");
+        QVERIFY(!number->isHidden());
+        const int asked = _prompts->commentsAsked;
+        QTest::mouseClick(delivery->label()->saveIcon(), Qt::LeftButton);
+        QTest::qWait(50);
+        QVERIFY(!number->errorText().isEmpty());
+        QCOMPARE(_prompts->commentsAsked, asked);
+        QVERIFY(!SnackBar::current(view));
+        QVERIFY(_iq.received("api/v1/LogBook/Qualification").empty());
+
+        retype(number, "DN-9");
+        QSignalSpy recorded(view, &StepView::editRecorded);
+        QTest::mouseClick(delivery->label()->saveIcon(), Qt::LeftButton);
+        QVERIFY(recorded.wait(10000));
+        QCOMPARE(_prompts->commentsAsked, asked + 1);
+        const Json sent = _iq.received("api/v1/LogBook/Qualification");
+        QCOMPARE(sent.size(), 2u);
+        QCOMPARE(sent[0]["fieldName"], Json("deliveryBill"));
+        QCOMPARE(sent[0]["stepNo"], Json(1));
+        QCOMPARE(sent[0]["transactions"][0]["oldValue"], Json("No"));
+        QCOMPARE(sent[0]["transactions"][0]["newValue"], Json("Yes"));
+        QCOMPARE(sent[0]["transactions"][0]["comments"], Json("new balance chosen"));
+        QCOMPARE(sent[1]["fieldName"], Json("deliveryNoteNumber"));
+        QCOMPARE(sent[1]["transactions"][0]["oldValue"], Json(""));
+        QCOMPARE(sent[1]["transactions"][0]["newValue"], Json("DN-9"));
+        QCOMPARE(sent[1]["transactions"][0]["comments"],
+                 Json(qtTrId("LogBook.LBLDependentChangesComment").toStdString()));
+        form = step1Form(screen);
+        QVERIFY(form);
+        QCOMPARE(form->answerField("deliveryBill")->value(), QStringLiteral("Yes"));
+        QCOMPARE(form->textField("deliveryNoteNumber")->text(), QStringLiteral("DN-9"));
+        QVERIFY(view->hasHistory("deliveryBill"));
+        QTRY_VERIFY(form->answerField("deliveryBill")->label()->historyIcon()->isVisibleTo(form));
+    }
+
+    // A completed demo IQ (English) opens its steps 1 and 2 with their answers.
+    void completedDemoIQShowsItsSteps()
+    {
+        _iq.newLogbook(false);
+        QVERIFY(_iq.server().control({{"demo", true}}));
+        qint64 logBook = 0;
+        qint64 iq = 0;
+        for (qint64 id = 2; id < 40 && !iq; ++id) {
+            const IQView view = awaitTask(IQRepo().getIQ(Json{{"logBookID", id}, {"installationQualificationID", 0}}));
+            if (view.data && view.data->installationQualificationStatus == 3
+                && view.data->language.value_or(QString()) == QLatin1String("en")) {
+                logBook = id;
+                iq = view.data->installationQualificationID.value_or(0);
+            }
+        }
+        QVERIFY(iq > 0);
+        _iq.progress()->setLogBookDetails(QStringLiteral("logBookID"), QString::number(logBook));
+        _iq.progress()->reLoadStepper(false);
+
+        auto *step1 = openCompleted<IQVisualCheckStep1Screen, IQVisualCheckStep1Route>(iq);
+        QVERIFY(step1);
+        QCOMPARE(step1->state(), StepScreen::State::Shown);
+        IQVisualCheckStep1Widget *form1 = step1Form(step1);
+        QVERIFY(form1);
+        for (const char *key : {"deliveryBill", "iqEquipmentType", "supplyUnit", "weighingPlate",
+                                "operatingInstructions", "ceConfirmity"}) {
+            const QString answer = form1->answerField(key)->value();
+            QVERIFY2(QStringList({text("LBLYes"), text("LBLNo"), text("LBLNA")}).contains(answer), key);
+        }
+        const bool deliveryYes = form1->answerField("deliveryBill")->value() == text("LBLYes");
+        QCOMPARE(form1->textField("deliveryNoteNumber")->isHidden(), !deliveryYes);
+        QCOMPARE(form1->textField("deliveryNoteNumber")->text().isEmpty(), !deliveryYes);
+
+        auto *step2 = openCompleted<IQPlaceOfInstallationStep2Screen, IQPlaceOfInstallationStep2Route>(iq);
+        QVERIFY(step2);
+        QCOMPARE(step2->state(), StepScreen::State::Shown);
+        auto *form2 = qobject_cast<IQPlaceOfInstallationStep2Widget *>(step2->view()->form());
+        QVERIFY(form2);
+        for (const QString &key : IQPlaceOfInstallationStep2Widget::addressKeys())
+            QVERIFY2(!form2->textField(key)->text().isEmpty(), qPrintable(key));
+        for (const QString &key : IQPlaceOfInstallationStep2Widget::answerKeys())
+            QVERIFY2(!form2->answerField(key)->value().isEmpty(), qPrintable(key));
     }
 };
 
