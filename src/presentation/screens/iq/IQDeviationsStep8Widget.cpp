@@ -76,6 +76,12 @@ void DeviationRowEditor::buildFields(QWidget *content, const Dialog &dialog)
     const bool readOnly = dialog.isReadOnly();
     const Deviation &row = copy();
 
+    // The form lies on the dialog's white, not on the scroll area's grey.
+    QPalette palette = content->palette();
+    palette.setColor(QPalette::Window, QColor(0xFE, 0xFE, 0xFE));
+    content->setPalette(palette);
+    content->setAutoFillBackground(true);
+
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);

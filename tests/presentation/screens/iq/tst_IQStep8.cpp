@@ -15,6 +15,7 @@
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "repository/IQRepo.h"
 #include "servicelayer/data/IQData.h"
+#include "support/DialogShot.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -573,6 +574,41 @@ private slots:
         QVERIFY(!view->isEditMode());
         QCOMPARE(form->remarksField()->text(), "New remarks");
         QVERIFY(view->hasHistory("deviationRemarks"));
+    }
+
+    // Pictures for a look by eye, when TULVO_SHOT_DIR names a folder: the step
+    // with two rows and its dialog (an edited row, then refused), with the
+    // window 1000 and 1600 wide.
+    void screenshots()
+    {
+        if (!qEnvironmentVariableIsSet("TULVO_SHOT_DIR"))
+            QSKIP("TULVO_SHOT_DIR is not set");
+        QDir().mkpath(dialogShotFolder());
+        const qint64 logBook = _iq.newLogbook(false);
+        const qint64 iq = newIQ(logBook);
+        saveDraft(logBook, iq,
+                  Json::array({deviationRow("IQ_DA_1_2025", "Scratch on the housing", 41, storedSignature(0)),
+                               deviationRow("IQ_DA_2_2025", "Level indicator loose", 42, storedSignature(1))}),
+                  "Both noted");
+        IQDeviationsStep8Widget *form = openStep8({.qualificationID = iq, .isSavedDraft = true, .stepNo = 8});
+        QVERIFY(form);
+        QWidget *window = form->window();
+        const QSize size = window->size();
+        for (const int width : {1000, 1600}) {
+            window->resize(width, 900);
+            QTest::qWait(50);
+            QVERIFY(window->grab().save(dialogShotFolder() + QStringLiteral("/iq-step8-%1.png").arg(width)));
+            StepEntryDialog *dialog = openDialog(form, StepEntryList::Mode::Edit, 0);
+            QVERIFY(dialog);
+            saveDialogShot(dialog, QSize(width, 900), QStringLiteral("iq-step8-dialog-edit"));
+            QTest::mouseClick(dialog->box()->clearButton()->textButton(), Qt::LeftButton);
+            form->editor()->pageField()->setText(QString());
+            pressDone(dialog);
+            saveDialogShot(dialog, QSize(width, 900), QStringLiteral("iq-step8-dialog-refused"));
+            QTest::mouseClick(dialog->box()->cancelButton()->textButton(), Qt::LeftButton);
+            QTRY_VERIFY(!form->deviationList()->dialog());
+        }
+        window->resize(size);
     }
 };
 
