@@ -14,6 +14,7 @@
 #include "presentation/screens/iq/IQHardwareInstallationStep3Widget.h"
 #include "presentation/screens/iq/IQInitialCleaningStep5Widget.h"
 #include "presentation/screens/iq/IQGenericRiskAnalysisStep7Widget.h"
+#include "presentation/screens/iq/IQDeviationsStep8Widget.h"
 #include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "presentation/screens/iq/IQWorkInstructionStep6Widget.h"
@@ -58,6 +59,7 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<IQInitialCleaningStep5Widget>(pages, iqInitialCleaningStep5());
     addStepPage<IQWorkInstructionStep6Widget>(pages, iqWorkInstructionsStep6());
     addStepPage<IQGenericRiskAnalysisStep7Widget>(pages, iqGenericRiskAnalysisStep7());
+    addStepPage<IQDeviationsStep8Widget>(pages, iqDeviationsStep8());
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });

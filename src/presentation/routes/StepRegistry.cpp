@@ -12,7 +12,7 @@ const std::vector<RegisteredQualification> &registeredQualifications()
         {&iqSteps(),
          {&iqVisualCheckStep1(), &iqPlaceOfInstallationStep2(), &iqHardwareInstallationStep3(),
           &iqEquipmentSettingsStep4(), &iqInitialCleaningStep5(), &iqWorkInstructionsStep6(),
-          &iqGenericRiskAnalysisStep7()}},
+          &iqGenericRiskAnalysisStep7(), &iqDeviationsStep8()}},
     };
     return list;
 }

@@ -251,3 +251,15 @@ const StepDescription &iqGenericRiskAnalysisStep7()
                              "analysisCreatedDate", "language", "isSavedForLater", "analysisByAuthor"}});
     return step;
 }
+
+const StepDescription &iqDeviationsStep8()
+{
+    static const StepDescription step = describeStep<InstallationQualificationStep8>(
+        iqSteps(), 8, IQDeviationsStep8Route::name(),
+        {.screen = "deviations step8 screen", .view = "deviations widget", .source = "deviationsstep8"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep8(std::move(body)); },
+        {.stampsModification = false,
+         .bodyLeadingKeys = {"logBookID", "installationQualificationID", "deviations", "deviationRemarks", "language",
+                             "isSavedForLater"}});
+    return step;
+}

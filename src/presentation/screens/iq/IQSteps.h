@@ -16,3 +16,4 @@ const StepDescription &iqEquipmentSettingsStep4();
 const StepDescription &iqInitialCleaningStep5();
 const StepDescription &iqWorkInstructionsStep6();
 const StepDescription &iqGenericRiskAnalysisStep7();
+const StepDescription &iqDeviationsStep8();

@@ -15,8 +15,9 @@
 // records (or of pointers to them), optionally wrapped in std::optional; an
 // absent list (default-constructed, a null pointer or an empty optional)
 // counts as empty. The list must outlive the grid or be replaced first.
-// A record with a member `signature` (Base64 PNG, whatever its JSON key)
-// offers it to the grid's signature column; other records offer nothing.
+// A record with a member `signature` (Base64 PNG, whatever its JSON key), or
+// a deviation with its `deviationSignature`, offers it to the grid's
+// signature column; other records offer nothing.
 class GridRows {
 public:
     GridRows() = default;
@@ -82,6 +83,8 @@ private:
             return signatureOf(*element);
         else if constexpr (requires { std::optional<QString>(element.signature); })
             return element.signature;
+        else if constexpr (requires { std::optional<QString>(element.deviationSignature); })
+            return element.deviationSignature;
         else
             return std::nullopt;
     }
