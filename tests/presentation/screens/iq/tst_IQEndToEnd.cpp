@@ -1,0 +1,285 @@
+#include "../dq/DQScreenTestSupport.h"
+
+#include "presentation/common/BottomNavigationBarWidget.h"
+#include "presentation/common/ConfirmationPopup.h"
+#include "presentation/common/Signaturepad.h"
+#include "presentation/common/TulvoPDFViewer.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoIconButton.h"
+#include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/screens/common/StepEntryDialog.h"
+#include "presentation/screens/common/StepEntryList.h"
+#include "presentation/screens/dashboard/DashboardScreen.h"
+#include "presentation/screens/dashboard/DashboardWidget.h"
+#include "presentation/screens/dq/CreateDQScreen.h"
+#include "presentation/screens/iq/IQDeviationsStep8Widget.h"
+#include "presentation/screens/iq/IQEquipmentSettingsStep4Widget.h"
+#include "presentation/screens/iq/IQGenericRiskAnalysisStep7Widget.h"
+#include "presentation/screens/iq/IQHardwareInstallationStep3Widget.h"
+#include "presentation/screens/iq/IQInitialCleaningStep5Widget.h"
+#include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
+#include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
+#include "presentation/screens/iq/IQWorkInstructionStep6Widget.h"
+#include "presentation/screens/iq/WorkInstructionRowEditor.h"
+#include "presentation/screens/layouts/HomeScreen.h"
+#include "presentation/screens/layouts/QualificationProgress.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+
+using namespace dqtest;
+using Button = BottomNavigationBarWidget::Button;
+
+namespace {
+
+constexpr int waitMs = 20000;
+
+void sendMouse(QWidget *widget, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// A stroke on a signature pad, as a hand draws it.
+void drawOn(QWidget *pad)
+{
+    const QList<QPointF> path{{30, 30}, {120, 100}, {300, 40}};
+    sendMouse(pad, QEvent::MouseButtonPress, path.first(), Qt::LeftButton, Qt::LeftButton);
+    for (qsizetype i = 1; i < path.size(); ++i)
+        sendMouse(pad, QEvent::MouseMove, path[i], Qt::NoButton, Qt::LeftButton);
+    sendMouse(pad, QEvent::MouseButtonRelease, path.last(), Qt::LeftButton, Qt::NoButton);
+}
+
+QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
+
+} // namespace
+
+// The installation qualification as a user runs it in the real program: log
+// in, open a new logbook from the dashboard, skip its DQ, and go through the
+// IQ's steps online with an uploaded document, a work instruction and a
+// signed deviation.
+class tst_IQEndToEnd : public QObject {
+    Q_OBJECT
+
+    DQProgram _iq;
+    QTemporaryDir _files;
+
+    using P = QualificationProgress;
+
+    QWidget *page() const { return _iq.router()->topPage(); }
+
+    // The form of the step screen on top, once it is shown and loaded.
+    template <class Form>
+    Form *waitForForm()
+    {
+        QDeadlineTimer deadline(waitMs);
+        while (!deadline.hasExpired()) {
+            auto *screen = dynamic_cast<StepScreenOf<Form> *>(page());
+            if (screen && screen->state() == StepScreen::State::Shown && !_iq.layout()->showLoader()
+                && screen->view())
+                if (auto *form = qobject_cast<Form *>(screen->view()->form()))
+                    return form;
+            QTest::qWait(20);
+        }
+        return nullptr;
+    }
+
+    // The help popup a step opens on its first editable load.
+    void closeHelp()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(_iq.root()->findChild<QLabel *>(QStringLiteral("helpInfoRichText")), waitMs);
+        for (QDialog *d : _iq.root()->findChildren<QDialog *>())
+            d->close();
+    }
+
+    static void press(TulvoButton *button) { QTest::mouseClick(button->textButton(), Qt::LeftButton); }
+
+    void saveAndNext(StepView *view, const QString &nextRoute)
+    {
+        press(view->footer()->button(Button::SaveAndNext));
+        QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), nextRoute, waitMs);
+    }
+
+    QString pdfFile(const QString &name)
+    {
+        const QString path = _files.filePath(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("%PDF-1.4\n% an instruction\n%%EOF\n");
+        return path;
+    }
+
+    // Opens the new logbook from the dashboard and skips its DQ: the progress
+    // column moves on to the IQ's first step.
+    void openAndSkipTheDQ(qint64 logBook)
+    {
+        HomeScreen *home = _iq.program().home();
+        QVERIFY(home);
+        home->replaceChild(DashboardRoute());
+        DashboardScreen *dashboard = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dashboard = qobject_cast<DashboardScreen *>(home->outlet()->currentWidget()))
+                                     && dashboard->isLoaded() && dashboard->listBody()
+                                     && dashboard->listBody()->rows().size() == 1,
+                                 waitMs);
+        QCOMPARE(dashboard->listBody()->rows().front().logBookID, std::optional<qint64>(logBook));
+        auto *grid = qobject_cast<DalmiDataGrid *>(dashboard->listBody()->grid());
+        QVERIFY(grid);
+        const QRect view = grid->actionRect(0, GridAction::view);
+        QVERIFY(!view.isEmpty());
+        QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, view.center());
+
+        QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), CreateDQRoute::name(), waitMs);
+        auto *start = qobject_cast<CreateDQScreen *>(page());
+        QVERIFY(start);
+        QTRY_VERIFY_WITH_TIMEOUT(start->skipLink()->isVisible(), waitMs);
+        QTest::mouseClick(start->skipLink(), Qt::LeftButton);
+        ConfirmationDialog *skipped = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((skipped = _iq.root()->findChild<ConfirmationDialog *>()) && skipped->isVisible(),
+                                 waitMs);
+        awaitTask(skipped->press());
+        QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), IQVisualCheckStep1Route::name(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::IQ), waitMs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(_files.isValid());
+        QVERIFY(_iq.start());
+    }
+
+    void cleanupTestCase() { _iq.stop(); }
+
+    void aUserRunsTheInstallationQualificationOnline()
+    {
+        QVERIFY(_iq.server().control({{"resetData", true}}));
+        Json form = storetest::sampleLogBook(0).toJson();
+        form["language"] = "en";
+        const qint64 logBook = awaitTask(LogBookRepo().createLogBook(form)).data["id"].get<qint64>();
+        openAndSkipTheDQ(logBook);
+
+        // Step 1: the visual check; the type comes from the logbook.
+        auto *step1 = waitForForm<IQVisualCheckStep1Widget>();
+        QVERIFY(step1);
+        closeHelp();
+        for (const char *key : {"deliveryBill", "iqEquipmentType", "supplyUnit", "weighingPlate",
+                                "operatingInstructions", "ceConfirmity"})
+            step1->answer(QString::fromLatin1(key), text("LBLYes"));
+        QVERIFY(!step1->textField("iqType")->text().isEmpty());
+        QTest::keyClicks(step1->textField("deliveryNoteNumber")->lineEdit(), "DN-2024-118");
+        QTest::keyClicks(step1->textField("iqEquipmentSerialnumber")->lineEdit(), "B0412");
+        QTest::keyClicks(step1->textField("publicationNumber")->lineEdit(), "PUB-7");
+        saveAndNext(step1->view(), IQPlaceOfInstallationStep2Route::name());
+        const qint64 iqID = _iq.router()->topRoute().argsOr<IQPlaceOfInstallationStep2RouteArgs>().values.qualificationID;
+        QVERIFY(iqID > 0);
+
+        // Step 2: the place of installation.
+        auto *step2 = waitForForm<IQPlaceOfInstallationStep2Widget>();
+        QVERIFY(step2);
+        for (const QString &key : IQPlaceOfInstallationStep2Widget::addressKeys())
+            QTest::keyClicks(step2->textField(key)->lineEdit(), key.mid(12));
+        for (const QString &key : IQPlaceOfInstallationStep2Widget::answerKeys())
+            step2->answer(key, key == QLatin1String("operatorInstructions") ? text("LBLStable") : text("LBLYes"));
+        saveAndNext(step2->view(), IQHardwareInstallationStep3Route::name());
+
+        // Step 3: the hardware.
+        auto *step3 = waitForForm<IQHardwareInstallationStep3Widget>();
+        QVERIFY(step3);
+        for (const QString &key : IQHardwareInstallationStep3Widget::answerKeys())
+            step3->answer(key, text("LBLYes"));
+        saveAndNext(step3->view(), IQEquipmentSettingsStep4Route::name());
+
+        // Step 4: the settings with their condition.
+        auto *step4 = waitForForm<IQEquipmentSettingsStep4Widget>();
+        QVERIFY(step4);
+        step4->chooseSettings(text("LBLYes"));
+        QVERIFY(step4->conditionField()->isVisibleTo(step4));
+        step4->chooseCondition(text("LBLStable"));
+        step4->chooseInterface(text("LBLYes"));
+        saveAndNext(step4->view(), IQInitialCleaningStep5Route::name());
+
+        // Step 5: the cleaning, with its instructions uploaded.
+        auto *step5 = waitForForm<IQInitialCleaningStep5Widget>();
+        QVERIFY(step5);
+        step5->answerInstructions(text("LBLYes"));
+        QTest::keyClicks(step5->placeOfStorageField()->lineEdit(), "QA office, shelf 3");
+        const QString sop = pdfFile(QStringLiteral("Cleaning-SOP.v2.pdf"));
+        step5->fileManager().setFileDialog([sop](QWidget *, const QString &) { return sop; });
+        awaitTask(step5->uploadCleaningDocument());
+        QVERIFY(step5->isDocumentUploaded());
+        QCOMPARE(step5->documentNumberField()->text(), QStringLiteral("Cleaning-SOP"));
+        QTest::keyClicks(step5->performedDateField()->lineEdit(), "04-03-2024");
+        saveAndNext(step5->view(), IQWorkInstructionsStep6Route::name());
+
+        // Step 6: one work instruction with its document.
+        auto *step6 = waitForForm<IQWorkInstructionStep6Widget>();
+        QVERIFY(step6);
+        StepEntryList *instructions = step6->instructionList();
+        QTest::mouseClick(instructions->addButton()->iconButton(), Qt::LeftButton);
+        QTRY_VERIFY(instructions->dialog() && instructions->dialog()->isVisible());
+        WorkInstructionRowEditor *instruction = step6->rowEditor();
+        QTest::keyClicks(instruction->titleField()->lineEdit(), "Daily check");
+        QTest::mouseClick(instruction->availabilityField()->field()->options().at(0), Qt::LeftButton);
+        const QString manual = pdfFile(QStringLiteral("daily check.pdf"));
+        instruction->fileManager().setFileDialog([manual](QWidget *, const QString &) { return manual; });
+        instruction->documentField()->suffixAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(instruction->documentName(), QStringLiteral("daily check.pdf"), waitMs);
+        QTest::keyClicks(instruction->revisionField()->lineEdit(), "2");
+        press(instructions->dialog()->box()->doneButton());
+        QTRY_VERIFY(!instructions->dialog());
+        QCOMPARE(step6->instructions().size(), 1u);
+        saveAndNext(step6->view(), IQGenericRiskAnalysisStep7Route::name());
+
+        // Step 7: the generic risk analysis, read and confirmed.
+        auto *step7 = waitForForm<IQGenericRiskAnalysisStep7Widget>();
+        QVERIFY(step7);
+        closeHelp();
+        QTest::keyClicks(step7->createdDateField()->lineEdit(), "05-03-2024");
+        press(step7->readButton());
+        QTRY_VERIFY_WITH_TIMEOUT(step7->viewer() && step7->viewer()->isDocumentShown(), waitMs);
+        QTest::mouseClick(step7->viewer()->tickIcon(), Qt::LeftButton);
+        press(step7->viewer()->okayButton());
+        QTRY_VERIFY(!step7->viewer());
+        QVERIFY(step7->isRead());
+        saveAndNext(step7->view(), IQDeviationsStep8Route::name());
+
+        // Step 8: one deviation, signed.
+        auto *step8 = waitForForm<IQDeviationsStep8Widget>();
+        QVERIFY(step8);
+        QTest::mouseClick(step8->deviationList()->addButton()->iconButton(), Qt::LeftButton);
+        StepEntryDialog *deviation = nullptr;
+        QTRY_VERIFY((deviation = step8->deviationList()->dialog()) && deviation->isVisible());
+        QTest::qWaitForWindowExposed(deviation);
+        Signaturepad *pad = step8->editor()->pad();
+        QVERIFY(pad);
+        QTRY_VERIFY(pad->width() > 100);
+        QTest::keyClicks(step8->editor()->descriptionField()->textEdit(), "Level bubble off centre");
+        QTest::keyClicks(step8->editor()->pageField()->lineEdit(), "12");
+        drawOn(pad);
+        press(deviation->box()->doneButton());
+        QTRY_VERIFY(!step8->deviationList()->dialog());
+        QCOMPARE(step8->deviations().size(), 1u);
+        saveAndNext(step8->view(), IQAssessmentOfDeviationStep9Route::name());
+
+        // The server has every step once, each for this IQ.
+        for (int step = 1; step <= 8; ++step) {
+            const Json sent = _iq.received(QStringLiteral("api/v1/IQ/Step%1").arg(step));
+            QCOMPARE(sent.size(), 1u);
+            QCOMPARE(sent[0]["logBookID"], Json(logBook));
+            if (step > 1)
+                QCOMPARE(sent[0]["installationQualificationID"], Json(iqID));
+        }
+        QCOMPARE(_iq.received("api/v1/IQ/Step5")[0]["cleaningDocumentName"], Json("Cleaning-SOP.v2.pdf"));
+        QCOMPARE(_iq.received("api/v1/IQ/Step6")[0]["instructions"][0]["documentName"], Json("daily check.pdf"));
+        QCOMPARE(_iq.received("api/v1/IQ/Step8")[0]["deviations"][0]["deviationNo"].get<std::string>().rfind("IQ_DA_1_", 0),
+                 0u);
+    }
+};
+
+QTEST_MAIN(tst_IQEndToEnd)
+#include "tst_IQEndToEnd.moc"
