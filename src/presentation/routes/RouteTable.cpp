@@ -12,6 +12,9 @@
 #include "presentation/screens/iq/IQSteps.h"
 #include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
+#include "presentation/screens/oq/OQAdjustmentStep2Widget.h"
+#include "presentation/screens/oq/OQSteps.h"
+#include "presentation/screens/oq/OQTestBasicFunctionStep1Widget.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogBookViewScreen.h"
@@ -48,6 +51,8 @@ void registerScreenPages(RoutePageRegistry &pages)
         [](const DQAcceptanceStep6RouteArgs &a) { return new AcceptanceStepScreen(dqAcceptance(), a.values); });
     addStepPage<IQVisualCheckStep1Widget>(pages, iqVisualCheckStep1());
     addStepPage<IQPlaceOfInstallationStep2Widget>(pages, iqPlaceOfInstallationStep2());
+    addStepPage<OQTestBasicFunctionStep1Widget>(pages, oqTestBasicFunctionStep1());
+    addStepPage<OQAdjustmentStep2Widget>(pages, oqAdjustmentStep2());
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });

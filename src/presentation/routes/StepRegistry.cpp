@@ -2,6 +2,7 @@
 
 #include "presentation/screens/dq/DQSteps.h"
 #include "presentation/screens/iq/IQSteps.h"
+#include "presentation/screens/oq/OQSteps.h"
 
 const std::vector<RegisteredQualification> &registeredQualifications()
 {
@@ -10,6 +11,7 @@ const std::vector<RegisteredQualification> &registeredQualifications()
          {&dqDescriptionStep1(), &dqBalanceWeighingSystemStep2(), &dqDocumentationStep3(), &dqServicePerformanceStep4(),
           &dqDecisonForBalanceStep5(), &dqAcceptanceStep6()}},
         {&iqSteps(), {&iqVisualCheckStep1(), &iqPlaceOfInstallationStep2()}},
+        {&oqSteps(), {&oqTestBasicFunctionStep1(), &oqAdjustmentStep2()}},
     };
     return list;
 }

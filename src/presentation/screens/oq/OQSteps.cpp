@@ -1,0 +1,133 @@
+#include "presentation/screens/oq/OQSteps.h"
+
+#include "domain/model/oq/OQDetails.h"
+#include "presentation/helpers/CommonHelper.h"
+#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/routes/AppRoutes.h"
+#include "presentation/screens/oq/OQStepper.h"
+#include "repository/OQRepo.h"
+#include "servicelayer/data/OQData.h"
+
+namespace oqsteps {
+
+const QString oqIDKey = QStringLiteral("operationQualificationID");
+
+QualificationSteps makeOQSteps()
+{
+    QualificationSteps q;
+    q.code = QStringLiteral("OQ");
+    q.typeID = OQData::qualificationTypeID;
+    q.idKey = oqIDKey;
+    q.statusKey = QStringLiteral("operationQualificationStatus");
+    q.stepKeyPrefix = QStringLiteral("operationQualificationStep");
+    q.lastStep = int(OQData::lastStep);
+    q.headerTitle = "LogBook.LBLOperationqualification";
+    q.helpTopic = QStringLiteral("oq");
+    // An OQ record without its list of edited fields loads with none.
+    q.requiresEditedFields = false;
+    q.loadOnline = [](Json request) -> QCoro::Task<Json> {
+        const OQView view = co_await OQRepo().getOQ(std::move(request));
+        co_return view.data ? view.data->toJson() : Json();
+    };
+    q.loadOffline = [](QString logBookID, qint64) -> QCoro::Task<Json> {
+        const OQView view = co_await OQData().getOQDetails(std::move(logBookID));
+        co_return view.data ? view.data->toJson() : Json();
+    };
+    q.storeOffline = [](Json record, bool isSavedForLater,
+                        qint64 stepNo) -> QCoro::Task<std::optional<TulvoResponse>> {
+        co_return co_await OQData().updateOQ(OQDetails::fromJson(record), isSavedForLater, stepNo);
+    };
+    q.kind = Qualification::OQ;
+    q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new OQStepper(values, parent); };
+    q.stepperStates = &OQStepper::stepStates;
+    return q;
+}
+
+// Step 1 online: the server creates the OQ and answers its identifier, as a
+// map or as a bare number. Data without a positive identifier count as none,
+// unless the route already names the OQ, which step 2 then gets.
+Json readCreatedOQ(const Json &data, const StepRouteValues &route)
+{
+    const Json id = StepRules::createdIdentifier(data, oqIDKey);
+    if (id.is_null() && !data.is_null() && route.qualificationID > 0)
+        return Json{{oqIDKey.toStdString(), route.qualificationID}};
+    return id;
+}
+
+// Step 1 offline: a new local OQ holding only step 1 replaces whatever the
+// logbook held. The next step gets the local record's identifier, 0.
+QCoro::Task<std::optional<TulvoResponse>> createOQOffline(Json body, QString logBookID, QString userID)
+{
+    OperationQualificationStep1 step = OperationQualificationStep1::fromJson(body);
+    step.operationQualificationID = 0;
+    step.isSavedForLater = false;
+    const QString now = DateTimeHelper::toLongDateTimeForServer(QString());
+    OQDetails record;
+    record.operationQualificationStep1 = step;
+    const Json id = StepRules::logBookIDValue(logBookID);
+    if (id.is_number_integer())
+        record.logBookID = id.get<qint64>();
+    record.operationQualificationID = 0;
+    record.operationQualificationStatus = 1;
+    record.language = co_await CommonHelper::getCurrentLanguage();
+    record.createdDate = now;
+    record.modifiedDate = now;
+    record.createdBy = userID;
+    record.modifiedBy = userID;
+    Executor executor;
+    executor.executedBy = userID;
+    executor.executedDate = now;
+    record.executor = executor;
+    const std::optional<TulvoResponse> stored = co_await OQData().updateOQ(std::move(record), false, 1);
+    if (!stored || stored->data.is_null())
+        co_return std::nullopt;
+    TulvoResponse answer = *stored;
+    answer.data = Json{{oqIDKey.toStdString(), 0}};
+    co_return answer;
+}
+
+} // namespace oqsteps
+
+const QualificationSteps &oqSteps()
+{
+    static const QualificationSteps steps = oqsteps::makeOQSteps();
+    return steps;
+}
+
+const StepDescription &oqTestBasicFunctionStep1()
+{
+    static const StepDescription step = [] {
+        StepDescription d = describeStep<OperationQualificationStep1>(
+            oqSteps(), 1, OQTestBasicFunctionStep1Route::name(),
+            {.screen = "testbasicfunction screen", .view = "testbasicfunction widget", .source = "testbasicfunctionsstep1"},
+            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().createOQStep1(std::move(body)); },
+            {.stampsModification = false,
+             .showSaveForLater = false,
+             .checkStyle = StepCheckStyle::Pointer,
+             .testTexts = StepTestTexts{"oq.LBLOqstep1testdescription", "oq.LBLOqstep1acceptancecriterion"},
+             .sendsIdentifier = false,
+             .sendsSavedForLater = false,
+             .bodyLeadingKeys = {"logBookID", "oqSwitchCondition", "oqApplianceCondition", "oqTareFunction",
+                                 "oqPrintFunction", "specialFunctions", "oqStep1Remarks", "language"}});
+        d.readOnlineAnswer = oqsteps::readCreatedOQ;
+        d.createOffline = oqsteps::createOQOffline;
+        return d;
+    }();
+    return step;
+}
+
+const StepDescription &oqAdjustmentStep2()
+{
+    static const StepDescription step = describeStep<OperationQualificationStep2>(
+        oqSteps(), 2, OQAdjustmentStep2Route::name(),
+        {.screen = "adjustment screen", .view = "adjustment widget", .source = "adjustmentstep2"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep2(std::move(body)); },
+        {.stampsModification = false,
+         .checkStyle = StepCheckStyle::Flags,
+         .testTexts = StepTestTexts{"oq.LBLOqstep2testdescription", "oq.LBLOqstep2acceptancecriterion"},
+         .bodyLeadingKeys = {"logBookID", "operationQualificationID", "oqStep2BalanceAdjustedBy",
+                             "oqStep2PrintMessage", "oqStep2AdjustmentSuccessfull", "oqStep2Remarks", "language",
+                             "isSavedForLater"}});
+    return step;
+}
