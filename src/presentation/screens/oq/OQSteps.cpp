@@ -131,3 +131,29 @@ const StepDescription &oqAdjustmentStep2()
                              "isSavedForLater"}});
     return step;
 }
+
+const StepDescription &oqTestProtocolStep4()
+{
+    static const StepDescription step = describeStep<OperationQualificationStep4>(
+        oqSteps(), 4, OQTestProtocolStep4Route::name(),
+        {.screen = "testprotocol screen", .view = "testprotocol widget", .source = "testprotocolsstep4"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep4(std::move(body)); },
+        {.stampsModification = false,
+         .testTexts = StepTestTexts{"oq.LBLOqstep4testdescription", "oq.LBLOqstep4acceptancecriterion"},
+         .bodyLeadingKeys = {"logBookID", "operationQualificationID", "testDocuments", "otherTestDocuments",
+                             "oqStep4TestDocumentsRemarks", "language", "isSavedForLater"}});
+    return step;
+}
+
+const StepDescription &oqErrorMessageStep5()
+{
+    static const StepDescription step = describeStep<OperationQualificationStep5>(
+        oqSteps(), 5, OQErrorMeassageStep5Route::name(),
+        {.screen = "errorMeassage screen", .view = "errorMeassage widget", .source = "errorMeassagesstep5"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep5(std::move(body)); },
+        {.stampsModification = false,
+         .testTexts = StepTestTexts{"oq.LBLOqstep5testdescription", "oq.LBLOqstep5acceptancecriterion"},
+         .bodyLeadingKeys = {"logBookID", "operationQualificationID", "errorMessages", "oqStep5ErrorMessagesRemarks",
+                             "language", "isSavedForLater"}});
+    return step;
+}
