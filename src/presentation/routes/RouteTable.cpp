@@ -14,6 +14,7 @@
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "presentation/screens/oq/OQAdjustmentStep2Widget.h"
 #include "presentation/screens/oq/OQErrorMessageStep5Widget.h"
+#include "presentation/screens/oq/OQMetrologicalTestStep3Widget.h"
 #include "presentation/screens/oq/OQSteps.h"
 #include "presentation/screens/oq/OQTestBasicFunctionStep1Widget.h"
 #include "presentation/screens/oq/OQTestProtocolStep4Widget.h"
@@ -55,6 +56,7 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<IQPlaceOfInstallationStep2Widget>(pages, iqPlaceOfInstallationStep2());
     addStepPage<OQTestBasicFunctionStep1Widget>(pages, oqTestBasicFunctionStep1());
     addStepPage<OQAdjustmentStep2Widget>(pages, oqAdjustmentStep2());
+    addStepPage<OQMetrologicalTestStep3Widget>(pages, oqMetrologicalTestStep3());
     addStepPage<OQTestProtocolStep4Widget>(pages, oqTestProtocolStep4());
     addStepPage<OQErrorMessageStep5Widget>(pages, oqErrorMessageStep5());
     pages.add<LogbookRoute>([] { return new LogbookScreen; });

@@ -11,7 +11,8 @@ const std::vector<RegisteredQualification> &registeredQualifications()
          {&dqDescriptionStep1(), &dqBalanceWeighingSystemStep2(), &dqDocumentationStep3(), &dqServicePerformanceStep4(),
           &dqDecisonForBalanceStep5(), &dqAcceptanceStep6()}},
         {&iqSteps(), {&iqVisualCheckStep1(), &iqPlaceOfInstallationStep2()}},
-        {&oqSteps(), {&oqTestBasicFunctionStep1(), &oqAdjustmentStep2(), &oqTestProtocolStep4(), &oqErrorMessageStep5()}},
+        {&oqSteps(), {&oqTestBasicFunctionStep1(), &oqAdjustmentStep2(), &oqMetrologicalTestStep3(),
+                       &oqTestProtocolStep4(), &oqErrorMessageStep5()}},
     };
     return list;
 }

@@ -4,9 +4,14 @@
 #include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/StepRules.h"
+#include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
+#include "presentation/screens/oq/MetrologicalTestRowEditor.h"
+#include "presentation/screens/oq/OQMetrologicalTestStep3Widget.h"
 #include "presentation/screens/oq/OQStepper.h"
 #include "repository/OQRepo.h"
+#include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/OQData.h"
 
 namespace oqsteps {
@@ -87,6 +92,37 @@ QCoro::Task<std::optional<TulvoResponse>> createOQOffline(Json body, QString log
     co_return answer;
 }
 
+
+// OQ step 3 offline, draft or not: the logbook's common values take the log
+// numbers of the first two tests' certificates (a test whose certificate is
+// N/A leaves its number), written together with the OQ record and its
+// progress. A logbook without common values cannot be saved offline.
+QCoro::Task<std::optional<TulvoResponse>> storeOQWithLogNumbers(Json record, Json body, QString logBookID,
+                                                                bool isSavedForLater)
+{
+    const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
+    if (!stored.data.is_object())
+        throw LocalStoreError(QStringLiteral("logbook %1 has no common values").arg(logBookID));
+    CommonValues values = CommonValues::fromJson(stored.data);
+    const OperationQualificationStep3 step = OperationQualificationStep3::fromJson(body);
+    const std::vector<MetrologicalTests> tests = step.metrologicalTests.value_or(std::vector<MetrologicalTests>{});
+    const QString notApplicable = tulvoText(QStringLiteral("LBLNA"));
+    const auto logNumber = [&tests, &notApplicable](size_t index) -> std::optional<QString> {
+        if (index >= tests.size())
+            return std::nullopt;
+        const QString name = tests[index].documentName.value_or(QString());
+        if (name == notApplicable)
+            return std::nullopt;
+        return MetrologicalTestRowEditor::logNumberOf(name);
+    };
+    if (const std::optional<QString> usp = logNumber(0))
+        values.oqStep3USPLogNumber = *usp;
+    if (const std::optional<QString> dakks = logNumber(1))
+        values.oqStep3DakksLogNumber = *dakks;
+    co_return co_await OQData().updateOQWithCommonValues(OQDetails::fromJson(record), isSavedForLater, 3,
+                                                         std::move(values));
+}
+
 } // namespace oqsteps
 
 const QualificationSteps &oqSteps()
@@ -129,6 +165,25 @@ const StepDescription &oqAdjustmentStep2()
          .bodyLeadingKeys = {"logBookID", "operationQualificationID", "oqStep2BalanceAdjustedBy",
                              "oqStep2PrintMessage", "oqStep2AdjustmentSuccessfull", "oqStep2Remarks", "language",
                              "isSavedForLater"}});
+    return step;
+}
+
+const StepDescription &oqMetrologicalTestStep3()
+{
+    static const StepDescription step = [] {
+        QStringList keys{"logBookID", "operationQualificationID", "metrologicalTests"};
+        keys << OQMetrologicalTestStep3Widget::bodyKeys() << "language" << "isSavedForLater";
+        StepDescription d = describeStep<OperationQualificationStep3>(
+            oqSteps(), 3, OQMetrologicalTestStep3Route::name(),
+            {.screen = "metrologicaltest screen", .view = "metrologicaltest widget", .source = "metrologicalteststep3"},
+            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep3(std::move(body)); },
+            {.stampsModification = false,
+             .checkStyle = StepCheckStyle::Pointer,
+             .testTexts = StepTestTexts{"oq.LBLOqstep3testdescription", "oq.LBLOqstep3acceptancecriterion"},
+             .bodyLeadingKeys = keys});
+        d.storeOffline = oqsteps::storeOQWithLogNumbers;
+        return d;
+    }();
     return step;
 }
 

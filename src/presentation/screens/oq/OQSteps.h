@@ -11,5 +11,6 @@ const QualificationSteps &oqSteps();
 // The descriptions of the OQ steps.
 const StepDescription &oqTestBasicFunctionStep1();
 const StepDescription &oqAdjustmentStep2();
+const StepDescription &oqMetrologicalTestStep3();
 const StepDescription &oqTestProtocolStep4();
 const StepDescription &oqErrorMessageStep5();
