@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(awaitTask(LogBookRepo().createLogBook({{"companyName", "Acme Lab"}, {"language", "fr"}})).data["id"], 1);
         QCOMPARE(awaitTask(DQRepo().createDQ({{"logBookID", 1}, {"designQualificationStatus", 1}, {"language", "fr"}})).data, 1);
         QCOMPARE(awaitTask(IQRepo().createIQStep1(stepBody(kinds[1], 1, false))).data["installationQualificationID"], 2);
-        QCOMPARE(awaitTask(OQRepo().createOQStep1(stepBody(kinds[2], 1, false))).data, 3);
+        QCOMPARE(awaitTask(OQRepo().createOQStep1(stepBody(kinds[2], 1, false))).data["operationQualificationID"], 3);
         QCOMPARE(awaitTask(PQRepo().updatePQStep1(stepBody(kinds[3], 1, false))).data, 4);
         QCOMPARE(awaitTask(RCRepo().updateRCStep1(stepBody(kinds[4], 1, false))).data, 5);
         QCOMPARE(awaitTask(QRRepo().updateQRStep1(stepBody(kinds[5], 1, false))).data, 6);
@@ -187,7 +187,7 @@ private slots:
         row("IQ.getIQ", detailsRequest(iq), "POST", "api/v1/IQ", "/data/installationQualificationID", "2");
         row("IQ.getDeviation", Json::array({1, 2}), "GET", "api/v1/IQ/Deviations/1/2/fr", "/data", "[]");
 
-        row("OQ.createOQStep1", stepBody(oq, 1, false), "POST", "api/v1/OQ/Step1", "/data", next);
+        row("OQ.createOQStep1", stepBody(oq, 1, false), "POST", "api/v1/OQ/Step1", "/data/operationQualificationID", next);
         for (int step = 2; step <= 10; ++step)
             row(QStringLiteral("OQ.updateOQStep%1").arg(step), stepBody(oq, step), "PUT",
                 QStringLiteral("api/v1/OQ/Step%1").arg(step), "/data", "3");

@@ -230,9 +230,8 @@ void registerQualificationRoutes(QHttpServer &server, StandinStore &store)
     for (const char *area : {"IQ", "OQ"}) {
         const QualificationKind *k = kind(area);
         route(stepPath(*k, 1), Method::Post, [k](StandinStore &s, StandinCall &call, const QStringList &) {
-            // The IQ answers its new identifier in an object, the OQ as a bare number.
-            return saveStepRequest(s, call, *k, 1,
-                                   std::string_view(k->area) == "IQ" ? Created::IdentifierObject : Created::Identifier);
+            // Both answer the new identifier in an object.
+            return saveStepRequest(s, call, *k, 1, Created::IdentifierObject);
         });
         for (int step = 2; step <= k->lastStep; ++step)
             route(stepPath(*k, step), Method::Put, [k, step](StandinStore &s, StandinCall &call, const QStringList &) {

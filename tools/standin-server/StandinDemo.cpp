@@ -79,6 +79,7 @@ struct Progress {
     int completed;
     int stepNo;
     bool dqSkipped;
+    bool nextNotStarted = false;  // the qualification after the completed ones is not created yet
 };
 
 Progress progressOf(int n)
@@ -86,7 +87,8 @@ Progress progressOf(int n)
     // About two in five logbooks are completed; the rest stand somewhere in the chain.
     static const int pattern[] = {6, 2, 0, 6, 4, 1, 6, 3, 5, 6, 0, 2, 6, 4};
     const int completed = pattern[n % int(std::size(pattern))];
-    return {completed, 1 + (n * 7) % 4, n % 9 == 4};
+    // The second logbook has its IQ completed and no OQ yet: the OQ starts at its first step.
+    return {completed, 1 + (n * 7) % 4, n % 9 == 4, n == 1};
 }
 
 std::string date(const QDateTime &moment)
@@ -164,6 +166,8 @@ qint64 addDemoLogbook(StandinStore &store, int n, const Json *user)
     const auto &kinds = qualificationKinds();
     QDateTime when = created;
     for (int k = 0; k < 6 && k <= progress.completed; ++k) {
+        if (k == progress.completed && progress.nextNotStarted)
+            break;
         const QualificationKind &kind = kinds[size_t(k)];
         when = when.addDays(1 + (n + k) % 5);
         if (k == 0 && progress.dqSkipped) {

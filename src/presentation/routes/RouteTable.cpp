@@ -18,6 +18,12 @@
 #include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "presentation/screens/iq/IQWorkInstructionStep6Widget.h"
+#include "presentation/screens/oq/OQAdjustmentStep2Widget.h"
+#include "presentation/screens/oq/OQErrorMessageStep5Widget.h"
+#include "presentation/screens/oq/OQMetrologicalTestStep3Widget.h"
+#include "presentation/screens/oq/OQSteps.h"
+#include "presentation/screens/oq/OQTestBasicFunctionStep1Widget.h"
+#include "presentation/screens/oq/OQTestProtocolStep4Widget.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogBookViewScreen.h"
@@ -60,6 +66,11 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<IQWorkInstructionStep6Widget>(pages, iqWorkInstructionsStep6());
     addStepPage<IQGenericRiskAnalysisStep7Widget>(pages, iqGenericRiskAnalysisStep7());
     addStepPage<IQDeviationsStep8Widget>(pages, iqDeviationsStep8());
+    addStepPage<OQTestBasicFunctionStep1Widget>(pages, oqTestBasicFunctionStep1());
+    addStepPage<OQAdjustmentStep2Widget>(pages, oqAdjustmentStep2());
+    addStepPage<OQMetrologicalTestStep3Widget>(pages, oqMetrologicalTestStep3());
+    addStepPage<OQTestProtocolStep4Widget>(pages, oqTestProtocolStep4());
+    addStepPage<OQErrorMessageStep5Widget>(pages, oqErrorMessageStep5());
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });

@@ -2,6 +2,7 @@
 
 #include "presentation/screens/dq/DQSteps.h"
 #include "presentation/screens/iq/IQSteps.h"
+#include "presentation/screens/oq/OQSteps.h"
 
 const std::vector<RegisteredQualification> &registeredQualifications()
 {
@@ -13,6 +14,9 @@ const std::vector<RegisteredQualification> &registeredQualifications()
          {&iqVisualCheckStep1(), &iqPlaceOfInstallationStep2(), &iqHardwareInstallationStep3(),
           &iqEquipmentSettingsStep4(), &iqInitialCleaningStep5(), &iqWorkInstructionsStep6(),
           &iqGenericRiskAnalysisStep7(), &iqDeviationsStep8()}},
+        {&oqSteps(),
+         {&oqTestBasicFunctionStep1(), &oqAdjustmentStep2(), &oqMetrologicalTestStep3(), &oqTestProtocolStep4(),
+          &oqErrorMessageStep5()}},
     };
     return list;
 }

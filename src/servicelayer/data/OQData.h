@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/model/common/CommonValues.h"
 #include "domain/model/oq/OQView.h"
 #include "servicelayer/data/QualificationColumnStore.h"
 
@@ -20,4 +21,8 @@ public:
     // Writes the record; when exactly its logbook's row changed, sets the OQ
     // entry of the progress record and answers that write's result, else nothing.
     QCoro::Task<std::optional<TulvoResponse>> updateOQ(OQDetails record, bool isSavedDraft, qint64 stepNo);
+    // updateOQ together with the logbook's common values, in one transaction:
+    // all three rows change, or none. Fails when one of them is not changed.
+    QCoro::Task<TulvoResponse> updateOQWithCommonValues(OQDetails record, bool isSavedDraft, qint64 stepNo,
+                                                        CommonValues commonValues);
 };

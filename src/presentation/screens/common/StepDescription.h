@@ -162,6 +162,8 @@ struct StepOptions {
     // The body carries the qualification's identifier (a step that creates
     // the qualification has none yet).
     bool sendsIdentifier = true;
+    // The body carries "isSavedForLater" (a step without save for later may send none).
+    bool sendsSavedForLater = true;
     // The keys a body starts with, in this order (the frame's values or the
     // form's fields); the form's other fields follow, then the frame's other
     // values ("logBookID", the identifier key, "language", "isSavedForLater").
@@ -176,6 +178,10 @@ struct StepDescription {
     StepOptions options;
     // PUT/POST of the step's body; its answer's data is present when the server took it.
     std::function<QCoro::Task<TulvoResponse>(Json body)> saveOnline;
+    // How the step reads the data of an online answer, knowing the route it
+    // was saved from (a create answer without an identifier may stand for the
+    // route's). Unset: the data as answered; null counts as no data.
+    std::function<Json(const Json &data, const StepRouteValues &route)> readOnlineAnswer;
     // The step record a body stands for (its record type's reading and writing).
     std::function<Json(const Json &body)> stepRecordFromBody;
     // The record a step opens with when there is nothing to load.

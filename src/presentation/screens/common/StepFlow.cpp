@@ -43,7 +43,8 @@ Json StepFlow::composeBody(const StepDescription &step, const StepBodyValues &va
     if (step.options.sendsIdentifier)
         carried[values.idKey.toStdString()] = values.qualificationID;
     carried["language"] = values.language.toStdString();
-    carried["isSavedForLater"] = values.isSavedForLater;
+    if (step.options.sendsSavedForLater)
+        carried["isSavedForLater"] = values.isSavedForLater;
 
     Json body = Json::object();
     for (const QString &key : step.options.bodyLeadingKeys) {
@@ -204,6 +205,8 @@ QCoro::Task<std::optional<TulvoResponse>> StepFlow::save(const StepDescription &
         } else {
             Json body = request.body;
             answer = co_await step.saveOnline(std::move(body));
+            if (answer && step.readOnlineAnswer)
+                answer->data = step.readOnlineAnswer(answer->data, request.route);
         }
     } catch (...) {
         failure = std::current_exception();

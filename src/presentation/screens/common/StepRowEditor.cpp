@@ -1,7 +1,9 @@
 #include "presentation/screens/common/StepRowEditor.h"
 
+#include "presentation/common/CommonHelperUi.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoRadioButton.h"
 
 #include <QVBoxLayout>
 
@@ -34,6 +36,39 @@ TulvoFormTextBox *StepRowEditor::makeTextField(const TextField &field, const QSt
                                  .isReadOnly = isReadOnly,
                                  .isAlwaysReadOnly = isReadOnly},
                                 parent);
+}
+
+TulvoRadioButton *StepRowEditor::makeChoiceField(const ChoiceField &field, const QString &value, bool isReadOnly,
+                                                 std::function<void(const QString &text)> onChosen, QWidget *parent)
+{
+    return new TulvoRadioButton({.optionSet = field.optionSet,
+                                 .value = value,
+                                 .onChanged = [onChosen = std::move(onChosen)](int, const QString &text) {
+                                     if (onChosen)
+                                         onChosen(text);
+                                 },
+                                 .labelText = field.label,
+                                 .isMandatory = true,
+                                 .errorText = field.missingMessage,
+                                 .isReadOnly = isReadOnly},
+                                parent);
+}
+
+bool StepRowEditor::checkFieldsAndChoices(QWidget *content, const QList<TulvoRadioButton *> &choices)
+{
+    QWidget *first = TulvoForm::validate(content);
+    for (TulvoRadioButton *choice : choices) {
+        if (!choice)
+            continue;
+        const bool missing = choice->value().isEmpty();
+        choice->setShowError(missing);
+        if (missing && !first)
+            first = choice;
+    }
+    if (!first)
+        return true;
+    CommonHelperUi::errorPointer(first, content, QString(), true);
+    return false;
 }
 
 namespace StepRowEditorText {

@@ -30,6 +30,7 @@
 
 class QWidget;
 class TulvoFormTextBox;
+class TulvoRadioButton;
 
 class StepRowEditor {
 public:
@@ -50,6 +51,14 @@ public:
         TrText label;
         TrText hint;
         TrText emptyMessage;
+    };
+
+    // A radio group of a dialog that must be answered: its option set, its
+    // question and the message shown under it while it is unanswered.
+    struct ChoiceField {
+        int optionSet = 0;
+        TrText label;
+        TrText missingMessage;
     };
 
     // A text field's text is cut at this length while it is typed.
@@ -83,6 +92,15 @@ public:
     // required (its validator then refuses the empty text).
     static TulvoFormTextBox *makeTextField(const TextField &field, const QString &text, bool isRequired,
                                            bool isReadOnly, bool hasFocus, QWidget *parent);
+    // A mandatory radio group showing value; a tap reports the option's text
+    // through onChosen (which shows it with setValue).
+    static TulvoRadioButton *makeChoiceField(const ChoiceField &field, const QString &value, bool isReadOnly,
+                                             std::function<void(const QString &text)> onChosen, QWidget *parent);
+    // The checks of a dialog with radio groups: the text fields' validators,
+    // then each group (an unanswered one shows its message). The first failing
+    // field, texts before groups, is scrolled into view inside the dialog,
+    // without a snack bar. True when nothing failed.
+    static bool checkFieldsAndChoices(QWidget *content, const QList<TulvoRadioButton *> &choices);
 };
 
 // The rows of one std::vector of records, edited through a copy.

@@ -1,0 +1,214 @@
+#include "presentation/screens/oq/OQSteps.h"
+
+#include "domain/model/oq/OQDetails.h"
+#include "presentation/helpers/CommonHelper.h"
+#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/routes/AppRoutes.h"
+#include "presentation/screens/oq/MetrologicalTestRowEditor.h"
+#include "presentation/screens/oq/OQMetrologicalTestStep3Widget.h"
+#include "presentation/screens/oq/OQStepper.h"
+#include "repository/OQRepo.h"
+#include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/data/LogBookData.h"
+#include "servicelayer/data/OQData.h"
+
+namespace oqsteps {
+
+const QString oqIDKey = QStringLiteral("operationQualificationID");
+
+QualificationSteps makeOQSteps()
+{
+    QualificationSteps q;
+    q.code = QStringLiteral("OQ");
+    q.typeID = OQData::qualificationTypeID;
+    q.idKey = oqIDKey;
+    q.statusKey = QStringLiteral("operationQualificationStatus");
+    q.stepKeyPrefix = QStringLiteral("operationQualificationStep");
+    q.lastStep = int(OQData::lastStep);
+    q.headerTitle = "LogBook.LBLOperationqualification";
+    q.helpTopic = QStringLiteral("oq");
+    // An OQ record without its list of edited fields loads with none.
+    q.requiresEditedFields = false;
+    q.loadOnline = [](Json request) -> QCoro::Task<Json> {
+        const OQView view = co_await OQRepo().getOQ(std::move(request));
+        co_return view.data ? view.data->toJson() : Json();
+    };
+    q.loadOffline = [](QString logBookID, qint64) -> QCoro::Task<Json> {
+        const OQView view = co_await OQData().getOQDetails(std::move(logBookID));
+        co_return view.data ? view.data->toJson() : Json();
+    };
+    q.storeOffline = [](Json record, bool isSavedForLater,
+                        qint64 stepNo) -> QCoro::Task<std::optional<TulvoResponse>> {
+        co_return co_await OQData().updateOQ(OQDetails::fromJson(record), isSavedForLater, stepNo);
+    };
+    q.kind = Qualification::OQ;
+    q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new OQStepper(values, parent); };
+    q.stepperStates = &OQStepper::stepStates;
+    return q;
+}
+
+// Step 1 online: the server creates the OQ and answers its identifier, as a
+// map or as a bare number. Data without a positive identifier count as none,
+// unless the route already names the OQ, which step 2 then gets.
+Json readCreatedOQ(const Json &data, const StepRouteValues &route)
+{
+    const Json id = StepRules::createdIdentifier(data, oqIDKey);
+    if (id.is_null() && !data.is_null() && route.qualificationID > 0)
+        return Json{{oqIDKey.toStdString(), route.qualificationID}};
+    return id;
+}
+
+// Step 1 offline: a new local OQ holding only step 1 replaces whatever the
+// logbook held. The next step gets the local record's identifier, 0.
+QCoro::Task<std::optional<TulvoResponse>> createOQOffline(Json body, QString logBookID, QString userID)
+{
+    OperationQualificationStep1 step = OperationQualificationStep1::fromJson(body);
+    step.operationQualificationID = 0;
+    step.isSavedForLater = false;
+    const QString now = DateTimeHelper::toLongDateTimeForServer(QString());
+    OQDetails record;
+    record.operationQualificationStep1 = step;
+    const Json id = StepRules::logBookIDValue(logBookID);
+    if (id.is_number_integer())
+        record.logBookID = id.get<qint64>();
+    record.operationQualificationID = 0;
+    record.operationQualificationStatus = 1;
+    record.language = co_await CommonHelper::getCurrentLanguage();
+    record.createdDate = now;
+    record.modifiedDate = now;
+    record.createdBy = userID;
+    record.modifiedBy = userID;
+    Executor executor;
+    executor.executedBy = userID;
+    executor.executedDate = now;
+    record.executor = executor;
+    const std::optional<TulvoResponse> stored = co_await OQData().updateOQ(std::move(record), false, 1);
+    if (!stored || stored->data.is_null())
+        co_return std::nullopt;
+    TulvoResponse answer = *stored;
+    answer.data = Json{{oqIDKey.toStdString(), 0}};
+    co_return answer;
+}
+
+
+// OQ step 3 offline, draft or not: the logbook's common values take the log
+// numbers of the first two tests' certificates (a test whose certificate is
+// N/A leaves its number), written together with the OQ record and its
+// progress. A logbook without common values cannot be saved offline.
+QCoro::Task<std::optional<TulvoResponse>> storeOQWithLogNumbers(Json record, Json body, QString logBookID,
+                                                                bool isSavedForLater)
+{
+    const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
+    if (!stored.data.is_object())
+        throw LocalStoreError(QStringLiteral("logbook %1 has no common values").arg(logBookID));
+    CommonValues values = CommonValues::fromJson(stored.data);
+    const OperationQualificationStep3 step = OperationQualificationStep3::fromJson(body);
+    const std::vector<MetrologicalTests> tests = step.metrologicalTests.value_or(std::vector<MetrologicalTests>{});
+    const QString notApplicable = tulvoText(QStringLiteral("LBLNA"));
+    const auto logNumber = [&tests, &notApplicable](size_t index) -> std::optional<QString> {
+        if (index >= tests.size())
+            return std::nullopt;
+        const QString name = tests[index].documentName.value_or(QString());
+        if (name == notApplicable)
+            return std::nullopt;
+        return MetrologicalTestRowEditor::logNumberOf(name);
+    };
+    if (const std::optional<QString> usp = logNumber(0))
+        values.oqStep3USPLogNumber = *usp;
+    if (const std::optional<QString> dakks = logNumber(1))
+        values.oqStep3DakksLogNumber = *dakks;
+    co_return co_await OQData().updateOQWithCommonValues(OQDetails::fromJson(record), isSavedForLater, 3,
+                                                         std::move(values));
+}
+
+} // namespace oqsteps
+
+const QualificationSteps &oqSteps()
+{
+    static const QualificationSteps steps = oqsteps::makeOQSteps();
+    return steps;
+}
+
+const StepDescription &oqTestBasicFunctionStep1()
+{
+    static const StepDescription step = [] {
+        StepDescription d = describeStep<OperationQualificationStep1>(
+            oqSteps(), 1, OQTestBasicFunctionStep1Route::name(),
+            {.screen = "testbasicfunction screen", .view = "testbasicfunction widget", .source = "testbasicfunctionsstep1"},
+            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().createOQStep1(std::move(body)); },
+            {.stampsModification = false,
+             .showSaveForLater = false,
+             .checkStyle = StepCheckStyle::Pointer,
+             .testTexts = StepTestTexts{"oq.LBLOqstep1testdescription", "oq.LBLOqstep1acceptancecriterion"},
+             .sendsIdentifier = false,
+             .sendsSavedForLater = false,
+             .bodyLeadingKeys = {"logBookID", "oqSwitchCondition", "oqApplianceCondition", "oqTareFunction",
+                                 "oqPrintFunction", "specialFunctions", "oqStep1Remarks", "language"}});
+        d.readOnlineAnswer = oqsteps::readCreatedOQ;
+        d.createOffline = oqsteps::createOQOffline;
+        return d;
+    }();
+    return step;
+}
+
+const StepDescription &oqAdjustmentStep2()
+{
+    static const StepDescription step = describeStep<OperationQualificationStep2>(
+        oqSteps(), 2, OQAdjustmentStep2Route::name(),
+        {.screen = "adjustment screen", .view = "adjustment widget", .source = "adjustmentstep2"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep2(std::move(body)); },
+        {.stampsModification = false,
+         .checkStyle = StepCheckStyle::Flags,
+         .testTexts = StepTestTexts{"oq.LBLOqstep2testdescription", "oq.LBLOqstep2acceptancecriterion"},
+         .bodyLeadingKeys = {"logBookID", "operationQualificationID", "oqStep2BalanceAdjustedBy",
+                             "oqStep2PrintMessage", "oqStep2AdjustmentSuccessfull", "oqStep2Remarks", "language",
+                             "isSavedForLater"}});
+    return step;
+}
+
+const StepDescription &oqMetrologicalTestStep3()
+{
+    static const StepDescription step = [] {
+        QStringList keys{"logBookID", "operationQualificationID", "metrologicalTests"};
+        keys << OQMetrologicalTestStep3Widget::bodyKeys() << "language" << "isSavedForLater";
+        StepDescription d = describeStep<OperationQualificationStep3>(
+            oqSteps(), 3, OQMetrologicalTestStep3Route::name(),
+            {.screen = "metrologicaltest screen", .view = "metrologicaltest widget", .source = "metrologicalteststep3"},
+            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep3(std::move(body)); },
+            {.stampsModification = false,
+             .checkStyle = StepCheckStyle::Pointer,
+             .testTexts = StepTestTexts{"oq.LBLOqstep3testdescription", "oq.LBLOqstep3acceptancecriterion"},
+             .bodyLeadingKeys = keys});
+        d.storeOffline = oqsteps::storeOQWithLogNumbers;
+        return d;
+    }();
+    return step;
+}
+
+const StepDescription &oqTestProtocolStep4()
+{
+    static const StepDescription step = describeStep<OperationQualificationStep4>(
+        oqSteps(), 4, OQTestProtocolStep4Route::name(),
+        {.screen = "testprotocol screen", .view = "testprotocol widget", .source = "testprotocolsstep4"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep4(std::move(body)); },
+        {.stampsModification = false,
+         .testTexts = StepTestTexts{"oq.LBLOqstep4testdescription", "oq.LBLOqstep4acceptancecriterion"},
+         .bodyLeadingKeys = {"logBookID", "operationQualificationID", "testDocuments", "otherTestDocuments",
+                             "oqStep4TestDocumentsRemarks", "language", "isSavedForLater"}});
+    return step;
+}
+
+const StepDescription &oqErrorMessageStep5()
+{
+    static const StepDescription step = describeStep<OperationQualificationStep5>(
+        oqSteps(), 5, OQErrorMeassageStep5Route::name(),
+        {.screen = "errorMeassage screen", .view = "errorMeassage widget", .source = "errorMeassagesstep5"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep5(std::move(body)); },
+        {.stampsModification = false,
+         .testTexts = StepTestTexts{"oq.LBLOqstep5testdescription", "oq.LBLOqstep5acceptancecriterion"},
+         .bodyLeadingKeys = {"logBookID", "operationQualificationID", "errorMessages", "oqStep5ErrorMessagesRemarks",
+                             "language", "isSavedForLater"}});
+    return step;
+}

@@ -1,0 +1,127 @@
+#include "presentation/screens/oq/OQTestProtocolStep4Widget.h"
+
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/StepEntryList.h"
+#include "presentation/screens/common/StepView.h"
+#include "presentation/screens/oq/TextAndChoiceRowEditor.h"
+
+#include <QVBoxLayout>
+
+namespace oqstep4 {
+
+std::shared_ptr<ColumnConfig> columnOfWidth(double width)
+{
+    auto column = std::make_shared<ColumnConfig>();
+    column->columnWidth = width;
+    return column;
+}
+
+// What Save and next sends for an unanswered cell: the N/A text.
+QString orNotApplicable(const std::optional<QString> &text, const StepBodyValues &values)
+{
+    const QString value = text.value_or(QString());
+    return value.isEmpty() && !values.isSavedForLater ? values.notApplicable : value;
+}
+
+} // namespace oqstep4
+
+QCoro::Task<CommonValues> OQTestProtocolStep4Widget::prepare(QString logBookID)
+{
+    co_return co_await StepFlow::commonValues(std::move(logBookID));
+}
+
+std::vector<TestDocuments> OQTestProtocolStep4Widget::defaultDocuments(const CommonValues &commonValues)
+{
+    std::vector<TestDocuments> rows;
+    for (const char *key : {"LBLMinimuminitialweight", "oq.LBLCalibrationcertificate", "oq.LBLInstallationsite",
+                            "oq.LBLCheckweighing"}) {
+        TestDocuments row;
+        row.testDocumentId = 0;
+        row.testDocuments = tulvoText(QString::fromLatin1(key));
+        row.availability = QString();
+        row.protocolNumber = QString();
+        row.isDefault = true;
+        rows.push_back(row);
+    }
+    const auto propose = [](TestDocuments &row, const std::optional<QString> &logNumber) {
+        row.protocolNumber = logNumber.value_or(QString());
+        row.availability = row.protocolNumber->isEmpty() ? QString() : tulvoText(QStringLiteral("LBLYes"));
+    };
+    propose(rows[0], commonValues.oqStep3USPLogNumber);
+    propose(rows[1], commonValues.oqStep3DakksLogNumber);
+    return rows;
+}
+
+OQTestProtocolStep4Widget::OQTestProtocolStep4Widget(StepView *view, const CommonValues &commonValues)
+    : StepForm(view)
+{
+    const Json &record = view->record();
+    // A saved list stays as it is, also when empty.
+    const OperationQualificationStep4 step = OperationQualificationStep4::fromJson(record);
+    _rows = step.testDocuments ? *step.testDocuments : defaultDocuments(commonValues);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 10, 10, 10);
+    column->setSpacing(12);
+    const bool readOnly = view->isReadOnly();
+    using Editor = TextAndChoiceRowEditor<TestDocuments>;
+    auto editor = std::make_shared<Editor>(
+        _rows, Editor::Spec{.title = &TestDocuments::testDocuments,
+                            .titleField = {"oq.LBLTestdocumenttitle", "oq.LBLEnterthetestdocumenttitlehere",
+                                           "oq.LBLPleaseprovideinputfortestdocument"},
+                            .second = &TestDocuments::protocolNumber,
+                            .secondField = {"oq.LBLProtocolnumber", "oq.LBLEntertheprotocolnumberhere",
+                                            "oq.LBLPleaseprovideinputforprotocolnumber"},
+                            .choice = &TestDocuments::availability,
+                            .choiceField = {.optionSet = 0,
+                                            .label = "oq.LBLAvailability",
+                                            .missingMessage = "oq.LBLPleaseprovideinputforavailability"},
+                            .predefinedRows = 4});
+    _documents = new StepEntryList(
+        {.title = "oq.LBLTestDocument",
+         .addTooltip = "oq.LBLAddtestdocument",
+         .dialogTitle = "oq.LBLAddtestdocument",
+         .columns = {GridColumn{"oq.LBLTestDocument", oqstep4::columnOfWidth(200)},
+                     GridColumn{"oq.LBLAvailability", oqstep4::columnOfWidth(100)},
+                     GridColumn{"oq.LBLProtocolnumber", oqstep4::columnOfWidth(200)}},
+         .columnKeys = {QStringLiteral("testDocuments"), QStringLiteral("availability"),
+                        QStringLiteral("protocolNumber")},
+         .editor = editor,
+         .isReadOnly = readOnly,
+         .dialogWidth = 600,
+         .dialogHeight = 300,
+         .fitTo = view},
+        this);
+    _documents->setObjectName(QStringLiteral("testDocuments"));
+    column->addWidget(_documents);
+
+    _remarks = new TulvoFormTextBox({.labelText = "oq.LBLRemarks",
+                                     .hintText = "iq.LBLEnterTheRemarks",
+                                     .initialValue = StepRules::fieldText(record, "oqStep4TestDocumentsRemarks"),
+                                     .maxLines = readOnly ? std::nullopt : std::optional<int>(6),
+                                     .isReadOnly = readOnly,
+                                     .maxWidth = QWIDGETSIZE_MAX},
+                                    this);
+    _remarks->setObjectName(QStringLiteral("oqStep4TestDocumentsRemarks"));
+    column->addWidget(_remarks);
+    view->bindEditField(_remarks, {.key = QStringLiteral("oqStep4TestDocumentsRemarks"),
+                                   .newValue = [this] { return _remarks->text(); }});
+    column->addStretch(1);
+}
+
+Json OQTestProtocolStep4Widget::body(const StepBodyValues &values)
+{
+    // Unanswered cells go out as N/A; the rows on screen keep what the user chose.
+    Json rows = Json::array();
+    for (TestDocuments row : _rows) {
+        row.availability = oqstep4::orNotApplicable(row.availability, values);
+        row.protocolNumber = oqstep4::orNotApplicable(row.protocolNumber, values);
+        rows.push_back(row.toJson());
+    }
+    Json body = Json::object();
+    body["testDocuments"] = std::move(rows);
+    body["otherTestDocuments"] = Json::array();
+    body["oqStep4TestDocumentsRemarks"] = values.remark(_remarks->text()).toStdString();
+    return body;
+}
