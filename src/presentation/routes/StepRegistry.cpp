@@ -9,7 +9,7 @@ const std::vector<RegisteredQualification> &registeredQualifications()
         {&dqSteps(),
          {&dqDescriptionStep1(), &dqBalanceWeighingSystemStep2(), &dqDocumentationStep3(), &dqServicePerformanceStep4(),
           &dqDecisonForBalanceStep5(), &dqAcceptanceStep6()}},
-        {&iqSteps(), {&iqVisualCheckStep1(), &iqPlaceOfInstallationStep2()}},
+        {&iqSteps(), {&iqVisualCheckStep1(), &iqPlaceOfInstallationStep2(), &iqAssessmentOfDeviationStep9()}},
     };
     return list;
 }

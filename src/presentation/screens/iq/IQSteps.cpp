@@ -5,6 +5,7 @@
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/routes/AppRoutes.h"
+#include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/iq/IQStepper.h"
 #include "repository/IQRepo.h"
 #include "servicelayer/data/LocalRecordCodec.h"
@@ -105,6 +106,41 @@ QCoro::Task<std::optional<TulvoResponse>> storeIQWithAddress(Json record, Json b
                                                          std::move(values));
 }
 
+// Step 9 with nothing saved: the deviations to assess, one row per deviation of
+// step 8. Online the server lists them; an answer without a list is a failure,
+// not "no deviations". Offline they are read from the local record's step 8,
+// which must have its list.
+QCoro::Task<Json> iqDeviationsToAssess(Json emptyRecord, QString logBookID, StepRouteValues route)
+{
+    std::vector<Deviations> rows;
+    if (co_await StepFlow::isOffline()) {
+        const IQView view = co_await IQData().getIQDetails(logBookID);
+        if (!view.data || !view.data->installationQualificationStep8
+            || !view.data->installationQualificationStep8->deviations)
+            throw std::runtime_error("the local IQ has no deviation list of step 8");
+        for (const Deviation &deviation : *view.data->installationQualificationStep8->deviations) {
+            Deviations row;
+            row.deviationNo = deviation.deviationNo;
+            row.description = deviation.description;
+            row.isCustomerConfirmed = false;
+            rows.push_back(row);
+        }
+    } else {
+        const Json id = StepRules::logBookIDValue(logBookID);
+        if (!id.is_number_integer())
+            throw std::runtime_error("the logbook identifier is not a number");
+        const GetAssesmentDeviation answer = co_await IQRepo().getDeviation(id.get<qint64>(), route.qualificationID);
+        if (!answer.data)
+            throw std::runtime_error("the deviations answer holds no list");
+        rows = *answer.data;
+    }
+    Json list = Json::array();
+    for (const Deviations &row : rows)
+        list.push_back(row.toJson());
+    emptyRecord["deviations"] = std::move(list);
+    co_return emptyRecord;
+}
+
 } // namespace
 
 const QualificationSteps &iqSteps()
@@ -150,6 +186,26 @@ const StepDescription &iqPlaceOfInstallationStep2()
                                  "windowFan", "operatorInstructions", "temperatureInstallation", "voltageInstallation",
                                  "frequencyInstallation", "installationRemarks", "language", "isSavedForLater"}});
         d.storeOffline = storeIQWithAddress;
+        return d;
+    }();
+    return step;
+}
+
+const StepDescription &iqAssessmentOfDeviationStep9()
+{
+    static const StepDescription step = [] {
+        StepDescription d = describeStep<InstallationQualificationStep9>(
+            iqSteps(), 9, IQAssessmentOfDeviationStep9Route::name(),
+            {.screen = "assessmentofdeviation step9 screen",
+             .view = "assessmentofdeviation widget",
+             .source = "assessmentofdeviationstep9"},
+            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep9(std::move(body)); },
+            {.stampsModification = false,
+             .hasEditMode = false,
+             .checkStyle = StepCheckStyle::Pointer,
+             .bodyLeadingKeys = {"logBookID", "installationQualificationID", "deviations", "language",
+                                 "isSavedForLater"}});
+        d.fillEmpty = iqDeviationsToAssess;
         return d;
     }();
     return step;

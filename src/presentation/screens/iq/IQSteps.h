@@ -11,3 +11,4 @@ const QualificationSteps &iqSteps();
 // The descriptions of the IQ steps.
 const StepDescription &iqVisualCheckStep1();
 const StepDescription &iqPlaceOfInstallationStep2();
+const StepDescription &iqAssessmentOfDeviationStep9();
