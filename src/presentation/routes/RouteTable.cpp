@@ -11,6 +11,7 @@
 #include "presentation/screens/dq/DQSteps.h"
 #include "presentation/screens/iq/IQSteps.h"
 #include "presentation/screens/iq/IQAssessmentOfDeviationStep9Widget.h"
+#include "presentation/screens/iq/IQFinalReportStep10Widget.h"
 #include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
@@ -50,6 +51,7 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<IQVisualCheckStep1Widget>(pages, iqVisualCheckStep1());
     addStepPage<IQPlaceOfInstallationStep2Widget>(pages, iqPlaceOfInstallationStep2());
     addStepPage<IQAssessmentOfDeviationStep9Widget>(pages, iqAssessmentOfDeviationStep9());
+    addStepPage<IQFinalReportStep10Widget>(pages, iqFinalReportStep10());
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });

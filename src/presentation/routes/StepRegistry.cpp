@@ -9,7 +9,8 @@ const std::vector<RegisteredQualification> &registeredQualifications()
         {&dqSteps(),
          {&dqDescriptionStep1(), &dqBalanceWeighingSystemStep2(), &dqDocumentationStep3(), &dqServicePerformanceStep4(),
           &dqDecisonForBalanceStep5(), &dqAcceptanceStep6()}},
-        {&iqSteps(), {&iqVisualCheckStep1(), &iqPlaceOfInstallationStep2(), &iqAssessmentOfDeviationStep9()}},
+        {&iqSteps(), {&iqVisualCheckStep1(), &iqPlaceOfInstallationStep2(), &iqAssessmentOfDeviationStep9(),
+          &iqFinalReportStep10()}},
     };
     return list;
 }

@@ -166,6 +166,9 @@ struct StepOptions {
     // form's fields); the form's other fields follow, then the frame's other
     // values ("logBookID", the identifier key, "language", "isSavedForLater").
     QStringList bodyLeadingKeys;
+    // Keys a body carries that its step record does not keep: the acting user,
+    // which only the server reads, or a value the record names otherwise.
+    QStringList bodyOnlyKeys;
 };
 
 struct StepDescription {

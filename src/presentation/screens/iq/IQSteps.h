@@ -12,3 +12,4 @@ const QualificationSteps &iqSteps();
 const StepDescription &iqVisualCheckStep1();
 const StepDescription &iqPlaceOfInstallationStep2();
 const StepDescription &iqAssessmentOfDeviationStep9();
+const StepDescription &iqFinalReportStep10();
