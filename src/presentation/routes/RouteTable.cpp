@@ -13,6 +13,7 @@
 #include "presentation/screens/iq/IQAssessmentOfDeviationStep9Widget.h"
 #include "presentation/screens/iq/IQFinalReportStep10Widget.h"
 #include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
+#include "presentation/screens/iq/IQSignatureIdentificationStep11Widget.h"
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
@@ -52,6 +53,7 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<IQPlaceOfInstallationStep2Widget>(pages, iqPlaceOfInstallationStep2());
     addStepPage<IQAssessmentOfDeviationStep9Widget>(pages, iqAssessmentOfDeviationStep9());
     addStepPage<IQFinalReportStep10Widget>(pages, iqFinalReportStep10());
+    addStepPage<IQSignatureIdentificationStep11Widget>(pages, iqSignatureIdentificationStep11());
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });

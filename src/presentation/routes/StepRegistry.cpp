@@ -10,7 +10,7 @@ const std::vector<RegisteredQualification> &registeredQualifications()
          {&dqDescriptionStep1(), &dqBalanceWeighingSystemStep2(), &dqDocumentationStep3(), &dqServicePerformanceStep4(),
           &dqDecisonForBalanceStep5(), &dqAcceptanceStep6()}},
         {&iqSteps(), {&iqVisualCheckStep1(), &iqPlaceOfInstallationStep2(), &iqAssessmentOfDeviationStep9(),
-          &iqFinalReportStep10()}},
+          &iqFinalReportStep10(), &iqSignatureIdentificationStep11()}},
     };
     return list;
 }

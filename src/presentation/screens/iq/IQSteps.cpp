@@ -4,6 +4,7 @@
 #include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/StepRules.h"
+#include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/iq/IQStepper.h"
@@ -11,6 +12,7 @@
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/IQData.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
 
 namespace {
 
@@ -189,6 +191,56 @@ QCoro::Task<std::optional<TulvoResponse>> storeIQFinalReport(Json record, Json b
     co_return co_await IQData().updateIQWithCommonValues(std::move(iq), isSavedForLater, 10, std::move(values));
 }
 
+// Step 11 offline with nothing saved: the qualification officer (the user,
+// with the company he logged in for) and the logbook's reviewer (with the
+// logbook's company) are proposed, both even when they are one person.
+// Online the server's step record proposes whom it will.
+QCoro::Task<Json> iqDefaultTeam(Json emptyRecord, QString logBookID, StepRouteValues)
+{
+    if (!co_await StepFlow::isOffline())
+        co_return emptyRecord;
+    const QString userID = (co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"))).value_or(QString());
+    const QString company = (co_await TulvoLocalStorage::readFromStore(QStringLiteral("appFUName"))).value_or(QString());
+    Json members = Json::array();
+    std::optional<UserDetails> user;
+    try {
+        const User answer = co_await LogBookData().getUserDetails(userID);
+        user = answer.data;
+    } catch (...) {
+        // Without the user's record the officer is not proposed.
+    }
+    if (user) {
+        Reviewer officer;
+        officer.reviewerFirstName = user->firstName;
+        officer.reviewerLastName = user->lastName;
+        officer.reviewerFullName = user->firstName.value_or(QString()) + QLatin1Char(' ') + user->lastName.value_or(QString());
+        officer.signature = user->signature;
+        officer.reviewerDesignation = tulvoText(QStringLiteral("LBLQualificationofficer"));
+        officer.reviewerCompanyName = company;
+        officer.reviewerIsAgreementSigned = false;
+        officer.isSelected = false;
+        officer.isDefault = false;
+        members.push_back(officer.toJson());
+    }
+    const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
+    if (stored.data.is_object()) {
+        const CommonValues values = CommonValues::fromJson(stored.data);
+        if (values.reviewer) {
+            Reviewer reviewer = *values.reviewer;
+            reviewer.reviewerCompanyName = values.companyName;
+            members.push_back(reviewer.toJson());
+        }
+    }
+    emptyRecord["teamMembers"] = std::move(members);
+    co_return emptyRecord;
+}
+
+// Step 11 offline completes the IQ: the record and its progress together.
+QCoro::Task<std::optional<TulvoResponse>> completeIQOffline(Json record, Json, QString, bool)
+{
+    co_return co_await IQData().completeIQ(IQDetails::fromJson(record));
+}
+
 } // namespace
 
 const QualificationSteps &iqSteps()
@@ -276,6 +328,32 @@ const StepDescription &iqFinalReportStep10()
                                  "reviewer", "language", "isSavedForLater"},
              .bodyOnlyKeys = {"userID"}});
         d.storeOffline = storeIQFinalReport;
+        return d;
+    }();
+    return step;
+}
+
+const StepDescription &iqSignatureIdentificationStep11()
+{
+    static const StepDescription step = [] {
+        StepDescription d = describeStep<InstallationQualificationStep11>(
+            iqSteps(), 11, IQSignatureIdentificationStep11Route::name(),
+            {.screen = "signatureidentification step11 screen",
+             .view = "signatureidentification widget",
+             .source = "signatureidentificationstep11",
+             .methods = {{"_saveIQ11", "saveIQ11"}, {"_backIQ11", "backIQ11"}}},
+            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep11(std::move(body)); },
+            {.logBookIDAsText = true,
+             .stampsModification = false,
+             .hasEditMode = false,
+             .load = StepLoadStyle::BackupFirst,
+             .sendsIdentifier = false,
+             .bodyLeadingKeys = {"logBookID", "qualificationID", "userID", "isSavedForLater", "language",
+                                 "teamMembers"},
+             // The record keeps its flag as "issavedforlater": a submit is never a draft.
+             .bodyOnlyKeys = {"userID", "isSavedForLater"}});
+        d.fillEmpty = iqDefaultTeam;
+        d.storeOffline = completeIQOffline;
         return d;
     }();
     return step;

@@ -13,3 +13,4 @@ const StepDescription &iqVisualCheckStep1();
 const StepDescription &iqPlaceOfInstallationStep2();
 const StepDescription &iqAssessmentOfDeviationStep9();
 const StepDescription &iqFinalReportStep10();
+const StepDescription &iqSignatureIdentificationStep11();
