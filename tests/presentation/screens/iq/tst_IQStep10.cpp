@@ -370,6 +370,22 @@ private slots:
         QVERIFY(!form->requestReviewButton()->textButton()->isEnabled());
     }
 
+    // A user without a stored signature is still named as the officer.
+    void officerNamedWithoutSignature()
+    {
+        IQFinalReportPrepared prepared;
+        prepared.user.firstName = "Nora";
+        prepared.user.lastName = "Nosign";
+        StepView view(iqFinalReportStep10(),
+                      {.logBookID = "3",
+                       .route = {.qualificationID = 5, .stepNo = 10},
+                       .load = {.stepRecord = InstallationQualificationStep10().toJson()}},
+                      [prepared](StepView *v) -> StepForm * { return new IQFinalReportStep10Widget(v, prepared); });
+        auto *form = qobject_cast<IQFinalReportStep10Widget *>(view.form());
+        QVERIFY(form);
+        QCOMPARE(form->officerField()->text(), QStringLiteral("Nora Nosign"));
+    }
+
     void completionEdits_data()
     {
         QTest::addColumn<QString>("from");
