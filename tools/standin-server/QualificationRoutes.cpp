@@ -7,7 +7,6 @@
 #include "StandinQualifications.h"
 #include "StandinRoutes.h"
 
-#include <set>
 #include <string_view>
 
 namespace {
@@ -77,40 +76,31 @@ StandinReply details(StandinStore &store, const StandinCall &call, const Qualifi
     return StandinReply::envelope(kind.typeId == 1000 ? qrDetails(*q) : *q);
 }
 
-// Deviations recorded in any step record of the qualification, each once: the
-// assessment step lists the deviations of the step that recorded them again.
+// The deviations to assess: those of the step that records them (IQ step 8,
+// OQ step 7), never an assessment's own rows.
 StandinReply deviations(StandinStore &store, const QualificationKind &kind, const QStringList &segments)
 {
     Json list = Json::array();
-    std::set<std::string> listed;
     const Json *q = qualification(store, kind, segments[1].toLongLong());
+    const int recordingStep = std::string_view(kind.area) == "OQ" ? 7 : 8;
     if (q && logBookOf(*q) == segments[0].toLongLong()) {
-        for (const auto &[name, step] : q->items()) {
-            if (name.rfind(kind.stepPrefix, 0) != 0 || !step.is_object())
+        const Json step = q->value(std::string(kind.stepPrefix) + std::to_string(recordingStep), Json());
+        const Json rows = step.is_object() ? step.value("deviations", Json()) : Json();
+        for (const Json &row : rows.is_array() ? rows : Json::array()) {
+            if (!row.is_object())
                 continue;
-            for (const auto &[field, value] : step.items()) {
-                if (!value.is_array() || QString::fromStdString(field).indexOf(QLatin1String("eviation")) < 0)
-                    continue;
-                for (const Json &row : value) {
-                    if (!row.is_object())
-                        continue;
-                    if (const QString number = standinText(row, "deviationNo");
-                        !number.isEmpty() && !listed.insert(number.toStdString()).second)
-                        continue;
-                    list.push_back(Json{{"deviationID", qint64(list.size() + 1)},
-                                        {"deviationNo", row.value("deviationNo", Json())},
-                                        {"description", row.value("description", Json())},
-                                        {"deviationType", nullptr},
-                                        {"impactOfDeviation", nullptr},
-                                        {"assessmentOfDeviation", nullptr},
-                                        {"descriptionOfMeasureOfElimination", nullptr},
-                                        {"remarks", nullptr},
-                                        {"checkedByName", nullptr},
-                                        {"isDeviationEliminated", nullptr},
-                                        {"isCustomerConfirmed", false},
-                                        {"resolvedBy", nullptr}});
-                }
-            }
+            list.push_back(Json{{"deviationID", qint64(list.size() + 1)},
+                                {"deviationNo", row.value("deviationNo", Json())},
+                                {"description", row.value("description", Json())},
+                                {"deviationType", nullptr},
+                                {"impactOfDeviation", nullptr},
+                                {"assessmentOfDeviation", nullptr},
+                                {"descriptionOfMeasureOfElimination", nullptr},
+                                {"remarks", nullptr},
+                                {"checkedByName", nullptr},
+                                {"isDeviationEliminated", nullptr},
+                                {"isCustomerConfirmed", false},
+                                {"resolvedBy", nullptr}});
         }
     }
     return StandinReply::envelope(list);

@@ -2,6 +2,8 @@
 
 #include "StandinRoutes.h"
 
+#include <string_view>
+
 namespace {
 
 std::string key(qint64 id)
@@ -32,6 +34,35 @@ Json chainEntry(const QualificationKind &kind, qint64 id, qint64 status, qint64 
                 {"qualificationReviewedBy", nullptr},
                 {"qualificationName", kind.area},
                 {"qualificationReviewedDate", nullptr}};
+}
+
+// The IQ's final report (step 10, not a draft): the session's user is the
+// step's executor and its reviewer becomes the IQ's, which the logbook's
+// common values, its reviewer suggestion and its progress then show.
+void takeFinalReportReviewer(StandinStore &store, const QualificationKind &kind, Json &qualification, Json &step,
+                             const Json *user)
+{
+    step["executor"] = Json{{"executorFirstName", userText(user, "firstName")},
+                            {"executorLastName", userText(user, "lastName")},
+                            {"executorSignature", userText(user, "signature")},
+                            {"executedBy", userText(user, "userId")},
+                            {"executedDate", standinNow()}};
+    if (!step["reviewer"].is_object())
+        return;
+    Json reviewer = step["reviewer"];
+    const QString name = QStringLiteral("%1 %2")
+                             .arg(standinText(reviewer, "reviewerFirstName"), standinText(reviewer, "reviewerLastName"))
+                             .trimmed();
+    reviewer["reviewerFullName"] = name.toStdString();
+    qualification["reviewer"] = reviewer;
+    Json *entry = logBook(store, logBookOf(qualification));
+    if (!entry || !kind.chainStatusKey)
+        return;
+    Json &status = (*entry)["status"][kind.chainStatusKey];
+    if (status.is_object()) {
+        status["qualificationReviewedBy"] = name.toStdString();
+        status["qualificationReviewedDate"] = reviewer.value("reviewedDate", Json(standinNow()));
+    }
 }
 
 void advance(Json &status, const QualificationKind &kind)
@@ -238,6 +269,9 @@ void saveStep(StandinStore &store, const QualificationKind &kind, Json &qualific
         chain[kind.chainStatusKey] =
             chainEntry(kind, identifierOf(kind, qualification), qualification.value(kind.statusKey, 1), stepNo, draft);
     }
+    if (std::string_view(kind.area) == "IQ" && stepNo == 10 && !draft)
+        takeFinalReportReviewer(store, kind, qualification,
+                                qualification[std::string(kind.stepPrefix) + std::to_string(stepNo)], user);
     if (kind.lastStep == stepNo && !draft)
         complete(store, kind, qualification);
 }

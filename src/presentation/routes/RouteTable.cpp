@@ -15,7 +15,10 @@
 #include "presentation/screens/iq/IQInitialCleaningStep5Widget.h"
 #include "presentation/screens/iq/IQGenericRiskAnalysisStep7Widget.h"
 #include "presentation/screens/iq/IQDeviationsStep8Widget.h"
+#include "presentation/screens/iq/IQAssessmentOfDeviationStep9Widget.h"
+#include "presentation/screens/iq/IQFinalReportStep10Widget.h"
 #include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
+#include "presentation/screens/iq/IQSignatureIdentificationStep11Widget.h"
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "presentation/screens/iq/IQWorkInstructionStep6Widget.h"
 #include "presentation/screens/oq/OQAdjustmentStep2Widget.h"
@@ -71,6 +74,9 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<OQMetrologicalTestStep3Widget>(pages, oqMetrologicalTestStep3());
     addStepPage<OQTestProtocolStep4Widget>(pages, oqTestProtocolStep4());
     addStepPage<OQErrorMessageStep5Widget>(pages, oqErrorMessageStep5());
+    addStepPage<IQAssessmentOfDeviationStep9Widget>(pages, iqAssessmentOfDeviationStep9());
+    addStepPage<IQFinalReportStep10Widget>(pages, iqFinalReportStep10());
+    addStepPage<IQSignatureIdentificationStep11Widget>(pages, iqSignatureIdentificationStep11());
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });

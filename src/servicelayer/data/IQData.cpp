@@ -11,6 +11,12 @@ QCoro::Task<std::optional<TulvoResponse>> IQData::updateIQ(IQDetails record, boo
         {.status = progress.status, .stepNo = progress.stepNo, .isSavedDraft = isSavedDraft});
 }
 
+QCoro::Task<std::optional<TulvoResponse>> IQData::completeIQ(IQDetails record)
+{
+    record.installationQualificationStatus = 3;
+    co_return co_await updateIQ(std::move(record), false, lastStep);
+}
+
 QCoro::Task<TulvoResponse> IQData::updateIQWithCommonValues(IQDetails record, bool isSavedDraft, qint64 stepNo,
                                                             CommonValues commonValues)
 {

@@ -21,6 +21,11 @@ public:
     // Writes the record; when exactly its logbook's row changed, sets the IQ
     // entry of the progress record and answers that write's result, else nothing.
     QCoro::Task<std::optional<TulvoResponse>> updateIQ(IQDetails record, bool isSavedDraft, qint64 stepNo);
+    // Completes the IQ offline (its step 11): the record as completed (status
+    // 3) and the IQ entry of the progress record (completed at step 11, the
+    // chain moved on to the OQ) in one transaction. Nothing, and nothing
+    // written, when the logbook's row was not changed.
+    QCoro::Task<std::optional<TulvoResponse>> completeIQ(IQDetails record);
     // The logbook's common values, the record and the IQ entry of the progress
     // record in one transaction: all are written or none. Fails when the record
     // has no executor or a write does not change its one row.

@@ -204,10 +204,10 @@ private slots:
         QCOMPARE(StackRouter::of(dashboard), nested);
 
         QVERIFY(QCoro::waitFor(
-            StackRouter::of(dashboard)->replace(IQAssessmentOfDeviationStep9Route({.qualificationID = 4, .stepNo = 1}))));
+            StackRouter::of(dashboard)->replace(OQBridfingOfUserStep6Route({.qualificationID = 4, .stepNo = 1}))));
         QCOMPARE(nested->depth(), 1);
-        QCOMPARE(nested->topRouteName(), QStringLiteral("IQAssessmentOfDeviationStep9Route"));
-        QCOMPARE(nested->topRoute().argsOr<IQAssessmentOfDeviationStep9RouteArgs>().values.qualificationID, qint64(4));
+        QCOMPARE(nested->topRouteName(), QStringLiteral("OQBridfingOfUserStep6Route"));
+        QCOMPARE(nested->topRoute().argsOr<OQBridfingOfUserStep6RouteArgs>().values.qualificationID, qint64(4));
         QCOMPARE(router.root()->topRouteName(), QStringLiteral("HomeRoute"));
         auto *placeholder = qobject_cast<RoutePlaceholderPage *>(nested->topPage());
         QVERIFY(placeholder);

@@ -140,7 +140,22 @@ AcceptanceStepForm::AcceptanceStepForm(StepView *view, const AcceptanceStep &acc
 
 QLabel *AcceptanceStepForm::signatureImage(const std::optional<QString> &base64)
 {
-    auto *image = new QLabel(this);
+    return signatureImage(base64, this);
+}
+
+TulvoFormTextBox *AcceptanceStepForm::valueField(const TrText &label, const QString &value, QWidget *parent)
+{
+    return acceptanceValueField(label, value, parent);
+}
+
+QString AcceptanceStepForm::fullName(const std::optional<QString> &first, const std::optional<QString> &last)
+{
+    return acceptanceFullName(first, last);
+}
+
+QLabel *AcceptanceStepForm::signatureImage(const std::optional<QString> &base64, QWidget *parent)
+{
+    auto *image = new QLabel(parent);
     image->setFixedSize(260, 110);
     image->setAlignment(Qt::AlignCenter);
     image->setStyleSheet(QStringLiteral("QLabel { border: 1px solid rgba(43,43,43,128); border-radius: 5px; "

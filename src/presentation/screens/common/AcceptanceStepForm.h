@@ -73,6 +73,13 @@ public:
     QLabel *officerSignature() const { return _officerSignature; }
     QLabel *reviewerSignature() const { return _reviewerSignatureImage; }
 
+    // The pieces every step with a review shows: a bordered signature image
+    // (empty without a decodable one), a read-only value with its star, and a
+    // person's name as first name, blank, last name.
+    static QLabel *signatureImage(const std::optional<QString> &base64, QWidget *parent);
+    static TulvoFormTextBox *valueField(const TrText &label, const QString &value, QWidget *parent);
+    static QString fullName(const std::optional<QString> &first, const std::optional<QString> &last);
+
 signals:
     // A Submit ended (whatever its outcome).
     void submitFinished();

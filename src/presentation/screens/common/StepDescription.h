@@ -102,8 +102,8 @@ struct StepLogLabels {
 enum class StepLoadStyle {
     // The load rule: the saved record, or the step backup, or the empty record.
     Rule,
-    // The step backup first; without one the saved record, whatever the route
-    // says (the empty record where the answer holds none).
+    // The step backup first (an editable step only); without one the saved
+    // record, whatever the route says (the empty record where the answer holds none).
     BackupFirst,
     // Read-only the whole qualification record; editable what the step's
     // prefill reads (the acceptance steps: the logged-in user).
@@ -168,6 +168,9 @@ struct StepOptions {
     // form's fields); the form's other fields follow, then the frame's other
     // values ("logBookID", the identifier key, "language", "isSavedForLater").
     QStringList bodyLeadingKeys;
+    // Keys a body carries that its step record does not keep: the acting user,
+    // which only the server reads, or a value the record names otherwise.
+    QStringList bodyOnlyKeys;
 };
 
 struct StepDescription {

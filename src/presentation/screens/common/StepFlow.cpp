@@ -155,7 +155,8 @@ QCoro::Task<std::optional<StepLoad>> StepFlow::load(const StepDescription &step,
         result.isReadOnly = decision.isReadOnly;
         loadsSaved = decision.loadsSaved;
     }
-    if (style == StepLoadStyle::BackupFirst || !loadsSaved) {
+    // A read-only step shows what was saved, never a backup of a later attempt.
+    if ((style == StepLoadStyle::BackupFirst && !isReadOnly) || !loadsSaved) {
         const std::optional<TulvoResponse> backup =
             co_await BackupDataManager::getBackupData(screen, logBookID, route.stepNo, q.typeID);
         if (backup && backup->data.is_object()) {

@@ -4,7 +4,9 @@
 #include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/StepRules.h"
+#include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
+#include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/iq/IQStepper.h"
 #include "repository/IQRepo.h"
 #include "servicelayer/data/LocalRecordCodec.h"
@@ -119,6 +121,138 @@ QCoro::Task<TulvoResponse> saveIQStep7Online(Json body)
             request["userID"] = userID.value_or(QString()).toStdString();
     }
     co_return co_await IQRepo().updateIQStep7(std::move(request));
+
+// Step 9 with nothing saved: the deviations to assess, one row per deviation of
+// step 8. Online the server lists them; an answer without a list is a failure,
+// not "no deviations". Offline they are read from the local record's step 8,
+// which must have its list.
+QCoro::Task<Json> iqDeviationsToAssess(Json emptyRecord, QString logBookID, StepRouteValues route)
+{
+    std::vector<Deviations> rows;
+    if (co_await StepFlow::isOffline()) {
+        const IQView view = co_await IQData().getIQDetails(logBookID);
+        if (!view.data || !view.data->installationQualificationStep8
+            || !view.data->installationQualificationStep8->deviations)
+            throw std::runtime_error("the local IQ has no deviation list of step 8");
+        for (const Deviation &deviation : *view.data->installationQualificationStep8->deviations) {
+            Deviations row;
+            row.deviationNo = deviation.deviationNo;
+            row.description = deviation.description;
+            row.isCustomerConfirmed = false;
+            rows.push_back(row);
+        }
+    } else {
+        const Json id = StepRules::logBookIDValue(logBookID);
+        if (!id.is_number_integer())
+            throw std::runtime_error("the logbook identifier is not a number");
+        const GetAssesmentDeviation answer = co_await IQRepo().getDeviation(id.get<qint64>(), route.qualificationID);
+        if (!answer.data)
+            throw std::runtime_error("the deviations answer holds no list");
+        rows = *answer.data;
+    }
+    Json list = Json::array();
+    for (const Deviations &row : rows)
+        list.push_back(row.toJson());
+    emptyRecord["deviations"] = std::move(list);
+    co_return emptyRecord;
+}
+
+// A reviewer who signed in the step's own dialog: the prefilled default
+// reviewer comes without signature and agreement.
+bool iqReviewerSignedHere(const Reviewer &reviewer)
+{
+    return reviewer.signature && !reviewer.signature->isEmpty() && reviewer.reviewerIsAgreementSigned.value_or(false);
+}
+
+// IQ step 10 offline, draft or not: the user becomes the step's executor; a
+// reviewer who signed here becomes the IQ's and the logbook's default one.
+// The common values, the record and its progress are written together.
+QCoro::Task<std::optional<TulvoResponse>> storeIQFinalReport(Json record, Json body, QString logBookID,
+                                                             bool isSavedForLater)
+{
+    const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
+    if (!stored.data.is_object())
+        throw LocalStoreError(QStringLiteral("logbook %1 has no common values").arg(logBookID));
+    CommonValues values = CommonValues::fromJson(stored.data);
+    const QString userID = QString::fromStdString(body.value("userID", std::string()));
+    UserDetails user;
+    try {
+        const User answer = co_await LogBookData().getUserDetails(userID);
+        if (answer.data)
+            user = *answer.data;
+    } catch (...) {
+        // The executor then carries the user's identifier only.
+    }
+    IQDetails iq = IQDetails::fromJson(record);
+    InstallationQualificationStep10 step =
+        iq.installationQualificationStep10.value_or(InstallationQualificationStep10::fromJson(body));
+    Executor executor;
+    executor.executorFirstName = user.firstName.value_or(QString());
+    executor.executorLastName = user.lastName.value_or(QString());
+    executor.executorSignature = user.signature.value_or(QString());
+    executor.executedDate = DateTimeHelper::toLongDateTimeForServer(QString());
+    executor.executedBy = userID;
+    step.executor = executor;
+    if (step.reviewer && iqReviewerSignedHere(*step.reviewer)) {
+        Reviewer reviewer = *step.reviewer;
+        reviewer.reviewerFullName =
+            reviewer.reviewerFirstName.value_or(QString()) + QLatin1Char(' ') + reviewer.reviewerLastName.value_or(QString());
+        step.reviewer = reviewer;
+        iq.reviewer = reviewer;
+        values.reviewer = reviewer;
+    }
+    iq.installationQualificationStep10 = step;
+    co_return co_await IQData().updateIQWithCommonValues(std::move(iq), isSavedForLater, 10, std::move(values));
+}
+
+// Step 11 offline with nothing saved: the qualification officer (the user,
+// with the company he logged in for) and the logbook's reviewer (with the
+// logbook's company) are proposed, both even when they are one person.
+// Online the server's step record proposes whom it will.
+QCoro::Task<Json> iqDefaultTeam(Json emptyRecord, QString logBookID, StepRouteValues)
+{
+    if (!co_await StepFlow::isOffline())
+        co_return emptyRecord;
+    const QString userID = (co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"))).value_or(QString());
+    const QString company = (co_await TulvoLocalStorage::readFromStore(QStringLiteral("appFUName"))).value_or(QString());
+    Json members = Json::array();
+    std::optional<UserDetails> user;
+    try {
+        const User answer = co_await LogBookData().getUserDetails(userID);
+        user = answer.data;
+    } catch (...) {
+        // Without the user's record the officer is not proposed.
+    }
+    if (user) {
+        Reviewer officer;
+        officer.reviewerFirstName = user->firstName;
+        officer.reviewerLastName = user->lastName;
+        officer.reviewerFullName = user->firstName.value_or(QString()) + QLatin1Char(' ') + user->lastName.value_or(QString());
+        officer.signature = user->signature;
+        officer.reviewerDesignation = tulvoText(QStringLiteral("LBLQualificationofficer"));
+        officer.reviewerCompanyName = company;
+        officer.reviewerIsAgreementSigned = false;
+        officer.isSelected = false;
+        officer.isDefault = false;
+        members.push_back(officer.toJson());
+    }
+    const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
+    if (stored.data.is_object()) {
+        const CommonValues values = CommonValues::fromJson(stored.data);
+        if (values.reviewer) {
+            Reviewer reviewer = *values.reviewer;
+            reviewer.reviewerCompanyName = values.companyName;
+            members.push_back(reviewer.toJson());
+        }
+    }
+    emptyRecord["teamMembers"] = std::move(members);
+    co_return emptyRecord;
+}
+
+// Step 11 offline completes the IQ: the record and its progress together.
+QCoro::Task<std::optional<TulvoResponse>> completeIQOffline(Json record, Json, QString, bool)
+{
+    co_return co_await IQData().completeIQ(IQDetails::fromJson(record));
 }
 
 } // namespace
@@ -261,5 +395,73 @@ const StepDescription &iqDeviationsStep8()
         {.stampsModification = false,
          .bodyLeadingKeys = {"logBookID", "installationQualificationID", "deviations", "deviationRemarks", "language",
                              "isSavedForLater"}});
+    return step;
+}
+
+const StepDescription &iqAssessmentOfDeviationStep9()
+{
+    static const StepDescription step = [] {
+        StepDescription d = describeStep<InstallationQualificationStep9>(
+            iqSteps(), 9, IQAssessmentOfDeviationStep9Route::name(),
+            {.screen = "assessmentofdeviation step9 screen",
+             .view = "assessmentofdeviation widget",
+             .source = "assessmentofdeviationstep9"},
+            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep9(std::move(body)); },
+            {.stampsModification = false,
+             .hasEditMode = false,
+             .checkStyle = StepCheckStyle::Pointer,
+             .bodyLeadingKeys = {"logBookID", "installationQualificationID", "deviations", "language",
+                                 "isSavedForLater"}});
+        d.fillEmpty = iqDeviationsToAssess;
+        return d;
+    }();
+    return step;
+}
+
+const StepDescription &iqFinalReportStep10()
+{
+    static const StepDescription step = [] {
+        StepDescription d = describeStep<InstallationQualificationStep10>(
+            iqSteps(), 10, IQFinalReportStep10Route::name(),
+            {.screen = "finalerport step10 screen",
+             .view = "finalreport widget",
+             .source = "finalerportstep10",
+             .viewSource = QStringLiteral("finalreportstep10")},
+            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep10(std::move(body)); },
+            {.stampsModification = false,
+             .checkStyle = StepCheckStyle::Pointer,
+             .bodyLeadingKeys = {"logBookID", "installationQualificationID", "assessmentOfIQ",
+                                 "qualificationCompleted", "reservationDetails", "qualificationCreatedDate", "userID",
+                                 "reviewer", "language", "isSavedForLater"},
+             .bodyOnlyKeys = {"userID"}});
+        d.storeOffline = storeIQFinalReport;
+        return d;
+    }();
+    return step;
+}
+
+const StepDescription &iqSignatureIdentificationStep11()
+{
+    static const StepDescription step = [] {
+        StepDescription d = describeStep<InstallationQualificationStep11>(
+            iqSteps(), 11, IQSignatureIdentificationStep11Route::name(),
+            {.screen = "signatureidentification step11 screen",
+             .view = "signatureidentification widget",
+             .source = "signatureidentificationstep11",
+             .methods = {{"_saveIQ11", "saveIQ11"}, {"_backIQ11", "backIQ11"}}},
+            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep11(std::move(body)); },
+            {.logBookIDAsText = true,
+             .stampsModification = false,
+             .hasEditMode = false,
+             .load = StepLoadStyle::BackupFirst,
+             .sendsIdentifier = false,
+             .bodyLeadingKeys = {"logBookID", "qualificationID", "userID", "isSavedForLater", "language",
+                                 "teamMembers"},
+             // The record keeps its flag as "issavedforlater": a submit is never a draft.
+             .bodyOnlyKeys = {"userID", "isSavedForLater"}});
+        d.fillEmpty = iqDefaultTeam;
+        d.storeOffline = completeIQOffline;
+        return d;
+    }();
     return step;
 }

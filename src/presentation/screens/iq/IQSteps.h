@@ -17,3 +17,6 @@ const StepDescription &iqInitialCleaningStep5();
 const StepDescription &iqWorkInstructionsStep6();
 const StepDescription &iqGenericRiskAnalysisStep7();
 const StepDescription &iqDeviationsStep8();
+const StepDescription &iqAssessmentOfDeviationStep9();
+const StepDescription &iqFinalReportStep10();
+const StepDescription &iqSignatureIdentificationStep11();

@@ -102,8 +102,9 @@ private slots:
             QCOMPARE((*body)[userKey], Json(user.toStdString()));
         }
         QStringList dropped;
+        const QStringList &bodyOnly = description.options.bodyOnlyKeys;
         for (const auto &[key, value] : body->items())
-            if (!record.contains(key) && key != userKey)
+            if (!record.contains(key) && key != userKey && !bodyOnly.contains(QString::fromStdString(key)))
                 dropped << QString::fromStdString(key);
         QVERIFY2(dropped.isEmpty(), qPrintable(QStringLiteral("not read: ") + dropped.join(QStringLiteral(", "))));
         // A step that creates its qualification sends no identifier.
@@ -114,7 +115,8 @@ private slots:
             QVERIFY(!body->contains(q.idKey.toStdString()));
         }
         QCOMPARE(record["logBookID"], Json(12));
-        QCOMPARE(record["isSavedForLater"], Json(isSavedForLater));
+        if (!bodyOnly.contains(QStringLiteral("isSavedForLater")))
+            QCOMPARE(record["isSavedForLater"], Json(isSavedForLater));
         QTRY_VERIFY(!_program.root()->layoutProvider()->showLoader());
     }
 };

@@ -717,8 +717,10 @@ private slots:
         using R = StepRouteValues;
         const R editable{.qualificationID = 5, .stepNo = 2};
         const R readOnly{.qualificationID = 5, .isReadOnly = true, .stepNo = 4};
-        QTest::newRow("backup first: the backup, also read-only")
-            << "backupFirst" << readOnly << true << true << "from backup" << false << true;
+        QTest::newRow("backup first: the backup of an editable step")
+            << "backupFirst" << editable << true << true << "from backup" << false << false;
+        QTest::newRow("backup first: read-only the saved record, never the backup")
+            << "backupFirst" << readOnly << true << true << "saved" << true << true;
         QTest::newRow("backup first: without one the saved record")
             << "backupFirst" << editable << false << true << "saved" << true << false;
         QTest::newRow("backup first: the empty record where the answer has none")
@@ -769,7 +771,7 @@ private slots:
         QCOMPARE(formOf(screen)->noteField->text(), note);
         QCOMPARE(services.calls.contains("loadOnline"), loadsSaved);
         QCOMPARE(screen->view()->isReadOnly(), readOnly);
-        QCOMPARE(screen->view()->isFromBackup(), hasBackup);
+        QCOMPARE(screen->view()->isFromBackup(), note == QLatin1String("from backup"));
         QTRY_VERIFY(!_program->root()->layoutProvider()->showLoader());
     }
 

@@ -3,10 +3,12 @@
 #include "presentation/common/BottomNavigationBarWidget.h"
 #include "presentation/common/ConfirmationPopup.h"
 #include "presentation/common/Signaturepad.h"
+#include "presentation/common/TulvoDialogbox.h"
 #include "presentation/common/TulvoPDFViewer.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
+#include "presentation/form-controls/TulvoLinkLabel.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/common/StepEntryList.h"
@@ -56,6 +58,15 @@ void drawOn(QWidget *pad)
 }
 
 QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
+
+// Types into a text box, one line or several, as the keyboard does.
+void type(TulvoFormTextBox *box, const QString &typed)
+{
+    QWidget *editor = box->lineEdit() ? static_cast<QWidget *>(box->lineEdit()) : box->textEdit();
+    QVERIFY(editor);
+    editor->setFocus();
+    QTest::keyClicks(editor, typed);
+}
 
 } // namespace
 
@@ -171,9 +182,9 @@ private slots:
                                 "operatingInstructions", "ceConfirmity"})
             step1->answer(QString::fromLatin1(key), text("LBLYes"));
         QVERIFY(!step1->textField("iqType")->text().isEmpty());
-        QTest::keyClicks(step1->textField("deliveryNoteNumber")->lineEdit(), "DN-2024-118");
-        QTest::keyClicks(step1->textField("iqEquipmentSerialnumber")->lineEdit(), "B0412");
-        QTest::keyClicks(step1->textField("publicationNumber")->lineEdit(), "PUB-7");
+        type(step1->textField("deliveryNoteNumber"), "DN-2024-118");
+        type(step1->textField("iqEquipmentSerialnumber"), "B0412");
+        type(step1->textField("publicationNumber"), "PUB-7");
         saveAndNext(step1->view(), IQPlaceOfInstallationStep2Route::name());
         const qint64 iqID = _iq.router()->topRoute().argsOr<IQPlaceOfInstallationStep2RouteArgs>().values.qualificationID;
         QVERIFY(iqID > 0);
@@ -182,7 +193,7 @@ private slots:
         auto *step2 = waitForForm<IQPlaceOfInstallationStep2Widget>();
         QVERIFY(step2);
         for (const QString &key : IQPlaceOfInstallationStep2Widget::addressKeys())
-            QTest::keyClicks(step2->textField(key)->lineEdit(), key.mid(12));
+            type(step2->textField(key), key.mid(12));
         for (const QString &key : IQPlaceOfInstallationStep2Widget::answerKeys())
             step2->answer(key, key == QLatin1String("operatorInstructions") ? text("LBLStable") : text("LBLYes"));
         saveAndNext(step2->view(), IQHardwareInstallationStep3Route::name());
@@ -207,13 +218,13 @@ private slots:
         auto *step5 = waitForForm<IQInitialCleaningStep5Widget>();
         QVERIFY(step5);
         step5->answerInstructions(text("LBLYes"));
-        QTest::keyClicks(step5->placeOfStorageField()->lineEdit(), "QA office, shelf 3");
+        type(step5->placeOfStorageField(), "QA office, shelf 3");
         const QString sop = pdfFile(QStringLiteral("Cleaning-SOP.v2.pdf"));
         step5->fileManager().setFileDialog([sop](QWidget *, const QString &) { return sop; });
         awaitTask(step5->uploadCleaningDocument());
         QVERIFY(step5->isDocumentUploaded());
         QCOMPARE(step5->documentNumberField()->text(), QStringLiteral("Cleaning-SOP"));
-        QTest::keyClicks(step5->performedDateField()->lineEdit(), "04-03-2024");
+        type(step5->performedDateField(), "04-03-2024");
         saveAndNext(step5->view(), IQWorkInstructionsStep6Route::name());
 
         // Step 6: one work instruction with its document.
@@ -223,13 +234,13 @@ private slots:
         QTest::mouseClick(instructions->addButton()->iconButton(), Qt::LeftButton);
         QTRY_VERIFY(instructions->dialog() && instructions->dialog()->isVisible());
         WorkInstructionRowEditor *instruction = step6->rowEditor();
-        QTest::keyClicks(instruction->titleField()->lineEdit(), "Daily check");
+        type(instruction->titleField(), "Daily check");
         QTest::mouseClick(instruction->availabilityField()->field()->options().at(0), Qt::LeftButton);
         const QString manual = pdfFile(QStringLiteral("daily check.pdf"));
         instruction->fileManager().setFileDialog([manual](QWidget *, const QString &) { return manual; });
         instruction->documentField()->suffixAction()->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(instruction->documentName(), QStringLiteral("daily check.pdf"), waitMs);
-        QTest::keyClicks(instruction->revisionField()->lineEdit(), "2");
+        type(instruction->revisionField(), "2");
         press(instructions->dialog()->box()->doneButton());
         QTRY_VERIFY(!instructions->dialog());
         QCOMPARE(step6->instructions().size(), 1u);
@@ -239,7 +250,7 @@ private slots:
         auto *step7 = waitForForm<IQGenericRiskAnalysisStep7Widget>();
         QVERIFY(step7);
         closeHelp();
-        QTest::keyClicks(step7->createdDateField()->lineEdit(), "05-03-2024");
+        type(step7->createdDateField(), "05-03-2024");
         press(step7->readButton());
         QTRY_VERIFY_WITH_TIMEOUT(step7->viewer() && step7->viewer()->isDocumentShown(), waitMs);
         QTest::mouseClick(step7->viewer()->tickIcon(), Qt::LeftButton);
@@ -258,8 +269,8 @@ private slots:
         Signaturepad *pad = step8->editor()->pad();
         QVERIFY(pad);
         QTRY_VERIFY(pad->width() > 100);
-        QTest::keyClicks(step8->editor()->descriptionField()->textEdit(), "Level bubble off centre");
-        QTest::keyClicks(step8->editor()->pageField()->lineEdit(), "12");
+        type(step8->editor()->descriptionField(), "Level bubble off centre");
+        type(step8->editor()->pageField(), "12");
         drawOn(pad);
         press(deviation->box()->doneButton());
         QTRY_VERIFY(!step8->deviationList()->dialog());
