@@ -121,6 +121,7 @@ QCoro::Task<TulvoResponse> saveIQStep7Online(Json body)
             request["userID"] = userID.value_or(QString()).toStdString();
     }
     co_return co_await IQRepo().updateIQStep7(std::move(request));
+}
 
 // Step 9 with nothing saved: the deviations to assess, one row per deviation of
 // step 8. Online the server lists them; an answer without a list is a failure,

@@ -2,6 +2,7 @@
 
 #include "presentation/common/BottomNavigationBarWidget.h"
 #include "presentation/common/ConfirmationPopup.h"
+#include "presentation/common/SignaturePadDialogBox.h"
 #include "presentation/common/Signaturepad.h"
 #include "presentation/common/TulvoDialogbox.h"
 #include "presentation/common/TulvoPDFViewer.h"
@@ -9,13 +10,17 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLinkLabel.h"
+#include "presentation/form-controls/TulvoExpansionPanel.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/dashboard/DashboardWidget.h"
 #include "presentation/screens/dq/CreateDQScreen.h"
+#include "presentation/screens/iq/IQAssessmentOfDeviationStep9Widget.h"
 #include "presentation/screens/iq/IQDeviationsStep8Widget.h"
+#include "presentation/screens/iq/IQFinalReportStep10Widget.h"
+#include "presentation/screens/iq/IQSignatureIdentificationStep11Widget.h"
 #include "presentation/screens/iq/IQEquipmentSettingsStep4Widget.h"
 #include "presentation/screens/iq/IQGenericRiskAnalysisStep7Widget.h"
 #include "presentation/screens/iq/IQHardwareInstallationStep3Widget.h"
@@ -71,9 +76,10 @@ void type(TulvoFormTextBox *box, const QString &typed)
 } // namespace
 
 // The installation qualification as a user runs it in the real program: log
-// in, open a new logbook from the dashboard, skip its DQ, and go through the
-// IQ's steps online with an uploaded document, a work instruction and a
-// signed deviation.
+// in, open a new logbook from the dashboard, skip its DQ, go through the IQ's
+// steps online with an uploaded document, a work instruction, a signed and
+// assessed deviation, the reviewer's and a member's signature, and land on
+// the OQ.
 class tst_IQEndToEnd : public QObject {
     Q_OBJECT
 
@@ -114,6 +120,31 @@ class tst_IQEndToEnd : public QObject {
     {
         press(view->footer()->button(Button::SaveAndNext));
         QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), nextRoute, waitMs);
+    }
+
+    // Fills the open signature dialog and submits it.
+    void signDialog(const QString &first, const QString &last, const QString &designation, const QString &company)
+    {
+        SignaturePadDialogBox *dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = _iq.root()->findChild<SignaturePadDialogBox *>()) && dialog->isVisible(),
+                                 waitMs);
+        QTest::qWaitForWindowExposed(dialog);
+        using Entry = std::pair<TulvoFormTextBox *, QString>;
+        const Entry entries[] = {{dialog->firstNameField(), first},
+                                 {dialog->lastNameField(), last},
+                                 {dialog->designationField(), designation},
+                                 {dialog->companyField(), company}};
+        for (const auto &[field, value] : entries) {
+            if (!field || !field->lineEdit())
+                continue;
+            field->lineEdit()->clear();
+            type(field, value);
+        }
+        QTRY_VERIFY(dialog->pad()->width() > 100);
+        drawOn(dialog->pad());
+        QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
+        press(dialog->submitButton());
+        QTRY_VERIFY(!_iq.root()->findChild<SignaturePadDialogBox *>() || !dialog->isVisible());
     }
 
     QString pdfFile(const QString &name)
@@ -277,15 +308,57 @@ private slots:
         QCOMPARE(step8->deviations().size(), 1u);
         saveAndNext(step8->view(), IQAssessmentOfDeviationStep9Route::name());
 
+        // Step 9: the deviation assessed in its panel.
+        auto *step9 = waitForForm<IQAssessmentOfDeviationStep9Widget>();
+        QVERIFY(step9);
+        QCOMPARE(step9->deviations().size(), 1u);
+        step9->expandAll();
+        step9->chooseType(0, text("iq.LBLMinor"));
+        type(step9->rowFields(0).impact, "None on weighing results");
+        type(step9->rowFields(0).assessment, "Cosmetic");
+        type(step9->rowFields(0).measure, "Levelled again");
+        step9->chooseEliminated(0, text("LBLYes"));
+        step9->chooseResolvedBy(0, text("LBLQualificationofficer"));
+        saveAndNext(step9->view(), IQFinalReportStep10Route::name());
+
+        // Step 10: the final report, reviewed and signed.
+        auto *step10 = waitForForm<IQFinalReportStep10Widget>();
+        QVERIFY(step10);
+        step10->chooseAssessment(text("iq.LBLCrucialdeviationeliminated"));
+        step10->chooseCompletion(text("LBLYes"));
+        press(step10->requestReviewButton());
+        signDialog(QStringLiteral("Rolf"), QStringLiteral("Reviewer"), QStringLiteral("Head of QA"), QString());
+        QTRY_VERIFY(step10->isSigned());
+        saveAndNext(step10->view(), IQSignatureIdentificationStep11Route::name());
+
+        // Step 11: one member signs; Submit completes the IQ and opens the OQ.
+        auto *step11 = waitForForm<IQSignatureIdentificationStep11Widget>();
+        QVERIFY(step11);
+        const std::size_t proposed = step11->members().size();
+        QTest::mouseClick(step11->addButton()->iconButton(), Qt::LeftButton);
+        signDialog(QStringLiteral("Tom"), QStringLiteral("Technician"), QStringLiteral("Service"),
+                   QStringLiteral("Scales Service"));
+        QTRY_COMPARE(step11->members().size(), proposed + 1);
+        press(step11->view()->footer()->button(Button::SaveAndNext));
+        ConfirmationDialog *done = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((done = _iq.root()->findChild<ConfirmationDialog *>()) && done->isVisible(), waitMs);
+        awaitTask(done->press());
+        QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), OQTestBasicFunctionStep1Route::name(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::OQ), waitMs);
+        QVERIFY(!P::isActive(P::IQ));
+
         // The server has every step once, each for this IQ.
-        for (int step = 1; step <= 8; ++step) {
+        for (int step = 1; step <= 11; ++step) {
             const Json sent = _iq.received(QStringLiteral("api/v1/IQ/Step%1").arg(step));
             QCOMPARE(sent.size(), 1u);
             QCOMPARE(sent[0]["logBookID"], Json(logBook));
             if (step > 1)
-                QCOMPARE(sent[0]["installationQualificationID"], Json(iqID));
+                QCOMPARE(sent[0][step == 11 ? "qualificationID" : "installationQualificationID"], Json(iqID));
         }
         QCOMPARE(_iq.received("api/v1/IQ/Step5")[0]["cleaningDocumentName"], Json("Cleaning-SOP.v2.pdf"));
+        QCOMPARE(_iq.received("api/v1/IQ/Step10")[0]["reviewer"]["reviewerLastName"], Json("Reviewer"));
+        QCOMPARE(_iq.received("api/v1/IQ/Step11")[0]["teamMembers"].back()["reviewerCompanyName"],
+                 Json("Scales Service"));
         QCOMPARE(_iq.received("api/v1/IQ/Step6")[0]["instructions"][0]["documentName"], Json("daily check.pdf"));
         QCOMPARE(_iq.received("api/v1/IQ/Step8")[0]["deviations"][0]["deviationNo"].get<std::string>().rfind("IQ_DA_1_", 0),
                  0u);
