@@ -335,7 +335,7 @@ private slots:
         auto *step11 = waitForForm<IQSignatureIdentificationStep11Widget>();
         QVERIFY(step11);
         const std::size_t proposed = step11->members().size();
-        QTest::mouseClick(step11->addButton()->iconButton(), Qt::LeftButton);
+        QTest::mouseClick(step11->addButton(), Qt::LeftButton);
         signDialog(QStringLiteral("Tom"), QStringLiteral("Technician"), QStringLiteral("Service"),
                    QStringLiteral("Scales Service"));
         QTRY_COMPARE(step11->members().size(), proposed + 1);
