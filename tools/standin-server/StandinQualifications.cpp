@@ -42,11 +42,16 @@ Json chainEntry(const QualificationKind &kind, qint64 id, qint64 status, qint64 
 void takeFinalReportReviewer(StandinStore &store, const QualificationKind &kind, Json &qualification, Json &step,
                              const Json *user)
 {
+    // A report that names its date (the demo's, written as of its day) keeps it.
+    const Json given = step.value("executor", Json());
+    const Json date = given.is_object() && given.value("executedDate", Json()).is_string()
+                          ? given["executedDate"]
+                          : Json(standinNow());
     step["executor"] = Json{{"executorFirstName", userText(user, "firstName")},
                             {"executorLastName", userText(user, "lastName")},
                             {"executorSignature", userText(user, "signature")},
                             {"executedBy", userText(user, "userId")},
-                            {"executedDate", standinNow()}};
+                            {"executedDate", date}};
     if (!step["reviewer"].is_object())
         return;
     Json reviewer = step["reviewer"];

@@ -65,6 +65,10 @@ TulvoFormTextBox::TulvoFormTextBox(Params params, QWidget *parent) : TulvoWidget
 
     applyState();
     retranslate();
+    // A loaded text takes the height its lines need, as a typed one does
+    // (measured in the field's own font, which the state above sets).
+    if (_textEdit)
+        fitTextHeight();
     if (_params.autofocus)
         QTimer::singleShot(0, this, [this] { field()->setFocus(); });
 }
@@ -105,16 +109,31 @@ void TulvoFormTextBox::buildField()
                 _textEdit->moveCursor(QTextCursor::End);
                 return;
             }
-            // Grows with its text up to the line limit.
-            const int lines = std::max(1, int(_textEdit->document()->blockCount()));
-            const int shown = _params.maxLines ? std::min(lines, *_params.maxLines) : lines;
-            const int height = shown * _textEdit->fontMetrics().lineSpacing() + 20;
-            _textEdit->setFixedHeight(std::clamp(height, fieldHeight, _params.maxHeight));
+            fitTextHeight();
             if (_params.onChanged)
                 _params.onChanged(t);
         });
+        // Its font may come later (a style sheet applied when shown): the
+        // height follows it.
+        _textEdit->installEventFilter(this);
         column->addWidget(_textEdit);
     }
+}
+
+bool TulvoFormTextBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _textEdit && (event->type() == QEvent::FontChange || event->type() == QEvent::Polish))
+        fitTextHeight();
+    return TulvoWidget::eventFilter(watched, event);
+}
+
+// Grows with its text up to the line limit.
+void TulvoFormTextBox::fitTextHeight()
+{
+    const int lines = std::max(1, int(_textEdit->document()->blockCount()));
+    const int shown = _params.maxLines ? std::min(lines, *_params.maxLines) : lines;
+    const int height = shown * _textEdit->fontMetrics().lineSpacing() + 20;
+    _textEdit->setFixedHeight(std::clamp(height, fieldHeight, _params.maxHeight));
 }
 
 QWidget *TulvoFormTextBox::field() const

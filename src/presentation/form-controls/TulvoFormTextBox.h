@@ -87,9 +87,11 @@ protected:
     void retranslate() override;
     void restyle() override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildField();
+    void fitTextHeight();
     void applyState();
     void updateSuffix();
     void updateBorder();

@@ -251,6 +251,31 @@ private slots:
         QCOMPARE(toggles, 1);
     }
 
+    // A multi-line box fits its lines whether its text was loaded or typed:
+    // a loaded one-line value does not stand in a box of default height.
+    void multiLineBoxFitsItsText_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("maxLines");
+        QTest::newRow("one line, two allowed") << "DN-2024-4000" << 2;
+        QTest::newRow("three lines, two allowed") << "a\nb\nc" << 2;
+        QTest::newRow("empty, five allowed") << "" << 5;
+    }
+
+    void multiLineBoxFitsItsText()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, maxLines);
+        TulvoFormTextBox loaded({.initialValue = value, .maxLines = maxLines});
+        TulvoFormTextBox typed({.maxLines = maxLines});
+        QVERIFY(loaded.textEdit() && typed.textEdit());
+        typed.textEdit()->setPlainText(value);
+        QCOMPARE(loaded.textEdit()->height(), typed.textEdit()->height());
+        QCOMPARE(loaded.textEdit()->maximumHeight(), typed.textEdit()->maximumHeight());
+        const int lineSpacing = loaded.textEdit()->fontMetrics().lineSpacing();
+        QVERIFY(loaded.textEdit()->maximumHeight() <= maxLines * lineSpacing + 20);
+    }
+
     void searchBox()
     {
         QStringList searches;
