@@ -212,3 +212,17 @@ const StepDescription &oqErrorMessageStep5()
                              "language", "isSavedForLater"}});
     return step;
 }
+
+const StepDescription &oqDeviationStep7()
+{
+    // A saved OQ without step 7 opens the empty list, not the error box.
+    static const StepDescription step = describeStep<OperationQualificationStep7>(
+        oqSteps(), 7, OQDeviationStep7Route::name(),
+        {.screen = "deviation screen", .view = "deviations widget", .source = "deviationstep7"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep7(std::move(body)); },
+        {.stampsModification = false,
+         .emptyWhenMissing = true,
+         .bodyLeadingKeys = {"logBookID", "operationQualificationID", "deviations", "oqStep7DeviationRemarks",
+                             "language", "isSavedForLater"}});
+    return step;
+}

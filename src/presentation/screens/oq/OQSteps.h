@@ -14,3 +14,4 @@ const StepDescription &oqAdjustmentStep2();
 const StepDescription &oqMetrologicalTestStep3();
 const StepDescription &oqTestProtocolStep4();
 const StepDescription &oqErrorMessageStep5();
+const StepDescription &oqDeviationStep7();
