@@ -22,6 +22,7 @@
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "presentation/screens/iq/IQWorkInstructionStep6Widget.h"
 #include "presentation/screens/oq/OQAdjustmentStep2Widget.h"
+#include "presentation/screens/oq/OQBriefingOfUsersStep6Widget.h"
 #include "presentation/screens/oq/OQDeviationsStep7Widget.h"
 #include "presentation/screens/oq/OQErrorMessageStep5Widget.h"
 #include "presentation/screens/oq/OQMetrologicalTestStep3Widget.h"
@@ -75,6 +76,7 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<OQMetrologicalTestStep3Widget>(pages, oqMetrologicalTestStep3());
     addStepPage<OQTestProtocolStep4Widget>(pages, oqTestProtocolStep4());
     addStepPage<OQErrorMessageStep5Widget>(pages, oqErrorMessageStep5());
+    addStepPage<OQBriefingOfUsersStep6Widget>(pages, oqBriefingOfUsersStep6());
     addStepPage<OQDeviationsStep7Widget>(pages, oqDeviationStep7());
     addStepPage<IQAssessmentOfDeviationStep9Widget>(pages, iqAssessmentOfDeviationStep9());
     addStepPage<IQFinalReportStep10Widget>(pages, iqFinalReportStep10());
