@@ -22,6 +22,8 @@
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "presentation/screens/iq/IQWorkInstructionStep6Widget.h"
 #include "presentation/screens/oq/OQAdjustmentStep2Widget.h"
+#include "presentation/screens/oq/OQBriefingOfUsersStep6Widget.h"
+#include "presentation/screens/oq/OQDeviationsStep7Widget.h"
 #include "presentation/screens/oq/OQErrorMessageStep5Widget.h"
 #include "presentation/screens/oq/OQMetrologicalTestStep3Widget.h"
 #include "presentation/screens/oq/OQSteps.h"
@@ -74,6 +76,8 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<OQMetrologicalTestStep3Widget>(pages, oqMetrologicalTestStep3());
     addStepPage<OQTestProtocolStep4Widget>(pages, oqTestProtocolStep4());
     addStepPage<OQErrorMessageStep5Widget>(pages, oqErrorMessageStep5());
+    addStepPage<OQBriefingOfUsersStep6Widget>(pages, oqBriefingOfUsersStep6());
+    addStepPage<OQDeviationsStep7Widget>(pages, oqDeviationStep7());
     addStepPage<IQAssessmentOfDeviationStep9Widget>(pages, iqAssessmentOfDeviationStep9());
     addStepPage<IQFinalReportStep10Widget>(pages, iqFinalReportStep10());
     addStepPage<IQSignatureIdentificationStep11Widget>(pages, iqSignatureIdentificationStep11());

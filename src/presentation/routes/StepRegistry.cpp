@@ -17,7 +17,8 @@ const std::vector<RegisteredQualification> &registeredQualifications()
           &iqFinalReportStep10(), &iqSignatureIdentificationStep11()}},
         {&oqSteps(),
          {&oqTestBasicFunctionStep1(), &oqAdjustmentStep2(), &oqMetrologicalTestStep3(), &oqTestProtocolStep4(),
-          &oqErrorMessageStep5()}},
+          &oqErrorMessageStep5(), &oqBriefingOfUsersStep6(),
+          &oqDeviationStep7()}},
     };
     return list;
 }

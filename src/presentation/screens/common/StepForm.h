@@ -31,6 +31,11 @@ public:
     // validators, shown in the step's check style.
     virtual bool checkBeforeSave();
 
+    // The checks of every save, for later or next, before anything is sent:
+    // false stops the save (the step shows why); no backup is kept, no
+    // success shown. By default none.
+    virtual bool checkBeforeAnySave() { return true; }
+
     // The form's own required answers that the validators do not cover: marks
     // each missing one and returns the first (in the form's order), or nothing.
     virtual QWidget *missingAnswer() { return nullptr; }

@@ -330,9 +330,13 @@ QCoro::Task<std::optional<TulvoResponse>> StepView::update(bool isSavedForLater)
 QCoro::Task<std::optional<TulvoResponse>> StepView::saveWithLoader(bool isSavedForLater)
 {
     const QPointer<StepView> self(this);
-    LoaderHook::show(this);
-    if (_form)
+    if (_form) {
         _form->saveForm();
+        // A refused check sends nothing and keeps no backup; it shows its own message.
+        if (!_form->checkBeforeAnySave())
+            co_return std::nullopt;
+    }
+    LoaderHook::show(this);
     std::optional<TulvoResponse> accepted = co_await update(isSavedForLater);
     if (!self) {
         LoaderHook::dismiss(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/model/common/MetrologicalTests.h"
+#include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoFileManager.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepRowEditor.h"
@@ -9,7 +10,6 @@
 
 class QLabel;
 class QVBoxLayout;
-class TulvoCheckBox;
 class TulvoRadioButton;
 
 // The metrological tests of OQ step 3: per test its title, whether it was

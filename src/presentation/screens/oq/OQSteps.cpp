@@ -212,3 +212,30 @@ const StepDescription &oqErrorMessageStep5()
                              "language", "isSavedForLater"}});
     return step;
 }
+
+const StepDescription &oqBriefingOfUsersStep6()
+{
+    static const StepDescription step = describeStep<OperationQualificationStep6>(
+        oqSteps(), 6, OQBridfingOfUserStep6Route::name(),
+        {.screen = "bridfingofuser screen", .view = "bridfingofusers widget", .source = "bridfingofusersstep6"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep6(std::move(body)); },
+        {.stampsModification = false,
+         .testTexts = StepTestTexts{"oq.LBLOqstep6testdescription", "oq.LBLOqstep6acceptancecriterion"},
+         .bodyLeadingKeys = {"logBookID", "operationQualificationID", "trainers", "trainees", "oqStep6UserRemarks",
+                             "language", "isSavedForLater"}});
+    return step;
+}
+
+const StepDescription &oqDeviationStep7()
+{
+    // A saved OQ without step 7 opens the empty list, not the error box.
+    static const StepDescription step = describeStep<OperationQualificationStep7>(
+        oqSteps(), 7, OQDeviationStep7Route::name(),
+        {.screen = "deviation screen", .view = "deviations widget", .source = "deviationstep7"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep7(std::move(body)); },
+        {.stampsModification = false,
+         .emptyWhenMissing = true,
+         .bodyLeadingKeys = {"logBookID", "operationQualificationID", "deviations", "oqStep7DeviationRemarks",
+                             "language", "isSavedForLater"}});
+    return step;
+}

@@ -14,3 +14,5 @@ const StepDescription &oqAdjustmentStep2();
 const StepDescription &oqMetrologicalTestStep3();
 const StepDescription &oqTestProtocolStep4();
 const StepDescription &oqErrorMessageStep5();
+const StepDescription &oqBriefingOfUsersStep6();
+const StepDescription &oqDeviationStep7();
