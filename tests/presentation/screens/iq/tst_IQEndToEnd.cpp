@@ -32,6 +32,8 @@
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/layouts/QualificationProgress.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "servicelayer/data/IQData.h"
+#include "servicelayer/sync/IQSync.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -197,14 +199,10 @@ private slots:
 
     void cleanupTestCase() { _iq.stop(); }
 
-    void aUserRunsTheInstallationQualificationOnline()
+    // Goes through the IQ's eleven steps from step 1 as a user fills them,
+    // and submits; the OQ opens. The IQ's identifier as step 2 received it.
+    void runTheSteps(qint64 &iqID)
     {
-        QVERIFY(_iq.server().control({{"resetData", true}}));
-        Json form = storetest::sampleLogBook(0).toJson();
-        form["language"] = "en";
-        const qint64 logBook = awaitTask(LogBookRepo().createLogBook(form)).data["id"].get<qint64>();
-        openAndSkipTheDQ(logBook);
-
         // Step 1: the visual check; the type comes from the logbook.
         auto *step1 = waitForForm<IQVisualCheckStep1Widget>();
         QVERIFY(step1);
@@ -217,8 +215,7 @@ private slots:
         type(step1->textField("iqEquipmentSerialnumber"), "B0412");
         type(step1->textField("publicationNumber"), "PUB-7");
         saveAndNext(step1->view(), IQPlaceOfInstallationStep2Route::name());
-        const qint64 iqID = _iq.router()->topRoute().argsOr<IQPlaceOfInstallationStep2RouteArgs>().values.qualificationID;
-        QVERIFY(iqID > 0);
+        iqID = _iq.router()->topRoute().argsOr<IQPlaceOfInstallationStep2RouteArgs>().values.qualificationID;
 
         // Step 2: the place of installation.
         auto *step2 = waitForForm<IQPlaceOfInstallationStep2Widget>();
@@ -347,6 +344,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::OQ), waitMs);
         QVERIFY(!P::isActive(P::IQ));
 
+    }
+
+    void aUserRunsTheInstallationQualificationOnline()
+    {
+        QVERIFY(_iq.server().control({{"resetData", true}}));
+        Json form = storetest::sampleLogBook(0).toJson();
+        form["language"] = "en";
+        const qint64 logBook = awaitTask(LogBookRepo().createLogBook(form)).data["id"].get<qint64>();
+        openAndSkipTheDQ(logBook);
+        qint64 iqID = -1;
+        runTheSteps(iqID);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(iqID > 0);
+
         // The server has every step once, each for this IQ.
         for (int step = 1; step <= 11; ++step) {
             const Json sent = _iq.received(QStringLiteral("api/v1/IQ/Step%1").arg(step));
@@ -362,6 +374,51 @@ private slots:
         QCOMPARE(_iq.received("api/v1/IQ/Step6")[0]["instructions"][0]["documentName"], Json("daily check.pdf"));
         QCOMPARE(_iq.received("api/v1/IQ/Step8")[0]["deviations"][0]["deviationNo"].get<std::string>().rfind("IQ_DA_1_", 0),
                  0u);
+    }
+
+    // Offline the same run writes the local IQ, completes it into the OQ, and
+    // its upload sends every step.
+    void aUserRunsTheInstallationQualificationOffline()
+    {
+        const qint64 logBook = _iq.newLogbook(true);
+        HomeScreen *home = _iq.program().home();
+        QVERIFY(home);
+        home->replaceChild(CreateDQRoute());
+        QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), CreateDQRoute::name(), waitMs);
+        auto *start = qobject_cast<CreateDQScreen *>(page());
+        QVERIFY(start);
+        QTRY_VERIFY_WITH_TIMEOUT(start->skipLink()->isVisible(), waitMs);
+        QTest::mouseClick(start->skipLink(), Qt::LeftButton);
+        ConfirmationDialog *skipped = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((skipped = _iq.root()->findChild<ConfirmationDialog *>()) && skipped->isVisible(),
+                                 waitMs);
+        awaitTask(skipped->press());
+        QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), IQVisualCheckStep1Route::name(), waitMs);
+
+        qint64 iqID = -1;
+        runTheSteps(iqID);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(iqID, 0);
+        for (int step = 1; step <= 11; ++step)
+            QVERIFY(_iq.received(QStringLiteral("api/v1/IQ/Step%1").arg(step)).empty());
+
+        // The local IQ is complete, the chain stands at the OQ.
+        const IQView stored = awaitTask(IQData().getIQDetails(QString::number(logBook)));
+        QVERIFY(stored.data);
+        QCOMPARE(stored.data->installationQualificationStatus, std::optional<qint64>(3));
+        const Json status = DQProgram::localStatus(logBook);
+        QCOMPARE(status["currentQualification"], Json("OQ"));
+
+        // The upload sends the whole IQ with its documents.
+        QVERIFY(awaitTask(IQSync().callIQAPI(QString::number(logBook))));
+        const Json sync = _iq.received("api/v1/IQ/Sync");
+        QCOMPARE(sync.size(), 1u);
+        for (int step = 1; step <= 11; ++step)
+            QVERIFY2(sync[0][QStringLiteral("installationQualificationStep%1").arg(step).toStdString()].is_object(),
+                     qPrintable(QString::number(step)));
+        QCOMPARE(sync[0]["installationQualificationStep5"]["cleaningDocument"]["fileName"], Json("Cleaning-SOP.v2.pdf"));
+        QCOMPARE(sync[0]["installationQualificationStep8"]["deviations"].size(), 1u);
     }
 };
 
