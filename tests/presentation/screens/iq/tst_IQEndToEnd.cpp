@@ -32,6 +32,12 @@
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/layouts/QualificationProgress.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "presentation/screens/oq/MetrologicalTestRowEditor.h"
+#include "presentation/screens/oq/OQAdjustmentStep2Widget.h"
+#include "presentation/screens/oq/OQErrorMessageStep5Widget.h"
+#include "presentation/screens/oq/OQMetrologicalTestStep3Widget.h"
+#include "presentation/screens/oq/OQTestBasicFunctionStep1Widget.h"
+#include "presentation/screens/oq/OQTestProtocolStep4Widget.h"
 #include "servicelayer/data/IQData.h"
 #include "servicelayer/sync/IQSync.h"
 
@@ -80,8 +86,8 @@ void type(TulvoFormTextBox *box, const QString &typed)
 // The installation qualification as a user runs it in the real program: log
 // in, open a new logbook from the dashboard, skip its DQ, go through the IQ's
 // steps online with an uploaded document, a work instruction, a signed and
-// assessed deviation, the reviewer's and a member's signature, and land on
-// the OQ.
+// assessed deviation, the reviewer's and a member's signature, and go on
+// through the OQ's first five steps.
 class tst_IQEndToEnd : public QObject {
     Q_OBJECT
 
@@ -374,6 +380,51 @@ private slots:
         QCOMPARE(_iq.received("api/v1/IQ/Step6")[0]["instructions"][0]["documentName"], Json("daily check.pdf"));
         QCOMPARE(_iq.received("api/v1/IQ/Step8")[0]["deviations"][0]["deviationNo"].get<std::string>().rfind("IQ_DA_1_", 0),
                  0u);
+
+        // The OQ goes on from there: its first five steps, with a certificate
+        // uploaded for the traceability test, to the briefing.
+        auto *oq1 = waitForForm<OQTestBasicFunctionStep1Widget>();
+        QVERIFY(oq1);
+        for (const QString &key : OQTestBasicFunctionStep1Widget::answerKeys())
+            oq1->answer(key, text("LBLYes"));
+        saveAndNext(oq1->view(), OQAdjustmentStep2Route::name());
+        const qint64 oqID = _iq.router()->topRoute().argsOr<OQAdjustmentStep2RouteArgs>().values.qualificationID;
+        QVERIFY(oqID > 0);
+
+        auto *oq2 = waitForForm<OQAdjustmentStep2Widget>();
+        QVERIFY(oq2);
+        oq2->answer("oqStep2BalanceAdjustedBy", text("oq.LBLInternallyadjusted"));
+        saveAndNext(oq2->view(), OQMetrologicalTestStep3Route::name());
+
+        auto *oq3 = waitForForm<OQMetrologicalTestStep3Widget>();
+        QVERIFY(oq3);
+        StepEntryList *tests = oq3->tests();
+        tests->openDialog(StepEntryList::Mode::Edit, 3);
+        QTRY_VERIFY(tests->dialog());
+        const QString certificate = pdfFile(QStringLiteral("certificate 0412.pdf"));
+        oq3->testEditor()->fileManager().setFileDialog([certificate](QWidget *, const QString &) { return certificate; });
+        awaitTask(oq3->testEditor()->uploadDocument());
+        oq3->testEditor()->choose(text("LBLYes"));
+        press(tests->dialog()->box()->doneButton());
+        QTRY_VERIFY(!tests->dialog());
+        oq3->textField("oqStep3Readability")->setText("0.1 mg");
+        oq3->textField("oqStep3WeighingRange")->setText("220 g");
+        for (const char *key : {"oqStep3ReadabilityMeets", "oqStep3WeighingRangeMeets"})
+            oq3->answer(key, text("LBLYes"));
+        saveAndNext(oq3->view(), OQTestProtocolStep4Route::name());
+
+        auto *oq4 = waitForForm<OQTestProtocolStep4Widget>();
+        QVERIFY(oq4);
+        saveAndNext(oq4->view(), OQErrorMeassageStep5Route::name());
+        auto *oq5 = waitForForm<OQErrorMessageStep5Widget>();
+        QVERIFY(oq5);
+        saveAndNext(oq5->view(), OQBridfingOfUserStep6Route::name());
+
+        for (int step = 1; step <= 5; ++step)
+            QCOMPARE(_iq.received(QStringLiteral("api/v1/OQ/Step%1").arg(step)).size(), 1u);
+        QCOMPARE(_iq.received("api/v1/OQ/Step3")[0]["operationQualificationID"], Json(oqID));
+        QCOMPARE(_iq.received("api/v1/OQ/Step3")[0]["metrologicalTests"][3]["documentName"],
+                 Json("certificate 0412.pdf"));
     }
 
     // Offline the same run writes the local IQ, completes it into the OQ, and
