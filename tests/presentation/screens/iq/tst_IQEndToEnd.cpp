@@ -186,12 +186,17 @@ class tst_IQEndToEnd : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), CreateDQRoute::name(), waitMs);
         auto *start = qobject_cast<CreateDQScreen *>(page());
         QVERIFY(start);
+        // The progress column has loaded the logbook before the DQ is skipped.
+        QTRY_VERIFY_WITH_TIMEOUT(home->qualificationProgressColumn()->isVisible() && P::isActive(P::DQ), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(start->skipLink()->isVisible(), waitMs);
+        QSignalSpy finished(start, &CreateDQScreen::createFinished);
         QTest::mouseClick(start->skipLink(), Qt::LeftButton);
+        QVERIFY(finished.count() || finished.wait(waitMs));
         ConfirmationDialog *skipped = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((skipped = _iq.root()->findChild<ConfirmationDialog *>()) && skipped->isVisible(),
                                  waitMs);
         awaitTask(skipped->press());
+        QTRY_VERIFY_WITH_TIMEOUT(_iq.progress()->logBookDetails().contains("dqID"), waitMs);
         QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), IQVisualCheckStep1Route::name(), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::IQ), waitMs);
     }
