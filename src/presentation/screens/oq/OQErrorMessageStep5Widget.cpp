@@ -69,7 +69,10 @@ OQErrorMessageStep5Widget::OQErrorMessageStep5Widget(StepView *view) : StepForm(
                                          "oq.LBLPleaseprovideinputforisthefunctionalityingoodworkingcondition"},
                      .predefinedRows = 2,
                      // The situations are known by their place: the first two.
-                     .keepsTitle = [](const ErrorMessages &, int index) { return index < 2; }});
+                     .keepsTitle = [](const ErrorMessages &, int index) { return index < 2; },
+                     // The description from the fourth row on, the correct
+                     // message on every row there is.
+                     .focusLimit = [](int rowCount, int field) { return field == 0 ? 2 : rowCount - 1; }});
     const bool desktop = Responsive::isDesktop(view);
     _messages = new StepEntryList(
         {.title = "oq.LBLErrormessages",

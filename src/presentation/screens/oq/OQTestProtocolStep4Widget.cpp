@@ -77,7 +77,9 @@ OQTestProtocolStep4Widget::OQTestProtocolStep4Widget(StepView *view, const Commo
                             .choiceField = {.optionSet = 0,
                                             .label = "oq.LBLAvailability",
                                             .missingMessage = "oq.LBLPleaseprovideinputforavailability"},
-                            .predefinedRows = 4});
+                            .predefinedRows = 4,
+                            // The title from the sixth row on.
+                            .focusLimit = [](int, int) { return 4; }});
     _documents = new StepEntryList(
         {.title = "oq.LBLTestDocument",
          .addTooltip = "oq.LBLAddtestdocument",

@@ -7,6 +7,7 @@
 // Clear leaves it.
 
 #include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/helpers/CommonHelper.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/localisation/TrText.h"
@@ -33,6 +34,10 @@ public:
         int predefinedRows = 0;
         // Whether an edited or viewed row keeps its title (unset: a predefined row).
         std::function<bool(const Row &row, int index)> keepsTitle;
+        // Which text takes the focus when the dialog opens: per text (0 the
+        // title, 1 the second) the last row index whose second text is the one
+        // to focus, given the number of rows (unset: the last predefined row).
+        std::function<int(int rowCount, int field)> focusLimit;
     };
 
     TextAndChoiceRowEditor(std::vector<Row> &rows, Spec spec) : RowEditorOf<Row>(rows), _spec(std::move(spec)) {}
@@ -49,11 +54,13 @@ public:
         auto *column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(12);
+        const bool titleFocus = !viewing && !fixedTitle && takesFocus(dialog, 0);
+        const bool secondFocus = !viewing && !titleFocus && takesFocus(dialog, 1);
         _title = makeField(_spec.titleField, this->copy().*_spec.title, _spec.titleMaxLength,
-                           viewing || fixedTitle, !viewing && !fixedTitle, content);
+                           viewing || fixedTitle, titleFocus, content);
         _title->setObjectName(QStringLiteral("entryField0"));
         column->addWidget(_title);
-        _second = makeField(_spec.secondField, this->copy().*_spec.second, 0, viewing, !viewing && fixedTitle, content);
+        _second = makeField(_spec.secondField, this->copy().*_spec.second, 0, viewing, secondFocus, content);
         _second->setObjectName(QStringLiteral("entryField1"));
         column->addWidget(_second);
         _chosen = (this->copy().*_spec.choice).value_or(QString());
@@ -122,6 +129,12 @@ protected:
     }
 
 private:
+    bool takesFocus(const Dialog &dialog, int field) const
+    {
+        const int limit = _spec.focusLimit ? _spec.focusLimit(this->rowCount(), field) : _spec.predefinedRows - 1;
+        return getAutofocusStatus(dialog.row, limit, dialog.mode == Mode::Add, field);
+    }
+
     bool keepsTitle(int index) const
     {
         const Row &row = this->rows()[size_t(index)];

@@ -282,6 +282,54 @@ private slots:
         QCOMPARE(list->editor()->rowCount(), predefined);
     }
 
+    // Which text of the row dialog takes the focus: a new row's title; on an
+    // existing row the second text up to a limit row (step 4: the fifth row;
+    // step 5: the third), the title after it.
+    void dialogFocus_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("row");  // -1: a new row
+        QTest::addColumn<bool>("titleFocused");
+        QTest::newRow("4 add") << 4 << -1 << true;
+        QTest::newRow("4 predefined") << 4 << 1 << false;
+        QTest::newRow("4 fifth row") << 4 << 4 << false;
+        QTest::newRow("4 sixth row") << 4 << 5 << true;
+        QTest::newRow("5 add") << 5 << -1 << true;
+        QTest::newRow("5 predefined") << 5 << 1 << false;
+        QTest::newRow("5 third row") << 5 << 2 << false;
+        QTest::newRow("5 fourth row") << 5 << 3 << true;
+    }
+
+    void dialogFocus()
+    {
+        QFETCH(int, step);
+        QFETCH(int, row);
+        QFETCH(bool, titleFocused);
+        qint64 logBook = 0;
+        StepForm *form = openNew(step, logBook);
+        QVERIFY(form);
+        StepEntryList *list = listOf(form);
+        while (list->editor()->rowCount() <= row) {
+            list->openDialog(StepEntryList::Mode::Add);
+            QTRY_VERIFY(list->dialog());
+            DialogFields f = fieldsOf(list);
+            f.title->setText(QStringLiteral("Row %1").arg(list->editor()->rowCount()));
+            f.choose(text("LBLNA"));
+            press(list, &TulvoDialogbox::doneButton);
+            QTRY_VERIFY(!list->dialog());
+        }
+        if (row < 0)
+            list->openDialog(StepEntryList::Mode::Add);
+        else
+            list->openDialog(StepEntryList::Mode::Edit, row);
+        QTRY_VERIFY(list->dialog());
+        const DialogFields f = fieldsOf(list);
+        TulvoFormTextBox *expected = titleFocused ? f.title : f.second;
+        QTRY_VERIFY(list->dialog()->focusWidget() && expected->isAncestorOf(list->dialog()->focusWidget()));
+        press(list, &TulvoDialogbox::cancelButton);
+        QTRY_VERIFY(!list->dialog());
+    }
+
     void savedOnline_data()
     {
         QTest::addColumn<int>("step");
