@@ -13,6 +13,10 @@ StepEntryDialog::StepEntryDialog(QWidget *parent, Params params) : QDialog(paren
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A popup window: a press outside it closes it (a non-spontaneous close,
+    // which rejects it as Cancel does).
+    if (_params.closesOnOutsideClick)
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Popup);
     setStyleSheet(QStringLiteral("QDialog { background: #FEFEFE; }"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -23,6 +23,8 @@ public:
         bool isEditable = true;
         // Escape (or the window's close) counts as Cancel; without it only the buttons close.
         bool isDismissible = false;
+        // A click outside the dialog closes it as Cancel does.
+        bool closesOnOutsideClick = false;
         std::function<bool()> onDone;    // validates and takes the fields; true closes
         std::function<void()> onClear;
         std::function<void()> onClosed;  // after every way of closing

@@ -120,6 +120,7 @@ void StepEntryList::openDialog(Mode mode, std::optional<int> row)
                                          .height = _params.dialogHeight,
                                          .isEditable = !_params.isReadOnly,
                                          .isDismissible = _params.isDismissibleFromRow && mode != Mode::Add,
+                                         .closesOnOutsideClick = _params.addClosesOnOutsideClick && mode == Mode::Add,
                                          .onDone = [this] { return done(); },
                                          .onClear = [this] { clear(); },
                                          .onClosed = [this] { closed(); }});

@@ -57,6 +57,8 @@ public:
         int dialogHeight = 150;
         // A dialog opened from a row's icon closes with Escape (as Cancel).
         bool isDismissibleFromRow = false;
+        // The add dialog also closes on a click outside it, adding nothing.
+        bool addClosesOnOutsideClick = false;
         EditModeParams titleEdit;  // the title's history icon
         // The grid's width follows the form's visible area; without a view it
         // takes the width of a full-width text box.

@@ -87,6 +87,7 @@ OQErrorMessageStep5Widget::OQErrorMessageStep5Widget(StepView *view) : StepForm(
          .isReadOnly = readOnly,
          .dialogWidth = 600,
          .dialogHeight = 300,
+         .addClosesOnOutsideClick = true,
          .fitTo = view},
         this);
     _messages->setObjectName(QStringLiteral("errorMessages"));

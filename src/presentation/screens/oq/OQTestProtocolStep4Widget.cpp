@@ -93,6 +93,7 @@ OQTestProtocolStep4Widget::OQTestProtocolStep4Widget(StepView *view, const Commo
          .isReadOnly = readOnly,
          .dialogWidth = 600,
          .dialogHeight = 300,
+         .addClosesOnOutsideClick = true,
          .fitTo = view},
         this);
     _documents->setObjectName(QStringLiteral("testDocuments"));

@@ -330,6 +330,40 @@ private slots:
         QTRY_VERIFY(!list->dialog());
     }
 
+    void outsideClick_data() { savedEmptyListStaysEmpty_data(); }
+
+    // A click outside the add dialog closes it and adds nothing; the edit
+    // dialog stays open until a button closes it.
+    void outsideClick()
+    {
+        QFETCH(int, step);
+        qint64 logBook = 0;
+        StepForm *form = openNew(step, logBook);
+        QVERIFY(form);
+        StepEntryList *list = listOf(form);
+        const int rows = list->editor()->rowCount();
+        QWidget *window = form->window();
+        const QPoint outside(5, window->height() - 5);
+
+        list->openDialog(StepEntryList::Mode::Add);
+        QTRY_VERIFY(list->dialog());
+        QTRY_VERIFY(list->dialog()->isVisible());
+        fieldsOf(list).title->setText(QStringLiteral("Not added"));
+        // Through the window system, where a press outside a popup ends it.
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, outside);
+        QTRY_VERIFY(!list->dialog());
+        QCOMPARE(list->editor()->rowCount(), rows);
+
+        list->openDialog(StepEntryList::Mode::Edit, 0);
+        QTRY_VERIFY(list->dialog());
+        QTRY_VERIFY(list->dialog()->isVisible());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, outside);
+        QTest::qWait(50);
+        QVERIFY(list->dialog());
+        press(list, &TulvoDialogbox::cancelButton);
+        QTRY_VERIFY(!list->dialog());
+    }
+
     void savedOnline_data()
     {
         QTest::addColumn<int>("step");
