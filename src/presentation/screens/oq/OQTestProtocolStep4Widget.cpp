@@ -8,24 +8,6 @@
 
 #include <QVBoxLayout>
 
-namespace oqstep4 {
-
-std::shared_ptr<ColumnConfig> columnOfWidth(double width)
-{
-    auto column = std::make_shared<ColumnConfig>();
-    column->columnWidth = width;
-    return column;
-}
-
-// What Save and next sends for an unanswered cell: the N/A text.
-QString orNotApplicable(const std::optional<QString> &text, const StepBodyValues &values)
-{
-    const QString value = text.value_or(QString());
-    return value.isEmpty() && !values.isSavedForLater ? values.notApplicable : value;
-}
-
-} // namespace oqstep4
-
 QCoro::Task<CommonValues> OQTestProtocolStep4Widget::prepare(QString logBookID)
 {
     co_return co_await StepFlow::commonValues(std::move(logBookID));
@@ -61,10 +43,6 @@ OQTestProtocolStep4Widget::OQTestProtocolStep4Widget(StepView *view, const Commo
     const OperationQualificationStep4 step = OperationQualificationStep4::fromJson(record);
     _rows = step.testDocuments ? *step.testDocuments : defaultDocuments(commonValues);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 10, 10, 10);
-    column->setSpacing(12);
-    const bool readOnly = view->isReadOnly();
     using Editor = TextAndChoiceRowEditor<TestDocuments>;
     auto editor = std::make_shared<Editor>(
         _rows, Editor::Spec{.title = &TestDocuments::testDocuments,
@@ -80,37 +58,17 @@ OQTestProtocolStep4Widget::OQTestProtocolStep4Widget(StepView *view, const Commo
                             .predefinedRows = 4,
                             // The title from the sixth row on.
                             .focusLimit = [](int, int) { return 4; }});
-    _documents = new StepEntryList(
+    _remarks = textandchoice::layOut(
+        this, view, _documents,
         {.title = "oq.LBLTestDocument",
          .addTooltip = "oq.LBLAddtestdocument",
          .dialogTitle = "oq.LBLAddtestdocument",
-         .columns = {GridColumn{"oq.LBLTestDocument", oqstep4::columnOfWidth(200)},
-                     GridColumn{"oq.LBLAvailability", oqstep4::columnOfWidth(100)},
-                     GridColumn{"oq.LBLProtocolnumber", oqstep4::columnOfWidth(200)}},
+         .columns = {GridColumn{"oq.LBLTestDocument", textandchoice::column(200)},
+                     GridColumn{"oq.LBLAvailability", textandchoice::column(100)},
+                     GridColumn{"oq.LBLProtocolnumber", textandchoice::column(200)}},
          .columnKeys = {QStringLiteral("testDocuments"), QStringLiteral("availability"),
-                        QStringLiteral("protocolNumber")},
-         .editor = editor,
-         .isReadOnly = readOnly,
-         .dialogWidth = 600,
-         .dialogHeight = 300,
-         .addClosesOnOutsideClick = true,
-         .fitTo = view},
-        this);
-    _documents->setObjectName(QStringLiteral("testDocuments"));
-    column->addWidget(_documents);
-
-    _remarks = new TulvoFormTextBox({.labelText = "oq.LBLRemarks",
-                                     .hintText = "iq.LBLEnterTheRemarks",
-                                     .initialValue = StepRules::fieldText(record, "oqStep4TestDocumentsRemarks"),
-                                     .maxLines = readOnly ? std::nullopt : std::optional<int>(6),
-                                     .isReadOnly = readOnly,
-                                     .maxWidth = QWIDGETSIZE_MAX},
-                                    this);
-    _remarks->setObjectName(QStringLiteral("oqStep4TestDocumentsRemarks"));
-    column->addWidget(_remarks);
-    view->bindEditField(_remarks, {.key = QStringLiteral("oqStep4TestDocumentsRemarks"),
-                                   .newValue = [this] { return _remarks->text(); }});
-    column->addStretch(1);
+                        QStringLiteral("protocolNumber")}},
+        editor, QStringLiteral("testDocuments"), QStringLiteral("oqStep4TestDocumentsRemarks"));
 }
 
 Json OQTestProtocolStep4Widget::body(const StepBodyValues &values)
@@ -118,8 +76,8 @@ Json OQTestProtocolStep4Widget::body(const StepBodyValues &values)
     // Unanswered cells go out as N/A; the rows on screen keep what the user chose.
     Json rows = Json::array();
     for (TestDocuments row : _rows) {
-        row.availability = oqstep4::orNotApplicable(row.availability, values);
-        row.protocolNumber = oqstep4::orNotApplicable(row.protocolNumber, values);
+        row.availability = textandchoice::orNotApplicable(row.availability, values);
+        row.protocolNumber = textandchoice::orNotApplicable(row.protocolNumber, values);
         rows.push_back(row.toJson());
     }
     Json body = Json::object();

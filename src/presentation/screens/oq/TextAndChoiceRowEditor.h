@@ -11,9 +11,40 @@
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/localisation/TrText.h"
+#include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepRowEditor.h"
 
 #include <QVBoxLayout>
+
+class StepForm;
+class StepView;
+struct StepBodyValues;
+
+// What the two steps share around their rows: the list with its 600 by 300
+// dialog, the remarks under it, and what Save and next sends for an
+// unanswered cell.
+namespace textandchoice {
+
+struct ListTexts {
+    TrText title;
+    TrText addTooltip;
+    TrText dialogTitle;
+    ColumnConfigs columns;
+    QStringList columnKeys;
+};
+
+// A grid column of the given width.
+std::shared_ptr<ColumnConfig> column(double width);
+
+// Lays the step out: the list (named listName) and the remarks under it,
+// which edit mode changes through remarksKey. The remarks box is answered.
+TulvoFormTextBox *layOut(StepForm *form, StepView *view, StepEntryList *&list, ListTexts texts,
+                         std::shared_ptr<StepRowEditor> editor, const QString &listName, const QString &remarksKey);
+
+// Save and next sends N/A for an unanswered cell; save for later keeps it empty.
+QString orNotApplicable(const std::optional<QString> &text, const StepBodyValues &values);
+
+} // namespace textandchoice
 
 template <class Row>
 class TextAndChoiceRowEditor : public RowEditorOf<Row> {
