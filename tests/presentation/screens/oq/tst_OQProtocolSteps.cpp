@@ -348,6 +348,9 @@ private slots:
         list->openDialog(StepEntryList::Mode::Add);
         QTRY_VERIFY(list->dialog());
         QTRY_VERIFY(list->dialog()->isVisible());
+        // Centred over the window like every dialog, though it is a popup.
+        const QPoint offset = list->dialog()->frameGeometry().center() - window->frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() < 40, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
         fieldsOf(list).title->setText(QStringLiteral("Not added"));
         // Through the window system, where a press outside a popup ends it.
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, outside);
