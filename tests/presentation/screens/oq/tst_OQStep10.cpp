@@ -9,6 +9,7 @@
 #include "presentation/screens/oq/OQSteps.h"
 #include "repository/OQRepo.h"
 #include "servicelayer/data/OQData.h"
+#include "support/DialogShot.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -332,6 +333,37 @@ private slots:
         QCOMPARE(form->members()[1].reviewerFirstName, std::optional<QString>("Ute"));
         QCOMPARE(form->view()->footer()->buttonKinds(), QList<Button>{Button::Back});
         QVERIFY(!form->addButton()->isEnabled());
+    }
+
+    // Pictures for a look by eye, when TULVO_SHOT_DIR names a folder.
+    void screenshots()
+    {
+        if (!qEnvironmentVariableIsSet("TULVO_SHOT_DIR"))
+            QSKIP("TULVO_SHOT_DIR is not set");
+        QDir().mkpath(dialogShotFolder());
+        QWidget *window = _oq.root()->window();
+        const QSize size = window->size();
+        for (const int width : {1000, 1600}) {
+            const qint64 logBook = newLogbook(false);
+            OQSignatureIdentificationStep10Widget *form =
+                openStep10({.qualificationID = onlineOQ(logBook), .stepNo = 10});
+            QVERIFY(form);
+            window->resize(width, 900);
+            QTest::qWait(50);
+            QVERIFY(window->grab().save(dialogShotFolder() + QStringLiteral("/oq-step10-%1.png").arg(width)));
+            form->addMember();
+            QDialog *member = nullptr;
+            QTRY_VERIFY((member = _oq.root()->findChild<QDialog *>()) && member->isVisible());
+            saveDialogShot(member, QSize(width, 900), QStringLiteral("oq-step10-member"));
+            member->reject();
+            QTRY_VERIFY(!member->isVisible());
+            awaitTask(form->view()->saveAndNext());
+            ConfirmationDialog *dialog = popup();
+            QVERIFY(dialog);
+            saveDialogShot(dialog, QSize(width, 900), QStringLiteral("oq-step10-popup"));
+            dialog->close();
+        }
+        window->resize(size);
     }
 };
 

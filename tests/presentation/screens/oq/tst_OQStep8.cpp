@@ -10,6 +10,7 @@
 #include "presentation/screens/oq/OQSteps.h"
 #include "repository/OQRepo.h"
 #include "servicelayer/data/OQData.h"
+#include "support/DialogShot.h"
 
 #include <QLabel>
 
@@ -335,6 +336,28 @@ private slots:
         QVERIFY(!form->view()->editSwitch());
         QCOMPARE(form->view()->footer()->buttonKinds(), (QList<Button>{Button::Back, Button::Next}));
         QCOMPARE(form->deviations()[0].isDeviationEliminated, std::optional<QString>("No"));
+    }
+
+    // Pictures for a look by eye, when TULVO_SHOT_DIR names a folder.
+    void screenshots()
+    {
+        if (!qEnvironmentVariableIsSet("TULVO_SHOT_DIR"))
+            QSKIP("TULVO_SHOT_DIR is not set");
+        QDir().mkpath(dialogShotFolder());
+        const qint64 logBook = _oq.newLogbook(false);
+        const qint64 oq = onlineOQ(logBook, 2);
+        OQAssessmentOfDeviationsStep8Widget *form = formOf(openStep8({.qualificationID = oq, .stepNo = 8}));
+        QVERIFY(form);
+        assessAll(form);
+        form->chooseEliminated(1, text("LBLNo"));
+        QWidget *window = form->window();
+        const QSize size = window->size();
+        for (const int width : {1000, 1600}) {
+            window->resize(width, 900);
+            QTest::qWait(50);
+            QVERIFY(window->grab().save(dialogShotFolder() + QStringLiteral("/oq-step8-%1.png").arg(width)));
+        }
+        window->resize(size);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "repository/IQRepo.h"
 #include "repository/OQRepo.h"
 #include "servicelayer/data/OQData.h"
+#include "support/DialogShot.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -387,6 +388,37 @@ private slots:
         for (const EditedFieldTransaction &t : form->completionChanges())
             changes << t.fieldKey.value_or(QString()) + "=" + QString::fromStdString(t.newValue.get<std::string>());
         QCOMPARE(changes, recorded);
+    }
+
+    // Pictures for a look by eye, when TULVO_SHOT_DIR names a folder.
+    void screenshots()
+    {
+        if (!qEnvironmentVariableIsSet("TULVO_SHOT_DIR"))
+            QSKIP("TULVO_SHOT_DIR is not set");
+        QDir().mkpath(dialogShotFolder());
+        const qint64 logBook = _oq.newLogbook(false);
+        reviewedIQ(logBook);
+        OQFinalReportStep9Widget *form = openStep9({.qualificationID = onlineOQ(logBook), .stepNo = 9});
+        QVERIFY(form);
+        form->chooseAssessment(text("iq.LBLCrucialdeviation"));
+        form->chooseCompletion(text("LBLWithreservations"));
+        form->detailsField()->setText("Drift to be watched");
+        QWidget *window = form->window();
+        const QSize size = window->size();
+        for (const int width : {1000, 1600}) {
+            window->resize(width, 900);
+            QTest::qWait(50);
+            form->requestReview();
+            SignaturePadDialogBox *dialog = nullptr;
+            QTRY_VERIFY((dialog = _oq.root()->findChild<SignaturePadDialogBox *>()));
+            saveDialogShot(dialog, QSize(width, 900), QStringLiteral("oq-step9-reviewer"));
+            dialog->reject();
+            QTRY_VERIFY(!_oq.root()->findChild<SignaturePadDialogBox *>() || !dialog->isVisible());
+            form->onReviewerSigned(oqSignedReviewer("Sam", "Signer", "QA"));
+            QTest::qWait(50);
+            QVERIFY(window->grab().save(dialogShotFolder() + QStringLiteral("/oq-step9-%1.png").arg(width)));
+        }
+        window->resize(size);
     }
 };
 
