@@ -37,7 +37,10 @@ StandinReply saveStepRequest(StandinStore &store, const StandinCall &call, const
     if (!call.body.is_object())
         return StandinReply::envelope(nullptr, 10002, Json{{"message", "Invalid step"}}, 400);
     const Json *user = sessionUser(store, call);
-    const qint64 named = standinInteger(call.body, kind.idKey);
+    qint64 named = standinInteger(call.body, kind.idKey);
+    // The OQ's last step names the OQ in lower case.
+    if (named == 0 && std::string_view(kind.area) == "OQ")
+        named = standinInteger(call.body, "operationqualificationID");
     Json *q = named != 0 ? qualification(store, kind, named)
                          : (stepNo == 1 ? nullptr : latestQualification(store, kind, standinInteger(call.body, "logBookID")));
     const bool creating = !q && stepNo == 1 && named == 0;
@@ -68,11 +71,68 @@ Json qrDetails(const Json &q)
     return step1;
 }
 
+// The people an OQ's signature identification proposes: the session's user
+// (with his company), the OQ's reviewer (with the logbook's company), then
+// step 6's trainers and trainees; one member per full name and company.
+Json oqDefaultMembers(StandinStore &store, const Json &q, const Json *user)
+{
+    const Json *entry = logBook(store, logBookOf(q));
+    const Json company = entry ? (*entry)["logBook"].value("companyName", Json("")) : Json("");
+    const auto userText = [user](const char *name) { return user->value(name, Json("")); };
+    Json candidates = Json::array();
+    if (user)
+        candidates.push_back(Json{{"reviewerFirstName", userText("firstName")},
+                                  {"reviewerLastName", userText("lastName")},
+                                  {"reviewerSignature", userText("signature")},
+                                  {"reviewerDesignation", "Qualification officer"},
+                                  {"reviewerCompanyName", userText("fuName")},
+                                  {"reviewerIsAgreementSigned", false}});
+    if (q.value("reviewer", Json()).is_object()) {
+        Json reviewer = q["reviewer"];
+        reviewer["reviewerCompanyName"] = company;
+        candidates.push_back(reviewer);
+    }
+    const Json step6 = q.value("operationQualificationStep6", Json());
+    for (const char *list : {"trainers", "trainees"}) {
+        const Json rows = step6.is_object() ? step6.value(list, Json()) : Json();
+        for (const Json &row : rows.is_array() ? rows : Json::array())
+            if (row.is_object())
+                candidates.push_back(row);
+    }
+    Json members = Json::array();
+    for (Json &candidate : candidates) {
+        const QString name = QStringLiteral("%1 %2")
+                                 .arg(standinText(candidate, "reviewerFirstName"), standinText(candidate, "reviewerLastName"))
+                                 .trimmed();
+        candidate["reviewerFullName"] = name.toStdString();
+        const QString from = standinText(candidate, "reviewerCompanyName");
+        bool known = false;
+        for (const Json &member : members)
+            known = known
+                    || (standinText(member, "reviewerFullName") == name
+                        && standinText(member, "reviewerCompanyName") == from);
+        if (!known)
+            members.push_back(candidate);
+    }
+    return members;
+}
+
 StandinReply details(StandinStore &store, const StandinCall &call, const QualificationKind &kind)
 {
     const Json *q = requestedQualification(store, kind, call.body);
     if (!q)
         return StandinReply::envelope(nullptr);
+    // An OQ's step 10 that was never saved opens with the default members.
+    const char *const step10 = "operationQualificationStep10";
+    if (std::string_view(kind.area) == "OQ" && standinInteger(call.body, "stepNo") == 10
+        && !q->value(step10, Json()).is_object()) {
+        Json answer = *q;
+        answer[step10] = Json{{"logBookID", logBookOf(*q)},
+                              {"issavedforlater", false},
+                              {"language", q->value("language", Json("en"))},
+                              {"identifications", oqDefaultMembers(store, *q, sessionUser(store, call))}};
+        return StandinReply::envelope(answer);
+    }
     return StandinReply::envelope(kind.typeId == 1000 ? qrDetails(*q) : *q);
 }
 

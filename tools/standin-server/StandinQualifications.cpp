@@ -274,7 +274,9 @@ void saveStep(StandinStore &store, const QualificationKind &kind, Json &qualific
         chain[kind.chainStatusKey] =
             chainEntry(kind, identifierOf(kind, qualification), qualification.value(kind.statusKey, 1), stepNo, draft);
     }
-    if (std::string_view(kind.area) == "IQ" && stepNo == 10 && !draft)
+    const bool finalReport = (std::string_view(kind.area) == "IQ" && stepNo == 10)
+                             || (std::string_view(kind.area) == "OQ" && stepNo == 9);
+    if (finalReport && !draft)
         takeFinalReportReviewer(store, kind, qualification,
                                 qualification[std::string(kind.stepPrefix) + std::to_string(stepNo)], user);
     if (kind.lastStep == stepNo && !draft)

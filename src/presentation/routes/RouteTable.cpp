@@ -22,9 +22,12 @@
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "presentation/screens/iq/IQWorkInstructionStep6Widget.h"
 #include "presentation/screens/oq/OQAdjustmentStep2Widget.h"
+#include "presentation/screens/oq/OQAssessmentOfDeviationsStep8Widget.h"
 #include "presentation/screens/oq/OQBriefingOfUsersStep6Widget.h"
 #include "presentation/screens/oq/OQDeviationsStep7Widget.h"
 #include "presentation/screens/oq/OQErrorMessageStep5Widget.h"
+#include "presentation/screens/oq/OQFinalReportStep9Widget.h"
+#include "presentation/screens/oq/OQSignatureIdentificationStep10Widget.h"
 #include "presentation/screens/oq/OQMetrologicalTestStep3Widget.h"
 #include "presentation/screens/oq/OQSteps.h"
 #include "presentation/screens/oq/OQTestBasicFunctionStep1Widget.h"
@@ -81,6 +84,9 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<IQAssessmentOfDeviationStep9Widget>(pages, iqAssessmentOfDeviationStep9());
     addStepPage<IQFinalReportStep10Widget>(pages, iqFinalReportStep10());
     addStepPage<IQSignatureIdentificationStep11Widget>(pages, iqSignatureIdentificationStep11());
+    addStepPage<OQAssessmentOfDeviationsStep8Widget>(pages, oqAssessmentOfDeviationsStep8());
+    addStepPage<OQFinalReportStep9Widget>(pages, oqFinalReportStep9());
+    addStepPage<OQSignatureIdentificationStep10Widget>(pages, oqSignatureIdentificationStep10());
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });

@@ -18,7 +18,8 @@ const std::vector<RegisteredQualification> &registeredQualifications()
         {&oqSteps(),
          {&oqTestBasicFunctionStep1(), &oqAdjustmentStep2(), &oqMetrologicalTestStep3(), &oqTestProtocolStep4(),
           &oqErrorMessageStep5(), &oqBriefingOfUsersStep6(),
-          &oqDeviationStep7()}},
+          &oqDeviationStep7(),
+          &oqAssessmentOfDeviationsStep8(), &oqFinalReportStep9(), &oqSignatureIdentificationStep10()}},
     };
     return list;
 }

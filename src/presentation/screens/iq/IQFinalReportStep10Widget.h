@@ -1,92 +1,14 @@
 #pragma once
 
-#include "domain/model/common/Executor.h"
-#include "domain/model/common/Reviewer.h"
-#include "domain/model/common/UserDetails.h"
-#include "domain/model/edit/EditedFieldTransaction.h"
-#include "presentation/screens/common/StepForm.h"
+#include "presentation/screens/common/FinalReportStepForm.h"
 
-#include <vector>
+using IQFinalReportPrepared = FinalReportPrepared;
 
-class QLabel;
-class QVBoxLayout;
-class TulvoButton;
-class TulvoFormTextBox;
-class TulvoRadioButton;
-
-// What step 10 reads before it opens: the logged-in user (who created and
-// tested the IQ) and the default reviewer, the one of the logbook's design
-// qualification (online) or of its common values (offline).
-struct IQFinalReportPrepared {
-    UserDetails user;
-    Reviewer defaultReviewer;
-};
-
-// IQ step 10: the final report. The overall assessment, whether the IQ was
-// completed (with reservations: their details), the qualification officer
-// with his signature, and the reviewer, who signs in the reviewer's dialog
-// before the step can be saved and next. The reviewer goes with the step's own body.
-class IQFinalReportStep10Widget : public StepForm {
+// IQ step 10: the final report; its reviewer is proposed from the logbook's DQ.
+class IQFinalReportStep10Widget : public FinalReportStepForm {
     Q_OBJECT
 public:
-    using Prepared = IQFinalReportPrepared;
-    // The user's names and signature and the reviewer fail silently online; the
-    // offline common values fail the load.
-    static QCoro::Task<IQFinalReportPrepared> prepare(QString logBookID);
+    static QCoro::Task<FinalReportPrepared> prepare(QString logBookID);
 
-    IQFinalReportStep10Widget(StepView *view, const IQFinalReportPrepared &prepared);
-
-    Json body(const StepBodyValues &values) override;
-    bool checkBeforeSave() override;
-
-    // The answers as the user gives them.
-    void chooseAssessment(const QString &text);
-    void chooseCompletion(const QString &text);
-    // Opens the reviewer's signature dialog.
-    void requestReview();
-    // The dialog's Submit: the reviewer signed.
-    void onReviewerSigned(const Reviewer &reviewer);
-
-    // The changes recorded when the completion answer of a completed IQ
-    // changes: between "with reservations" and Yes/No also the details.
-    std::vector<EditedFieldTransaction> completionChanges() const;
-
-    bool isSigned() const { return _isSigned; }
-    const Reviewer &reviewer() const { return _reviewer; }
-    TulvoRadioButton *assessmentField() const { return _assessmentField; }
-    TulvoRadioButton *completionField() const { return _completionField; }
-    TulvoFormTextBox *detailsField() const { return _detailsField; }
-    TulvoFormTextBox *officerField() const { return _officer; }
-    TulvoFormTextBox *createdDateField() const { return _createdDate; }
-    TulvoButton *requestReviewButton() const { return _requestButton; }
-    QWidget *reviewedByLabel() const { return _reviewedByLabel; }
-    QWidget *reviewerBlock() const { return _reviewerBlock; }
-    TulvoFormTextBox *reviewerNameField() const { return _reviewerName; }
-
-private:
-    void buildReviewerBlock();
-    void updateDetailsField();
-    // Edit mode: the form's checks before the comment is asked for, without a message.
-    bool checkBeforeEdit();
-
-    QString _assessment;
-    QString _completion;
-    QString _details;
-    bool _completionEditing = false;
-    bool _isSigned = false;
-    Reviewer _reviewer;
-    Reviewer _savedReviewer;
-    Executor _executor;
-    UserDetails _user;
-
-    QVBoxLayout *_column = nullptr;
-    TulvoRadioButton *_assessmentField = nullptr;
-    TulvoRadioButton *_completionField = nullptr;
-    TulvoFormTextBox *_detailsField = nullptr;
-    TulvoFormTextBox *_officer = nullptr;
-    TulvoFormTextBox *_createdDate = nullptr;
-    TulvoButton *_requestButton = nullptr;
-    QWidget *_reviewedByLabel = nullptr;
-    QWidget *_reviewerBlock = nullptr;
-    TulvoFormTextBox *_reviewerName = nullptr;
+    IQFinalReportStep10Widget(StepView *view, const FinalReportPrepared &prepared);
 };

@@ -6,6 +6,7 @@
 #include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
+#include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/oq/MetrologicalTestRowEditor.h"
 #include "presentation/screens/oq/OQMetrologicalTestStep3Widget.h"
 #include "presentation/screens/oq/OQStepper.h"
@@ -13,6 +14,9 @@
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/OQData.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
+
+#include <algorithm>
 
 namespace oqsteps {
 
@@ -121,6 +125,174 @@ QCoro::Task<std::optional<TulvoResponse>> storeOQWithLogNumbers(Json record, Jso
         values.oqStep3DakksLogNumber = *dakks;
     co_return co_await OQData().updateOQWithCommonValues(OQDetails::fromJson(record), isSavedForLater, 3,
                                                          std::move(values));
+}
+
+// Step 8 with nothing saved: the deviations to assess, one row per deviation of
+// step 7. Online the server lists them; an answer without a list is a failure,
+// not "no deviations". Offline they are read from the local record's step 7,
+// which must have its list.
+QCoro::Task<Json> oqDeviationsToAssess(Json emptyRecord, QString logBookID, StepRouteValues route)
+{
+    std::vector<Deviations> rows;
+    if (co_await StepFlow::isOffline()) {
+        const OQView view = co_await OQData().getOQDetails(logBookID);
+        if (!view.data || !view.data->operationQualificationStep7 || !view.data->operationQualificationStep7->deviations)
+            throw std::runtime_error("the local OQ has no deviation list of step 7");
+        for (const Deviation &deviation : *view.data->operationQualificationStep7->deviations) {
+            Deviations row;
+            row.deviationNo = deviation.deviationNo;
+            row.description = deviation.description;
+            row.isCustomerConfirmed = false;
+            rows.push_back(row);
+        }
+    } else {
+        const Json id = StepRules::logBookIDValue(logBookID);
+        if (!id.is_number_integer())
+            throw std::runtime_error("the logbook identifier is not a number");
+        const GetAssesmentDeviation answer = co_await OQRepo().getDeviation(id.get<qint64>(), route.qualificationID);
+        if (!answer.data)
+            throw std::runtime_error("the deviations answer holds no list");
+        rows = *answer.data;
+    }
+    Json list = Json::array();
+    for (const Deviations &row : rows)
+        list.push_back(row.toJson());
+    emptyRecord["deviations"] = std::move(list);
+    co_return emptyRecord;
+}
+
+// A reviewer who signed in the final report's own dialog: the prefilled
+// default reviewer comes without signature and agreement.
+bool oqReviewerSignedHere(const Reviewer &reviewer)
+{
+    return reviewer.signature && !reviewer.signature->isEmpty() && reviewer.reviewerIsAgreementSigned.value_or(false);
+}
+
+// OQ step 9 offline, draft or not: the user becomes the step's executor; a
+// reviewer who signed here becomes the OQ's and the logbook's default one.
+// The common values, the record and its progress are written together.
+QCoro::Task<std::optional<TulvoResponse>> storeOQFinalReport(Json record, Json body, QString logBookID,
+                                                             bool isSavedForLater)
+{
+    const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
+    if (!stored.data.is_object())
+        throw LocalStoreError(QStringLiteral("logbook %1 has no common values").arg(logBookID));
+    CommonValues values = CommonValues::fromJson(stored.data);
+    const QString userID = QString::fromStdString(body.value("userID", std::string()));
+    UserDetails user;
+    try {
+        const User answer = co_await LogBookData().getUserDetails(userID);
+        if (answer.data)
+            user = *answer.data;
+    } catch (...) {
+        // The executor then carries the user's identifier only.
+    }
+    OQDetails oq = OQDetails::fromJson(record);
+    OperationQualificationStep9 step =
+        oq.operationQualificationStep9.value_or(OperationQualificationStep9::fromJson(body));
+    Executor executor;
+    executor.executorFirstName = user.firstName.value_or(QString());
+    executor.executorLastName = user.lastName.value_or(QString());
+    executor.executorSignature = user.signature.value_or(QString());
+    executor.executedDate = DateTimeHelper::toLongDateTimeForServer(QString());
+    executor.executedBy = userID;
+    step.executor = executor;
+    if (step.reviewer && oqReviewerSignedHere(*step.reviewer)) {
+        Reviewer reviewer = *step.reviewer;
+        reviewer.reviewerFullName =
+            reviewer.reviewerFirstName.value_or(QString()) + QLatin1Char(' ') + reviewer.reviewerLastName.value_or(QString());
+        step.reviewer = reviewer;
+        oq.reviewer = reviewer;
+        values.reviewer = reviewer;
+    }
+    oq.operationQualificationStep9 = step;
+    co_return co_await OQData().updateOQWithCommonValues(std::move(oq), isSavedForLater, 9, std::move(values));
+}
+
+QString oqMemberFullName(const Reviewer &member)
+{
+    return member.reviewerFirstName.value_or(QString()) + QLatin1Char(' ') + member.reviewerLastName.value_or(QString());
+}
+
+// Step 10 offline with nothing saved: the qualification officer (the user,
+// with the company he logged in for), the logbook's reviewer (with the
+// logbook's company), then step 6's trainers and trainees; a person already
+// listed with the same full name and company is listed once. A source that
+// cannot be read leaves out only its own members. Online the server's step
+// record proposes whom it will.
+QCoro::Task<Json> oqDefaultMembers(Json emptyRecord, QString logBookID, StepRouteValues)
+{
+    if (!co_await StepFlow::isOffline())
+        co_return emptyRecord;
+    const QString userID = (co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"))).value_or(QString());
+    const QString company = (co_await TulvoLocalStorage::readFromStore(QStringLiteral("appFUName"))).value_or(QString());
+    std::vector<Reviewer> candidates;
+    std::optional<UserDetails> user;
+    try {
+        const User answer = co_await LogBookData().getUserDetails(userID);
+        user = answer.data;
+    } catch (...) {
+        // Without the user's record the officer is not proposed.
+    }
+    if (user) {
+        Reviewer officer;
+        officer.reviewerFirstName = user->firstName;
+        officer.reviewerLastName = user->lastName;
+        officer.signature = user->signature;
+        officer.reviewerDesignation = tulvoText(QStringLiteral("LBLQualificationofficer"));
+        officer.reviewerCompanyName = company;
+        candidates.push_back(officer);
+    }
+    const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
+    if (stored.data.is_object()) {
+        const CommonValues values = CommonValues::fromJson(stored.data);
+        if (values.reviewer) {
+            Reviewer reviewer = *values.reviewer;
+            reviewer.reviewerCompanyName = values.companyName;
+            candidates.push_back(reviewer);
+        }
+    }
+    std::optional<OperationQualificationStep6> briefing;
+    try {
+        const OQView view = co_await OQData().getOQDetails(logBookID);
+        if (view.data)
+            briefing = view.data->operationQualificationStep6;
+    } catch (...) {
+        // Without the local OQ no one briefed is proposed.
+    }
+    if (briefing) {
+        for (const auto *list : {&briefing->trainers, &briefing->trainees})
+            if (*list)
+                candidates.insert(candidates.end(), (*list)->begin(), (*list)->end());
+    }
+    std::vector<Reviewer> members;
+    for (Reviewer candidate : candidates) {
+        candidate.reviewerFullName = oqMemberFullName(candidate);
+        const QString from = candidate.reviewerCompanyName.value_or(QString());
+        const bool known = std::any_of(members.begin(), members.end(), [&](const Reviewer &member) {
+            return member.reviewerFullName == candidate.reviewerFullName
+                   && member.reviewerCompanyName.value_or(QString()) == from;
+        });
+        if (known)
+            continue;
+        candidate.reviewerIsAgreementSigned = candidate.reviewerIsAgreementSigned.value_or(false);
+        candidate.isSelected = false;
+        candidate.isDefault = false;
+        members.push_back(candidate);
+    }
+    Json list = Json::array();
+    for (const Reviewer &member : members)
+        list.push_back(member.toJson());
+    emptyRecord["identifications"] = std::move(list);
+    co_return emptyRecord;
+}
+
+// Step 10 offline completes the OQ: the record and its progress together.
+QCoro::Task<std::optional<TulvoResponse>> completeOQOffline(Json record, Json, QString, bool)
+{
+    OQDetails oq = OQDetails::fromJson(record);
+    oq.operationQualificationStatus = 3;
+    co_return co_await OQData().updateOQ(std::move(oq), false, OQData::lastStep);
 }
 
 } // namespace oqsteps
@@ -237,5 +409,72 @@ const StepDescription &oqDeviationStep7()
          .emptyWhenMissing = true,
          .bodyLeadingKeys = {"logBookID", "operationQualificationID", "deviations", "oqStep7DeviationRemarks",
                              "language", "isSavedForLater"}});
+    return step;
+}
+
+const StepDescription &oqAssessmentOfDeviationsStep8()
+{
+    static const StepDescription step = [] {
+        StepDescription d = describeStep<OperationQualificationStep8>(
+            oqSteps(), 8, OQAssessmentOfDeviationsStep8Route::name(),
+            {.screen = "assessmentofdeviation screen",
+             .view = "assessmentofdeviation widget",
+             .source = "assessmentofdeviationstep8",
+             .methods = {{"_getOQDetails", "getOQDetails"}}},
+            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep8(std::move(body)); },
+            {.stampsModification = false,
+             .hasEditMode = false,
+             .checkStyle = StepCheckStyle::Pointer,
+             .bodyLeadingKeys = {"logBookID", "operationQualificationID", "deviations", "language",
+                                 "isSavedForLater"}});
+        d.fillEmpty = oqsteps::oqDeviationsToAssess;
+        return d;
+    }();
+    return step;
+}
+
+const StepDescription &oqFinalReportStep9()
+{
+    static const StepDescription step = [] {
+        StepDescription d = describeStep<OperationQualificationStep9>(
+            oqSteps(), 9, OQFinalReportStep9Route::name(),
+            {.screen = "finalreport screen", .view = "finalreport widget", .source = "finalreportstep9"},
+            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep9(std::move(body)); },
+            {.stampsModification = false,
+             .checkStyle = StepCheckStyle::Pointer,
+             .bodyLeadingKeys = {"logBookID", "operationQualificationID", "userID", "oqStep9AssessmentOfOQ",
+                                 "oqStep9QualificationSuccessfull", "oqStep9DetailsOfReservation",
+                                 "qualificationCreatedDate", "reviewer", "language", "isSavedForLater"},
+             .bodyOnlyKeys = {"userID"}});
+        d.storeOffline = oqsteps::storeOQFinalReport;
+        return d;
+    }();
+    return step;
+}
+
+const StepDescription &oqSignatureIdentificationStep10()
+{
+    static const StepDescription step = [] {
+        StepDescription d = describeStep<OperationQualificationStep10>(
+            oqSteps(), 10, OQSignatureIdentificationStep10Route::name(),
+            {.screen = "signatureidentification screen",
+             .view = "signatureidentification widget",
+             .source = "signatureidentificationstep10",
+             .methods = {{"_getOQDetails", "getOQDetails"}}},
+            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep10(std::move(body)); },
+            {.logBookIDAsText = true,
+             .stampsModification = false,
+             .hasEditMode = false,
+             .load = StepLoadStyle::BackupFirst,
+             .sendsIdentifier = false,
+             .bodyLeadingKeys = {"logBookID", "operationqualificationID", "userID", "issavedforlater", "language",
+                                 "teamMembers", "isSavedForLater", "identifications"},
+             // The record keeps its flag as "issavedforlater" and names the OQ
+             // by its logbook: a submit is never a draft.
+             .bodyOnlyKeys = {"operationqualificationID", "userID", "teamMembers", "isSavedForLater"}});
+        d.fillEmpty = oqsteps::oqDefaultMembers;
+        d.storeOffline = oqsteps::completeOQOffline;
+        return d;
+    }();
     return step;
 }

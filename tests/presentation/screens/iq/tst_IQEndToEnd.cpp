@@ -34,6 +34,11 @@
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "presentation/screens/oq/MetrologicalTestRowEditor.h"
 #include "presentation/screens/oq/OQAdjustmentStep2Widget.h"
+#include "presentation/screens/oq/OQAssessmentOfDeviationsStep8Widget.h"
+#include "presentation/screens/oq/OQBriefingOfUsersStep6Widget.h"
+#include "presentation/screens/oq/OQDeviationsStep7Widget.h"
+#include "presentation/screens/oq/OQFinalReportStep9Widget.h"
+#include "presentation/screens/oq/OQSignatureIdentificationStep10Widget.h"
 #include "presentation/screens/oq/OQErrorMessageStep5Widget.h"
 #include "presentation/screens/oq/OQMetrologicalTestStep3Widget.h"
 #include "presentation/screens/oq/OQTestBasicFunctionStep1Widget.h"
@@ -87,7 +92,7 @@ void type(TulvoFormTextBox *box, const QString &typed)
 // in, open a new logbook from the dashboard, skip its DQ, go through the IQ's
 // steps online with an uploaded document, a work instruction, a signed and
 // assessed deviation, the reviewer's and a member's signature, and go on
-// through the OQ's first five steps.
+// through the OQ to its Submit, which hands the logbook to the PQ.
 class tst_IQEndToEnd : public QObject {
     Q_OBJECT
 
@@ -199,6 +204,80 @@ class tst_IQEndToEnd : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(_iq.progress()->logBookDetails().contains("dqID"), waitMs);
         QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), IQVisualCheckStep1Route::name(), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::IQ), waitMs);
+    }
+
+    // The OQ's steps 6 to 10 online: the briefing as proposed, one signed
+    // deviation and its assessment, the reviewed final report, one more
+    // member; Submit and the popup's Proceed move the progress to the PQ.
+    void runTheOQFromTheBriefing(qint64 logBook, qint64 oqID)
+    {
+        auto *oq6 = waitForForm<OQBriefingOfUsersStep6Widget>();
+        QVERIFY(oq6);
+        QCOMPARE(oq6->trainers().size(), 1u);
+        saveAndNext(oq6->view(), OQDeviationStep7Route::name());
+
+        auto *oq7 = waitForForm<OQDeviationsStep7Widget>();
+        QVERIFY(oq7);
+        QTest::mouseClick(oq7->deviationList()->addButton()->iconButton(), Qt::LeftButton);
+        StepEntryDialog *deviation = nullptr;
+        QTRY_VERIFY((deviation = oq7->deviationList()->dialog()) && deviation->isVisible());
+        QTest::qWaitForWindowExposed(deviation);
+        Signaturepad *pad = oq7->editor()->pad();
+        QVERIFY(pad);
+        QTRY_VERIFY(pad->width() > 100);
+        type(oq7->editor()->descriptionField(), "Display flickers at start");
+        type(oq7->editor()->pageField(), "7");
+        drawOn(pad);
+        press(deviation->box()->doneButton());
+        QTRY_VERIFY(!oq7->deviationList()->dialog());
+        saveAndNext(oq7->view(), OQAssessmentOfDeviationsStep8Route::name());
+
+        auto *oq8 = waitForForm<OQAssessmentOfDeviationsStep8Widget>();
+        QVERIFY(oq8);
+        QCOMPARE(oq8->deviations().size(), 1u);
+        oq8->expandAll();
+        oq8->chooseType(0, text("iq.LBLNormal"));
+        type(oq8->rowFields(0).impact, "None");
+        type(oq8->rowFields(0).assessment, "Start-up only");
+        type(oq8->rowFields(0).measure, "Firmware updated");
+        oq8->chooseEliminated(0, text("LBLNo"));
+        saveAndNext(oq8->view(), OQFinalReportStep9Route::name());
+
+        auto *oq9 = waitForForm<OQFinalReportStep9Widget>();
+        QVERIFY(oq9);
+        oq9->chooseAssessment(text("iq.LBLWithoutcrucialdeviation"));
+        oq9->chooseCompletion(text("LBLYes"));
+        press(oq9->requestReviewButton());
+        signDialog(QStringLiteral("Rolf"), QStringLiteral("Reviewer"), QStringLiteral("Head of QA"), QString());
+        QTRY_VERIFY(oq9->isSigned());
+        saveAndNext(oq9->view(), OQSignatureIdentificationStep10Route::name());
+
+        auto *oq10 = waitForForm<OQSignatureIdentificationStep10Widget>();
+        QVERIFY(oq10);
+        // Proposed: the user (the briefing's trainer too) and the reviewer.
+        QCOMPARE(oq10->members().size(), 2u);
+        QTest::mouseClick(oq10->addButton(), Qt::LeftButton);
+        signDialog(QStringLiteral("Ute"), QStringLiteral("Operator"), QStringLiteral("Operator"),
+                   QStringLiteral("Example Labs"));
+        QTRY_COMPARE(oq10->members().size(), 3u);
+        press(oq10->view()->footer()->button(Button::SaveAndNext));
+        ConfirmationDialog *done = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((done = _iq.root()->findChild<ConfirmationDialog *>()) && done->isVisible(), waitMs);
+        awaitTask(done->press());
+        QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::PQ), waitMs);
+        QVERIFY(!P::isActive(P::OQ));
+
+        for (int step = 6; step <= 10; ++step) {
+            const Json sent = _iq.received(QStringLiteral("api/v1/OQ/Step%1").arg(step));
+            QCOMPARE(sent.size(), 1u);
+            QCOMPARE(sent[0]["logBookID"], Json(logBook));
+            QCOMPARE(sent[0][step == 10 ? "operationqualificationID" : "operationQualificationID"], Json(oqID));
+        }
+        QCOMPARE(_iq.received("api/v1/OQ/Step8")[0]["deviations"][0]["isDeviationEliminated"], Json("No"));
+        QCOMPARE(_iq.received("api/v1/OQ/Step10")[0]["identifications"].back()["reviewerLastName"], Json("Operator"));
+        const std::optional<LogBookStatus> status = awaitTask(LogBookRepo().getLogBookStatus(QString::number(logBook)));
+        QVERIFY(status && status->data);
+        QCOMPARE(status->data->currentQualification, std::optional<QString>("PQ"));
     }
 
 private slots:
@@ -430,6 +509,8 @@ private slots:
         QCOMPARE(_iq.received("api/v1/OQ/Step3")[0]["operationQualificationID"], Json(oqID));
         QCOMPARE(_iq.received("api/v1/OQ/Step3")[0]["metrologicalTests"][3]["documentName"],
                  Json("certificate 0412.pdf"));
+
+        runTheOQFromTheBriefing(logBook, oqID);
     }
 
     // Offline the same run writes the local IQ, completes it into the OQ, and

@@ -1,4 +1,4 @@
-#include "presentation/screens/iq/IQAssessmentOfDeviationStep9Widget.h"
+#include "presentation/screens/common/DeviationAssessmentStepForm.h"
 
 #include "presentation/common/Constants.h"
 #include "presentation/common/TrLabel.h"
@@ -14,7 +14,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace iqstep9 {
+namespace deviationassessment {
 
 // The option sets of the eliminated answer (Yes, No) and of who resolved it.
 constexpr int eliminatedOptions = 7;
@@ -35,9 +35,9 @@ bool isEmptyText(const std::optional<QString> &value)
     return !value || value->isEmpty();
 }
 
-} // namespace iqstep9
+} // namespace deviationassessment
 
-IQAssessmentOfDeviationStep9Widget::IQAssessmentOfDeviationStep9Widget(StepView *view) : StepForm(view)
+DeviationAssessmentStepForm::DeviationAssessmentStepForm(StepView *view) : StepForm(view)
 {
     // The type options in the language of the moment the step opens.
     for (const char *key : {"iq.LBLCritical", "iq.LBLMajor", "iq.LBLNormal", "iq.LBLMinor"})
@@ -77,26 +77,26 @@ IQAssessmentOfDeviationStep9Widget::IQAssessmentOfDeviationStep9Widget(StepView 
     column->addStretch(1);
 }
 
-TulvoFormTextBox *IQAssessmentOfDeviationStep9Widget::rowText(int row, QWidget *parent,
+TulvoFormTextBox *DeviationAssessmentStepForm::rowText(int row, QWidget *parent,
                                                               std::optional<QString> Deviations::*member,
                                                               const char *label, const char *hint, const char *error,
                                                               bool editable)
 {
     const bool readOnly = !editable || view()->isReadOnly();
     const bool multiLine = hint != nullptr && editable;
-    const QPointer<IQAssessmentOfDeviationStep9Widget> self(this);
+    const QPointer<DeviationAssessmentStepForm> self(this);
     auto *box = new TulvoFormTextBox(
         {.isMandatory = error != nullptr,
          .labelText = label,
          .hintText = hint ? TrText(hint) : TrText(),
          .initialValue = (_deviations[row].*member).value_or(QString()),
-         .validator = error ? iqstep9::requiredText(error) : FieldValidator(),
+         .validator = error ? deviationassessment::requiredText(error) : FieldValidator(),
          .onChanged =
              [self, row, member, editable](const QString &text) {
                  if (self && editable)
                      self->_deviations[row].*member = text;
              },
-         .inputFormatters = {.maxLength = iqstep9::textMaxLength},
+         .inputFormatters = {.maxLength = deviationassessment::textMaxLength},
          .maxLines = multiLine && !readOnly ? std::optional<int>(6) : (multiLine ? std::nullopt : std::optional<int>(1)),
          .isReadOnly = readOnly,
          .maxWidth = QWIDGETSIZE_MAX},
@@ -104,7 +104,7 @@ TulvoFormTextBox *IQAssessmentOfDeviationStep9Widget::rowText(int row, QWidget *
     return box;
 }
 
-QWidget *IQAssessmentOfDeviationStep9Widget::buildRow(int row, QWidget *parent)
+QWidget *DeviationAssessmentStepForm::buildRow(int row, QWidget *parent)
 {
     const bool readOnly = view()->isReadOnly();
     const Deviations &deviation = _deviations[row];
@@ -116,7 +116,7 @@ QWidget *IQAssessmentOfDeviationStep9Widget::buildRow(int row, QWidget *parent)
 
     auto *first = new QHBoxLayout;
     first->setSpacing(20);
-    const QPointer<IQAssessmentOfDeviationStep9Widget> self(this);
+    const QPointer<DeviationAssessmentStepForm> self(this);
     QVariantList types;
     for (const QString &type : std::as_const(_deviationTypes))
         types << type;
@@ -127,7 +127,7 @@ QWidget *IQAssessmentOfDeviationStep9Widget::buildRow(int row, QWidget *parent)
                                                       if (self)
                                                           self->chooseType(row, entry.toString());
                                                   },
-                                              .validator = iqstep9::requiredText("oq.LBLPleaseprovideinputfordeviationtype"),
+                                              .validator = deviationassessment::requiredText("oq.LBLPleaseprovideinputfordeviationtype"),
                                               .labelText = "iq.LBLDeviationType",
                                               .isMandatory = true,
                                               .isReadOnly = readOnly},
@@ -170,7 +170,7 @@ QWidget *IQAssessmentOfDeviationStep9Widget::buildRow(int row, QWidget *parent)
     auto *answerRow = new QHBoxLayout(answers);
     answerRow->setContentsMargins(0, 0, 0, 0);
     answerRow->setSpacing(40);
-    fields.eliminated = new TulvoRadioButton({.optionSet = iqstep9::eliminatedOptions,
+    fields.eliminated = new TulvoRadioButton({.optionSet = deviationassessment::eliminatedOptions,
                                               .value = deviation.isDeviationEliminated.value_or(QString()),
                                               .onChanged =
                                                   [self, row](int, const QString &text) {
@@ -192,7 +192,7 @@ QWidget *IQAssessmentOfDeviationStep9Widget::buildRow(int row, QWidget *parent)
 }
 
 // Beside the eliminated answer: who resolved it (Yes) or the customer's confirmation (No).
-void IQAssessmentOfDeviationStep9Widget::showBesideAnswer(int row)
+void DeviationAssessmentStepForm::showBesideAnswer(int row)
 {
     RowFields &fields = _fields[row];
     if (!fields.eliminated)
@@ -204,9 +204,9 @@ void IQAssessmentOfDeviationStep9Widget::showBesideAnswer(int row)
     const Deviations &deviation = _deviations[row];
     const QString answer = deviation.isDeviationEliminated.value_or(QString());
     const bool readOnly = view()->isReadOnly();
-    const QPointer<IQAssessmentOfDeviationStep9Widget> self(this);
+    const QPointer<DeviationAssessmentStepForm> self(this);
     if (!answer.isEmpty() && answer == tulvoText(QStringLiteral("LBLYes"))) {
-        fields.resolvedBy = new TulvoRadioButton({.optionSet = iqstep9::resolvedByOptions,
+        fields.resolvedBy = new TulvoRadioButton({.optionSet = deviationassessment::resolvedByOptions,
                                                   .value = deviation.resolvedBy.value_or(QString()),
                                                   .onChanged =
                                                       [self, row](int, const QString &text) {
@@ -238,14 +238,14 @@ void IQAssessmentOfDeviationStep9Widget::showBesideAnswer(int row)
     }
 }
 
-void IQAssessmentOfDeviationStep9Widget::chooseType(int row, const QString &type)
+void DeviationAssessmentStepForm::chooseType(int row, const QString &type)
 {
     _deviations.at(row).deviationType = type;
     if (TulvoDropDownSelection *box = _fields[row].type)
         box->setValue(type);
 }
 
-void IQAssessmentOfDeviationStep9Widget::chooseEliminated(int row, const QString &answer)
+void DeviationAssessmentStepForm::chooseEliminated(int row, const QString &answer)
 {
     Deviations &deviation = _deviations.at(row);
     // A switch empties what belonged to the other answer.
@@ -259,25 +259,25 @@ void IQAssessmentOfDeviationStep9Widget::chooseEliminated(int row, const QString
     showBesideAnswer(row);
 }
 
-void IQAssessmentOfDeviationStep9Widget::chooseResolvedBy(int row, const QString &answer)
+void DeviationAssessmentStepForm::chooseResolvedBy(int row, const QString &answer)
 {
     _deviations.at(row).resolvedBy = answer;
     if (TulvoRadioButton *radio = _fields[row].resolvedBy)
         radio->setValue(answer);
 }
 
-void IQAssessmentOfDeviationStep9Widget::setCustomerConfirmed(int row, bool confirmed)
+void DeviationAssessmentStepForm::setCustomerConfirmed(int row, bool confirmed)
 {
     _deviations.at(row).isCustomerConfirmed = confirmed;
 }
 
-void IQAssessmentOfDeviationStep9Widget::expandAll()
+void DeviationAssessmentStepForm::expandAll()
 {
     for (TulvoExpansionPanel *panel : std::as_const(_panels))
         panel->setExpanded(true);
 }
 
-bool IQAssessmentOfDeviationStep9Widget::checkBeforeSave()
+bool DeviationAssessmentStepForm::checkBeforeSave()
 {
     expandAll();
     QWidget *first = nullptr;
@@ -292,7 +292,7 @@ bool IQAssessmentOfDeviationStep9Widget::checkBeforeSave()
         // The type as chosen (its box shows a choice only once the event that made it is handled).
         if (fields.type) {
             TulvoFormTextBox *box = fields.type->textBox();
-            if (iqstep9::isEmptyText(deviation.deviationType))
+            if (deviationassessment::isEmptyText(deviation.deviationType))
                 mark(fields.type, box->validate());
             else if (box->text() == *deviation.deviationType)
                 box->validate();
@@ -311,7 +311,7 @@ bool IQAssessmentOfDeviationStep9Widget::checkBeforeSave()
             mark(fields.eliminated, !_eliminatedErrors[row]);
         }
         _resolvedByErrors[row] =
-            deviation.isDeviationEliminated == yes && iqstep9::isEmptyText(deviation.resolvedBy);
+            deviation.isDeviationEliminated == yes && deviationassessment::isEmptyText(deviation.resolvedBy);
         if (fields.resolvedBy) {
             fields.resolvedBy->setShowError(_resolvedByErrors[row]);
             mark(fields.resolvedBy, !_resolvedByErrors[row]);
@@ -323,21 +323,23 @@ bool IQAssessmentOfDeviationStep9Widget::checkBeforeSave()
     return false;
 }
 
-QCoro::Task<> IQAssessmentOfDeviationStep9Widget::submit()
+QCoro::Task<> DeviationAssessmentStepForm::submit()
 {
-    const QPointer<IQAssessmentOfDeviationStep9Widget> self(this);
+    const QPointer<DeviationAssessmentStepForm> self(this);
     expandAll();
     const bool offline = co_await StepFlow::isOffline();
     if (!self)
         co_return;
-    // The local store numbers nothing: the server gives the identifiers on upload.
-    if (offline)
-        for (Deviations &deviation : _deviations)
-            deviation.deviationID = 0;
+    // The local store numbers nothing: the server gives the identifiers on
+    // upload. Only the body of a save that passed its checks goes without
+    // them; a refused save leaves the rows as they are.
+    _sendsWithoutIdentifiers = offline;
     co_await view()->saveAndNext();
+    if (self)
+        self->_sendsWithoutIdentifiers = false;
 }
 
-void IQAssessmentOfDeviationStep9Widget::next()
+void DeviationAssessmentStepForm::next()
 {
     if (_deviations.empty() && !view()->isReadOnly()) {
         view()->saveAndNext();
@@ -346,13 +348,15 @@ void IQAssessmentOfDeviationStep9Widget::next()
     StepForm::next();
 }
 
-Json IQAssessmentOfDeviationStep9Widget::body(const StepBodyValues &values)
+Json DeviationAssessmentStepForm::body(const StepBodyValues &values)
 {
     Json rows = Json::array();
     for (const Deviations &deviation : _deviations) {
         Deviations sent = deviation;
+        if (_sendsWithoutIdentifiers && !values.isSavedForLater)
+            sent.deviationID = 0;
         // Save and next fills every empty remark; a draft keeps them as they stand.
-        if (!values.isSavedForLater && iqstep9::isEmptyText(sent.remarks))
+        if (!values.isSavedForLater && deviationassessment::isEmptyText(sent.remarks))
             sent.remarks = values.notApplicable;
         rows.push_back(sent.toJson());
     }
