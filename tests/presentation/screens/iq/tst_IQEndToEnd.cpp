@@ -153,11 +153,11 @@ class tst_IQEndToEnd : public QObject {
             field->lineEdit()->clear();
             type(field, value);
         }
-        QTRY_VERIFY(dialog->pad()->width() > 100);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->pad()->width() > 100, waitMs);
         drawOn(dialog->pad());
         QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
         press(dialog->submitButton());
-        QTRY_VERIFY(!_iq.root()->findChild<SignaturePadDialogBox *>() || !dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!_iq.root()->findChild<SignaturePadDialogBox *>() || !dialog->isVisible(), waitMs);
     }
 
     QString pdfFile(const QString &name)
@@ -220,16 +220,16 @@ class tst_IQEndToEnd : public QObject {
         QVERIFY(oq7);
         QTest::mouseClick(oq7->deviationList()->addButton()->iconButton(), Qt::LeftButton);
         StepEntryDialog *deviation = nullptr;
-        QTRY_VERIFY((deviation = oq7->deviationList()->dialog()) && deviation->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT((deviation = oq7->deviationList()->dialog()) && deviation->isVisible(), waitMs);
         QTest::qWaitForWindowExposed(deviation);
         Signaturepad *pad = oq7->editor()->pad();
         QVERIFY(pad);
-        QTRY_VERIFY(pad->width() > 100);
+        QTRY_VERIFY_WITH_TIMEOUT(pad->width() > 100, waitMs);
         type(oq7->editor()->descriptionField(), "Display flickers at start");
         type(oq7->editor()->pageField(), "7");
         drawOn(pad);
         press(deviation->box()->doneButton());
-        QTRY_VERIFY(!oq7->deviationList()->dialog());
+        QTRY_VERIFY_WITH_TIMEOUT(!oq7->deviationList()->dialog(), waitMs);
         saveAndNext(oq7->view(), OQAssessmentOfDeviationsStep8Route::name());
 
         auto *oq8 = waitForForm<OQAssessmentOfDeviationsStep8Widget>();
@@ -249,7 +249,7 @@ class tst_IQEndToEnd : public QObject {
         oq9->chooseCompletion(text("LBLYes"));
         press(oq9->requestReviewButton());
         signDialog(QStringLiteral("Rolf"), QStringLiteral("Reviewer"), QStringLiteral("Head of QA"), QString());
-        QTRY_VERIFY(oq9->isSigned());
+        QTRY_VERIFY_WITH_TIMEOUT(oq9->isSigned(), waitMs);
         saveAndNext(oq9->view(), OQSignatureIdentificationStep10Route::name());
 
         auto *oq10 = waitForForm<OQSignatureIdentificationStep10Widget>();
@@ -259,7 +259,7 @@ class tst_IQEndToEnd : public QObject {
         QTest::mouseClick(oq10->addButton(), Qt::LeftButton);
         signDialog(QStringLiteral("Ute"), QStringLiteral("Operator"), QStringLiteral("Operator"),
                    QStringLiteral("Example Labs"));
-        QTRY_COMPARE(oq10->members().size(), 3u);
+        QTRY_COMPARE_WITH_TIMEOUT(oq10->members().size(), 3u, waitMs);
         press(oq10->view()->footer()->button(Button::SaveAndNext));
         ConfirmationDialog *done = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((done = _iq.root()->findChild<ConfirmationDialog *>()) && done->isVisible(), waitMs);
