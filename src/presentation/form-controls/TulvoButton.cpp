@@ -78,6 +78,15 @@ void TulvoButton::setVanished(bool vanished)
     restyle();
 }
 
+void TulvoButton::setLookOf(const Params &look)
+{
+    _params.backgroundColor = look.backgroundColor;
+    _params.textColor = look.textColor;
+    _params.outlineColor = look.outlineColor;
+    _params.iconColor = look.iconColor;
+    restyle();
+}
+
 void TulvoButton::press()
 {
     if (_params.onPressed)

@@ -36,6 +36,8 @@ public:
     static Params secondary(TrText text, std::function<void()> onPressed, int width = 120, int height = 40);
 
     void setOnPressed(std::function<void()> onPressed);
+    // Takes the colours of another look (primary, secondary) and redraws.
+    void setLookOf(const Params &look);
     // Drawn in the background colour so that the button vanishes (busy dialogs).
     void setVanished(bool vanished);
     bool isVanished() const { return _vanished; }

@@ -310,6 +310,8 @@ void FinalReportStepForm::onReviewerSigned(const Reviewer &reviewer)
         _reviewerBlock = nullptr;
     }
     buildReviewerBlock();
+    // Signed: the request turns outlined (it can be signed again) and Save and next filled.
+    _requestButton->setLookOf(TulvoButton::secondary("oq.LBLRequestreview", {}));
     view()->setSaveButtonOutlined(false);
 }
 

@@ -236,9 +236,18 @@ private slots:
         form->chooseAssessment(text("iq.LBLCrucialdeviation"));
         form->chooseCompletion(text("LBLWithreservations"));
         form->detailsField()->setText("Drift to be watched");
+        const auto outlined = [](TulvoButton *button) {
+            button->ensurePolished();
+            return button->textButton()->styleSheet().startsWith(
+                QStringLiteral("QPushButton { background: rgba(254,254,254,255);"));
+        };
+        QVERIFY(!outlined(form->requestReviewButton()));
         const Reviewer signedBy = oqSignedReviewer("Sam", "Signer", "QA");
         form->onReviewerSigned(signedBy);
         QCOMPARE(form->reviewerNameField()->text(), QStringLiteral("Sam Signer"));
+        // The request can be signed again but is no longer the step's next action.
+        QVERIFY(outlined(form->requestReviewButton()));
+        QVERIFY(form->requestReviewButton()->textButton()->isEnabled());
         awaitTask(form->view()->saveAndNext());
         QTRY_COMPARE(_oq.program().childRouteName(), OQSignatureIdentificationStep10Route::name());
         const Json sent = _oq.received("api/v1/OQ/Step9");
