@@ -243,8 +243,10 @@ void registerQualificationRoutes(QHttpServer &server, StandinStore &store)
           [rc](StandinStore &s, StandinCall &call, const QStringList &) { return saveStepRequest(s, call, *rc, 1); });
     route(path(*rc, "/Details"), Method::Post,
           [rc](StandinStore &s, StandinCall &call, const QStringList &) { return details(s, call, *rc); });
-    route(stepPath(*qr, 1), Method::Post,
-          [qr](StandinStore &s, StandinCall &call, const QStringList &) { return saveStepRequest(s, call, *qr, 1); });
+    // QR step 1 answers the new report's identifier in an object.
+    route(stepPath(*qr, 1), Method::Post, [qr](StandinStore &s, StandinCall &call, const QStringList &) {
+        return saveStepRequest(s, call, *qr, 1, Created::IdentifierObject);
+    });
     route(path(*qr, "/Maintenance"), Method::Post,
           [](StandinStore &s, StandinCall &call, const QStringList &) { return scheduleMaintenance(s, call); });
     route(path(*qr, "/Maintenance/<arg>/<arg>"), Method::Get,

@@ -29,6 +29,8 @@
 #include "presentation/screens/oq/OQSteps.h"
 #include "presentation/screens/oq/OQTestBasicFunctionStep1Widget.h"
 #include "presentation/screens/oq/OQTestProtocolStep4Widget.h"
+#include "presentation/screens/qr/QREquipmentQualificationStep1Widget.h"
+#include "presentation/screens/qr/QRSteps.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogBookViewScreen.h"
@@ -81,6 +83,7 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<IQAssessmentOfDeviationStep9Widget>(pages, iqAssessmentOfDeviationStep9());
     addStepPage<IQFinalReportStep10Widget>(pages, iqFinalReportStep10());
     addStepPage<IQSignatureIdentificationStep11Widget>(pages, iqSignatureIdentificationStep11());
+    addStepPage<QREquipmentQualificationStep1Widget>(pages, qrEquipmentQualificationStep1());
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });
