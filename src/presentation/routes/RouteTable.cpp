@@ -31,6 +31,7 @@
 #include "presentation/screens/oq/OQTestProtocolStep4Widget.h"
 #include "presentation/screens/qr/QREquipmentQualificationStep1Widget.h"
 #include "presentation/screens/qr/QRSteps.h"
+#include "presentation/screens/qr/QualificationReportStep2Screen.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogBookViewScreen.h"
@@ -84,6 +85,9 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<IQFinalReportStep10Widget>(pages, iqFinalReportStep10());
     addStepPage<IQSignatureIdentificationStep11Widget>(pages, iqSignatureIdentificationStep11());
     addStepPage<QREquipmentQualificationStep1Widget>(pages, qrEquipmentQualificationStep1());
+    pages.add<QualificationReportStep2Route>([](const QualificationReportStep2RouteArgs &a) {
+        return new QualificationReportStep2Screen(a.values);
+    });
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });
