@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(awaitTask(OQRepo().createOQStep1(stepBody(kinds[2], 1, false))).data["operationQualificationID"], 3);
         QCOMPARE(awaitTask(PQRepo().updatePQStep1(stepBody(kinds[3], 1, false))).data, 4);
         QCOMPARE(awaitTask(RCRepo().updateRCStep1(stepBody(kinds[4], 1, false))).data, 5);
-        QCOMPARE(awaitTask(QRRepo().updateQRStep1(stepBody(kinds[5], 1, false))).data, 6);
+        QCOMPARE(awaitTask(QRRepo().updateQRStep1(stepBody(kinds[5], 1, false))).data["qualificationReportID"], 6);
         QCOMPARE(awaitTask(MQRepo().createMQStep1(stepBody(kinds[6], 1, false))).data["maintenanceQualificationID"], 7);
         QCOMPARE(awaitTask(RQRepo().createRQStep1(stepBody(kinds[7], 1, false))).data["repairQualificationID"], 8);
     }
@@ -210,7 +210,7 @@ private slots:
         row("QR.getQR", detailsRequest(qr), "POST", "api/v1/QR", "/data/qualificationReportStep1/qualificationReportID",
             "6");
         row("QR.getQualificationReportDetails", Json::array({1}), "GET", "api/v1/LogBook/Report/1/fr",
-            "/data/1/qualificationName", R"("IQ")");
+            "/data/1/qualificationName", R"("Installation Qualification")");
         row("QR.updateScheduleMaintainance",
             {{"maintenanceInterval", "Yearly"}, {"maintenanceIntervalDays", 365}, {"isMQEmailNotificaitonRequired", true},
              {"remindBefore", 30}, {"language", "fr"}, {"logBookID", 1}},
@@ -314,6 +314,58 @@ private slots:
         const RQView rq = awaitTask(RQRepo().getRQ(detailsRequest(kinds[7])));
         QCOMPARE(rq.data->repairQualificationStep2->responsiblePersonName, "Rhea Reviewer");
         QCOMPARE(rq.data->repairQualificationStatus, 3);  // the last step completes it
+    }
+
+    // The report lists DQ to RC under the server's names, then each MQ and
+    // RQ; its own row only once its review completed it, which leaves its
+    // progress entry at step 2. A schedule alone makes no logbook due.
+    void reportRowsAndItsReview()
+    {
+        const auto names = [] {
+            QStringList list;
+            const QualificationReportDetails report = awaitTask(QRRepo().getQualificationReportDetails(1));
+            for (const OverallStatus &row : report.data.value())
+                list << row.qualificationName.value_or(QString());
+            return list;
+        };
+        const QStringList chain{"Design Qualification", "Installation Qualification", "Operational Qualification",
+                                "Performance Qualification", "Routine Check", "Maintenance Qualification",
+                                "Repair Qualification"};
+        QCOMPARE(names(), chain);
+        awaitTask(QRRepo().updateScheduleMaintainance({{"status", true}, {"logBookID", "1"},
+                                                       {"maintenanceInterval", "Yearly"}, {"language", "fr"}}));
+        const TulvoResponse reviewed = awaitTask(LogBookRepo().reviewLogBook(
+            {{"reviewer", {{"reviewerFirstName", "Rita"}, {"reviewerLastName", "Roe"}}},
+             {"logBookID", "1"},
+             {"qualificationName", 1000},
+             {"qualificationID", 0},
+             {"language", "fr"}}));
+        QCOMPARE(reviewed.data, Json(1));
+        QStringList complete = chain;
+        complete.insert(5, "Qualification Report");
+        QCOMPARE(names(), complete);
+        const std::optional<LogBookStatus> status = awaitTask(LogBookRepo().getLogBookStatus("1"));
+        QCOMPARE(status->data->qualificationReportStatus->stepNo, 2);
+        QCOMPARE(status->data->qualificationReportStatus->status, 4);
+    }
+
+    // A report recorded offline completes on upload when its "status" reads
+    // "3", and the server keeps its schedule.
+    void reportSyncCompletesWithItsSchedule()
+    {
+        const Json record{{"logBookID", 1},
+                          {"status", "3"},
+                          {"language", "fr"},
+                          {"scheduleMaintenance", {{"maintenanceInterval", "Monthly"}, {"remindBefore", 7}}},
+                          {"qualificationReportStep1", {{"qrRemarks", "fine"}, {"qualificationReportStatus", 3}}}};
+        QCOMPARE(awaitTask(QRRepo().syncQR(record)).data, Json(1));
+        const std::optional<LogBookStatus> status = awaitTask(LogBookRepo().getLogBookStatus("1"));
+        QCOMPARE(status->data->qualificationReportStatus->status, 4);
+        QCOMPARE(status->data->qualificationReportStatus->stepNo, 2);
+        const MaintenanceInterval schedule = awaitTask(LogBookRepo().getMaintenanceFrequency("1"));
+        QVERIFY(schedule.data);
+        QCOMPARE(schedule.data->maintenanceInterval, std::optional<QString>("Monthly"));
+        QCOMPARE(schedule.data->remindBefore, std::optional<qint64>(7));
     }
 
     // The last IQ step completes the IQ and moves the logbook to the OQ.

@@ -119,10 +119,11 @@ QStringList textList(const Json &value)
 std::vector<Json> allRows(StandinStore &store)
 {
     std::vector<Json> rows;
-    const Json &maintenance = store.area(QStringLiteral("maintenance"));
+    // A logbook is due for maintenance when its schedule says so, not because it has one.
+    const Json &due = store.area(QStringLiteral("maintenanceDue"));
     for (const Json &entry : logBooks(store))
         if (!entry.value("sample", false))
-            rows.push_back(dashboardRow(entry, maintenance.contains(entry["logBook"]["logBookID"].dump())));
+            rows.push_back(dashboardRow(entry, due.contains(entry["logBook"]["logBookID"].dump())));
     return rows;
 }
 
@@ -304,6 +305,10 @@ StandinReply review(StandinStore &store, const StandinCall &call)
         executor["executedDate"] = call.body["executor"].value("executedDate", executor["executedDate"]);
     (*q)["executor"] = executor;
     complete(store, *kind, *q);
+    // The report's review is its step 2: its progress entry stands there.
+    if (kind->typeId == 1000)
+        if (Json *entry = logBook(store, logBookOf(*q)); entry && (*entry)["status"][kind->chainStatusKey].is_object())
+            (*entry)["status"][kind->chainStatusKey]["stepNo"] = 2;
     return StandinReply::envelope(1);
 }
 

@@ -207,10 +207,26 @@ StandinReply sync(StandinStore &store, const StandinCall &call, const Qualificat
     for (const auto &[name, value] : call.body.items())
         q[name] = value;
     q[kind.recordIdKey] = id;
-    const qint64 status = standinInteger(call.body, kind.statusKey);
+    // The report records its completion as the text "3" under "status", and
+    // brings its maintenance schedule along.
+    const bool isReport = kind.typeId == 1000;
+    const qint64 status = isReport ? standinInteger(call.body, "status") : standinInteger(call.body, kind.statusKey);
+    if (isReport) {
+        q[kind.statusKey] = status;
+        if (const Json schedule = call.body.value("scheduleMaintenance", Json()); schedule.is_object()) {
+            Json kept = schedule;
+            kept["logBookID"] = logBookID;
+            kept["status"] = true;
+            store.area(QStringLiteral("maintenance"))[std::to_string(logBookID)] = kept;
+        }
+    }
     q[kind.statusKey] = status == 0 ? 1 : status;
-    if (status == 3)
+    if (status == 3) {
         complete(store, kind, q);
+        if (Json *entry = isReport ? logBook(store, logBookID) : nullptr;
+            entry && (*entry)["status"][kind.chainStatusKey].is_object())
+            (*entry)["status"][kind.chainStatusKey]["stepNo"] = 2;
+    }
     return StandinReply::envelope(1);
 }
 
@@ -303,8 +319,10 @@ void registerQualificationRoutes(QHttpServer &server, StandinStore &store)
           [rc](StandinStore &s, StandinCall &call, const QStringList &) { return saveStepRequest(s, call, *rc, 1); });
     route(path(*rc, "/Details"), Method::Post,
           [rc](StandinStore &s, StandinCall &call, const QStringList &) { return details(s, call, *rc); });
-    route(stepPath(*qr, 1), Method::Post,
-          [qr](StandinStore &s, StandinCall &call, const QStringList &) { return saveStepRequest(s, call, *qr, 1); });
+    // QR step 1 answers the new report's identifier in an object.
+    route(stepPath(*qr, 1), Method::Post, [qr](StandinStore &s, StandinCall &call, const QStringList &) {
+        return saveStepRequest(s, call, *qr, 1, Created::IdentifierObject);
+    });
     route(path(*qr, "/Maintenance"), Method::Post,
           [](StandinStore &s, StandinCall &call, const QStringList &) { return scheduleMaintenance(s, call); });
     route(path(*qr, "/Maintenance/<arg>/<arg>"), Method::Get,

@@ -203,6 +203,10 @@ qint64 addDemoLogbook(StandinStore &store, int n, const Json *user)
         const auto stepRecord = [&](int step, bool savedForLater) {
             if (iq.iqID != 0)
                 return demoIQStep(store, iq, step, savedForLater);
+            // The report's equipment qualification carries its answers.
+            if (kind.typeId == 1000)
+                return Json{{"logBookID", id},         {"isSavedForLater", savedForLater}, {"qrRequirements", "Yes"},
+                            {"qrBalanceOperation", "Yes"}, {"qrRemarks", "N/A"}, {"language", language}};
             return Json{{"logBookID", id}, {"isSavedForLater", savedForLater}};
         };
         // The steps with a record of their own: those before the step that completes.
@@ -224,6 +228,8 @@ qint64 addDemoLogbook(StandinStore &store, int n, const Json *user)
         }
     }
     // Some completed logbooks are due for maintenance.
+    if (progress.completed == 6 && n % 4 == 0)
+        store.area(QStringLiteral("maintenanceDue"))[std::to_string(id)] = true;
     if (progress.completed == 6 && n % 4 == 0)
         store.area(QStringLiteral("maintenance"))[std::to_string(id)] =
             Json{{"status", true},        {"logBookID", id},          {"maintenanceInterval", "Yearly"},

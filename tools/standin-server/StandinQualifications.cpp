@@ -319,13 +319,45 @@ qint64 logBookOf(const Json &qualification)
     return standinInteger(qualification, "logBookID");
 }
 
+namespace {
+
+// The names the server gives the report's rows.
+const char *reportRowName(qint64 typeId)
+{
+    switch (typeId) {
+    case 1001: return "Design Qualification";
+    case 1002: return "Installation Qualification";
+    case 1003: return "Operational Qualification";
+    case 1004: return "Performance Qualification";
+    case 1005: return "Routine Check";
+    case 1006: return "Maintenance Qualification";
+    case 1007: return "Repair Qualification";
+    default: return "Qualification Report";
+    }
+}
+
+} // namespace
+
 Json qualificationReport(StandinStore &store, qint64 logBookID)
 {
     Json overview = Json::array();
+    // The chain DQ to RC, the report itself once complete, then every MQ and RQ.
+    std::vector<std::pair<const QualificationKind *, const Json *>> listed;
     for (const QualificationKind &kind : qualificationKinds()) {
-        if (!kind.chainStatusKey || kind.typeId == 1000)
-            continue;
-        const Json *q = latestQualification(store, kind, logBookID);
+        if (kind.chainStatusKey && kind.typeId != 1000) {
+            listed.emplace_back(&kind, latestQualification(store, kind, logBookID));
+        } else if (kind.typeId == 1000) {
+            const Json *report = latestQualification(store, kind, logBookID);
+            if (report && standinInteger(*report, kind.statusKey) == 3)
+                listed.emplace_back(&kind, report);
+        } else {
+            for (const Json &q : qualifications(store, kind))
+                if (logBookOf(q) == logBookID)
+                    listed.emplace_back(&kind, &q);
+        }
+    }
+    for (const auto &[kindOf, q] : listed) {
+        const QualificationKind &kind = *kindOf;
         const Json executor = q ? q->value("executor", Json()) : Json();
         const Json reviewer = q ? q->value("reviewer", Json()) : Json();
         const QString reviewedBy = reviewer.is_object()
@@ -334,7 +366,7 @@ Json qualificationReport(StandinStore &store, qint64 logBookID)
             : QStringLiteral("-");
         overview.push_back(Json{{"logBookID", logBookID},
                                 {"qualificationID", q ? identifierOf(kind, *q) : 0},
-                                {"qualificationName", kind.area},
+                                {"qualificationName", reportRowName(kind.typeId)},
                                 {"qualificationTypeID", kind.typeId},
                                 {"reviewedBy", reviewedBy.toStdString()},
                                 {"executedBy", q ? q->value("createdBy", Json()) : Json()},

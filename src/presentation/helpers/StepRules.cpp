@@ -2,13 +2,14 @@
 
 #include <QStringList>
 
-StepLoadDecision StepRules::decideLoad(bool isReadOnly, const StepRouteValues &route, int stepNumber)
+StepLoadDecision StepRules::decideLoad(bool isReadOnly, const StepRouteValues &route, int stepNumber,
+                                       bool knowsDraft)
 {
     if (isReadOnly)
         return {.loadsSaved = true, .isReadOnly = true};
     if (route.stepNo >= stepNumber + 1)
         return {.loadsSaved = true, .isReadOnly = true};
-    if (route.isSavedDraft && route.stepNo == stepNumber)
+    if (knowsDraft && route.isSavedDraft && route.stepNo == stepNumber)
         return {.loadsSaved = true, .isReadOnly = false};
     return {.loadsSaved = false, .isReadOnly = false};
 }

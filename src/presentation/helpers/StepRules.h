@@ -74,7 +74,9 @@ public:
     // this step (isSavedDraft, stepNo == n) loads editable; anything else opens
     // editable from the step backup or empty. isReadOnly is the screen's own
     // flag, which earlier loads may have changed.
-    static StepLoadDecision decideLoad(bool isReadOnly, const StepRouteValues &route, int stepNumber);
+    // knowsDraft false: a step without a draft, whose draft case never loads.
+    static StepLoadDecision decideLoad(bool isReadOnly, const StepRouteValues &route, int stepNumber,
+                                       bool knowsDraft = true);
 
     // Next (a read-only step): the next step, read-only exactly when the
     // qualification is completed, with the route's draft flag and stepNo; a

@@ -32,6 +32,9 @@
 #include "presentation/screens/oq/OQSteps.h"
 #include "presentation/screens/oq/OQTestBasicFunctionStep1Widget.h"
 #include "presentation/screens/oq/OQTestProtocolStep4Widget.h"
+#include "presentation/screens/qr/QREquipmentQualificationStep1Widget.h"
+#include "presentation/screens/qr/QRSteps.h"
+#include "presentation/screens/qr/QualificationReportStep2Screen.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogBookViewScreen.h"
@@ -87,6 +90,10 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<OQAssessmentOfDeviationsStep8Widget>(pages, oqAssessmentOfDeviationsStep8());
     addStepPage<OQFinalReportStep9Widget>(pages, oqFinalReportStep9());
     addStepPage<OQSignatureIdentificationStep10Widget>(pages, oqSignatureIdentificationStep10());
+    addStepPage<QREquipmentQualificationStep1Widget>(pages, qrEquipmentQualificationStep1());
+    pages.add<QualificationReportStep2Route>([](const QualificationReportStep2RouteArgs &a) {
+        return new QualificationReportStep2Screen(a.values);
+    });
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });

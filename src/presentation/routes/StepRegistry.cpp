@@ -3,6 +3,7 @@
 #include "presentation/screens/dq/DQSteps.h"
 #include "presentation/screens/iq/IQSteps.h"
 #include "presentation/screens/oq/OQSteps.h"
+#include "presentation/screens/qr/QRSteps.h"
 
 const std::vector<RegisteredQualification> &registeredQualifications()
 {
@@ -20,6 +21,7 @@ const std::vector<RegisteredQualification> &registeredQualifications()
           &oqErrorMessageStep5(), &oqBriefingOfUsersStep6(),
           &oqDeviationStep7(),
           &oqAssessmentOfDeviationsStep8(), &oqFinalReportStep9(), &oqSignatureIdentificationStep10()}},
+        {&qrSteps(), {&qrEquipmentQualificationStep1(), &qrQualificationReportStep2()}},
     };
     return list;
 }

@@ -131,7 +131,9 @@ AcceptanceStepForm::AcceptanceStepForm(StepView *view, const AcceptanceStep &acc
     _column->addLayout(_signatureRow);
     rebuildRequestButton();
 
-    _column->addWidget(new TulvoLabelText({.isMandatory = true, .labelText = _acceptance.reviewedBy}, this));
+    _reviewedByLabel = new TulvoLabelText({.isMandatory = true, .labelText = _acceptance.reviewedBy}, this);
+    _reviewedByLabel->setObjectName(QStringLiteral("reviewedByLabel"));
+    _column->addWidget(_reviewedByLabel);
     if (readOnly)
         buildReviewerBlock();
     _column->addStretch(1);
@@ -230,6 +232,18 @@ void AcceptanceStepForm::requestReview()
                                             .reviewer = std::make_shared<Reviewer>(_reviewer)});
 }
 
+void AcceptanceStepForm::presetReviewer(const Reviewer &reviewer)
+{
+    if (_isSigned)
+        return;
+    _reviewer = Reviewer();
+    _reviewer.reviewerFirstName = reviewer.reviewerFirstName;
+    _reviewer.reviewerLastName = reviewer.reviewerLastName;
+    _reviewer.reviewerIsAgreementSigned = false;
+    _reviewer.isSelected = false;
+    _reviewer.isDefault = false;
+}
+
 void AcceptanceStepForm::onReviewerSigned(const Reviewer &reviewer)
 {
     _reviewer = reviewer;
@@ -241,6 +255,7 @@ void AcceptanceStepForm::onReviewerSigned(const Reviewer &reviewer)
     buildReviewerBlock();
     rebuildRequestButton();
     view()->setSaveButtonOutlined(false);
+    emit reviewerSigned();
 }
 
 void AcceptanceStepForm::logFailure(const QString &method)

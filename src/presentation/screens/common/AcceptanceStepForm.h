@@ -62,6 +62,10 @@ public:
     // The dialog's Submit: the reviewer signed.
     void onReviewerSigned(const Reviewer &reviewer);
 
+    // The reviewer the dialog opens with, before anyone signed here: the
+    // names only (the signature and the agreement are given in the dialog).
+    void presetReviewer(const Reviewer &reviewer);
+
     bool isSigned() const { return _isSigned; }
     const Reviewer &reviewer() const { return _reviewer; }
     const Json &reviewRequest() const { return _request; }
@@ -72,6 +76,8 @@ public:
     TulvoFormTextBox *reviewedDateField() const { return _reviewedDate; }
     QLabel *officerSignature() const { return _officerSignature; }
     QLabel *reviewerSignature() const { return _reviewerSignatureImage; }
+    // The mandatory "reviewed and passed by" label (where a missing review points).
+    QWidget *reviewedByLabel() const { return _reviewedByLabel; }
 
     // The pieces every step with a review shows: a bordered signature image
     // (empty without a decodable one), a read-only value with its star, and a
@@ -83,6 +89,8 @@ public:
 signals:
     // A Submit ended (whatever its outcome).
     void submitFinished();
+    // The reviewer signed in the dialog.
+    void reviewerSigned();
 
 private:
     QCoro::Task<> _reviewLogBook();
@@ -112,4 +120,5 @@ private:
     TulvoFormTextBox *_reviewerName = nullptr;
     TulvoFormTextBox *_reviewedDate = nullptr;
     QLabel *_reviewerSignatureImage = nullptr;
+    QWidget *_reviewedByLabel = nullptr;
 };

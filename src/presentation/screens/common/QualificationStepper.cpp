@@ -60,7 +60,8 @@ PageRouteInfo QualificationStepper::routeForTap(int index) const
                       .isCompleted = _values.isCompleted,
                       .isSavedDraft = _values.isSavedDraft,
                       .stepNo = _values.stepNo,
-                      .qualificationNo = _values.qualificationNo});
+                      .qualificationNo = _values.qualificationNo,
+                      .isRCSkipped = _values.isRCSkipped});
 }
 
 void QualificationStepper::_onStepTappedInt(int index)

@@ -5,7 +5,8 @@
 // screen; a tap on a step that is not disabled opens it (read-only exactly
 // when it is complete). One class for every qualification; DQStepper and its
 // sisters give it their titles and qualification, whose routes it opens. A tap
-// carries the qualification's number (MQ, RQ), never isRCSkipped.
+// carries the qualification's number (MQ, RQ) and the report's isRCSkipped
+// (whose routes alone keep it).
 
 #include "presentation/common/TulvoWidget.h"
 #include "presentation/screens/common/StepDescription.h"

@@ -33,6 +33,7 @@ struct StepperValues {
     bool isSavedDraft = false;
     qint64 stepNo = 0;
     QString qualificationNo;  // MQ and RQ: carried on to the tapped step
+    bool isRCSkipped = false;  // QR: carried on to the tapped step
 };
 
 struct QualificationSteps {
@@ -51,6 +52,9 @@ struct QualificationSteps {
     // The offline edited fields are those of the one qualification (MQ, RQ),
     // not of every qualification of the type in the logbook.
     bool editedFieldsByQualification = false;
+    // The qualification's status and, online, its edited fields sit in the
+    // step record (the report keeps no top-level record of its own).
+    bool statusInStepRecord = false;
 
     // The record online: the details request, the answer's data (null when none).
     std::function<QCoro::Task<Json>(Json request)> loadOnline;
@@ -143,6 +147,9 @@ struct StepOptions {
     std::optional<bool> showSaveForLater;  // default: every step but the last
     std::optional<bool> showNext;          // default: every step but the last
     std::optional<bool> isSubmit;          // default: the last step
+    // A save for later exists: a draft of this step loads editable. A step
+    // without one opens a draft route like any step not yet passed.
+    bool knowsDraft = true;
     // The header offers the edit switch of a completed qualification.
     bool hasEditMode = true;
     // A restored step backup is announced with the information notice.

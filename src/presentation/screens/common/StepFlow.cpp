@@ -151,7 +151,8 @@ QCoro::Task<std::optional<StepLoad>> StepFlow::load(const StepDescription &step,
     if (style == StepLoadStyle::BackupFirst) {
         result.isReadOnly = isReadOnly;
     } else {
-        const StepLoadDecision decision = StepRules::decideLoad(isReadOnly, route, step.number);
+        const StepLoadDecision decision =
+            StepRules::decideLoad(isReadOnly, route, step.number, step.options.knowsDraft);
         result.isReadOnly = decision.isReadOnly;
         loadsSaved = decision.loadsSaved;
     }
@@ -176,7 +177,8 @@ QCoro::Task<std::optional<StepLoad>> StepFlow::load(const StepDescription &step,
     result.editedFields = std::move(loaded.editedFields);
     Json &data = loaded.data;
     const auto stepRecord = data.is_object() ? data.find(step.stepKey().toStdString()) : data.end();
-    if (!data.is_object() || stepRecord == data.end() || !stepRecord->is_object()) {
+    const bool foundStepRecord = data.is_object() && stepRecord != data.end() && stepRecord->is_object();
+    if (!foundStepRecord) {
         if (!step.options.emptyWhenMissing && style != StepLoadStyle::BackupFirst) {
             LoaderHook::dismiss(screen);
             co_return std::nullopt;
@@ -185,7 +187,18 @@ QCoro::Task<std::optional<StepLoad>> StepFlow::load(const StepDescription &step,
     } else {
         result.stepRecord = *stepRecord;
     }
-    result.status = integerOr(data, q.statusKey, 0);
+    if (q.statusInStepRecord && foundStepRecord) {
+        // The report keeps its status and edited fields in its step record.
+        const auto status = result.stepRecord.find(q.statusKey.toStdString());
+        if (status == result.stepRecord.end() || !status->is_number_integer())
+            throw std::runtime_error("the step record has no status");
+        result.status = status->get<qint64>();
+        const auto edited = result.stepRecord.find("editedFields");
+        if (result.editedFields.empty() && edited != result.stepRecord.end() && edited->is_array())
+            result.editedFields = stepFlowEditedFields(*edited);
+    } else {
+        result.status = integerOr(data, q.statusKey, 0);
+    }
     if (data.is_object())
         result.qualificationRecord = std::move(data);
     LoaderHook::dismiss(screen);

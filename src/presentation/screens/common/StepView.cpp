@@ -183,7 +183,8 @@ void StepView::rebuildStepper()
                                   .isCompleted = _input.route.isCompleted,
                                   .isSavedDraft = _savedLater.isSavedDraft(_input.route),
                                   .stepNo = _savedLater.stepNo(_input.route),
-                                  .qualificationNo = _input.route.qualificationNo},
+                                  .qualificationNo = _input.route.qualificationNo,
+                                  .isRCSkipped = _input.route.isRCSkipped},
                                  this);
     if (_stepper)
         _stepperSlot->addWidget(_stepper);
@@ -613,8 +614,9 @@ QCoro::Task<> StepView::reloadAfterEdit()
             const auto stepRecord = data.find(_step.stepKey().toStdString());
             if (stepRecord != data.end() && stepRecord->is_object())
                 _record = *stepRecord;
-            const auto edited = data.find("editedFields");
-            if (edited != data.end() && edited->is_array()) {
+            const Json &holder = _step.q().statusInStepRecord ? _record : data;
+            const auto edited = holder.find("editedFields");
+            if (edited != holder.end() && edited->is_array()) {
                 _editedFields.clear();
                 for (const Json &entry : *edited)
                     _editedFields.push_back(EditedFieldInfo::fromJson(entry));

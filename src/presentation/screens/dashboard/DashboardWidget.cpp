@@ -21,6 +21,7 @@
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/routes/StackRouter.h"
 #include "presentation/screens/dashboard/LogbookEmailDialog.h"
+#include "presentation/screens/dashboard/LogbookReportActions.h"
 #include "presentation/screens/dashboard/OnlineOfflineToggle.h"
 #include "presentation/screens/dashboard/ResetLogbookDialog.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
@@ -770,13 +771,8 @@ QCoro::Task<> DashboardWidget::_onPDFICONClick(QString logBookID, QString logBoo
 {
     QPointer<DashboardWidget> self(this);
     try {
-        LoaderHook::show(this);
-        const QString fileName = (logBookVersion.isEmpty() ? logBookNumber : logBookVersion) + QStringLiteral(".pdf");
-        TulvoFileManager files(this);
-        const std::optional<QString> saved = co_await files.downloadLogBookDocument(logBookID, fileName);
-        if (saved)
-            CommonHelper::openSavedFile(*saved, this);
-        LoaderHook::dismiss(self.data());
+        co_await LogbookReportActions::downloadAndOpen(
+            this, logBookID, LogbookReportActions::documentFileName(logBookNumber, logBookVersion));
     } catch (...) {
         if (self)
             logFailure(QStringLiteral("_onPDFICONClick"));
@@ -850,20 +846,8 @@ QCoro::Task<> DashboardWidget::_sendEmail(QString logBookID, QString address)
     QPointer<DashboardWidget> self(this);
     QPointer<LogbookEmailDialog> dialog = _emailDialog;
     try {
-        if (dialog)
-            dialog->setBusy(true);
-        const std::optional<TulvoResponse> answer = co_await LogBookRepo().sendEmail(logBookID, address);
-        if (dialog)
-            dialog->setBusy(false);
-        if (!self)
-            co_return;
-        if (answer && answer->data == 1)
-            successSnackBar(this, tulvoText(QStringLiteral("dashboard.LBLEmailsuccess")));
-        else
-            errorSnackBar(this, tulvoText(QStringLiteral("dashboard.LBLEmailfailiure")));
+        co_await LogbookReportActions::sendByEmail(this, dialog, logBookID, address);
     } catch (...) {
-        if (dialog)
-            dialog->setBusy(false);
         if (self)
             logFailure(QStringLiteral("_sendEmail"));
     }

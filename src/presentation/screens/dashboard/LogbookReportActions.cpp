@@ -1,0 +1,54 @@
+#include "presentation/screens/dashboard/LogbookReportActions.h"
+
+#include "presentation/common/SnackBar.h"
+#include "presentation/form-controls/TulvoFileManager.h"
+#include "presentation/helpers/CommonHelper.h"
+#include "presentation/helpers/LoaderHook.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/screens/dashboard/LogbookEmailDialog.h"
+#include "repository/LogBookRepo.h"
+
+#include <QPointer>
+
+namespace LogbookReportActions {
+
+QString documentFileName(const QString &logBookNumber, const QString &logBookVersion)
+{
+    return (logBookVersion.isEmpty() ? logBookNumber : logBookVersion) + QStringLiteral(".pdf");
+}
+
+QCoro::Task<> downloadAndOpen(QWidget *context, QString logBookID, QString fileName)
+{
+    const QPointer<QWidget> self(context);
+    LoaderHook::show(context);
+    TulvoFileManager files(context);
+    const std::optional<QString> saved = co_await files.downloadLogBookDocument(logBookID, fileName);
+    if (saved)
+        CommonHelper::openSavedFile(*saved, self.data());
+    LoaderHook::dismiss(self.data());
+}
+
+QCoro::Task<> sendByEmail(QWidget *context, LogbookEmailDialog *dialog, QString logBookID, QString addresses)
+{
+    const QPointer<QWidget> self(context);
+    const QPointer<LogbookEmailDialog> box(dialog);
+    try {
+        if (box)
+            box->setBusy(true);
+        const std::optional<TulvoResponse> answer = co_await LogBookRepo().sendEmail(logBookID, addresses);
+        if (box)
+            box->setBusy(false);
+        if (!self)
+            co_return;
+        if (answer && answer->data == 1)
+            successSnackBar(self, tulvoText(QStringLiteral("dashboard.LBLEmailsuccess")));
+        else
+            errorSnackBar(self, tulvoText(QStringLiteral("dashboard.LBLEmailfailiure")));
+    } catch (...) {
+        if (box)
+            box->setBusy(false);
+        throw;
+    }
+}
+
+} // namespace LogbookReportActions

@@ -1,0 +1,125 @@
+#include "presentation/screens/qr/QRSteps.h"
+
+#include "domain/model/qr/QualificationReportDetails.h"
+#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/routes/AppRoutes.h"
+#include "presentation/screens/qr/QRStepper.h"
+#include "repository/QRRepo.h"
+#include "servicelayer/data/QRData.h"
+
+namespace qrsteps {
+
+const QString qrIDKey = QStringLiteral("qualificationReportID");
+
+QualificationSteps makeQRSteps()
+{
+    QualificationSteps q;
+    q.code = QStringLiteral("QR");
+    q.typeID = QRData::qualificationTypeID;
+    q.idKey = qrIDKey;
+    q.statusKey = QStringLiteral("qualificationReportStatus");
+    q.stepKeyPrefix = QStringLiteral("qualificationReportStep");
+    q.lastStep = int(QRData::lastStep);
+    q.headerTitle = "LogBook.LBLQualificationsReport";
+    q.statusInStepRecord = true;
+    q.loadOnline = [](Json request) -> QCoro::Task<Json> {
+        const TulvoResponse answer = co_await QRRepo().getQR(std::move(request));
+        co_return answer.data;
+    };
+    q.loadOffline = [](QString logBookID, qint64) -> QCoro::Task<Json> {
+        const StoredQRView view = co_await QRData().getQRDetails(std::move(logBookID));
+        co_return view.data ? view.data->toJson() : Json();
+    };
+    q.storeOffline = [](Json record, bool, qint64 stepNo) -> QCoro::Task<std::optional<TulvoResponse>> {
+        co_return co_await QRData().updateQR(QualificationReportDetails::fromJson(record), stepNo);
+    };
+    q.kind = Qualification::QR;
+    q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new QRStepper(values, parent); };
+    return q;
+}
+
+Json readCreatedQR(const Json &data, const StepRouteValues &route)
+{
+    const Json id = StepRules::createdIdentifier(data, qrIDKey);
+    if (id.is_null() && !data.is_null() && route.qualificationID > 0)
+        return Json{{qrIDKey.toStdString(), route.qualificationID}};
+    return id;
+}
+
+// The step writes a new report; it does not read the one stored before. The
+// user executed it now: the row's modifier is the user, not a blank.
+QCoro::Task<std::optional<TulvoResponse>> createQROffline(Json body, QString logBookID, QString userID)
+{
+    EquipmentQualification step = EquipmentQualification::fromJson(body);
+    step.qualificationReportStatus = 1;
+    QualificationReportDetails record;
+    const Json id = StepRules::logBookIDValue(logBookID);
+    if (id.is_number_integer())
+        record.logBookID = id.get<qint64>();
+    Executor executor;
+    executor.executedBy = userID;
+    executor.executedDate = DateTimeHelper::toLongDateTimeForServer(QString());
+    record.executor = executor;
+    record.qualificationReportStep1 = step;
+    const std::optional<TulvoResponse> stored = co_await QRData().updateQR(std::move(record), 1);
+    if (!stored || stored->data.is_null())
+        co_return std::nullopt;
+    TulvoResponse answer = *stored;
+    answer.data = Json{{qrIDKey.toStdString(), 0}};
+    co_return answer;
+}
+
+} // namespace qrsteps
+
+const QualificationSteps &qrSteps()
+{
+    static const QualificationSteps steps = qrsteps::makeQRSteps();
+    return steps;
+}
+
+const StepDescription &qrEquipmentQualificationStep1()
+{
+    static const StepDescription step = [] {
+        StepDescription d = describeStep<EquipmentQualification>(
+            qrSteps(), 1, QREquipmentqualificationStep1Route::name(),
+            {.screen = "equipmentqualification screen",
+             .view = "equipmentqualification widget",
+             .source = "equipmentqualificationstep1",
+             .methods = {{"_saveQR1", "_saveEQ"}, {"_nextQR1", "_nextEQ"}, {"_getQRDetails", "_getEQDetails"}}},
+            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await QRRepo().updateQRStep1(std::move(body)); },
+            {.showBack = false,
+             .showSaveForLater = false,
+             .knowsDraft = false,
+             .checkStyle = StepCheckStyle::Flags,
+             .bodyLeadingKeys = {"logBookID", "qualificationReportID", "qrRequirements", "qrBalanceOperation",
+                                 "qrRemarks", "language", "isSavedForLater", "userId"},
+             .bodyOnlyKeys = {"userId"}});
+        d.readOnlineAnswer = qrsteps::readCreatedQR;
+        d.createOffline = qrsteps::createQROffline;
+        return d;
+    }();
+    return step;
+}
+
+const StepDescription &qrQualificationReportStep2()
+{
+    static const StepDescription step = [] {
+        StepDescription d = describeStep<EquipmentQualification>(
+            qrSteps(), 2, QualificationReportStep2Route::name(),
+            {.screen = "qualificationreport screen",
+             .view = "qualificationreport widget",
+             .source = "qualificationreportstep2",
+             .methods = {{"_getQRDetails", "_getUserDetails"}, {"_backQR2", "_back"}, {"_saveQR2", "_save"}}},
+            // Its Submit sends the review and the schedule, no step record.
+            {},
+            {.showBack = true,
+             .showSaveForLater = false,
+             .showNext = false,
+             .isSubmit = true,
+             .hasEditMode = false,
+             .announcesBackup = false});
+        return d;
+    }();
+    return step;
+}

@@ -1,0 +1,209 @@
+#include "presentation/screens/qr/QualificationReportLoad.h"
+
+#include "domain/model/common/CommonValues.h"
+#include "domain/model/qr/QualificationReportDetails.h"
+#include "presentation/helpers/CommonHelper.h"
+#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/screens/common/StepFlow.h"
+#include "repository/AuthLoginRepo.h"
+#include "repository/LogBookRepo.h"
+#include "repository/QRRepo.h"
+#include "servicelayer/data/DQData.h"
+#include "servicelayer/data/IQData.h"
+#include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/data/LogBookData.h"
+#include "servicelayer/data/OQData.h"
+#include "servicelayer/data/PQData.h"
+#include "servicelayer/data/QRData.h"
+#include "servicelayer/data/QualificaionStatusData.h"
+#include "servicelayer/data/RCData.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace qrreportload {
+
+// Only the names of a prefilled reviewer are kept: the signature and the
+// agreement belong to a signing in this visit.
+Reviewer namesOnly(const Reviewer &from)
+{
+    Reviewer reviewer;
+    reviewer.reviewerFirstName = from.reviewerFirstName;
+    reviewer.reviewerLastName = from.reviewerLastName;
+    reviewer.reviewerIsAgreementSigned = false;
+    reviewer.isSelected = false;
+    reviewer.isDefault = false;
+    return reviewer;
+}
+
+QCoro::Task<Reviewer> onlineReviewer(QString logBookID, bool isRCSkipped)
+{
+    Json data;
+    try {
+        Json request = Json::object();
+        request["logBookID"] = logBookID.toStdString();
+        request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
+        request["qualificationTypeID"] = isRCSkipped ? 1004 : 1005;
+        const TulvoResponse answer = co_await LogBookRepo().getQualificationReviewer(std::move(request));
+        data = answer.data;
+    } catch (...) {
+        // The prefill is a convenience: the reviewer's dialog then opens empty.
+        data = Json();
+    }
+    co_return namesOnly(data.is_object() ? Reviewer::fromJson(data) : Reviewer());
+}
+
+// A local record of the chain; null when the logbook holds none.
+QCoro::Task<Json> localRecord(qint64 typeID, QString logBookID)
+{
+    TulvoResponse stored;
+    try {
+        switch (typeID) {
+        case 1001: stored = co_await DQData().getDQDetailsForEdit(logBookID); break;
+        case 1002: stored = co_await IQData().getIQDetailsForEdit(logBookID); break;
+        case 1003: stored = co_await OQData().getOQDetailsForEdit(logBookID); break;
+        case 1004: stored = co_await PQData().getPQDetailsForEdit(logBookID); break;
+        case 1005: {
+            const RCView view = co_await RCData().getRCDetails(logBookID);
+            stored.data = view.data ? view.data->toJson() : Json();
+            break;
+        }
+        default: stored = co_await QRData().getQRDetailsForEdit(logBookID); break;
+        }
+    } catch (const LocalStoreError &) {
+        // Never recorded offline: the qualification has no row.
+        stored.data = Json();
+    }
+    co_return stored.data.is_object() ? stored.data : Json();
+}
+
+} // namespace qrreportload
+
+bool QualificationReportLoad::isComplete() const
+{
+    return std::any_of(rows.begin(), rows.end(),
+                       [](const OverallStatus &row) { return row.qualificationTypeID.value_or(0) == 1000; });
+}
+
+QString QualificationReportLoad::shownName(const QString &serverName)
+{
+    static const QList<std::pair<QString, QString>> names{
+        {"Design Qualification", "LogBook.LBLDesignqualification"},
+        {"Installation Qualification", "LogBook.LBLInstallationqualification"},
+        {"Operational Qualification", "LogBook.LBLOperationqualification"},
+        {"Performance Qualification", "LogBook.LBLPerformancequalification"},
+        {"Routine Check", "LogBook.LBLRoutinecheck"},
+        {"Maintenance Qualification", "LogBook.LBLMaintenancequalification"},
+        {"Repair Qualification", "LogBook.LBLRepairqualification"},
+        {"Equipment Qualification", "pq.LBLEquipmentQualification"},
+    };
+    for (const auto &[name, key] : names)
+        if (name == serverName)
+            return tulvoText(key);
+    return serverName;
+}
+
+QCoro::Task<QualificationReportLoad> QualificationReportLoad::read(QString logBookID, bool isRCSkipped)
+{
+    QualificationReportLoad load;
+    load.isOffline = co_await StepFlow::isOffline();
+    if (load.isOffline) {
+        const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
+        if (!stored.data.is_object())
+            throw std::runtime_error("the logbook has no common values");
+        const CommonValues values = CommonValues::fromJson(stored.data);
+        if (!values.reviewer)
+            throw std::runtime_error("the logbook's common values have no reviewer");
+        load.prefilledReviewer = qrreportload::namesOnly(*values.reviewer);
+    } else {
+        load.prefilledReviewer = co_await qrreportload::onlineReviewer(logBookID, isRCSkipped);
+        const std::optional<LogBookStatus> status = co_await LogBookRepo().getLogBookStatus(logBookID);
+        if (status && status->data)
+            load.serverStatus = *status->data;
+    }
+    const QString userID =
+        (co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"))).value_or(QString());
+    User user;
+    if (load.isOffline) {
+        user = co_await LogBookData().getUserDetails(userID);
+    } else {
+        user = co_await AuthLoginRepo().getLoggedInUserDetails(userID);
+        const Json id = StepRules::logBookIDValue(logBookID);
+        if (!id.is_number_integer())
+            throw std::runtime_error("the logbook identifier is not a number");
+        const QualificationReportDetails report = co_await QRRepo().getQualificationReportDetails(id.get<qint64>());
+        if (!report.data)
+            throw std::runtime_error("the report answer lists no rows");
+        load.rows = *report.data;
+        const MaintenanceInterval schedule = co_await LogBookRepo().getMaintenanceFrequency(logBookID);
+        load.schedule = schedule.data;
+    }
+    if (!user.data || !user.data->firstName || !user.data->lastName)
+        throw std::runtime_error("the logged-in user has no first or last name");
+    load.user = *user.data;
+    load.userFullName = *user.data->firstName + QLatin1Char(' ') + *user.data->lastName;
+    if (load.isOffline)
+        co_await readLocalRows(load, logBookID);
+    for (OverallStatus &row : load.rows)
+        row.qualificationName = shownName(row.qualificationName.value_or(QString()));
+    co_return load;
+}
+
+QCoro::Task<> QualificationReportLoad::readLocalRows(QualificationReportLoad &load, QString logBookID)
+{
+    struct Chain {
+        qint64 typeID;
+        const char *nameKey;
+        const char *statusKey;
+    };
+    static const Chain chain[] = {
+        {1001, "LogBook.LBLDesignqualification", "designQualificationStatus"},
+        {1002, "LogBook.LBLInstallationqualification", "installationQualificationStatus"},
+        {1003, "LogBook.LBLOperationqualification", "operationQualificationStatus"},
+        {1004, "LogBook.LBLPerformancequalification", "performanceQualificationStatus"},
+        {1005, "LogBook.LBLRoutinecheck", "routineCheckStatus"},
+    };
+    load.rows.clear();
+    const LogBookStatus status = co_await QualificaionStatusData().getQualificationStatus(logBookID);
+    const auto addRow = [&load](qint64 typeID, const QString &name, const Json &record, qint64 state) {
+        OverallStatus row;
+        row.qualificationName = name;
+        row.qualificationTypeID = typeID;
+        row.qualificationID = 0;
+        row.reviewedBy = load.userFullName;
+        const auto created = record.find("createdDate");
+        row.executedDate = DateTimeHelper::toShortDateForUI(
+            created != record.end() && created->is_string()
+                ? std::optional<QString>(QString::fromStdString(created->get<std::string>()))
+                                                            : std::nullopt);
+        row.status = state;
+        load.rows.push_back(row);
+    };
+    for (const Chain &entry : chain) {
+        const Json record = co_await qrreportload::localRecord(entry.typeID, logBookID);
+        if (!record.is_object())
+            continue;
+        const auto state = record.find(entry.statusKey);
+        addRow(entry.typeID, tulvoText(QString::fromLatin1(entry.nameKey)), record,
+               state != record.end() && state->is_number_integer() ? state->get<qint64>() : 0);
+    }
+    if (!status.data || status.data->currentQualification != QStringLiteral("LogBook"))
+        co_return;
+    const Json report = co_await qrreportload::localRecord(1000, logBookID);
+    if (!report.is_object())
+        co_return;
+    const auto state = report.find("status");
+    if (state == report.end() || !state->is_string())
+        throw std::runtime_error("the local report record has no status");
+    bool isNumber = false;
+    const qint64 reportStatus = QString::fromStdString(state->get<std::string>()).toLongLong(&isNumber);
+    if (!isNumber)
+        throw std::runtime_error("the local report record's status is not a number");
+    addRow(1000, tulvoText(QStringLiteral("LogBook.LBLQualificationsReport")), report, reportStatus);
+    const auto schedule = report.find("scheduleMaintenance");
+    if (schedule != report.end() && schedule->is_object())
+        load.schedule = MaintenanceIntervalData::fromJson(*schedule);
+}
