@@ -21,6 +21,7 @@
 #include "presentation/screens/iq/IQSignatureIdentificationStep11Widget.h"
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "presentation/screens/iq/IQWorkInstructionStep6Widget.h"
+#include "presentation/screens/mq/MaintenanceQualificationListScreen.h"
 #include "presentation/screens/mq/MQMaintenanceFrequencyStep2Widget.h"
 #include "presentation/screens/mq/MQMaintenanceProtocolStep3Widget.h"
 #include "presentation/screens/mq/MQServiceProviderStep1Screen.h"
@@ -86,6 +87,7 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<IQFinalReportStep10Widget>(pages, iqFinalReportStep10());
     addStepPage<IQSignatureIdentificationStep11Widget>(pages, iqSignatureIdentificationStep11());
     // Maintenance qualifications: step 1 takes the common values its route brings.
+    pages.add<MaintenanceQualificationListRoute>([] { return new MaintenanceQualificationListScreen; });
     pages.add<MQServiceProviderStep1Route>([](const MQServiceProviderStep1RouteArgs &a) {
         return new MQServiceProviderStep1Screen(a.values, a.commonValues);
     });
