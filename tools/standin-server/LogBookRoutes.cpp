@@ -231,6 +231,14 @@ Json commonValues(StandinStore &store, const Json &entry)
     for (const QualificationKind &kind : qualificationKinds())
         if (const Json *q = latestQualification(store, kind, id); q && (*q)["reviewer"].is_object())
             reviewer = (*q)["reviewer"];
+    // The installation address as the logbook's IQ step 2 recorded it (the MQ's service address starts there).
+    Json installation = Json::object();
+    if (const Json *iq = latestQualification(store, *qualificationKind(QStringLiteral("IQ")), id)) {
+        const auto step = iq->find("installationQualificationStep2");
+        if (step != iq->end() && step->is_object())
+            installation = *step;
+    }
+    const auto address = [&installation](const char *key) { return installation.value(key, Json()); };
     const Json &maintenance = store.area(QStringLiteral("maintenance"));
     const std::string maintenanceKey = std::to_string(id);
     const auto count = [&](const char *area) {
@@ -253,6 +261,10 @@ Json commonValues(StandinStore &store, const Json &entry)
                 {"requiredAccuracy", nullptr},
                 {"language", logBook.value("language", Json())},
                 {"reviewer", reviewer},
+                {"installationAddress", address("installationAddress")},
+                {"installationCity", address("installationCity")},
+                {"installationPostalCode", address("installationPostalCode")},
+                {"installationCountry", address("installationCountry")},
                 {"maintainanceInterval",
                  maintenance.contains(maintenanceKey)
                      ? Json{{"version", "1.0"}, {"responseCode", 10000}, {"error", nullptr},

@@ -2,6 +2,7 @@
 
 #include "presentation/screens/dq/DQSteps.h"
 #include "presentation/screens/iq/IQSteps.h"
+#include "presentation/screens/mq/MQSteps.h"
 #include "presentation/screens/oq/OQSteps.h"
 #include "presentation/screens/qr/QRSteps.h"
 
@@ -22,6 +23,7 @@ const std::vector<RegisteredQualification> &registeredQualifications()
           &oqDeviationStep7(),
           &oqAssessmentOfDeviationsStep8(), &oqFinalReportStep9(), &oqSignatureIdentificationStep10()}},
         {&qrSteps(), {&qrEquipmentQualificationStep1(), &qrQualificationReportStep2()}},
+        {&mqSteps(), {&mqServiceProviderStep1(), &mqMaintenanceFrequencyStep2(), &mqMaintenanceProtocolStep3()}},
     };
     return list;
 }
