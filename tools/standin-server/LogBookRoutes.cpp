@@ -304,6 +304,7 @@ StandinReply review(StandinStore &store, const StandinCall &call)
         executor["executedDate"] = call.body["executor"].value("executedDate", executor["executedDate"]);
     (*q)["executor"] = executor;
     complete(store, *kind, *q);
+    markReviewed(store, *kind, *q);
     return StandinReply::envelope(1);
 }
 

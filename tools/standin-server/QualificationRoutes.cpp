@@ -235,8 +235,10 @@ void registerQualificationRoutes(QHttpServer &server, StandinStore &store)
 
     // PQ, RC and QR: one step saved by POST, completed by its review.
     const QualificationKind *pq = kind("PQ"), *rc = kind("RC"), *qr = kind("QR");
-    route(stepPath(*pq, 1), Method::Post,
-          [pq](StandinStore &s, StandinCall &call, const QStringList &) { return saveStepRequest(s, call, *pq, 1); });
+    // PQ step 1 answers the new identifier in an object.
+    route(stepPath(*pq, 1), Method::Post, [pq](StandinStore &s, StandinCall &call, const QStringList &) {
+        return saveStepRequest(s, call, *pq, 1, Created::IdentifierObject);
+    });
     route(path(*pq), Method::Post,
           [pq](StandinStore &s, StandinCall &call, const QStringList &) { return details(s, call, *pq); });
     route(path(*rc), Method::Post,

@@ -29,6 +29,8 @@
 #include "presentation/screens/oq/OQSteps.h"
 #include "presentation/screens/oq/OQTestBasicFunctionStep1Widget.h"
 #include "presentation/screens/oq/OQTestProtocolStep4Widget.h"
+#include "presentation/screens/pq/PQBasicFunctionsStep1Widget.h"
+#include "presentation/screens/pq/PQSteps.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogBookViewScreen.h"
@@ -81,6 +83,10 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<IQAssessmentOfDeviationStep9Widget>(pages, iqAssessmentOfDeviationStep9());
     addStepPage<IQFinalReportStep10Widget>(pages, iqFinalReportStep10());
     addStepPage<IQSignatureIdentificationStep11Widget>(pages, iqSignatureIdentificationStep11());
+    // PQ
+    addStepPage<PQBasicFunctionsStep1Widget>(pages, pqBasicFunctionsStep1());
+    pages.add<PQAcceptanceStep2Route>(
+        [](const PQAcceptanceStep2RouteArgs &a) { return new AcceptanceStepScreen(pqAcceptance(), a.values); });
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });

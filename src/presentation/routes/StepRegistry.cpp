@@ -3,6 +3,7 @@
 #include "presentation/screens/dq/DQSteps.h"
 #include "presentation/screens/iq/IQSteps.h"
 #include "presentation/screens/oq/OQSteps.h"
+#include "presentation/screens/pq/PQSteps.h"
 
 const std::vector<RegisteredQualification> &registeredQualifications()
 {
@@ -19,6 +20,7 @@ const std::vector<RegisteredQualification> &registeredQualifications()
          {&oqTestBasicFunctionStep1(), &oqAdjustmentStep2(), &oqMetrologicalTestStep3(), &oqTestProtocolStep4(),
           &oqErrorMessageStep5(), &oqBriefingOfUsersStep6(),
           &oqDeviationStep7()}},
+        {&pqSteps(), {&pqBasicFunctionsStep1(), &pqAcceptanceStep2()}},
     };
     return list;
 }
