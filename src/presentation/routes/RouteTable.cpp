@@ -31,6 +31,8 @@
 #include "presentation/screens/oq/OQTestProtocolStep4Widget.h"
 #include "presentation/screens/pq/PQBasicFunctionsStep1Widget.h"
 #include "presentation/screens/pq/PQSteps.h"
+#include "presentation/screens/rc/RCRoutineChecksByUserStep1Widget.h"
+#include "presentation/screens/rc/RCSteps.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogBookViewScreen.h"
@@ -87,6 +89,10 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<PQBasicFunctionsStep1Widget>(pages, pqBasicFunctionsStep1());
     pages.add<PQAcceptanceStep2Route>(
         [](const PQAcceptanceStep2RouteArgs &a) { return new AcceptanceStepScreen(pqAcceptance(), a.values); });
+    // RC
+    addStepPage<RCRoutineChecksByUserStep1Widget>(pages, rcRoutineChecksByUserStep1());
+    pages.add<RCAcceptanceStep2Route>(
+        [](const RCAcceptanceStep2RouteArgs &a) { return new AcceptanceStepScreen(rcAcceptance(), a.values); });
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });

@@ -4,6 +4,7 @@
 #include "presentation/screens/iq/IQSteps.h"
 #include "presentation/screens/oq/OQSteps.h"
 #include "presentation/screens/pq/PQSteps.h"
+#include "presentation/screens/rc/RCSteps.h"
 
 const std::vector<RegisteredQualification> &registeredQualifications()
 {
@@ -21,6 +22,7 @@ const std::vector<RegisteredQualification> &registeredQualifications()
           &oqErrorMessageStep5(), &oqBriefingOfUsersStep6(),
           &oqDeviationStep7()}},
         {&pqSteps(), {&pqBasicFunctionsStep1(), &pqAcceptanceStep2()}},
+        {&rcSteps(), {&rcRoutineChecksByUserStep1(), &rcAcceptanceStep2()}},
     };
     return list;
 }

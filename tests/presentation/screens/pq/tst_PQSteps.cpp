@@ -14,6 +14,7 @@
 #include "presentation/screens/pq/PQBasicFunctionsStep1Widget.h"
 #include "presentation/screens/pq/PQStepper.h"
 #include "presentation/screens/pq/PQSteps.h"
+#include "presentation/screens/rc/RCStepper.h"
 #include "repository/OQRepo.h"
 #include "repository/PQRepo.h"
 #include "servicelayer/data/PQData.h"
@@ -191,7 +192,7 @@ private slots:
         QTest::addColumn<int>("currentStep");
         QTest::addColumn<bool>("isCompleted");
         QTest::addColumn<QString>("states");  // c complete, e editing, - disabled
-        for (const bool isRC : {false}) {
+        for (const bool isRC : {false, true}) {
             const char *name = isRC ? "RC" : "PQ";
             QTest::addRow("%s progress 0: nothing", name) << isRC << 0 << 1 << false << "--";
             QTest::addRow("%s progress 1", name) << isRC << 1 << 1 << false << "e-";
@@ -217,7 +218,10 @@ private slots:
                                    .isSavedDraft = true,
                                    .stepNo = stepNo};
         std::unique_ptr<QualificationStepper> stepper;
-        stepper = std::make_unique<PQStepper>(values);
+        if (isRC)
+            stepper = std::make_unique<RCStepper>(values);
+        else
+            stepper = std::make_unique<PQStepper>(values);
         QString shown;
         for (StepperState s : stepper->states())
             shown += s == StepperState::Complete ? QLatin1Char('c') : s == StepperState::Editing ? QLatin1Char('e') : QLatin1Char('-');
