@@ -151,8 +151,8 @@ private slots:
         QCOMPARE(awaitTask(DQRepo().createDQ({{"logBookID", 1}, {"designQualificationStatus", 1}, {"language", "fr"}})).data, 1);
         QCOMPARE(awaitTask(IQRepo().createIQStep1(stepBody(kinds[1], 1, false))).data["installationQualificationID"], 2);
         QCOMPARE(awaitTask(OQRepo().createOQStep1(stepBody(kinds[2], 1, false))).data["operationQualificationID"], 3);
-        QCOMPARE(awaitTask(PQRepo().updatePQStep1(stepBody(kinds[3], 1, false))).data, 4);
-        QCOMPARE(awaitTask(RCRepo().updateRCStep1(stepBody(kinds[4], 1, false))).data, 5);
+        QCOMPARE(awaitTask(PQRepo().updatePQStep1(stepBody(kinds[3], 1, false))).data["performanceQualificationID"], 4);
+        QCOMPARE(awaitTask(RCRepo().updateRCStep1(stepBody(kinds[4], 1, false))).data["routineCheckID"], 5);
         QCOMPARE(awaitTask(QRRepo().updateQRStep1(stepBody(kinds[5], 1, false))).data["qualificationReportID"], 6);
         QCOMPARE(awaitTask(MQRepo().createMQStep1(stepBody(kinds[6], 1, false))).data["maintenanceQualificationID"], 7);
         QCOMPARE(awaitTask(RQRepo().createRQStep1(stepBody(kinds[7], 1, false))).data["repairQualificationID"], 8);

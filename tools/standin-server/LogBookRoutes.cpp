@@ -317,6 +317,7 @@ StandinReply review(StandinStore &store, const StandinCall &call)
         executor["executedDate"] = call.body["executor"].value("executedDate", executor["executedDate"]);
     (*q)["executor"] = executor;
     complete(store, *kind, *q);
+    markReviewed(store, *kind, *q);
     // The report's review is its step 2: its progress entry stands there.
     if (kind->typeId == 1000)
         if (Json *entry = logBook(store, logBookOf(*q)); entry && (*entry)["status"][kind->chainStatusKey].is_object())

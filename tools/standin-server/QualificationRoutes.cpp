@@ -311,12 +311,24 @@ void registerQualificationRoutes(QHttpServer &server, StandinStore &store)
 
     // PQ, RC and QR: one step saved by POST, completed by its review.
     const QualificationKind *pq = kind("PQ"), *rc = kind("RC"), *qr = kind("QR");
-    route(stepPath(*pq, 1), Method::Post,
-          [pq](StandinStore &s, StandinCall &call, const QStringList &) { return saveStepRequest(s, call, *pq, 1); });
+    // PQ step 1 and the RC answer the new identifier in an object.
+    route(stepPath(*pq, 1), Method::Post, [pq](StandinStore &s, StandinCall &call, const QStringList &) {
+        return saveStepRequest(s, call, *pq, 1, Created::IdentifierObject);
+    });
     route(path(*pq), Method::Post,
           [pq](StandinStore &s, StandinCall &call, const QStringList &) { return details(s, call, *pq); });
-    route(path(*rc), Method::Post,
-          [rc](StandinStore &s, StandinCall &call, const QStringList &) { return saveStepRequest(s, call, *rc, 1); });
+    // An RC whose answer is not Yes ends at step 1: no review follows, the chain moves on to the QR.
+    route(path(*rc), Method::Post, [rc](StandinStore &s, StandinCall &call, const QStringList &) {
+        StandinReply reply = saveStepRequest(s, call, *rc, 1, Created::IdentifierObject);
+        if (call.body.is_object() && !isYesAnswer(standinText(call.body, "testSequence"))) {
+            const qint64 named = standinInteger(call.body, rc->idKey);
+            Json *q = named != 0 ? qualification(s, *rc, named)
+                                 : latestQualification(s, *rc, standinInteger(call.body, "logBookID"));
+            if (q)
+                complete(s, *rc, *q);
+        }
+        return reply;
+    });
     route(path(*rc, "/Details"), Method::Post,
           [rc](StandinStore &s, StandinCall &call, const QStringList &) { return details(s, call, *rc); });
     // QR step 1 answers the new report's identifier in an object.

@@ -207,7 +207,36 @@ qint64 addDemoLogbook(StandinStore &store, int n, const Json *user)
             if (kind.typeId == 1000)
                 return Json{{"logBookID", id},         {"isSavedForLater", savedForLater}, {"qrRequirements", "Yes"},
                             {"qrBalanceOperation", "Yes"}, {"qrRemarks", "N/A"}, {"language", language}};
-            return Json{{"logBookID", id}, {"isSavedForLater", savedForLater}};
+            Json record{{"logBookID", id}, {"isSavedForLater", savedForLater}};
+            // The PQ's and the RC's one step carry their answers, so a completed one can be viewed.
+            const std::string yes = yesAnswer(QString::fromLatin1(language)).toStdString();
+            if (std::string(kind.area) == "PQ") {
+                record[kind.idKey] = identifierOf(kind, q);
+                record["pqStep1WeighingBalance"] = yes;
+                record["pqStep1BalanceConditions"] = yes;
+                record["descriptionOfBalance"] = "Weighing of the daily samples";
+                record["descriptionOfCondition"] = "Air-conditioned laboratory";
+                record["pqStep1Remarks"] = "-";
+                record["language"] = language;
+            } else if (std::string(kind.area) == "RC") {
+                record[kind.idKey] = identifierOf(kind, q);
+                record["testSequence"] = yes;
+                record["routineTests"] = "No";
+                record["instructions"] = Json::array();
+                record["testInterval"] = "";
+                record["routineIntervalDays"] = "";
+                record["testWeights"] = Json::array({Json{{"weightRating", "200 g"},
+                                                          {"weightClass", "E2"},
+                                                          {"errorLimit", "0.3 mg"},
+                                                          {"dAkksIssuedOn", "2024-01-15"},
+                                                          {"errorBalance", "0.5 mg"},
+                                                          {"testSubstanceNumber", "TW-200-" + std::to_string(n)}}});
+                record["userDefinedTestDocumentName"] = "";
+                record["userDefinedTestDocumentID"] = 0;
+                record["routineCheckRemarks"] = "";
+                record["language"] = language;
+            }
+            return record;
         };
         // The steps with a record of their own: those before the step that completes.
         static const int lastOpenStep[] = {5, 10, 9, 1, 1, 1};  // DQ IQ OQ PQ RC QR
@@ -220,6 +249,7 @@ qint64 addDemoLogbook(StandinStore &store, int n, const Json *user)
                 q[std::string(kind.stepPrefix) + "11"] = demoIQStep(store, iq, 11, false);
             q["reviewer"] = reviewer(reviewerPerson, when, company);
             complete(store, kind, q);
+            markReviewed(store, kind, q);
         } else {
             // The qualification under way, saved up to a step before its last.
             const int stepNo = std::min(progress.stepNo, lastOpenStep[k]);

@@ -309,6 +309,39 @@ void complete(StandinStore &store, const QualificationKind &kind, Json &qualific
     advance(chain, kind);
 }
 
+void markReviewed(StandinStore &store, const QualificationKind &kind, Json &qualification)
+{
+    const std::string_view area(kind.area);
+    if (area != "PQ" && area != "RC")
+        return;
+    Json *entry = logBook(store, logBookOf(qualification));
+    if (!entry || !kind.chainStatusKey)
+        return;
+    Json &status = (*entry)["status"][kind.chainStatusKey];
+    if (status.is_object())
+        status["stepNo"] = 2;
+}
+
+bool isYesAnswer(const QString &answer)
+{
+    static const QStringList yes{QStringLiteral("Ja"), QStringLiteral("Yes"), QStringLiteral("S\u00ed"),
+                                 QStringLiteral("Oui"), QStringLiteral("S\u00ec")};
+    return yes.contains(answer);
+}
+
+QString yesAnswer(const QString &language)
+{
+    if (language == QLatin1String("de"))
+        return QStringLiteral("Ja");
+    if (language == QLatin1String("es"))
+        return QStringLiteral("S\u00ed");
+    if (language == QLatin1String("fr"))
+        return QStringLiteral("Oui");
+    if (language == QLatin1String("it"))
+        return QStringLiteral("S\u00ec");
+    return QStringLiteral("Yes");
+}
+
 qint64 identifierOf(const QualificationKind &kind, const Json &qualification)
 {
     return standinInteger(qualification, kind.recordIdKey);

@@ -63,6 +63,13 @@ void saveStep(StandinStore &store, const QualificationKind &kind, Json &qualific
 // and moves the logbook to the next qualification of the chain.
 void complete(StandinStore &store, const QualificationKind &kind, Json &qualification);
 
+// A reviewed PQ or RC stands at its second step, the review.
+void markReviewed(StandinStore &store, const QualificationKind &kind, Json &qualification);
+
+// The answer Yes in the interface languages (de, en, es, fr, it).
+bool isYesAnswer(const QString &answer);
+QString yesAnswer(const QString &language);
+
 qint64 identifierOf(const QualificationKind &kind, const Json &qualification);
 qint64 logBookOf(const Json &qualification);
 

@@ -94,6 +94,12 @@ void TulvoCheckBox::setReadOnly(bool isReadOnly)
     updateBox();
 }
 
+void TulvoCheckBox::setChecked(bool checked)
+{
+    _isChecked = checked;
+    updateBox();
+}
+
 void TulvoCheckBox::updateBox()
 {
     _box->setGlyph(boxGlyph(_isChecked), Qt::black);

@@ -45,6 +45,8 @@ public:
     void setEditModeParams(EditModeParams edit);
     void setReadOnly(bool isReadOnly);
     bool isReadOnly() const { return _params.isReadOnly; }
+    // Sets the tick from outside (no onChanged, no signal).
+    void setChecked(bool checked);
 
     TulvoIconButton *box() const { return _box; }
     TulvoLabelText *label() const { return _label; }

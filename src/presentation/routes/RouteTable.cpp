@@ -40,6 +40,10 @@
 #include "presentation/screens/qr/QREquipmentQualificationStep1Widget.h"
 #include "presentation/screens/qr/QRSteps.h"
 #include "presentation/screens/qr/QualificationReportStep2Screen.h"
+#include "presentation/screens/pq/PQBasicFunctionsStep1Widget.h"
+#include "presentation/screens/pq/PQSteps.h"
+#include "presentation/screens/rc/RCRoutineChecksByUserStep1Widget.h"
+#include "presentation/screens/rc/RCSteps.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogBookViewScreen.h"
@@ -103,8 +107,17 @@ void registerScreenPages(RoutePageRegistry &pages)
     pages.add<MaintenanceQualificationListRoute>([] { return new MaintenanceQualificationListScreen; });
     pages.add<MQServiceProviderStep1Route>([](const MQServiceProviderStep1RouteArgs &a) {
         return new MQServiceProviderStep1Screen(a.values, a.commonValues);
+    });
     addStepPage<MQMaintenanceFrequencyStep2Widget>(pages, mqMaintenanceFrequencyStep2());
     addStepPage<MQMaintenanceProtocolStep3Widget>(pages, mqMaintenanceProtocolStep3());
+    // PQ
+    addStepPage<PQBasicFunctionsStep1Widget>(pages, pqBasicFunctionsStep1());
+    pages.add<PQAcceptanceStep2Route>(
+        [](const PQAcceptanceStep2RouteArgs &a) { return new AcceptanceStepScreen(pqAcceptance(), a.values); });
+    // RC
+    addStepPage<RCRoutineChecksByUserStep1Widget>(pages, rcRoutineChecksByUserStep1());
+    pages.add<RCAcceptanceStep2Route>(
+        [](const RCAcceptanceStep2RouteArgs &a) { return new AcceptanceStepScreen(rcAcceptance(), a.values); });
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });

@@ -5,6 +5,8 @@
 #include "presentation/screens/mq/MQSteps.h"
 #include "presentation/screens/oq/OQSteps.h"
 #include "presentation/screens/qr/QRSteps.h"
+#include "presentation/screens/pq/PQSteps.h"
+#include "presentation/screens/rc/RCSteps.h"
 
 const std::vector<RegisteredQualification> &registeredQualifications()
 {
@@ -24,6 +26,8 @@ const std::vector<RegisteredQualification> &registeredQualifications()
           &oqAssessmentOfDeviationsStep8(), &oqFinalReportStep9(), &oqSignatureIdentificationStep10()}},
         {&qrSteps(), {&qrEquipmentQualificationStep1(), &qrQualificationReportStep2()}},
         {&mqSteps(), {&mqServiceProviderStep1(), &mqMaintenanceFrequencyStep2(), &mqMaintenanceProtocolStep3()}},
+        {&pqSteps(), {&pqBasicFunctionsStep1(), &pqAcceptanceStep2()}},
+        {&rcSteps(), {&rcRoutineChecksByUserStep1(), &rcAcceptanceStep2()}},
     };
     return list;
 }

@@ -7,3 +7,14 @@ QCoro::Task<std::optional<TulvoResponse>> PQData::updatePQ(PQDetails record, boo
         record.toJson(), record.logBookID, record.executor, qualificationTypeID,
         {.status = progress.status, .stepNo = progress.stepNo, .isSavedDraft = isSavedDraft});
 }
+
+QCoro::Task<TulvoResponse> PQData::completePQ(PQDetails record, CommonValues commonValues)
+{
+    const StepProgress progress = chainStepProgress(lastStep, lastStep);
+    co_return co_await writeWithCommonValues(record.toJson(), record.logBookID, record.executor, qualificationTypeID,
+                                             {.status = progress.status,
+                                              .stepNo = progress.stepNo,
+                                              .isSavedDraft = false,
+                                              .tulvoStatus = 1},
+                                             std::move(commonValues));
+}

@@ -6,3 +6,11 @@ QCoro::Task<std::optional<TulvoResponse>> RCData::updateRC(RCDetails record, qin
     co_return co_await writeAndAdvance(record.toJson(), record.logBookID, record.executor, qualificationTypeID,
                                        {.status = status, .stepNo = stepNo, .isSavedDraft = false});
 }
+
+QCoro::Task<TulvoResponse> RCData::completeRC(RCDetails record, CommonValues commonValues)
+{
+    record.routineCheckStatus = 3;
+    co_return co_await writeWithCommonValues(record.toJson(), record.logBookID, record.executor, qualificationTypeID,
+                                             {.status = 4, .stepNo = 2, .isSavedDraft = false, .tulvoStatus = 1},
+                                             std::move(commonValues));
+}

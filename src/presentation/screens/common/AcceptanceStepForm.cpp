@@ -1,5 +1,6 @@
 #include "presentation/screens/common/AcceptanceStepForm.h"
 
+#include "domain/model/common/CommonValues.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/common/ConfirmationPopup.h"
 #include "presentation/common/SignaturePadDialogBox.h"
@@ -79,6 +80,60 @@ QCoro::Task<Json> AcceptanceStep::loggedInUser(QString, QString userID)
     co_return answer.data->toJson();
 }
 
+QCoro::Task<Json> AcceptanceStep::loggedInUserWithReviewer(QString logBookID, QString userID, qint64 previousTypeID)
+{
+    std::optional<Reviewer> proposed;
+    try {
+        if (co_await StepFlow::isOffline()) {
+            const TulvoResponse common = co_await LogBookData().getCommonValues(logBookID);
+            if (common.data.is_object())
+                proposed = CommonValues::fromJson(common.data).reviewer;
+        } else {
+            const QString language = co_await CommonHelper::getCurrentLanguage();
+            Json request = Json::object();
+            request["logBookID"] = logBookID.toStdString();
+            request["language"] = language.toStdString();
+            request["qualificationTypeID"] = previousTypeID;
+            const TulvoResponse answer = co_await LogBookRepo().getQualificationReviewer(std::move(request));
+            if (answer.data.is_object())
+                proposed = Reviewer::fromJson(answer.data);
+        }
+    } catch (...) {
+        // The reviewer is only a proposal: without it the dialog opens empty.
+        proposed.reset();
+    }
+    Json user = co_await loggedInUser(logBookID, userID);
+    if (proposed) {
+        // Names and designation only: the reviewer signs and agrees anew in this
+        // step; a signature stored with an earlier review is never carried over.
+        Reviewer reviewer;
+        reviewer.reviewerFirstName = proposed->reviewerFirstName;
+        reviewer.reviewerLastName = proposed->reviewerLastName;
+        reviewer.reviewerDesignation = proposed->reviewerDesignation;
+        reviewer.reviewerIsAgreementSigned = false;
+        reviewer.isSelected = false;
+        reviewer.isDefault = false;
+        user[prefilledReviewerKey] = reviewer.toJson();
+    }
+    co_return user;
+}
+
+AcceptanceStep AcceptanceStep::withReviewTexts(
+    const StepDescription *step, QString successFirst, QString successSecond,
+    std::function<QCoro::Task<std::optional<TulvoResponse>>(AcceptanceCompletion completion)> completeOffline)
+{
+    return {.step = step,
+            .createdBy = "oq.LBLCreatedandtestedby",
+            .requestReview = "oq.LBLRequestreview",
+            .reviewedBy = "dq.LBLReviewedandpassedby",
+            .reviewerName = "oq.LBLReviewersname",
+            .reviewedDate = "oq.LBLRevieweddate",
+            .dialogTitle = "oq.LBLReviewerssignatureforqualificationteam",
+            .successFirst = std::move(successFirst),
+            .successSecond = std::move(successSecond),
+            .completeOffline = std::move(completeOffline)};
+}
+
 AcceptanceStepForm::AcceptanceStepForm(StepView *view, const AcceptanceStep &acceptance)
     : StepForm(view), _acceptance(acceptance), _today(DateTimeHelper::toShortDateForUI(std::nullopt)),
       _request(emptyReviewRequest(view->step().q().typeID))
@@ -102,6 +157,14 @@ AcceptanceStepForm::AcceptanceStepForm(StepView *view, const AcceptanceStep &acc
         officerSignature = _executor.executorSignature;
     } else {
         _user = view->recordAs<UserDetails>();
+        const Json &record = view->record();
+        const auto proposed = record.find(AcceptanceStep::prefilledReviewerKey);
+        if (proposed != record.end() && proposed->is_object()) {
+            const Reviewer reviewer = Reviewer::fromJson(*proposed);
+            _reviewer.reviewerFirstName = reviewer.reviewerFirstName;
+            _reviewer.reviewerLastName = reviewer.reviewerLastName;
+            _reviewer.reviewerDesignation = reviewer.reviewerDesignation;
+        }
         officer = acceptanceFullName(_user.firstName, _user.lastName);
         created = _today;
         officerSignature = _user.signature;

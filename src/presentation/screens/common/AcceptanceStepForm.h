@@ -41,6 +41,20 @@ struct AcceptanceStep {
     // The prefill of every acceptance step: the logged-in user, who must have
     // a first name, a last name and a signature.
     static QCoro::Task<Json> loggedInUser(QString logBookID, QString userID);
+
+    // The prefill of an acceptance that proposes a reviewer (PQ, RC): the
+    // logged-in user, and under "prefilledReviewer" the reviewer of the
+    // qualification before it (online the server's reviewer of
+    // previousTypeID, offline the logbook's default reviewer). Without one,
+    // or when it cannot be read, the dialog opens empty.
+    static QCoro::Task<Json> loggedInUserWithReviewer(QString logBookID, QString userID, qint64 previousTypeID);
+    // The key of the proposed reviewer in such a prefill.
+    static constexpr const char *prefilledReviewerKey = "prefilledReviewer";
+
+    // An acceptance with the texts of the PQ and RC reviews.
+    static AcceptanceStep withReviewTexts(
+        const StepDescription *step, QString successFirst, QString successSecond,
+        std::function<QCoro::Task<std::optional<TulvoResponse>>(AcceptanceCompletion completion)> completeOffline);
 };
 
 // The acceptance step's form: the logged-in user stands as the qualification

@@ -21,7 +21,8 @@ StepEntryList::StepEntryList(Params params, QWidget *parent) : TulvoWidget(paren
 
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(6);
-    _title = new TulvoGridLabelText({.labelText = _params.title, .edit = _params.titleEdit}, this);
+    _title = new TulvoGridLabelText(
+        {.isMandatory = _params.isTitleMandatory, .labelText = _params.title, .edit = _params.titleEdit}, this);
     _title->setObjectName(QStringLiteral("entryListTitle"));
     titleRow->addWidget(_title);
 
@@ -118,7 +119,8 @@ void StepEntryList::openDialog(Mode mode, std::optional<int> row)
                                          .content = _dialogContent,
                                          .width = _params.dialogWidth,
                                          .height = _params.dialogHeight,
-                                         .isEditable = !_params.isReadOnly,
+                                         // A row only viewed offers Cancel alone.
+                                         .isEditable = !_dialogState.isReadOnly(),
                                          .isDismissible = _params.isDismissibleFromRow && mode != Mode::Add,
                                          .closesOnOutsideClick = _params.addClosesOnOutsideClick && mode == Mode::Add,
                                          .onDone = [this] { return done(); },

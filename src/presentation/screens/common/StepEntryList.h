@@ -63,6 +63,8 @@ public:
         // The grid's width follows the form's visible area; without a view it
         // takes the width of a full-width text box.
         StepView *fitTo = nullptr;
+        // The title carries the mandatory star.
+        bool isTitleMandatory = false;
     };
 
     // A field's text is cut at this length while it is typed.

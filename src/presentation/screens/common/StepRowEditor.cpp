@@ -38,6 +38,36 @@ TulvoFormTextBox *StepRowEditor::makeTextField(const TextField &field, const QSt
                                 parent);
 }
 
+TulvoFormTextBox *StepRowEditor::makeMultiLineField(const TextField &field, const QString &text, int lines,
+                                                    bool isReadOnly, QWidget *parent)
+{
+    const TrText message = field.emptyMessage;
+    return new TulvoFormTextBox({.isMandatory = true,
+                                 .labelText = field.label,
+                                 .hintText = field.hint,
+                                 .initialValue = text,
+                                 .validator = [message](const QString &t) -> std::optional<TrText> {
+                                     if (t.isEmpty())
+                                         return message;
+                                     return std::nullopt;
+                                 },
+                                 .maxLines = isReadOnly ? std::nullopt : std::optional<int>(lines),
+                                 .isReadOnly = isReadOnly,
+                                 .isAlwaysReadOnly = isReadOnly,
+                                 .minHeight = 100},
+                                parent);
+}
+
+bool StepRowEditor::checkFields(QWidget *content, bool scrollToFirstFailing)
+{
+    QWidget *first = TulvoForm::validate(content);
+    if (!first)
+        return true;
+    if (scrollToFirstFailing)
+        CommonHelperUi::errorPointer(first, content, QString(), true);
+    return false;
+}
+
 TulvoRadioButton *StepRowEditor::makeChoiceField(const ChoiceField &field, const QString &value, bool isReadOnly,
                                                  std::function<void(const QString &text)> onChosen, QWidget *parent)
 {
@@ -93,6 +123,24 @@ void clearField(TulvoFormTextBox *box)
 {
     if (box)
         box->setText(QString());
+}
+
+QVBoxLayout *fieldColumn(QWidget *content)
+{
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    return column;
+}
+
+void addToColumn(QVBoxLayout *column, TulvoFormTextBox *box)
+{
+    column->addWidget(box);
+}
+
+void endColumn(QVBoxLayout *column)
+{
+    column->addStretch(1);
 }
 
 } // namespace StepRowEditorText

@@ -28,6 +28,7 @@
 #include <type_traits>
 #include <vector>
 
+class QVBoxLayout;
 class QWidget;
 class TulvoFormTextBox;
 class TulvoRadioButton;
@@ -96,6 +97,16 @@ public:
     // through onChosen (which shows it with setValue).
     static TulvoRadioButton *makeChoiceField(const ChoiceField &field, const QString &value, bool isReadOnly,
                                              std::function<void(const QString &text)> onChosen, QWidget *parent);
+    // A mandatory text field of several lines: up to `lines` lines while it
+    // takes input, as many as its text needs on a read-only step; at least
+    // 100 high.
+    static TulvoFormTextBox *makeMultiLineField(const TextField &field, const QString &text, int lines,
+                                                bool isReadOnly, QWidget *parent);
+    // The fields' validators, each showing its message; with
+    // scrollToFirstFailing the first failing field (in the order laid out) is
+    // also scrolled into view inside the dialog, without a snack bar. True
+    // when nothing failed.
+    static bool checkFields(QWidget *content, bool scrollToFirstFailing);
     // The checks of a dialog with radio groups: the text fields' validators,
     // then each group (an unanswered one shows its message). The first failing
     // field, texts before groups, is scrolled into view inside the dialog,
@@ -199,6 +210,8 @@ TulvoFormTextBox *addField(QWidget *content, const StepRowEditor::TextField &fie
                            bool isReadOnly);
 QString fieldText(const TulvoFormTextBox *box);
 void clearField(TulvoFormTextBox *box);
+void addToColumn(QVBoxLayout *column, TulvoFormTextBox *box);
+void endColumn(QVBoxLayout *column);
 } // namespace StepRowEditorText
 
 template <class Row, class Text>
@@ -226,4 +239,81 @@ std::shared_ptr<StepRowEditor> textRowEditor(std::vector<Row> &rows, Text Row::*
                                              std::type_identity_t<std::function<Row()>> makeRow = {})
 {
     return std::make_shared<TextRowEditor<Row, Text>>(rows, text, std::move(field), std::move(makeRow));
+}
+
+// Rows of several texts, each a mandatory field of the dialog in the order
+// given: one line, or several lines (Field::lines > 1). The first field has
+// the focus; Clear empties them all. Done keeps the dialog open while a field
+// is empty (blanks count as a value); with scrollsToFirstFailing the first
+// empty field is also scrolled into view.
+//
+//     auto editor = std::make_shared<TextFieldsRowEditor<Instructions>>(
+//         _instructions, QList<TextFieldsRowEditor<Instructions>::Field>{
+//             {&Instructions::instructionsTitle, {"pq.LBLStepTitle", "pq.LBLEnterTheStepTitle", "pq.LBLPleaseProvideStepTitle"}},
+//             {&Instructions::instructionsDescription, {"LBLDescription", {}, "pq.LBLPleaseProvideDescriptionOnStep"}, 10}});
+template <class Row>
+class TextFieldsRowEditor : public RowEditorOf<Row> {
+public:
+    using Dialog = StepRowEditor::Dialog;
+
+    struct Field {
+        std::optional<QString> Row::*member;
+        StepRowEditor::TextField text;
+        int lines = 1;
+    };
+
+    TextFieldsRowEditor(std::vector<Row> &rows, QList<Field> fields, bool scrollsToFirstFailing = false)
+        : RowEditorOf<Row>(rows), _fields(std::move(fields)), _scrollsToFirstFailing(scrollsToFirstFailing)
+    {
+    }
+
+    void buildFields(QWidget *content, const Dialog &dialog) override;
+    void clearFields(const Dialog &) override
+    {
+        for (const QPointer<TulvoFormTextBox> &box : _boxes)
+            StepRowEditorText::clearField(box);
+    }
+    bool check(QWidget *content, const Dialog &) override
+    {
+        return StepRowEditor::checkFields(content, _scrollsToFirstFailing);
+    }
+    // The open dialog's field i (in the order given).
+    TulvoFormTextBox *field(int i) const { return i >= 0 && i < _boxes.size() ? _boxes[i].data() : nullptr; }
+
+protected:
+    void writeFields(Row &row, const Dialog &) override
+    {
+        for (int i = 0; i < _fields.size() && i < _boxes.size(); ++i)
+            row.*(_fields[i].member) = StepRowEditorText::fieldText(_boxes[i]);
+    }
+    void forgetFields() override { _boxes.clear(); }
+
+private:
+    QList<Field> _fields;
+    bool _scrollsToFirstFailing;
+    QList<QPointer<TulvoFormTextBox>> _boxes;
+};
+
+namespace StepRowEditorText {
+// The fields' column in the dialog's content.
+QVBoxLayout *fieldColumn(QWidget *content);
+} // namespace StepRowEditorText
+
+template <class Row>
+void TextFieldsRowEditor<Row>::buildFields(QWidget *content, const Dialog &dialog)
+{
+    QVBoxLayout *column = StepRowEditorText::fieldColumn(content);
+    const bool readOnly = dialog.isReadOnly();
+    _boxes.clear();
+    for (int i = 0; i < _fields.size(); ++i) {
+        const Field &f = _fields[i];
+        const QString text = (this->copy().*(f.member)).value_or(QString());
+        TulvoFormTextBox *box = f.lines > 1
+            ? StepRowEditor::makeMultiLineField(f.text, text, f.lines, readOnly, content)
+            : StepRowEditor::makeTextField(f.text, text, true, readOnly, i == 0, content);
+        box->setObjectName(QStringLiteral("entryField%1").arg(i));
+        StepRowEditorText::addToColumn(column, box);
+        _boxes << box;
+    }
+    StepRowEditorText::endColumn(column);
 }

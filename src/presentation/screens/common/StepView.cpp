@@ -56,12 +56,12 @@ StepView::StepView(const StepDescription &step, StepViewInput input, FormFactory
     column->setSpacing(6);
     buildHeader(column);
 
-    auto *stepperStrip = new QWidget(this);
-    stepperStrip->setObjectName(QStringLiteral("stepperStrip"));
-    stepperStrip->setFixedHeight(50);
-    _stepperSlot = new QVBoxLayout(stepperStrip);
+    _stepperStrip = new QWidget(this);
+    _stepperStrip->setObjectName(QStringLiteral("stepperStrip"));
+    _stepperStrip->setFixedHeight(50);
+    _stepperSlot = new QVBoxLayout(_stepperStrip);
     _stepperSlot->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(stepperStrip);
+    column->addWidget(_stepperStrip);
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
     divider->setStyleSheet(QStringLiteral("color: rgba(43,43,43,40);"));
@@ -218,8 +218,9 @@ void StepView::rebuildFooter()
          .showBack = _step.showBack(),
          .isReadOnly = _isReadOnly || _footerReadOnly,
          .showSaveForLater = _step.showSaveForLater(),
-         .showNext = _step.showNext(),
+         .showNext = _showNext.value_or(_step.showNext()),
          .outlineSaveButton = _outlineSaveButton,
+         .isExitOnly = _isExitOnly,
          .isSubmit = _step.isSubmit(),
          .isMQ = _step.q().isMQ,
          .isRQ = _step.q().isRQ},
@@ -263,6 +264,25 @@ void StepView::setFooterReadOnly(bool readOnly)
         return;
     _footerReadOnly = readOnly;
     rebuildFooter();
+}
+
+void StepView::setFooterNext(bool showNext, bool isExitOnly)
+{
+    if (_showNext == showNext && _isExitOnly == isExitOnly)
+        return;
+    _showNext = showNext;
+    _isExitOnly = isExitOnly;
+    rebuildFooter();
+}
+
+void StepView::setStepperShown(bool shown)
+{
+    _stepperStrip->setVisible(shown);
+}
+
+bool StepView::isStepperShown() const
+{
+    return !_stepperStrip->isHidden();
 }
 
 void StepView::setSaveButtonOutlined(bool outlined)

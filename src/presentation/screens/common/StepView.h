@@ -145,6 +145,13 @@ public:
     void setFooterReadOnly(bool readOnly);
     bool isFooterReadOnly() const { return _footerReadOnly; }
 
+    // The footer's Next (read-only step) and its Exit-only form, as the
+    // form's answers decide them while it runs (unset: the step's own).
+    void setFooterNext(bool showNext, bool isExitOnly);
+    // Shows or hides the qualification's stepper under the header.
+    void setStepperShown(bool shown);
+    bool isStepperShown() const;
+
     // The body a save would send now: the form's fields with the values every
     // body carries (StepFlow::composeBody); nothing when the view went away.
     QCoro::Task<std::optional<Json>> buildBody(bool isSavedForLater);
@@ -205,6 +212,9 @@ private:
     bool _isFieldEditing = false;
     bool _outlineSaveButton = false;
     bool _footerReadOnly = false;
+    std::optional<bool> _showNext;
+    bool _isExitOnly = false;
+    QWidget *_stepperStrip = nullptr;
     bool _editRefreshPending = false;
     std::vector<EditBinding> _bindings;
 

@@ -1,0 +1,190 @@
+#include "presentation/screens/rc/RCSteps.h"
+
+#include "domain/model/common/CommonValues.h"
+#include "domain/model/rc/RCDetails.h"
+#include "presentation/helpers/CommonHelper.h"
+#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/routes/AppRoutes.h"
+#include "presentation/screens/rc/RCStepper.h"
+#include "repository/RCRepo.h"
+#include "servicelayer/data/LogBookData.h"
+#include "servicelayer/data/RCData.h"
+
+#include <stdexcept>
+
+namespace rcsteps {
+
+const QString rcIDKey = QStringLiteral("routineCheckID");
+
+QualificationSteps makeRCSteps()
+{
+    QualificationSteps q;
+    q.code = QStringLiteral("RC");
+    q.typeID = RCData::qualificationTypeID;
+    q.idKey = rcIDKey;
+    q.statusKey = QStringLiteral("routineCheckStatus");
+    // The RC's one step record is "routineCheckStep1".
+    q.stepKeyPrefix = QStringLiteral("routineCheckStep");
+    q.lastStep = 2;
+    q.headerTitle = "LogBook.LBLRoutinecheck";
+    q.requiresEditedFields = false;
+    q.loadOnline = [](Json request) -> QCoro::Task<Json> {
+        const RCView view = co_await RCRepo().getRC(std::move(request));
+        co_return view.data ? view.data->toJson() : Json();
+    };
+    q.loadOffline = [](QString logBookID, qint64) -> QCoro::Task<Json> {
+        const RCView view = co_await RCData().getRCDetails(std::move(logBookID));
+        co_return view.data ? view.data->toJson() : Json();
+    };
+    q.storeOffline = [](Json record, bool, qint64 stepNo) -> QCoro::Task<std::optional<TulvoResponse>> {
+        co_return co_await RCData().updateRC(RCDetails::fromJson(record), stepNo);
+    };
+    q.kind = Qualification::RC;
+    q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new RCStepper(values, parent); };
+    return q;
+}
+
+// Step 1 online: the server creates the RC and answers its identifier, as a
+// map or as a bare number. Data without a positive identifier count as none,
+// unless the route already names the RC.
+Json readCreatedRC(const Json &data, const StepRouteValues &route)
+{
+    const Json id = StepRules::createdIdentifier(data, rcIDKey);
+    if (id.is_null() && !data.is_null() && route.qualificationID > 0)
+        return Json{{rcIDKey.toStdString(), route.qualificationID}};
+    return id;
+}
+
+// Step 1 offline: a new local RC replaces whatever the logbook held. A Yes
+// waits for its review (status 1); No and N/A complete it at once (status 3,
+// the logbook moves on to the QR). The next step gets the local record's
+// identifier, 0.
+QCoro::Task<std::optional<TulvoResponse>> createRCOffline(Json body, QString logBookID, QString userID)
+{
+    RoutineCheck step = RoutineCheck::fromJson(body);
+    step.routineCheckID = 0;
+    const bool isYes = step.testSequence.value_or(QString()) == tulvoText(QStringLiteral("LBLYes"));
+    const QString now = DateTimeHelper::toLongDateTimeForServer(QString());
+    RCDetails record;
+    record.routineCheckStep1 = step;
+    record.routineCheckStatus = isYes ? 1 : 3;
+    record.isReviewerCall = isYes;
+    record.isSavedForLater = false;
+    const Json id = StepRules::logBookIDValue(logBookID);
+    if (id.is_number_integer())
+        record.logBookID = id.get<qint64>();
+    record.routineCheckID = 0;
+    record.language = co_await CommonHelper::getCurrentLanguage();
+    Executor executor;
+    executor.executedBy = userID;
+    executor.executedDate = now;
+    record.executor = executor;
+    record.createdBy = userID;
+    record.modifiedBy = userID;
+    record.createdDate = now;
+    record.modifiedDate = now;
+    const std::optional<TulvoResponse> stored = co_await RCData().updateRC(std::move(record), 1);
+    if (!stored || stored->data.is_null())
+        co_return std::nullopt;
+    TulvoResponse answer = *stored;
+    answer.data = Json{{rcIDKey.toStdString(), 0}};
+    co_return answer;
+}
+
+// The offline acceptance: the local RC completed with its reviewer and
+// executor, the reviewer as the logbook's default one, the logbook moved on
+// to the QR, all in one transaction.
+QCoro::Task<std::optional<TulvoResponse>> completeRCOffline(AcceptanceCompletion completion)
+{
+    const RCView stored = co_await RCData().getRCDetails(completion.logBookID);
+    if (!stored.data)
+        co_return std::nullopt;
+    RCDetails record = *stored.data;
+    if (!record.executor)
+        throw std::runtime_error("the local RC has no executor");
+    record.reviewer = completion.reviewer;
+    Executor executor = *record.executor;
+    executor.executorFirstName = completion.officer.firstName;
+    executor.executorLastName = completion.officer.lastName;
+    executor.executorSignature = completion.officer.signature;
+    executor.executedDate = completion.executedDate;
+    record.executor = executor;
+    record.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
+    record.modifiedBy = completion.userID;
+    record.routineCheckStatus = 3;
+
+    const TulvoResponse common = co_await LogBookData().getCommonValues(completion.logBookID);
+    if (!common.data.is_object())
+        throw std::runtime_error("the logbook has no common values");
+    CommonValues values = CommonValues::fromJson(common.data);
+    values.reviewer = completion.reviewer;
+    co_return co_await RCData().completeRC(std::move(record), std::move(values));
+}
+
+} // namespace rcsteps
+
+const QualificationSteps &rcSteps()
+{
+    static const QualificationSteps steps = rcsteps::makeRCSteps();
+    return steps;
+}
+
+const StepDescription &rcRoutineChecksByUserStep1()
+{
+    static const StepDescription step = [] {
+        StepDescription d = describeStep<RoutineCheck>(
+            rcSteps(), 1, RCRoutineChecksByUserStep1Route::name(),
+            {.screen = "routinechecksbyuserscreen",
+             .view = "routinechecksbyuser widget",
+             .source = "routinecheckbyuserstep1",
+             .methods = {{"_getRCDetails", "_getRCDetails"}, {"_saveRC1", "_saveRC"}, {"_nextRC1", "_nextRC2"}}},
+            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await RCRepo().updateRCStep1(std::move(body)); },
+            {.showBack = false,
+             .showSaveForLater = false,
+             .hasEditMode = false,
+             .checkStyle = StepCheckStyle::Pointer,
+             .sendsSavedForLater = false,
+             .bodyLeadingKeys = {"logBookID", "routineCheckID", "testSequence", "routineTests", "instructions",
+                                 "testInterval", "routineIntervalDays", "userDefinedTestDocumentName",
+                                 "userDefinedTestDocumentID", "routineCheckRemarks", "language", "testWeights",
+                                 "userId"},
+             .bodyOnlyKeys = {"userId"}});
+        d.readOnlineAnswer = rcsteps::readCreatedRC;
+        d.createOffline = rcsteps::createRCOffline;
+        return d;
+    }();
+    return step;
+}
+
+// The acceptance has no step record: read-only it loads the RC, editable the
+// logged-in user and the PQ's reviewer, and its Submit sends the review.
+const StepDescription &rcAcceptanceStep2()
+{
+    static const StepDescription step{
+        .qualification = &rcSteps(),
+        .number = 2,
+        .routeName = RCAcceptanceStep2Route::name(),
+        .labels = {.screen = "acceptance step2 Screen",
+                   .view = "acceptanceofrc widget",
+                   .source = "acceptanceofrcstep2"},
+        .options = {.logBookIDAsText = true, .hasEditMode = false, .load = StepLoadStyle::Prefill},
+        .saveOnline = {},
+        .stepRecordFromBody = [](const Json &body) { return body; },
+        .emptyStepRecord = [] { return Json::object(); },
+        .prefill = [](QString logBookID, QString userID) -> QCoro::Task<Json> {
+            co_return co_await AcceptanceStep::loggedInUserWithReviewer(std::move(logBookID), std::move(userID),
+                                                                        1004);
+        },
+        .prefillMethod = QStringLiteral("_getUserDetails")};
+    return step;
+}
+
+const AcceptanceStep &rcAcceptance()
+{
+    static const AcceptanceStep acceptance = AcceptanceStep::withReviewTexts(
+        &rcAcceptanceStep2(), QStringLiteral("pq.LBLRoutinechecksuccess1"),
+        QStringLiteral("pq.LBLPerformancequalificationsuccess2"), rcsteps::completeRCOffline);
+    return acceptance;
+}
