@@ -6,7 +6,7 @@
 #include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
-#include "presentation/screens/oq/MetrologicalTestRowEditor.h"
+#include "presentation/screens/common/MetrologicalTestRowEditor.h"
 #include "presentation/screens/oq/OQMetrologicalTestStep3Widget.h"
 #include "presentation/screens/oq/OQStepper.h"
 #include "repository/OQRepo.h"
