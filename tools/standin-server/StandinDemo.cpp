@@ -203,7 +203,16 @@ qint64 addDemoLogbook(StandinStore &store, int n, const Json *user)
         const auto stepRecord = [&](int step, bool savedForLater) {
             if (iq.iqID != 0)
                 return demoIQStep(store, iq, step, savedForLater);
-            return Json{{"logBookID", id}, {"isSavedForLater", savedForLater}};
+            Json record{{"logBookID", id}, {"isSavedForLater", savedForLater}};
+            // The DQ's choice of the minimum sample weight, which the
+            // maintenance and repair protocols propose (texts as chosen in English).
+            if (k == 0 && step == 2) {
+                static const char *choices[] = {"As per USP", "As per DAkkS", "As per USP and As per DAkkS",
+                                                "Not relevant"};
+                record["minSampleWeight"] = choices[n % 4];
+                record["netInitialWeight"] = std::to_string(10 + 5 * (n % 7)) + " mg";
+            }
+            return record;
         };
         // The steps with a record of their own: those before the step that completes.
         static const int lastOpenStep[] = {5, 10, 9, 1, 1, 1};  // DQ IQ OQ PQ RC QR
