@@ -556,6 +556,47 @@ private slots:
         QCOMPARE(parts()->rows().size(), size_t(4));
     }
 
+    void certificateOpened_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("stored on the server") << true;
+        QTest::newRow("not found") << false;
+    }
+
+    // A read-only protocol's certificate opens from its link; a failed
+    // download shows the dialog's error line.
+    void certificateOpened()
+    {
+        QFETCH(bool, stored);
+        const qint64 logBook = _app.newLogbook(false);
+        Json log = certifiedLog();
+        if (stored) {
+            const QString path = _files.filePath(QStringLiteral("U-1.pdf"));
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("%PDF-1.4 certificate");
+            out.close();
+            const std::optional<QString> id = awaitTask(TulvoFileManager().uploadFile(path, QString::number(logBook)));
+            QVERIFY(id);
+            log["metrologicalTests"][0]["documentID"] = id->toLongLong();
+        }
+        const qint64 mq = serverMQ(logBook, log, true);
+        QVERIFY(openForm(logBook, mq, stepRecordOf(logBook, mq, log), true, true));
+        QStringList opened;
+        TulvoLinkLabel::setOpener([&opened](const QString &path) { opened << path; });
+        list()->openDialog(StepEntryList::Mode::View, 0);
+        QVERIFY(list()->dialog());
+        auto *link = list()->dialog()->findChild<TulvoLinkLabel *>(QStringLiteral("certificateLink"));
+        QVERIFY(link);
+        QTest::mouseClick(link->textLabel(), Qt::LeftButton);
+        QTRY_VERIFY(!link->isDownloading());
+        TulvoLinkLabel::setOpener({});
+        QCOMPARE(opened.size(), stored ? 1 : 0);
+        if (stored)
+            QVERIFY(opened[0].endsWith(QStringLiteral("U-1.pdf")));
+        QCOMPARE(!editor()->uploadErrorLabel()->isHidden(), !stored);
+    }
+
     void visibility_data()
     {
         QTest::addColumn<QString>("uspLog");
