@@ -110,21 +110,25 @@ MetrologicalProtocolParts::MetrologicalProtocolParts(Params params, QWidget *for
     const bool isNew = protocol.empty();
     const bool readOnly = _view->isReadOnly();
 
-    // A new protocol starts with the fixed tests; a loaded one with its own list.
-    if (isNew) {
-        _rows = MetrologicalTestRowEditor::defaultTests();
+    if (_params.rows) {
+        _rows = _params.rows;
     } else {
-        const auto tests = protocol.find("metrologicalTests");
-        if (tests != protocol.end() && tests->is_array())
-            for (const Json &row : *tests)
-                _rows.push_back(MetrologicalTests::fromJson(row));
+        // A new protocol starts with the fixed tests; a loaded one with its own list.
+        if (isNew) {
+            _ownRows = MetrologicalTestRowEditor::defaultTests();
+        } else {
+            const auto tests = protocol.find("metrologicalTests");
+            if (tests != protocol.end() && tests->is_array())
+                for (const Json &row : *tests)
+                    _ownRows.push_back(MetrologicalTests::fromJson(row));
+        }
+        // Read-only, a certificate shows as its log number, a missing one as N/A.
+        if (readOnly)
+            MetrologicalTestRules::showNamesReadOnly(_ownRows, protocolparts::notApplicable());
     }
-    // Read-only, a certificate shows as its log number, a missing one as N/A.
-    if (readOnly)
-        MetrologicalTestRules::showNamesReadOnly(_rows, protocolparts::notApplicable());
 
     _editor = std::make_shared<MetrologicalTestRowEditor>(
-        _rows, _view->logBookID(), [this](int index) { testStored(index); },
+        *_rows, _view->logBookID(), [this](int index) { testStored(index); },
         MetrologicalTestRowEditor::Options{.logScreen = _params.logScreen,
                                            .logSource = _params.logSource,
                                            .marksTitle = _params.marksTestTitle});
@@ -325,7 +329,7 @@ bool MetrologicalProtocolParts::isUSPShown() const
 bool MetrologicalProtocolParts::isDakksShown() const
 {
     return MetrologicalTestRules::isCertificate(
-        MetrologicalTestRules::documentNameAt(_rows, MetrologicalTestRules::linkingRow), protocolparts::notApplicable());
+        MetrologicalTestRules::documentNameAt(*_rows, MetrologicalTestRules::linkingRow), protocolparts::notApplicable());
 }
 
 void MetrologicalProtocolParts::updateSections()
@@ -347,7 +351,7 @@ void MetrologicalProtocolParts::testStored(int index)
     }
     // A Done on the second test may have changed the third and the fourth,
     // one on those the second's links.
-    for (int row = 1; row < int(_rows.size()) && row < MetrologicalTestRules::fixedRows; ++row)
+    for (int row = 1; row < int(_rows->size()) && row < MetrologicalTestRules::fixedRows; ++row)
         if (row != index)
             _list->rowChanged(row);
     updateSections();
@@ -380,7 +384,7 @@ void MetrologicalProtocolParts::writeTo(Json &protocol) const
 {
     using namespace protocolparts;
     Json tests = Json::array();
-    for (const MetrologicalTests &row : _rows)
+    for (const MetrologicalTests &row : *_rows)
         tests.push_back(row.toJson());
     protocol["metrologicalTests"] = std::move(tests);
     const auto write = [&](const QString &key) { protocol[key.toStdString()] = _texts.value(key)->text().toStdString(); };

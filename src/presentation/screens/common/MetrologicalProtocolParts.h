@@ -68,6 +68,9 @@ public:
         bool marksTestTitle = true;
         // The logbook's common values: a new protocol's minimum initial weights.
         CommonValues commonValues;
+        // The test rows when the form keeps them itself (loaded and shown as
+        // it chose); none: the parts read them from the protocol.
+        std::vector<MetrologicalTests> *rows = nullptr;
     };
 
     // The controls are made as children of form.
@@ -77,7 +80,7 @@ public:
     StepEntryList *testList() const { return _list; }
     QWidget *sections() const { return _sections; }
     MetrologicalTestRowEditor *testEditor() const { return _editor.get(); }
-    const std::vector<MetrologicalTests> &rows() const { return _rows; }
+    const std::vector<MetrologicalTests> &rows() const { return *_rows; }
 
     QWidget *uspSection() const { return _usp; }
     QWidget *dakksSection() const { return _dakks; }
@@ -122,7 +125,8 @@ private:
 
     Params _params;
     StepView *_view;
-    std::vector<MetrologicalTests> _rows;
+    std::vector<MetrologicalTests> _ownRows;
+    std::vector<MetrologicalTests> *_rows = &_ownRows;
     std::shared_ptr<MetrologicalTestRowEditor> _editor;
     QPointer<StepEntryList> _list;
     QPointer<QWidget> _sections;
