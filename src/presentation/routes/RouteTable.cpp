@@ -21,6 +21,10 @@
 #include "presentation/screens/iq/IQSignatureIdentificationStep11Widget.h"
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "presentation/screens/iq/IQWorkInstructionStep6Widget.h"
+#include "presentation/screens/mq/MQMaintenanceFrequencyStep2Widget.h"
+#include "presentation/screens/mq/MQMaintenanceProtocolStep3Widget.h"
+#include "presentation/screens/mq/MQServiceProviderStep1Screen.h"
+#include "presentation/screens/mq/MQSteps.h"
 #include "presentation/screens/oq/OQAdjustmentStep2Widget.h"
 #include "presentation/screens/oq/OQBriefingOfUsersStep6Widget.h"
 #include "presentation/screens/oq/OQDeviationsStep7Widget.h"
@@ -81,6 +85,12 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<IQAssessmentOfDeviationStep9Widget>(pages, iqAssessmentOfDeviationStep9());
     addStepPage<IQFinalReportStep10Widget>(pages, iqFinalReportStep10());
     addStepPage<IQSignatureIdentificationStep11Widget>(pages, iqSignatureIdentificationStep11());
+    // Maintenance qualifications: step 1 takes the common values its route brings.
+    pages.add<MQServiceProviderStep1Route>([](const MQServiceProviderStep1RouteArgs &a) {
+        return new MQServiceProviderStep1Screen(a.values, a.commonValues);
+    });
+    addStepPage<MQMaintenanceFrequencyStep2Widget>(pages, mqMaintenanceFrequencyStep2());
+    addStepPage<MQMaintenanceProtocolStep3Widget>(pages, mqMaintenanceProtocolStep3());
     pages.add<LogbookRoute>([] { return new LogbookScreen; });
     pages.add<LogBookViewRoute>(
         [](const LogBookViewRouteArgs &args) { return new LogBookViewScreen(args.logId.value_or(QString())); });

@@ -2,6 +2,7 @@
 
 #include "presentation/screens/dq/DQSteps.h"
 #include "presentation/screens/iq/IQSteps.h"
+#include "presentation/screens/mq/MQSteps.h"
 #include "presentation/screens/oq/OQSteps.h"
 
 const std::vector<RegisteredQualification> &registeredQualifications()
@@ -19,6 +20,7 @@ const std::vector<RegisteredQualification> &registeredQualifications()
          {&oqTestBasicFunctionStep1(), &oqAdjustmentStep2(), &oqMetrologicalTestStep3(), &oqTestProtocolStep4(),
           &oqErrorMessageStep5(), &oqBriefingOfUsersStep6(),
           &oqDeviationStep7()}},
+        {&mqSteps(), {&mqServiceProviderStep1(), &mqMaintenanceFrequencyStep2(), &mqMaintenanceProtocolStep3()}},
     };
     return list;
 }

@@ -173,6 +173,16 @@ QCoro::Task<qint64> LogBookData::updateCommonValues(CommonValues values)
     co_return co_await DBHelper::updateRawQuery(command.sql, command.params);
 }
 
+QCoro::Task<SqlCommand> LogBookData::addCommonValuesCommand(CommonValues values)
+{
+    const QString userId = QString::number(co_await appUserIdNumber());
+    const QString time = now();
+    co_return SqlCommand{insertCommonValuesSql,
+                         sqlParams(encryptedJson(values.toJson()),
+                                   values.logBookID ? QVariant(*values.logBookID) : QVariant(), userId, time, userId,
+                                   time)};
+}
+
 SqlCommand LogBookData::updateCommonValuesCommand(const CommonValues &values)
 {
     return {QStringLiteral("UPDATE TulvoCommonValues SET commonValues = ? WHERE logBookID = ?"),

@@ -70,6 +70,8 @@ public:
     QCoro::Task<qint64> updateCommonValues(CommonValues values);
     // The statement updateCommonValues runs (for a batch of statements).
     static SqlCommand updateCommonValuesCommand(const CommonValues &values);
+    // The statement addCommonValues runs, stamped with the logged-in user and now.
+    static QCoro::Task<SqlCommand> addCommonValuesCommand(CommonValues values);
 
     QCoro::Task<OfflineLogbookList> getLogbookList();
     // The same rows with only what the dashboard shows of their records: of the

@@ -2,6 +2,7 @@
 
 #include "presentation/helpers/DBHelper.h"
 #include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/data/LogBookData.h"
 
 #include <algorithm>
 
@@ -91,6 +92,53 @@ QCoro::Task<TulvoResponse> MQData::insertMQData(MQListDetails listRow, MQDetails
          optionalValue(listRow.stepNo), optionalValue(listRow.maintenanceQualificationID),
          optionalValue(listRow.maintenanceQualificationNumber), userId, time, userId, time,
          optionalValue(listRow.executorFullName), optionalValue(listRow.language)));
+    co_return response;
+}
+
+namespace {
+
+const QString insertMQSql = QStringLiteral(
+    "INSERT INTO TulvoMQLogBookDetails (logBookID, logbookNumber, mq, isSavedForLater, stepStatus, "
+    "stepNo, maintenanceQualificationID, maintenanceQualificationNumber, createdBy, createdOn, modifiedBy, "
+    "modifiedOn, executorFullName, language) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+
+QVariantList insertMQParams(const MQListDetails &listRow, const MQDetails &record, const QString &userId,
+                            const QString &time)
+{
+    return sqlParams(optionalValue(listRow.logBookID), optionalValue(listRow.logbookNumber),
+                     encryptedJson(record.toJson()), savedForLaterColumn(listRow.isSavedForLater),
+                     optionalValue(listRow.stepStatus), optionalValue(listRow.stepNo),
+                     optionalValue(listRow.maintenanceQualificationID),
+                     optionalValue(listRow.maintenanceQualificationNumber), userId, time, userId, time,
+                     optionalValue(listRow.executorFullName), optionalValue(listRow.language));
+}
+
+} // namespace
+
+QCoro::Task<TulvoResponse> MQData::insertMQWithCommonValues(MQListDetails listRow, MQDetails record,
+                                                            CommonValues commonValues, bool addsCommonValues)
+{
+    const QVariant logBookID = optionalValue(listRow.logBookID);
+    const SqlRows held = co_await DBHelper::getRawQueryResult(
+        QStringLiteral("SELECT id FROM TulvoMQLogBookDetails WHERE logBookID = ? AND maintenanceQualificationID = ?"),
+        sqlParams(logBookID, optionalValue(listRow.maintenanceQualificationID)));
+    if (!held.isEmpty())
+        throw LocalStoreError(QStringLiteral("logbook %1 already holds MQ %2")
+                                  .arg(logBookID.toString())
+                                  .arg(listRow.maintenanceQualificationID.value_or(0)));
+    const QString userId = co_await appUserId();
+    const QString time = now();
+    QList<SqlCommand> batch{{insertMQSql, insertMQParams(listRow, record, userId, time)}};
+    if (addsCommonValues) {
+        batch.append(co_await LogBookData::addCommonValuesCommand(std::move(commonValues)));
+    } else {
+        SqlCommand update = LogBookData::updateCommonValuesCommand(commonValues);
+        update.requiredChanges = 1;
+        batch.append(std::move(update));
+    }
+    const QList<SqlCommandResult> results = co_await DBHelper::executeInTransaction(std::move(batch));
+    TulvoResponse response;
+    response.data = results.isEmpty() ? Json() : Json(results.first().lastInsertId);
     co_return response;
 }
 

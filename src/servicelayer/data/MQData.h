@@ -5,6 +5,7 @@
 // values the MQ list shows in plain columns, so listing decrypts nothing. A
 // row is found by its logbook and its maintenanceQualificationID.
 
+#include "domain/model/common/CommonValues.h"
 #include "domain/model/common/TulvoResponse.h"
 #include "domain/model/mq/MQDetails.h"
 #include "domain/model/mq/MQListDetails.h"
@@ -25,6 +26,12 @@ public:
 
     // data: the new row's id.
     QCoro::Task<TulvoResponse> insertMQData(MQListDetails listRow, MQDetails record);
+    // A new offline MQ with the logbook's raised MQ reference counter, in one
+    // transaction: the row, and the common values updated (or added when the
+    // logbook has none stored yet). data: the new row's id. Refuses
+    // (LocalStoreError) an identifier the logbook already holds, writing nothing.
+    QCoro::Task<TulvoResponse> insertMQWithCommonValues(MQListDetails listRow, MQDetails record,
+                                                        CommonValues commonValues, bool addsCommonValues);
     // data: rows changed. Creation date, number, executor and language stay.
     QCoro::Task<TulvoResponse> updateMQ(MQDetails record);
 

@@ -9,6 +9,7 @@
 //         [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep3(std::move(body)); },
 //         {.logBookIDAsText = true});
 
+#include "domain/model/common/CommonValues.h"
 #include "domain/model/common/TulvoResponse.h"
 #include "presentation/helpers/StepRouteTable.h"
 #include "presentation/helpers/StepRules.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <type_traits>
 
 class QWidget;
 
@@ -173,6 +175,51 @@ struct StepOptions {
     QStringList bodyOnlyKeys;
 };
 
+// What an offline create knows besides its body: the route it was saved
+// from, the open logbook's number (from its status record) and the common
+// values the route brought (MQ step 1).
+struct StepCreateContext {
+    StepRouteValues route;
+    QString logBookNumber;
+    std::optional<CommonValues> commonValues;
+};
+
+// The offline create of a step that creates its qualification: a callable of
+// (body, logBookID, userID) or of (body, logBookID, userID, context).
+class OfflineCreate {
+public:
+    using Result = QCoro::Task<std::optional<TulvoResponse>>;
+    using Call = std::function<Result(Json body, QString logBookID, QString userID, StepCreateContext context)>;
+
+    OfflineCreate() = default;
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, OfflineCreate>
+                 && std::is_invocable_r_v<Result, F &, Json, QString, QString, StepCreateContext>)
+    OfflineCreate(F create) : _call(std::move(create))
+    {
+    }
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, OfflineCreate>
+                 && !std::is_invocable_r_v<Result, F &, Json, QString, QString, StepCreateContext>
+                 && std::is_invocable_r_v<Result, F &, Json, QString, QString>)
+    OfflineCreate(F create)
+        : _call([create = std::move(create)](Json body, QString logBookID, QString userID,
+                                             StepCreateContext) mutable {
+              return create(std::move(body), std::move(logBookID), std::move(userID));
+          })
+    {
+    }
+
+    explicit operator bool() const { return bool(_call); }
+    Result operator()(Json body, QString logBookID, QString userID, StepCreateContext context = {}) const
+    {
+        return _call(std::move(body), std::move(logBookID), std::move(userID), std::move(context));
+    }
+
+private:
+    Call _call;
+};
+
 struct StepDescription {
     const QualificationSteps *qualification = nullptr;
     int number = 0;
@@ -207,8 +254,9 @@ struct StepDescription {
     // In place of the offline write of the stored record: a step that creates
     // its qualification writes a new record. The answer's data holds the
     // local record's identifier under the qualification's identifier key.
-    std::function<QCoro::Task<std::optional<TulvoResponse>>(Json body, QString logBookID, QString userID)>
-        createOffline;
+    // Given (body, logBookID, userID), or with the StepCreateContext as a
+    // fourth argument where the create needs the route.
+    OfflineCreate createOffline;
 
     const QualificationSteps &q() const { return *qualification; }
     QString stepKey() const { return q().stepKey(number); }

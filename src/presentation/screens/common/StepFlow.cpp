@@ -227,8 +227,16 @@ QCoro::Task<std::optional<TulvoResponse>> StepFlow::saveOffline(const StepDescri
                                                                 StepSaveRequest request)
 {
     const QualificationSteps &q = step.q();
-    if (step.createOffline)
-        co_return co_await step.createOffline(request.body, request.logBookID, request.userID);
+    if (step.createOffline) {
+        // Named locals handed on, no braced temporary inside the co_await
+        // (GCC 12 destroyed such a temporary twice).
+        StepCreateContext context;
+        context.route = request.route;
+        context.logBookNumber = request.logBookNumber;
+        context.commonValues = request.commonValues;
+        Json body = request.body;
+        co_return co_await step.createOffline(std::move(body), request.logBookID, request.userID, std::move(context));
+    }
     Json record = co_await q.loadOffline(request.logBookID, request.route.qualificationID);
     if (!record.is_object())
         co_return std::nullopt;

@@ -48,6 +48,9 @@ struct StepSaveRequest {
     bool isSavedForLater = false;
     Json body;
     QString userID;         // modifiedBy of the offline record
+    // What an offline create reads besides the body (StepCreateContext).
+    QString logBookNumber;
+    std::optional<CommonValues> commonValues;
 };
 
 class StepFlow {

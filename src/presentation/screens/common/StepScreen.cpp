@@ -43,6 +43,8 @@ void StepScreen::readLogBookID()
                                               : progress->openLogBookID();
         if (id)
             _logBookID = *id;
+        if (progress->logBookStatusDetails.logBookNumber)
+            _logBookNumber = *progress->logBookStatusDetails.logBookNumber;
     } catch (...) {
         Errorlog::capture(_step.labels.screen, _step.labels.method(QStringLiteral("didChangeDependencies")),
                           _step.labels.screenSource(),
@@ -146,7 +148,12 @@ QCoro::Task<> StepScreen::runLoad(quint64 generation)
 void StepScreen::showView(StepLoad load)
 {
     try {
-        StepViewInput input{.logBookID = _logBookID, .route = _route, .userID = _userID, .load = std::move(load)};
+        StepViewInput input{.logBookID = _logBookID,
+                            .route = _route,
+                            .userID = _userID,
+                            .load = std::move(load),
+                            .logBookNumber = _logBookNumber,
+                            .routeCommonValues = _routeCommonValues};
         setContent(new StepView(_step, std::move(input), [this](StepView *view) { return createForm(view); }, this),
                    State::Shown);
     } catch (...) {

@@ -31,6 +31,9 @@ public:
     const StepRouteValues &route() const { return _route; }
     const QString &logBookID() const { return _logBookID; }
     const QString &userID() const { return _userID; }
+    // The open logbook's number as its status record holds it (empty until
+    // the record is loaded).
+    const QString &logBookNumber() const { return _logBookNumber; }
     bool isReadOnly() const { return _isReadOnly; }
     State state() const { return _state; }
     StepView *view() const { return _view; }
@@ -55,6 +58,9 @@ protected:
 
     void showEvent(QShowEvent *event) override;
 
+    // The common values the route brought, handed to the view (an offline create reads them).
+    void setRouteCommonValues(std::optional<CommonValues> values) { _routeCommonValues = std::move(values); }
+
 private:
     QCoro::Task<> runLoad(quint64 generation);
     bool isTopRoute() const;
@@ -66,6 +72,8 @@ private:
     StepRouteValues _route;
     QString _logBookID;
     QString _userID;
+    QString _logBookNumber;
+    std::optional<CommonValues> _routeCommonValues;
     bool _isReadOnly;
     State _state = State::Hidden;
     quint64 _generation = 0;

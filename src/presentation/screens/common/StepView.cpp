@@ -323,6 +323,8 @@ QCoro::Task<std::optional<TulvoResponse>> StepView::update(bool isSavedForLater)
     request.isSavedForLater = isSavedForLater;
     request.body = std::move(*body);
     request.userID = _input.userID;
+    request.logBookNumber = _input.logBookNumber;
+    request.commonValues = _input.routeCommonValues;
     std::optional<TulvoResponse> answer = co_await StepFlow::save(_step, request, this);
     co_return answer;
 }

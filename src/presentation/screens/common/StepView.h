@@ -51,6 +51,10 @@ struct StepViewInput {
     StepRouteValues route;
     QString userID;
     StepLoad load;
+    // The logbook's number where the screen reads it (the status record) and
+    // the common values its route brought, for an offline create.
+    QString logBookNumber;
+    std::optional<CommonValues> routeCommonValues;
 };
 
 class DalmiDataGrid;
@@ -68,6 +72,9 @@ public:
     const StepRouteValues &route() const { return _input.route; }
     const QString &logBookID() const { return _input.logBookID; }
     const QString &userID() const { return _input.userID; }
+    const QString &logBookNumber() const { return _input.logBookNumber; }
+    // The common values the route brought (MQ step 1), else nothing.
+    const std::optional<CommonValues> &routeCommonValues() const { return _input.routeCommonValues; }
     bool isReadOnly() const { return _isReadOnly; }
     // The step record: as loaded, restored or empty; after a recorded edit as reloaded.
     const Json &record() const { return _record; }

@@ -1,0 +1,308 @@
+#include "presentation/screens/common/MetrologicalProtocolForm.h"
+
+#include "presentation/common/Constants.h"
+#include "presentation/common/TrLabel.h"
+#include "presentation/common/TulvoIcon.h"
+#include "presentation/form-controls/TulvoDatePicker.h"
+#include "presentation/form-controls/TulvoForm.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/Errorlog.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/screens/common/StepView.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace protocolform {
+
+constexpr int dateLength = 10;
+const QString remarksKey = QStringLiteral("metrologicalRemarks");
+
+QFrame *protocolDivider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
+    return line;
+}
+
+} // namespace protocolform
+
+std::vector<MetrologicalTests> MetrologicalProtocolForm::defaultTests()
+{
+    std::vector<MetrologicalTests> rows;
+    for (const char *title : {"LBLMinimuminitialweight", "LBLDAkkScalibrationcertificateissued",
+                              "LBLMeasuringdetermined", "LBLTracebilityofbalance"}) {
+        MetrologicalTests row;
+        row.testID = 0;
+        row.testTitle = tulvoText(QString::fromLatin1(title));
+        row.performedState = QString();
+        row.documentID = 0;
+        row.documentName = QString();
+        row.isMeasuringUncertaintyChecked = false;
+        row.isTraceabilityOfBalanceChecked = false;
+        row.isDefault = true;
+        row.isSelected = false;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+QString MetrologicalProtocolForm::screenDate(const QString &serverDate)
+{
+    if (serverDate.isEmpty() || serverDate == QLatin1String(DateTimeHelper::emptyServerDate))
+        return QString();
+    return DateTimeHelper::toShortDateForUI(serverDate);
+}
+
+QString MetrologicalProtocolForm::serverDate(const QString &screenDate)
+{
+    return screenDate.isEmpty() ? QString::fromLatin1(DateTimeHelper::emptyServerDate)
+                                : DateTimeHelper::toLongDateTimeForServer(screenDate);
+}
+
+MetrologicalProtocolForm::MetrologicalProtocolForm(StepView *view, QString protocolKey)
+    : StepForm(view), _protocolKey(std::move(protocolKey))
+{
+    const Json &record = view->record();
+    const auto loaded = record.is_object() ? record.find(_protocolKey.toStdString()) : record.end();
+    if (record.is_object() && loaded != record.end() && loaded->is_object())
+        _loaded = *loaded;
+    if (isNewProtocol()) {
+        _testRows = defaultTests();
+    } else if (const auto tests = _loaded.find("metrologicalTests"); tests != _loaded.end() && tests->is_array()) {
+        for (const Json &row : *tests)
+            _testRows.push_back(MetrologicalTests::fromJson(row));
+    }
+    // Read-only, a certificate shows by its name without ".pdf", a row without one as N/A.
+    if (view->isReadOnly()) {
+        for (MetrologicalTests &row : _testRows) {
+            const QString name = row.documentName.value_or(QString());
+            row.documentName = name.isEmpty() ? tulvoText(QStringLiteral("LBLNA"))
+                                              : name.left(name.indexOf(QLatin1String(".pdf")) < 0
+                                                              ? name.size()
+                                                              : name.indexOf(QLatin1String(".pdf")));
+        }
+    }
+}
+
+QString MetrologicalProtocolForm::loadedText(const QString &key) const
+{
+    return StepRules::fieldText(_loaded, key);
+}
+
+TulvoRadioButton *MetrologicalProtocolForm::makeAnswer(const QString &key, const char *label, const char *error)
+{
+    _answers.insert(key, loadedText(key));
+    auto *radio = new TulvoRadioButton({.optionSet = 0,
+                                        .value = _answers.value(key),
+                                        .onChanged = [this, key](int, const QString &text) { answer(key, text); },
+                                        .labelText = label,
+                                        .isMandatory = true,
+                                        .errorText = error,
+                                        .isReadOnly = view()->isReadOnly()},
+                                       this);
+    radio->setObjectName(key);
+    _answerOrder << key;
+    _answerFields.insert(key, radio);
+    view()->bindEditField(radio, {.key = key,
+                                  .newValue = [this, key] { return _answers.value(key); },
+                                  .check = [this] { return checkBeforeEdit(); }});
+    return radio;
+}
+
+TulvoFormTextBox *MetrologicalProtocolForm::makeText(const QString &key, const char *label, const char *hint,
+                                                     const char *error, const QString &initial, bool isMultiLine)
+{
+    FieldValidator validator;
+    if (error)
+        validator = [error](const QString &text) -> std::optional<TrText> {
+            if (text.isEmpty())
+                return TrText(error);
+            return std::nullopt;
+        };
+    const bool readOnly = view()->isReadOnly();
+    std::optional<int> lines = 1;
+    if (isMultiLine)
+        lines = readOnly ? std::nullopt : std::optional<int>(6);
+    auto *box = new TulvoFormTextBox({.isMandatory = error != nullptr,
+                                      .labelText = label,
+                                      .hintText = hint,
+                                      .initialValue = initial,
+                                      .validator = std::move(validator),
+                                      .maxLines = lines,
+                                      .isReadOnly = readOnly,
+                                      .maxWidth = isMultiLine ? QWIDGETSIZE_MAX : 500},
+                                     this);
+    box->setObjectName(key);
+    _texts.insert(key, box);
+    view()->bindEditField(box, {.key = key,
+                                .newValue = [box] { return box->text(); },
+                                .check = [this] { return checkBeforeEdit(); }});
+    return box;
+}
+
+TulvoFormTextBox *MetrologicalProtocolForm::makeDate(const QString &key, MaintenanceDate which, const char *label,
+                                                     const char *error)
+{
+    const bool readOnly = view()->isReadOnly();
+    const QPointer<MetrologicalProtocolForm> self(this);
+    auto *box = new TulvoFormTextBox(
+        {.isMandatory = true,
+         .labelText = label,
+         .hintText = "LBLDatepattern",
+         .initialValue = screenDate(loadedText(key)),
+         .validator = [which, error](const QString &text) -> std::optional<TrText> {
+             const std::optional<QString> failure = MaintenanceDateRules::errorKey(which, text, error);
+             if (failure)
+                 return TrText::key(*failure);
+             return std::nullopt;
+         },
+         .inputFormatters = {QRegularExpression(QStringLiteral("[-0-9]*")), protocolform::dateLength},
+         .maxLines = 1,
+         .isReadOnly = readOnly,
+         // Editable: the calendar is always there; read-only: while the date is edited.
+         .suffixIcon = TulvoIcon::date,
+         .onSuffixIconPressed =
+             [self, key, which] {
+                 if (self)
+                     self->openDatePicker(key, which);
+             },
+         .isSuffixIconEnabled = true,
+         .showSuffixIconWhileEditing = readOnly},
+        this);
+    box->setObjectName(key);
+    _texts.insert(key, box);
+    _dateKeys << key;
+    view()->bindEditField(box, {.key = key,
+                                .newValue = [box] { return box->text(); },
+                                .check = [this] { return checkBeforeEdit(); },
+                                .historyOptions = {.isDatePickerField = true}});
+    return box;
+}
+
+void MetrologicalProtocolForm::openDatePicker(const QString &key, MaintenanceDate which)
+{
+    TulvoFormTextBox *box = _texts.value(key);
+    if (!box)
+        return;
+    try {
+        const DatePickerBounds bounds = MaintenanceDateRules::picker(which, box->text());
+        const std::optional<QDate> picked = TulvoDatePicker::pick(this, bounds.initial, bounds.first, bounds.last);
+        if (picked)
+            box->setText(DateTimeHelper::toShortDateForUIFromDatePicker(QDateTime(*picked, QTime(0, 0))));
+    } catch (...) {
+        Errorlog::capture(view()->step().labels.view,
+                          which == MaintenanceDate::Performed ? QStringLiteral("_intialDatePicker")
+                                                              : QStringLiteral("_nextDatePicker"),
+                          view()->step().labels.formSource(), Errorlog::currentErrorText(), QString(), this);
+    }
+}
+
+QWidget *MetrologicalProtocolForm::createTestsBlock()
+{
+    auto *block = new QWidget(this);
+    block->setObjectName(QStringLiteral("metrologicalTests"));
+    auto *column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *label = new TrLabel("oq.LBLMetrologicaltests", subtitleStyle, block);
+    column->addWidget(label);
+    _testsGrid = new DalmiDataGrid({{"oq.LBLTest"}, {"oq.LBLPerformedstate"}, {"oq.LBLDocument"}},
+                                   {"testTitle", "performedState", "documentName"}, &_testRows,
+                                   [](GridRow &, int) {}, [](int, bool) {}, view()->gridWidth(),
+                                   {.rightViewIconEvent = false, .rightEditIconEvent = false}, block);
+    view()->fitToForm(_testsGrid);
+    column->addWidget(_testsGrid, 0, Qt::AlignLeft);
+    _testsBlock = block;
+    return block;
+}
+
+void MetrologicalProtocolForm::addPair(QBoxLayout *column, QWidget *left, QWidget *right)
+{
+    auto *line = new QHBoxLayout;
+    line->setSpacing(20);
+    line->addWidget(left, 1, Qt::AlignTop);
+    if (right)
+        line->addWidget(right, 1, Qt::AlignTop);
+    else
+        line->addStretch(1);
+    column->addLayout(line);
+}
+
+void MetrologicalProtocolForm::addHeading(QBoxLayout *column, const char *key)
+{
+    column->addWidget(protocolform::protocolDivider(this));
+    auto *label = new TrLabel(key, subtitleStyle, this);
+    label->setWordWrap(true);
+    column->addWidget(label);
+}
+
+void MetrologicalProtocolForm::answer(const QString &key, const QString &text)
+{
+    if (!_answerFields.contains(key))
+        return;
+    _answers[key] = text;
+    _answerFields.value(key)->setValue(text);
+}
+
+QWidget *MetrologicalProtocolForm::missingAnswer()
+{
+    QWidget *first = nullptr;
+    for (const QString &key : _answerOrder) {
+        const bool missing = _answers.value(key).isEmpty();
+        _answerFields.value(key)->setShowError(missing);
+        if (missing && !first)
+            first = _answerFields.value(key);
+    }
+    return first;
+}
+
+bool MetrologicalProtocolForm::checkBeforeSave()
+{
+    QWidget *invalid = TulvoForm::validate(this);
+    QWidget *missing = missingAnswer();
+    QWidget *first = invalid ? invalid : missing;
+    if (!first)
+        return true;
+    view()->pointAtError(first);
+    return false;
+}
+
+bool MetrologicalProtocolForm::checkBeforeEdit()
+{
+    return !TulvoForm::validate(this);
+}
+
+Json MetrologicalProtocolForm::protocol(bool isSavedForLater)
+{
+    Json log = isNewProtocol() ? _startValues : _loaded;
+    const QString notApplicable = tulvoText(QStringLiteral("LBLNA"));
+    for (const QString &key : _answerOrder)
+        log[key.toStdString()] = _answers.value(key).toStdString();
+    for (auto it = _texts.cbegin(); it != _texts.cend(); ++it) {
+        const QString text = it.value()->text();
+        if (_dateKeys.contains(it.key()))
+            log[it.key().toStdString()] = serverDate(text).toStdString();
+        else if (it.key() == protocolform::remarksKey)
+            log[it.key().toStdString()] = (text.isEmpty() ? notApplicable : text).toStdString();
+        else
+            log[it.key().toStdString()] = text.toStdString();
+    }
+    Json rows = Json::array();
+    for (MetrologicalTests &row : _testRows) {
+        if (!isSavedForLater && row.performedState.value_or(QString()).isEmpty())
+            row.performedState = notApplicable;
+        rows.push_back(row.toJson());
+    }
+    if (_testsGrid)
+        _testsGrid->refresh();
+    log["metrologicalTests"] = std::move(rows);
+    return log;
+}

@@ -1,0 +1,253 @@
+#include "presentation/screens/mq/MQMaintenanceFrequencyStep2Widget.h"
+
+#include "domain/model/common/CommonValues.h"
+#include "presentation/common/Constants.h"
+#include "presentation/common/TrLabel.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoForm.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/screens/common/StepFlow.h"
+#include "presentation/screens/common/StepView.h"
+#include "repository/LogBookRepo.h"
+#include "servicelayer/data/LogBookData.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace mqstep2 {
+
+const QString intervalKey = QStringLiteral("mqStep2MaintenanceInterval");
+const QString daysKey = QStringLiteral("mqStep2IntervalDays");
+constexpr int largestDays = 998;
+
+TextStyle scheduleTitleStyle(const QWidget *)
+{
+    return {tulvoFont(20, QFont::Medium), QColor::fromRgb(TulvoColors::darkGrey)};
+}
+
+TextStyle scheduleTextStyle(const QWidget *)
+{
+    return {tulvoFont(15), QColor::fromRgb(TulvoColors::darkGrey)};
+}
+
+QString recordText(const Json &record, const QString &key)
+{
+    const auto it = record.is_object() ? record.find(key.toStdString()) : record.end();
+    return record.is_object() && it != record.end() && it->is_string() ? QString::fromStdString(it->get<std::string>())
+                                                                        : QString();
+}
+
+} // namespace mqstep2
+
+ScheduleConfirmationDialog::ScheduleConfirmationDialog(QWidget *parent, std::function<void()> onOkay)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("scheduleConfirmation"));
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setStyleSheet(QStringLiteral("QDialog { background: #FFFFFF; }"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 20);
+    auto *content = new QWidget(this);
+    content->setFixedWidth(350);
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(new TrLabel("LBLConfirmation", mqstep2::scheduleTitleStyle, content));
+    auto *line = new TrLabel("mq.LBLWouldyouliketoalterthemaintenancequalificationscheduling", mqstep2::scheduleTextStyle,
+                             content);
+    line->setWordWrap(true);
+    contentLayout->addWidget(line);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(20);
+    TulvoButton::Params okay = TulvoButton::primary("LBLOkay", [this, onOkay] {
+        accept();
+        if (onOkay)
+            onOkay();
+    });
+    okay.fontWeight = 600;
+    _okay = new TulvoButton(okay, content);
+    _okay->setObjectName(QStringLiteral("okayButton"));
+    TulvoButton::Params cancel = TulvoButton::secondary("LBLCancel", [this] { reject(); });
+    cancel.fontWeight = 600;
+    _cancel = new TulvoButton(cancel, content);
+    _cancel->setObjectName(QStringLiteral("cancelButton"));
+    buttons->addStretch(1);
+    buttons->addWidget(_okay);
+    buttons->addWidget(_cancel);
+    buttons->addStretch(1);
+    contentLayout->addSpacing(16);
+    contentLayout->addLayout(buttons);
+    column->addWidget(content);
+}
+
+void ScheduleConfirmationDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Only its buttons answer it.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+QCoro::Task<MaintenanceInterval> MQMaintenanceFrequencyStep2Widget::prepare(QString logBookID)
+{
+    if (co_await StepFlow::isOffline()) {
+        const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
+        if (!stored.data.is_object())
+            co_return MaintenanceInterval();
+        co_return CommonValues::fromJson(stored.data).maintainanceInterval.value_or(MaintenanceInterval());
+    }
+    co_return co_await LogBookRepo().getMaintenanceFrequency(logBookID);
+}
+
+QPair<QString, QString> MQMaintenanceFrequencyStep2Widget::startValues(const Json &record,
+                                                                      const MaintenanceInterval &schedule)
+{
+    const QString interval = mqstep2::recordText(record, mqstep2::intervalKey);
+    if (!interval.isEmpty())
+        return {interval, mqstep2::recordText(record, mqstep2::daysKey)};
+    if (!schedule.data)
+        return {};
+    const MaintenanceIntervalData &data = *schedule.data;
+    return {data.maintenanceInterval.value_or(QString()),
+            data.maintenanceIntervalDays ? QString::number(*data.maintenanceIntervalDays) : QString()};
+}
+
+std::optional<TrText> MQMaintenanceFrequencyStep2Widget::daysError(const QString &days)
+{
+    if (days.isEmpty())
+        return TrText("mq.LBLPleaseprovideinputforMaintenanceinterval");
+    QString digits = days;
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    if (digits.size() > 3 || digits.toInt() > mqstep2::largestDays)
+        return TrText("qr.LBLEntertheinterval");
+    return std::nullopt;
+}
+
+MQMaintenanceFrequencyStep2Widget::MQMaintenanceFrequencyStep2Widget(StepView *view,
+                                                                     const MaintenanceInterval &schedule)
+    : StepForm(view)
+{
+    const auto [interval, days] = startValues(view->record(), schedule);
+    _interval = interval;
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 10, 10, 10);
+    column->setSpacing(12);
+    const bool readOnly = view->isReadOnly();
+    _intervalField = new TulvoRadioButton({.optionSet = 4,
+                                           .value = _interval,
+                                           .onChanged = [this](int, const QString &text) { chooseInterval(text); },
+                                           .labelText = "mq.LBLMaintenancefrequency",
+                                           .isMandatory = true,
+                                           .errorText = "mq.LBLPleaseprovideinputforMaintenanceinterval",
+                                           .isReadOnly = readOnly},
+                                          this);
+    _intervalField->setObjectName(mqstep2::intervalKey);
+    column->addWidget(_intervalField);
+
+    _days = new TulvoFormTextBox({.isMandatory = true,
+                                  .labelText = "mq.LBLMaintenanceintervalindays",
+                                  .hintText = "mq.LBLPleaseprovideinputforMaintenanceinterval",
+                                  .initialValue = days,
+                                  .validator = [this](const QString &text) -> std::optional<TrText> {
+                                      return isCustom() ? daysError(text) : std::nullopt;
+                                  },
+                                  .inputFormatters = InputFormat::digitsOnly(),
+                                  .maxLines = 1,
+                                  .isReadOnly = readOnly},
+                                 this);
+    _days->setObjectName(mqstep2::daysKey);
+    _days->setVisible(isCustom());
+    column->addWidget(_days);
+    column->addStretch(1);
+
+    view->bindEditField(_intervalField, {.key = mqstep2::intervalKey,
+                                         .newValue = [this] { return _interval; },
+                                         .dependentChanges = [this] { return intervalChanges(); },
+                                         .onEditing = [this](bool isEditing) { setIntervalEditing(isEditing); }});
+    view->bindEditField(_days, {.key = mqstep2::daysKey, .newValue = [this] { return _days->text(); }});
+    connect(view, &StepView::editModeChanged, this, [this](bool) { setIntervalEditing(false); });
+}
+
+bool MQMaintenanceFrequencyStep2Widget::isCustom() const
+{
+    return _interval == tulvoText(QStringLiteral("mq.LBLCustom"));
+}
+
+void MQMaintenanceFrequencyStep2Widget::chooseInterval(const QString &text)
+{
+    _interval = text;
+    _intervalField->setValue(text);
+    if (!isCustom())
+        _days->setText(QString());
+    _days->setVisible(isCustom());
+}
+
+void MQMaintenanceFrequencyStep2Widget::setIntervalEditing(bool isEditing)
+{
+    _intervalEditing = isEditing;
+    // While the interval is in edit its days are writable without a pencil of their own.
+    if (!_days->isEditing())
+        _days->setReadOnly(view()->isReadOnly() && !isEditing);
+}
+
+QWidget *MQMaintenanceFrequencyStep2Widget::missingAnswer()
+{
+    const bool missing = _interval.isEmpty();
+    _intervalField->setShowError(missing);
+    return missing ? _intervalField : nullptr;
+}
+
+QCoro::Task<> MQMaintenanceFrequencyStep2Widget::submit()
+{
+    if (!checkBeforeSave())
+        co_return;
+    saveForm();
+    const QPointer<MQMaintenanceFrequencyStep2Widget> self(this);
+    _confirmation = new ScheduleConfirmationDialog(this, [self] {
+        if (self)
+            self->view()->saveAndNext();
+    });
+    _confirmation->open();
+}
+
+std::vector<EditedFieldTransaction> MQMaintenanceFrequencyStep2Widget::intervalChanges() const
+{
+    const QString custom = tulvoText(QStringLiteral("mq.LBLCustom"));
+    const QStringList others{tulvoText(QStringLiteral("mq.LBLMonthly")), tulvoText(QStringLiteral("mq.LBLYearly")),
+                             tulvoText(QStringLiteral("mq.LBLNotrequired"))};
+    const QString oldInterval = StepRules::fieldText(view()->record(), mqstep2::intervalKey);
+    const bool crosses = (others.contains(oldInterval) && _interval == custom)
+                         || (oldInterval == custom && others.contains(_interval));
+    if (!crosses)
+        return {};
+    const QString now = DateTimeHelper::toLongDateTimeForServer(QString());
+    EditedFieldTransaction interval;
+    interval.fieldKey = mqstep2::intervalKey;
+    interval.oldValue = oldInterval.toStdString();
+    interval.newValue = _interval.toStdString();
+    interval.comments = QString();
+    interval.modifiedDate = now;
+    interval.hasDependentFields = false;
+    EditedFieldTransaction days = interval;
+    days.fieldKey = mqstep2::daysKey;
+    days.oldValue = StepRules::fieldText(view()->record(), mqstep2::daysKey).toStdString();
+    days.newValue = (isCustom() ? _days->text() : QString()).toStdString();
+    return {interval, days};
+}
+
+Json MQMaintenanceFrequencyStep2Widget::body(const StepBodyValues &values)
+{
+    Json body = Json::object();
+    body["userID"] = values.userID.toStdString();
+    body[mqstep2::intervalKey.toStdString()] = _interval.toStdString();
+    body[mqstep2::daysKey.toStdString()] = (isCustom() ? _days->text() : QString()).toStdString();
+    return body;
+}

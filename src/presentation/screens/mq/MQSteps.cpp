@@ -1,0 +1,229 @@
+#include "presentation/screens/mq/MQSteps.h"
+
+#include "domain/model/mq/MQDetails.h"
+#include "presentation/helpers/CommonHelper.h"
+#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/routes/AppRoutes.h"
+#include "presentation/screens/mq/MQStepper.h"
+#include "repository/MQRepo.h"
+#include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/data/LogBookData.h"
+#include "servicelayer/data/MQData.h"
+
+namespace mqsteps {
+
+const QString mqIDKey = QStringLiteral("maintenanceQualificationID");
+constexpr qint64 mqTypeID = 1006;
+
+MQProgress offlineProgress(qint64 stepNo, bool isSavedForLater)
+{
+    return {.status = stepNo >= 3 && !isSavedForLater ? 3 : 1, .stepNo = stepNo};
+}
+
+QString mqNumber(const QString &logBookNumber, const QString &mqNo)
+{
+    return logBookNumber + QStringLiteral("_MQ") + mqNo;
+}
+
+QualificationSteps makeMQSteps()
+{
+    QualificationSteps q;
+    q.code = QStringLiteral("MQ");
+    q.typeID = mqTypeID;
+    q.idKey = mqIDKey;
+    q.statusKey = QStringLiteral("maintenanceQualificationStatus");
+    q.stepKeyPrefix = QStringLiteral("maintenanceQualificationStep");
+    q.lastStep = 3;
+    q.headerTitle = "LogBook.LBLMaintenancequalification";
+    q.isMQ = true;
+    q.editedFieldsByQualification = true;
+    q.loadOnline = [](Json request) -> QCoro::Task<Json> {
+        const MQView view = co_await MQRepo().getMQ(std::move(request));
+        co_return view.data ? view.data->toJson() : Json();
+    };
+    q.loadOffline = [](QString logBookID, qint64 mqID) -> QCoro::Task<Json> {
+        const MQView view = co_await MQData().getMQDetails(std::move(logBookID), mqID);
+        co_return view.data ? view.data->toJson() : Json();
+    };
+    // Steps 2 and 3: the stored record with its progress; its creation date stays.
+    q.storeOffline = [](Json record, bool isSavedForLater,
+                        qint64 stepNo) -> QCoro::Task<std::optional<TulvoResponse>> {
+        const MQProgress progress = offlineProgress(stepNo, isSavedForLater);
+        record["maintenanceQualificationStatus"] = progress.status;
+        record["stepStatus"] = progress.status;
+        record["stepNo"] = progress.stepNo;
+        record["isSavedForLater"] = isSavedForLater;
+        const TulvoResponse stored = co_await MQData().updateMQ(MQDetails::fromJson(record));
+        if (!stored.data.is_number_integer() || stored.data.get<qint64>() == 0)
+            co_return std::nullopt;
+        co_return stored;
+    };
+    q.kind = Qualification::MQ;
+    q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new MQStepper(values, parent); };
+    return q;
+}
+
+// The common values whose MQ reference counter a new offline MQ raises, and
+// whether they are added (the logbook has none stored yet). Nothing when
+// neither the store nor the route has any: the MQ then carries no reference.
+struct MQReferenceSource {
+    CommonValues values;
+    bool adds = false;
+};
+
+QCoro::Task<std::optional<MQReferenceSource>> mqReferenceSource(QString logBookID,
+                                                                 std::optional<CommonValues> routeValues)
+{
+    const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
+    const bool routeUsable = routeValues && routeValues->logBookID;
+    if (!stored.data.is_object()) {
+        if (!routeUsable)
+            co_return std::nullopt;
+        co_return MQReferenceSource{.values = *routeValues, .adds = true};
+    }
+    const auto interval = stored.data.find("maintainanceInterval");
+    const bool hasInterval = interval != stored.data.end() && !interval->is_null();
+    CommonValues storedValues = CommonValues::fromJson(stored.data);
+    if (hasInterval || !routeUsable)
+        co_return MQReferenceSource{.values = std::move(storedValues)};
+    // The route's values replace stored ones that lack the schedule; the
+    // counter never goes back below the stored one (the route's values were
+    // read when the list opened, before MQs created since).
+    CommonValues values = *routeValues;
+    values.mqReferenceID = std::max(values.mqReferenceID.value_or(0), storedValues.mqReferenceID.value_or(0));
+    co_return MQReferenceSource{.values = std::move(values)};
+}
+
+// Step 1 offline: a new local MQ under the route's identifier and number,
+// holding step 1, written with the logbook's raised MQ reference counter in
+// one transaction. The next step gets the route's identifier.
+QCoro::Task<std::optional<TulvoResponse>> createMQOffline(Json body, QString logBookID, QString userID,
+                                                          StepCreateContext context)
+{
+    const Json logBook = StepRules::logBookIDValue(logBookID);
+    if (!logBook.is_number_integer())
+        throw LocalStoreError(QStringLiteral("\"%1\" is no logbook identifier").arg(logBookID));
+    const qint64 mqID = context.route.qualificationID;
+    if (mqID <= 0)
+        throw LocalStoreError(QStringLiteral("a new MQ needs a positive identifier"));
+
+    QString executor;
+    const User user = co_await LogBookData().getUserDetails(userID);
+    if (user.data)
+        executor = user.data->firstName.value_or(QString()) + QLatin1Char(' ') + user.data->lastName.value_or(QString());
+    const QString language = co_await CommonHelper::getCurrentLanguage();
+    const QString now = DateTimeHelper::toLongDateTimeForServer(QString());
+
+    MQListDetails row;
+    row.logBookID = logBook.get<qint64>();
+    row.logbookNumber = context.logBookNumber;
+    row.maintenanceQualificationID = mqID;
+    row.maintenanceQualificationNumber = mqNumber(context.logBookNumber, context.route.qualificationNo);
+    row.executorFullName = executor;
+    row.isSavedForLater = false;
+    row.stepStatus = 1;
+    row.stepNo = 1;
+    row.language = language;
+
+    MaintenanceQualificationStep1 step = MaintenanceQualificationStep1::fromJson(body);
+    step.maintenanceQualificationID = mqID;
+    MQDetails record;
+    record.isSavedForLater = false;
+    record.logBookID = row.logBookID;
+    record.maintenanceQualificationID = mqID;
+    record.maintenanceQualificationStatus = 1;
+    record.language = language;
+    record.createdDate = now;
+    record.modifiedDate = now;
+    record.createdBy = userID;
+    record.modifiedBy = userID;
+
+    std::optional<MQReferenceSource> reference = co_await mqReferenceSource(logBookID, context.commonValues);
+    TulvoResponse stored;
+    if (reference) {
+        const qint64 next = reference->values.mqReferenceID.value_or(0) + 1;
+        reference->values.mqReferenceID = next;
+        step.mqReferenceID = next;
+        record.maintenanceQualificationStep1 = step;
+        stored = co_await MQData().insertMQWithCommonValues(std::move(row), std::move(record),
+                                                            std::move(reference->values), reference->adds);
+    } else {
+        record.maintenanceQualificationStep1 = step;
+        CommonValues none;
+        stored = co_await MQData().insertMQWithCommonValues(std::move(row), std::move(record), std::move(none), false);
+    }
+    if (stored.data.is_null())
+        co_return std::nullopt;
+    stored.data = Json{{mqIDKey.toStdString(), mqID}};
+    co_return stored;
+}
+
+} // namespace mqsteps
+
+const QualificationSteps &mqSteps()
+{
+    static const QualificationSteps steps = mqsteps::makeMQSteps();
+    return steps;
+}
+
+const StepDescription &mqServiceProviderStep1()
+{
+    static const StepDescription step = [] {
+        StepDescription d = describeStep<MaintenanceQualificationStep1>(
+            mqSteps(), 1, MQServiceProviderStep1Route::name(),
+            {.screen = "serviceprovider screen", .view = "serviceprovider widget", .source = "serviceproviderstep1"},
+            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await MQRepo().createMQStep1(std::move(body)); },
+            {.logBookIDAsText = true,
+             .stampsModification = false,
+             .showSaveForLater = false,
+             .checkStyle = StepCheckStyle::Pointer,
+             .sendsIdentifier = false,
+             .sendsSavedForLater = false,
+             .bodyLeadingKeys = {"logBookID", "userID", "mqStep1PersonName", "mqStep1Address", "mqStep1PostalCode",
+                                 "mqStep1City", "mqStep1Country", "mqStep1PhoneNumber", "mqStep1Fax",
+                                 "mqStep1Email", "mqStep1MaintenanceAvailable", "language"},
+             .bodyOnlyKeys = {"userID", "isSavedForLater"}});
+        // Only a whole positive identifier names the new MQ: the route's
+        // number could name another one.
+        d.readOnlineAnswer = [](const Json &data, const StepRouteValues &) {
+            return StepRules::createdIdentifier(data, mqsteps::mqIDKey);
+        };
+        d.createOffline = mqsteps::createMQOffline;
+        return d;
+    }();
+    return step;
+}
+
+const StepDescription &mqMaintenanceFrequencyStep2()
+{
+    static const StepDescription step = describeStep<MaintenanceQualificationStep2>(
+        mqSteps(), 2, MQMaintenanceFrequencyStep2Route::name(),
+        {.screen = "maintenancefrequency screen",
+         .view = "maintenancefrequency widget",
+         .source = "maintenancefrequencystep2"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await MQRepo().updateMQStep2(std::move(body)); },
+        {.logBookIDAsText = true,
+         .checkStyle = StepCheckStyle::Flags,
+         .bodyLeadingKeys = {"logBookID", "maintenanceQualificationID", "userID", "mqStep2MaintenanceInterval",
+                             "mqStep2IntervalDays", "language", "isSavedForLater"},
+         .bodyOnlyKeys = {"userID"}});
+    return step;
+}
+
+const StepDescription &mqMaintenanceProtocolStep3()
+{
+    static const StepDescription step = describeStep<MaintenanceQualificationStep3>(
+        mqSteps(), 3, MQMaintenanceProtocolStep3Route::name(),
+        {.screen = "maintenanceprotocol screen",
+         .view = "maintenanceprotocol widget",
+         .source = "maintenanceprotocolstep3"},
+        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await MQRepo().updateMQStep3(std::move(body)); },
+        {.logBookIDAsText = true,
+         .showSaveForLater = true,
+         .checkStyle = StepCheckStyle::Pointer,
+         .bodyLeadingKeys = {"logBookID", "maintenanceQualificationID", "userID", "maintenanceLog", "language",
+                             "isSavedForLater"},
+         .bodyOnlyKeys = {"userID"}});
+    return step;
+}

@@ -1,0 +1,860 @@
+#include "../dq/DQScreenTestSupport.h"
+
+#include "presentation/common/BackupDataManager.h"
+#include "presentation/common/BottomNavigationBarWidget.h"
+#include "presentation/common/TrLabel.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoIconButton.h"
+
+#include <QPushButton>
+#include "presentation/form-controls/TulvoForm.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoLabelText.h"
+#include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/helpers/MaintenanceDateRules.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/screens/mq/MQMaintenanceFrequencyStep2Widget.h"
+#include "presentation/screens/mq/MQMaintenanceProtocolStep3Widget.h"
+#include "presentation/screens/mq/MQServiceProviderStep1Screen.h"
+#include "presentation/screens/mq/MQServiceProviderStep1Widget.h"
+#include "presentation/screens/mq/MQStepper.h"
+#include "presentation/screens/mq/MQSteps.h"
+#include "repository/MQRepo.h"
+#include "repository/QRRepo.h"
+#include "servicelayer/data/MQData.h"
+
+using namespace dqtest;
+using Button = BottomNavigationBarWidget::Button;
+using MQStep2Screen = StepScreenOf<MQMaintenanceFrequencyStep2Widget>;
+using MQStep3Screen = StepScreenOf<MQMaintenanceProtocolStep3Widget>;
+
+// The maintenance qualification's steps 1 to 3 against the stand-in server
+// (online) and the program's local database (offline).
+class tst_MQSteps : public QObject {
+    Q_OBJECT
+
+    DQProgram _mq;
+    std::shared_ptr<RecordingPrompts> _prompts;
+
+    static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
+    static std::string stdText(const char *key) { return text(key).toStdString(); }
+
+    template <class Form, class Screen>
+    static Form *formOf(Screen *screen)
+    {
+        return screen && screen->view() ? qobject_cast<Form *>(screen->view()->form()) : nullptr;
+    }
+
+    // The logbook whose number the status record names.
+    qint64 newLogbook(bool offline, const QString &number = QStringLiteral("LB-7"))
+    {
+        const qint64 id = _mq.newLogbook(offline);
+        _mq.progress()->logBookStatusDetails.logBookID = QString::number(id);
+        _mq.progress()->logBookStatusDetails.logBookNumber = number;
+        return id;
+    }
+
+    MQServiceProviderStep1Widget *openStep1(const StepRouteValues &values,
+                                            std::optional<CommonValues> commonValues = std::nullopt)
+    {
+        MQServiceProviderStep1RouteArgs args{.values = values};
+        args.commonValues = std::move(commonValues);
+        return formOf<MQServiceProviderStep1Widget>(
+            _mq.openStep<MQServiceProviderStep1Screen>(MQServiceProviderStep1Route(args)));
+    }
+
+    MQMaintenanceFrequencyStep2Widget *openStep2(const StepRouteValues &values)
+    {
+        return formOf<MQMaintenanceFrequencyStep2Widget>(
+            _mq.openStep<MQStep2Screen>(MQMaintenanceFrequencyStep2Route(values)));
+    }
+
+    MQMaintenanceProtocolStep3Widget *openStep3(const StepRouteValues &values)
+    {
+        return formOf<MQMaintenanceProtocolStep3Widget>(
+            _mq.openStep<MQStep3Screen>(MQMaintenanceProtocolStep3Route(values)));
+    }
+
+    static void fillStep1(MQServiceProviderStep1Widget *form)
+    {
+        const QStringList values{"Ada Service", "0301 555", "Main Street 1", "Berlin", "10115", "Germany",
+                                 "service@example.org", ""};
+        for (int i = 0; i < values.size(); ++i)
+            form->textField(MQServiceProviderStep1Widget::textKeys()[i])->setText(values[i]);
+        form->chooseContract(text("LBLYes"));
+    }
+
+    static void answerStep3(MQMaintenanceProtocolStep3Widget *form)
+    {
+        for (const QString &key : MQMaintenanceProtocolStep3Widget::answerKeys())
+            form->answer(key, text("LBLYes"));
+        form->textField("maintenanceDate")->setText(today());
+        form->textField("nextMaintenance")->setText(today());
+        form->textField("readabilityNumber")->setText("0.1 mg");
+        form->textField("weighingRangeNumber")->setText("220 g");
+    }
+
+    static QString today() { return DateTimeHelper::now().date().toString("dd-MM-yyyy"); }
+
+    // A new MQ on the server, holding step 1.
+    static qint64 newMQ(qint64 logBook)
+    {
+        return awaitTask(MQRepo().createMQStep1({{"logBookID", logBook}, {"language", "en"}}))
+            .data["maintenanceQualificationID"]
+            .get<qint64>();
+    }
+
+    // A local MQ at step 1, as step 1 leaves it offline.
+    static void newOfflineMQ(qint64 logBook, qint64 mq)
+    {
+        MQListDetails row;
+        row.logBookID = logBook;
+        row.logbookNumber = "LB-7";
+        row.maintenanceQualificationID = mq;
+        row.maintenanceQualificationNumber = QStringLiteral("LB-7_MQ%1").arg(mq);
+        row.isSavedForLater = false;
+        row.stepStatus = 1;
+        row.stepNo = 1;
+        MQDetails record;
+        record.logBookID = logBook;
+        record.maintenanceQualificationID = mq;
+        record.maintenanceQualificationStatus = 1;
+        record.createdDate = "2024-01-02T10:00:00";
+        record.maintenanceQualificationStep1 = MaintenanceQualificationStep1();
+        QVERIFY(awaitTask(MQData().insertMQData(row, record)).data.is_number_integer());
+    }
+
+    static Json localMQ(qint64 logBook, qint64 mq)
+    {
+        const MQView view = awaitTask(MQData().getMQDetails(QString::number(logBook), mq));
+        return view.data ? view.data->toJson() : Json();
+    }
+
+    static SqlRow localRow(qint64 logBook, qint64 mq)
+    {
+        const SqlRows rows = awaitTask(DBHelper::getRawQueryResult(
+            QStringLiteral("SELECT * FROM TulvoMQLogBookDetails WHERE logBookID = ? AND maintenanceQualificationID = ?"),
+            QVariantList{logBook, mq}));
+        return rows.isEmpty() ? SqlRow() : rows.first();
+    }
+
+    static qint64 storedReference(qint64 logBook)
+    {
+        const TulvoResponse stored = awaitTask(LogBookData().getCommonValues(QString::number(logBook)));
+        return CommonValues::fromJson(stored.data).mqReferenceID.value_or(-1);
+    }
+
+    StepScreen *topStep() const { return qobject_cast<StepScreen *>(_mq.router()->topPage()); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(_mq.start());
+        _prompts = std::make_shared<RecordingPrompts>();
+        EditDataManager::setPrompts(_prompts);
+    }
+
+    void cleanup()
+    {
+        for (QDialog *d : _mq.root()->findChildren<QDialog *>())
+            d->close();
+        _mq.waitForLoader();
+        delete SnackBar::current(_mq.root());
+        DateTimeHelper::setClockForTesting({});
+    }
+
+    void cleanupTestCase()
+    {
+        EditDataManager::setPrompts({});
+        _mq.stop();
+    }
+
+    // ---- stepper ---------------------------------------------------------------
+
+    void stepper_data()
+    {
+        QTest::addColumn<int>("stepNo");
+        QTest::addColumn<int>("currentStep");
+        QTest::addColumn<bool>("isCompleted");
+        QTest::addColumn<QString>("states");
+        QTest::addRow("at step 1") << 1 << 1 << false << "e--";
+        QTest::addRow("at step 2") << 2 << 2 << false << "ce-";
+        QTest::addRow("at step 3, shown on step 1") << 3 << 1 << false << "cce";
+        QTest::addRow("stepNo 0: nothing") << 0 << 1 << false << "---";
+        QTest::addRow("stepNo 4: nothing") << 4 << 1 << false << "---";
+        QTest::addRow("completed") << 3 << 2 << true << "ccc";
+    }
+
+    // The states by progress, and a tap carries the MQ's number and opens a
+    // complete step read-only.
+    void stepper()
+    {
+        QFETCH(int, stepNo);
+        QFETCH(int, currentStep);
+        QFETCH(bool, isCompleted);
+        QFETCH(QString, states);
+        MQStepper stepper({.qualificationID = 9,
+                           .currentStep = currentStep,
+                           .isCompleted = isCompleted,
+                           .isSavedDraft = true,
+                           .stepNo = stepNo,
+                           .qualificationNo = "4"});
+        QString shown;
+        for (StepperState s : stepper.states())
+            shown += s == StepperState::Complete  ? QLatin1Char('c')
+                     : s == StepperState::Editing ? QLatin1Char('e')
+                                                  : QLatin1Char('-');
+        QCOMPARE(shown, states);
+        for (int i = 0; i < 3; ++i) {
+            const std::optional<StepRouteTarget> target = stepRouteTarget(stepper.routeForTap(i));
+            QVERIFY(target);
+            QVERIFY(target->qualification == Qualification::MQ);
+            QCOMPARE(target->step, i + 1);
+            QCOMPARE(target->values.qualificationNo, QStringLiteral("4"));
+            QCOMPARE(target->values.qualificationID, 9);
+            QCOMPARE(target->values.stepNo, stepNo);
+            QCOMPARE(target->values.isReadOnly, states[i] == QLatin1Char('c'));
+        }
+    }
+
+    // ---- step 1 ----------------------------------------------------------------
+
+    // A new MQ: the installation address of the route's common values, the
+    // other fields empty; its save sends the twelve keys in order and opens
+    // step 2 for the created MQ with the number.
+    void step1CreatesOnline()
+    {
+        const qint64 logBook = newLogbook(false);
+        CommonValues values;
+        values.logBookID = logBook;
+        values.installationAddress = "Lab Road 5";
+        values.installationCity = "Basel";
+        values.installationPostalCode = "4051";
+        values.installationCountry = "Switzerland";
+        MQServiceProviderStep1Widget *form = openStep1({.qualificationID = 1, .stepNo = 1, .qualificationNo = "1"}, values);
+        QVERIFY(form);
+        QCOMPARE(form->view()->footer()->buttonKinds(), (QList<Button>{Button::Exit, Button::SaveAndNext}));
+        QCOMPARE(form->textField("mqStep1Address")->text(), QStringLiteral("Lab Road 5"));
+        QCOMPARE(form->textField("mqStep1City")->text(), QStringLiteral("Basel"));
+        QCOMPARE(form->textField("mqStep1PostalCode")->text(), QStringLiteral("4051"));
+        QCOMPARE(form->textField("mqStep1Country")->text(), QStringLiteral("Switzerland"));
+        QCOMPARE(form->textField("mqStep1PersonName")->text(), QString());
+        QCOMPARE(form->contract(), QString());
+
+        fillStep1(form);
+        awaitTask(form->view()->saveAndNext());
+        const Json sent = _mq.received("api/v1/MQ/Step1");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(DQProgram::keys(sent[0]),
+                 (QStringList{"logBookID", "userID", "mqStep1PersonName", "mqStep1Address", "mqStep1PostalCode",
+                              "mqStep1City", "mqStep1Country", "mqStep1PhoneNumber", "mqStep1Fax", "mqStep1Email",
+                              "mqStep1MaintenanceAvailable", "language"}));
+        QCOMPARE(sent[0]["logBookID"], Json(logBook));
+        QCOMPARE(sent[0]["userID"], Json(DQProgram::demoUserId));
+        QCOMPARE(sent[0]["mqStep1PersonName"], Json("Ada Service"));
+        QCOMPARE(sent[0]["mqStep1Address"], Json("Main Street 1"));
+        QCOMPARE(sent[0]["mqStep1Fax"], Json(""));
+        QCOMPARE(sent[0]["mqStep1MaintenanceAvailable"], Json(stdText("LBLYes")));
+        QCOMPARE(sent[0]["language"], Json("en"));
+        QTRY_COMPARE(_mq.router()->topRouteName(), MQMaintenanceFrequencyStep2Route::name());
+        QTRY_VERIFY(topStep());
+        QCOMPARE(topStep()->route().qualificationNo, QStringLiteral("1"));
+        QCOMPARE(topStep()->route().stepNo, 2);
+        QVERIFY(!topStep()->route().isReadOnly);
+        QVERIFY(topStep()->route().qualificationID > 0);
+    }
+
+    void step1Checks_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("no contact person") << "mqStep1PersonName" << "" << "mq.LBLPleaseprovideinputforNameofthecontactperson";
+        QTest::addRow("blanks pass") << "mqStep1PersonName" << "   " << "";
+        QTest::addRow("no contact number") << "mqStep1PhoneNumber" << "" << "mq.LBLPleaseproivdeinputforcontactnumber";
+        QTest::addRow("no street") << "mqStep1Address" << "" << "iq.LBLPleaseProvideInputForStreet";
+        QTest::addRow("no country") << "mqStep1Country" << "" << "iq.LBLPleaseProvideInputForCountry";
+        QTest::addRow("no fax passes") << "mqStep1Fax" << "" << "";
+        QTest::addRow("no e-mail") << "mqStep1Email" << "" << "LogBook.ERREntercompanyemailid";
+        QTest::addRow("e-mail in mixed case") << "mqStep1Email" << "Ada_B-1.x@Ser-vice.Org" << "";
+        QTest::addRow("e-mail with plus") << "mqStep1Email" << "a+b@example.org" << "LogBook.ERRInvalidemail";
+        QTest::addRow("e-mail underscore after at") << "mqStep1Email" << "a@ex_ample.org" << "LogBook.ERRInvalidemail";
+        QTest::addRow("e-mail one-letter end") << "mqStep1Email" << "a@example.o" << "LogBook.ERRInvalidemail";
+        QTest::addRow("e-mail digit in the end") << "mqStep1Email" << "a@example.c0m" << "LogBook.ERRInvalidemail";
+        QTest::addRow("e-mail without end") << "mqStep1Email" << "a@example" << "LogBook.ERRInvalidemail";
+        QTest::addRow("e-mail trailing blank") << "mqStep1Email" << "a@example.org " << "LogBook.ERRInvalidemail";
+    }
+
+    // Each field's message; a failing field is the one Save and next points at,
+    // and nothing is sent.
+    void step1Checks()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        newLogbook(false);
+        MQServiceProviderStep1Widget *form = openStep1({.qualificationID = 1, .stepNo = 1, .qualificationNo = "1"});
+        QVERIFY(form);
+        fillStep1(form);
+        form->textField(key)->setText(value);
+        QWidget *first = TulvoForm::validate(form);
+        if (message.isEmpty()) {
+            QVERIFY(!first);
+            return;
+        }
+        QCOMPARE(first, form->textField(key));
+        QCOMPARE(form->textField(key)->errorText(), text(message.toLatin1().constData()));
+        awaitTask(form->view()->saveAndNext());
+        QVERIFY(_mq.received("api/v1/MQ/Step1").empty());
+    }
+
+    // Only the contract answer missing: it shows its message and is the gap.
+    void step1ContractMissing()
+    {
+        newLogbook(false);
+        MQServiceProviderStep1Widget *form = openStep1({.qualificationID = 1, .stepNo = 1, .qualificationNo = "1"});
+        QVERIFY(form);
+        fillStep1(form);
+        form->chooseContract(QString());
+        QVERIFY(!form->checkBeforeSave());
+        QCOMPARE(form->missingAnswer(), form->contractField());
+        QVERIFY(form->contractField()->errorLabel()->isVisibleTo(form));
+        QVERIFY(_mq.received("api/v1/MQ/Step1").empty());
+    }
+
+    void step1AnswerWithoutIdentifier_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addRow("no data") << R"({"version":"1.0","responseCode":20000,"error":null,"data":null})";
+        QTest::addRow("a map without the identifier") << R"({"version":"1.0","responseCode":20000,"error":null,"data":{"id":5}})";
+        QTest::addRow("identifier 0") << R"({"version":"1.0","responseCode":20000,"error":null,"data":{"maintenanceQualificationID":0}})";
+        QTest::addRow("a text") << R"({"version":"1.0","responseCode":20000,"error":null,"data":"5"})";
+    }
+
+    // A create answer without a whole positive identifier: the communication
+    // error, the step backup kept, step 1 stays.
+    void step1AnswerWithoutIdentifier()
+    {
+        QFETCH(QString, body);
+        const qint64 logBook = newLogbook(false);
+        MQServiceProviderStep1Widget *form = openStep1({.qualificationID = 1, .stepNo = 1, .qualificationNo = "1"});
+        QVERIFY(form);
+        fillStep1(form);
+        _mq.server().control({{"fault", {{"path", "api/v1/MQ/Step1"}, {"status", 200}, {"body", body.toStdString()}}}});
+        awaitTask(form->view()->saveAndNext());
+        QCOMPARE(_mq.router()->topRouteName(), MQServiceProviderStep1Route::name());
+        QVERIFY(SnackBar::current(form->view()));
+        const std::optional<TulvoResponse> backup =
+            awaitTask(BackupDataManager::getBackupData(nullptr, QString::number(logBook), 1, 1006));
+        QVERIFY(backup && backup->data.is_object());
+        QCOMPARE(backup->data["mqStep1PersonName"], Json("Ada Service"));
+    }
+
+    // Saved data make step 1 read-only with Next: a second save would make a second MQ.
+    void step1SavedIsReadOnly_data()
+    {
+        QTest::addColumn<bool>("isSavedDraft");
+        QTest::addColumn<int>("stepNo");
+        QTest::addRow("a draft at step 1") << true << 1;
+        QTest::addRow("past step 1") << false << 2;
+    }
+
+    void step1SavedIsReadOnly()
+    {
+        QFETCH(bool, isSavedDraft);
+        QFETCH(int, stepNo);
+        const qint64 logBook = newLogbook(false);
+        const qint64 mq = newMQ(logBook);
+        MQServiceProviderStep1Widget *form =
+            openStep1({.qualificationID = mq, .isSavedDraft = isSavedDraft, .stepNo = stepNo, .qualificationNo = "1"});
+        QVERIFY(form);
+        QVERIFY(form->view()->isReadOnly());
+        QCOMPARE(form->view()->footer()->buttonKinds(), (QList<Button>{Button::Next}));
+    }
+
+    // Offline: the row and the record under the route's identifier and number,
+    // the reference counter raised with them; a second MQ raises it again; a
+    // create that the store refuses (an identifier the logbook holds) changes
+    // nothing and keeps the backup.
+    void step1CreatesOffline()
+    {
+        const qint64 logBook = newLogbook(true, "LB-7");
+        CommonValues stored =
+            CommonValues::fromJson(awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data);
+        MaintenanceInterval schedule;
+        MaintenanceIntervalData data;
+        data.maintenanceInterval = "Yearly";
+        schedule.data = data;
+        stored.maintainanceInterval = schedule;
+        stored.mqReferenceID = 4;
+        awaitTask(LogBookData().updateCommonValues(stored));
+
+        MQServiceProviderStep1Widget *form = openStep1({.qualificationID = 3, .stepNo = 1, .qualificationNo = "3"});
+        QVERIFY(form);
+        fillStep1(form);
+        awaitTask(form->view()->saveAndNext());
+        QTRY_COMPARE(_mq.router()->topRouteName(), MQMaintenanceFrequencyStep2Route::name());
+        QTRY_VERIFY(topStep());
+        QCOMPARE(topStep()->route().qualificationID, 3);
+        QCOMPARE(topStep()->route().qualificationNo, QStringLiteral("3"));
+        const SqlRow row = localRow(logBook, 3);
+        QCOMPARE(row.value("maintenanceQualificationNumber").toString(), QStringLiteral("LB-7_MQ3"));
+        QCOMPARE(row.value("stepNo").toLongLong(), 1);
+        QCOMPARE(row.value("stepStatus").toLongLong(), 1);
+        QCOMPARE(row.value("isSavedForLater").toLongLong(), 0);
+        const Json record = localMQ(logBook, 3);
+        QCOMPARE(record["maintenanceQualificationStatus"], Json(1));
+        QCOMPARE(record["maintenanceQualificationStep1"]["mqReferenceID"], Json(5));
+        QCOMPARE(record["maintenanceQualificationStep1"]["mqStep1PersonName"], Json("Ada Service"));
+        QCOMPARE(storedReference(logBook), 5);
+
+        form = openStep1({.qualificationID = 4, .stepNo = 1, .qualificationNo = "4"});
+        QVERIFY(form);
+        fillStep1(form);
+        awaitTask(form->view()->saveAndNext());
+        QTRY_COMPARE(_mq.router()->topRouteName(), MQMaintenanceFrequencyStep2Route::name());
+        QCOMPARE(localMQ(logBook, 4)["maintenanceQualificationStep1"]["mqReferenceID"], Json(6));
+        QCOMPARE(storedReference(logBook), 6);
+
+        // The same identifier again: refused, nothing written.
+        form = openStep1({.qualificationID = 4, .stepNo = 1, .qualificationNo = "4"});
+        QVERIFY(form);
+        fillStep1(form);
+        form->textField("mqStep1PersonName")->setText("Second try");
+        awaitTask(form->view()->saveAndNext());
+        QCOMPARE(_mq.router()->topRouteName(), MQServiceProviderStep1Route::name());
+        QCOMPARE(storedReference(logBook), 6);
+        QCOMPARE(localMQ(logBook, 4)["maintenanceQualificationStep1"]["mqStep1PersonName"], Json("Ada Service"));
+        const SqlRows rows = awaitTask(DBHelper::getRawQueryResult(
+            QStringLiteral("SELECT id FROM TulvoMQLogBookDetails WHERE logBookID = ?"), QVariantList{logBook}));
+        QCOMPARE(rows.size(), 2);
+        const std::optional<TulvoResponse> backup =
+            awaitTask(BackupDataManager::getBackupData(nullptr, QString::number(logBook), 1, 1006));
+        QVERIFY(backup && backup->data.is_object());
+        QCOMPARE(backup->data["mqStep1PersonName"], Json("Second try"));
+    }
+
+    // ---- step 2 ----------------------------------------------------------------
+
+    void step2Prefill_data()
+    {
+        QTest::addColumn<QString>("schedule");
+        QTest::addColumn<int>("scheduleDays");
+        QTest::addColumn<QString>("draft");
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QString>("days");
+        QTest::addRow("schedule custom 30") << "mq.LBLCustom" << 30 << "" << "mq.LBLCustom" << "30";
+        QTest::addRow("schedule yearly") << "mq.LBLYearly" << 365 << "" << "mq.LBLYearly" << "";
+        QTest::addRow("no schedule") << "" << 0 << "" << "" << "";
+        QTest::addRow("a draft's own interval") << "mq.LBLCustom" << 30 << "mq.LBLMonthly" << "mq.LBLMonthly" << "";
+    }
+
+    void step2Prefill()
+    {
+        QFETCH(QString, schedule);
+        QFETCH(int, scheduleDays);
+        QFETCH(QString, draft);
+        QFETCH(QString, interval);
+        QFETCH(QString, days);
+        const qint64 logBook = newLogbook(false);
+        const qint64 mq = newMQ(logBook);
+        if (!schedule.isEmpty())
+            awaitTask(QRRepo().updateScheduleMaintainance(
+                {{"logBookID", logBook}, {"maintenanceInterval", stdText(schedule.toLatin1().constData())},
+                 {"maintenanceIntervalDays", scheduleDays}, {"isMQEmailNotificaitonRequired", false},
+                 {"remindBefore", 0}, {"language", "en"}}));
+        if (!draft.isEmpty())
+            awaitTask(MQRepo().updateMQStep2({{"logBookID", logBook}, {"maintenanceQualificationID", mq},
+                                              {"userID", "1"},
+                                              {"mqStep2MaintenanceInterval", stdText(draft.toLatin1().constData())},
+                                              {"mqStep2IntervalDays", ""}, {"language", "en"},
+                                              {"isSavedForLater", true}}));
+        MQMaintenanceFrequencyStep2Widget *form =
+            openStep2({.qualificationID = mq, .isSavedDraft = !draft.isEmpty(), .stepNo = 2, .qualificationNo = "1"});
+        QVERIFY(form);
+        QVERIFY(!form->view()->isReadOnly());
+        QCOMPARE(form->interval(), interval.isEmpty() ? QString() : text(interval.toLatin1().constData()));
+        QCOMPARE(form->daysField()->isVisibleTo(form), interval == QLatin1String("mq.LBLCustom"));
+        if (interval == QLatin1String("mq.LBLCustom"))
+            QCOMPARE(form->daysField()->text(), days);
+    }
+
+    void step2Days_data()
+    {
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("998") << "998" << "";
+        QTest::addRow("0") << "0" << "";
+        QTest::addRow("999") << "999" << "qr.LBLEntertheinterval";
+        QTest::addRow("1000") << "1000" << "qr.LBLEntertheinterval";
+        QTest::addRow("leading zeros") << "0000998" << "";
+        QTest::addRow("empty") << "" << "mq.LBLPleaseprovideinputforMaintenanceinterval";
+    }
+
+    void step2Days()
+    {
+        QFETCH(QString, days);
+        QFETCH(QString, message);
+        const std::optional<TrText> error = MQMaintenanceFrequencyStep2Widget::daysError(days);
+        QCOMPARE(error ? error->text() : QString(), message.isEmpty() ? QString() : text(message.toLatin1().constData()));
+    }
+
+    // Save and next: nothing chosen shows the message and asks nothing;
+    // Cancel sends nothing; Okay sends the seven keys and opens step 3.
+    void step2SavesOnline()
+    {
+        const qint64 logBook = newLogbook(false);
+        const qint64 mq = newMQ(logBook);
+        MQMaintenanceFrequencyStep2Widget *form =
+            openStep2({.qualificationID = mq, .stepNo = 2, .qualificationNo = "2"});
+        QVERIFY(form);
+        form->chooseInterval(QString());
+        awaitTask(form->submit());
+        QVERIFY(!form->confirmation());
+        QVERIFY(form->intervalField()->errorLabel()->isVisibleTo(form));
+
+        form->chooseInterval(text("mq.LBLCustom"));
+        QVERIFY(form->daysField()->isVisibleTo(form));
+        form->daysField()->setText("45");
+        awaitTask(form->submit());
+        QTRY_VERIFY(form->confirmation());
+        QTest::mouseClick(form->confirmation()->cancelButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!form->confirmation());
+        QVERIFY(_mq.received("api/v1/MQ/Step2").empty());
+
+        form->chooseInterval(text("mq.LBLMonthly"));
+        QVERIFY(!form->daysField()->isVisibleTo(form));
+        awaitTask(form->submit());
+        QTRY_VERIFY(form->confirmation());
+        QTest::mouseClick(form->confirmation()->okayButton()->textButton(), Qt::LeftButton);
+        QTRY_COMPARE(_mq.router()->topRouteName(), MQMaintenanceProtocolStep3Route::name());
+        const Json sent = _mq.received("api/v1/MQ/Step2");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(DQProgram::keys(sent[0]),
+                 (QStringList{"logBookID", "maintenanceQualificationID", "userID", "mqStep2MaintenanceInterval",
+                              "mqStep2IntervalDays", "language", "isSavedForLater"}));
+        QCOMPARE(sent[0]["mqStep2MaintenanceInterval"], Json(stdText("mq.LBLMonthly")));
+        QCOMPARE(sent[0]["mqStep2IntervalDays"], Json(""));
+        QCOMPARE(sent[0]["isSavedForLater"], Json(false));
+        QTRY_VERIFY(topStep());
+        QCOMPARE(topStep()->route().stepNo, 3);
+        QCOMPARE(topStep()->route().qualificationNo, QStringLiteral("2"));
+    }
+
+    void step2Offline_data()
+    {
+        QTest::addColumn<bool>("isSavedForLater");
+        QTest::addRow("save and next") << false;
+        QTest::addRow("save for later") << true;
+    }
+
+    // Offline the stored MQ stands at step 2, in progress, its creation date kept.
+    void step2Offline()
+    {
+        QFETCH(bool, isSavedForLater);
+        const qint64 logBook = newLogbook(true);
+        newOfflineMQ(logBook, 2);
+        MQMaintenanceFrequencyStep2Widget *form = openStep2({.qualificationID = 2, .stepNo = 2, .qualificationNo = "2"});
+        QVERIFY(form);
+        form->chooseInterval(text("mq.LBLCustom"));
+        form->daysField()->setText("45");
+        if (isSavedForLater) {
+            awaitTask(form->view()->saveForLater());
+        } else {
+            awaitTask(form->submit());
+            QTRY_VERIFY(form->confirmation());
+            QTest::mouseClick(form->confirmation()->okayButton()->textButton(), Qt::LeftButton);
+            QTRY_COMPARE(_mq.router()->topRouteName(), MQMaintenanceProtocolStep3Route::name());
+        }
+        const Json record = localMQ(logBook, 2);
+        QCOMPARE(record["maintenanceQualificationStatus"], Json(1));
+        QCOMPARE(record["stepStatus"], Json(1));
+        QCOMPARE(record["stepNo"], Json(2));
+        QCOMPARE(record["isSavedForLater"], Json(isSavedForLater));
+        QCOMPARE(record["createdDate"], Json("2024-01-02T10:00:00"));
+        QCOMPARE(record["maintenanceQualificationStep2"]["mqStep2IntervalDays"], Json("45"));
+        QCOMPARE(localRow(logBook, 2).value("isSavedForLater").toLongLong(), isSavedForLater ? 1 : 0);
+    }
+
+    void step2EditMode_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<int>("recordings");
+        QTest::addRow("yearly to custom 60") << "mq.LBLYearly" << "mq.LBLCustom" << "60" << 2;
+        QTest::addRow("monthly to yearly") << "mq.LBLMonthly" << "mq.LBLYearly" << "" << 1;
+    }
+
+    // A change crossing the custom interval records the days as dependent
+    // with one comment; any other records the interval alone; the field
+    // then shows its history.
+    void step2EditMode()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, days);
+        QFETCH(int, recordings);
+        const qint64 logBook = newLogbook(false);
+        const qint64 mq = newMQ(logBook);
+        awaitTask(MQRepo().updateMQStep2({{"logBookID", logBook}, {"maintenanceQualificationID", mq}, {"userID", "1"},
+                                          {"mqStep2MaintenanceInterval", stdText(from.toLatin1().constData())},
+                                          {"mqStep2IntervalDays", ""}, {"language", "en"},
+                                          {"isSavedForLater", false}}));
+        awaitTask(MQRepo().updateMQStep3({{"logBookID", logBook}, {"maintenanceQualificationID", mq}, {"userID", "1"},
+                                          {"maintenanceLog", MaintenanceLog().toJson()}, {"language", "en"},
+                                          {"isSavedForLater", false}}));
+        MQMaintenanceFrequencyStep2Widget *form = openStep2(
+            {.qualificationID = mq, .isReadOnly = true, .isCompleted = true, .stepNo = 3, .qualificationNo = "1"});
+        QVERIFY(form);
+        StepView *view = form->view();
+        QCOMPARE(view->status(), 3);
+        QVERIFY(view->editSwitch());
+        const int commentsBefore = _prompts->commentsAsked;
+        view->setEditMode(true);
+        TulvoLabelText *label = form->intervalField()->label();
+        QTRY_VERIFY(label->editIcon()->isVisibleTo(form));
+        QTest::mouseClick(label->editIcon(), Qt::LeftButton);
+        form->chooseInterval(text(to.toLatin1().constData()));
+        if (!days.isEmpty())
+            form->daysField()->setText(days);
+        QSignalSpy recordedSpy(view, &StepView::editRecorded);
+        QTest::mouseClick(label->saveIcon(), Qt::LeftButton);
+        QVERIFY(recordedSpy.wait(10000));
+        QCOMPARE(_prompts->commentsAsked, commentsBefore + 1);
+        const Json sent = _mq.received("api/v1/LogBook/Qualification");
+        QCOMPARE(int(sent.size()), recordings);
+        QCOMPARE(sent[0]["fieldName"], Json("mqStep2MaintenanceInterval"));
+        QCOMPARE(sent[0]["transactions"][0]["oldValue"], Json(stdText(from.toLatin1().constData())));
+        QCOMPARE(sent[0]["transactions"][0]["newValue"], Json(stdText(to.toLatin1().constData())));
+        if (recordings == 2) {
+            QCOMPARE(sent[1]["fieldName"], Json("mqStep2IntervalDays"));
+            QCOMPARE(sent[1]["transactions"][0]["newValue"], Json(days.toStdString()));
+            QCOMPARE(sent[1]["transactions"][0]["hasDependentFields"], Json(true));
+        }
+        QVERIFY(!view->isEditMode());
+        QVERIFY(view->hasHistory("mqStep2MaintenanceInterval"));
+    }
+
+    // ---- step 3 ----------------------------------------------------------------
+
+    void step3Dates_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("daysFromToday");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const int performed = int(MaintenanceDate::Performed);
+        const int next = int(MaintenanceDate::Next);
+        const QString future = "LBLPleaseEnterCurrentDateOrFutureDateWithinFiveYearsFromTheCurrentDate";
+        QTest::addRow("performed today") << performed << 0 << "" << "";
+        QTest::addRow("performed yesterday") << performed << -1 << "" << "";
+        QTest::addRow("performed tomorrow") << performed << 1 << "" << "LBLPleaseEnterTheCurrentDateOrPreviousDate";
+        QTest::addRow("31-02-2025") << performed << 0 << "31-02-2025" << "LBLInvalidDateFormat";
+        QTest::addRow("performed empty") << performed << 0 << "-" << "mq.LBLPleaseprovideinputforDate";
+        QTest::addRow("next yesterday") << next << -1 << "" << future;
+        QTest::addRow("next today") << next << 0 << "" << "";
+        // 9999: the same calendar day five years ahead; 10000: the day after.
+        QTest::addRow("next five years ahead") << next << 9999 << "" << "";
+        QTest::addRow("next the day after") << next << 10000 << "" << future;
+    }
+
+    // The check and the picker of both dates follow one rule.
+    void step3Dates()
+    {
+        QFETCH(int, which);
+        QFETCH(int, daysFromToday);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        const auto rule = MaintenanceDate(which);
+        const QDate today = DateTimeHelper::now().date();
+        QDate day = today.addDays(daysFromToday);
+        if (daysFromToday >= 9999)
+            day = today.addYears(5).addDays(daysFromToday - 9999);
+        QString entered = typed.isEmpty() ? day.toString("dd-MM-yyyy") : typed;
+        if (typed == QLatin1String("-"))
+            entered.clear();
+        const std::optional<QString> failure =
+            MaintenanceDateRules::errorKey(rule, entered, "mq.LBLPleaseprovideinputforDate");
+        QCOMPARE(failure.value_or(QString()), message);
+        const DatePickerBounds bounds = MaintenanceDateRules::picker(rule, entered);
+        QCOMPARE(bounds.initial, message.isEmpty() ? day : today);
+        QVERIFY(bounds.first <= bounds.initial && bounds.initial <= bounds.last);
+        if (rule == MaintenanceDate::Next) {
+            QCOMPARE(bounds.first, today);
+            QCOMPARE(bounds.last, today.addYears(5));
+        } else {
+            QCOMPARE(bounds.first, QDate(1940, 1, 1));
+            QCOMPARE(bounds.last, today);
+        }
+    }
+
+    void step3Order_data()
+    {
+        QTest::addColumn<QStringList>("emptied");
+        QTest::addColumn<QString>("first");
+        QTest::addRow("date and cleaned: the date") << QStringList{"maintenanceDate", "equipmentCleaned"} << "maintenanceDate";
+        QTest::addRow("cleaned alone") << QStringList{"equipmentCleaned"} << "equipmentCleaned";
+        QTest::addRow("readability number before any answer")
+            << QStringList{"certificateIssued", "readabilityNumber"} << "readabilityNumber";
+        QTest::addRow("two answers: the earlier") << QStringList{"weighingRangeSpecifications", "certificateIssued"}
+                                                  << "certificateIssued";
+        QTest::addRow("next maintenance") << QStringList{"nextMaintenance"} << "nextMaintenance";
+    }
+
+    // Submit: the fields' checks come first, then the answers in form order;
+    // nothing is sent.
+    void step3Order()
+    {
+        QFETCH(QStringList, emptied);
+        QFETCH(QString, first);
+        const qint64 logBook = newLogbook(false);
+        const qint64 mq = newMQ(logBook);
+        MQMaintenanceProtocolStep3Widget *form = openStep3({.qualificationID = mq, .stepNo = 3, .qualificationNo = "1"});
+        QVERIFY(form);
+        answerStep3(form);
+        for (const QString &key : emptied) {
+            if (form->textField(key))
+                form->textField(key)->setText(QString());
+            else
+                form->answer(key, QString());
+        }
+        QWidget *invalid = TulvoForm::validate(form);
+        QWidget *missing = form->missingAnswer();
+        QWidget *shown = invalid ? invalid : missing;
+        QVERIFY(shown);
+        QCOMPARE(shown->objectName(), first);
+        awaitTask(form->view()->saveAndNext());
+        QVERIFY(_mq.received("api/v1/MQ/Step3").empty());
+    }
+
+    // A new protocol: the title with the number, the four default tests,
+    // the readability and weighing range of the logbook, the user as performer.
+    void step3NewProtocol()
+    {
+        const qint64 logBook = newLogbook(false);
+        const qint64 mq = newMQ(logBook);
+        MQMaintenanceProtocolStep3Widget *form = openStep3({.qualificationID = mq, .stepNo = 3, .qualificationNo = "5"});
+        QVERIFY(form);
+        QCOMPARE(static_cast<QLabel *>(form->sectionTitle())->text(), QStringLiteral("Maintenance Log 5"));
+        QCOMPARE(form->testRows().size(), 4u);
+        QCOMPARE(form->testRows()[1].testTitle.value_or(QString()), text("LBLDAkkScalibrationcertificateissued"));
+        QVERIFY(!form->textField("readabilityNumber")->text().isEmpty());
+        QVERIFY(!form->textField("weighingRangeNumber")->text().isEmpty());
+        QVERIFY(form->testsBlock());
+        QCOMPARE(form->view()->footer()->buttonKinds(),
+                 (QList<Button>{Button::Exit, Button::Back, Button::SaveForLater, Button::SaveAndNext}));
+    }
+
+    // Save for later keeps empty dates as the empty date and empty performed
+    // states; Submit sends the six keys, the log's 26, N/A for empty
+    // performed states and remarks, the dates at 11:59, and opens the list.
+    void step3BodyOnline()
+    {
+        const qint64 logBook = newLogbook(false);
+        const qint64 mq = newMQ(logBook);
+        MQMaintenanceProtocolStep3Widget *form = openStep3({.qualificationID = mq, .stepNo = 3, .qualificationNo = "1"});
+        QVERIFY(form);
+        awaitTask(form->view()->saveForLater());
+        Json sent = _mq.received("api/v1/MQ/Step3");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(DQProgram::keys(sent[0]), (QStringList{"logBookID", "maintenanceQualificationID", "userID",
+                                                         "maintenanceLog", "language", "isSavedForLater"}));
+        QCOMPARE(sent[0]["isSavedForLater"], Json(true));
+        QCOMPARE(sent[0]["maintenanceLog"]["maintenanceDate"], Json("1753-01-01T00:00:00"));
+        QCOMPARE(sent[0]["maintenanceLog"]["metrologicalTests"][0]["performedState"], Json(""));
+        QCOMPARE(_mq.router()->topRouteName(), MQMaintenanceProtocolStep3Route::name());
+
+        answerStep3(form);
+        form->textField("maintenanceDate")->setText("15-03-2024");
+        form->textField("metrologicalRemarks")->setText(QString());
+        awaitTask(form->view()->saveAndNext());
+        sent = _mq.received("api/v1/MQ/Step3");
+        QCOMPARE(sent.size(), 2u);
+        const Json &log = sent[1]["maintenanceLog"];
+        QCOMPARE(log.size(), 26u);
+        QCOMPARE(DQProgram::keys(log).first(), QStringLiteral("maintenanceLogID"));
+        QCOMPARE(log["maintenanceDate"], Json("2024-03-15T11:59:00"));
+        QCOMPARE(log["performedBy"].is_string(), true);
+        QVERIFY(!log["performedBy"].get<std::string>().empty());
+        QCOMPARE(log["equipmentCleaned"], Json(stdText("LBLYes")));
+        QCOMPARE(log["metrologicalRemarks"], Json(stdText("LBLNA")));
+        for (const Json &row : log["metrologicalTests"])
+            QCOMPARE(row["performedState"], Json(stdText("LBLNA")));
+        QCOMPARE(sent[1]["isSavedForLater"], Json(false));
+        QTRY_COMPARE(_mq.router()->topRouteName(), MaintenanceQualificationListRoute::name());
+    }
+
+    void step3Offline_data()
+    {
+        QTest::addColumn<bool>("isSavedForLater");
+        QTest::addColumn<int>("status");
+        QTest::addRow("submit completes") << false << 3;
+        QTest::addRow("save for later") << true << 1;
+    }
+
+    void step3Offline()
+    {
+        QFETCH(bool, isSavedForLater);
+        QFETCH(int, status);
+        const qint64 logBook = newLogbook(true);
+        newOfflineMQ(logBook, 1);
+        MQMaintenanceProtocolStep3Widget *form = openStep3({.qualificationID = 1, .stepNo = 3, .qualificationNo = "1"});
+        QVERIFY(form);
+        answerStep3(form);
+        if (isSavedForLater)
+            awaitTask(form->view()->saveForLater());
+        else
+            awaitTask(form->view()->saveAndNext());
+        const Json record = localMQ(logBook, 1);
+        QCOMPARE(record["maintenanceQualificationStatus"], Json(status));
+        QCOMPARE(record["stepStatus"], Json(status));
+        QCOMPARE(record["stepNo"], Json(3));
+        QCOMPARE(record["isSavedForLater"], Json(isSavedForLater));
+        QCOMPARE(record["createdDate"], Json("2024-01-02T10:00:00"));
+        QCOMPARE(record["maintenanceQualificationStep3"]["maintenanceLog"]["equipmentCleaned"], Json(stdText("LBLYes")));
+        if (!isSavedForLater)
+            QTRY_COMPARE(_mq.router()->topRouteName(), MaintenanceQualificationListRoute::name());
+    }
+
+    // Pictures of the list and the three steps, narrow and wide, with the
+    // messages of an empty save shown, for looking at them: only when
+    // TULVO_SCREENSHOT_DIR names a folder.
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("TULVO_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("TULVO_SCREENSHOT_DIR is not set");
+        QDir().mkpath(folder);
+        QWidget *window = _mq.root()->window();
+        const QSize before = window->size();
+        const qint64 logBook = newLogbook(false);
+        const qint64 mq = newMQ(logBook);
+        for (int width : {1000, 1600}) {
+            window->resize(width, 800);
+            _mq.open(MaintenanceQualificationListRoute());
+            QTest::qWait(1500);
+            QVERIFY(window->grab().save(QStringLiteral("%1/mq-list-%2.png").arg(folder).arg(width)));
+            MQServiceProviderStep1Widget *step1 = openStep1({.qualificationID = 9, .stepNo = 1, .qualificationNo = "2"});
+            QVERIFY(step1);
+            step1->checkBeforeSave();
+            QTest::qWait(100);
+            QVERIFY(window->grab().save(QStringLiteral("%1/mq-step1-%2.png").arg(folder).arg(width)));
+            MQMaintenanceFrequencyStep2Widget *step2 = openStep2({.qualificationID = mq, .stepNo = 2, .qualificationNo = "1"});
+            QVERIFY(step2);
+            step2->chooseInterval(text("mq.LBLCustom"));
+            step2->checkBeforeSave();
+            QTest::qWait(100);
+            QVERIFY(window->grab().save(QStringLiteral("%1/mq-step2-%2.png").arg(folder).arg(width)));
+            MQMaintenanceProtocolStep3Widget *step3 = openStep3({.qualificationID = mq, .stepNo = 3, .qualificationNo = "1"});
+            QVERIFY(step3);
+            step3->checkBeforeSave();
+            QTest::qWait(100);
+            QVERIFY(window->grab().save(QStringLiteral("%1/mq-step3-%2.png").arg(folder).arg(width)));
+        }
+        window->resize(before);
+    }
+};
+
+QTEST_MAIN(tst_MQSteps)
+#include "tst_MQSteps.moc"
