@@ -247,6 +247,13 @@ Json commonValues(StandinStore &store, const Json &entry)
             n += logBookOf(q) == id ? 1 : 0;
         return n;
     };
+    // The minimum sample weight as the logbook's DQ chose it (its step 2).
+    const Json *dq = latestQualification(store, *qualificationKind(QStringLiteral("DQ")), id);
+    const auto sampleWeight = [dq](const char *key) {
+        if (!dq || !dq->contains("designQualificationStep2") || !(*dq)["designQualificationStep2"].is_object())
+            return Json();
+        return (*dq)["designQualificationStep2"].value(key, Json());
+    };
     return Json{{"logBookID", id},
                 {"serialNumber", logBook.value("serialNumber", Json())},
                 {"manufacturer", logBook.value("manufacturer", Json())},
@@ -255,8 +262,8 @@ Json commonValues(StandinStore &store, const Json &entry)
                 {"companyEmailId", logBook.value("companyEmailId", Json())},
                 {"companyName", logBook.value("companyName", Json())},
                 {"equipmentType", logBook.value("equipmentType", Json())},
-                {"minSampleWeight", nullptr},
-                {"netInitialWeight", nullptr},
+                {"minSampleWeight", sampleWeight("minSampleWeight")},
+                {"netInitialWeight", sampleWeight("netInitialWeight")},
                 {"weighingPlatform", range.is_object() ? range["weighingPlatform"] : Json()},
                 {"requiredAccuracy", nullptr},
                 {"language", logBook.value("language", Json())},
@@ -370,9 +377,16 @@ void applyEdit(StandinStore &store, const Json &body)
     const Json transactions = body.value("transactions", Json::array());
     if (transactions.is_array() && !transactions.empty()) {
         const Json newValue = transactions.back().value("newValue", Json());
-        for (auto &[name, value] : q->items())
-            if (name.rfind(kind->stepPrefix, 0) == 0 && value.is_object() && value.contains(field))
+        for (auto &[name, value] : q->items()) {
+            if (name.rfind(kind->stepPrefix, 0) != 0 || !value.is_object())
+                continue;
+            if (value.contains(field))
                 value[field] = newValue;
+            // The protocols keep their fields one level down.
+            for (const char *part : {"maintenanceLog", "faultDetection"})
+                if (value.contains(part) && value[part].is_object())
+                    value[part][field] = newValue;
+        }
     }
     Json &edited = (*q)["editedFields"];
     if (!edited.is_array())

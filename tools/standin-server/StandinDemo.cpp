@@ -209,6 +209,14 @@ qint64 addDemoLogbook(StandinStore &store, int n, const Json *user)
                             {"qrBalanceOperation", "Yes"}, {"qrRemarks", "N/A"}, {"language", language}};
             Json record{{"logBookID", id}, {"isSavedForLater", savedForLater}};
             // The PQ's and the RC's one step carry their answers, so a completed one can be viewed.
+            // The DQ's choice of the minimum sample weight, which the
+            // maintenance and repair protocols propose (texts as chosen in English).
+            if (k == 0 && step == 2) {
+                static const char *choices[] = {"As per USP", "As per DAkkS", "As per USP and As per DAkkS",
+                                                "Not relevant"};
+                record["minSampleWeight"] = choices[n % 4];
+                record["netInitialWeight"] = std::to_string(10 + 5 * (n % 7)) + " mg";
+            }
             const std::string yes = yesAnswer(QString::fromLatin1(language)).toStdString();
             if (std::string(kind.area) == "PQ") {
                 record[kind.idKey] = identifierOf(kind, q);

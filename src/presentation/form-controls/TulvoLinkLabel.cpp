@@ -2,6 +2,7 @@
 
 #include "presentation/common/Responsive.h"
 #include "presentation/form-controls/BusyAnimation.h"
+#include "presentation/form-controls/TulvoFileManager.h"
 #include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/LoaderHook.h"
@@ -12,15 +13,28 @@
 
 namespace {
 
+// The file manager's download: the attachment saved under its own base name
+// in the documents folder, never over an existing file.
+QCoro::Task<std::optional<QString>> downloadAttachment(QString attachmentID, QString fileName)
+{
+    TulvoFileManager files;
+    co_return co_await files.downloadFile(std::move(attachmentID), std::move(fileName));
+}
+
 TulvoLinkLabel::Downloader &downloader()
 {
-    static TulvoLinkLabel::Downloader d;
+    static TulvoLinkLabel::Downloader d = downloadAttachment;
     return d;
 }
 
+// Only a file of a type the upload pickers offer is handed to the system's viewer.
 TulvoLinkLabel::Opener &opener()
 {
-    static TulvoLinkLabel::Opener o = [](const QString &path) { CommonHelper::navigateURL(path); };
+    static TulvoLinkLabel::Opener o = [](const QString &path) {
+        if (!TulvoFileService::isOpenable(path))
+            throw std::runtime_error("the downloaded file is not of a type that is opened");
+        CommonHelper::navigateURL(path);
+    };
     return o;
 }
 

@@ -70,6 +70,8 @@ protected:
     TulvoFormTextBox *makeDate(const QString &key, MaintenanceDate which, const char *label, const char *error);
     // Label and grid of the metrological tests (the place testsBlock() names).
     virtual QWidget *createTestsBlock();
+    // A step's own block of the tests in that place.
+    void useTestsBlock(QWidget *block) { _testsBlock = block; }
 
     // Two controls side by side (right may be none) and a divider with a title.
     void addPair(QBoxLayout *column, QWidget *left, QWidget *right);

@@ -8,6 +8,8 @@
 #include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/routes/StackRouter.h"
+#include "presentation/screens/common/MetrologicalProtocolParts.h"
+#include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepView.h"
 #include "repository/AuthLoginRepo.h"
@@ -76,9 +78,6 @@ MQMaintenanceProtocolStep3Widget::MQMaintenanceProtocolStep3Widget(StepView *vie
         const std::optional<EquipmentRange> &range = prepared.commonValues.equipmentRange;
         readability = range ? range->readOutWeight.value_or(QString()) : QString();
         weighingRange = range ? range->maxWeight.value_or(QString()) : QString();
-        const QString netInitialWeight = prepared.commonValues.netInitialWeight.value_or(QString());
-        for (const QString &key : netInitialWeightKeys(prepared.commonValues.minSampleWeight.value_or(QString())))
-            startValues()[key.toStdString()] = netInitialWeight.toStdString();
     }
 
     auto *column = new QVBoxLayout(this);
@@ -117,7 +116,18 @@ MQMaintenanceProtocolStep3Widget::MQMaintenanceProtocolStep3Widget(StepView *vie
             makeDate(QStringLiteral("nextMaintenance"), MaintenanceDate::Next, "mq.LBLNextmaintenance",
                      "mq.LBLPleaseprovideinputforNextMaintenance"),
             nullptr);
-    column->addWidget(createTestsBlock());
+    // The tests and the sections work on the form's rows; the sections
+    // propose the minimum initial weights of a new protocol.
+    _metrology = new MetrologicalProtocolParts({.view = view,
+                                                .recordKey = mqstep3::protocolKey,
+                                                .logScreen = QStringLiteral("maintenanceprotocol widget"),
+                                                .logSource = QStringLiteral("maintenanceprotocolstep3"),
+                                                .marksTestTitle = true,
+                                                .commonValues = prepared.commonValues,
+                                                .rows = &testRows()},
+                                               this);
+    useTestsBlock(_metrology->testList());
+    column->addWidget(_metrology->testList());
     addHeading(column, "oq.LBLReadability");
     addPair(column,
             makeText("readabilityNumber", "oq.LBLReadabilityasperspecifications", "oq.LBLEnterthereadability",
@@ -130,6 +140,7 @@ MQMaintenanceProtocolStep3Widget::MQMaintenanceProtocolStep3Widget(StepView *vie
                      "oq.LBLPleaseprovideinputforweighingrange", weighingRange),
             makeAnswer("weighingRangeSpecifications", "oq.LBLWeighingrangeofequipmentmeetsspecifications",
                        "oq.LBLPleaseprovideinputforweighingrangeofequipmentmeetsspecifications"));
+    column->addWidget(_metrology->sections());
     addHeading(column, "oq.LBLRemarks");
     column->addWidget(makeText("metrologicalRemarks", "oq.LBLRemarks", "oq.LBLEnteryourremarks", nullptr,
                                loadedText(QStringLiteral("metrologicalRemarks")), true));
@@ -139,6 +150,10 @@ MQMaintenanceProtocolStep3Widget::MQMaintenanceProtocolStep3Widget(StepView *vie
 Json MQMaintenanceProtocolStep3Widget::body(const StepBodyValues &values)
 {
     Json log = protocol(values.isSavedForLater);
+    // The rows as the protocol sends them; the sections' texts where shown, their answers always.
+    const Json tests = log["metrologicalTests"];
+    _metrology->writeTo(log);
+    log["metrologicalTests"] = tests;
     log["performedBy"] = _performedBy->text().toStdString();
     if (!log.contains("maintenanceLogID") || log["maintenanceLogID"].is_null())
         log["maintenanceLogID"] = 0;
@@ -146,6 +161,13 @@ Json MQMaintenanceProtocolStep3Widget::body(const StepBodyValues &values)
     body["userID"] = values.userID.toStdString();
     body["maintenanceLog"] = MaintenanceLog::fromJson(log).toJson();
     return body;
+}
+
+QWidget *MQMaintenanceProtocolStep3Widget::missingAnswer()
+{
+    QWidget *first = MetrologicalProtocolForm::missingAnswer();
+    QWidget *section = _metrology->missingAnswer();
+    return first ? first : section;
 }
 
 void MQMaintenanceProtocolStep3Widget::afterSaveAndNext(const TulvoResponse &)

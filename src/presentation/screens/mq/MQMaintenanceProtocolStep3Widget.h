@@ -3,6 +3,8 @@
 #include "domain/model/common/CommonValues.h"
 #include "presentation/screens/common/MetrologicalProtocolForm.h"
 
+class MetrologicalProtocolParts;
+
 // MQ step 3: the maintenance log. When and by whom the maintenance was
 // performed, whether the equipment was cleaned, the metrological part
 // (tests, readability, weighing range, remarks) and the next maintenance.
@@ -26,6 +28,10 @@ public:
     void afterSaveAndNext(const TulvoResponse &answer) override;
 
     QWidget *sectionTitle() const { return _title; }
+    // The test list with its certificates and the USP, DAkkS and reproducibility sections.
+    MetrologicalProtocolParts *metrology() const { return _metrology; }
+    // The form's answers, then the sections' while they are asked for.
+    QWidget *missingAnswer() override;
 
     // The answers in the order Submit requires them.
     static const QStringList &answerKeys();
@@ -36,4 +42,5 @@ public:
 private:
     QWidget *_title = nullptr;
     TulvoFormTextBox *_performedBy = nullptr;
+    MetrologicalProtocolParts *_metrology = nullptr;
 };

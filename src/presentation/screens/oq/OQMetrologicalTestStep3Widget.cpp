@@ -10,7 +10,7 @@
 #include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepView.h"
-#include "presentation/screens/oq/MetrologicalTestRowEditor.h"
+#include "presentation/screens/common/MetrologicalTestRowEditor.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -97,8 +97,10 @@ OQMetrologicalTestStep3Widget::OQMetrologicalTestStep3Widget(StepView *view, con
     column->setContentsMargins(0, 10, 10, 10);
     column->setSpacing(12);
 
-    _editor = std::make_shared<MetrologicalTestRowEditor>(_rows, view->logBookID(),
-                                                          [this](int index) { testStored(index); });
+    _editor = std::make_shared<MetrologicalTestRowEditor>(
+        _rows, view->logBookID(), [this](int index) { testStored(index); },
+        MetrologicalTestRowEditor::Options{.logScreen = QStringLiteral("metrologicaltest widget"),
+                                           .logSource = QStringLiteral("metrologicalteststep3")});
     // The list is not part of edit mode: a completed OQ shows it read-only.
     _tests = new StepEntryList(metrologicalTestListParams(_editor, readOnly, view), this);
     _tests->setObjectName(QStringLiteral("metrologicalTests"));

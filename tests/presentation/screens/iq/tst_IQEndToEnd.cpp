@@ -32,7 +32,7 @@
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/layouts/QualificationProgress.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
-#include "presentation/screens/oq/MetrologicalTestRowEditor.h"
+#include "presentation/screens/common/MetrologicalTestRowEditor.h"
 #include "presentation/screens/oq/OQAdjustmentStep2Widget.h"
 #include "presentation/screens/oq/OQAssessmentOfDeviationsStep8Widget.h"
 #include "presentation/screens/oq/OQBriefingOfUsersStep6Widget.h"

@@ -7,7 +7,7 @@
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/StepEntryList.h"
-#include "presentation/screens/oq/MetrologicalTestRowEditor.h"
+#include "presentation/screens/common/MetrologicalTestRowEditor.h"
 #include "presentation/screens/oq/OQMetrologicalTestStep3Widget.h"
 #include "presentation/screens/oq/OQSteps.h"
 #include "repository/OQRepo.h"

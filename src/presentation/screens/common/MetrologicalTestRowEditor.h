@@ -2,6 +2,7 @@
 
 #include "domain/model/common/MetrologicalTests.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
+#include "presentation/helpers/MetrologicalTestRules.h"
 #include "presentation/form-controls/TulvoFileManager.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepRowEditor.h"
@@ -12,17 +13,18 @@ class QLabel;
 class QVBoxLayout;
 class TulvoRadioButton;
 
-// The metrological tests of OQ step 3: per test its title, whether it was
-// performed (Yes, No or N/A) and its certificate, an uploaded PDF or N/A. The
-// four predefined tests lead the list. The second (the DAkkS calibration
-// certificate) may lend its certificate and state to the third and the
-// fourth through two links.
+// The metrological tests of OQ step 3, the maintenance log and the repair
+// protocol: per test its title, whether it was performed (Yes, No or N/A) and
+// its certificate, an uploaded PDF or N/A. The four predefined tests lead the
+// list. The second (the DAkkS calibration certificate) may lend its
+// certificate and state to the third and the fourth through two links.
 //
-// The dialog edits a copy, the links included: Done stores the test, then
-// applies the links (a ticked link copies the certificate, a link that was
-// ticked and is now not empties its test), and a Done on the third or the
-// fourth test unties its link. Cancel changes nothing; an upload it leaves
-// behind stays unused.
+// The dialog edits working values (MetrologicalTestRules::Draft), the links
+// included: Done stores the test by the rules (a ticked link copies the
+// certificate, a link that was ticked and is now not empties its test, a Done
+// on the third or the fourth test unties its link, the first two tests give
+// the log numbers). Cancel changes nothing; an upload it leaves behind stays
+// unused.
 class MetrologicalTestRowEditor : public RowEditorOf<MetrologicalTests> {
 public:
     // The predefined tests are rows 0 to 3; row 1 carries the links to rows 2 and 3.
@@ -34,9 +36,22 @@ public:
     // The log number a certificate gives: its name before the first ".pdf".
     static QString logNumberOf(const QString &documentName);
 
-    // stored: a test was stored through Done (its index), after the links were applied.
+    // Where a failed upload is logged, and whether the title carries the mandatory mark.
+    struct Options {
+        QString logScreen;  // "maintenanceprotocol widget"
+        QString logSource;  // "maintenanceprotocolstep3"
+        bool marksTitle = true;
+    };
+
+    // stored: a test was stored through Done (its index), after the links were
+    // applied and the log numbers set.
     MetrologicalTestRowEditor(std::vector<MetrologicalTests> &rows, QString logBookID,
-                              std::function<void(int index)> stored);
+                              std::function<void(int index)> stored, Options options);
+
+    // The log numbers the first two tests' certificates give; the form seeds
+    // them with what it loaded.
+    const MetrologicalTestRules::LogNumbers &logNumbers() const { return _numbers; }
+    void setLogNumbers(MetrologicalTestRules::LogNumbers numbers) { _numbers = std::move(numbers); }
 
     bool isDeletable(int row) const override;
     void buildFields(QWidget *content, const Dialog &dialog) override;
@@ -60,7 +75,9 @@ public:
     TulvoCheckBox *measuringBox() const { return _measuringBox; }
     TulvoCheckBox *traceabilityBox() const { return _traceabilityBox; }
     QLabel *uploadErrorLabel() const { return _uploadError; }
-    const QString &certificateName() const { return _name; }
+    const QString &certificateName() const { return _draft.documentName; }
+    const MetrologicalTestRules::Draft &draft() const { return _draft; }
+    bool isUploading() const { return _uploading; }
     TulvoFileManager &fileManager() { return _files; }
 
 protected:
@@ -72,11 +89,15 @@ private:
     void showCertificate();
     void showLinks();
     void setUploading(bool uploading);
+    void showUploadError(bool shown);
+    bool isTitleLocked() const;
 
     std::vector<MetrologicalTests> *_all;
     QString _logBookID;
     std::function<void(int)> _stored;
+    Options _options;
     TulvoFileManager _files;
+    MetrologicalTestRules::LogNumbers _numbers;
 
     Dialog _dialog;
     QPointer<QWidget> _content;
@@ -88,14 +109,10 @@ private:
     QPointer<TulvoCheckBox> _measuringBox;
     QPointer<TulvoCheckBox> _traceabilityBox;
     QPointer<QLabel> _uploadError;
-    QString _name;
-    QString _chosen;
-    qint64 _documentID = 0;
-    bool _measuring = false;
-    bool _traceability = false;
+    MetrologicalTestRules::Draft _draft;
     bool _uploading = false;
 };
 
-// The test list of OQ step 3 over the step's rows.
+// The test list over a step's rows.
 StepEntryList::Params metrologicalTestListParams(std::shared_ptr<MetrologicalTestRowEditor> editor, bool isReadOnly,
                                                  StepView *view);

@@ -1,7 +1,8 @@
-#include "presentation/screens/oq/MetrologicalTestRowEditor.h"
+#include "presentation/screens/common/MetrologicalTestRowEditor.h"
 
 #include "presentation/common/Constants.h"
 #include "presentation/common/TrLabel.h"
+#include "presentation/common/TulvoDialogbox.h"
 #include "presentation/common/TulvoIcon.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
@@ -15,52 +16,32 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace oqtests {
+namespace testeditor {
 
 QString notApplicable()
 {
     return tulvoText(QStringLiteral("LBLNA"));
 }
 
-// A test that lends nothing any more: no certificate, no state.
-void emptyTest(MetrologicalTests &row)
-{
-    row.documentName = QString();
-    row.documentID = 0;
-    row.performedState = QString();
-}
-
-} // namespace oqtests
+} // namespace testeditor
 
 std::vector<MetrologicalTests> MetrologicalTestRowEditor::defaultTests()
 {
-    std::vector<MetrologicalTests> rows;
-    for (const char *key : {"LBLMinimuminitialweight", "LBLDAkkScalibrationcertificateissued",
-                            "LBLMeasuringdetermined", "LBLTracebilityofbalance"}) {
-        MetrologicalTests row;
-        row.testID = 0;
-        row.testTitle = tulvoText(QString::fromLatin1(key));
-        row.performedState = QString();
-        row.documentID = 0;
-        row.documentName = QString();
-        row.isMeasuringUncertaintyChecked = false;
-        row.isTraceabilityOfBalanceChecked = false;
-        row.isDefault = true;
-        row.isSelected = false;
-        rows.push_back(row);
-    }
-    return rows;
+    return MetrologicalTestRules::fixedTests({tulvoText(QStringLiteral("LBLMinimuminitialweight")),
+                                              tulvoText(QStringLiteral("LBLDAkkScalibrationcertificateissued")),
+                                              tulvoText(QStringLiteral("LBLMeasuringdetermined")),
+                                              tulvoText(QStringLiteral("LBLTracebilityofbalance"))});
 }
 
 QString MetrologicalTestRowEditor::logNumberOf(const QString &documentName)
 {
-    const qsizetype end = documentName.indexOf(QLatin1String(".pdf"));
-    return end < 0 ? documentName : documentName.left(end);
+    return MetrologicalTestRules::logNumberOf(documentName);
 }
 
 MetrologicalTestRowEditor::MetrologicalTestRowEditor(std::vector<MetrologicalTests> &rows, QString logBookID,
-                                                     std::function<void(int)> stored)
-    : RowEditorOf(rows), _all(&rows), _logBookID(std::move(logBookID)), _stored(std::move(stored))
+                                                     std::function<void(int)> stored, Options options)
+    : RowEditorOf(rows), _all(&rows), _logBookID(std::move(logBookID)), _stored(std::move(stored)),
+      _options(std::move(options))
 {
 }
 
@@ -81,28 +62,28 @@ bool MetrologicalTestRowEditor::isDeletable(int row) const
     return row >= 0 && row < rowCount() && !rows()[size_t(row)].isDefault.value_or(false);
 }
 
+bool MetrologicalTestRowEditor::isTitleLocked() const
+{
+    // A predefined test keeps its title; an added one is locked while its certificate uploads.
+    return _dialog.isReadOnly() || (_dialog.mode == Mode::Edit && MetrologicalTestRules::isFixedRow(_dialog.row))
+           || (_uploading && _dialog.mode == Mode::Add);
+}
+
 void MetrologicalTestRowEditor::buildFields(QWidget *content, const Dialog &dialog)
 {
     _dialog = dialog;
     _content = content;
-    const MetrologicalTests &row = copy();
-    _name = row.documentName.value_or(QString());
-    _chosen = row.performedState.value_or(QString());
-    _documentID = row.documentID.value_or(0);
-    _measuring = row.isMeasuringUncertaintyChecked.value_or(false);
-    _traceability = row.isTraceabilityOfBalanceChecked.value_or(false);
+    _draft = MetrologicalTestRules::draftOf(rows(), dialog.row);
     _uploading = false;
 
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    // A predefined test keeps its title.
-    const bool fixedTitle = dialog.mode == Mode::Edit && dialog.row && *dialog.row < predefinedRows;
-    const bool titleReadOnly = dialog.isReadOnly() || fixedTitle;
-    _title = new TulvoFormTextBox({.isMandatory = true,
+    const bool titleReadOnly = isTitleLocked();
+    _title = new TulvoFormTextBox({.isMandatory = _options.marksTitle,
                                    .labelText = "oq.LBLTesttitle",
                                    .hintText = "oq.LBLEnterthetesttitlehere",
-                                   .initialValue = row.testTitle.value_or(QString()),
+                                   .initialValue = _draft.title,
                                    .validator = [](const QString &t) -> std::optional<TrText> {
                                        if (t.isEmpty())
                                            return TrText("ERREntertesttitle");
@@ -121,9 +102,10 @@ void MetrologicalTestRowEditor::buildFields(QWidget *content, const Dialog &dial
     if (dialog.isStepReadOnly) {
         // Read-only: the certificate is a link that downloads and opens it.
         column->addWidget(new TrLabel("oq.LBLCalibrationcertificatenumber", labelTextStyle, content));
-        auto *link = new TulvoLinkLabel({.fileName = _name,
-                                         .attachmentID = QString::number(_documentID),
-                                         .isInDialog = true},
+        auto *link = new TulvoLinkLabel({.fileName = _draft.documentName,
+                                         .attachmentID = QString::number(_draft.documentID),
+                                         .isInDialog = true,
+                                         .onDownloadFinished = [this](bool failed) { showUploadError(failed); }},
                                         content);
         link->setObjectName(QStringLiteral("certificateLink"));
         column->addWidget(link);
@@ -142,7 +124,7 @@ void MetrologicalTestRowEditor::buildFields(QWidget *content, const Dialog &dial
     }
 
     _state = makeChoiceField({.optionSet = 0, .label = "oq.LBLPerformancestate", .missingMessage = "ERREnterperformancestate"},
-                             _chosen, dialog.isReadOnly(), [this](const QString &text) { choose(text); }, content);
+                             _draft.state, dialog.isReadOnly(), [this](const QString &text) { choose(text); }, content);
     _state->setObjectName(QStringLiteral("entryChoice"));
     column->addWidget(_state);
 
@@ -161,13 +143,13 @@ void MetrologicalTestRowEditor::showCertificate()
     // The field is made anew: its icon follows whether a document is attached.
     if (_certificate)
         delete _certificate.data();
-    const bool attached = !_name.isEmpty();
+    const bool attached = !_draft.documentName.isEmpty();
     const bool viewing = _dialog.mode == Mode::View;
     _certificate = new TulvoFormTextBox(
         {.isMandatory = true,
          .labelText = "oq.LBLCalibrationcertificatenumber",
          .hintText = "oq.LBLUploadyourdocumenthere",
-         .initialValue = _name,
+         .initialValue = _draft.documentName,
          .validator = [](const QString &t) -> std::optional<TrText> {
              if (t.isEmpty())
                  return TrText("ERREntercalibratecertificatenum");
@@ -195,33 +177,39 @@ void MetrologicalTestRowEditor::showCertificate()
 void MetrologicalTestRowEditor::setUploading(bool uploading)
 {
     _uploading = uploading;
-    if (_title && !(_dialog.isReadOnly() || (_dialog.mode == Mode::Edit && _dialog.row && *_dialog.row < predefinedRows)))
-        _title->setReadOnly(uploading);
+    if (_title)
+        _title->setReadOnly(isTitleLocked());
     if (_state)
         _state->setReadOnly(uploading || _dialog.isReadOnly());
+    // No Cancel, Clear or Done while the upload runs.
+    for (QWidget *at = _content; at; at = at->parentWidget())
+        if (auto *box = qobject_cast<TulvoDialogbox *>(at)) {
+            box->setBusy(uploading);
+            break;
+        }
     showCertificate();
     showLinks();
 }
 
+void MetrologicalTestRowEditor::showUploadError(bool shown)
+{
+    if (_uploadError)
+        _uploadError->setVisible(shown);
+}
+
 void MetrologicalTestRowEditor::choose(const QString &state)
 {
-    _chosen = state;
+    MetrologicalTestRules::choose(_draft, state, testeditor::notApplicable());
     if (_state)
         _state->setValue(state);
-    const QString na = oqtests::notApplicable();
-    if (state == na) {
-        _name = na;
-        _documentID = 0;
-    } else if (!state.isEmpty() && (_name.isEmpty() || _name == na)) {
-        _name.clear();
-        _documentID = 0;
-    }
     showCertificate();
 }
 
 QCoro::Task<> MetrologicalTestRowEditor::uploadDocument()
 {
     const QPointer<QWidget> content(_content);
+    if (_uploading)
+        co_return;
     try {
         const std::optional<QString> picked = co_await _files.pickFile();
         if (!picked || !content)
@@ -230,36 +218,32 @@ QCoro::Task<> MetrologicalTestRowEditor::uploadDocument()
         const std::optional<QString> attachment = co_await _files.uploadFile(*picked, _logBookID);
         if (!content)
             co_return;
+        if (!attachment)
+            throw std::runtime_error("the upload gave no attachment identifier");
         bool ok = false;
-        const qint64 id = attachment ? attachment->toLongLong(&ok) : 0;
-        if (!ok) {
-            setUploading(false);
-            if (_uploadError)
-                _uploadError->show();
-            co_return;
-        }
-        _documentID = id;
+        const qint64 id = attachment->toLongLong(&ok);
+        if (!ok || id <= 0)
+            throw std::runtime_error("the upload's attachment identifier is not a number: " + attachment->toStdString());
         // The name of the picked file, with its extension.
-        _name = QFileInfo(*picked).fileName();
-        if (_uploadError)
-            _uploadError->hide();
-        choose(tulvoText(QStringLiteral("LBLYes")));
+        MetrologicalTestRules::attach(_draft, id, QFileInfo(*picked).fileName(), tulvoText(QStringLiteral("LBLYes")));
+        if (_state)
+            _state->setValue(_draft.state);
+        showUploadError(false);
         setUploading(false);
     } catch (...) {
-        Errorlog::capture(QStringLiteral("metrologicaltest widget"), QStringLiteral("_uploadDocument"),
-                          QStringLiteral("metrologicalteststep3"), Errorlog::currentErrorText(), QString());
+        // Inside the dialog: its error line tells the user, no snack bar.
+        Errorlog::capture(_options.logScreen, QStringLiteral("_uploadDocument"), _options.logSource,
+                          Errorlog::currentErrorText(), QString(), content, true);
         if (content) {
             setUploading(false);
-            if (_uploadError)
-                _uploadError->show();
+            showUploadError(true);
         }
     }
 }
 
 void MetrologicalTestRowEditor::removeDocument()
 {
-    _name.clear();
-    _documentID = 0;
+    MetrologicalTestRules::removeDocument(_draft);
     showCertificate();
 }
 
@@ -271,16 +255,16 @@ void MetrologicalTestRowEditor::showLinks()
     delete _measuringBox.data();
     delete _traceabilityBox.data();
     const bool readOnly = _dialog.isReadOnly() || _uploading;
-    _measuringBox = new TulvoCheckBox({.value = _measuring,
-                                       .onChanged = [this](bool was) { _measuring = !was; },
+    _measuringBox = new TulvoCheckBox({.value = _draft.measuring,
+                                       .onChanged = [this](bool was) { _draft.measuring = !was; },
                                        .labelText = "LBLAppliesmeasuringdetermined",
                                        .height = 20,
                                        .isReadOnly = readOnly},
                                       _content);
     _measuringBox->setObjectName(QStringLiteral("measuringLink"));
     _linkSlot->addWidget(_measuringBox);
-    _traceabilityBox = new TulvoCheckBox({.value = _traceability,
-                                          .onChanged = [this](bool was) { _traceability = !was; },
+    _traceabilityBox = new TulvoCheckBox({.value = _draft.traceability,
+                                          .onChanged = [this](bool was) { _draft.traceability = !was; },
                                           .labelText = "LBLAppliestracebilityofbalance",
                                           .height = 20,
                                           .isReadOnly = readOnly},
@@ -291,88 +275,60 @@ void MetrologicalTestRowEditor::showLinks()
 
 void MetrologicalTestRowEditor::setMeasuringLink(bool linked)
 {
-    _measuring = linked;
+    _draft.measuring = linked;
     showLinks();
 }
 
 void MetrologicalTestRowEditor::setTraceabilityLink(bool linked)
 {
-    _traceability = linked;
+    _draft.traceability = linked;
     showLinks();
 }
 
 bool MetrologicalTestRowEditor::check(QWidget *content, const Dialog &)
 {
-    if (_uploadError)
-        _uploadError->hide();
+    // Enter while a certificate uploads: the test waits for it.
+    if (_uploading)
+        return false;
+    showUploadError(false);
     return checkFieldsAndChoices(content, {_state.data()});
 }
 
 void MetrologicalTestRowEditor::clearFields(const Dialog &dialog)
 {
-    if (_title && !(dialog.row && *dialog.row < predefinedRows))
+    if (_title && !isTitleLocked())
+        _draft.title.clear();
+    MetrologicalTestRules::clear(_draft, dialog.row);
+    if (_title && !isTitleLocked())
         _title->setText(QString());
-    _name.clear();
-    _documentID = 0;
-    _chosen.clear();
     if (_state)
         _state->setValue(QString());
-    if (dialog.row == linkingRow) {
-        setMeasuringLink(false);
-        setTraceabilityLink(false);
-    }
-    if (_uploadError)
-        _uploadError->hide();
+    showLinks();
+    showUploadError(false);
     showCertificate();
 }
 
-void MetrologicalTestRowEditor::writeFields(MetrologicalTests &row, const Dialog &dialog)
+void MetrologicalTestRowEditor::writeFields(MetrologicalTests &row, const Dialog &)
 {
+    // Done stores through the rules (commit); a row written otherwise gets the working values.
     row.testTitle = _title ? _title->text() : row.testTitle;
-    row.performedState = _chosen;
-    row.documentName = _name;
-    row.documentID = _documentID;
-    if (dialog.row == linkingRow) {
-        row.isMeasuringUncertaintyChecked = _measuring;
-        row.isTraceabilityOfBalanceChecked = _traceability;
-    }
+    row.performedState = _draft.state;
+    row.documentName = _draft.documentName;
+    row.documentID = _draft.documentID;
 }
 
 int MetrologicalTestRowEditor::commit(const Dialog &dialog)
 {
-    std::vector<MetrologicalTests> &all = *_all;
-    // The links as they stood before this Done.
-    const bool wasMeasuring = all.size() > size_t(linkingRow)
-                              && all[linkingRow].isMeasuringUncertaintyChecked.value_or(false);
-    const bool wasTraceability = all.size() > size_t(linkingRow)
-                                 && all[linkingRow].isTraceabilityOfBalanceChecked.value_or(false);
-    const int stored = RowEditorOf::commit(dialog);
-    if (dialog.mode == Mode::Edit && all.size() >= size_t(predefinedRows)) {
-        if (stored == linkingRow) {
-            const MetrologicalTests &lender = all[linkingRow];
-            const auto lend = [&lender](MetrologicalTests &row) {
-                row.documentName = lender.documentName;
-                row.documentID = lender.documentID;
-                row.performedState = lender.performedState;
-            };
-            if (_measuring)
-                lend(all[2]);
-            else if (wasMeasuring)
-                oqtests::emptyTest(all[2]);
-            if (_traceability)
-                lend(all[3]);
-            else if (wasTraceability)
-                oqtests::emptyTest(all[3]);
-        } else if (stored == 2) {
-            // The third test stands on its own now.
-            all[linkingRow].isMeasuringUncertaintyChecked = false;
-        } else if (stored == 3) {
-            all[linkingRow].isTraceabilityOfBalanceChecked = false;
-        }
-    }
+    if (_title)
+        _draft.title = _title->text();
+    const std::optional<int> stored =
+        MetrologicalTestRules::done(*_all, dialog.mode == Mode::Add ? std::nullopt : dialog.row, _draft, _numbers);
+    // check() let only a complete test through.
+    Q_ASSERT(stored);
+    const int index = stored.value_or(dialog.row.value_or(0));
     if (_stored)
-        _stored(stored);
-    return stored;
+        _stored(index);
+    return index;
 }
 
 void MetrologicalTestRowEditor::forgetFields()
@@ -386,11 +342,7 @@ void MetrologicalTestRowEditor::forgetFields()
     _measuringBox = nullptr;
     _traceabilityBox = nullptr;
     _uploadError = nullptr;
-    _name.clear();
-    _chosen.clear();
-    _documentID = 0;
-    _measuring = false;
-    _traceability = false;
+    _draft = {};
     _uploading = false;
 }
 
