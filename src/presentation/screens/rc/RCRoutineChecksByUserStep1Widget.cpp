@@ -147,12 +147,12 @@ RCRoutineChecksByUserStep1Widget::RCRoutineChecksByUserStep1Widget(StepView *vie
                                      this);
     _question->setObjectName(QStringLiteral("testSequence"));
     view->bindEditField(_question, {.key = QStringLiteral("testSequence")});
-    top->addWidget(_question, 0, Qt::AlignTop);
+    // The question takes the room the document field leaves: its label is not cut.
+    top->addWidget(_question, 1, Qt::AlignTop);
     _documentSlot = new QWidget(this);
     _documentSlot->setLayout(new QVBoxLayout);
     _documentSlot->layout()->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(_documentSlot, 0, Qt::AlignTop);
-    top->addStretch(1);
+    top->addWidget(_documentSlot, 1, Qt::AlignTop);
     column->addLayout(top);
     rebuildDocumentField();
 
@@ -279,8 +279,8 @@ void RCRoutineChecksByUserStep1Widget::rebuildDocumentField()
         return;
     }
     const QPointer<RCRoutineChecksByUserStep1Widget> self(this);
-    _documentField = new TulvoFormTextBox({.labelText = "LBLUploadyourdocumenthere",
-                                           .hintText = "LBLUploadyourdocumenthere",
+    _documentField = new TulvoFormTextBox({.labelText = "oq.LBLUploadyourdocumenthere",
+                                           .hintText = "oq.LBLUploadyourdocumenthere",
                                            .initialValue = _documentName,
                                            .maxLines = 1,
                                            .isAlwaysReadOnly = true,

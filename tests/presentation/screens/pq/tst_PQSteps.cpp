@@ -714,7 +714,7 @@ private slots:
         const QSize size = window->size();
         for (const int width : {1000, 1600}) {
             window->resize(width, 900);
-            QTest::qWait(50);
+            QTest::qWait(300);
             QVERIFY(window->grab().save(dialogShotFolder() + QStringLiteral("/pq-step1-%1.png").arg(width)));
         }
         const qint64 pq = onlinePQ(logBook);
@@ -722,7 +722,7 @@ private slots:
         QVERIFY(accept);
         for (const int width : {1000, 1600}) {
             window->resize(width, 900);
-            QTest::qWait(50);
+            QTest::qWait(300);
             accept->requestReview();
             SignaturePadDialogBox *dialog = nullptr;
             QTRY_VERIFY((dialog = _pq.root()->findChild<SignaturePadDialogBox *>()));
@@ -733,7 +733,7 @@ private slots:
         accept->onReviewerSigned(signedReviewer("Rita", "Review", "QA lead"));
         for (const int width : {1000, 1600}) {
             window->resize(width, 900);
-            QTest::qWait(50);
+            QTest::qWait(300);
             QVERIFY(window->grab().save(dialogShotFolder() + QStringLiteral("/pq-step2-%1.png").arg(width)));
         }
         window->resize(size);

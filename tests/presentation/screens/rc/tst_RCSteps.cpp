@@ -624,7 +624,7 @@ private slots:
         const QSize size = window->size();
         for (const int width : {1000, 1600}) {
             window->resize(width, 900);
-            QTest::qWait(50);
+            QTest::qWait(300);
             QVERIFY(window->grab().save(dialogShotFolder() + QStringLiteral("/rc-step1-yes-%1.png").arg(width)));
             for (StepEntryList *list : {form->instructionList(), form->testWeightList()}) {
                 list->openDialog(StepEntryList::Mode::Add);
@@ -640,7 +640,7 @@ private slots:
         form->answer(rcTestText("LBLNo"));
         for (const int width : {1000, 1600}) {
             window->resize(width, 900);
-            QTest::qWait(50);
+            QTest::qWait(300);
             QVERIFY(window->grab().save(dialogShotFolder() + QStringLiteral("/rc-step1-no-%1.png").arg(width)));
         }
         AcceptanceStepForm *accept = openStep2({.qualificationID = 3, .stepNo = 2});
@@ -648,7 +648,7 @@ private slots:
         accept->onReviewerSigned(rcSignedReviewer());
         for (const int width : {1000, 1600}) {
             window->resize(width, 900);
-            QTest::qWait(50);
+            QTest::qWait(300);
             QVERIFY(window->grab().save(dialogShotFolder() + QStringLiteral("/rc-step2-%1.png").arg(width)));
         }
         window->resize(size);
