@@ -204,10 +204,10 @@ private slots:
         QCOMPARE(StackRouter::of(dashboard), nested);
 
         QVERIFY(QCoro::waitFor(
-            StackRouter::of(dashboard)->replace(PQBasicFunctionsStep1Route({.qualificationID = 4, .stepNo = 1}))));
+            StackRouter::of(dashboard)->replace(RQFinalDecommissioningStep2Route({.qualificationID = 4, .stepNo = 1}))));
         QCOMPARE(nested->depth(), 1);
-        QCOMPARE(nested->topRouteName(), QStringLiteral("PQBasicFunctionsStep1Route"));
-        QCOMPARE(nested->topRoute().argsOr<PQBasicFunctionsStep1RouteArgs>().values.qualificationID, qint64(4));
+        QCOMPARE(nested->topRouteName(), QStringLiteral("RQFinalDecommissioningStep2Route"));
+        QCOMPARE(nested->topRoute().argsOr<RQFinalDecommissioningStep2RouteArgs>().values.qualificationID, qint64(4));
         QCOMPARE(router.root()->topRouteName(), QStringLiteral("HomeRoute"));
         auto *placeholder = qobject_cast<RoutePlaceholderPage *>(nested->topPage());
         QVERIFY(placeholder);
