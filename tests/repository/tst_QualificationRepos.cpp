@@ -349,6 +349,22 @@ private slots:
         QCOMPARE(status->data->qualificationReportStatus->status, 4);
     }
 
+    // A logbook whose chain has only begun, on a server that has seen no
+    // other qualification yet: the report lists its rows (the server made the
+    // missing lists while it held the rows it had found, and crashed).
+    void reportOfAChainJustBegun()
+    {
+        QVERIFY(_server.prepare());
+        QCOMPARE(awaitTask(LogBookRepo().createLogBook({{"companyName", "Acme Lab"}, {"language", "fr"}})).data["id"], 1);
+        QCOMPARE(awaitTask(DQRepo().createDQ({{"logBookID", 1}, {"designQualificationStatus", 1}, {"language", "fr"}})).data, 1);
+        QCOMPARE(awaitTask(IQRepo().createIQStep1(stepBody(kinds[1], 1, false))).data["installationQualificationID"], 2);
+        const QualificationReportDetails report = awaitTask(QRRepo().getQualificationReportDetails(1));
+        QVERIFY(report.data);
+        QCOMPARE(int(report.data->size()), 5);
+        QCOMPARE(report.data->at(0).qualificationID.value_or(0), qint64(1));
+        QCOMPARE(report.data->at(1).qualificationID.value_or(0), qint64(2));
+    }
+
     // A report recorded offline completes on upload when its "status" reads
     // "3", and the server keeps its schedule.
     void reportSyncCompletesWithItsSchedule()

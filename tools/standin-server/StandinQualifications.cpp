@@ -374,6 +374,12 @@ const char *reportRowName(qint64 typeId)
 Json qualificationReport(StandinStore &store, qint64 logBookID)
 {
     Json overview = Json::array();
+    // Every area and list this reads is made first: adding one later moves
+    // the others in memory (an ordered object keeps its members in a vector,
+    // the store its areas in a hash) and would leave the pointers below dangling.
+    for (const QualificationKind &kind : qualificationKinds())
+        qualifications(store, kind);
+    const Json &maintenance = store.area(QStringLiteral("maintenance"));
     // The chain DQ to RC, the report itself once complete, then every MQ and RQ.
     std::vector<std::pair<const QualificationKind *, const Json *>> listed;
     for (const QualificationKind &kind : qualificationKinds()) {
@@ -408,7 +414,6 @@ Json qualificationReport(StandinStore &store, qint64 logBookID)
                                 {"status", q ? standinInteger(*q, kind.statusKey) : 0}});
     }
     const Json *report = latestQualification(store, *qualificationKind(qint64(1000)), logBookID);
-    const Json &maintenance = store.area(QStringLiteral("maintenance"));
     const std::string maintenanceKey = std::to_string(logBookID);
     Json step1 = report ? report->value("qualificationReportStep1", Json()) : Json();
     if (step1.is_object()) {
