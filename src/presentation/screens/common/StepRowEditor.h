@@ -18,6 +18,7 @@
 // derive from RowEditorOf<Row>, lay out their controls in buildFields() and
 // copy them into copy() in writeFields().
 
+#include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/localisation/TrText.h"
 #include "presentation/shared/datatable/GridRows.h"
 
@@ -30,7 +31,6 @@
 
 class QVBoxLayout;
 class QWidget;
-class TulvoFormTextBox;
 class TulvoRadioButton;
 
 class StepRowEditor {
