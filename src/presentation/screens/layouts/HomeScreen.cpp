@@ -15,6 +15,7 @@
 
 #include <QHBoxLayout>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -147,8 +148,20 @@ void HomeScreen::updateProgressColumn(bool animated)
         return;
     }
     if (!_progress) {
-        _progress = new QualificationProgress(_progressSlot);
+        // A new column may load its logbook before its constructor returns
+        // (offline, from the local store) and change the layout meanwhile:
+        // that nested refresh must not build a second column.
+        if (_buildingProgress)
+            return;
+        {
+            const QScopedValueRollback building(_buildingProgress, true);
+            _progress = new QualificationProgress(_progressSlot);
+        }
         _progressSlot->layout()->addWidget(_progress);
+        if (!LayoutProvider::showQualificationProgress) {
+            delete _progress.data();
+            return;
+        }
     }
     const int target = progressColumnWidth(Responsive::windowWidth(this), _isFullScreen);
     if (!animated) {

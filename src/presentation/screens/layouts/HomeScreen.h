@@ -70,4 +70,5 @@ private:
     ExpandMenuIcon *_menuIcon;
     QVariantAnimation *_columnAnimation;
     bool _isFullScreen = false;
+    bool _buildingProgress = false;
 };

@@ -353,6 +353,43 @@ private slots:
                      request.dump().c_str());
     }
 
+    // With the offline switch already read (as after the dashboard's toggle)
+    // the local load ends while the new column is still being built: opened
+    // as the settings screen opens a logbook (details first, then the
+    // column), the home shows one column on the logbook view, with MQ and RQ
+    // disabled for the offline logbook.
+    void offlineCompleteLogBookOpenedBeforeItsColumn()
+    {
+        const LogBookDetails logBook = LogBookDetails::fromJson(Json{{"logBookID", 4712},
+                                                                     {"logBookNumber", "LB-OFF-4712"},
+                                                                     {"companyName", "Offline Labs"},
+                                                                     {"serialNumber", "SN-10"},
+                                                                     {"language", "en"},
+                                                                     {"ranges", Json::array({{{"maxWeight", "220 g"},
+                                                                                               {"readOutWeight", "0.1 mg"}}})}});
+        LogBookStatusDetails record = LogBookData::firstProgressRecord(logBook, QStringLiteral("en"));
+        awaitTask(LogBookData().insertLogBookData(logBook, record));
+        const Json done{{"id", 1}, {"status", 3}, {"stepNo", 2}};
+        record.currentQualification = QStringLiteral("LogBook");
+        record.tulvoStatus = 3;
+        record.designQualificationStatus = QualificationStatus::fromJson(done);
+        record.qualificationReportStatus = QualificationStatus::fromJson(done);
+        awaitTask(LogBookData().updateQualificationStatus(record, QStringLiteral("4712")));
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("true"));
+        QCOMPARE(ProgramUnderTest::stored(QStringLiteral("isOffline")), std::optional<QString>("true"));
+        // The neutral page showed a column of its own: none stands now.
+        layout()->setQualificationProgress(false);
+        QVERIFY(!column());
+
+        openLogBook(QStringLiteral("4712"));
+        LANDS_ON("LogBookViewRoute");
+        QCOMPARE(_program->home()->findChildren<QualificationProgress *>().size(), 1);
+        QCOMPARE(column()->statusRecord().isOffLine, true);
+        QCOMPARE(column()->stageState(P::QR), S::complete);
+        QCOMPARE(column()->stageState(P::MQList), S::disabled);
+        QCOMPARE(column()->stageState(P::RQList), S::disabled);
+    }
+
     void sampleLogBookStaysInEnglish()
     {
         const QString id = serverLogBook(Json::object(), "de");
