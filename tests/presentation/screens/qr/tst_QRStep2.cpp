@@ -12,7 +12,13 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/helpers/CommonHelper.h"
+#include "presentation/screens/dashboard/DashboardScreen.h"
+#include "presentation/screens/dashboard/DashboardWidget.h"
 #include "presentation/screens/dashboard/LogbookEmailDialog.h"
+#include "presentation/form-controls/TulvoSyncingPopup.h"
+#include "presentation/routes/AppRoutes.h"
+#include "presentation/screens/layouts/HomeScreen.h"
+#include "presentation/screens/layouts/QualificationProgress.h"
 #include "presentation/screens/qr/QRStepper.h"
 #include "presentation/screens/qr/QRSteps.h"
 #include "presentation/screens/qr/QualificationReportStep2Screen.h"
@@ -177,6 +183,53 @@ class tst_QRStep2 : public QObject {
             if (dialog)
                 dialog->grab().save(QStringLiteral("%1/%2-dialog-%3.png").arg(folder, name).arg(width));
         }
+    }
+
+
+    // Opens the logbook as the dashboard does, with the progress column, and
+    // waits until the column has landed on the logbook view.
+    void openColumn(qint64 logBook)
+    {
+        _qr.progress()->setLogBookDetails(QStringLiteral("logBookID"), QString::number(logBook));
+        _qr.layout()->selectVerticalMenuBar(2);
+        _qr.layout()->setQualificationProgress(true);
+        QTRY_COMPARE_WITH_TIMEOUT(_qr.program().childRouteName(), QStringLiteral("LogBookViewRoute"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!_qr.layout()->showLoader(), 15000);
+    }
+
+    // A fresh dashboard, as the menu opens it; its list body once loaded.
+    DashboardWidget *openDashboard()
+    {
+        _qr.layout()->setQualificationProgress(false);
+        HomeScreen *home = _qr.program().home();
+        auto current = [home] { return qobject_cast<DashboardScreen *>(home->outlet()->currentWidget()); };
+        QPointer<DashboardScreen> old = current();
+        home->replaceChild(DashboardRoute());
+        QDeadlineTimer deadline(15000);
+        while (!deadline.hasExpired() && !(current() && current() != old && current()->isLoaded()))
+            QTest::qWait(10);
+        return current() ? current()->listBody() : nullptr;
+    }
+
+    // The logbook's row on the dashboard; -1 when it is not listed.
+    static int dashboardRow(DashboardWidget *widget, qint64 logBook)
+    {
+        const std::vector<FilteredList> &rows = widget->rows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].logBookID == logBook)
+                return int(i);
+        return -1;
+    }
+
+    // Completes the report of the logbook's opened QR (online or offline).
+    void completeReport(const StepRouteValues &values)
+    {
+        QualificationReportStep2Widget *form = openReport(values);
+        QVERIFY(form);
+        sign(form);
+        form->chooseInterval(1);
+        submit(form);
+        acknowledgePopup();
     }
 
 private slots:
@@ -578,6 +631,101 @@ private slots:
                            .contains(QStringLiteral("EmailLogBookPDF/%1/a@lab.invalid;b@lab.invalid/").arg(logBook));
         QVERIFY(found);
         QVERIFY(SnackBar::current(report->view()));
+    }
+
+    // After the completion online: the column opens the logbook view with the
+    // MQ and RQ lists open; the dashboard row reads Completed with PDF and
+    // e-mail.
+    void completedOnlineEverywhere()
+    {
+        const qint64 logBook = _qr.newLogbook(false);
+        completeReport({.qualificationID = newQR(logBook), .stepNo = 2});
+        openColumn(logBook);
+        QualificationProgress *column = _qr.program().home()->qualificationProgress();
+        QVERIFY(column);
+        QCOMPARE(column->stageState(QualificationProgress::QR), TulvoStepState::complete);
+        QCOMPARE(column->stageState(QualificationProgress::MQList), TulvoStepState::editing);
+        QCOMPARE(column->stageState(QualificationProgress::RQList), TulvoStepState::editing);
+
+        DashboardWidget *dashboard = openDashboard();
+        QVERIFY(dashboard && !dashboard->isOffline());
+        const int row = dashboardRow(dashboard, logBook);
+        QVERIFY(row >= 0);
+        QCOMPARE(dashboard->rows()[std::size_t(row)].logBookStatus, std::optional<QString>("Completed"));
+        auto *grid = qobject_cast<DalmiDataGrid *>(dashboard->grid());
+        QVERIFY(grid);
+        QVERIFY(showsAction(grid, row, GridAction::pdf));
+        QVERIFY(showsAction(grid, row, GridAction::email));
+        QVERIFY(!showsAction(grid, row, GridAction::sync));
+    }
+
+    // After the completion offline: the column opens the logbook view with
+    // the MQ and RQ lists disabled; the dashboard row reads Completed with its
+    // upload icon, whose upload makes the server's logbook complete.
+    void completedOfflineEverywhereAndUploaded()
+    {
+        setInternetChecker([]() -> QCoro::Task<bool> { co_return true; });
+        const qint64 logBook = offlineLogbookAtQR(true);
+        completeReport({.stepNo = 2});
+        openColumn(logBook);
+        QualificationProgress *column = _qr.program().home()->qualificationProgress();
+        QVERIFY(column);
+        QCOMPARE(column->statusRecord().isOffLine, true);
+        QCOMPARE(column->stageState(QualificationProgress::QR), TulvoStepState::complete);
+        QCOMPARE(column->stageState(QualificationProgress::MQList), TulvoStepState::disabled);
+        QCOMPARE(column->stageState(QualificationProgress::RQList), TulvoStepState::disabled);
+
+        DashboardWidget *dashboard = openDashboard();
+        QVERIFY(dashboard && dashboard->isOffline());
+        const int row = dashboardRow(dashboard, logBook);
+        QVERIFY(row >= 0);
+        QCOMPARE(dashboard->rows()[std::size_t(row)].logBookStatus, std::optional<QString>("Completed"));
+        auto *grid = qobject_cast<DalmiDataGrid *>(dashboard->grid());
+        QVERIFY(grid);
+        QVERIFY(showsAction(grid, row, GridAction::sync));
+        QVERIFY(!showsAction(grid, row, GridAction::pdf));
+
+        // The earlier qualifications are on the server already (DQ to RC
+        // complete, the logbook at the report): the upload starts at the report.
+        const Json done{{"id", 1}, {"status", 4}, {"stepNo", 2}};
+        QVERIFY(_qr.server()
+                    .controlAt(QStringLiteral("__control/logBookStatus"),
+                               {{"logBookID", logBook},
+                                {"status",
+                                 {{"currentQualification", "QR"},
+                                  {"designQualificationStatus", done},
+                                  {"installationQualificationStatus", done},
+                                  {"operationQualificationStatus", done},
+                                  {"performanceQualificationStatus", done},
+                                  {"routineCheckStatus", done}}}})
+                    .is_object());
+        awaitTask(LogBookData().updateLogbookSyncStatus(1000, QString::number(logBook)));
+        awaitTask(dashboard->_onReSyncICONClick(QString::number(logBook)));
+        QPointer<TulvoSyncingPopup> popup = _qr.root()->findChild<TulvoSyncingPopup *>();
+        QVERIFY(popup);
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isCloseEnabled(), 20000);
+        QCOMPARE(popup->rowState(5), SyncRow::State::Done);
+        const Json synced = _qr.received("api/v1/QR/Sync");
+        QCOMPARE(synced.size(), 1u);
+        QCOMPARE(synced[0]["status"], Json("3"));
+        QTest::mouseClick(popup->closeButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!popup);
+        const LogBookStatus status = awaitTask(LogBookRepo().getLogBookStatus(QString::number(logBook))).value();
+        QCOMPARE(status.data->currentQualification, std::optional<QString>("LogBook"));
+        QCOMPARE(status.data->tulvoStatus, std::optional<qint64>(3));
+        QCOMPARE(status.data->qualificationReportStatus->stepNo, std::optional<qint64>(2));
+
+        // Online again: the server's row reads Completed, with PDF and e-mail.
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
+        dashboard = openDashboard();
+        QVERIFY(dashboard && !dashboard->isOffline());
+        const int online = dashboardRow(dashboard, logBook);
+        QVERIFY(online >= 0);
+        QCOMPARE(dashboard->rows()[std::size_t(online)].logBookStatus, std::optional<QString>("Completed"));
+        grid = qobject_cast<DalmiDataGrid *>(dashboard->grid());
+        QVERIFY(grid);
+        QVERIFY(showsAction(grid, online, GridAction::pdf));
+        QVERIFY(showsAction(grid, online, GridAction::email));
     }
 };
 
