@@ -127,13 +127,20 @@ bool TulvoFormTextBox::eventFilter(QObject *watched, QEvent *event)
     return TulvoWidget::eventFilter(watched, event);
 }
 
-// Grows with its text up to the line limit.
+// Grows with its text up to the line limit. It stands at least at the
+// caller's least height, or as high as its line limit allows when that is
+// less: a box of two lines does not stand three lines high.
 void TulvoFormTextBox::fitTextHeight()
 {
+    const int lineSpacing = _textEdit->fontMetrics().lineSpacing();
     const int lines = std::max(1, int(_textEdit->document()->blockCount()));
     const int shown = _params.maxLines ? std::min(lines, *_params.maxLines) : lines;
-    const int height = shown * _textEdit->fontMetrics().lineSpacing() + 20;
-    _textEdit->setFixedHeight(std::clamp(height, fieldHeight, _params.maxHeight));
+    int least = _params.minHeight;
+    if (_params.maxLines)
+        least = std::min(least, *_params.maxLines * lineSpacing + 20);
+    least = std::max(least, fieldHeight);
+    const int height = shown * lineSpacing + 20;
+    _textEdit->setFixedHeight(std::clamp(height, least, std::max(least, _params.maxHeight)));
 }
 
 QWidget *TulvoFormTextBox::field() const

@@ -276,6 +276,40 @@ private slots:
         QVERIFY(loaded.textEdit()->maximumHeight() <= maxLines * lineSpacing + 20);
     }
 
+    // A box of several lines is at least its least height (the remarks'
+    // 100, else 75), loaded or typed, editable or read-only; one whose line
+    // limit cannot fill that height stays as high as its lines.
+    void multiLineBoxKeepsItsLeastHeight_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("maxLines");  // 0: no limit (read-only)
+        QTest::addColumn<int>("minHeight");
+        QTest::newRow("remarks, empty") << "" << 12 << 100;
+        QTest::newRow("remarks, one line") << "fine" << 12 << 100;
+        QTest::newRow("remarks, read-only") << "fine" << 0 << 100;
+        QTest::newRow("default, six lines") << "" << 6 << 75;
+        QTest::newRow("two lines cannot fill it") << "" << 2 << 100;
+    }
+
+    void multiLineBoxKeepsItsLeastHeight()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, maxLines);
+        QFETCH(int, minHeight);
+        const std::optional<int> limit = maxLines ? std::optional<int>(maxLines) : std::nullopt;
+        TulvoFormTextBox loaded({.initialValue = value, .maxLines = limit, .isReadOnly = !limit, .minHeight = minHeight});
+        TulvoFormTextBox typed({.maxLines = limit, .isReadOnly = !limit, .minHeight = minHeight});
+        typed.textEdit()->setPlainText(value);
+        const int lineSpacing = loaded.textEdit()->fontMetrics().lineSpacing();
+        const int least = limit ? std::min(minHeight, *limit * lineSpacing + 20) : minHeight;
+        QCOMPARE(loaded.textEdit()->height(), least);
+        QCOMPARE(typed.textEdit()->height(), least);
+        // Many lines still grow the box past it.
+        typed.textEdit()->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8"));
+        const int eight = (limit ? std::min(8, *limit) : 8) * lineSpacing + 20;
+        QCOMPARE(typed.textEdit()->height(), std::max(eight, least));
+    }
+
     void searchBox()
     {
         QStringList searches;

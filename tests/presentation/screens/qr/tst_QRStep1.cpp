@@ -178,6 +178,8 @@ private slots:
         QVERIFY(qobject_cast<QRStepper *>(form->view()->stepper()));
         QVERIFY(form->answerField("qrRequirements")->value().isEmpty());
         QVERIFY(form->remarks()->text().isEmpty());
+        // The remarks box stands at its least height of 100 even when empty.
+        QVERIFY(form->remarks()->textEdit()->height() >= 100);
         QVERIFY(_qr.received("api/v1/QR").empty());
     }
 
