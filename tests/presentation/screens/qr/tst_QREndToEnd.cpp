@@ -1,8 +1,7 @@
-#include "../dq/DQScreenTestSupport.h"
+#include "../common/EndToEndSupport.h"
 
 #include "presentation/common/BottomNavigationBarWidget.h"
 #include "presentation/common/ConfirmationPopup.h"
-#include "presentation/form-controls/TulvoButton.h"
 #include "presentation/helpers/CommonHelper.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/layouts/QualificationProgress.h"
@@ -13,42 +12,15 @@
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "servicelayer/data/TulvoFileService.h"
 
-#include <QBuffer>
-#include <QPainter>
 #include <QTemporaryDir>
 
 using namespace dqtest;
+using namespace e2etest;
 using Button = BottomNavigationBarWidget::Button;
 
 namespace {
 
-constexpr int qrE2eWaitMs = 20000;
-
 QString qrE2eText(const char *key) { return tulvoText(QString::fromLatin1(key)); }
-
-// A reviewer who signed on the pad just now.
-Reviewer qrE2eReviewer()
-{
-    QImage image(200, 60, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setPen(QPen(Qt::blue, 3));
-    painter.drawLine(20, 50, 180, 15);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    Reviewer r;
-    r.reviewerFirstName = QStringLiteral("Rita");
-    r.reviewerLastName = QStringLiteral("Review");
-    r.reviewerDesignation = QStringLiteral("QA lead");
-    r.reviewerIsAgreementSigned = true;
-    r.signature = QString::fromLatin1(bytes.toBase64());
-    r.isSelected = false;
-    r.isDefault = false;
-    return r;
-}
 
 } // namespace
 
@@ -66,30 +38,13 @@ class tst_QREndToEnd : public QObject {
     QWidget *page() const { return _p.router()->topPage(); }
     QualificationProgress *column() { return _p.program().home()->qualificationProgress(); }
 
-    template <class Form>
-    Form *waitForForm()
-    {
-        QDeadlineTimer deadline(qrE2eWaitMs);
-        while (!deadline.hasExpired()) {
-            auto *screen = dynamic_cast<StepScreen *>(page());
-            if (screen && screen->state() == StepScreen::State::Shown && !_p.layout()->showLoader() && screen->view())
-                if (auto *form = qobject_cast<Form *>(screen->view()->form()))
-                    return form;
-            QTest::qWait(20);
-        }
-        return nullptr;
-    }
-
-    static void press(StepForm *form, Button button)
-    {
-        QTest::mouseClick(form->view()->footer()->button(button)->textButton(), Qt::LeftButton);
-    }
+    static void press(StepForm *form, Button button) { e2etest::press(form->view()->footer()->button(button)); }
 
     void tap(int stage)
     {
         QSignalSpy handled(column(), &QualificationProgress::stageTapHandled);
         QTest::mouseClick(column()->stepper()->stepEntry(stage), Qt::LeftButton);
-        QVERIFY(handled.count() || handled.wait(qrE2eWaitMs));
+        QVERIFY(handled.count() || handled.wait(waitMs));
     }
 
 private slots:
@@ -137,50 +92,89 @@ private slots:
         _p.progress()->setLogBookDetails(QStringLiteral("logBookID"), QString::number(logBook));
         _p.layout()->selectVerticalMenuBar(2);
         _p.layout()->setQualificationProgress(true);
-        auto *step1 = waitForForm<QREquipmentQualificationStep1Widget>();
+        auto *step1 = waitForForm<QREquipmentQualificationStep1Widget>(_p);
         QVERIFY(step1);
         QVERIFY(column()->isRCSkipped());
-        for (const QString &key : QREquipmentQualificationStep1Widget::answerKeys())
-            step1->answer(key, qrE2eText("LBLYes"));
+        for (const QString &key : QREquipmentQualificationStep1Widget::answerKeys()) {
+            choose(step1->answerField(key), qrE2eText("LBLYes"));
+            QVERIFY(!QTest::currentTestFailed());
+        }
+        type(step1->remarks(), QStringLiteral("Installed as planned"));
         press(step1, Button::SaveAndNext);
 
-        auto *step2 = waitForForm<QualificationReportStep2Widget>();
+        // Step 2: the reviewer prefilled from the PQ (the routine checks had no
+        // review), signed on the pad; then the schedule.
+        auto *step2 = waitForForm<QualificationReportStep2Widget>(_p);
         QVERIFY(step2);
+        const Json saved = _p.received("api/v1/QR/Step1");
+        QCOMPARE(saved.size(), 1u);
+        QCOMPARE(saved[0]["qrRemarks"], Json("Installed as planned"));
         QVERIFY(!step2->isComplete());
         QVERIFY(step2->acceptance());
-        step2->acceptance()->onReviewerSigned(qrE2eReviewer());
-        step2->chooseInterval(1);
+        const Json asked = _p.received("api/v1/LogBook/Reviewer");
+        QVERIFY(!asked.empty());
+        QCOMPARE(asked.back()["qualificationTypeID"], Json(1004));
+        e2etest::press(step2->acceptance()->requestReviewButton());
+        signOpenDialog(_p, QStringLiteral("Rita"), QStringLiteral("Review"), QStringLiteral("QA lead"));
+        QVERIFY(!QTest::currentTestFailed());
+        QTRY_VERIFY(step2->acceptance()->isSigned());
+        QVERIFY(step2->scheduleSection());
+        choose(step2->intervalField(), qrE2eText("mq.LBLYearly"));
+        QVERIFY(!QTest::currentTestFailed());
         press(step2, Button::SaveAndNext);
         ConfirmationDialog *dialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((dialog = _p.root()->findChild<ConfirmationDialog *>()) != nullptr, qrE2eWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = _p.root()->findChild<ConfirmationDialog *>()) != nullptr, waitMs);
+        const Json review = _p.received("api/v1/LogBook/Review");
+        QCOMPARE(review.size(), 1u);
+        QCOMPARE(review[0]["reviewer"]["reviewerFirstName"], Json("Rita"));
+        QVERIFY(!review[0]["reviewer"]["reviewerSignature"].get<std::string>().empty());
+        const Json schedule = _p.received("api/v1/QR/Maintenance");
+        QCOMPARE(schedule.size(), 1u);
+        QCOMPARE(schedule[0]["maintenanceInterval"], Json(qrE2eText("mq.LBLYearly").toStdString()));
         awaitTask(dialog->press());
-        QCOMPARE(_p.received("api/v1/LogBook/Review").size(), 1u);
-        QCOMPARE(_p.received("api/v1/QR/Maintenance").size(), 1u);
 
         // Proceed: the column reloads and opens the logbook view.
-        QTRY_COMPARE_WITH_TIMEOUT(_p.program().childRouteName(), QStringLiteral("LogBookViewRoute"), qrE2eWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!_p.layout()->showLoader(), qrE2eWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(_p.program().childRouteName(), QStringLiteral("LogBookViewRoute"), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!_p.layout()->showLoader(), waitMs);
+        auto *view = qobject_cast<LogBookViewScreen *>(page());
+        QVERIFY(view);
+        QCOMPARE(view->logId(), QString::number(logBook));
         QCOMPARE(column()->stageState(QualificationProgress::QR), TulvoStepState::complete);
         QCOMPARE(column()->stageState(QualificationProgress::MQList), TulvoStepState::editing);
+        QCOMPARE(column()->stageState(QualificationProgress::RQList), TulvoStepState::editing);
 
-        // The QR stage: the complete report, its PDF saved and opened.
+        // The QR stage: the complete report with its schedule read-only, its
+        // PDF saved and opened from the report's row.
         tap(QualificationProgress::QR);
-        auto *report = waitForForm<QualificationReportStep2Widget>();
+        auto *report = waitForForm<QualificationReportStep2Widget>(_p);
         QVERIFY(report);
         QVERIFY(report->isComplete());
+        QVERIFY(!report->acceptance());
+        QCOMPARE(report->intervalField()->value(), qrE2eText("mq.LBLYearly"));
+        QCOMPARE(report->view()->footer()->buttonKinds(), (QList<Button>{Button::Back}));
         const auto &rows = report->load().rows;
         const auto own = std::find_if(rows.begin(), rows.end(),
                                       [](const OverallStatus &r) { return r.qualificationTypeID == 1000; });
         QVERIFY(own != rows.end());
+        DalmiDataGrid *grid = report->overview();
+        QTRY_VERIFY(!grid->actionRect(int(own - rows.begin()), GridAction::pdf).isEmpty());
         QSignalSpy handled(report, &QualificationReportStep2Widget::handled);
-        report->overview()->triggerAction(int(own - rows.begin()), GridAction::pdf);
-        QTRY_VERIFY_WITH_TIMEOUT(!handled.isEmpty(), qrE2eWaitMs);
+        QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
+                          grid->actionRect(int(own - rows.begin()), GridAction::pdf).center());
+        QTRY_VERIFY_WITH_TIMEOUT(!handled.isEmpty(), waitMs);
         QCOMPARE(_opened.size(), 1);
         QVERIFY(QFile::exists(_opened.first()));
 
         // The MQ list, open for a new MQ.
         tap(QualificationProgress::MQList);
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<MaintenanceQualificationListScreen *>(page()), qrE2eWaitMs);
+        MaintenanceQualificationListScreen *list = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((list = qobject_cast<MaintenanceQualificationListScreen *>(page()))
+                                     && list->state() == QualificationListScreen::State::Shown
+                                     && !_p.layout()->showLoader(),
+                                 waitMs);
+        QVERIFY(QualificationProgress::isActive(QualificationProgress::MQList));
+        QVERIFY(list->rows().empty());
+        QVERIFY(list->isPerformEnabled());
         _p.layout()->setQualificationProgress(false);
     }
 };

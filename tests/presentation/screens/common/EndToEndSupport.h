@@ -1,0 +1,102 @@
+#pragma once
+
+// Shared by the end-to-end runs of the screens: waiting for a step's form,
+// typing, tapping an option and signing in the signature dialog as a user
+// does, on the program of DQScreenTestSupport.h.
+
+#include "../dq/DQScreenTestSupport.h"
+
+#include "presentation/common/SignaturePadDialogBox.h"
+#include "presentation/common/Signaturepad.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoIconButton.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoRadioButton.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace e2etest {
+
+constexpr int waitMs = 20000;
+
+// The form of the step screen on top of the home frame's outlet, once it is
+// shown and loaded; nullptr when none comes in time.
+template <class Form, class Screen = StepScreen>
+Form *waitForForm(dqtest::DQProgram &program)
+{
+    QDeadlineTimer deadline(waitMs);
+    while (!deadline.hasExpired()) {
+        // dynamic_cast: the step pages are class templates, unknown to the meta-object system.
+        auto *screen = dynamic_cast<Screen *>(program.router()->topPage());
+        if (screen && screen->state() == StepScreen::State::Shown && !program.layout()->showLoader() && screen->view())
+            if (auto *form = qobject_cast<Form *>(screen->view()->form()))
+                return form;
+        QTest::qWait(20);
+    }
+    return nullptr;
+}
+
+inline void press(TulvoButton *button)
+{
+    QTest::mouseClick(button->textButton(), Qt::LeftButton);
+}
+
+// Taps the option with the text in an option group.
+inline void choose(TulvoRadioButton *group, const QString &text)
+{
+    for (LabeledRadio *option : group->findChildren<LabeledRadio *>())
+        if (option->params().optionText == text) {
+            QTest::mouseClick(option, Qt::LeftButton);
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no option \"%1\"").arg(text)));
+}
+
+// Types into a text box, one line or several, as the keyboard does.
+inline void type(TulvoFormTextBox *box, const QString &typed)
+{
+    QWidget *editor = box->lineEdit() ? static_cast<QWidget *>(box->lineEdit()) : box->textEdit();
+    QVERIFY(editor);
+    editor->setFocus();
+    QTest::keyClicks(editor, typed);
+}
+
+// A stroke on a signature pad, as a hand draws it.
+inline void drawStroke(QWidget *pad)
+{
+    const auto send = [pad](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, pad->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(pad, &event);
+    };
+    const QList<QPointF> path{{30, 30}, {120, 100}, {300, 40}};
+    send(QEvent::MouseButtonPress, path.first(), Qt::LeftButton, Qt::LeftButton);
+    for (qsizetype i = 1; i < path.size(); ++i)
+        send(QEvent::MouseMove, path[i], Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, path.last(), Qt::LeftButton, Qt::NoButton);
+}
+
+// Fills the open signature dialog (the company only where it shows), draws
+// on its pad, ticks the agreement and submits; waits until it has closed.
+inline void signOpenDialog(dqtest::DQProgram &program, const QString &first, const QString &last,
+                           const QString &designation)
+{
+    SignaturePadDialogBox *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = program.root()->findChild<SignaturePadDialogBox *>()) && dialog->isVisible(),
+                             waitMs);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const std::pair<TulvoFormTextBox *, QString> entries[] = {
+        {dialog->firstNameField(), first}, {dialog->lastNameField(), last}, {dialog->designationField(), designation}};
+    for (const auto &[field, value] : entries) {
+        QVERIFY(field && field->lineEdit());
+        field->lineEdit()->clear();
+        type(field, value);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->pad()->width() > 100, waitMs);
+    drawStroke(dialog->pad());
+    QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
+    press(dialog->submitButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!program.root()->findChild<SignaturePadDialogBox *>() || !dialog->isVisible(), waitMs);
+}
+
+} // namespace e2etest
