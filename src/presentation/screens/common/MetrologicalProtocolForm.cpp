@@ -182,7 +182,7 @@ TulvoFormTextBox *MetrologicalProtocolForm::makeDate(const QString &key, Mainten
     _texts.insert(key, box);
     _dateKeys << key;
     view()->bindEditField(box, {.key = key,
-                                .newValue = [box] { return box->text(); },
+                                .newValue = [box] { return DateTimeHelper::toLongDateTimeForServer(box->text()); },
                                 .check = [this] { return checkBeforeEdit(); },
                                 .historyOptions = {.isDatePickerField = true}});
     return box;
