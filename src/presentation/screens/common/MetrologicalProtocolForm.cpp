@@ -98,6 +98,15 @@ QString MetrologicalProtocolForm::loadedText(const QString &key) const
     return StepRules::fieldText(_loaded, key);
 }
 
+QString MetrologicalProtocolForm::recordedValue(const QString &key) const
+{
+    const Json &record = view()->record();
+    const auto protocol = record.is_object() ? record.find(_protocolKey.toStdString()) : record.end();
+    if (!record.is_object() || protocol == record.end() || !protocol->is_object())
+        return QString();
+    return StepRules::fieldText(*protocol, key);
+}
+
 TulvoRadioButton *MetrologicalProtocolForm::makeAnswer(const QString &key, const char *label, const char *error)
 {
     _answers.insert(key, loadedText(key));
@@ -182,7 +191,7 @@ TulvoFormTextBox *MetrologicalProtocolForm::makeDate(const QString &key, Mainten
     _texts.insert(key, box);
     _dateKeys << key;
     view()->bindEditField(box, {.key = key,
-                                .newValue = [box] { return box->text(); },
+                                .newValue = [box] { return DateTimeHelper::toLongDateTimeForServer(box->text()); },
                                 .check = [this] { return checkBeforeEdit(); },
                                 .historyOptions = {.isDatePickerField = true}});
     return box;

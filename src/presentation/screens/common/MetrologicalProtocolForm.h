@@ -57,6 +57,9 @@ public:
     bool checkBeforeSave() override;
     // Marks every unanswered answer; the first of them, or nothing.
     QWidget *missingAnswer() override;
+    // Edit mode: the fields' values lie in the protocol of the step record
+    // as last loaded (reloaded after every recorded change).
+    QString recordedValue(const QString &key) const override;
 
 protected:
     // The protocol's value of a key as text (empty when absent or null).

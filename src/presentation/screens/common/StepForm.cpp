@@ -2,6 +2,7 @@
 
 #include "presentation/common/SnackBar.h"
 #include "presentation/form-controls/TulvoForm.h"
+#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepView.h"
 
 namespace {
@@ -65,4 +66,9 @@ void StepForm::afterSaveAndNext(const TulvoResponse &)
 {
     const int next = _view->step().number + 1;
     _view->openStep(next, StepRules::afterSave(_view->route(), next));
+}
+
+QString StepForm::recordedValue(const QString &key) const
+{
+    return StepRules::fieldText(_view->record(), key);
 }

@@ -57,6 +57,12 @@ public:
     // identifier is in the answer) or ends elsewhere replaces it.
     virtual void afterSaveAndNext(const TulvoResponse &answer);
 
+    // Edit mode: the value a field's change is recorded against, read from
+    // the step record as last loaded ("" when missing). By default the step
+    // record's own key; a form that keeps its fields in a part of the record
+    // reads them there.
+    virtual QString recordedValue(const QString &key) const;
+
 private:
     StepView *_view;
 };

@@ -540,7 +540,10 @@ QCoro::Task<> StepView::showCommentsSection(EditField field)
         if (!passes)
             co_return;
         EditedFieldTransaction change;
-        change.oldValue = (field.oldValue ? field.oldValue() : StepRules::fieldText(_record, field.key)).toStdString();
+        const QString oldValue = field.oldValue ? field.oldValue()
+                                 : _form        ? _form->recordedValue(field.key)
+                                                : StepRules::fieldText(_record, field.key);
+        change.oldValue = oldValue.toStdString();
         change.newValue = (field.newValue ? field.newValue() : QString()).toStdString();
         change.comments = QString();
         change.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());

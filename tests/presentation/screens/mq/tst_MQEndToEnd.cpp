@@ -5,7 +5,14 @@
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
+#include "presentation/form-controls/TulvoLabelText.h"
+#include "presentation/form-controls/TulvoLinkLabel.h"
 #include "presentation/form-controls/TulvoMQRQSyncingPopup.h"
+#include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/common/TulvoDialogbox.h"
+#include "presentation/screens/common/MetrologicalProtocolParts.h"
+#include "presentation/screens/common/MetrologicalTestRowEditor.h"
+#include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/dashboard/OnlineOfflineToggle.h"
 #include "presentation/screens/mq/MQMaintenanceFrequencyStep2Widget.h"
 #include "presentation/screens/mq/MQMaintenanceProtocolStep3Widget.h"
@@ -15,6 +22,8 @@
 #include "repository/LogBookRepo.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
@@ -34,6 +43,9 @@ class tst_MQEndToEnd : public QObject {
     Q_OBJECT
 
     DQProgram _p;
+    QTemporaryDir _certificates;
+    bool _demoSeeded = false;
+    qint64 _usedLogbook = 0;
 
     QWidget *page() const { return _p.router()->topPage(); }
 
@@ -69,7 +81,8 @@ class tst_MQEndToEnd : public QObject {
     }
 
     // Steps 1 to 3 of a new MQ from the list's perform button.
-    void runMQ(MaintenanceQualificationListScreen *list, bool expectsAddress)
+    void runMQ(MaintenanceQualificationListScreen *list, bool expectsAddress,
+               const std::function<void(MQMaintenanceProtocolStep3Widget *)> &beforeSubmit = {})
     {
         QVERIFY(list->isPerformEnabled());
         QTest::mouseClick(list->performButton()->iconButton(), Qt::LeftButton);
@@ -101,7 +114,53 @@ class tst_MQEndToEnd : public QObject {
         const QString today = DateTimeHelper::now().date().toString("dd-MM-yyyy");
         step3->textField("maintenanceDate")->setText(today);
         step3->textField("nextMaintenance")->setText(today);
+        if (beforeSubmit)
+            beforeSubmit(step3);
         press(step3, Button::SaveAndNext);
+    }
+
+    // The demo's first completed English logbook from `firstID` on, made
+    // the current one; its identifier (0: none).
+    qint64 selectCompletedLogbook(qint64 firstID)
+    {
+        if (!_demoSeeded) {
+            _p.newLogbook(false);
+            if (!_p.server().control({{"demo", true}}))
+                return 0;
+            _demoSeeded = true;
+        }
+        std::optional<LogBookStatusDetails> completed;
+        for (qint64 id = firstID; id < 40 && !completed; ++id) {
+            const std::optional<LogBookStatus> status = awaitTask(LogBookRepo().getLogBookStatus(QString::number(id)));
+            if (status && status->data && status->data->tulvoStatus == 3
+                && status->data->language.value_or(QString()) == QLatin1String("en"))
+                completed = *status->data;
+        }
+        if (!completed)
+            return 0;
+        const QString logBookID = completed->logBookID.value_or(QString());
+        _p.progress()->logBookStatusDetails = *completed;
+        _p.progress()->setLogBookDetails(QStringLiteral("logBookID"), logBookID);
+        _p.progress()->reLoadStepper(false);
+        _usedLogbook = logBookID.toLongLong();
+        return _usedLogbook;
+    }
+
+    // A PDF certificate for test `row`, uploaded from its dialog and kept with Done.
+    void certify(MetrologicalProtocolParts *parts, int row, const QString &name)
+    {
+        const QString path = _certificates.filePath(name);
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("%PDF-1.4 certificate");
+        out.close();
+        StepEntryList *tests = parts->testList();
+        tests->openDialog(StepEntryList::Mode::Edit, row);
+        QVERIFY(tests->dialog());
+        parts->testEditor()->fileManager().setFileDialog([path](QWidget *, const QString &) { return path; });
+        awaitTask(parts->testEditor()->uploadDocument());
+        QTest::mouseClick(tests->dialog()->box()->doneButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!tests->dialog());
     }
 
 private slots:
@@ -111,20 +170,7 @@ private slots:
     void maintenanceOnlineThenOfflineAndUpload()
     {
         setInternetChecker([]() -> QCoro::Task<bool> { co_return true; });
-        _p.newLogbook(false);
-        QVERIFY(_p.server().control({{"demo", true}}));
-        std::optional<LogBookStatusDetails> completed;
-        for (qint64 id = 2; id < 40 && !completed; ++id) {
-            const std::optional<LogBookStatus> status = awaitTask(LogBookRepo().getLogBookStatus(QString::number(id)));
-            if (status && status->data && status->data->tulvoStatus == 3
-                && status->data->language.value_or(QString()) == QLatin1String("en"))
-                completed = *status->data;
-        }
-        QVERIFY(completed);
-        const QString logBookID = completed->logBookID.value_or(QString());
-        _p.progress()->logBookStatusDetails = *completed;
-        _p.progress()->setLogBookDetails(QStringLiteral("logBookID"), logBookID);
-        _p.progress()->reLoadStepper(false);
+        QVERIFY(selectCompletedLogbook(2));
 
         // Online: through step 3 and back on the list, completed.
         _p.open(MaintenanceQualificationListRoute());
@@ -165,6 +211,115 @@ private slots:
         QCOMPARE(synced.size(), 1u);
         QCOMPARE(synced[0]["maintenanceQualificationStep1"]["mqStep1PersonName"], Json("Ada Service"));
         _p.progress()->setMQRQMode(false);
+    }
+
+    // Certificates on the first two tests, the sections filled and
+    // submitted; the MQ reopened read-only from the list, a certificate
+    // opened, then one field edited.
+    void certifiedProtocolReopenedAndEdited()
+    {
+        QVERIFY(_certificates.isValid());
+        setInternetChecker([]() -> QCoro::Task<bool> { co_return true; });
+        _p.progress()->setMQRQMode(false);
+        // Another logbook than the first run's: its schedule is still the demo's.
+        QVERIFY(selectCompletedLogbook(_usedLogbook + 1));
+        auto prompts = std::make_shared<RecordingPrompts>();
+        EditDataManager::setPrompts(prompts);
+        const auto restorePrompts = qScopeGuard([] { EditDataManager::setPrompts({}); });
+        _p.open(MaintenanceQualificationListRoute());
+        MaintenanceQualificationListScreen *list = waitForList();
+        QVERIFY(list);
+        if (list->isOffline()) {
+            awaitTask(list->switchMode(OnlineOfflineToggle::online));
+            QTest::qWait(50);
+            list = waitForList();
+            QVERIFY(list);
+        }
+        const size_t before = list->rows().size();
+        // The server keeps what it received since its last reset (the first
+        // run's uploads among it): this run's bodies are the ones after these.
+        const size_t step3Before = _p.received("api/v1/MQ/Step3").size();
+        runMQ(list, true, [this](MQMaintenanceProtocolStep3Widget *step3) {
+            MetrologicalProtocolParts *parts = step3->metrology();
+            certify(parts, 0, QStringLiteral("U-5.pdf"));
+            certify(parts, 1, QStringLiteral("D-6.pdf"));
+            QVERIFY(!parts->uspSection()->isHidden());
+            QVERIFY(!parts->dakksSection()->isHidden());
+            parts->textField("minimumInitialWeight")->setText("20 mg");
+            parts->textField("sdReproducibilityFrom")->setText("0.1");
+            parts->textField("sdReproducibilityTo")->setText("0.2");
+            for (const QString &key : MetrologicalProtocolParts::answerKeys())
+                parts->answer(key, e2eText("LBLYes"));
+        });
+        list = waitForList();
+        QVERIFY(list);
+        QCOMPARE(list->rows().size(), before + 1);
+        const Json sent = _p.received("api/v1/MQ/Step3");
+        QCOMPARE(sent.size(), step3Before + 1);
+        const Json &submitted = sent.back();
+        QCOMPARE(submitted["isSavedForLater"], Json(false));
+        QCOMPARE(submitted["maintenanceLog"]["uspLogNumber"], Json("U-5"));
+        QCOMPARE(submitted["maintenanceLog"]["dakksLogNumber"], Json("D-6"));
+        QCOMPARE(submitted["maintenanceLog"]["metrologicalTests"][0]["documentName"], Json("U-5.pdf"));
+        const Json &sentID = submitted["maintenanceQualificationID"];
+        const qint64 mq = sentID.is_string() ? QString::fromStdString(sentID.get<std::string>()).toLongLong()
+                                             : sentID.get<qint64>();
+
+        // Reopened read-only from its row, through to the protocol.
+        int index = -1;
+        for (size_t i = 0; i < list->rows().size(); ++i)
+            if (list->rows()[i].row.qualificationID == mq)
+                index = int(i);
+        QVERIFY(index >= 0);
+        list->openRow(index);
+        auto *step1 = waitForForm<MQServiceProviderStep1Widget>();
+        QVERIFY(step1);
+        press(step1, Button::Next);
+        auto *step2 = waitForForm<MQMaintenanceFrequencyStep2Widget>();
+        QVERIFY(step2);
+        press(step2, Button::Next);
+        auto *step3 = waitForForm<MQMaintenanceProtocolStep3Widget>();
+        QVERIFY(step3);
+        QVERIFY(step3->view()->isReadOnly());
+        MetrologicalProtocolParts *parts = step3->metrology();
+        QCOMPARE(parts->textField("uspLogNumber")->text(), QStringLiteral("U-5"));
+        QVERIFY(!parts->testList()->addButton()->iconButton()->isEnabled());
+
+        // The first test's certificate, opened from the view dialog.
+        QStringList opened;
+        TulvoLinkLabel::setOpener([&opened](const QString &path) { opened << path; });
+        parts->testList()->openDialog(StepEntryList::Mode::View, 0);
+        QVERIFY(parts->testList()->dialog());
+        auto *link = parts->testList()->dialog()->findChild<TulvoLinkLabel *>(QStringLiteral("certificateLink"));
+        QVERIFY(link);
+        QTest::mouseClick(link->textLabel(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!link->isDownloading(), e2eWaitMs);
+        TulvoLinkLabel::setOpener({});
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened[0].endsWith(QStringLiteral("U-5.pdf")));
+        QTest::mouseClick(parts->testList()->dialog()->box()->cancelButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!parts->testList()->dialog());
+
+        // One field edited with its comment.
+        StepView *view = step3->view();
+        QVERIFY(view->editSwitch());
+        view->setEditMode(true);
+        TulvoFormTextBox *dakks = parts->textField("dakksLogNumber");
+        QTRY_VERIFY(dakks->label()->editIcon()->isVisibleTo(step3));
+        QTest::mouseClick(dakks->label()->editIcon(), Qt::LeftButton);
+        dakks->setText(QStringLiteral("D-7"));
+        QSignalSpy recorded(view, &StepView::editRecorded);
+        const size_t editsBefore = _p.received("api/v1/LogBook/Qualification").size();
+        QTest::mouseClick(dakks->label()->saveIcon(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(recorded.count(), 1, e2eWaitMs);
+        QCOMPARE(prompts->commentsAsked, 1);
+        const Json edits = _p.received("api/v1/LogBook/Qualification");
+        QCOMPARE(edits.size(), editsBefore + 1);
+        QCOMPARE(edits.back()["fieldName"], Json("dakksLogNumber"));
+        QCOMPARE(edits.back()["transactions"][0]["oldValue"], Json("D-6"));
+        QCOMPARE(edits.back()["transactions"][0]["newValue"], Json("D-7"));
+        QVERIFY(!view->isEditMode());
+        QVERIFY(view->hasHistory(QStringLiteral("dakksLogNumber")));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "presentation/common/BackupDataManager.h"
 #include "presentation/common/BottomNavigationBarWidget.h"
 #include "presentation/common/TrLabel.h"
+#include "presentation/common/TulvoDialogbox.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 
@@ -13,6 +14,9 @@
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/helpers/MaintenanceDateRules.h"
 #include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/MetrologicalProtocolParts.h"
+#include "presentation/screens/common/MetrologicalTestRowEditor.h"
+#include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/mq/MQMaintenanceFrequencyStep2Widget.h"
 #include "presentation/screens/mq/MQMaintenanceProtocolStep3Widget.h"
 #include "presentation/screens/mq/MQServiceProviderStep1Screen.h"
@@ -22,6 +26,8 @@
 #include "repository/MQRepo.h"
 #include "repository/QRRepo.h"
 #include "servicelayer/data/MQData.h"
+
+#include <QTemporaryDir>
 
 using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
@@ -35,6 +41,7 @@ class tst_MQSteps : public QObject {
 
     DQProgram _mq;
     std::shared_ptr<RecordingPrompts> _prompts;
+    QTemporaryDir _certificates;
 
     static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
     static std::string stdText(const char *key) { return text(key).toStdString(); }
@@ -104,9 +111,17 @@ class tst_MQSteps : public QObject {
             .get<qint64>();
     }
 
-    // A local MQ at step 1, as step 1 leaves it offline.
+    // A local MQ at step 1, as step 1 leaves it offline. The server's reset
+    // gives every test the same logbook identifier: an earlier test's local MQ
+    // of that number, with its offline edits, goes first.
     static void newOfflineMQ(qint64 logBook, qint64 mq)
     {
+        awaitTask(DBHelper::updateRawQuery(
+            QStringLiteral("DELETE FROM TulvoMQLogBookDetails WHERE logBookID = ? AND maintenanceQualificationID = ?"),
+            QVariantList{logBook, mq}));
+        awaitTask(DBHelper::updateRawQuery(QStringLiteral("DELETE FROM TulvoEditDetails WHERE logBookID = ? AND "
+                                                          "qualificationID = ? AND qualificationTypeID = 1006"),
+                                           QVariantList{logBook, mq}));
         MQListDetails row;
         row.logBookID = logBook;
         row.logbookNumber = "LB-7";
@@ -146,9 +161,82 @@ class tst_MQSteps : public QObject {
 
     StepScreen *topStep() const { return qobject_cast<StepScreen *>(_mq.router()->topPage()); }
 
+    // Uploads a PDF of that name as the certificate of test `row` and closes
+    // its dialog with Done.
+    void certifyTest(MetrologicalProtocolParts *parts, int row, const QString &name)
+    {
+        const QString path = _certificates.filePath(name);
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("%PDF-1.4 certificate");
+        out.close();
+        StepEntryList *list = parts->testList();
+        list->openDialog(StepEntryList::Mode::Edit, row);
+        QVERIFY(list->dialog());
+        parts->testEditor()->fileManager().setFileDialog([path](QWidget *, const QString &) { return path; });
+        awaitTask(parts->testEditor()->uploadDocument());
+        QCOMPARE(parts->testEditor()->certificateName(), name);
+        QTest::mouseClick(list->dialog()->box()->doneButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!list->dialog());
+    }
+
+    // The whole step filled: certificates on the first two tests and the
+    // sections' texts and answers.
+    void fillCertifiedStep3(MQMaintenanceProtocolStep3Widget *form)
+    {
+        answerStep3(form);
+        MetrologicalProtocolParts *parts = form->metrology();
+        certifyTest(parts, 0, QStringLiteral("U-1.pdf"));
+        certifyTest(parts, 1, QStringLiteral("D-2.pdf"));
+        parts->textField("minimumInitialWeight")->setText("20 mg");
+        parts->textField("dakksRequirements")->setText("10 mg");
+        parts->textField("sdReproducibilityFrom")->setText("0.1");
+        parts->textField("sdReproducibilityTo")->setText("0.2");
+        for (const QString &key : MetrologicalProtocolParts::answerKeys())
+            parts->answer(key, text(key == "sdCalibration" ? "LBLNo" : "LBLYes"));
+    }
+
+    // A completed MQ whose protocol was filled and submitted on the step.
+    qint64 completedCertifiedMQ(qint64 logBook, bool offline)
+    {
+        qint64 mq = 1;
+        if (offline)
+            newOfflineMQ(logBook, mq);
+        else
+            mq = newMQ(logBook);
+        MQMaintenanceProtocolStep3Widget *form = openStep3({.qualificationID = mq, .stepNo = 3, .qualificationNo = "1"});
+        if (!form)
+            return -1;
+        fillCertifiedStep3(form);
+        awaitTask(form->view()->saveAndNext());
+        _mq.waitForLoader();
+        return mq;
+    }
+
+    static Json storedLog(qint64 logBook, qint64 mq)
+    {
+        const std::optional<TulvoResponse> answer =
+            awaitTask(EditDataManager::getQualificatonDetails(QString::number(logBook), mq, 1006, 3));
+        if (!answer || !answer->data.is_object())
+            return Json();
+        return answer->data["maintenanceQualificationStep3"]["maintenanceLog"];
+    }
+
+    // The label carrying a protocol field's edit, save and history icons
+    // (the range's on its From field).
+    static TulvoLabelText *editLabel(MQMaintenanceProtocolStep3Widget *form, const QString &key)
+    {
+        MetrologicalProtocolParts *parts = form->metrology();
+        if (TulvoRadioButton *answer = form->answerField(key) ? form->answerField(key) : parts->answerField(key))
+            return answer->label();
+        TulvoFormTextBox *box = form->textField(key) ? form->textField(key) : parts->textField(key);
+        return box ? box->label() : nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
+        QVERIFY(_certificates.isValid());
         QVERIFY(_mq.start());
         _prompts = std::make_shared<RecordingPrompts>();
         EditDataManager::setPrompts(_prompts);
@@ -815,6 +903,256 @@ private slots:
         QCOMPARE(record["maintenanceQualificationStep3"]["maintenanceLog"]["equipmentCleaned"], Json(stdText("LBLYes")));
         if (!isSavedForLater)
             QTRY_COMPARE(_mq.router()->topRouteName(), MaintenanceQualificationListRoute::name());
+    }
+
+    // Certificates on the first two tests fill the log numbers and show the
+    // sections; their three answers join the step's mandatory order; Submit
+    // sends the tests as rows and the sections.
+    void step3Certificates()
+    {
+        const qint64 logBook = newLogbook(false);
+        const qint64 mq = newMQ(logBook);
+        MQMaintenanceProtocolStep3Widget *form = openStep3({.qualificationID = mq, .stepNo = 3, .qualificationNo = "1"});
+        QVERIFY(form);
+        MetrologicalProtocolParts *parts = form->metrology();
+        QVERIFY(parts->uspSection()->isHidden());
+        QVERIFY(parts->dakksSection()->isHidden());
+        answerStep3(form);
+        certifyTest(parts, 0, QStringLiteral("U-1.pdf"));
+        QCOMPARE(parts->textField("uspLogNumber")->text(), QStringLiteral("U-1"));
+        QCOMPARE(parts->textField("reProducibilityLogNumber")->text(), QStringLiteral("U-1"));
+        QVERIFY(!parts->uspSection()->isHidden());
+        QVERIFY(!parts->reproducibilitySection()->isHidden());
+        QVERIFY(parts->dakksSection()->isHidden());
+        certifyTest(parts, 1, QStringLiteral("D-2.pdf"));
+        QCOMPARE(parts->textField("dakksLogNumber")->text(), QStringLiteral("D-2"));
+        QVERIFY(!parts->dakksSection()->isHidden());
+
+        // A step answer first, then the sections' three in order; DAkkS's never.
+        form->answer("weighingRangeSpecifications", QString());
+        QCOMPARE(form->missingAnswer()->objectName(), QStringLiteral("weighingRangeSpecifications"));
+        form->answer("weighingRangeSpecifications", text("LBLYes"));
+        for (const QString &key : {QStringLiteral("uspMinimumInitialWeight"), QStringLiteral("uspReadOutError"),
+                                   QStringLiteral("sdCalibration")}) {
+            QVERIFY(form->missingAnswer());
+            QCOMPARE(form->missingAnswer(), parts->answerField(key));
+            parts->answer(key, text("LBLYes"));
+        }
+        QVERIFY(!form->missingAnswer());
+        // The USP minimum weight is asked for while its section shows.
+        parts->textField("sdReproducibilityFrom")->setText("0.1");
+        parts->textField("sdReproducibilityTo")->setText("0.2");
+        parts->textField("minimumInitialWeight")->setText(QString());
+        QWidget *invalid = TulvoForm::validate(form);
+        QVERIFY(invalid);
+        QCOMPARE(invalid->objectName(), QStringLiteral("minimumInitialWeight"));
+        awaitTask(form->view()->saveAndNext());
+        QVERIFY(_mq.received("api/v1/MQ/Step3").empty());
+        parts->textField("minimumInitialWeight")->setText("20 mg");
+
+        awaitTask(form->view()->saveAndNext());
+        const Json sent = _mq.received("api/v1/MQ/Step3");
+        QCOMPARE(sent.size(), 1u);
+        const Json &log = sent[0]["maintenanceLog"];
+        QCOMPARE(log["uspLogNumber"], Json("U-1"));
+        QCOMPARE(log["dakksLogNumber"], Json("D-2"));
+        QCOMPARE(log["minimumInitialWeight"], Json("20 mg"));
+        QCOMPARE(log["sdReproducibilityTo"], Json("0.2"));
+        QCOMPARE(log["uspReadOutError"], Json(stdText("LBLYes")));
+        QCOMPARE(log["dakksSpecifications"], Json(""));
+        const Json &tests = log["metrologicalTests"];
+        QCOMPARE(tests.size(), 4u);
+        QVERIFY(tests[0].is_object());
+        QCOMPARE(tests[0]["documentName"], Json("U-1.pdf"));
+        QVERIFY(tests[0]["documentID"].get<qint64>() > 0);
+        QCOMPARE(tests[1]["documentName"], Json("D-2.pdf"));
+        QCOMPARE(tests[0]["performedState"], Json(stdText("LBLYes")));
+        QTRY_COMPARE(_mq.router()->topRouteName(), MaintenanceQualificationListRoute::name());
+    }
+
+    void step3HiddenSections_data()
+    {
+        QTest::addColumn<QStringList>("nullKeys");
+        QTest::addColumn<bool>("firstCertified");
+        QTest::addRow("no certificate") << MetrologicalProtocolParts::textKeys() << false;
+        QTest::addRow("first test only: DAkkS hidden")
+            << QStringList{"dakksLogNumber", "dakksRequirements"} << true;
+    }
+
+    // Fields of hidden sections go as null, whatever a new protocol proposed.
+    void step3HiddenSections()
+    {
+        QFETCH(QStringList, nullKeys);
+        QFETCH(bool, firstCertified);
+        const qint64 logBook = newLogbook(false);
+        const qint64 mq = newMQ(logBook);
+        MQMaintenanceProtocolStep3Widget *form = openStep3({.qualificationID = mq, .stepNo = 3, .qualificationNo = "1"});
+        QVERIFY(form);
+        MetrologicalProtocolParts *parts = form->metrology();
+        parts->textField("minimumInitialWeight")->setText("20 mg");
+        parts->textField("dakksRequirements")->setText("10 mg");
+        if (firstCertified)
+            certifyTest(parts, 0, QStringLiteral("U-1.pdf"));
+        awaitTask(form->view()->saveForLater());
+        const Json sent = _mq.received("api/v1/MQ/Step3");
+        QCOMPARE(sent.size(), 1u);
+        const Json &log = sent[0]["maintenanceLog"];
+        for (const QString &key : nullKeys)
+            QVERIFY2(log[key.toStdString()].is_null(), qPrintable(key));
+        if (firstCertified)
+            QCOMPARE(log["minimumInitialWeight"], Json("20 mg"));
+    }
+
+    void step3EditMode_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        for (bool offline : {false, true}) {
+            const char *where = offline ? "offline" : "online";
+            QTest::addRow("date %s", where) << offline << "maintenanceDate" << "yesterday";
+            QTest::addRow("log answer %s", where) << offline << "equipmentCleaned" << "LBLNo";
+            QTest::addRow("section answer %s", where) << offline << "sdCalibration" << "LBLYes";
+            QTest::addRow("log number %s", where) << offline << "dakksLogNumber" << "D-3";
+            QTest::addRow("range %s", where) << offline << "sdReproducibilityFrom" << "0.3";
+        }
+    }
+
+    // A completed MQ's protocol, edited field by field on the step: one
+    // comment per change, the range's two ends recorded together; the stored
+    // log changes (the server's, offline the local record); the old value is
+    // the log's; the history shows dates as the screen does.
+    void step3EditMode()
+    {
+        QFETCH(bool, offline);
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        const qint64 logBook = newLogbook(offline);
+        const qint64 mq = completedCertifiedMQ(logBook, offline);
+        QVERIFY(mq > 0);
+        const Json before = storedLog(logBook, mq);
+        QCOMPARE(before["dakksLogNumber"], Json("D-2"));
+        MQMaintenanceProtocolStep3Widget *form = openStep3(
+            {.qualificationID = mq, .isReadOnly = true, .isCompleted = true, .stepNo = 3, .qualificationNo = "1"});
+        QVERIFY(form);
+        StepView *view = form->view();
+        MetrologicalProtocolParts *parts = form->metrology();
+        QVERIFY(!parts->uspSection()->isHidden());
+        QVERIFY(!parts->dakksSection()->isHidden());
+        QVERIFY(view->editSwitch());
+        view->setEditMode(true);
+        const bool isRange = key == "sdReproducibilityFrom";
+        const bool isDate = key == "maintenanceDate";
+        const bool isAnswer = form->answerField(key) || parts->answerField(key);
+        TulvoLabelText *label = editLabel(form, key);
+        QVERIFY(label);
+        QTRY_VERIFY(label->editIcon()->isVisibleTo(form));
+        QTest::mouseClick(label->editIcon(), Qt::LeftButton);
+        const QDate today = DateTimeHelper::now().date();
+        const QString shown = isAnswer ? text(typed.toLatin1().constData())
+                              : isDate ? today.addDays(-1).toString("dd-MM-yyyy")
+                                       : typed;
+        if (form->answerField(key))
+            form->answer(key, shown);
+        else if (parts->answerField(key))
+            parts->answer(key, shown);
+        else
+            (form->textField(key) ? form->textField(key) : parts->textField(key))->setText(shown);
+        if (isRange)
+            parts->textField("sdReproducibilityTo")->setText("0.4");
+        const int asked = _prompts->commentsAsked;
+        QSignalSpy recorded(view, &StepView::editRecorded);
+        QTest::mouseClick(label->saveIcon(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(recorded.count(), 1, 10000);
+        QCOMPARE(_prompts->commentsAsked, asked + 1);
+        QTRY_VERIFY(!view->isEditMode());
+
+        // Dates are recorded and stored in the server's form.
+        const std::string field = key.toStdString();
+        const QString yesterdayStored = today.addDays(-1).toString("yyyy-MM-dd") + "T";
+        const Json log = storedLog(logBook, mq);
+        if (isDate)
+            QVERIFY2(QString::fromStdString(log[field].get<std::string>()).startsWith(yesterdayStored),
+                     log[field].dump().c_str());
+        else
+            QCOMPARE(log[field], Json(shown.toStdString()));
+        if (isRange)
+            QCOMPARE(log["sdReproducibilityTo"], Json("0.4"));
+        // The rest of the log is as it was.
+        QCOMPARE(log["uspLogNumber"], Json("U-1"));
+        QCOMPARE(log["metrologicalTests"].size(), 4u);
+        if (!offline) {
+            const Json sent = _mq.received("api/v1/LogBook/Qualification");
+            QCOMPARE(int(sent.size()), isRange ? 2 : 1);
+            QCOMPARE(sent[0]["fieldName"], Json(field));
+            QCOMPARE(sent[0]["transactions"][0]["oldValue"], before[field]);
+            QCOMPARE(sent[0]["transactions"][0]["newValue"], log[field]);
+            if (isRange) {
+                QCOMPARE(sent[1]["fieldName"], Json("sdReproducibilityTo"));
+                QCOMPARE(sent[1]["transactions"][0]["oldValue"], before["sdReproducibilityTo"]);
+                QCOMPARE(sent[0]["transactions"][0]["comments"], sent[1]["transactions"][0]["comments"]);
+            }
+        }
+
+        // The history, online the server's, offline the local one: dates as
+        // the screen shows them, the range's ends joined.
+        _prompts->histories.clear();
+        MQMaintenanceProtocolStep3Widget *reloaded = formOf<MQMaintenanceProtocolStep3Widget>(topStep());
+        QVERIFY(reloaded);
+        QVERIFY(reloaded->view()->hasHistory(key));
+        TulvoLabelText *history = editLabel(reloaded, key);
+        QTRY_VERIFY(history->historyIcon()->isVisibleTo(reloaded));
+        QTest::mouseClick(history->historyIcon(), Qt::LeftButton);
+        QTRY_COMPARE(_prompts->histories.size(), 1);
+        const auto changes = _prompts->histories[0].transactions.value_or(std::vector<EditedFieldTransaction>{});
+        QCOMPARE(changes.size(), 1u);
+        if (isRange) {
+            QCOMPARE(changes[0].newValue, Json("0.3 - 0.4"));
+            QCOMPARE(changes[0].oldValue, Json("0.1 - 0.2"));
+        } else if (isDate) {
+            QCOMPARE(changes[0].newValue, Json(shown.toStdString()));
+            QCOMPARE(changes[0].oldValue, Json(today.toString("dd-MM-yyyy").toStdString()));
+        } else {
+            QCOMPARE(changes[0].newValue, Json(shown.toStdString()));
+            QCOMPARE(changes[0].oldValue, before[field]);
+        }
+    }
+
+    void step3EditGap_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addRow("a section's log number") << "dakksLogNumber";
+        QTest::addRow("a log answer") << "equipmentCleaned";
+    }
+
+    // Saving an edit while the USP minimum initial weight is empty asks for
+    // no comment and records nothing; the field stays in edit.
+    void step3EditGap()
+    {
+        QFETCH(QString, key);
+        const qint64 logBook = newLogbook(false);
+        const qint64 mq = completedCertifiedMQ(logBook, false);
+        QVERIFY(mq > 0);
+        MQMaintenanceProtocolStep3Widget *form = openStep3(
+            {.qualificationID = mq, .isReadOnly = true, .isCompleted = true, .stepNo = 3, .qualificationNo = "1"});
+        QVERIFY(form);
+        StepView *view = form->view();
+        view->setEditMode(true);
+        form->metrology()->textField("minimumInitialWeight")->setText(QString());
+        TulvoLabelText *label = editLabel(form, key);
+        QTRY_VERIFY(label->editIcon()->isVisibleTo(form));
+        QTest::mouseClick(label->editIcon(), Qt::LeftButton);
+        if (form->answerField(key))
+            form->answer(key, text("LBLNo"));
+        else
+            form->metrology()->textField(key)->setText("D-9");
+        const int asked = _prompts->commentsAsked;
+        QTest::mouseClick(label->saveIcon(), Qt::LeftButton);
+        QTest::qWait(200);
+        QCOMPARE(_prompts->commentsAsked, asked);
+        QVERIFY(_mq.received("api/v1/LogBook/Qualification").empty());
+        QVERIFY(view->isEditMode());
+        QVERIFY(label->saveIcon()->isVisibleTo(form));
     }
 
     // Pictures of the list and the three steps, narrow and wide, with the
