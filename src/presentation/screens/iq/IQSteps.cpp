@@ -1,8 +1,8 @@
 #include "presentation/screens/iq/IQSteps.h"
 
 #include "domain/model/iq/IQDetails.h"
-#include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
@@ -64,29 +64,13 @@ QCoro::Task<std::optional<TulvoResponse>> createIQOffline(Json body, QString log
 {
     InstallationQualificationStep1 step = InstallationQualificationStep1::fromJson(body);
     step.installationQualificationID = 0;
-    const QString now = DateTimeHelper::toLongDateTimeForServer(QString());
     IQDetails record;
     record.installationQualificationStep1 = step;
-    const Json id = StepRules::logBookIDValue(logBookID);
-    if (id.is_number_integer())
-        record.logBookID = id.get<qint64>();
     record.installationQualificationID = 0;
     record.installationQualificationStatus = 1;
-    record.language = co_await CommonHelper::getCurrentLanguage();
-    record.createdDate = now;
-    record.modifiedDate = now;
-    record.createdBy = userID;
-    record.modifiedBy = userID;
-    Executor executor;
-    executor.executedBy = userID;
-    executor.executedDate = now;
-    record.executor = executor;
+    (co_await NewOfflineRecord::withLanguage(logBookID, userID)).stamp(record);
     const std::optional<TulvoResponse> stored = co_await IQData().updateIQ(std::move(record), false, 1);
-    if (!stored || stored->data.is_null())
-        co_return std::nullopt;
-    TulvoResponse answer = *stored;
-    answer.data = Json{{iqIDKey.toStdString(), 0}};
-    co_return answer;
+    co_return NewOfflineRecord::createdAnswer(stored, iqIDKey);
 }
 
 // IQ step 2 offline, draft or not: the logbook's common values take the

@@ -1,8 +1,8 @@
 #include "presentation/screens/oq/OQSteps.h"
 
 #include "domain/model/oq/OQDetails.h"
-#include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
@@ -71,29 +71,13 @@ QCoro::Task<std::optional<TulvoResponse>> createOQOffline(Json body, QString log
     OperationQualificationStep1 step = OperationQualificationStep1::fromJson(body);
     step.operationQualificationID = 0;
     step.isSavedForLater = false;
-    const QString now = DateTimeHelper::toLongDateTimeForServer(QString());
     OQDetails record;
     record.operationQualificationStep1 = step;
-    const Json id = StepRules::logBookIDValue(logBookID);
-    if (id.is_number_integer())
-        record.logBookID = id.get<qint64>();
     record.operationQualificationID = 0;
     record.operationQualificationStatus = 1;
-    record.language = co_await CommonHelper::getCurrentLanguage();
-    record.createdDate = now;
-    record.modifiedDate = now;
-    record.createdBy = userID;
-    record.modifiedBy = userID;
-    Executor executor;
-    executor.executedBy = userID;
-    executor.executedDate = now;
-    record.executor = executor;
+    (co_await NewOfflineRecord::withLanguage(logBookID, userID)).stamp(record);
     const std::optional<TulvoResponse> stored = co_await OQData().updateOQ(std::move(record), false, 1);
-    if (!stored || stored->data.is_null())
-        co_return std::nullopt;
-    TulvoResponse answer = *stored;
-    answer.data = Json{{oqIDKey.toStdString(), 0}};
-    co_return answer;
+    co_return NewOfflineRecord::createdAnswer(stored, oqIDKey);
 }
 
 
