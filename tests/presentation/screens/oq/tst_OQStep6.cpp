@@ -95,13 +95,11 @@ class tst_OQStep6 : public QObject {
     static TrainerAndTraineeSignaturePad *openDialog(OQBriefingOfUsersStep6Widget *form)
     {
         TrainerAndTraineeSignaturePad *dialog = nullptr;
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             dialog = form->window()->findChild<TrainerAndTraineeSignaturePad *>();
             return dialog && dialog->isVisible();
         });
-        if (dialog)
-            QTest::qWaitForWindowExposed(dialog);
-        return dialog;
+        return shown && QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
     }
 
     // A local OQ at step 5, as the earlier steps leave it offline.
