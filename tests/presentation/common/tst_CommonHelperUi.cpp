@@ -38,6 +38,7 @@ class tst_CommonHelperUi : public QObject {
         QWidget window;
         QScrollArea *area = nullptr;
         QWidget *field = nullptr;
+        bool exposed = false;  // the window was shown in time
         Screen()
         {
             window.resize(1000, 600);
@@ -58,7 +59,7 @@ class tst_CommonHelperUi : public QObject {
             }
             area->setWidget(content);
             window.show();
-            QTest::qWaitForWindowExposed(&window);
+            exposed = QTest::qWaitForWindowExposed(&window);
         }
     };
 
@@ -93,6 +94,7 @@ private slots:
     void aFailingFieldIsScrolledToTheTopAndTold()
     {
         Screen screen;
+        QVERIFY(screen.exposed);
         QCOMPARE(screen.area->verticalScrollBar()->value(), 0);
         QElapsedTimer clock;
         clock.start();
@@ -110,10 +112,12 @@ private slots:
     void aGivenTextOrNoMessage()
     {
         Screen screen;
+        QVERIFY(screen.exposed);
         CommonHelperUi::errorPointer(screen.field, &screen.window, QStringLiteral("Check the temperature range"));
         QCOMPARE(SnackBar::current(&screen.window)->text(), QStringLiteral("Check the temperature range"));
 
         Screen popup;
+        QVERIFY(popup.exposed);
         CommonHelperUi::errorPointer(popup.field, &popup.window, QStringLiteral("unused"), true);
         QVERIFY(!SnackBar::current(&popup.window));
         QTRY_COMPARE_WITH_TIMEOUT(popup.area->verticalScrollBar()->value(), 20 * 60, 2000);
@@ -122,6 +126,7 @@ private slots:
     void theLastRowsScrollAsFarAsTheyCan()
     {
         Screen screen;
+        QVERIFY(screen.exposed);
         QWidget *last = screen.area->widget()->findChildren<QLabel *>().last();
         CommonHelperUi::errorPointer(last, &screen.window, {}, true);
         QTRY_COMPARE_WITH_TIMEOUT(screen.area->verticalScrollBar()->value(), screen.area->verticalScrollBar()->maximum(),

@@ -66,6 +66,36 @@ TulvoFormTextBox *acceptanceValueField(const TrText &label, const QString &value
     return field;
 }
 
+// Loads the local record, stamps the review on it and has it written.
+QCoro::Task<std::optional<TulvoResponse>> completeLocalRecord(const QualificationSteps *qualification,
+                                                              AcceptanceStep::RecordCompletion complete,
+                                                              AcceptanceCompletion completion)
+{
+    Json record = co_await qualification->loadOffline(completion.logBookID, 0);
+    if (record.is_null())
+        co_return std::nullopt;
+    const auto stored = record.find("executor");
+    if (stored == record.end() || stored->is_null())
+        throw std::runtime_error("the local " + qualification->code.toStdString() + " has no executor");
+    Executor executor = Executor::fromJson(*stored);
+    executor.executorFirstName = completion.officer.firstName;
+    executor.executorLastName = completion.officer.lastName;
+    executor.executorSignature = completion.officer.signature;
+    executor.executedDate = completion.executedDate;
+    record["reviewer"] = completion.reviewer.toJson();
+    record["executor"] = executor.toJson();
+    record["modifiedDate"] = DateTimeHelper::toLongDateTimeForServer(QString());
+    record["modifiedBy"] = completion.userID;
+    record[qualification->statusKey.toStdString()] = 3;
+
+    const TulvoResponse common = co_await LogBookData().getCommonValues(completion.logBookID);
+    if (!common.data.is_object())
+        throw std::runtime_error("the logbook has no common values");
+    CommonValues values = CommonValues::fromJson(common.data);
+    values.reviewer = completion.reviewer;
+    co_return co_await complete(std::move(record), std::move(values));
+}
+
 } // namespace
 
 QCoro::Task<Json> AcceptanceStep::loggedInUser(QString, QString userID)
@@ -116,6 +146,14 @@ QCoro::Task<Json> AcceptanceStep::loggedInUserWithReviewer(QString logBookID, QS
         user[prefilledReviewerKey] = reviewer.toJson();
     }
     co_return user;
+}
+
+std::function<QCoro::Task<std::optional<TulvoResponse>>(AcceptanceCompletion completion)>
+AcceptanceStep::completingLocalRecord(const QualificationSteps &qualification, RecordCompletion complete)
+{
+    return [qualification = &qualification, complete = std::move(complete)](AcceptanceCompletion completion) {
+        return completeLocalRecord(qualification, complete, std::move(completion));
+    };
 }
 
 AcceptanceStep AcceptanceStep::withReviewTexts(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/model/common/CommonValues.h"
 #include "domain/model/common/Executor.h"
 #include "domain/model/common/Reviewer.h"
 #include "domain/model/common/UserDetails.h"
@@ -50,6 +51,19 @@ struct AcceptanceStep {
     static QCoro::Task<Json> loggedInUserWithReviewer(QString logBookID, QString userID, qint64 previousTypeID);
     // The key of the proposed reviewer in such a prefill.
     static constexpr const char *prefilledReviewerKey = "prefilledReviewer";
+
+    // How a qualification whose local record takes its review writes it: the
+    // completed record (as its record type reads it) and the logbook's common
+    // values, in one transaction. Nothing when the record was not written.
+    using RecordCompletion =
+        std::function<QCoro::Task<std::optional<TulvoResponse>>(Json record, CommonValues values)>;
+    // The offline completion of such a qualification (PQ, RC): its local
+    // record takes the reviewer, the officer as executor, the modification
+    // and the completed status; the reviewer becomes the logbook's default
+    // one. Fails when the record has no executor or the logbook no common
+    // values; nothing when the logbook holds no such record.
+    static std::function<QCoro::Task<std::optional<TulvoResponse>>(AcceptanceCompletion completion)>
+    completingLocalRecord(const QualificationSteps &qualification, RecordCompletion complete);
 
     // An acceptance with the texts of the PQ and RC reviews.
     static AcceptanceStep withReviewTexts(

@@ -8,11 +8,16 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/localisation/Localisation.h"
+#include "domain/model/iq/Deviation.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepView.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <stdexcept>
+#include <string>
 
 namespace deviationassessment {
 
@@ -35,7 +40,68 @@ bool isEmptyText(const std::optional<QString> &value)
     return !value || value->isEmpty();
 }
 
+// The deviations recorded offline in the deviations step, as rows to assess.
+QCoro::Task<std::vector<Deviations>> localDeviationsToAssess(const QualificationSteps *qualification,
+                                                             int deviationsStep, QString logBookID)
+{
+    const Json record = co_await qualification->loadOffline(logBookID, 0);
+    const std::string stepKey = qualification->stepKey(deviationsStep).toStdString();
+    const Json *list = nullptr;
+    if (record.is_object() && record.contains(stepKey) && record[stepKey].is_object()) {
+        const Json &step = record[stepKey];
+        if (step.contains("deviations") && !step["deviations"].is_null())
+            list = &step["deviations"];
+    }
+    if (!list)
+        throw std::runtime_error("the local " + qualification->code.toStdString() + " has no deviation list of step "
+                                 + std::to_string(deviationsStep));
+    std::vector<Deviations> rows;
+    for (const Json &item : *list) {
+        const Deviation deviation = Deviation::fromJson(item);
+        Deviations row;
+        row.deviationNo = deviation.deviationNo;
+        row.description = deviation.description;
+        row.isCustomerConfirmed = false;
+        rows.push_back(row);
+    }
+    co_return rows;
+}
+
+QCoro::Task<Json> fillDeviationsToAssess(const QualificationSteps *qualification, int deviationsStep,
+                                         DeviationAssessmentStepForm::DeviationsRequest request, Json emptyRecord,
+                                         QString logBookID, StepRouteValues route)
+{
+    std::vector<Deviations> rows;
+    if (co_await StepFlow::isOffline()) {
+        rows = co_await localDeviationsToAssess(qualification, deviationsStep, logBookID);
+    } else {
+        const Json id = StepRules::logBookIDValue(logBookID);
+        if (!id.is_number_integer())
+            throw std::runtime_error("the logbook identifier is not a number");
+        const GetAssesmentDeviation answer = co_await request(id.get<qint64>(), route.qualificationID);
+        if (!answer.data)
+            throw std::runtime_error("the deviations answer holds no list");
+        rows = *answer.data;
+    }
+    Json list = Json::array();
+    for (const Deviations &row : rows)
+        list.push_back(row.toJson());
+    emptyRecord["deviations"] = std::move(list);
+    co_return emptyRecord;
+}
+
 } // namespace deviationassessment
+
+std::function<QCoro::Task<Json>(Json emptyRecord, QString logBookID, StepRouteValues route)>
+DeviationAssessmentStepForm::deviationsToAssess(const QualificationSteps &qualification, int deviationsStep,
+                                                DeviationsRequest request)
+{
+    return [qualification = &qualification, deviationsStep, request = std::move(request)](
+               Json emptyRecord, QString logBookID, StepRouteValues route) {
+        return deviationassessment::fillDeviationsToAssess(qualification, deviationsStep, request,
+                                                           std::move(emptyRecord), std::move(logBookID), route);
+    };
+}
 
 DeviationAssessmentStepForm::DeviationAssessmentStepForm(StepView *view) : StepForm(view)
 {

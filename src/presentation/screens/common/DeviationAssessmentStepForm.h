@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/model/iq/Deviations.h"
+#include "presentation/screens/common/StepDescription.h"
 #include "presentation/screens/common/StepForm.h"
 
 #include <QPointer>
@@ -22,6 +23,16 @@ class DeviationAssessmentStepForm : public StepForm {
     Q_OBJECT
 public:
     explicit DeviationAssessmentStepForm(StepView *view);
+
+    // The server's list of a qualification's deviations to assess.
+    using DeviationsRequest = std::function<QCoro::Task<GetAssesmentDeviation>(qint64 logBookID, qint64 qualificationID)>;
+    // The step's empty-record fill: the deviations to assess, one row per
+    // deviation that step deviationsStep of the qualification recorded.
+    // Online the server lists them (request); an answer without a list is a
+    // failure, not "no deviations". Offline they are read from the local
+    // record's deviations step, which must have its list.
+    static std::function<QCoro::Task<Json>(Json emptyRecord, QString logBookID, StepRouteValues route)>
+    deviationsToAssess(const QualificationSteps &qualification, int deviationsStep, DeviationsRequest request);
 
     Json body(const StepBodyValues &values) override;
     // Opens every panel, then checks every row; the first failing field is pointed at.

@@ -35,6 +35,16 @@ TextStyle listTitleStyle(const QWidget *)
     return {tulvoFont(20, QFont::Medium), QColor::fromRgb(TulvoColors::darkGrey)};
 }
 
+// The grid takes 80 % of the area the list stands in (beside the menu and
+// the progress column), not of the window: a share of the window would reach
+// past the area's right edge in a narrow window. Until the list is laid out,
+// the window stands for the area.
+double listGridWidth(const QWidget *list)
+{
+    const int area = list->isVisible() ? list->width() : (list->window() ? list->window()->width() : 1000);
+    return 0.8 * area;
+}
+
 } // namespace qualificationlist
 
 QualificationListScreen::QualificationListScreen(const QualificationListDescription &description, QWidget *parent)
@@ -84,6 +94,14 @@ void QualificationListScreen::showEvent(QShowEvent *event)
     _firstShow = false;
     // The router puts the page on its stack after building it.
     QTimer::singleShot(0, this, &QualificationListScreen::reload);
+}
+
+void QualificationListScreen::resizeEvent(QResizeEvent *event)
+{
+    TulvoWidget::resizeEvent(event);
+    const double gridWidth = qualificationlist::listGridWidth(this);
+    if (_grid && _grid->params().gridWidth != gridWidth)
+        _grid->setGridWidth(gridWidth);
 }
 
 bool QualificationListScreen::isTopRoute() const
@@ -242,13 +260,12 @@ void QualificationListScreen::buildList()
     for (const ListedQualification &entry : _rows)
         _gridRows.push_back(entry.record);
     const QPointer<QualificationListScreen> self(this);
-    const int width = window() ? window()->width() : 1000;
     _grid = new DalmiDataGrid(_d.columns, _d.columnKeys, &_gridRows,
                               [self](GridRow &, int index) {
                                   if (self)
                                       self->openRow(index);
                               },
-                              [](int, bool) {}, 0.8 * width,
+                              [](int, bool) {}, qualificationlist::listGridWidth(this),
                               {.isDashboardOffline = _isOffline,
                                .isListEmpty = true,
                                .listEmptyLabel = _d.emptyLabel,

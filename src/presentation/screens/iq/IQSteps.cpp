@@ -1,11 +1,12 @@
 #include "presentation/screens/iq/IQSteps.h"
 
 #include "domain/model/iq/IQDetails.h"
-#include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
+#include "presentation/screens/common/DeviationAssessmentStepForm.h"
 #include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/iq/IQStepper.h"
 #include "repository/IQRepo.h"
@@ -64,29 +65,13 @@ QCoro::Task<std::optional<TulvoResponse>> createIQOffline(Json body, QString log
 {
     InstallationQualificationStep1 step = InstallationQualificationStep1::fromJson(body);
     step.installationQualificationID = 0;
-    const QString now = DateTimeHelper::toLongDateTimeForServer(QString());
     IQDetails record;
     record.installationQualificationStep1 = step;
-    const Json id = StepRules::logBookIDValue(logBookID);
-    if (id.is_number_integer())
-        record.logBookID = id.get<qint64>();
     record.installationQualificationID = 0;
     record.installationQualificationStatus = 1;
-    record.language = co_await CommonHelper::getCurrentLanguage();
-    record.createdDate = now;
-    record.modifiedDate = now;
-    record.createdBy = userID;
-    record.modifiedBy = userID;
-    Executor executor;
-    executor.executedBy = userID;
-    executor.executedDate = now;
-    record.executor = executor;
+    (co_await NewOfflineRecord::withLanguage(logBookID, userID)).stamp(record);
     const std::optional<TulvoResponse> stored = co_await IQData().updateIQ(std::move(record), false, 1);
-    if (!stored || stored->data.is_null())
-        co_return std::nullopt;
-    TulvoResponse answer = *stored;
-    answer.data = Json{{iqIDKey.toStdString(), 0}};
-    co_return answer;
+    co_return NewOfflineRecord::createdAnswer(stored, iqIDKey);
 }
 
 // IQ step 2 offline, draft or not: the logbook's common values take the
@@ -121,41 +106,6 @@ QCoro::Task<TulvoResponse> saveIQStep7Online(Json body)
             request["userID"] = userID.value_or(QString()).toStdString();
     }
     co_return co_await IQRepo().updateIQStep7(std::move(request));
-}
-
-// Step 9 with nothing saved: the deviations to assess, one row per deviation of
-// step 8. Online the server lists them; an answer without a list is a failure,
-// not "no deviations". Offline they are read from the local record's step 8,
-// which must have its list.
-QCoro::Task<Json> iqDeviationsToAssess(Json emptyRecord, QString logBookID, StepRouteValues route)
-{
-    std::vector<Deviations> rows;
-    if (co_await StepFlow::isOffline()) {
-        const IQView view = co_await IQData().getIQDetails(logBookID);
-        if (!view.data || !view.data->installationQualificationStep8
-            || !view.data->installationQualificationStep8->deviations)
-            throw std::runtime_error("the local IQ has no deviation list of step 8");
-        for (const Deviation &deviation : *view.data->installationQualificationStep8->deviations) {
-            Deviations row;
-            row.deviationNo = deviation.deviationNo;
-            row.description = deviation.description;
-            row.isCustomerConfirmed = false;
-            rows.push_back(row);
-        }
-    } else {
-        const Json id = StepRules::logBookIDValue(logBookID);
-        if (!id.is_number_integer())
-            throw std::runtime_error("the logbook identifier is not a number");
-        const GetAssesmentDeviation answer = co_await IQRepo().getDeviation(id.get<qint64>(), route.qualificationID);
-        if (!answer.data)
-            throw std::runtime_error("the deviations answer holds no list");
-        rows = *answer.data;
-    }
-    Json list = Json::array();
-    for (const Deviations &row : rows)
-        list.push_back(row.toJson());
-    emptyRecord["deviations"] = std::move(list);
-    co_return emptyRecord;
 }
 
 // A reviewer who signed in the step's own dialog: the prefilled default
@@ -413,7 +363,10 @@ const StepDescription &iqAssessmentOfDeviationStep9()
              .checkStyle = StepCheckStyle::Pointer,
              .bodyLeadingKeys = {"logBookID", "installationQualificationID", "deviations", "language",
                                  "isSavedForLater"}});
-        d.fillEmpty = iqDeviationsToAssess;
+        d.fillEmpty = DeviationAssessmentStepForm::deviationsToAssess(
+            iqSteps(), 8, [](qint64 logBookID, qint64 iqID) -> QCoro::Task<GetAssesmentDeviation> {
+                co_return co_await IQRepo().getDeviation(logBookID, iqID);
+            });
         return d;
     }();
     return step;

@@ -1,8 +1,7 @@
 #include "presentation/screens/mq/MQSteps.h"
 
 #include "domain/model/mq/MQDetails.h"
-#include "presentation/helpers/CommonHelper.h"
-#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/mq/MQStepper.h"
@@ -112,8 +111,7 @@ QCoro::Task<std::optional<TulvoResponse>> createMQOffline(Json body, QString log
     const User user = co_await LogBookData().getUserDetails(userID);
     if (user.data)
         executor = user.data->firstName.value_or(QString()) + QLatin1Char(' ') + user.data->lastName.value_or(QString());
-    const QString language = co_await CommonHelper::getCurrentLanguage();
-    const QString now = DateTimeHelper::toLongDateTimeForServer(QString());
+    const NewOfflineRecord stamp = co_await NewOfflineRecord::withLanguage(logBookID, userID);
 
     MQListDetails row;
     row.logBookID = logBook.get<qint64>();
@@ -124,7 +122,7 @@ QCoro::Task<std::optional<TulvoResponse>> createMQOffline(Json body, QString log
     row.isSavedForLater = false;
     row.stepStatus = 1;
     row.stepNo = 1;
-    row.language = language;
+    row.language = stamp.language;
 
     MaintenanceQualificationStep1 step = MaintenanceQualificationStep1::fromJson(body);
     step.maintenanceQualificationID = mqID;
@@ -133,11 +131,7 @@ QCoro::Task<std::optional<TulvoResponse>> createMQOffline(Json body, QString log
     record.logBookID = row.logBookID;
     record.maintenanceQualificationID = mqID;
     record.maintenanceQualificationStatus = 1;
-    record.language = language;
-    record.createdDate = now;
-    record.modifiedDate = now;
-    record.createdBy = userID;
-    record.modifiedBy = userID;
+    stamp.stampCreation(record);
 
     std::optional<MQReferenceSource> reference = co_await mqReferenceSource(logBookID, context.commonValues);
     TulvoResponse stored;
@@ -153,10 +147,7 @@ QCoro::Task<std::optional<TulvoResponse>> createMQOffline(Json body, QString log
         CommonValues none;
         stored = co_await MQData().insertMQWithCommonValues(std::move(row), std::move(record), std::move(none), false);
     }
-    if (stored.data.is_null())
-        co_return std::nullopt;
-    stored.data = Json{{mqIDKey.toStdString(), mqID}};
-    co_return stored;
+    co_return NewOfflineRecord::createdAnswer(stored, mqIDKey, mqID);
 }
 
 } // namespace mqsteps

@@ -1,12 +1,13 @@
 #include "presentation/screens/oq/OQSteps.h"
 
 #include "domain/model/oq/OQDetails.h"
-#include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"
+#include "presentation/screens/common/DeviationAssessmentStepForm.h"
 #include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/oq/OQMetrologicalTestStep3Widget.h"
 #include "presentation/screens/oq/OQStepper.h"
@@ -71,29 +72,13 @@ QCoro::Task<std::optional<TulvoResponse>> createOQOffline(Json body, QString log
     OperationQualificationStep1 step = OperationQualificationStep1::fromJson(body);
     step.operationQualificationID = 0;
     step.isSavedForLater = false;
-    const QString now = DateTimeHelper::toLongDateTimeForServer(QString());
     OQDetails record;
     record.operationQualificationStep1 = step;
-    const Json id = StepRules::logBookIDValue(logBookID);
-    if (id.is_number_integer())
-        record.logBookID = id.get<qint64>();
     record.operationQualificationID = 0;
     record.operationQualificationStatus = 1;
-    record.language = co_await CommonHelper::getCurrentLanguage();
-    record.createdDate = now;
-    record.modifiedDate = now;
-    record.createdBy = userID;
-    record.modifiedBy = userID;
-    Executor executor;
-    executor.executedBy = userID;
-    executor.executedDate = now;
-    record.executor = executor;
+    (co_await NewOfflineRecord::withLanguage(logBookID, userID)).stamp(record);
     const std::optional<TulvoResponse> stored = co_await OQData().updateOQ(std::move(record), false, 1);
-    if (!stored || stored->data.is_null())
-        co_return std::nullopt;
-    TulvoResponse answer = *stored;
-    answer.data = Json{{oqIDKey.toStdString(), 0}};
-    co_return answer;
+    co_return NewOfflineRecord::createdAnswer(stored, oqIDKey);
 }
 
 
@@ -125,40 +110,6 @@ QCoro::Task<std::optional<TulvoResponse>> storeOQWithLogNumbers(Json record, Jso
         values.oqStep3DakksLogNumber = *dakks;
     co_return co_await OQData().updateOQWithCommonValues(OQDetails::fromJson(record), isSavedForLater, 3,
                                                          std::move(values));
-}
-
-// Step 8 with nothing saved: the deviations to assess, one row per deviation of
-// step 7. Online the server lists them; an answer without a list is a failure,
-// not "no deviations". Offline they are read from the local record's step 7,
-// which must have its list.
-QCoro::Task<Json> oqDeviationsToAssess(Json emptyRecord, QString logBookID, StepRouteValues route)
-{
-    std::vector<Deviations> rows;
-    if (co_await StepFlow::isOffline()) {
-        const OQView view = co_await OQData().getOQDetails(logBookID);
-        if (!view.data || !view.data->operationQualificationStep7 || !view.data->operationQualificationStep7->deviations)
-            throw std::runtime_error("the local OQ has no deviation list of step 7");
-        for (const Deviation &deviation : *view.data->operationQualificationStep7->deviations) {
-            Deviations row;
-            row.deviationNo = deviation.deviationNo;
-            row.description = deviation.description;
-            row.isCustomerConfirmed = false;
-            rows.push_back(row);
-        }
-    } else {
-        const Json id = StepRules::logBookIDValue(logBookID);
-        if (!id.is_number_integer())
-            throw std::runtime_error("the logbook identifier is not a number");
-        const GetAssesmentDeviation answer = co_await OQRepo().getDeviation(id.get<qint64>(), route.qualificationID);
-        if (!answer.data)
-            throw std::runtime_error("the deviations answer holds no list");
-        rows = *answer.data;
-    }
-    Json list = Json::array();
-    for (const Deviations &row : rows)
-        list.push_back(row.toJson());
-    emptyRecord["deviations"] = std::move(list);
-    co_return emptyRecord;
 }
 
 // A reviewer who signed in the final report's own dialog: the prefilled
@@ -427,7 +378,10 @@ const StepDescription &oqAssessmentOfDeviationsStep8()
              .checkStyle = StepCheckStyle::Pointer,
              .bodyLeadingKeys = {"logBookID", "operationQualificationID", "deviations", "language",
                                  "isSavedForLater"}});
-        d.fillEmpty = oqsteps::oqDeviationsToAssess;
+        d.fillEmpty = DeviationAssessmentStepForm::deviationsToAssess(
+            oqSteps(), 7, [](qint64 logBookID, qint64 oqID) -> QCoro::Task<GetAssesmentDeviation> {
+                co_return co_await OQRepo().getDeviation(logBookID, oqID);
+            });
         return d;
     }();
     return step;

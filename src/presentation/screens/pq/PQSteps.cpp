@@ -2,16 +2,12 @@
 
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/pq/PQDetails.h"
-#include "presentation/helpers/CommonHelper.h"
-#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/pq/PQStepper.h"
 #include "repository/PQRepo.h"
-#include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/PQData.h"
-
-#include <stdexcept>
 
 namespace pqsteps {
 
@@ -64,60 +60,14 @@ QCoro::Task<std::optional<TulvoResponse>> createPQOffline(Json body, QString log
     PerformanceQualificationStep1 step = PerformanceQualificationStep1::fromJson(body);
     step.performanceQualificationID = 0;
     step.isSavedForLater = false;
-    const QString now = DateTimeHelper::toLongDateTimeForServer(QString());
     PQDetails record;
     record.isSavedForLater = false;
     record.performanceQualificationStep1 = step;
     record.performanceQualificationStatus = 1;
-    const Json id = StepRules::logBookIDValue(logBookID);
-    if (id.is_number_integer())
-        record.logBookID = id.get<qint64>();
-    record.language = co_await CommonHelper::getCurrentLanguage();
-    Executor executor;
-    executor.executedBy = userID;
-    executor.executedDate = now;
-    record.executor = executor;
-    record.createdBy = userID;
-    record.modifiedBy = userID;
-    record.createdDate = now;
-    record.modifiedDate = now;
     record.performanceQualificationID = 0;
+    (co_await NewOfflineRecord::withLanguage(logBookID, userID)).stamp(record);
     const std::optional<TulvoResponse> stored = co_await PQData().updatePQ(std::move(record), false, 1);
-    if (!stored || stored->data.is_null())
-        co_return std::nullopt;
-    TulvoResponse answer = *stored;
-    answer.data = Json{{pqIDKey.toStdString(), 0}};
-    co_return answer;
-}
-
-// The offline acceptance: the local PQ completed with its reviewer and
-// executor, the reviewer as the logbook's default one, the logbook moved on
-// to the RC, all in one transaction.
-QCoro::Task<std::optional<TulvoResponse>> completePQOffline(AcceptanceCompletion completion)
-{
-    const PQView stored = co_await PQData().getPQDetails(completion.logBookID);
-    if (!stored.data)
-        co_return std::nullopt;
-    PQDetails record = *stored.data;
-    if (!record.executor)
-        throw std::runtime_error("the local PQ has no executor");
-    record.reviewer = completion.reviewer;
-    Executor executor = *record.executor;
-    executor.executorFirstName = completion.officer.firstName;
-    executor.executorLastName = completion.officer.lastName;
-    executor.executorSignature = completion.officer.signature;
-    executor.executedDate = completion.executedDate;
-    record.executor = executor;
-    record.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    record.modifiedBy = completion.userID;
-    record.performanceQualificationStatus = 3;
-
-    const TulvoResponse common = co_await LogBookData().getCommonValues(completion.logBookID);
-    if (!common.data.is_object())
-        throw std::runtime_error("the logbook has no common values");
-    CommonValues values = CommonValues::fromJson(common.data);
-    values.reviewer = completion.reviewer;
-    co_return co_await PQData().completePQ(std::move(record), std::move(values));
+    co_return NewOfflineRecord::createdAnswer(stored, pqIDKey);
 }
 
 } // namespace pqsteps
@@ -176,6 +126,11 @@ const AcceptanceStep &pqAcceptance()
 {
     static const AcceptanceStep acceptance = AcceptanceStep::withReviewTexts(
         &pqAcceptanceStep2(), QStringLiteral("pq.LBLPerformancequalificationsuccess1"),
-        QStringLiteral("pq.LBLPerformancequalificationsuccess2"), pqsteps::completePQOffline);
+        QStringLiteral("pq.LBLPerformancequalificationsuccess2"),
+        // Offline the PQ is completed and the logbook moves on to the RC.
+        AcceptanceStep::completingLocalRecord(
+            pqSteps(), [](Json record, CommonValues values) -> QCoro::Task<std::optional<TulvoResponse>> {
+                co_return co_await PQData().completePQ(PQDetails::fromJson(record), std::move(values));
+            }));
     return acceptance;
 }

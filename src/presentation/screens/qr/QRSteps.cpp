@@ -1,7 +1,7 @@
 #include "presentation/screens/qr/QRSteps.h"
 
 #include "domain/model/qr/QualificationReportDetails.h"
-#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/qr/QRStepper.h"
@@ -54,20 +54,13 @@ QCoro::Task<std::optional<TulvoResponse>> createQROffline(Json body, QString log
     EquipmentQualification step = EquipmentQualification::fromJson(body);
     step.qualificationReportStatus = 1;
     QualificationReportDetails record;
-    const Json id = StepRules::logBookIDValue(logBookID);
-    if (id.is_number_integer())
-        record.logBookID = id.get<qint64>();
-    Executor executor;
-    executor.executedBy = userID;
-    executor.executedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    record.executor = executor;
+    // The report keeps no language and no creation of its own.
+    const NewOfflineRecord stamp(logBookID, userID);
+    stamp.stampLogBook(record);
+    stamp.stampExecutor(record);
     record.qualificationReportStep1 = step;
     const std::optional<TulvoResponse> stored = co_await QRData().updateQR(std::move(record), 1);
-    if (!stored || stored->data.is_null())
-        co_return std::nullopt;
-    TulvoResponse answer = *stored;
-    answer.data = Json{{qrIDKey.toStdString(), 0}};
-    co_return answer;
+    co_return NewOfflineRecord::createdAnswer(stored, qrIDKey);
 }
 
 } // namespace qrsteps

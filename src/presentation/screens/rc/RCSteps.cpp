@@ -2,17 +2,13 @@
 
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/rc/RCDetails.h"
-#include "presentation/helpers/CommonHelper.h"
-#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/rc/RCStepper.h"
 #include "repository/RCRepo.h"
-#include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/RCData.h"
-
-#include <stdexcept>
 
 namespace rcsteps {
 
@@ -66,61 +62,15 @@ QCoro::Task<std::optional<TulvoResponse>> createRCOffline(Json body, QString log
     RoutineCheck step = RoutineCheck::fromJson(body);
     step.routineCheckID = 0;
     const bool isYes = step.testSequence.value_or(QString()) == tulvoText(QStringLiteral("LBLYes"));
-    const QString now = DateTimeHelper::toLongDateTimeForServer(QString());
     RCDetails record;
     record.routineCheckStep1 = step;
     record.routineCheckStatus = isYes ? 1 : 3;
     record.isReviewerCall = isYes;
     record.isSavedForLater = false;
-    const Json id = StepRules::logBookIDValue(logBookID);
-    if (id.is_number_integer())
-        record.logBookID = id.get<qint64>();
     record.routineCheckID = 0;
-    record.language = co_await CommonHelper::getCurrentLanguage();
-    Executor executor;
-    executor.executedBy = userID;
-    executor.executedDate = now;
-    record.executor = executor;
-    record.createdBy = userID;
-    record.modifiedBy = userID;
-    record.createdDate = now;
-    record.modifiedDate = now;
+    (co_await NewOfflineRecord::withLanguage(logBookID, userID)).stamp(record);
     const std::optional<TulvoResponse> stored = co_await RCData().updateRC(std::move(record), 1);
-    if (!stored || stored->data.is_null())
-        co_return std::nullopt;
-    TulvoResponse answer = *stored;
-    answer.data = Json{{rcIDKey.toStdString(), 0}};
-    co_return answer;
-}
-
-// The offline acceptance: the local RC completed with its reviewer and
-// executor, the reviewer as the logbook's default one, the logbook moved on
-// to the QR, all in one transaction.
-QCoro::Task<std::optional<TulvoResponse>> completeRCOffline(AcceptanceCompletion completion)
-{
-    const RCView stored = co_await RCData().getRCDetails(completion.logBookID);
-    if (!stored.data)
-        co_return std::nullopt;
-    RCDetails record = *stored.data;
-    if (!record.executor)
-        throw std::runtime_error("the local RC has no executor");
-    record.reviewer = completion.reviewer;
-    Executor executor = *record.executor;
-    executor.executorFirstName = completion.officer.firstName;
-    executor.executorLastName = completion.officer.lastName;
-    executor.executorSignature = completion.officer.signature;
-    executor.executedDate = completion.executedDate;
-    record.executor = executor;
-    record.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    record.modifiedBy = completion.userID;
-    record.routineCheckStatus = 3;
-
-    const TulvoResponse common = co_await LogBookData().getCommonValues(completion.logBookID);
-    if (!common.data.is_object())
-        throw std::runtime_error("the logbook has no common values");
-    CommonValues values = CommonValues::fromJson(common.data);
-    values.reviewer = completion.reviewer;
-    co_return co_await RCData().completeRC(std::move(record), std::move(values));
+    co_return NewOfflineRecord::createdAnswer(stored, rcIDKey);
 }
 
 } // namespace rcsteps
@@ -185,6 +135,11 @@ const AcceptanceStep &rcAcceptance()
 {
     static const AcceptanceStep acceptance = AcceptanceStep::withReviewTexts(
         &rcAcceptanceStep2(), QStringLiteral("pq.LBLRoutinechecksuccess1"),
-        QStringLiteral("pq.LBLPerformancequalificationsuccess2"), rcsteps::completeRCOffline);
+        QStringLiteral("pq.LBLPerformancequalificationsuccess2"),
+        // Offline the RC is completed and the logbook moves on to the QR.
+        AcceptanceStep::completingLocalRecord(
+            rcSteps(), [](Json record, CommonValues values) -> QCoro::Task<std::optional<TulvoResponse>> {
+                co_return co_await RCData().completeRC(RCDetails::fromJson(record), std::move(values));
+            }));
     return acceptance;
 }

@@ -6,6 +6,7 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/screens/common/AcceptanceStepScreen.h"
 #include "servicelayer/data/DQData.h"
+#include "support/SignedPeople.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -15,40 +16,6 @@
 
 using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
-
-namespace {
-
-// A drawn signature as the signature pad hands it over.
-QString drawnSignature(const QString &initials)
-{
-    QImage image(200, 60, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setPen(QPen(QColor(0xFF235DD9), 3));
-    painter.drawText(image.rect(), Qt::AlignCenter, initials);
-    painter.drawLine(20, 50, 180, 45);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(bytes.toBase64());
-}
-
-Reviewer signedReviewer(const QString &first, const QString &last, const QString &designation)
-{
-    Reviewer r;
-    r.reviewerFirstName = first;
-    r.reviewerLastName = last;
-    r.reviewerDesignation = designation;
-    r.reviewerIsAgreementSigned = true;
-    r.signature = drawnSignature(first.left(1) + last.left(1));
-    r.isSelected = false;
-    r.isDefault = false;
-    return r;
-}
-
-} // namespace
 
 // The acceptance: the reviewer signs, Submit records the review (online) or
 // completes the DQ in the local database (offline).

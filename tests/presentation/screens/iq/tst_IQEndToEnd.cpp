@@ -141,7 +141,7 @@ class tst_IQEndToEnd : public QObject {
         SignaturePadDialogBox *dialog = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((dialog = _iq.root()->findChild<SignaturePadDialogBox *>()) && dialog->isVisible(),
                                  waitMs);
-        QTest::qWaitForWindowExposed(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
         using Entry = std::pair<TulvoFormTextBox *, QString>;
         const Entry entries[] = {{dialog->firstNameField(), first},
                                  {dialog->lastNameField(), last},
@@ -221,7 +221,7 @@ class tst_IQEndToEnd : public QObject {
         QTest::mouseClick(oq7->deviationList()->addButton()->iconButton(), Qt::LeftButton);
         StepEntryDialog *deviation = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((deviation = oq7->deviationList()->dialog()) && deviation->isVisible(), waitMs);
-        QTest::qWaitForWindowExposed(deviation);
+        QVERIFY(QTest::qWaitForWindowExposed(deviation));
         Signaturepad *pad = oq7->editor()->pad();
         QVERIFY(pad);
         QTRY_VERIFY_WITH_TIMEOUT(pad->width() > 100, waitMs);
@@ -383,7 +383,7 @@ private slots:
         QTest::mouseClick(step8->deviationList()->addButton()->iconButton(), Qt::LeftButton);
         StepEntryDialog *deviation = nullptr;
         QTRY_VERIFY((deviation = step8->deviationList()->dialog()) && deviation->isVisible());
-        QTest::qWaitForWindowExposed(deviation);
+        QVERIFY(QTest::qWaitForWindowExposed(deviation));
         Signaturepad *pad = step8->editor()->pad();
         QVERIFY(pad);
         QTRY_VERIFY(pad->width() > 100);

@@ -9,6 +9,7 @@
 #include "presentation/screens/iq/IQSteps.h"
 #include "repository/IQRepo.h"
 #include "servicelayer/data/IQData.h"
+#include "support/SignedPeople.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -19,40 +20,6 @@ using Button = BottomNavigationBarWidget::Button;
 using IQFinalReportStep10Screen = StepScreenOf<IQFinalReportStep10Widget>;
 
 Q_DECLARE_METATYPE(Json)
-
-namespace {
-
-// A drawn signature as the signature pad hands it over.
-QString iqDrawnSignature(const QString &initials)
-{
-    QImage image(200, 60, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setPen(QPen(QColor(0xFF235DD9), 3));
-    painter.drawText(image.rect(), Qt::AlignCenter, initials);
-    painter.drawLine(20, 50, 180, 45);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(bytes.toBase64());
-}
-
-Reviewer iqSignedReviewer(const QString &first, const QString &last, const QString &designation)
-{
-    Reviewer r;
-    r.reviewerFirstName = first;
-    r.reviewerLastName = last;
-    r.reviewerDesignation = designation;
-    r.reviewerIsAgreementSigned = true;
-    r.signature = iqDrawnSignature(first.left(1) + last.left(1));
-    r.isSelected = false;
-    r.isDefault = false;
-    return r;
-}
-
-} // namespace
 
 // IQ step 10, the final report, against the stand-in server (online) and the
 // program's local database (offline).
@@ -74,7 +41,7 @@ class tst_IQStep10 : public QObject {
     qint64 reviewedDQ(qint64 logBook)
     {
         const qint64 dqID = _iq.newDQ(logBook);
-        Json reviewer = iqSignedReviewer("Rita", "Review", "QA lead").toJson();
+        Json reviewer = signedReviewer("Rita", "Review", "QA lead").toJson();
         reviewer["reviewedDate"] = "2024-05-03T11:00:00";
         awaitTask(LogBookRepo().reviewLogBook({{"reviewer", reviewer},
                                               {"logBookID", std::to_string(logBook)},
@@ -98,7 +65,7 @@ class tst_IQStep10 : public QObject {
         QVERIFY(awaitTask(IQData().updateIQ(record, false, 9)));
         const Json stored = awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data;
         CommonValues values = CommonValues::fromJson(stored);
-        Reviewer reviewer = iqSignedReviewer("Otto", "Offline", "Lab head");
+        Reviewer reviewer = signedReviewer("Otto", "Offline", "Lab head");
         reviewer.reviewerFullName = "Otto Offline";
         values.reviewer = reviewer;
         QCOMPARE(awaitTask(LogBookData().updateCommonValues(values)), 1);
@@ -164,7 +131,7 @@ private slots:
         const qint64 logBook = _iq.newLogbook(false);
         IQFinalReportStep10Widget *form = openStep10({.qualificationID = onlineIQ(logBook), .stepNo = 10});
         QVERIFY(form);
-        form->onReviewerSigned(iqSignedReviewer("Rita", "Review", "QA lead"));
+        form->onReviewerSigned(signedReviewer("Rita", "Review", "QA lead"));
         QVERIFY(!form->checkBeforeSave());
         QVERIFY(form->assessmentField()->errorLabel()->isVisibleTo(form));
         QVERIFY(form->completionField()->errorLabel()->isVisibleTo(form));
@@ -241,7 +208,7 @@ private slots:
         IQFinalReportStep10Widget *form = openStep10({.qualificationID = iq, .stepNo = 10});
         QVERIFY(form);
         answer(form);
-        const Reviewer signedBy = iqSignedReviewer("Sam", "Signer", "QA");
+        const Reviewer signedBy = signedReviewer("Sam", "Signer", "QA");
         form->onReviewerSigned(signedBy);
         QVERIFY(form->reviewerBlock());
         QCOMPARE(form->reviewerNameField()->text(), QStringLiteral("Sam Signer"));
@@ -289,7 +256,7 @@ private slots:
         QVERIFY(form->reviewer().signature.value_or(QString()).isEmpty());
         answer(form);
         if (signs)
-            form->onReviewerSigned(iqSignedReviewer("Sam", "Signer", "QA"));
+            form->onReviewerSigned(signedReviewer("Sam", "Signer", "QA"));
         if (isSavedForLater)
             awaitTask(form->view()->saveForLater());
         else
@@ -329,7 +296,7 @@ private slots:
         IQFinalReportStep10Widget *form = openStep10({.qualificationID = 0, .stepNo = 10});
         QVERIFY(form);
         answer(form);
-        form->onReviewerSigned(iqSignedReviewer("Sam", "Signer", "QA"));
+        form->onReviewerSigned(signedReviewer("Sam", "Signer", "QA"));
         awaitTask(DBHelper::updateRawQuery(QStringLiteral(
             "CREATE TEMP TRIGGER failIQWrite BEFORE UPDATE OF iq ON TulvoLogBook "
             "BEGIN SELECT RAISE(ABORT, 'forced failure of the record write'); END")));
@@ -346,7 +313,7 @@ private slots:
     {
         const qint64 logBook = _iq.newLogbook(false);
         const qint64 iq = onlineIQ(logBook);
-        Json reviewer = iqSignedReviewer("Sam", "Signer", "QA").toJson();
+        Json reviewer = signedReviewer("Sam", "Signer", "QA").toJson();
         reviewer["reviewedDate"] = "2024-06-03T11:00:00";
         awaitTask(IQRepo().updateIQStep10({{"logBookID", logBook},
                                            {"installationQualificationID", iq},

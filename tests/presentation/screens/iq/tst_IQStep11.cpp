@@ -12,6 +12,7 @@
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "repository/IQRepo.h"
 #include "servicelayer/data/IQData.h"
+#include "support/SignedPeople.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -23,34 +24,11 @@ using IQSignatureIdentificationStep11Screen = StepScreenOf<IQSignatureIdentifica
 
 namespace {
 
-QString iqMemberSignature(const QString &initials)
-{
-    QImage image(200, 60, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setPen(QPen(QColor(0xFF235DD9), 3));
-    painter.drawText(image.rect(), Qt::AlignCenter, initials);
-    painter.drawLine(20, 50, 180, 45);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(bytes.toBase64());
-}
-
+// A member as the signature list shows one: with a full name of its own.
 Reviewer iqMember(const QString &first, const QString &last, const QString &company)
 {
-    Reviewer r;
-    r.reviewerFirstName = first;
-    r.reviewerLastName = last;
+    Reviewer r = signedMember(first, last, company);
     r.reviewerFullName = QStringLiteral(" %1 %2").arg(first, last);
-    r.reviewerCompanyName = company;
-    r.reviewerDesignation = QStringLiteral("Technician");
-    r.reviewerIsAgreementSigned = true;
-    r.signature = iqMemberSignature(first.left(1) + last.left(1));
-    r.isSelected = false;
-    r.isDefault = false;
     return r;
 }
 

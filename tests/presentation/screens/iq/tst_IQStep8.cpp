@@ -15,6 +15,7 @@
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "repository/IQRepo.h"
 #include "servicelayer/data/IQData.h"
+#include "support/DeviationFixtures.h"
 #include "support/DialogShot.h"
 
 #include <QFrame>
@@ -28,22 +29,6 @@ using IQDeviationsStep8Screen = StepScreenOf<IQDeviationsStep8Widget>;
 
 namespace {
 
-void sendMouse(QWidget *w, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, at, w->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
-
-// A stroke on a signature pad, as a hand draws it; the path differs per shape.
-void drawOn(QWidget *pad, int shape = 0)
-{
-    const QList<QPointF> path{{20.0 + shape * 10, 20}, {120, 90.0 - shape * 20}, {300, 40.0 + shape * 30}};
-    sendMouse(pad, QEvent::MouseButtonPress, path.first(), Qt::LeftButton, Qt::LeftButton);
-    for (qsizetype i = 1; i < path.size(); ++i)
-        sendMouse(pad, QEvent::MouseMove, path[i], Qt::NoButton, Qt::LeftButton);
-    sendMouse(pad, QEvent::MouseButtonRelease, path.last(), Qt::LeftButton, Qt::NoButton);
-}
-
 QString year()
 {
     return QString::number(QDate::currentDate().year());
@@ -52,26 +37,6 @@ QString year()
 QString text(const char *key)
 {
     return tulvoText(QString::fromLatin1(key));
-}
-
-// A stored signature: a stroke on a pad of the dialog's size.
-QString storedSignature(int shape)
-{
-    Signaturepad pad;
-    pad.resize(580, 168);
-    pad.show();
-    drawOn(&pad, shape);
-    return pad.signatureText();
-}
-
-Json deviationRow(const QString &number, const QString &description, qint64 id, const QString &signature)
-{
-    return {{"deviationNo", number.toStdString()},
-            {"description", description.toStdString()},
-            {"deviationSignature", signature.toStdString()},
-            {"deviationPageNo", "p. 4"},
-            {"deviationID", id},
-            {"isDefault", false}};
 }
 
 } // namespace
@@ -121,49 +86,6 @@ class tst_IQStep8 : public QObject {
         if (iqOut)
             *iqOut = iq;
         return openStep8({.qualificationID = iq, .stepNo = 8});
-    }
-
-    // Opens the dialog of the list (a new row, or row i to edit) and waits until its pad or image is laid out.
-    static StepEntryDialog *openDialog(IQDeviationsStep8Widget *form, StepEntryList::Mode mode,
-                                       std::optional<int> row = std::nullopt)
-    {
-        if (mode == StepEntryList::Mode::Add)
-            QTest::mouseClick(form->deviationList()->addButton()->iconButton(), Qt::LeftButton);
-        else
-            form->deviationList()->openDialog(mode, row);
-        StepEntryDialog *dialog = form->deviationList()->dialog();
-        if (!dialog)
-            return nullptr;
-        QTest::qWaitForWindowExposed(dialog);
-        if (Signaturepad *pad = form->editor()->pad())
-            QTest::qWaitFor([pad] { return pad->width() > 100; });
-        return dialog;
-    }
-
-    static void pressDone(StepEntryDialog *dialog)
-    {
-        QTest::mouseClick(dialog->box()->doneButton()->textButton(), Qt::LeftButton);
-    }
-
-    // Adds a signed deviation through the dialog.
-    static void addDeviation(IQDeviationsStep8Widget *form, const QString &description, const QString &page)
-    {
-        StepEntryDialog *dialog = openDialog(form, StepEntryList::Mode::Add);
-        QVERIFY(dialog);
-        form->editor()->descriptionField()->setText(description);
-        form->editor()->pageField()->setText(page);
-        QVERIFY(form->editor()->pad());
-        drawOn(form->editor()->pad());
-        pressDone(dialog);
-        QTRY_VERIFY(!form->deviationList()->dialog());
-    }
-
-    static QStringList numbers(const IQDeviationsStep8Widget *form)
-    {
-        QStringList list;
-        for (const Deviation &row : form->deviations())
-            list << row.deviationNo.value_or(QString());
-        return list;
     }
 
     // A local IQ at step 7, as the earlier steps leave it offline.
@@ -329,12 +251,12 @@ private slots:
         IQDeviationsStep8Widget *form = openStep8({.qualificationID = iq, .isSavedDraft = true, .stepNo = 8});
         QVERIFY(form);
         QVERIFY(!form->view()->isReadOnly());
-        QCOMPARE(numbers(form), (QStringList{"IQ_DA_1_2024", "IQ_DA_2_2024", "IQ_DA_3_2024"}));
+        QCOMPARE(deviationNumbers(form), (QStringList{"IQ_DA_1_2024", "IQ_DA_2_2024", "IQ_DA_3_2024"}));
         // The grid's signature column finds the deviation's signature.
         std::vector<Deviation> rows = form->deviations();
         QCOMPARE(GridRows(&rows).signatureAt(0), std::optional<QString>(signature));
 
-        StepEntryDialog *dialog = openDialog(form, StepEntryList::Mode::Add);
+        StepEntryDialog *dialog = openDeviationDialog(form, StepEntryList::Mode::Add);
         QVERIFY(dialog);
         QCOMPARE(form->editor()->numberField()->text(), "IQ_DA_4_" + year());
         QVERIFY(form->editor()->numberField()->isFieldReadOnly());
@@ -343,7 +265,7 @@ private slots:
         QCOMPARE(form->deviations().size(), 3u);
 
         form->deviationList()->deleteRow(0);
-        QCOMPARE(numbers(form), (QStringList{"IQ_DA_1_" + year(), "IQ_DA_2_" + year()}));
+        QCOMPARE(deviationNumbers(form), (QStringList{"IQ_DA_1_" + year(), "IQ_DA_2_" + year()}));
         QCOMPARE(form->deviations()[0].description, std::optional<QString>("second"));
         QCOMPARE(form->deviations()[0].deviationID, std::optional<qint64>(12));
         DalmiDataGrid *grid = form->deviationList()->grid();
@@ -380,7 +302,7 @@ private slots:
         QFETCH(bool, signs);
         IQDeviationsStep8Widget *form = openNewStep8();
         QVERIFY(form);
-        StepEntryDialog *dialog = openDialog(form, StepEntryList::Mode::Add);
+        StepEntryDialog *dialog = openDeviationDialog(form, StepEntryList::Mode::Add);
         QVERIFY(dialog);
         DeviationRowEditor *editor = form->editor();
         if (emptyNumber)
@@ -429,7 +351,7 @@ private slots:
         DeviationRowEditor *editor = form->editor();
 
         // Done without Clear: the new description, the stored signature.
-        StepEntryDialog *dialog = openDialog(form, StepEntryList::Mode::Edit, 0);
+        StepEntryDialog *dialog = openDeviationDialog(form, StepEntryList::Mode::Edit, 0);
         QVERIFY(dialog);
         QVERIFY(!editor->pad());
         QVERIFY(editor->storedSignature() && !editor->storedSignature()->pixmap().isNull());
@@ -443,7 +365,7 @@ private slots:
         QCOMPARE(form->deviations()[0].deviationID, std::optional<qint64>(21));
 
         // Cancel after a change and a Clear: the row stays as it was.
-        dialog = openDialog(form, StepEntryList::Mode::Edit, 0);
+        dialog = openDeviationDialog(form, StepEntryList::Mode::Edit, 0);
         QVERIFY(dialog);
         editor->descriptionField()->setText("changed");
         QTest::mouseClick(dialog->box()->clearButton()->textButton(), Qt::LeftButton);
@@ -454,7 +376,7 @@ private slots:
         QCOMPARE(form->deviations()[0].deviationSignature, std::optional<QString>(signature));
 
         // After Clear an untouched pad is refused; a new stroke replaces the signature.
-        dialog = openDialog(form, StepEntryList::Mode::Edit, 0);
+        dialog = openDeviationDialog(form, StepEntryList::Mode::Edit, 0);
         QVERIFY(dialog);
         QVERIFY(editor->storedSignature());
         QTest::mouseClick(dialog->box()->clearButton()->textButton(), Qt::LeftButton);
@@ -537,7 +459,7 @@ private slots:
         QVERIFY(!form->deviationList()->dialog());
         QVERIFY(form->deviationList()->grid()->params().options.rightViewIconEvent);
         QVERIFY(!form->deviationList()->grid()->params().options.rightDeleteIconEvent);
-        StepEntryDialog *dialog = openDialog(form, StepEntryList::Mode::View, 0);
+        StepEntryDialog *dialog = openDeviationDialog(form, StepEntryList::Mode::View, 0);
         QVERIFY(dialog);
         QVERIFY(!dialog->box()->doneButton()->isVisibleTo(dialog));
         QVERIFY(!dialog->box()->clearButton()->isVisibleTo(dialog));
@@ -598,7 +520,7 @@ private slots:
             window->resize(width, 900);
             QTest::qWait(50);
             QVERIFY(window->grab().save(dialogShotFolder() + QStringLiteral("/iq-step8-%1.png").arg(width)));
-            StepEntryDialog *dialog = openDialog(form, StepEntryList::Mode::Edit, 0);
+            StepEntryDialog *dialog = openDeviationDialog(form, StepEntryList::Mode::Edit, 0);
             QVERIFY(dialog);
             saveDialogShot(dialog, QSize(width, 900), QStringLiteral("iq-step8-dialog-edit"));
             QTest::mouseClick(dialog->box()->clearButton()->textButton(), Qt::LeftButton);

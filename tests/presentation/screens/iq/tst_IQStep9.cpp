@@ -13,6 +13,7 @@
 #include "presentation/screens/iq/IQSteps.h"
 #include "repository/IQRepo.h"
 #include "servicelayer/data/IQData.h"
+#include "support/DeviationFixtures.h"
 
 #include <QLabel>
 
@@ -29,18 +30,6 @@ class tst_IQStep9 : public QObject {
 
     static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
 
-    static Json stepEightRows(int count)
-    {
-        Json rows = Json::array();
-        for (int i = 1; i <= count; ++i)
-            rows.push_back({{"deviationNo", QStringLiteral("IQ_DA_%1_2026").arg(i).toStdString()},
-                            {"description", QStringLiteral("Deviation %1").arg(i).toStdString()},
-                            {"deviationSignature", "iVBORw0KGgo="},
-                            {"deviationID", 0},
-                            {"deviationPageNo", "3"}});
-        return rows;
-    }
-
     // An IQ on the server whose step 8 recorded `count` deviations.
     qint64 onlineIQ(qint64 logBook, int count)
     {
@@ -55,7 +44,7 @@ class tst_IQStep9 : public QObject {
     {
         const TulvoResponse saved = awaitTask(IQRepo().updateIQStep8({{"logBookID", logBook},
                                                                       {"installationQualificationID", iq},
-                                                                      {"deviations", stepEightRows(count)},
+                                                                      {"deviations", recordedDeviations("IQ", count, "3")},
                                                                       {"deviationRemarks", ""},
                                                                       {"language", "en"},
                                                                       {"isSavedForLater", false}}));
@@ -73,7 +62,7 @@ class tst_IQStep9 : public QObject {
         if (count) {
             InstallationQualificationStep8 step8;
             std::vector<Deviation> rows;
-            for (const Json &row : stepEightRows(*count))
+            for (const Json &row : recordedDeviations("IQ", *count, "3"))
                 rows.push_back(Deviation::fromJson(row));
             step8.deviations = rows;
             record.installationQualificationStep8 = step8;
@@ -405,7 +394,7 @@ private slots:
     {
         const qint64 logBook = _iq.newLogbook(false);
         const qint64 iq = onlineIQ(logBook, 1);
-        Json row = Deviations::fromJson(stepEightRows(1)[0]).toJson();
+        Json row = Deviations::fromJson(recordedDeviations("IQ", 1, "3")[0]).toJson();
         row["isDeviationEliminated"] = "No";
         awaitTask(IQRepo().updateIQStep9({{"logBookID", logBook},
                                           {"installationQualificationID", iq},

@@ -10,6 +10,7 @@
 #include "repository/OQRepo.h"
 #include "servicelayer/data/OQData.h"
 #include "support/DialogShot.h"
+#include "support/SignedPeople.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -17,36 +18,6 @@
 using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
 using OQSignatureIdentificationStep10Screen = StepScreenOf<OQSignatureIdentificationStep10Widget>;
-
-namespace {
-
-// A signature as the pad hands it over: a small PNG.
-QString oqMemberSignature()
-{
-    QImage image(40, 20, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(bytes.toBase64());
-}
-
-Reviewer oqMember(const QString &first, const QString &last, const QString &company)
-{
-    Reviewer r;
-    r.reviewerFirstName = first;
-    r.reviewerLastName = last;
-    r.reviewerCompanyName = company;
-    r.reviewerDesignation = QStringLiteral("Technician");
-    r.reviewerIsAgreementSigned = true;
-    r.signature = oqMemberSignature();
-    r.isSelected = false;
-    r.isDefault = false;
-    return r;
-}
-
-} // namespace
 
 // OQ step 10, the signatures of everyone who took part, which completes the
 // OQ: against the stand-in server (online) and the local database (offline).
@@ -79,14 +50,14 @@ class tst_OQStep10 : public QObject {
         const qint64 oq = awaitTask(OQRepo().createOQStep1({{"logBookID", logBook}, {"language", "en"}}))
                               .data["operationQualificationID"]
                               .get<qint64>();
-        Json step6 = briefing({oqMember("Dana", "Demo", "Dana Demo"), oqMember("Tina", "Trainer", "Lab")},
-                              {oqMember("Tom", "Trainee", "Lab")})
+        Json step6 = briefing({signedMember("Dana", "Demo", "Dana Demo"), signedMember("Tina", "Trainer", "Lab")},
+                              {signedMember("Tom", "Trainee", "Lab")})
                          .toJson();
         step6["logBookID"] = logBook;
         step6["operationQualificationID"] = oq;
         step6["isSavedForLater"] = false;
         awaitTask(OQRepo().updateOQStep6(step6));
-        Json reviewer = oqMember("Rita", "Review", "").toJson();
+        Json reviewer = signedMember("Rita", "Review", "").toJson();
         reviewer["reviewedDate"] = "2024-05-03T11:00:00";
         awaitTask(OQRepo().updateOQStep9({{"logBookID", logBook},
                                           {"operationQualificationID", oq},
@@ -191,7 +162,7 @@ private slots:
             QVERIFY(member.isDefault.value_or(false));
         QVERIFY(!form->view()->editSwitch());
         QCOMPARE(form->view()->footer()->buttonKinds(), (QList<Button>{Button::Exit, Button::Back, Button::SaveAndNext}));
-        form->onMemberSigned(oqMember("Ute", "User", "Lab"), std::nullopt);
+        form->onMemberSigned(signedMember("Ute", "User", "Lab"), std::nullopt);
         const QString signedAt = form->members()[4].reviewedDate.value_or(QString());
         QVERIFY(!signedAt.isEmpty());
         Reviewer withDate = form->members()[1];
@@ -278,11 +249,11 @@ private slots:
         const qint64 logBook = newLogbook(true);
         std::optional<OperationQualificationStep6> step6;
         if (hasBriefing)
-            step6 = briefing({oqMember("Dana", "Demo", "Dalmi Service"), oqMember("Tina", "Trainer", "Lab")},
-                             {oqMember("Dana", "Demo", "Elsewhere")});
+            step6 = briefing({signedMember("Dana", "Demo", "Dalmi Service"), signedMember("Tina", "Trainer", "Lab")},
+                             {signedMember("Dana", "Demo", "Elsewhere")});
         std::optional<Reviewer> reviewer;
         if (hasReviewer) {
-            reviewer = oqMember("Otto", "Offline", "");
+            reviewer = signedMember("Otto", "Offline", "");
             reviewer->reviewerFullName = "Otto Offline";
         }
         offlineOQ(logBook, step6, reviewer);
@@ -309,7 +280,7 @@ private slots:
         OQSignatureIdentificationStep10Widget *form = openStep10({.qualificationID = 0, .stepNo = 10});
         QVERIFY(form);
         QCOMPARE(form->members().size(), 1u);
-        form->onMemberSigned(oqMember("Ute", "User", "Lab"), std::nullopt);
+        form->onMemberSigned(signedMember("Ute", "User", "Lab"), std::nullopt);
         awaitTask(form->view()->saveAndNext());
         QVERIFY(popup());
         const Json oq = localOQ(logBook);

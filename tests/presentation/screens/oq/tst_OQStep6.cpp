@@ -14,6 +14,7 @@
 #include "repository/AuthLoginRepo.h"
 #include "repository/OQRepo.h"
 #include "servicelayer/data/OQData.h"
+#include "support/DeviationFixtures.h"
 #include "support/DialogShot.h"
 
 #include <QLineEdit>
@@ -26,21 +27,6 @@ using Group = OQBriefingOfUsersStep6Widget::Group;
 using OQBridfingOfUserStep6Screen = StepScreenOf<OQBriefingOfUsersStep6Widget>;
 
 namespace {
-
-void sendMouse(QWidget *w, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, at, w->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
-
-void drawOn(QWidget *pad)
-{
-    const QList<QPointF> path{{20, 20}, {120, 90}, {300, 40}};
-    sendMouse(pad, QEvent::MouseButtonPress, path.first(), Qt::LeftButton, Qt::LeftButton);
-    for (qsizetype i = 1; i < path.size(); ++i)
-        sendMouse(pad, QEvent::MouseMove, path[i], Qt::NoButton, Qt::LeftButton);
-    sendMouse(pad, QEvent::MouseButtonRelease, path.last(), Qt::LeftButton, Qt::NoButton);
-}
 
 void type(TulvoFormTextBox *field, const QString &text)
 {
@@ -109,13 +95,11 @@ class tst_OQStep6 : public QObject {
     static TrainerAndTraineeSignaturePad *openDialog(OQBriefingOfUsersStep6Widget *form)
     {
         TrainerAndTraineeSignaturePad *dialog = nullptr;
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             dialog = form->window()->findChild<TrainerAndTraineeSignaturePad *>();
             return dialog && dialog->isVisible();
         });
-        if (dialog)
-            QTest::qWaitForWindowExposed(dialog);
-        return dialog;
+        return shown && QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
     }
 
     // A local OQ at step 5, as the earlier steps leave it offline.

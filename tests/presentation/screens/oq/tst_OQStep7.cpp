@@ -13,6 +13,7 @@
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "repository/OQRepo.h"
 #include "servicelayer/data/OQData.h"
+#include "support/DeviationFixtures.h"
 #include "support/DialogShot.h"
 
 #include <QPlainTextEdit>
@@ -25,22 +26,6 @@ using OQDeviationStep7Screen = StepScreenOf<OQDeviationsStep7Widget>;
 
 namespace {
 
-void sendMouse(QWidget *w, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, at, w->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
-
-// A stroke on a signature pad, as a hand draws it; the path differs per shape.
-void drawOn(QWidget *pad, int shape = 0)
-{
-    const QList<QPointF> path{{20.0 + shape * 10, 20}, {120, 90.0 - shape * 20}, {300, 40.0 + shape * 30}};
-    sendMouse(pad, QEvent::MouseButtonPress, path.first(), Qt::LeftButton, Qt::LeftButton);
-    for (qsizetype i = 1; i < path.size(); ++i)
-        sendMouse(pad, QEvent::MouseMove, path[i], Qt::NoButton, Qt::LeftButton);
-    sendMouse(pad, QEvent::MouseButtonRelease, path.last(), Qt::LeftButton, Qt::NoButton);
-}
-
 QString year()
 {
     return QString::number(QDate::currentDate().year());
@@ -49,25 +34,6 @@ QString year()
 QString text(const char *key)
 {
     return tulvoText(QString::fromLatin1(key));
-}
-
-QString storedSignature(int shape)
-{
-    Signaturepad pad;
-    pad.resize(580, 168);
-    pad.show();
-    drawOn(&pad, shape);
-    return pad.signatureText();
-}
-
-Json deviationRow(const QString &number, const QString &description, qint64 id, const QString &signature)
-{
-    return {{"deviationNo", number.toStdString()},
-            {"description", description.toStdString()},
-            {"deviationSignature", signature.toStdString()},
-            {"deviationPageNo", "p. 4"},
-            {"deviationID", id},
-            {"isDefault", false}};
 }
 
 } // namespace
@@ -106,47 +72,6 @@ class tst_OQStep7 : public QObject {
     {
         auto *screen = _oq.openStep<OQDeviationStep7Screen>(OQDeviationStep7Route(values));
         return screen && screen->view() ? qobject_cast<OQDeviationsStep7Widget *>(screen->view()->form()) : nullptr;
-    }
-
-    static StepEntryDialog *openDialog(OQDeviationsStep7Widget *form, StepEntryList::Mode mode,
-                                       std::optional<int> row = std::nullopt)
-    {
-        if (mode == StepEntryList::Mode::Add)
-            QTest::mouseClick(form->deviationList()->addButton()->iconButton(), Qt::LeftButton);
-        else
-            form->deviationList()->openDialog(mode, row);
-        StepEntryDialog *dialog = form->deviationList()->dialog();
-        if (!dialog)
-            return nullptr;
-        QTest::qWaitForWindowExposed(dialog);
-        if (Signaturepad *pad = form->editor()->pad())
-            QTest::qWaitFor([pad] { return pad->width() > 100; });
-        return dialog;
-    }
-
-    static void pressDone(StepEntryDialog *dialog)
-    {
-        QTest::mouseClick(dialog->box()->doneButton()->textButton(), Qt::LeftButton);
-    }
-
-    static void addDeviation(OQDeviationsStep7Widget *form, const QString &description, const QString &page)
-    {
-        StepEntryDialog *dialog = openDialog(form, StepEntryList::Mode::Add);
-        QVERIFY(dialog);
-        form->editor()->descriptionField()->setText(description);
-        form->editor()->pageField()->setText(page);
-        QVERIFY(form->editor()->pad());
-        drawOn(form->editor()->pad());
-        pressDone(dialog);
-        QTRY_VERIFY(!form->deviationList()->dialog());
-    }
-
-    static QStringList numbers(const OQDeviationsStep7Widget *form)
-    {
-        QStringList list;
-        for (const Deviation &row : form->deviations())
-            list << row.deviationNo.value_or(QString());
-        return list;
     }
 
     // A local OQ at step 6, as the earlier steps leave it offline.
@@ -294,9 +219,9 @@ private slots:
         OQDeviationsStep7Widget *form = openStep7({.qualificationID = oq, .isSavedDraft = true, .stepNo = 7});
         QVERIFY(form);
         QCOMPARE(form->remarksField()->text(), "kept");
-        QCOMPARE(numbers(form), (QStringList{"OQ_DA_1_2024", "OQ_DA_2_2024", "OQ_DA_3_2024"}));
+        QCOMPARE(deviationNumbers(form), (QStringList{"OQ_DA_1_2024", "OQ_DA_2_2024", "OQ_DA_3_2024"}));
 
-        StepEntryDialog *dialog = openDialog(form, StepEntryList::Mode::Add);
+        StepEntryDialog *dialog = openDeviationDialog(form, StepEntryList::Mode::Add);
         QVERIFY(dialog);
         QCOMPARE(dialog->box()->findChild<QScrollArea *>()->size(), QSize(600, 610));
         QCOMPARE(form->editor()->numberField()->text(), "OQ_DA_4_" + year());
@@ -310,10 +235,10 @@ private slots:
         QTRY_VERIFY(!form->deviationList()->dialog());
 
         form->deviationList()->deleteRow(1);
-        QCOMPARE(numbers(form), (QStringList{"OQ_DA_1_" + year(), "OQ_DA_2_" + year()}));
+        QCOMPARE(deviationNumbers(form), (QStringList{"OQ_DA_1_" + year(), "OQ_DA_2_" + year()}));
         QCOMPARE(form->deviations()[1].description, std::optional<QString>("third"));
         QCOMPARE(form->deviations()[1].deviationID, std::optional<qint64>(13));
-        dialog = openDialog(form, StepEntryList::Mode::Add);
+        dialog = openDeviationDialog(form, StepEntryList::Mode::Add);
         QVERIFY(dialog);
         QCOMPARE(form->editor()->numberField()->text(), "OQ_DA_3_" + year());
         QTest::mouseClick(dialog->box()->cancelButton()->textButton(), Qt::LeftButton);
@@ -427,7 +352,7 @@ private slots:
             window->resize(width, 900);
             QTest::qWait(50);
             QVERIFY(window->grab().save(dialogShotFolder() + QStringLiteral("/oq-step7-%1.png").arg(width)));
-            StepEntryDialog *dialog = openDialog(form, StepEntryList::Mode::Add);
+            StepEntryDialog *dialog = openDeviationDialog(form, StepEntryList::Mode::Add);
             QVERIFY(dialog);
             saveDialogShot(dialog, QSize(width, 900), QStringLiteral("oq-step7-dialog-add"));
             QTest::mouseClick(dialog->box()->cancelButton()->textButton(), Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include "presentation/screens/oq/OQSteps.h"
 #include "repository/OQRepo.h"
 #include "servicelayer/data/OQData.h"
+#include "support/DeviationFixtures.h"
 #include "support/DialogShot.h"
 
 #include <QLabel>
@@ -28,18 +29,6 @@ class tst_OQStep8 : public QObject {
 
     static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
 
-    static Json stepSevenRows(int count)
-    {
-        Json rows = Json::array();
-        for (int i = 1; i <= count; ++i)
-            rows.push_back({{"deviationNo", QStringLiteral("OQ_DA_%1_2026").arg(i).toStdString()},
-                            {"description", QStringLiteral("Deviation %1").arg(i).toStdString()},
-                            {"deviationSignature", "iVBORw0KGgo="},
-                            {"deviationID", 0},
-                            {"deviationPageNo", "4"}});
-        return rows;
-    }
-
     // An OQ on the server whose step 7 recorded `count` deviations.
     static qint64 onlineOQ(qint64 logBook, int count)
     {
@@ -48,7 +37,7 @@ class tst_OQStep8 : public QObject {
                               .get<qint64>();
         const TulvoResponse saved = awaitTask(OQRepo().updateOQStep7({{"logBookID", logBook},
                                                                       {"operationQualificationID", oq},
-                                                                      {"deviations", stepSevenRows(count)},
+                                                                      {"deviations", recordedDeviations("OQ", count, "4")},
                                                                       {"oqStep7DeviationRemarks", ""},
                                                                       {"language", "en"},
                                                                       {"isSavedForLater", false}}));
@@ -69,7 +58,7 @@ class tst_OQStep8 : public QObject {
         if (count) {
             OperationQualificationStep7 step7;
             std::vector<Deviation> rows;
-            for (const Json &row : stepSevenRows(*count))
+            for (const Json &row : recordedDeviations("OQ", *count, "4"))
                 rows.push_back(Deviation::fromJson(row));
             step7.deviations = rows;
             record.operationQualificationStep7 = step7;
@@ -322,7 +311,7 @@ private slots:
     {
         const qint64 logBook = _oq.newLogbook(false);
         const qint64 oq = onlineOQ(logBook, 1);
-        Json row = Deviations::fromJson(stepSevenRows(1)[0]).toJson();
+        Json row = Deviations::fromJson(recordedDeviations("OQ", 1, "4")[0]).toJson();
         row["isDeviationEliminated"] = "No";
         awaitTask(OQRepo().updateOQStep8({{"logBookID", logBook},
                                           {"operationQualificationID", oq},

@@ -11,6 +11,7 @@
 #include "repository/OQRepo.h"
 #include "servicelayer/data/OQData.h"
 #include "support/DialogShot.h"
+#include "support/SignedPeople.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -21,40 +22,6 @@
 using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
 using OQFinalReportStep9Screen = StepScreenOf<OQFinalReportStep9Widget>;
-
-namespace {
-
-// A drawn signature as the signature pad hands it over.
-QString oqDrawnSignature(const QString &initials)
-{
-    QImage image(200, 60, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setPen(QPen(QColor(0xFF235DD9), 3));
-    painter.drawText(image.rect(), Qt::AlignCenter, initials);
-    painter.drawLine(20, 50, 180, 45);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(bytes.toBase64());
-}
-
-Reviewer oqSignedReviewer(const QString &first, const QString &last, const QString &designation)
-{
-    Reviewer r;
-    r.reviewerFirstName = first;
-    r.reviewerLastName = last;
-    r.reviewerDesignation = designation;
-    r.reviewerIsAgreementSigned = true;
-    r.signature = oqDrawnSignature(first.left(1) + last.left(1));
-    r.isSelected = false;
-    r.isDefault = false;
-    return r;
-}
-
-} // namespace
 
 // OQ step 9, the final report, against the stand-in server (online) and the
 // program's local database (offline). The form is the IQ's final report's,
@@ -79,7 +46,7 @@ class tst_OQStep9 : public QObject {
         const qint64 iq = awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
                               .data["installationQualificationID"]
                               .get<qint64>();
-        Json reviewer = oqSignedReviewer("Rita", "Review", "QA lead").toJson();
+        Json reviewer = signedReviewer("Rita", "Review", "QA lead").toJson();
         reviewer["reviewedDate"] = "2024-05-03T11:00:00";
         awaitTask(IQRepo().updateIQStep10({{"logBookID", logBook},
                                            {"installationQualificationID", iq},
@@ -107,7 +74,7 @@ class tst_OQStep9 : public QObject {
         if (!withReviewer)
             return;
         CommonValues values = CommonValues::fromJson(awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data);
-        Reviewer reviewer = oqSignedReviewer("Otto", "Offline", "Lab head");
+        Reviewer reviewer = signedReviewer("Otto", "Offline", "Lab head");
         reviewer.reviewerFullName = "Otto Offline";
         values.reviewer = reviewer;
         QCOMPARE(awaitTask(LogBookData().updateCommonValues(values)), 1);
@@ -242,7 +209,7 @@ private slots:
                 QStringLiteral("QPushButton { background: rgba(254,254,254,255);"));
         };
         QVERIFY(!outlined(form->requestReviewButton()));
-        const Reviewer signedBy = oqSignedReviewer("Sam", "Signer", "QA");
+        const Reviewer signedBy = signedReviewer("Sam", "Signer", "QA");
         form->onReviewerSigned(signedBy);
         QCOMPARE(form->reviewerNameField()->text(), QStringLiteral("Sam Signer"));
         // The request can be signed again but is no longer the step's next action.
@@ -288,7 +255,7 @@ private slots:
         QVERIFY(form->reviewer().signature.value_or(QString()).isEmpty());
         answer(form);
         if (signs)
-            form->onReviewerSigned(oqSignedReviewer("Sam", "Signer", "QA"));
+            form->onReviewerSigned(signedReviewer("Sam", "Signer", "QA"));
         if (isSavedForLater)
             awaitTask(form->view()->saveForLater());
         else
@@ -330,7 +297,7 @@ private slots:
         OQFinalReportStep9Widget *form = openStep9({.qualificationID = 0, .stepNo = 9});
         QVERIFY(form);
         answer(form);
-        form->onReviewerSigned(oqSignedReviewer("Sam", "Signer", "QA"));
+        form->onReviewerSigned(signedReviewer("Sam", "Signer", "QA"));
         awaitTask(DBHelper::updateRawQuery(QStringLiteral(
             "CREATE TEMP TRIGGER failOQWrite BEFORE UPDATE OF oq ON TulvoLogBook "
             "BEGIN SELECT RAISE(ABORT, 'forced failure of the record write'); END")));
@@ -423,7 +390,7 @@ private slots:
             saveDialogShot(dialog, QSize(width, 900), QStringLiteral("oq-step9-reviewer"));
             dialog->reject();
             QTRY_VERIFY(!_oq.root()->findChild<SignaturePadDialogBox *>() || !dialog->isVisible());
-            form->onReviewerSigned(oqSignedReviewer("Sam", "Signer", "QA"));
+            form->onReviewerSigned(signedReviewer("Sam", "Signer", "QA"));
             QTest::qWait(50);
             QVERIFY(window->grab().save(dialogShotFolder() + QStringLiteral("/oq-step9-%1.png").arg(width)));
         }

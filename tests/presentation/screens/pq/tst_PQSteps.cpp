@@ -25,6 +25,7 @@
 #include <QPainter>
 
 #include "support/DialogShot.h"
+#include "support/SignedPeople.h"
 
 using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
@@ -37,34 +38,6 @@ namespace {
 QString pqTestText(const char *key)
 {
     return tulvoText(QString::fromLatin1(key));
-}
-
-QString drawnSignature()
-{
-    QImage image(200, 60, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setPen(QPen(QColor(0xFF235DD9), 3));
-    painter.drawLine(20, 50, 180, 10);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(bytes.toBase64());
-}
-
-Reviewer signedReviewer(const QString &first, const QString &last, const QString &designation)
-{
-    Reviewer r;
-    r.reviewerFirstName = first;
-    r.reviewerLastName = last;
-    r.reviewerDesignation = designation;
-    r.reviewerIsAgreementSigned = true;
-    r.signature = drawnSignature();
-    r.isSelected = false;
-    r.isDefault = false;
-    return r;
 }
 
 } // namespace

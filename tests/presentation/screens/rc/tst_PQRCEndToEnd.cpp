@@ -105,7 +105,7 @@ class tst_PQRCEndToEnd : public QObject {
         SignaturePadDialogBox *dialog = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((dialog = _e2e.root()->findChild<SignaturePadDialogBox *>()) && dialog->isVisible(),
                                  e2eWaitMs);
-        QTest::qWaitForWindowExposed(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
         const std::pair<TulvoFormTextBox *, QString> entries[] = {{dialog->firstNameField(), QStringLiteral("Rolf")},
                                                                   {dialog->lastNameField(), QStringLiteral("Reviewer")},
                                                                   {dialog->designationField(), QStringLiteral("Head of QA")}};
