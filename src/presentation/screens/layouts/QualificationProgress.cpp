@@ -286,18 +286,30 @@ QCoro::Task<> QualificationProgress::manageQualificationStatus()
     if (_reloadStepper) {
         _reloadStepper = false;
         // One reload per request: the request is withdrawn after this frame.
+        const bool isNewRequest = !_reloadRequestUp;
+        _reloadRequestUp = true;
         QTimer::singleShot(0, this, [this] {
+            _reloadRequestUp = false;
             if (_progress)
                 _progress->reLoadStepper(false);
         });
         // The request stays up until the next frame, and every change of the
         // providers meanwhile arrives here again: one reload serves them all,
         // so that a late second reload cannot move the stage a tap opened since.
-        if (_isReloading)
+        // A request made after that one was withdrawn is a new one (a save or
+        // a completion since): the status read in flight may predate it, so
+        // it is read once more when that read ends.
+        if (_isReloading) {
+            if (isNewRequest)
+                _reloadAgain = true;
             co_return;
+        }
         _isReloading = true;
         try {
-            co_await reloadStatus();
+            do {
+                _reloadAgain = false;
+                co_await reloadStatus();
+            } while (self && _reloadAgain);
         } catch (...) {
             if (self)
                 _isReloading = false;

@@ -96,6 +96,8 @@ private:
     bool _isRCSkipped = false;
     bool _initialised = false;
     bool _isReloading = false;
+    bool _reloadRequestUp = false;
+    bool _reloadAgain = false;
     bool _appliedMQRQMode = false;
 
     // Copies of the shared values, taken at each dependency change.

@@ -218,6 +218,45 @@ private slots:
         QCOMPARE(_program->childRouteName(), before);
     }
 
+    // A reload asked for while another one reads the status is served after
+    // it: the read in flight may predate the change the second was asked for
+    // (a save or a completion meanwhile), and the column must not stay behind.
+    void reloadAskedDuringAnotherReadsTheStatusAgain()
+    {
+        const QString id = serverLogBook(
+            {{"currentQualification", "IQ"},
+             {"designQualificationStatus", {{"id", 5}, {"status", 4}, {"stepNo", 6}, {"isSavedDraft", false}}},
+             {"installationQualificationStatus", {{"id", 9}, {"status", 1}, {"stepNo", 3}, {"isSavedDraft", false}}}});
+        openLogBook(id);
+        LANDS_ON("IQEquipmentSettingsStep4Route");
+        const auto statusReads = [this] {
+            int count = 0;
+            for (const Json &request : _program->server().requests())
+                if (QString::fromStdString(request.value("path", std::string()))
+                        .startsWith(QStringLiteral("api/v1/LogBook/Status")))
+                    ++count;
+            return count;
+        };
+        const int before = statusReads();
+
+        // The next status answer is held back; it still holds the IQ at step 3.
+        QVERIFY(_program->server().control({{"fault", {{"path", "api/v1/LogBook/Status"}, {"delayMs", 1500}}}}));
+        progress()->reLoadStepper(true);
+        QTRY_COMPARE(statusReads(), before + 1);
+        // Meanwhile the IQ is saved for later at step 5, and the save asks for a reload.
+        _program->server().controlAt(
+            QStringLiteral("__control/logBookStatus"),
+            {{"logBookID", id.toLongLong()},
+             {"status",
+              {{"installationQualificationStatus", {{"id", 9}, {"status", 1}, {"stepNo", 5}, {"isSavedDraft", true}}}}}});
+        QTRY_VERIFY(!progress()->reloadStepper());
+        progress()->reLoadStepper(true);
+
+        QTRY_COMPARE_WITH_TIMEOUT(statusReads(), before + 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(progress()->logBookStatusDetails.installationQualificationStatus->stepNo, 5, 10000);
+        QVERIFY(progress()->logBookStatusDetails.installationQualificationStatus->isSavedDraft.value_or(false));
+    }
+
     void reportCarriesSkippedRoutineChecks_data()
     {
         QTest::addColumn<int>("rcStepNo");
