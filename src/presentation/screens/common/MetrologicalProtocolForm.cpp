@@ -11,6 +11,7 @@
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/Localisation.h"
+#include "presentation/screens/common/MetrologicalProtocolParts.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 
@@ -22,7 +23,6 @@
 namespace protocolform {
 
 constexpr int dateLength = 10;
-const QString remarksKey = QStringLiteral("metrologicalRemarks");
 
 QFrame *protocolDivider(QWidget *parent)
 {
@@ -114,6 +114,7 @@ TulvoRadioButton *MetrologicalProtocolForm::makeAnswer(const QString &key, const
     _answerFields.insert(key, radio);
     view()->bindEditField(radio, {.key = key,
                                   .newValue = [this, key] { return _answers.value(key); },
+                                  .oldValue = [this, key] { return ProtocolEditField::oldValue(view(), _protocolKey, key); },
                                   .check = [this] { return checkBeforeEdit(); }});
     return radio;
 }
@@ -145,6 +146,7 @@ TulvoFormTextBox *MetrologicalProtocolForm::makeText(const QString &key, const c
     _texts.insert(key, box);
     view()->bindEditField(box, {.key = key,
                                 .newValue = [box] { return box->text(); },
+                                .oldValue = [this, key] { return ProtocolEditField::oldValue(view(), _protocolKey, key); },
                                 .check = [this] { return checkBeforeEdit(); }});
     return box;
 }
@@ -182,7 +184,8 @@ TulvoFormTextBox *MetrologicalProtocolForm::makeDate(const QString &key, Mainten
     _texts.insert(key, box);
     _dateKeys << key;
     view()->bindEditField(box, {.key = key,
-                                .newValue = [box] { return box->text(); },
+                                .newValue = [box] { return DateTimeHelper::toLongDateTimeForServer(box->text()); },
+                                .oldValue = [this, key] { return ProtocolEditField::oldValue(view(), _protocolKey, key); },
                                 .check = [this] { return checkBeforeEdit(); },
                                 .historyOptions = {.isDatePickerField = true}});
     return box;
@@ -290,7 +293,7 @@ Json MetrologicalProtocolForm::protocol(bool isSavedForLater)
         const QString text = it.value()->text();
         if (_dateKeys.contains(it.key()))
             log[it.key().toStdString()] = serverDate(text).toStdString();
-        else if (it.key() == protocolform::remarksKey)
+        else if (_notApplicableWhenEmpty.contains(it.key()))
             log[it.key().toStdString()] = (text.isEmpty() ? notApplicable : text).toStdString();
         else
             log[it.key().toStdString()] = text.toStdString();
