@@ -44,6 +44,7 @@
 #include "presentation/screens/pq/PQSteps.h"
 #include "presentation/screens/rc/RCRoutineChecksByUserStep1Widget.h"
 #include "presentation/screens/rc/RCSteps.h"
+#include "presentation/screens/rq/RepairQualificationListScreen.h"
 #include "presentation/screens/rq/RQFinalDecommissioningStep2Widget.h"
 #include "presentation/screens/rq/RQProtocolsoffailuresandrepairStep1Screen.h"
 #include "presentation/screens/rq/RQSteps.h"
@@ -114,6 +115,7 @@ void registerScreenPages(RoutePageRegistry &pages)
     addStepPage<MQMaintenanceFrequencyStep2Widget>(pages, mqMaintenanceFrequencyStep2());
     addStepPage<MQMaintenanceProtocolStep3Widget>(pages, mqMaintenanceProtocolStep3());
     // Repair qualifications: step 1 reads the user and common values before its load.
+    pages.add<RepairQualificationListRoute>([] { return new RepairQualificationListScreen; });
     pages.add<RQProtocolsoffailuresandrepairStep1Route>([](const RQProtocolsoffailuresandrepairStep1RouteArgs &a) {
         return new RQProtocolsoffailuresandrepairStep1Screen(a.values);
     });
