@@ -145,12 +145,11 @@ const StepDescription &rqProtocolsoffailuresandrepairStep1()
             {.logBookIDAsText = true,
              .stampsModification = false,
              .showSaveForLater = false,
-             .logBookIDSource = LogBookIDSource::StatusRecord,
              .checkStyle = StepCheckStyle::Pointer,
              .sendsIdentifier = false,
              .sendsSavedForLater = false,
              .bodyLeadingKeys = {"logBookID", "userID", "faultDetection", "language"},
-             .bodyOnlyKeys = {"userID"}});
+             .bodyOnlyKeys = {"userID", "isSavedForLater"}});
         // Only a whole positive identifier names the new RQ: the route's
         // number could name another one.
         d.readOnlineAnswer = [](const Json &data, const StepRouteValues &) {
