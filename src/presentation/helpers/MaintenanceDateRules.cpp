@@ -21,7 +21,7 @@ MaintenanceDateRules::Range MaintenanceDateRules::range(MaintenanceDate which)
     const QDate today = DateTimeHelper::now().date();
     if (which == MaintenanceDate::Performed)
         return {QDate(), today};
-    return {today, today.addYears(nextMaintenanceYears)};
+    return {today, today.addYears(which == MaintenanceDate::Next ? nextMaintenanceYears : nextAfterRepairYears)};
 }
 
 std::optional<QString> MaintenanceDateRules::errorKey(MaintenanceDate which, const QString &text,
@@ -33,10 +33,16 @@ std::optional<QString> MaintenanceDateRules::errorKey(MaintenanceDate which, con
     if (!day.isValid())
         return QStringLiteral("LBLInvalidDateFormat");
     const Range allowed = range(which);
-    if ((allowed.earliest.isValid() && day < allowed.earliest) || day > allowed.latest)
-        return which == MaintenanceDate::Performed
-                   ? QStringLiteral("LBLPleaseEnterTheCurrentDateOrPreviousDate")
-                   : QStringLiteral("LBLPleaseEnterCurrentDateOrFutureDateWithinFiveYearsFromTheCurrentDate");
+    if ((allowed.earliest.isValid() && day < allowed.earliest) || day > allowed.latest) {
+        switch (which) {
+        case MaintenanceDate::Performed:
+            return QStringLiteral("LBLPleaseEnterTheCurrentDateOrPreviousDate");
+        case MaintenanceDate::Next:
+            return QStringLiteral("LBLPleaseEnterCurrentDateOrFutureDateWithinFiveYearsFromTheCurrentDate");
+        case MaintenanceDate::NextWithinYear:
+            return QStringLiteral("LBLPleaseEnterCurrentDateOrFutureDateWithinOneYearFromTheCurrentDate");
+        }
+    }
     return std::nullopt;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The two dates of a maintenance protocol: the day it was performed (not
-// after today) and the next maintenance (today up to the same calendar day
-// five years ahead). One rule per date gives both the check of the typed text
+// The dates of a maintenance or repair protocol: the day it was performed
+// (not after today) and the next maintenance (today up to the same calendar
+// day five years ahead; one year ahead after a repair). One rule per date gives both the check of the typed text
 // and the bounds of its picker. Dates are in screen form "dd-MM-yyyy"; days
 // are compared by calendar day against DateTimeHelper::now().
 
@@ -12,11 +12,12 @@
 #include <QString>
 #include <optional>
 
-enum class MaintenanceDate { Performed, Next };
+enum class MaintenanceDate { Performed, Next, NextWithinYear };
 
 class MaintenanceDateRules {
 public:
     static constexpr int nextMaintenanceYears = 5;
+    static constexpr int nextAfterRepairYears = 1;
 
     // The days a date may take: [earliest, latest] (earliest invalid: no lower
     // bound for the check; the picker then starts at 1 January 1940).

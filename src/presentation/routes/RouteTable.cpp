@@ -44,6 +44,10 @@
 #include "presentation/screens/pq/PQSteps.h"
 #include "presentation/screens/rc/RCRoutineChecksByUserStep1Widget.h"
 #include "presentation/screens/rc/RCSteps.h"
+#include "presentation/screens/rq/RepairQualificationListScreen.h"
+#include "presentation/screens/rq/RQFinalDecommissioningStep2Widget.h"
+#include "presentation/screens/rq/RQProtocolsoffailuresandrepairStep1Screen.h"
+#include "presentation/screens/rq/RQSteps.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogBookViewScreen.h"
@@ -110,6 +114,12 @@ void registerScreenPages(RoutePageRegistry &pages)
     });
     addStepPage<MQMaintenanceFrequencyStep2Widget>(pages, mqMaintenanceFrequencyStep2());
     addStepPage<MQMaintenanceProtocolStep3Widget>(pages, mqMaintenanceProtocolStep3());
+    // Repair qualifications: step 1 reads the user and common values before its load.
+    pages.add<RepairQualificationListRoute>([] { return new RepairQualificationListScreen; });
+    pages.add<RQProtocolsoffailuresandrepairStep1Route>([](const RQProtocolsoffailuresandrepairStep1RouteArgs &a) {
+        return new RQProtocolsoffailuresandrepairStep1Screen(a.values);
+    });
+    addStepPage<RQFinalDecommissioningStep2Widget>(pages, rqFinalDecommissioningStep2());
     // PQ
     addStepPage<PQBasicFunctionsStep1Widget>(pages, pqBasicFunctionsStep1());
     pages.add<PQAcceptanceStep2Route>(

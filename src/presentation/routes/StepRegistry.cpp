@@ -7,6 +7,7 @@
 #include "presentation/screens/qr/QRSteps.h"
 #include "presentation/screens/pq/PQSteps.h"
 #include "presentation/screens/rc/RCSteps.h"
+#include "presentation/screens/rq/RQSteps.h"
 
 const std::vector<RegisteredQualification> &registeredQualifications()
 {
@@ -26,6 +27,7 @@ const std::vector<RegisteredQualification> &registeredQualifications()
           &oqAssessmentOfDeviationsStep8(), &oqFinalReportStep9(), &oqSignatureIdentificationStep10()}},
         {&qrSteps(), {&qrEquipmentQualificationStep1(), &qrQualificationReportStep2()}},
         {&mqSteps(), {&mqServiceProviderStep1(), &mqMaintenanceFrequencyStep2(), &mqMaintenanceProtocolStep3()}},
+        {&rqSteps(), {&rqProtocolsoffailuresandrepairStep1(), &rqFinalDecommissioningStep2()}},
         {&pqSteps(), {&pqBasicFunctionsStep1(), &pqAcceptanceStep2()}},
         {&rcSteps(), {&rcRoutineChecksByUserStep1(), &rcAcceptanceStep2()}},
     };

@@ -2,6 +2,7 @@
 
 #include "presentation/helpers/DBHelper.h"
 #include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/data/LogBookData.h"
 
 #include <algorithm>
 
@@ -77,20 +78,56 @@ QCoro::Task<TulvoResponse> RQData::getRQDetailsForEdit(QString logBookID, qint64
     co_return response;
 }
 
+namespace {
+
+const QString insertRQSql = QStringLiteral(
+    "INSERT INTO TulvoRQLogBookDetails (logBookID, logbookNumber, rq, isSavedForLater, stepStatus, "
+    "stepNo, repairQualificationID, repairQualificationNumber, createdBy, createdOn, modifiedBy, "
+    "modifiedOn, executorFullName, language) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+
+QVariantList insertRQParams(const RQListDetails &listRow, const RQDetails &record, const QString &userId,
+                            const QString &time)
+{
+    return sqlParams(optionalValue(listRow.logBookID), optionalValue(listRow.logbookNumber),
+                     encryptedJson(record.toJson()), savedForLaterColumn(listRow.isSavedForLater),
+                     optionalValue(listRow.stepStatus), optionalValue(listRow.stepNo),
+                     optionalValue(listRow.repairQualificationID), optionalValue(listRow.repairQualificationNumber),
+                     userId, time, userId, time, optionalValue(listRow.executorFullName),
+                     optionalValue(listRow.language));
+}
+
+} // namespace
+
 QCoro::Task<TulvoResponse> RQData::insertRQData(RQListDetails listRow, RQDetails record)
 {
     const QString userId = co_await appUserId();
     const QString time = now();
     TulvoResponse response;
-    response.data = co_await DBHelper::insertQuery(
-        QStringLiteral("INSERT INTO TulvoRQLogBookDetails (logBookID, logbookNumber, rq, isSavedForLater, stepStatus, "
-                       "stepNo, repairQualificationID, repairQualificationNumber, createdBy, createdOn, modifiedBy, "
-                       "modifiedOn, executorFullName, language) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-        sqlParams(optionalValue(listRow.logBookID), optionalValue(listRow.logbookNumber), encryptedJson(record.toJson()),
-         savedForLaterColumn(listRow.isSavedForLater), optionalValue(listRow.stepStatus),
-         optionalValue(listRow.stepNo), optionalValue(listRow.repairQualificationID),
-         optionalValue(listRow.repairQualificationNumber), userId, time, userId, time,
-         optionalValue(listRow.executorFullName), optionalValue(listRow.language)));
+    response.data = co_await DBHelper::insertQuery(insertRQSql, insertRQParams(listRow, record, userId, time));
+    co_return response;
+}
+
+QCoro::Task<TulvoResponse> RQData::insertRQWithCommonValues(RQListDetails listRow, RQDetails record,
+                                                            CommonValues commonValues)
+{
+    const QVariant logBookID = optionalValue(listRow.logBookID);
+    const SqlRows held = co_await DBHelper::getRawQueryResult(
+        QStringLiteral("SELECT id FROM TulvoRQLogBookDetails WHERE logBookID = ? AND repairQualificationID = ?"),
+        sqlParams(logBookID, optionalValue(listRow.repairQualificationID)));
+    if (!held.isEmpty())
+        throw LocalStoreError(QStringLiteral("logbook %1 already holds RQ %2")
+                                  .arg(logBookID.toString())
+                                  .arg(listRow.repairQualificationID.value_or(0)));
+    const QString userId = co_await appUserId();
+    const QString time = now();
+    // The counter's row must exist: without it the RQ would carry a reference
+    // no stored counter backs.
+    SqlCommand counter = LogBookData::updateCommonValuesCommand(commonValues);
+    counter.requiredChanges = 1;
+    QList<SqlCommand> batch{{insertRQSql, insertRQParams(listRow, record, userId, time)}, std::move(counter)};
+    const QList<SqlCommandResult> results = co_await DBHelper::executeInTransaction(std::move(batch));
+    TulvoResponse response;
+    response.data = results.isEmpty() ? Json() : Json(results.first().lastInsertId);
     co_return response;
 }
 

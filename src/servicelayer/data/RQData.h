@@ -5,6 +5,7 @@
 // values the RQ list shows in plain columns, so listing decrypts nothing. A
 // row is found by its logbook and its repairQualificationID.
 
+#include "domain/model/common/CommonValues.h"
 #include "domain/model/common/TulvoResponse.h"
 #include "domain/model/rq/RQList.h"
 #include "domain/model/rq/RQView.h"
@@ -25,6 +26,13 @@ public:
 
     // data: the new row's id.
     QCoro::Task<TulvoResponse> insertRQData(RQListDetails listRow, RQDetails record);
+    // A new offline RQ with the logbook's raised RQ reference counter, in one
+    // transaction: the row, and the stored common values updated. data: the
+    // new row's id. Refuses (LocalStoreError) an identifier the logbook
+    // already holds, and fails unless the logbook's common values are stored;
+    // either way nothing is written.
+    QCoro::Task<TulvoResponse> insertRQWithCommonValues(RQListDetails listRow, RQDetails record,
+                                                        CommonValues commonValues);
     // data: rows changed. Creation date, number, executor and language stay.
     QCoro::Task<TulvoResponse> updateRQ(RQDetails record);
 

@@ -209,8 +209,6 @@ private slots:
         QCOMPARE(nested->topRouteName(), QStringLiteral("RQFinalDecommissioningStep2Route"));
         QCOMPARE(nested->topRoute().argsOr<RQFinalDecommissioningStep2RouteArgs>().values.qualificationID, qint64(4));
         QCOMPARE(router.root()->topRouteName(), QStringLiteral("HomeRoute"));
-        auto *placeholder = qobject_cast<RoutePlaceholderPage *>(nested->topPage());
-        QVERIFY(placeholder);
         QCOMPARE(nested->outlet()->currentWidget(), nested->topPage());
 
         // clearSession's way back: replacing with the login route from a child screen.

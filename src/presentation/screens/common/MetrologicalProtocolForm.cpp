@@ -22,7 +22,6 @@
 namespace protocolform {
 
 constexpr int dateLength = 10;
-const QString remarksKey = QStringLiteral("metrologicalRemarks");
 
 QFrame *protocolDivider(QWidget *parent)
 {
@@ -299,7 +298,7 @@ Json MetrologicalProtocolForm::protocol(bool isSavedForLater)
         const QString text = it.value()->text();
         if (_dateKeys.contains(it.key()))
             log[it.key().toStdString()] = serverDate(text).toStdString();
-        else if (it.key() == protocolform::remarksKey)
+        else if (_notApplicableWhenEmpty.contains(it.key()))
             log[it.key().toStdString()] = (text.isEmpty() ? notApplicable : text).toStdString();
         else
             log[it.key().toStdString()] = text.toStdString();

@@ -86,6 +86,10 @@ protected:
     // place) and the remarks (empty: the translated "LBLNA").
     Json protocol(bool isSavedForLater);
 
+    // A text field whose empty text is saved as the translated "LBLNA" (the
+    // metrological remarks always are).
+    void savesEmptyAsNotApplicable(const QString &key) { _notApplicableWhenEmpty << key; }
+
     // Values a new protocol starts with for keys the form shows elsewhere
     // (sections built later keep them).
     Json &startValues() { return _startValues; }
@@ -103,6 +107,7 @@ private:
     QMap<QString, TulvoRadioButton *> _answerFields;
     QMap<QString, TulvoFormTextBox *> _texts;
     QStringList _dateKeys;
+    QStringList _notApplicableWhenEmpty{QStringLiteral("metrologicalRemarks")};
     std::vector<MetrologicalTests> _testRows;
     QWidget *_testsBlock = nullptr;
     DalmiDataGrid *_testsGrid = nullptr;

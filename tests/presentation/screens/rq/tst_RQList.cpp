@@ -1,0 +1,301 @@
+#include "../dq/DQScreenTestSupport.h"
+
+#include "domain/model/rq/RQDetails.h"
+#include "presentation/common/ConfirmationPopup.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoIconButton.h"
+#include "presentation/form-controls/TulvoMQRQSyncingPopup.h"
+#include "presentation/helpers/QualificationListRules.h"
+#include "presentation/screens/rq/RepairQualificationListScreen.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "repository/RQRepo.h"
+#include "servicelayer/data/RQData.h"
+
+#include <QDir>
+
+using namespace dqtest;
+
+Q_DECLARE_METATYPE(std::optional<ListOpening>)
+
+// The list of a logbook's repair qualifications, online against the stand-in
+// server and offline on the program's local database.
+class tst_RQList : public QObject {
+    Q_OBJECT
+
+    DQProgram _rq;
+    bool _internet = true;
+
+    RepairQualificationListScreen *openList()
+    {
+        auto *screen = qobject_cast<RepairQualificationListScreen *>(_rq.open(RepairQualificationListRoute()));
+        if (!screen)
+            return nullptr;
+        QDeadlineTimer deadline(15000);
+        while (!deadline.hasExpired() && screen->state() != QualificationListScreen::State::Shown
+               && screen->state() != QualificationListScreen::State::Failed)
+            QTest::qWait(20);
+        return screen;
+    }
+
+    // A local RQ of the logbook at the given progress.
+    static void localRQ(qint64 logBook, qint64 rq, qint64 stepStatus, qint64 stepNo)
+    {
+        RQListDetails row;
+        row.logBookID = logBook;
+        row.logbookNumber = "LB7";
+        row.repairQualificationID = rq;
+        row.repairQualificationNumber = QStringLiteral("LB7_RQ%1").arg(rq);
+        row.isSavedForLater = false;
+        row.stepStatus = stepStatus;
+        row.stepNo = stepNo;
+        row.executorFullName = "Demo User";
+        RQDetails record;
+        record.isSavedForLater = false;
+        record.logBookID = logBook;
+        record.repairQualificationID = rq;
+        record.repairQualificationStatus = stepStatus;
+        record.stepStatus = stepStatus;
+        record.stepNo = stepNo;
+        record.repairQualificationStep1 =
+            RepairQualificationStep1::fromJson({{"logBookID", logBook}, {"repairQualificationID", rq}});
+        QVERIFY(awaitTask(RQData().insertRQData(row, record)).data.is_number_integer());
+    }
+
+    // No common values stored. The list left by the test before reloads for
+    // the new logbook (and may store them): it finishes first.
+    void withoutCommonValues()
+    {
+        QTest::qWait(300);
+        QVERIFY(_rq.waitForLoader());
+        awaitTask(DBHelper::updateRawQuery(QStringLiteral("DELETE FROM TulvoCommonValues")));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(_rq.start());
+        setInternetChecker([this]() -> QCoro::Task<bool> { co_return _internet; });
+    }
+
+    // Each test starts without local RQs (the stand-in's reset gives its
+    // logbooks the same identifiers again).
+    void init() { awaitTask(DBHelper::updateRawQuery(QStringLiteral("DELETE FROM TulvoRQLogBookDetails"))); }
+
+    void cleanup()
+    {
+        for (QDialog *d : _rq.root()->findChildren<QDialog *>())
+            d->close();
+        _rq.waitForLoader();
+        _internet = true;
+    }
+
+    void cleanupTestCase() { _rq.stop(); }
+
+    void openRule_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("stepStatus");
+        QTest::addColumn<int>("stepNo");
+        QTest::addColumn<bool>("savedForLater");
+        QTest::addColumn<std::optional<ListOpening>>("opening");
+        const auto to = [](int step, qint64 stepNo, bool readOnly, bool completed, bool draft, const char *no) {
+            return std::optional<ListOpening>(ListOpening{.step = step,
+                                                          .values = {.qualificationID = 8,
+                                                                     .isReadOnly = readOnly,
+                                                                     .isCompleted = completed,
+                                                                     .isSavedDraft = draft,
+                                                                     .stepNo = stepNo,
+                                                                     .qualificationNo = no}});
+        };
+        QTest::addRow("completed: step 1 read-only at stepNo 2") << "LB7_RQ3" << 3 << 2 << false
+                                                                 << to(1, 2, true, true, false, "3");
+        QTest::addRow("no _RQ: nothing") << "LB7_MQ3" << 3 << 2 << false << std::optional<ListOpening>();
+        QTest::addRow("stepNo 1 not saved: step 2") << "LB7_RQ3" << 1 << 1 << false << to(2, 2, false, false, false, "3");
+        QTest::addRow("stepNo 2 not saved: step 2") << "LB7_RQ3" << 1 << 2 << false << to(2, 2, false, false, false, "3");
+        QTest::addRow("a draft at stepNo 2: step 2 with it") << "LB7_RQ3" << 1 << 2 << true
+                                                             << to(2, 2, false, false, true, "3");
+        QTest::addRow("stepNo 0: step 1, no draft") << "LB7_RQ3" << 1 << 0 << true << to(1, 0, false, false, false, "3");
+        QTest::addRow("stepNo 3: step 1, no draft") << "LB7_RQ12" << 1 << 3 << true << to(1, 3, false, false, false, "12");
+    }
+
+    void openRule()
+    {
+        QFETCH(QString, number);
+        QFETCH(int, stepStatus);
+        QFETCH(int, stepNo);
+        QFETCH(bool, savedForLater);
+        QFETCH(std::optional<ListOpening>, opening);
+        const ListedQualificationRow row{.qualificationID = 8,
+                                         .logBookID = 4,
+                                         .number = number,
+                                         .stepNo = stepNo,
+                                         .stepStatus = stepStatus,
+                                         .isSavedForLater = savedForLater};
+        QCOMPARE(QualificationListRules::open(row, repairQualificationList().numberMarker,
+                                              repairQualificationList().lastStep),
+                 opening);
+    }
+
+    // No RQ yet online: the empty text; the new RQ is number 1, opened at
+    // step 1 without common values; the logbook's common values are stored.
+    void emptyOnline()
+    {
+        const qint64 logBook = _rq.newLogbook(false);
+        withoutCommonValues();
+        RepairQualificationListScreen *screen = openList();
+        QVERIFY(screen);
+        QCOMPARE(screen->state(), QualificationListScreen::State::Shown);
+        QVERIFY(screen->rows().empty());
+        QVERIFY(!screen->isOffline());
+        QCOMPARE(repairQualificationList().emptyLabel.value(), QStringLiteral("LBLNorqrecords"));
+        QVERIFY(awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data.is_object());
+        QVERIFY(screen->isPerformEnabled());
+        QTest::mouseClick(screen->performButton()->iconButton(), Qt::LeftButton);
+        QTRY_COMPARE(_rq.router()->topRouteName(), RQProtocolsoffailuresandrepairStep1Route::name());
+        const PageRouteInfo route = _rq.router()->topRoute();
+        const auto args = route.argsOr<RQProtocolsoffailuresandrepairStep1RouteArgs>();
+        QCOMPARE(args.values.qualificationID, 1);
+        QCOMPARE(args.values.qualificationNo, QStringLiteral("1"));
+        QCOMPARE(args.values.stepNo, 1);
+        QVERIFY(!args.values.isReadOnly);
+    }
+
+    // Stored common values are read online and left as they are.
+    void storedCommonValuesKept()
+    {
+        const qint64 logBook = _rq.newLogbook(false);
+        withoutCommonValues();
+        CommonValues values;
+        values.logBookID = logBook;
+        values.rqReferenceID = 7;
+        values.netInitialWeight = QStringLiteral("kept");
+        awaitTask(LogBookData().addCommonValues(values));
+        RepairQualificationListScreen *screen = openList();
+        QVERIFY(screen);
+        QCOMPARE(screen->state(), QualificationListScreen::State::Shown);
+        const CommonValues stored =
+            CommonValues::fromJson(awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data);
+        QCOMPARE(stored.rqReferenceID.value_or(0), 7);
+        QCOMPARE(stored.netInitialWeight.value_or(QString()), QStringLiteral("kept"));
+        QVERIFY(!stored.maintainanceInterval);
+    }
+
+    // Online a failed common-values request fails the load (the list then
+    // shows the error box); offline nothing but the local store is read.
+    void commonValuesFailure()
+    {
+        const qint64 logBook = _rq.newLogbook(false);
+        withoutCommonValues();
+        _rq.server().control({{"fault", {{"path", "api/v1/LogBook/CommonValues"}, {"status", 500}, {"times", 2}}}});
+        bool failed = false;
+        try {
+            awaitTask(repairQualificationList().load(QString::number(logBook), false));
+        } catch (...) {
+            failed = true;
+        }
+        QVERIFY(failed);
+        const QualificationListLoad offline = awaitTask(repairQualificationList().load(QString::number(logBook), true));
+        QVERIFY(offline.rows);
+        QVERIFY(!awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data.is_object());
+    }
+
+    // Offline without stored common values the rows are listed all the same
+    // (nothing but the local store is read), newest first; the new RQ takes
+    // the store's next identifier.
+    void offlineWithoutCommonValues()
+    {
+        const qint64 logBook = _rq.newLogbook(true);
+        localRQ(logBook, 1, 3, 2);
+        localRQ(logBook, 4, 3, 2);
+        withoutCommonValues();
+        _rq.server().control({{"fault", {{"path", "api/v1/LogBook/CommonValues"}, {"status", 500}, {"times", 1}}}});
+        RepairQualificationListScreen *screen = openList();
+        QVERIFY(screen);
+        QCOMPARE(screen->state(), QualificationListScreen::State::Shown);
+        QCOMPARE(screen->rows().size(), 2u);
+        QCOMPARE(screen->rows()[0].row.qualificationID, 4);
+        QCOMPARE(screen->rows()[0].record->get("repairQualificationNumber"), Json("LB7_RQ4"));
+        QTest::mouseClick(screen->performButton()->iconButton(), Qt::LeftButton);
+        QTRY_COMPARE(_rq.router()->topRouteName(), RQProtocolsoffailuresandrepairStep1Route::name());
+        QCOMPARE(_rq.router()->topRoute().argsOr<RQProtocolsoffailuresandrepairStep1RouteArgs>().values.qualificationID, 5);
+    }
+
+    // Opening rows: a completed one read-only at step 1, one in progress at step 2.
+    void openRows()
+    {
+        const qint64 logBook = _rq.newLogbook(true);
+        localRQ(logBook, 1, 3, 2);
+        RepairQualificationListScreen *screen = openList();
+        QVERIFY(screen);
+        screen->openRow(0);
+        QTRY_COMPARE(_rq.router()->topRouteName(), RQProtocolsoffailuresandrepairStep1Route::name());
+        auto args = _rq.router()->topRoute().argsOr<RQProtocolsoffailuresandrepairStep1RouteArgs>();
+        QVERIFY(args.values.isReadOnly);
+        QVERIFY(args.values.isCompleted);
+        QCOMPARE(args.values.stepNo, 2);
+        QCOMPARE(args.values.qualificationNo, QStringLiteral("1"));
+
+        awaitTask(DBHelper::updateRawQuery(QStringLiteral("DELETE FROM TulvoRQLogBookDetails")));
+        localRQ(logBook, 2, 1, 1);
+        screen = openList();
+        QVERIFY(screen);
+        screen->openRow(0);
+        QTRY_COMPARE(_rq.router()->topRouteName(), RQFinalDecommissioningStep2Route::name());
+        const auto step2 = _rq.router()->topRoute().argsOr<RQFinalDecommissioningStep2RouteArgs>();
+        QCOMPARE(step2.values.stepNo, 2);
+        QCOMPARE(step2.values.qualificationID, 2);
+        QVERIFY(!step2.values.isReadOnly);
+    }
+
+    // The upload of a completed offline RQ: the dialog for type 1007, the
+    // row gone once it is closed.
+    void uploadRemovesRow()
+    {
+        const qint64 logBook = _rq.newLogbook(true);
+        localRQ(logBook, 1, 3, 2);
+        RepairQualificationListScreen *screen = openList();
+        QVERIFY(screen);
+        QCOMPARE(screen->rows().size(), 1u);
+        QTRY_VERIFY(!screen->grid()->actionRect(0, GridAction::sync).isEmpty());
+        QSignalSpy reloaded(screen, &QualificationListScreen::rowsReloaded);
+        awaitTask(screen->uploadRow(0));
+        auto *popup = qobject_cast<TulvoMQRQSyncingPopup *>(screen->uploadDialog());
+        QVERIFY(popup);
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isCloseEnabled(), 15000);
+        QCOMPARE(popup->rowState(0), SyncRow::State::Done);
+        popup->closePopup();
+        QVERIFY(reloaded.wait(10000));
+        QVERIFY(screen->rows().empty());
+        QCOMPARE(_rq.received("api/v1/RQ/Sync").size(), 1u);
+        QVERIFY(_rq.received("api/v1/MQ/Sync").empty());
+    }
+
+    // Pictures of the list, narrow and wide, empty and with rows, for looking
+    // at them: only when TULVO_SHOT_DIR is set.
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("TULVO_SHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("TULVO_SHOT_DIR is not set");
+        QDir().mkpath(folder);
+        QWidget *window = _rq.root()->window();
+        const QSize before = window->size();
+        const qint64 logBook = _rq.newLogbook(true);
+        for (int width : {1000, 1600}) {
+            window->resize(width, 800);
+            awaitTask(DBHelper::updateRawQuery(QStringLiteral("DELETE FROM TulvoRQLogBookDetails")));
+            QVERIFY(openList());
+            QTest::qWait(300);
+            QVERIFY(window->grab().save(QStringLiteral("%1/rq-list-empty-%2.png").arg(folder).arg(width)));
+            localRQ(logBook, 1, 3, 2);
+            localRQ(logBook, 2, 1, 1);
+            QVERIFY(openList());
+            QTest::qWait(300);
+            QVERIFY(window->grab().save(QStringLiteral("%1/rq-list-%2.png").arg(folder).arg(width)));
+        }
+        window->resize(before);
+    }
+};
+
+QTEST_MAIN(tst_RQList)
+#include "tst_RQList.moc"
