@@ -65,7 +65,7 @@ RQProtocolsoffailuresandrepairStep1Widget::RQProtocolsoffailuresandrepairStep1Wi
     };
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 20);
+    column->setContentsMargins(0, 20, 10, 20);
     column->setSpacing(12);
     // Never translated: the number follows the words as they stand.
     auto *title = new TrLabel(TrText::plain(QStringLiteral("Fault Detection ") + view->route().qualificationNo),
