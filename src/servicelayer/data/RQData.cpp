@@ -1,68 +1,42 @@
 #include "servicelayer/data/RQData.h"
 
-#include "presentation/helpers/DBHelper.h"
-#include "servicelayer/data/LocalRecordCodec.h"
-#include "servicelayer/data/LogBookData.h"
-
-#include <algorithm>
-
-using namespace localstore;
+#include "servicelayer/data/RecurringQualificationTable.h"
 
 namespace {
 
-// The flag as the table keeps it; a record without it cannot be stored.
-qint64 savedForLaterColumn(const std::optional<bool> &flag)
+const RecurringQualificationTable &rqTable()
 {
-    if (!flag)
-        throw LocalStoreError(QStringLiteral("the RQ has no saved-for-later flag"));
-    return *flag ? 1 : 0;
+    static const RecurringQualificationTable table{.code = QStringLiteral("RQ"),
+                                                   .table = QStringLiteral("TulvoRQLogBookDetails"),
+                                                   .idColumn = QStringLiteral("repairQualificationID"),
+                                                   .numberColumn = QStringLiteral("repairQualificationNumber"),
+                                                   .recordColumn = QStringLiteral("rq")};
+    return table;
 }
 
-QVariant optionalValue(const std::optional<qint64> &value)
+RecurringQualificationTable::NewRow newRow(const RQListDetails &listRow, const RQDetails &record)
 {
-    return value ? QVariant(*value) : QVariant();
-}
-
-QVariant optionalValue(const std::optional<QString> &value)
-{
-    return value ? QVariant(*value) : QVariant();
+    return RecurringQualificationTable::newRow(listRow, record.toJson(), listRow.repairQualificationID,
+                                               listRow.repairQualificationNumber);
 }
 
 } // namespace
 
 QCoro::Task<RQList> RQData::getRQList(QString logBookID)
 {
-    // createdOn is selected as createdDate so the list shows the real creation date.
-    const SqlRows rows = co_await DBHelper::getRawQueryResult(
-        QStringLiteral("SELECT repairQualificationID, logBookID, logbookNumber, isSavedForLater, stepStatus, stepNo, repairQualificationNumber, executorFullName, language, createdOn AS createdDate FROM TulvoRQLogBookDetails WHERE logBookID = ? ORDER BY id DESC"),
-        sqlParams(logBookIdParam(logBookID)));
+    const std::vector<Json> rows = co_await rqTable().listRows(logBookID);
     std::vector<RQListDetails> list;
     list.reserve(rows.size());
-    for (const SqlRow &row : rows)
-        list.push_back(RQListDetails::fromJson(rowToJson(row)));
+    for (const Json &row : rows)
+        list.push_back(RQListDetails::fromJson(row));
     RQList response;
     response.data = std::move(list);
     co_return response;
 }
 
-namespace {
-
-QCoro::Task<std::optional<Json>> loadStored(QString logBookID, qint64 id)
-{
-    const SqlRows rows = co_await DBHelper::getRawQueryResult(
-        QStringLiteral("SELECT isSavedForLater, stepStatus, stepNo, repairQualificationID, rq FROM TulvoRQLogBookDetails WHERE logBookID = ? AND repairQualificationID = ?"),
-        sqlParams(logBookIdParam(logBookID), id));
-    const SqlRow &row = firstRow(rows, QStringLiteral("RQ %1 of logbook %2").arg(id).arg(logBookID));
-    if (isEmptyColumn(row, QStringLiteral("rq")))
-        co_return std::nullopt;
-    co_return decryptedObject(row, QStringLiteral("rq"));
-}
-
-} // namespace
-
 QCoro::Task<RQView> RQData::getRQDetails(QString logBookID, qint64 repairQualificationID)
 {
-    const std::optional<Json> stored = co_await loadStored(logBookID, repairQualificationID);
+    const std::optional<Json> stored = co_await rqTable().loadStored(logBookID, repairQualificationID);
     RQView response;
     if (stored)
         response.data = RQDetails::fromJson(*stored);
@@ -71,83 +45,39 @@ QCoro::Task<RQView> RQData::getRQDetails(QString logBookID, qint64 repairQualifi
 
 QCoro::Task<TulvoResponse> RQData::getRQDetailsForEdit(QString logBookID, qint64 repairQualificationID)
 {
-    const std::optional<Json> stored = co_await loadStored(logBookID, repairQualificationID);
+    const std::optional<Json> stored = co_await rqTable().loadStored(logBookID, repairQualificationID);
     TulvoResponse response;
     if (stored)
         response.data = *stored;
     co_return response;
 }
 
-namespace {
-
-const QString insertRQSql = QStringLiteral(
-    "INSERT INTO TulvoRQLogBookDetails (logBookID, logbookNumber, rq, isSavedForLater, stepStatus, "
-    "stepNo, repairQualificationID, repairQualificationNumber, createdBy, createdOn, modifiedBy, "
-    "modifiedOn, executorFullName, language) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-
-QVariantList insertRQParams(const RQListDetails &listRow, const RQDetails &record, const QString &userId,
-                            const QString &time)
-{
-    return sqlParams(optionalValue(listRow.logBookID), optionalValue(listRow.logbookNumber),
-                     encryptedJson(record.toJson()), savedForLaterColumn(listRow.isSavedForLater),
-                     optionalValue(listRow.stepStatus), optionalValue(listRow.stepNo),
-                     optionalValue(listRow.repairQualificationID), optionalValue(listRow.repairQualificationNumber),
-                     userId, time, userId, time, optionalValue(listRow.executorFullName),
-                     optionalValue(listRow.language));
-}
-
-} // namespace
-
 QCoro::Task<TulvoResponse> RQData::insertRQData(RQListDetails listRow, RQDetails record)
 {
-    const QString userId = co_await appUserId();
-    const QString time = now();
-    TulvoResponse response;
-    response.data = co_await DBHelper::insertQuery(insertRQSql, insertRQParams(listRow, record, userId, time));
-    co_return response;
+    return rqTable().insert(newRow(listRow, record));
 }
 
 QCoro::Task<TulvoResponse> RQData::insertRQWithCommonValues(RQListDetails listRow, RQDetails record,
                                                             CommonValues commonValues)
 {
-    const QVariant logBookID = optionalValue(listRow.logBookID);
-    const SqlRows held = co_await DBHelper::getRawQueryResult(
-        QStringLiteral("SELECT id FROM TulvoRQLogBookDetails WHERE logBookID = ? AND repairQualificationID = ?"),
-        sqlParams(logBookID, optionalValue(listRow.repairQualificationID)));
-    if (!held.isEmpty())
-        throw LocalStoreError(QStringLiteral("logbook %1 already holds RQ %2")
-                                  .arg(logBookID.toString())
-                                  .arg(listRow.repairQualificationID.value_or(0)));
-    const QString userId = co_await appUserId();
-    const QString time = now();
-    // The counter's row must exist: without it the RQ would carry a reference
-    // no stored counter backs.
-    SqlCommand counter = LogBookData::updateCommonValuesCommand(commonValues);
-    counter.requiredChanges = 1;
-    QList<SqlCommand> batch{{insertRQSql, insertRQParams(listRow, record, userId, time)}, std::move(counter)};
-    const QList<SqlCommandResult> results = co_await DBHelper::executeInTransaction(std::move(batch));
-    TulvoResponse response;
-    response.data = results.isEmpty() ? Json() : Json(results.first().lastInsertId);
-    co_return response;
+    // The stored common values are updated, never added: the RQ's reference
+    // counter must already be stored.
+    return rqTable().insertWithCommonValues(newRow(listRow, record), std::move(commonValues), false);
 }
 
 QCoro::Task<TulvoResponse> RQData::updateRQ(RQDetails record)
 {
-    TulvoResponse response;
-    response.data = co_await DBHelper::updateRawQuery(
-        QStringLiteral("UPDATE TulvoRQLogBookDetails SET rq = ?, isSavedForLater = ?, stepStatus = ?, stepNo = ?, "
-                       "modifiedBy = ?, modifiedOn = ? WHERE logBookID = ? AND repairQualificationID = ?"),
-        sqlParams(encryptedJson(record.toJson()), savedForLaterColumn(record.isSavedForLater), optionalValue(record.stepStatus),
-         optionalValue(record.stepNo), optionalValue(record.modifiedBy), optionalValue(record.modifiedDate),
-         optionalValue(record.logBookID), optionalValue(record.repairQualificationID)));
-    co_return response;
+    return rqTable().update({.record = record.toJson(),
+                                         .isSavedForLater = record.isSavedForLater,
+                                         .stepStatus = record.stepStatus,
+                                         .stepNo = record.stepNo,
+                                         .modifiedBy = record.modifiedBy,
+                                         .modifiedDate = record.modifiedDate,
+                                         .logBookID = record.logBookID,
+                                         .id = record.repairQualificationID});
 }
 
 QCoro::Task<qint64> RQData::nextRepairQualificationID(QString logBookID, qint64 largestListedID)
 {
-    const SqlRows rows = co_await DBHelper::getRawQueryResult(
-        QStringLiteral("SELECT MAX(repairQualificationID) AS largest FROM TulvoRQLogBookDetails WHERE logBookID = ?"),
-        sqlParams(logBookIdParam(logBookID)));
-    const qint64 largestStored = rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("largest")).toLongLong();
-    co_return std::max(largestStored, largestListedID) + 1;
+    return rqTable().nextID(logBookID, largestListedID);
 }

@@ -11,17 +11,29 @@
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/Localisation.h"
+#include "presentation/screens/common/MetrologicalProtocolParts.h"
+#include "presentation/screens/common/StepEntryList.h"
+#include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "repository/AuthLoginRepo.h"
+#include "servicelayer/data/LogBookData.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace protocolform {
 
 constexpr int dateLength = 10;
+
+TextStyle titleStyle(const QWidget *)
+{
+    return {tulvoFont(18, QFont::Medium), QColor::fromRgb(TulvoColors::darkGrey)};
+}
 
 QFrame *protocolDivider(QWidget *parent)
 {
@@ -65,6 +77,23 @@ QString MetrologicalProtocolForm::serverDate(const QString &screenDate)
 {
     return screenDate.isEmpty() ? QString::fromLatin1(DateTimeHelper::emptyServerDate)
                                 : DateTimeHelper::toLongDateTimeForServer(screenDate);
+}
+
+QCoro::Task<MetrologicalProtocolForm::Prepared> MetrologicalProtocolForm::prepare(QString logBookID)
+{
+    const QString userID = (co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"))).value_or(QString());
+    const bool offline = co_await StepFlow::isOffline();
+    User user;
+    if (offline)
+        user = co_await LogBookData().getUserDetails(userID);
+    else
+        user = co_await AuthLoginRepo().getLoggedInUserDetails(userID);
+    if (!user.data || !user.data->firstName || !user.data->lastName)
+        throw std::runtime_error("the logged-in user has no first and last name");
+    Prepared prepared;
+    prepared.userFullName = *user.data->firstName + QLatin1Char(' ') + *user.data->lastName;
+    prepared.commonValues = co_await StepFlow::commonValues(logBookID);
+    co_return prepared;
 }
 
 MetrologicalProtocolForm::MetrologicalProtocolForm(StepView *view, QString protocolKey)
@@ -232,15 +261,93 @@ QWidget *MetrologicalProtocolForm::createTestsBlock()
     return block;
 }
 
+QVBoxLayout *MetrologicalProtocolForm::createColumn(const QString &title, const QString &titleName)
+{
+    auto *column = new QVBoxLayout(this);
+    // Nothing to the left, 10 px to the right: StepView::gridWidth() leaves
+    // those 10 px of the viewport to the tests grid's right.
+    column->setContentsMargins(0, 20, 10, 20);
+    column->setSpacing(12);
+    auto *label = new TrLabel(TrText::plain(title), protocolform::titleStyle, this);
+    label->setObjectName(titleName);
+    _title = label;
+    column->addWidget(label);
+    return column;
+}
+
+TulvoFormTextBox *MetrologicalProtocolForm::makePerson(const QString &key, const char *label, const char *hint,
+                                                       const QString &userFullName)
+{
+    auto *box = new TulvoFormTextBox({.isMandatory = true,
+                                      .labelText = label,
+                                      .hintText = hint,
+                                      .initialValue = view()->isReadOnly() ? loadedText(key) : userFullName,
+                                      .maxLines = 1,
+                                      .isReadOnly = true,
+                                      .isAlwaysReadOnly = true},
+                                     this);
+    box->setObjectName(key);
+    _people.insert(key, box);
+    return box;
+}
+
+void MetrologicalProtocolForm::addMetrology(QVBoxLayout *column, const MetrologyLabels &labels,
+                                            const CommonValues &commonValues)
+{
+    QString readability = loadedText(QStringLiteral("readabilityNumber"));
+    QString weighingRange = loadedText(QStringLiteral("weighingRangeNumber"));
+    if (isNewProtocol()) {
+        const std::optional<EquipmentRange> &range = commonValues.equipmentRange;
+        readability = range ? range->readOutWeight.value_or(QString()) : QString();
+        weighingRange = range ? range->maxWeight.value_or(QString()) : QString();
+    }
+    // The tests and the sections work on the form's rows; the sections
+    // propose the minimum initial weights of a new protocol.
+    _metrology = new MetrologicalProtocolParts({.view = view(),
+                                                .recordKey = _protocolKey,
+                                                .logScreen = labels.logScreen,
+                                                .logSource = labels.logSource,
+                                                .marksTestTitle = true,
+                                                .commonValues = commonValues,
+                                                .rows = &_testRows},
+                                               this);
+    useTestsBlock(_metrology->testList());
+    column->addWidget(_metrology->testList());
+    addHeading(column, "oq.LBLReadability");
+    addPair(column,
+            makeText("readabilityNumber", "oq.LBLReadabilityasperspecifications", "oq.LBLEnterthereadability",
+                     "oq.LBLPleaseprovideinputforreadability", readability),
+            makeAnswer("readabilitySpecifications", "oq.LBLReadabilityofequipmentmeetsspecifications",
+                       "oq.LBLPleaseprovideinputforreadabilityofequipmentmeetsspecifications"));
+    addHeading(column, "oq.LBLWeighingrange");
+    addPair(column,
+            makeText("weighingRangeNumber", "oq.LBLWeighingrangeasperspecifications", "oq.LBLEntertheweighingrange",
+                     "oq.LBLPleaseprovideinputforweighingrange", weighingRange),
+            makeAnswer("weighingRangeSpecifications", "oq.LBLWeighingrangeofequipmentmeetsspecifications",
+                       "oq.LBLPleaseprovideinputforweighingrangeofequipmentmeetsspecifications"));
+    column->addWidget(_metrology->sections());
+    addHeading(column, "oq.LBLRemarks");
+    column->addWidget(makeText("metrologicalRemarks", "oq.LBLRemarks", "oq.LBLEnteryourremarks", nullptr,
+                               loadedText(QStringLiteral("metrologicalRemarks")), true));
+    column->addStretch(1);
+}
+
 void MetrologicalProtocolForm::addPair(QBoxLayout *column, QWidget *left, QWidget *right)
 {
     auto *line = new QHBoxLayout;
     line->setSpacing(20);
     line->addWidget(left, 1, Qt::AlignTop);
-    if (right)
+    if (right) {
         line->addWidget(right, 1, Qt::AlignTop);
-    else
+        // Two controls narrower than the row at their widest (text boxes keep
+        // to 500 px) would share what is left on both sides of them, and the
+        // pair would stand in the middle: this takes it, so the pair starts
+        // at the left as the other rows do. Controls that can grow share the
+        // row as before (it has no stretch of its own).
+        line->addStretch(0);
+    } else {
         line->addStretch(1);
+    }
     column->addLayout(line);
 }
 
@@ -269,7 +376,8 @@ QWidget *MetrologicalProtocolForm::missingAnswer()
         if (missing && !first)
             first = _answerFields.value(key);
     }
-    return first;
+    QWidget *section = _metrology ? _metrology->missingAnswer() : nullptr;
+    return first ? first : section;
 }
 
 bool MetrologicalProtocolForm::checkBeforeSave()
@@ -303,6 +411,8 @@ Json MetrologicalProtocolForm::protocol(bool isSavedForLater)
         else
             log[it.key().toStdString()] = text.toStdString();
     }
+    for (auto it = _people.cbegin(); it != _people.cend(); ++it)
+        log[it.key().toStdString()] = it.value()->text().toStdString();
     Json rows = Json::array();
     for (MetrologicalTests &row : _testRows) {
         if (!isSavedForLater && row.performedState.value_or(QString()).isEmpty())
@@ -312,5 +422,19 @@ Json MetrologicalProtocolForm::protocol(bool isSavedForLater)
     if (_testsGrid)
         _testsGrid->refresh();
     log["metrologicalTests"] = std::move(rows);
+    return log;
+}
+
+Json MetrologicalProtocolForm::sectionsProtocol(bool isSavedForLater, const char *idKey)
+{
+    Json log = protocol(isSavedForLater);
+    // The rows as the protocol sends them; the sections' texts where shown, their answers always.
+    if (_metrology) {
+        const Json tests = log["metrologicalTests"];
+        _metrology->writeTo(log);
+        log["metrologicalTests"] = tests;
+    }
+    if (!log.contains(idKey) || log[idKey].is_null())
+        log[idKey] = 0;
     return log;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 // The form of a protocol with a metrological part (MetrologicalProtocol): the
-// maintenance log of MQ step 3, and the repair protocol, which builds on it.
+// maintenance log of MQ step 3, and the repair protocol of RQ step 1, which
+// builds on it. Both lay out one column (createColumn(): its title first),
+// their own fields, then the same metrological part (addMetrology(): the
+// tests, readability, weighing range, the USP/DAkkS/reproducibility sections
+// and the remarks), and send it as one body (protocolBody()).
 // It keeps the protocol's answers, text and date fields and test rows, makes
 // their controls in the order the step lays them out, checks them (the
 // fields' validators first, then the answers in the order they were made)
@@ -20,15 +24,32 @@
 #include <vector>
 
 class DalmiDataGrid;
+class MetrologicalProtocolParts;
 class QBoxLayout;
+class QVBoxLayout;
 class TulvoFormTextBox;
 class TulvoRadioButton;
 
 class MetrologicalProtocolForm : public StepForm {
     Q_OBJECT
 public:
+    // What a protocol step reads before its load: the logged-in user's full
+    // name (a user without first or last name fails the load) and the
+    // logbook's common values (empty when it has none).
+    struct Prepared {
+        QString userFullName;
+        CommonValues commonValues;
+    };
+    static QCoro::Task<Prepared> prepare(QString logBookID);
+
     // protocolKey: the step record's key of the protocol ("maintenanceLog").
     MetrologicalProtocolForm(StepView *view, QString protocolKey);
+
+    // The step's title (createColumn()).
+    QWidget *sectionTitle() const { return _title; }
+    // The test list with its certificates and the USP, DAkkS and
+    // reproducibility sections (addMetrology(); none before).
+    MetrologicalProtocolParts *metrology() const { return _metrology; }
 
     // The protocol as loaded (null for a new one).
     const Json &loadedProtocol() const { return _loaded; }
@@ -55,7 +76,8 @@ public:
     // answers in the order they were made; points at the first and shows the
     // error snack bar.
     bool checkBeforeSave() override;
-    // Marks every unanswered answer; the first of them, or nothing.
+    // Marks every unanswered answer, then the sections' while they are asked
+    // for; the first of them, or nothing.
     QWidget *missingAnswer() override;
     // Edit mode: the fields' values lie in the protocol of the step record
     // as last loaded (reloaded after every recorded change).
@@ -76,15 +98,50 @@ protected:
     // A step's own block of the tests in that place.
     void useTestsBlock(QWidget *block) { _testsBlock = block; }
 
-    // Two controls side by side (right may be none) and a divider with a title.
+    // The form's column with the step's title (never translated; object name
+    // titleName). Its margins leave the 10 px to the right that
+    // StepView::gridWidth() keeps, so the tests grid fits the viewport.
+    QVBoxLayout *createColumn(const QString &title, const QString &titleName);
+
+    // A read-only name under key (object name too): the stored one when the
+    // step is read-only, else userFullName. protocol() writes its text.
+    TulvoFormTextBox *makePerson(const QString &key, const char *label, const char *hint,
+                                 const QString &userFullName);
+
+    // The metrological part, after the step's own fields: the tests (the
+    // place testsBlock() names), readability and weighing range (a new
+    // protocol starts with the common values' equipment range), the
+    // sections, the remarks, and the stretch that ends the column.
+    struct MetrologyLabels {
+        QString logScreen;  // "maintenanceprotocol widget"
+        QString logSource;  // "maintenanceprotocolstep3"
+    };
+    void addMetrology(QVBoxLayout *column, const MetrologyLabels &labels, const CommonValues &commonValues);
+
+    // Two controls side by side (right may be none), starting at the left,
+    // and a divider with a title.
     void addPair(QBoxLayout *column, QWidget *left, QWidget *right);
     void addHeading(QBoxLayout *column, const char *key);
 
     // The protocol as the form holds it now, over the loaded one: answers,
-    // texts, dates in server form, the test rows (an empty performed state
-    // becomes the translated "LBLNA" unless saved for later; rows change in
-    // place) and the remarks (empty: the translated "LBLNA").
+    // texts, dates in server form, the names (makePerson()), the test rows
+    // (an empty performed state becomes the translated "LBLNA" unless saved
+    // for later; rows change in place) and the remarks (empty: the
+    // translated "LBLNA").
     Json protocol(bool isSavedForLater);
+
+    // The step's body: the user and the protocol (protocol() with the
+    // sections' texts where shown and their answers always; the rows as
+    // protocol() sends them; idKey 0 when it has none), read through Record.
+    template <class Record>
+    Json protocolBody(const StepBodyValues &values, const char *idKey)
+    {
+        const Json protocol = sectionsProtocol(values.isSavedForLater, idKey);
+        Json body = Json::object();
+        body["userID"] = values.userID.toStdString();
+        body[_protocolKey.toStdString()] = Record::fromJson(protocol).toJson();
+        return body;
+    }
 
     // A text field whose empty text is saved as the translated "LBLNA" (the
     // metrological remarks always are).
@@ -98,6 +155,7 @@ protected:
 
 private:
     bool checkBeforeEdit();
+    Json sectionsProtocol(bool isSavedForLater, const char *idKey);
 
     QString _protocolKey;
     Json _loaded;
@@ -106,9 +164,12 @@ private:
     QMap<QString, QString> _answers;
     QMap<QString, TulvoRadioButton *> _answerFields;
     QMap<QString, TulvoFormTextBox *> _texts;
+    QMap<QString, TulvoFormTextBox *> _people;
     QStringList _dateKeys;
     QStringList _notApplicableWhenEmpty{QStringLiteral("metrologicalRemarks")};
     std::vector<MetrologicalTests> _testRows;
     QWidget *_testsBlock = nullptr;
     DalmiDataGrid *_testsGrid = nullptr;
+    QWidget *_title = nullptr;
+    MetrologicalProtocolParts *_metrology = nullptr;
 };

@@ -175,7 +175,7 @@ QCoro::Task<> QualificationListScreen::runLoad(quint64 generation)
             LoaderHook::dismiss(self.data());
         if (!self || generation != _generation)
             co_return;
-        logFailure(_d.screenLabel, QStringLiteral("getMQList"));
+        logFailure(_d.screenLabel, _d.loadMethod);
         clearContent();
         _content = new TulvoErrorContainer(this);
         layout()->addWidget(_content);

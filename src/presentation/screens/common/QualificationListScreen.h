@@ -52,6 +52,8 @@ struct QualificationListDescription {
     QString screenLabel;
     QString widgetLabel;
     QString source;
+    // The method a failed load is logged under ("getMQList", "_getRQList").
+    QString loadMethod;
     // The rows and common values, online or offline; failures pass on.
     std::function<QCoro::Task<QualificationListLoad>(QString logBookID, bool offline)> load;
     // The rows only (the reload after a switch or an upload); nothing when

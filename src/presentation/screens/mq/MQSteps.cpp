@@ -3,6 +3,7 @@
 #include "domain/model/mq/MQDetails.h"
 #include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/RecurringQualificationSteps.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/mq/MQStepper.h"
 #include "repository/MQRepo.h"
@@ -15,50 +16,21 @@ namespace mqsteps {
 const QString mqIDKey = QStringLiteral("maintenanceQualificationID");
 constexpr qint64 mqTypeID = 1006;
 
-MQProgress offlineProgress(qint64 stepNo, bool isSavedForLater)
-{
-    return {.status = stepNo >= 3 && !isSavedForLater ? 3 : 1, .stepNo = stepNo};
-}
-
-QString mqNumber(const QString &logBookNumber, const QString &mqNo)
-{
-    return logBookNumber + QStringLiteral("_MQ") + mqNo;
-}
-
 QualificationSteps makeMQSteps()
 {
-    QualificationSteps q;
-    q.code = QStringLiteral("MQ");
-    q.typeID = mqTypeID;
-    q.idKey = mqIDKey;
-    q.statusKey = QStringLiteral("maintenanceQualificationStatus");
-    q.stepKeyPrefix = QStringLiteral("maintenanceQualificationStep");
-    q.lastStep = 3;
-    q.headerTitle = "LogBook.LBLMaintenancequalification";
+    // Its services; steps 2 and 3 store offline the record with its progress
+    // (its creation date stays).
+    QualificationSteps q =
+        recurringsteps::qualificationSteps<&MQRepo::getMQ, &MQData::getMQDetails, &MQData::updateMQ, MQDetails>(
+            {.code = QStringLiteral("MQ"),
+             .typeID = mqTypeID,
+             .idKey = mqIDKey,
+             .statusKey = QStringLiteral("maintenanceQualificationStatus"),
+             .stepKeyPrefix = QStringLiteral("maintenanceQualificationStep"),
+             .lastStep = 3,
+             .headerTitle = "LogBook.LBLMaintenancequalification",
+             .kind = Qualification::MQ});
     q.isMQ = true;
-    q.editedFieldsByQualification = true;
-    q.loadOnline = [](Json request) -> QCoro::Task<Json> {
-        const MQView view = co_await MQRepo().getMQ(std::move(request));
-        co_return view.data ? view.data->toJson() : Json();
-    };
-    q.loadOffline = [](QString logBookID, qint64 mqID) -> QCoro::Task<Json> {
-        const MQView view = co_await MQData().getMQDetails(std::move(logBookID), mqID);
-        co_return view.data ? view.data->toJson() : Json();
-    };
-    // Steps 2 and 3: the stored record with its progress; its creation date stays.
-    q.storeOffline = [](Json record, bool isSavedForLater,
-                        qint64 stepNo) -> QCoro::Task<std::optional<TulvoResponse>> {
-        const MQProgress progress = offlineProgress(stepNo, isSavedForLater);
-        record["maintenanceQualificationStatus"] = progress.status;
-        record["stepStatus"] = progress.status;
-        record["stepNo"] = progress.stepNo;
-        record["isSavedForLater"] = isSavedForLater;
-        const TulvoResponse stored = co_await MQData().updateMQ(MQDetails::fromJson(record));
-        if (!stored.data.is_number_integer() || stored.data.get<qint64>() == 0)
-            co_return std::nullopt;
-        co_return stored;
-    };
-    q.kind = Qualification::MQ;
     q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new MQStepper(values, parent); };
     return q;
 }
@@ -100,38 +72,22 @@ QCoro::Task<std::optional<MQReferenceSource>> mqReferenceSource(QString logBookI
 QCoro::Task<std::optional<TulvoResponse>> createMQOffline(Json body, QString logBookID, QString userID,
                                                           StepCreateContext context)
 {
-    const Json logBook = StepRules::logBookIDValue(logBookID);
-    if (!logBook.is_number_integer())
-        throw LocalStoreError(QStringLiteral("\"%1\" is no logbook identifier").arg(logBookID));
     const qint64 mqID = context.route.qualificationID;
-    if (mqID <= 0)
-        throw LocalStoreError(QStringLiteral("a new MQ needs a positive identifier"));
+    const qint64 logBook = recurringsteps::newOfflineLogBook(logBookID, mqID, QStringLiteral("MQ"));
 
-    QString executor;
-    const User user = co_await LogBookData().getUserDetails(userID);
-    if (user.data)
-        executor = user.data->firstName.value_or(QString()) + QLatin1Char(' ') + user.data->lastName.value_or(QString());
+    const QString executor = co_await recurringsteps::executorFullName(userID);
     const NewOfflineRecord stamp = co_await NewOfflineRecord::withLanguage(logBookID, userID);
 
-    MQListDetails row;
-    row.logBookID = logBook.get<qint64>();
-    row.logbookNumber = context.logBookNumber;
+    auto row = recurringsteps::newListRow<MQListDetails>(logBook, context.logBookNumber, executor, stamp);
     row.maintenanceQualificationID = mqID;
-    row.maintenanceQualificationNumber = mqNumber(context.logBookNumber, context.route.qualificationNo);
-    row.executorFullName = executor;
-    row.isSavedForLater = false;
-    row.stepStatus = 1;
-    row.stepNo = 1;
-    row.language = stamp.language;
+    row.maintenanceQualificationNumber =
+        recurringsteps::qualificationNumber(context.logBookNumber, QStringLiteral("MQ"), context.route.qualificationNo);
 
     MaintenanceQualificationStep1 step = MaintenanceQualificationStep1::fromJson(body);
     step.maintenanceQualificationID = mqID;
-    MQDetails record;
-    record.isSavedForLater = false;
-    record.logBookID = row.logBookID;
+    auto record = recurringsteps::newRecord<MQDetails>(logBook, stamp);
     record.maintenanceQualificationID = mqID;
     record.maintenanceQualificationStatus = 1;
-    stamp.stampCreation(record);
 
     std::optional<MQReferenceSource> reference = co_await mqReferenceSource(logBookID, context.commonValues);
     TulvoResponse stored;

@@ -3,26 +3,13 @@
 #include "domain/model/mq/MQListDetails.h"
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/routes/AppRoutes.h"
+#include "presentation/screens/common/RecurringQualificationList.h"
 #include "repository/LogBookRepo.h"
 #include "repository/MQRepo.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/MQData.h"
 
 namespace mqlist {
-
-std::vector<ListedQualification> listedMQs(const std::vector<MQListDetails> &rows)
-{
-    std::vector<ListedQualification> listed;
-    for (const MQListDetails &row : rows)
-        listed.push_back({.row = {.qualificationID = row.maintenanceQualificationID.value_or(0),
-                                  .logBookID = row.logBookID,
-                                  .number = row.maintenanceQualificationNumber.value_or(QString()),
-                                  .stepNo = row.stepNo,
-                                  .stepStatus = row.stepStatus,
-                                  .isSavedForLater = row.isSavedForLater},
-                          .record = std::make_shared<MQListDetails>(row)});
-    return listed;
-}
 
 QCoro::Task<std::optional<std::vector<ListedQualification>>> loadMQRows(QString logBookID, bool offline)
 {
@@ -33,7 +20,8 @@ QCoro::Task<std::optional<std::vector<ListedQualification>>> loadMQRows(QString 
         list = co_await MQRepo().getMQList(logBookID.toLongLong());
     if (!list.data)
         co_return std::nullopt;
-    co_return listedMQs(*list.data);
+    co_return recurringlist::listedRows(*list.data, &MQListDetails::maintenanceQualificationID,
+                                        &MQListDetails::maintenanceQualificationNumber);
 }
 
 // The logbook's common values, kept in the local store: read there, else
@@ -72,26 +60,20 @@ QCoro::Task<CommonValues> mqCommonValues(QString logBookID, bool offline, Mainte
 
 QualificationListDescription makeMQList()
 {
-    QualificationListDescription d;
-    d.kind = Qualification::MQ;
-    d.typeID = 1006;
-    d.routeName = MaintenanceQualificationListRoute::name();
-    d.title = "LogBook.LBLMaintenancequalification";
-    d.performLabel = "mq.LBLPerformmaintenancequalification";
-    d.emptyLabel = "LBLNomqrecords";
-    d.numberMarker = QStringLiteral("_MQ");
-    d.lastStep = 3;
-    const auto column = [](const char *title, double width) {
-        GridColumn c{title};
-        c.config->columnWidth = width;
-        return c;
-    };
-    d.columns = {column("mq.LBLQualificationnumber", 180), column("qr.LBLReviewedandpassed", 150),
-                 column("LBLCreateddate", 0), column("LBLQualificationstatus", 0)};
-    d.columnKeys = {"maintenanceQualificationNumber", "executorFullName", "createdDate", "stepStatus"};
-    d.screenLabel = QStringLiteral("maintenancequalificationlist screen");
-    d.widgetLabel = QStringLiteral("maintenancequalificationlist widget");
-    d.source = QStringLiteral("mqlistview");
+    QualificationListDescription d =
+        recurringlist::listDescription({.kind = Qualification::MQ,
+                                        .typeID = 1006,
+                                        .routeName = MaintenanceQualificationListRoute::name(),
+                                        .title = "LogBook.LBLMaintenancequalification",
+                                        .performLabel = "mq.LBLPerformmaintenancequalification",
+                                        .emptyLabel = "LBLNomqrecords",
+                                        .code = QStringLiteral("MQ"),
+                                        .lastStep = 3,
+                                        .numberKey = QStringLiteral("maintenanceQualificationNumber"),
+                                        .screenLabel = QStringLiteral("maintenancequalificationlist screen"),
+                                        .widgetLabel = QStringLiteral("maintenancequalificationlist widget"),
+                                        .source = QStringLiteral("mqlistview"),
+                                        .loadMethod = QStringLiteral("getMQList")});
     d.load = [](QString logBookID, bool offline) -> QCoro::Task<QualificationListLoad> {
         QualificationListLoad load;
         load.rows = co_await loadMQRows(logBookID, offline);

@@ -1,11 +1,8 @@
 #include "presentation/screens/rq/RQProtocolsoffailuresandrepairStep1Widget.h"
 
 #include "domain/model/rq/FaultDetection.h"
-#include "presentation/common/Constants.h"
-#include "presentation/common/TrLabel.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
-#include "presentation/screens/common/MetrologicalProtocolParts.h"
-#include "presentation/screens/common/StepEntryList.h"
+#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepView.h"
 
 #include <QVBoxLayout>
@@ -13,11 +10,6 @@
 namespace rqstep1 {
 
 const QString protocolKey = QStringLiteral("faultDetection");
-
-TextStyle faultDetectionTitleStyle(const QWidget *)
-{
-    return {tulvoFont(18, QFont::Medium), QColor::fromRgb(TulvoColors::darkGrey)};
-}
 
 } // namespace rqstep1
 
@@ -30,49 +22,13 @@ const QStringList &RQProtocolsoffailuresandrepairStep1Widget::answerKeys()
     return keys;
 }
 
-QCoro::Task<RQProtocolsoffailuresandrepairStep1Widget::Prepared>
-RQProtocolsoffailuresandrepairStep1Widget::prepare(QString logBookID)
-{
-    co_return co_await MQMaintenanceProtocolStep3Widget::prepare(std::move(logBookID));
-}
-
 RQProtocolsoffailuresandrepairStep1Widget::RQProtocolsoffailuresandrepairStep1Widget(StepView *view,
                                                                                      const Prepared &prepared)
     : MetrologicalProtocolForm(view, rqstep1::protocolKey)
 {
-    const bool readOnly = view->isReadOnly();
-    QString readability = loadedText(QStringLiteral("readabilityNumber"));
-    QString weighingRange = loadedText(QStringLiteral("weighingRangeNumber"));
-    if (isNewProtocol()) {
-        const std::optional<EquipmentRange> &range = prepared.commonValues.equipmentRange;
-        readability = range ? range->readOutWeight.value_or(QString()) : QString();
-        weighingRange = range ? range->maxWeight.value_or(QString()) : QString();
-    }
-    // The names of who found the failure and who repaired it: the stored
-    // ones when read-only, else the logged-in user.
-    const auto person = [&](const QString &key) { return readOnly ? loadedText(key) : prepared.userFullName; };
-    const auto personField = [this](const char *label, const char *hint, const QString &name, const QString &key) {
-        auto *box = new TulvoFormTextBox({.isMandatory = true,
-                                          .labelText = label,
-                                          .hintText = hint,
-                                          .initialValue = name,
-                                          .maxLines = 1,
-                                          .isReadOnly = true,
-                                          .isAlwaysReadOnly = true},
-                                         this);
-        box->setObjectName(key);
-        return box;
-    };
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 20, 10, 20);
-    column->setSpacing(12);
     // Never translated: the number follows the words as they stand.
-    auto *title = new TrLabel(TrText::plain(QStringLiteral("Fault Detection ") + view->route().qualificationNo),
-                              rqstep1::faultDetectionTitleStyle, this);
-    title->setObjectName(QStringLiteral("faultDetectionTitle"));
-    _title = title;
-    column->addWidget(title);
+    QVBoxLayout *column = createColumn(QStringLiteral("Fault Detection ") + view->route().qualificationNo,
+                                       QStringLiteral("faultDetectionTitle"));
 
     // Created in form order: the validators run in it, the answers are required in it.
     addPair(column,
@@ -80,15 +36,14 @@ RQProtocolsoffailuresandrepairStep1Widget::RQProtocolsoffailuresandrepairStep1Wi
                      "rq.LBLDateoffailuredetection", "rq.LBLPleaseprovideinputforDateoffailuredetection"),
             makeAnswer("equipmentDecommisioned", "rq.LBLEquipmentdecommisioned",
                        "rq.LBLPleaseprovideinputforequipmentdecommissioned"));
-    _failureDetectedBy = personField("rq.LBLFailuredetectedby", "rq.LBLEnterthenamewhodetectedthefailure",
-                                     person(QStringLiteral("failureDetectedBy")),
-                                     QStringLiteral("failureDetectedBy"));
+    _failureDetectedBy = makePerson(QStringLiteral("failureDetectedBy"), "rq.LBLFailuredetectedby",
+                                    "rq.LBLEnterthenamewhodetectedthefailure", prepared.userFullName);
     addPair(column, _failureDetectedBy, nullptr);
     column->addWidget(makeText("failureRemarks", "oq.LBLRemarks", "oq.LBLEnteryourremarks", nullptr,
                                loadedText(QStringLiteral("failureRemarks")), true));
     savesEmptyAsNotApplicable(QStringLiteral("failureRemarks"));
-    _performedBy = personField("mq.LBLPerformedby", "mq.LBLEntertheperformanceofficername",
-                               person(QStringLiteral("performedBy")), QStringLiteral("performedBy"));
+    _performedBy = makePerson(QStringLiteral("performedBy"), "mq.LBLPerformedby",
+                              "mq.LBLEntertheperformanceofficername", prepared.userFullName);
     addPair(column,
             makeDate(QStringLiteral("repairDate"), MaintenanceDate::Performed, "mq.LBLDate",
                      "mq.LBLPleaseprovideinputforDate"),
@@ -106,59 +61,15 @@ RQProtocolsoffailuresandrepairStep1Widget::RQProtocolsoffailuresandrepairStep1Wi
             makeDate(QStringLiteral("nextMaintenance"), MaintenanceDate::NextWithinYear, "mq.LBLNextmaintenance",
                      "mq.LBLPleaseprovideinputforNextMaintenance"),
             nullptr);
-    // The tests and the sections work on the form's rows; the sections
-    // propose the minimum initial weights of a new protocol.
-    _metrology = new MetrologicalProtocolParts({.view = view,
-                                                .recordKey = rqstep1::protocolKey,
-                                                .logScreen = QStringLiteral("protocolsoffailuresandrepairs widget"),
-                                                .logSource = QStringLiteral("protocolsoffailuresandrepairstep1"),
-                                                .marksTestTitle = true,
-                                                .commonValues = prepared.commonValues,
-                                                .rows = &testRows()},
-                                               this);
-    useTestsBlock(_metrology->testList());
-    column->addWidget(_metrology->testList());
-    addHeading(column, "oq.LBLReadability");
-    addPair(column,
-            makeText("readabilityNumber", "oq.LBLReadabilityasperspecifications", "oq.LBLEnterthereadability",
-                     "oq.LBLPleaseprovideinputforreadability", readability),
-            makeAnswer("readabilitySpecifications", "oq.LBLReadabilityofequipmentmeetsspecifications",
-                       "oq.LBLPleaseprovideinputforreadabilityofequipmentmeetsspecifications"));
-    addHeading(column, "oq.LBLWeighingrange");
-    addPair(column,
-            makeText("weighingRangeNumber", "oq.LBLWeighingrangeasperspecifications", "oq.LBLEntertheweighingrange",
-                     "oq.LBLPleaseprovideinputforweighingrange", weighingRange),
-            makeAnswer("weighingRangeSpecifications", "oq.LBLWeighingrangeofequipmentmeetsspecifications",
-                       "oq.LBLPleaseprovideinputforweighingrangeofequipmentmeetsspecifications"));
-    column->addWidget(_metrology->sections());
-    addHeading(column, "oq.LBLRemarks");
-    column->addWidget(makeText("metrologicalRemarks", "oq.LBLRemarks", "oq.LBLEnteryourremarks", nullptr,
-                               loadedText(QStringLiteral("metrologicalRemarks")), true));
-    column->addStretch(1);
+    addMetrology(column,
+                 {.logScreen = QStringLiteral("protocolsoffailuresandrepairs widget"),
+                  .logSource = QStringLiteral("protocolsoffailuresandrepairstep1")},
+                 prepared.commonValues);
 }
 
 Json RQProtocolsoffailuresandrepairStep1Widget::body(const StepBodyValues &values)
 {
-    Json fault = protocol(values.isSavedForLater);
-    // The rows as the protocol sends them; the sections' texts where shown, their answers always.
-    const Json tests = fault["metrologicalTests"];
-    _metrology->writeTo(fault);
-    fault["metrologicalTests"] = tests;
-    fault["failureDetectedBy"] = _failureDetectedBy->text().toStdString();
-    fault["performedBy"] = _performedBy->text().toStdString();
-    if (!fault.contains("faultDetectionID") || fault["faultDetectionID"].is_null())
-        fault["faultDetectionID"] = 0;
-    Json body = Json::object();
-    body["userID"] = values.userID.toStdString();
-    body["faultDetection"] = FaultDetection::fromJson(fault).toJson();
-    return body;
-}
-
-QWidget *RQProtocolsoffailuresandrepairStep1Widget::missingAnswer()
-{
-    QWidget *first = MetrologicalProtocolForm::missingAnswer();
-    QWidget *section = _metrology->missingAnswer();
-    return first ? first : section;
+    return protocolBody<FaultDetection>(values, "faultDetectionID");
 }
 
 void RQProtocolsoffailuresandrepairStep1Widget::afterSaveAndNext(const TulvoResponse &answer)

@@ -1,9 +1,6 @@
 #pragma once
 
 #include "presentation/screens/common/MetrologicalProtocolForm.h"
-#include "presentation/screens/mq/MQMaintenanceProtocolStep3Widget.h"
-
-class MetrologicalProtocolParts;
 
 // RQ step 1: the protocol of failures and repair (the fault detection). When
 // the failure was found and whether the equipment was decommissioned, the
@@ -14,31 +11,21 @@ class MetrologicalProtocolParts;
 class RQProtocolsoffailuresandrepairStep1Widget : public MetrologicalProtocolForm {
     Q_OBJECT
 public:
-    // As the maintenance log: the logged-in user's full name and the
-    // logbook's common values.
-    using Prepared = MQMaintenanceProtocolStep3Widget::Prepared;
-    static QCoro::Task<Prepared> prepare(QString logBookID);
-
+    // As the maintenance log, reads before its load (prepare()) the
+    // logged-in user's full name and the logbook's common values
+    // (MetrologicalProtocolForm::Prepared).
     RQProtocolsoffailuresandrepairStep1Widget(StepView *view, const Prepared &prepared);
 
     Json body(const StepBodyValues &values) override;
     // The RQ exists now: step 2 of the created RQ.
     void afterSaveAndNext(const TulvoResponse &answer) override;
 
-    QWidget *sectionTitle() const { return _title; }
     TulvoFormTextBox *failureDetectedBy() const { return _failureDetectedBy; }
     TulvoFormTextBox *performedBy() const { return _performedBy; }
-    // The test list with its certificates and the USP, DAkkS and reproducibility sections.
-    MetrologicalProtocolParts *metrology() const { return _metrology; }
-    // The form's answers, then the sections' while they are asked for.
-    QWidget *missingAnswer() override;
-
     // The form's answers in the order save and next requires them.
     static const QStringList &answerKeys();
 
 private:
-    QWidget *_title = nullptr;
     TulvoFormTextBox *_failureDetectedBy = nullptr;
     TulvoFormTextBox *_performedBy = nullptr;
-    MetrologicalProtocolParts *_metrology = nullptr;
 };

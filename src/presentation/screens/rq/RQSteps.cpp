@@ -1,9 +1,9 @@
 #include "presentation/screens/rq/RQSteps.h"
 
 #include "domain/model/rq/RQDetails.h"
-#include "presentation/helpers/CommonHelper.h"
-#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/RecurringQualificationSteps.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/rq/RQStepper.h"
 #include "repository/RQRepo.h"
@@ -16,52 +16,21 @@ namespace rqsteps {
 const QString rqIDKey = QStringLiteral("repairQualificationID");
 constexpr qint64 rqTypeID = 1007;
 
-RQProgress offlineProgress(qint64 stepNo, bool isSavedForLater)
-{
-    return {.status = stepNo >= 2 && !isSavedForLater ? 3 : 1, .stepNo = stepNo};
-}
-
-QString rqNumber(const QString &logBookNumber, const QString &rqNo)
-{
-    return logBookNumber + QStringLiteral("_RQ") + rqNo;
-}
-
 QualificationSteps makeRQSteps()
 {
-    QualificationSteps q;
-    q.code = QStringLiteral("RQ");
-    q.typeID = rqTypeID;
-    q.idKey = rqIDKey;
-    q.statusKey = QStringLiteral("repairQualificationStatus");
-    q.stepKeyPrefix = QStringLiteral("repairQualificationStep");
-    q.lastStep = 2;
-    q.headerTitle = "LogBook.LBLRepairqualification";
+    // Its services; step 2 stores offline the record with its progress (its
+    // creation date stays).
+    QualificationSteps q =
+        recurringsteps::qualificationSteps<&RQRepo::getRQ, &RQData::getRQDetails, &RQData::updateRQ, RQDetails>(
+            {.code = QStringLiteral("RQ"),
+             .typeID = rqTypeID,
+             .idKey = rqIDKey,
+             .statusKey = QStringLiteral("repairQualificationStatus"),
+             .stepKeyPrefix = QStringLiteral("repairQualificationStep"),
+             .lastStep = 2,
+             .headerTitle = "LogBook.LBLRepairqualification",
+             .kind = Qualification::RQ});
     q.isRQ = true;
-    q.editedFieldsByQualification = true;
-    q.loadOnline = [](Json request) -> QCoro::Task<Json> {
-        const RQView view = co_await RQRepo().getRQ(std::move(request));
-        co_return view.data ? view.data->toJson() : Json();
-    };
-    q.loadOffline = [](QString logBookID, qint64 rqID) -> QCoro::Task<Json> {
-        const RQView view = co_await RQData().getRQDetails(std::move(logBookID), rqID);
-        co_return view.data ? view.data->toJson() : Json();
-    };
-    // Step 2: the stored record with its progress; its creation date stays.
-    // The record read back writes its step status as "status" (the server's
-    // key), so every write sets "stepStatus" again.
-    q.storeOffline = [](Json record, bool isSavedForLater,
-                        qint64 stepNo) -> QCoro::Task<std::optional<TulvoResponse>> {
-        const RQProgress progress = offlineProgress(stepNo, isSavedForLater);
-        record["repairQualificationStatus"] = progress.status;
-        record["stepStatus"] = progress.status;
-        record["stepNo"] = progress.stepNo;
-        record["isSavedForLater"] = isSavedForLater;
-        const TulvoResponse stored = co_await RQData().updateRQ(RQDetails::fromJson(record));
-        if (!stored.data.is_number_integer() || stored.data.get<qint64>() == 0)
-            co_return std::nullopt;
-        co_return stored;
-    };
-    q.kind = Qualification::RQ;
     q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new RQStepper(values, parent); };
     return q;
 }
@@ -69,12 +38,8 @@ QualificationSteps makeRQSteps()
 QCoro::Task<std::optional<TulvoResponse>> createRQOffline(Json body, QString logBookID, QString userID,
                                                           StepCreateContext context)
 {
-    const Json logBook = StepRules::logBookIDValue(logBookID);
-    if (!logBook.is_number_integer())
-        throw LocalStoreError(QStringLiteral("\"%1\" is no logbook identifier").arg(logBookID));
     const qint64 rqID = context.route.qualificationID;
-    if (rqID <= 0)
-        throw LocalStoreError(QStringLiteral("a new RQ needs a positive identifier"));
+    const qint64 logBook = recurringsteps::newOfflineLogBook(logBookID, rqID, QStringLiteral("RQ"));
     // The RQ list keeps the common values stored while online; without them
     // there is no reference counter to raise and no RQ is made.
     const TulvoResponse storedValues = co_await LogBookData().getCommonValues(logBookID);
@@ -82,47 +47,27 @@ QCoro::Task<std::optional<TulvoResponse>> createRQOffline(Json body, QString log
         co_return std::nullopt;
     CommonValues values = CommonValues::fromJson(storedValues.data);
 
-    QString executor;
-    const User user = co_await LogBookData().getUserDetails(userID);
-    if (user.data)
-        executor = user.data->firstName.value_or(QString()) + QLatin1Char(' ') + user.data->lastName.value_or(QString());
-    const QString language = co_await CommonHelper::getCurrentLanguage();
-    const QString now = DateTimeHelper::toLongDateTimeForServer(QString());
+    const QString executor = co_await recurringsteps::executorFullName(userID);
+    const NewOfflineRecord stamp = co_await NewOfflineRecord::withLanguage(logBookID, userID);
 
-    RQListDetails row;
-    row.logBookID = logBook.get<qint64>();
-    row.logbookNumber = context.logBookNumber;
+    auto row = recurringsteps::newListRow<RQListDetails>(logBook, context.logBookNumber, executor, stamp);
     row.repairQualificationID = rqID;
-    row.repairQualificationNumber = rqNumber(context.logBookNumber, context.route.qualificationNo);
-    row.executorFullName = executor;
-    row.isSavedForLater = false;
-    row.stepStatus = 1;
-    row.stepNo = 1;
-    row.language = language;
+    row.repairQualificationNumber =
+        recurringsteps::qualificationNumber(context.logBookNumber, QStringLiteral("RQ"), context.route.qualificationNo);
 
     const qint64 reference = values.rqReferenceID.value_or(0) + 1;
     values.rqReferenceID = reference;
     RepairQualificationStep1 step = RepairQualificationStep1::fromJson(body);
     step.repairQualificationID = rqID;
     step.rqReferenceID = reference;
-    RQDetails record;
-    record.isSavedForLater = false;
-    record.logBookID = row.logBookID;
+    auto record = recurringsteps::newRecord<RQDetails>(logBook, stamp);
     record.repairQualificationID = rqID;
     record.repairQualificationStatus = 1;
-    record.language = language;
-    record.createdDate = now;
-    record.modifiedDate = now;
-    record.createdBy = userID;
-    record.modifiedBy = userID;
     record.repairQualificationStep1 = step;
 
-    TulvoResponse stored =
+    const TulvoResponse stored =
         co_await RQData().insertRQWithCommonValues(std::move(row), std::move(record), std::move(values));
-    if (stored.data.is_null())
-        co_return std::nullopt;
-    stored.data = Json{{rqIDKey.toStdString(), rqID}};
-    co_return stored;
+    co_return NewOfflineRecord::createdAnswer(stored, rqIDKey, rqID);
 }
 
 } // namespace rqsteps

@@ -2,26 +2,13 @@
 
 #include "domain/model/rq/RQListDetails.h"
 #include "presentation/routes/AppRoutes.h"
+#include "presentation/screens/common/RecurringQualificationList.h"
 #include "repository/LogBookRepo.h"
 #include "repository/RQRepo.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/RQData.h"
 
 namespace rqlist {
-
-std::vector<ListedQualification> listedRQs(const std::vector<RQListDetails> &rows)
-{
-    std::vector<ListedQualification> listed;
-    for (const RQListDetails &row : rows)
-        listed.push_back({.row = {.qualificationID = row.repairQualificationID.value_or(0),
-                                  .logBookID = row.logBookID,
-                                  .number = row.repairQualificationNumber.value_or(QString()),
-                                  .stepNo = row.stepNo,
-                                  .stepStatus = row.stepStatus,
-                                  .isSavedForLater = row.isSavedForLater},
-                          .record = std::make_shared<RQListDetails>(row)});
-    return listed;
-}
 
 QCoro::Task<std::optional<std::vector<ListedQualification>>> loadRQRows(QString logBookID, bool offline)
 {
@@ -32,7 +19,8 @@ QCoro::Task<std::optional<std::vector<ListedQualification>>> loadRQRows(QString 
         list = co_await RQRepo().getRQList(logBookID.toLongLong());
     if (!list.data)
         co_return std::nullopt;
-    co_return listedRQs(*list.data);
+    co_return recurringlist::listedRows(*list.data, &RQListDetails::repairQualificationID,
+                                        &RQListDetails::repairQualificationNumber);
 }
 
 // Online only: the logbook's common values stay in the local store as they
@@ -54,26 +42,20 @@ QCoro::Task<> keepRQCommonValues(QString logBookID)
 
 QualificationListDescription makeRQList()
 {
-    QualificationListDescription d;
-    d.kind = Qualification::RQ;
-    d.typeID = 1007;
-    d.routeName = RepairQualificationListRoute::name();
-    d.title = "LogBook.LBLRepairqualification";
-    d.performLabel = "rq.LBLPerformrepairqualification";
-    d.emptyLabel = "LBLNorqrecords";
-    d.numberMarker = QStringLiteral("_RQ");
-    d.lastStep = 2;
-    const auto column = [](const char *title, double width) {
-        GridColumn c{title};
-        c.config->columnWidth = width;
-        return c;
-    };
-    d.columns = {column("mq.LBLQualificationnumber", 180), column("qr.LBLReviewedandpassed", 150),
-                 column("LBLCreateddate", 0), column("LBLQualificationstatus", 0)};
-    d.columnKeys = {"repairQualificationNumber", "executorFullName", "createdDate", "stepStatus"};
-    d.screenLabel = QStringLiteral("repairqualificationlist screen");
-    d.widgetLabel = QStringLiteral("repairqualificationlist widget");
-    d.source = QStringLiteral("rqlistview");
+    QualificationListDescription d =
+        recurringlist::listDescription({.kind = Qualification::RQ,
+                                        .typeID = 1007,
+                                        .routeName = RepairQualificationListRoute::name(),
+                                        .title = "LogBook.LBLRepairqualification",
+                                        .performLabel = "rq.LBLPerformrepairqualification",
+                                        .emptyLabel = "LBLNorqrecords",
+                                        .code = QStringLiteral("RQ"),
+                                        .lastStep = 2,
+                                        .numberKey = QStringLiteral("repairQualificationNumber"),
+                                        .screenLabel = QStringLiteral("repairqualificationlist screen"),
+                                        .widgetLabel = QStringLiteral("repairqualificationlist widget"),
+                                        .source = QStringLiteral("rqlistview"),
+                                        .loadMethod = QStringLiteral("_getRQList")});
     d.load = [](QString logBookID, bool offline) -> QCoro::Task<QualificationListLoad> {
         QualificationListLoad load;
         load.rows = co_await loadRQRows(logBookID, offline);

@@ -194,6 +194,8 @@ private slots:
             failed = true;
         }
         QVERIFY(failed);
+        // A failed load is logged under the RQ's own name, not the MQ's.
+        QCOMPARE(repairQualificationList().loadMethod, QStringLiteral("_getRQList"));
         const QualificationListLoad offline = awaitTask(repairQualificationList().load(QString::number(logBook), true));
         QVERIFY(offline.rows);
         QVERIFY(!awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data.is_object());

@@ -1,0 +1,31 @@
+#include "presentation/screens/common/RecurringQualificationList.h"
+
+namespace recurringlist {
+
+QualificationListDescription listDescription(const RecurringListKeys &keys)
+{
+    QualificationListDescription d;
+    d.kind = keys.kind;
+    d.typeID = keys.typeID;
+    d.routeName = keys.routeName;
+    d.title = keys.title;
+    d.performLabel = keys.performLabel;
+    d.emptyLabel = keys.emptyLabel;
+    d.numberMarker = QLatin1Char('_') + keys.code;
+    d.lastStep = keys.lastStep;
+    const auto column = [](const char *title, double width) {
+        GridColumn c{title};
+        c.config->columnWidth = width;
+        return c;
+    };
+    d.columns = {column("mq.LBLQualificationnumber", 180), column("qr.LBLReviewedandpassed", 150),
+                 column("LBLCreateddate", 0), column("LBLQualificationstatus", 0)};
+    d.columnKeys = {keys.numberKey, "executorFullName", "createdDate", "stepStatus"};
+    d.screenLabel = keys.screenLabel;
+    d.widgetLabel = keys.widgetLabel;
+    d.source = keys.source;
+    d.loadMethod = keys.loadMethod;
+    return d;
+}
+
+} // namespace recurringlist
