@@ -83,8 +83,8 @@ inline void uploadFirstRow(QualificationListScreen *list)
 }
 
 // The first completed English logbook of the demo data from `firstID` on,
-// made the opened one as its row on the dashboard does; its identifier (0:
-// none). The demo data must be on the stand-in already.
+// made the opened logbook (its status in the progress provider); its
+// identifier (0: none). The demo data must be on the stand-in already.
 inline qint64 openCompletedDemoLogbook(dqtest::DQProgram &program, qint64 firstID)
 {
     std::optional<LogBookStatusDetails> completed;

@@ -25,7 +25,10 @@ class tst_MQList : public QObject {
     DQProgram _mq;
     bool _internet = true;
 
-    MaintenanceQualificationListScreen *openList() { return qualtest::openList<MaintenanceQualificationListScreen>(_mq, MaintenanceQualificationListRoute()); }
+    MaintenanceQualificationListScreen *openList()
+    {
+        return qualtest::openList<MaintenanceQualificationListScreen>(_mq, MaintenanceQualificationListRoute());
+    }
 
     static void waitShown(QualificationListScreen *screen)
     {

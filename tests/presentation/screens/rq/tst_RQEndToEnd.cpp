@@ -127,7 +127,7 @@ private slots:
         QVERIFY(list->rows().empty());
         const Json synced = _p.received("api/v1/RQ/Sync");
         QCOMPARE(synced.size(), 1u);
-        QCOMPARE(synced[0]["repairQualificationStep2"]["equipmentScrappedProperly"], Json(text("LBLYes").toStdString()));
+        QCOMPARE(synced[0]["repairQualificationStep2"]["equipmentScrappedProperly"], Json(stdText("LBLYes")));
         _p.progress()->setMQRQMode(false);
     }
 };

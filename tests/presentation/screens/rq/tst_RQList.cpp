@@ -24,7 +24,10 @@ class tst_RQList : public QObject {
     DQProgram _rq;
     bool _internet = true;
 
-    RepairQualificationListScreen *openList() { return qualtest::openList<RepairQualificationListScreen>(_rq, RepairQualificationListRoute()); }
+    RepairQualificationListScreen *openList()
+    {
+        return qualtest::openList<RepairQualificationListScreen>(_rq, RepairQualificationListRoute());
+    }
 
     // A local RQ of the logbook at the given progress.
     static void localRQ(qint64 logBook, qint64 rq, qint64 stepStatus, qint64 stepNo)
