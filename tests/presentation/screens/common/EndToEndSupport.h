@@ -1,17 +1,22 @@
 #pragma once
 
-// Shared by the end-to-end runs of the screens: waiting for a step's form,
+// Shared by the end-to-end runs of the screens: a completed logbook of the
+// stand-in's demo opened, waiting for a step's form or a list, pressing,
 // typing, tapping an option and signing in the signature dialog as a user
 // does, on the program of DQScreenTestSupport.h.
 
 #include "../dq/DQScreenTestSupport.h"
 
+#include "presentation/common/BottomNavigationBarWidget.h"
 #include "presentation/common/SignaturePadDialogBox.h"
 #include "presentation/common/Signaturepad.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoMQRQSyncingPopup.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/screens/common/QualificationListScreen.h"
+#include "repository/LogBookRepo.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,9 +42,76 @@ Form *waitForForm(dqtest::DQProgram &program)
     return nullptr;
 }
 
+// The list screen on top of the home frame's outlet, once it is shown and
+// no loader runs; nullptr when none comes in time.
+template <class List>
+List *waitForList(dqtest::DQProgram &program)
+{
+    QDeadlineTimer deadline(waitMs);
+    while (!deadline.hasExpired()) {
+        auto *list = qobject_cast<List *>(program.router()->topPage());
+        if (list && list->state() == QualificationListScreen::State::Shown && !program.layout()->showLoader())
+            return list;
+        QTest::qWait(20);
+    }
+    return nullptr;
+}
+
+// Switches the list online or offline (OnlineOfflineToggle's index) and
+// waits for the list shown anew; nullptr when it does not come in time.
+template <class List>
+List *switchListMode(dqtest::DQProgram &program, List *list, int mode)
+{
+    awaitTask(list->switchMode(mode));
+    QTest::qWait(50);
+    return waitForList<List>(program);
+}
+
+// Uploads the list's first row from its row action: the syncing dialog
+// uploads it, and the dialog's close button, once it may be pressed,
+// reloads the list.
+inline void uploadFirstRow(QualificationListScreen *list)
+{
+    awaitTask(list->uploadRow(0));
+    auto *popup = qobject_cast<TulvoMQRQSyncingPopup *>(list->uploadDialog());
+    QVERIFY(popup);
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isCloseEnabled(), waitMs);
+    QCOMPARE(popup->rowState(0), SyncRow::State::Done);
+    QSignalSpy reloaded(list, &QualificationListScreen::rowsReloaded);
+    QTest::mouseClick(popup->closeButton()->textButton(), Qt::LeftButton);
+    QVERIFY(reloaded.wait(waitMs));
+}
+
+// The first completed English logbook of the demo data from `firstID` on,
+// made the opened logbook (its status in the progress provider); its
+// identifier (0: none). The demo data must be on the stand-in already.
+inline qint64 openCompletedDemoLogbook(dqtest::DQProgram &program, qint64 firstID)
+{
+    std::optional<LogBookStatusDetails> completed;
+    for (qint64 id = firstID; id < 40 && !completed; ++id) {
+        const std::optional<LogBookStatus> status = awaitTask(LogBookRepo().getLogBookStatus(QString::number(id)));
+        if (status && status->data && status->data->tulvoStatus == 3
+            && status->data->language.value_or(QString()) == QLatin1String("en"))
+            completed = *status->data;
+    }
+    if (!completed)
+        return 0;
+    const QString logBookID = completed->logBookID.value_or(QString());
+    program.progress()->logBookStatusDetails = *completed;
+    program.progress()->setLogBookDetails(QStringLiteral("logBookID"), logBookID);
+    program.progress()->reLoadStepper(false);
+    return logBookID.toLongLong();
+}
+
 inline void press(TulvoButton *button)
 {
     QTest::mouseClick(button->textButton(), Qt::LeftButton);
+}
+
+// Presses the button of the step's footer.
+inline void press(StepForm *form, BottomNavigationBarWidget::Button button)
+{
+    press(form->view()->footer()->button(button));
 }
 
 // Taps the option with the text in an option group.

@@ -1,4 +1,4 @@
-#include "../dq/DQScreenTestSupport.h"
+#include "QualificationTestSupport.h"
 
 #include "domain/model/mq/MQDetails.h"
 #include "domain/model/mq/MQListDetails.h"
@@ -21,6 +21,7 @@
 #include "servicelayer/sync/MQSync.h"
 
 #include "support/DialogShot.h"
+#include "support/MetrologicalProtocolFixtures.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -228,38 +229,12 @@ class tst_MetrologicalProtocol : public QObject {
         return id;
     }
 
-    // What the step record of the MQ holds now (server or local database).
-    static Json storedLog(qint64 logBook, qint64 mq)
-    {
-        const std::optional<TulvoResponse> answer =
-            awaitTask(EditDataManager::getQualificatonDetails(QString::number(logBook), mq, 1006, 3));
-        if (!answer || !answer->data.is_object())
-            return Json();
-        return answer->data["maintenanceQualificationStep3"]["maintenanceLog"];
-    }
-
     // A completed protocol whose first two tests have certificates.
     static Json certifiedLog()
     {
         MaintenanceLog log;
         log.maintenanceDate = QStringLiteral("2026-03-04T00:00:00");
-        std::vector<MetrologicalTests> rows = MetrologicalTestRowEditor::defaultTests();
-        rows[0].documentName = QStringLiteral("U-1.pdf");
-        rows[0].documentID = 11;
-        rows[0].performedState = QStringLiteral("Yes");
-        rows[1].documentName = QStringLiteral("D-2.pdf");
-        rows[1].documentID = 12;
-        rows[1].performedState = QStringLiteral("Yes");
-        log.metrologicalTests = rows;
-        log.uspLogNumber = QStringLiteral("U-1");
-        log.reProducibilityLogNumber = QStringLiteral("U-1");
-        log.minimumInitialWeight = QStringLiteral("20 mg");
-        log.uspMinimumInitialWeight = QStringLiteral("Yes");
-        log.uspReadOutError = QStringLiteral("Yes");
-        log.sdCalibration = QStringLiteral("No");
-        log.dakksLogNumber = QStringLiteral("D-2");
-        log.sdReproducibilityFrom = QStringLiteral("0.1");
-        log.sdReproducibilityTo = QStringLiteral("0.2");
+        fillCertifiedSections(log);
         return log.toJson();
     }
 
@@ -282,9 +257,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(_files.isValid());
-        QVERIFY(_app.start());
-        _prompts = std::make_shared<RecordingPrompts>();
-        EditDataManager::setPrompts(_prompts);
+        _prompts = qualtest::startRecordingEdits(_app);
+        QVERIFY(_prompts);
     }
 
     void cleanup()
@@ -298,11 +272,7 @@ private slots:
         delete SnackBar::current(_app.root());
     }
 
-    void cleanupTestCase()
-    {
-        EditDataManager::setPrompts({});
-        _app.stop();
-    }
+    void cleanupTestCase() { qualtest::stopRecordingEdits(_app); }
 
     // A new protocol: the four fixed tests in the current language, no
     // delete icon on them, no section; its body sends the sections' texts
@@ -769,7 +739,7 @@ private slots:
         QCOMPARE(_prompts->commentsAsked, asked + 1);
         QVERIFY(!_view->isEditMode());
         QVERIFY(_view->hasHistory(key));
-        const Json log = storedLog(logBook, mq);
+        const Json log = storedMaintenanceLog(logBook, mq);
         // A date is sent in the server form, at the time of the recording.
         const QString stored = log[key.toStdString()].is_string() ? QString::fromStdString(log[key.toStdString()]) : QString();
         if (key == "maintenanceDate")
@@ -854,7 +824,7 @@ private slots:
         QTRY_COMPARE(_prompts->messages.size(), 1);
         QCOMPARE(_prompts->messages[0].second, firstFails);
         QVERIFY(parts()->textField("sdReproducibilityTo")->isFieldReadOnly());
-        const Json log = storedLog(logBook, mq);
+        const Json log = storedMaintenanceLog(logBook, mq);
         if (firstFails) {
             QCOMPARE(_prompts->messages[0].first, qtTrId("LBLErrorwhileChangingTheData"));
             QCOMPARE(log["sdReproducibilityTo"], Json("0.2"));

@@ -1,4 +1,5 @@
-#include "../dq/DQScreenTestSupport.h"
+#include "../common/EndToEndSupport.h"
+#include "../common/QualificationTestSupport.h"
 
 #include "presentation/common/BottomNavigationBarWidget.h"
 #include "presentation/common/ConfirmationPopup.h"
@@ -19,22 +20,17 @@
 #include "presentation/screens/mq/MQServiceProviderStep1Screen.h"
 #include "presentation/screens/mq/MQServiceProviderStep1Widget.h"
 #include "presentation/screens/mq/MaintenanceQualificationListScreen.h"
-#include "repository/LogBookRepo.h"
+
+#include "support/MetrologicalProtocolFixtures.h"
 
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace dqtest;
+using namespace e2etest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
-
-namespace {
-
-constexpr int e2eWaitMs = 20000;
-
-QString e2eText(const char *key) { return tulvoText(QString::fromLatin1(key)); }
-
-} // namespace
 
 // A maintenance qualification as a user runs it in the real program: a
 // completed demo logbook's MQ list, an MQ online through its three steps, then
@@ -47,37 +43,9 @@ class tst_MQEndToEnd : public QObject {
     bool _demoSeeded = false;
     qint64 _usedLogbook = 0;
 
-    QWidget *page() const { return _p.router()->topPage(); }
-
-    template <class Form>
-    Form *waitForForm()
-    {
-        QDeadlineTimer deadline(e2eWaitMs);
-        while (!deadline.hasExpired()) {
-            auto *screen = dynamic_cast<StepScreen *>(page());
-            if (screen && screen->state() == StepScreen::State::Shown && !_p.layout()->showLoader() && screen->view())
-                if (auto *form = qobject_cast<Form *>(screen->view()->form()))
-                    return form;
-            QTest::qWait(20);
-        }
-        return nullptr;
-    }
-
     MaintenanceQualificationListScreen *waitForList()
     {
-        QDeadlineTimer deadline(e2eWaitMs);
-        while (!deadline.hasExpired()) {
-            auto *list = qobject_cast<MaintenanceQualificationListScreen *>(page());
-            if (list && list->state() == QualificationListScreen::State::Shown && !_p.layout()->showLoader())
-                return list;
-            QTest::qWait(20);
-        }
-        return nullptr;
-    }
-
-    static void press(StepForm *form, Button button)
-    {
-        QTest::mouseClick(form->view()->footer()->button(button)->textButton(), Qt::LeftButton);
+        return e2etest::waitForList<MaintenanceQualificationListScreen>(_p);
     }
 
     // Steps 1 to 3 of a new MQ from the list's perform button.
@@ -86,7 +54,7 @@ class tst_MQEndToEnd : public QObject {
     {
         QVERIFY(list->isPerformEnabled());
         QTest::mouseClick(list->performButton()->iconButton(), Qt::LeftButton);
-        auto *step1 = waitForForm<MQServiceProviderStep1Widget>();
+        auto *step1 = waitForForm<MQServiceProviderStep1Widget>(_p);
         QVERIFY(step1);
         if (expectsAddress)
             QVERIFY(!step1->textField("mqStep1Address")->text().isEmpty());
@@ -94,26 +62,25 @@ class tst_MQEndToEnd : public QObject {
                                  "service@example.org", ""};
         for (int i = 0; i < values.size(); ++i)
             step1->textField(MQServiceProviderStep1Widget::textKeys()[i])->setText(values[i]);
-        step1->chooseContract(e2eText("LBLYes"));
+        step1->chooseContract(text("LBLYes"));
         press(step1, Button::SaveAndNext);
 
-        auto *step2 = waitForForm<MQMaintenanceFrequencyStep2Widget>();
+        auto *step2 = waitForForm<MQMaintenanceFrequencyStep2Widget>(_p);
         QVERIFY(step2);
         // The demo logbook's schedule: yearly.
         QCOMPARE(step2->interval(), QStringLiteral("Yearly"));
-        step2->chooseInterval(e2eText("mq.LBLCustom"));
+        step2->chooseInterval(text("mq.LBLCustom"));
         step2->daysField()->setText("90");
         press(step2, Button::SaveAndNext);
         QTRY_VERIFY(step2->confirmation());
         QTest::mouseClick(step2->confirmation()->okayButton()->textButton(), Qt::LeftButton);
 
-        auto *step3 = waitForForm<MQMaintenanceProtocolStep3Widget>();
+        auto *step3 = waitForForm<MQMaintenanceProtocolStep3Widget>(_p);
         QVERIFY(step3);
         for (const QString &key : MQMaintenanceProtocolStep3Widget::answerKeys())
-            step3->answer(key, e2eText("LBLYes"));
-        const QString today = DateTimeHelper::now().date().toString("dd-MM-yyyy");
-        step3->textField("maintenanceDate")->setText(today);
-        step3->textField("nextMaintenance")->setText(today);
+            step3->answer(key, text("LBLYes"));
+        step3->textField("maintenanceDate")->setText(today());
+        step3->textField("nextMaintenance")->setText(today());
         if (beforeSubmit)
             beforeSubmit(step3);
         press(step3, Button::SaveAndNext);
@@ -129,38 +96,8 @@ class tst_MQEndToEnd : public QObject {
                 return 0;
             _demoSeeded = true;
         }
-        std::optional<LogBookStatusDetails> completed;
-        for (qint64 id = firstID; id < 40 && !completed; ++id) {
-            const std::optional<LogBookStatus> status = awaitTask(LogBookRepo().getLogBookStatus(QString::number(id)));
-            if (status && status->data && status->data->tulvoStatus == 3
-                && status->data->language.value_or(QString()) == QLatin1String("en"))
-                completed = *status->data;
-        }
-        if (!completed)
-            return 0;
-        const QString logBookID = completed->logBookID.value_or(QString());
-        _p.progress()->logBookStatusDetails = *completed;
-        _p.progress()->setLogBookDetails(QStringLiteral("logBookID"), logBookID);
-        _p.progress()->reLoadStepper(false);
-        _usedLogbook = logBookID.toLongLong();
+        _usedLogbook = openCompletedDemoLogbook(_p, firstID);
         return _usedLogbook;
-    }
-
-    // A PDF certificate for test `row`, uploaded from its dialog and kept with Done.
-    void certify(MetrologicalProtocolParts *parts, int row, const QString &name)
-    {
-        const QString path = _certificates.filePath(name);
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write("%PDF-1.4 certificate");
-        out.close();
-        StepEntryList *tests = parts->testList();
-        tests->openDialog(StepEntryList::Mode::Edit, row);
-        QVERIFY(tests->dialog());
-        parts->testEditor()->fileManager().setFileDialog([path](QWidget *, const QString &) { return path; });
-        awaitTask(parts->testEditor()->uploadDocument());
-        QTest::mouseClick(tests->dialog()->box()->doneButton()->textButton(), Qt::LeftButton);
-        QTRY_VERIFY(!tests->dialog());
     }
 
 private slots:
@@ -185,9 +122,7 @@ private slots:
         QCOMPARE(_p.received("api/v1/MQ/Step3").size(), 1u);
 
         // Offline: the list from the local store, a new MQ there, uploaded from its row.
-        awaitTask(list->switchMode(OnlineOfflineToggle::offline));
-        QTest::qWait(50);
-        list = waitForList();
+        list = switchListMode(_p, list, OnlineOfflineToggle::offline);
         QVERIFY(list);
         QVERIFY(list->isOffline());
         QVERIFY(list->rows().empty());
@@ -198,14 +133,9 @@ private slots:
         QCOMPARE(list->rows()[0].row.stepStatus, 3);
         QCOMPARE(_p.received("api/v1/MQ/Step3").size(), 1u);
 
-        awaitTask(list->uploadRow(0));
-        auto *popup = qobject_cast<TulvoMQRQSyncingPopup *>(list->uploadDialog());
-        QVERIFY(popup);
-        QTRY_VERIFY_WITH_TIMEOUT(popup->isCloseEnabled(), e2eWaitMs);
-        QCOMPARE(popup->rowState(0), SyncRow::State::Done);
-        QSignalSpy reloaded(list, &QualificationListScreen::rowsReloaded);
-        QTest::mouseClick(popup->closeButton()->textButton(), Qt::LeftButton);
-        QVERIFY(reloaded.wait(e2eWaitMs));
+        uploadFirstRow(list);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(list->rows().empty());
         const Json synced = _p.received("api/v1/MQ/Sync");
         QCOMPARE(synced.size(), 1u);
@@ -230,9 +160,7 @@ private slots:
         MaintenanceQualificationListScreen *list = waitForList();
         QVERIFY(list);
         if (list->isOffline()) {
-            awaitTask(list->switchMode(OnlineOfflineToggle::online));
-            QTest::qWait(50);
-            list = waitForList();
+            list = switchListMode(_p, list, OnlineOfflineToggle::online);
             QVERIFY(list);
         }
         const size_t before = list->rows().size();
@@ -241,15 +169,15 @@ private slots:
         const size_t step3Before = _p.received("api/v1/MQ/Step3").size();
         runMQ(list, true, [this](MQMaintenanceProtocolStep3Widget *step3) {
             MetrologicalProtocolParts *parts = step3->metrology();
-            certify(parts, 0, QStringLiteral("U-5.pdf"));
-            certify(parts, 1, QStringLiteral("D-6.pdf"));
+            uploadCertificate(parts, 0, _certificates, QStringLiteral("U-5.pdf"));
+            uploadCertificate(parts, 1, _certificates, QStringLiteral("D-6.pdf"));
             QVERIFY(!parts->uspSection()->isHidden());
             QVERIFY(!parts->dakksSection()->isHidden());
             parts->textField("minimumInitialWeight")->setText("20 mg");
             parts->textField("sdReproducibilityFrom")->setText("0.1");
             parts->textField("sdReproducibilityTo")->setText("0.2");
             for (const QString &key : MetrologicalProtocolParts::answerKeys())
-                parts->answer(key, e2eText("LBLYes"));
+                parts->answer(key, text("LBLYes"));
         });
         list = waitForList();
         QVERIFY(list);
@@ -272,13 +200,13 @@ private slots:
                 index = int(i);
         QVERIFY(index >= 0);
         list->openRow(index);
-        auto *step1 = waitForForm<MQServiceProviderStep1Widget>();
+        auto *step1 = waitForForm<MQServiceProviderStep1Widget>(_p);
         QVERIFY(step1);
         press(step1, Button::Next);
-        auto *step2 = waitForForm<MQMaintenanceFrequencyStep2Widget>();
+        auto *step2 = waitForForm<MQMaintenanceFrequencyStep2Widget>(_p);
         QVERIFY(step2);
         press(step2, Button::Next);
-        auto *step3 = waitForForm<MQMaintenanceProtocolStep3Widget>();
+        auto *step3 = waitForForm<MQMaintenanceProtocolStep3Widget>(_p);
         QVERIFY(step3);
         QVERIFY(step3->view()->isReadOnly());
         MetrologicalProtocolParts *parts = step3->metrology();
@@ -293,7 +221,7 @@ private slots:
         auto *link = parts->testList()->dialog()->findChild<TulvoLinkLabel *>(QStringLiteral("certificateLink"));
         QVERIFY(link);
         QTest::mouseClick(link->textLabel(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!link->isDownloading(), e2eWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!link->isDownloading(), waitMs);
         TulvoLinkLabel::setOpener({});
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened[0].endsWith(QStringLiteral("U-5.pdf")));
@@ -311,7 +239,7 @@ private slots:
         QSignalSpy recorded(view, &StepView::editRecorded);
         const size_t editsBefore = _p.received("api/v1/LogBook/Qualification").size();
         QTest::mouseClick(dakks->label()->saveIcon(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(recorded.count(), 1, e2eWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(recorded.count(), 1, waitMs);
         QCOMPARE(prompts->commentsAsked, 1);
         const Json edits = _p.received("api/v1/LogBook/Qualification");
         QCOMPARE(edits.size(), editsBefore + 1);

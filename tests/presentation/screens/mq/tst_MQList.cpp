@@ -1,4 +1,4 @@
-#include "../dq/DQScreenTestSupport.h"
+#include "../common/QualificationTestSupport.h"
 
 #include "presentation/common/ConfirmationPopup.h"
 #include "presentation/form-controls/TulvoButton.h"
@@ -15,8 +15,7 @@
 #include "servicelayer/data/MQData.h"
 
 using namespace dqtest;
-
-Q_DECLARE_METATYPE(std::optional<ListOpening>)
+using namespace qualtest;
 
 // The list of a logbook's maintenance qualifications, online against the
 // stand-in server and offline on the program's local database.
@@ -28,14 +27,7 @@ class tst_MQList : public QObject {
 
     MaintenanceQualificationListScreen *openList()
     {
-        auto *screen = qobject_cast<MaintenanceQualificationListScreen *>(_mq.open(MaintenanceQualificationListRoute()));
-        if (!screen)
-            return nullptr;
-        QDeadlineTimer deadline(15000);
-        while (!deadline.hasExpired() && screen->state() != QualificationListScreen::State::Shown
-               && screen->state() != QualificationListScreen::State::Failed)
-            QTest::qWait(20);
-        return screen;
+        return qualtest::openList<MaintenanceQualificationListScreen>(_mq, MaintenanceQualificationListRoute());
     }
 
     static void waitShown(QualificationListScreen *screen)
@@ -93,45 +85,21 @@ private slots:
 
     void openRule_data()
     {
-        QTest::addColumn<QString>("number");
-        QTest::addColumn<int>("stepStatus");
-        QTest::addColumn<int>("stepNo");
-        QTest::addColumn<bool>("savedForLater");
-        QTest::addColumn<std::optional<ListOpening>>("opening");
-        const auto to = [](int step, qint64 stepNo, bool readOnly, bool completed, bool draft, const char *no) {
-            return std::optional<ListOpening>(ListOpening{.step = step,
-                                                          .values = {.qualificationID = 8,
-                                                                     .isReadOnly = readOnly,
-                                                                     .isCompleted = completed,
-                                                                     .isSavedDraft = draft,
-                                                                     .stepNo = stepNo,
-                                                                     .qualificationNo = no}});
-        };
-        QTest::addRow("completed: step 1 read-only") << "LB-7_MQ3" << 3 << 2 << false << to(1, 3, true, true, false, "3");
-        QTest::addRow("another status: read-only") << "LB-7_MQ3" << 5 << 1 << false << to(1, 3, true, true, false, "3");
+        addOpeningColumns();
+        QTest::addRow("completed: step 1 read-only") << "LB-7_MQ3" << 3 << 2 << false << opensAt(1, 3, true, true, false, "3");
+        QTest::addRow("another status: read-only") << "LB-7_MQ3" << 5 << 1 << false << opensAt(1, 3, true, true, false, "3");
         QTest::addRow("no _MQ: nothing") << "LB-7-3" << 3 << 3 << false << std::optional<ListOpening>();
-        QTest::addRow("stepNo 1 not saved: step 2") << "LB-7_MQ3" << 1 << 1 << false << to(2, 2, false, false, false, "3");
-        QTest::addRow("stepNo 1 saved for later: step 1 draft") << "LB-7_MQ3" << 1 << 1 << true << to(1, 1, false, false, true, "3");
-        QTest::addRow("stepNo 3 not saved: step 3") << "LB-7_MQ3" << 1 << 3 << false << to(3, 3, false, false, false, "3");
-        QTest::addRow("stepNo 0: step 1, no draft") << "LB-7_MQ3" << 1 << 0 << true << to(1, 0, false, false, false, "3");
-        QTest::addRow("status 2 as 1") << "LB-7_MQ12" << 2 << 2 << true << to(2, 2, false, false, true, "12");
-        QTest::addRow("status 0 as 1") << "LB-7_MQ12" << 0 << 2 << false << to(3, 3, false, false, false, "12");
+        QTest::addRow("stepNo 1 not saved: step 2") << "LB-7_MQ3" << 1 << 1 << false << opensAt(2, 2, false, false, false, "3");
+        QTest::addRow("stepNo 1 saved for later: step 1 draft") << "LB-7_MQ3" << 1 << 1 << true << opensAt(1, 1, false, false, true, "3");
+        QTest::addRow("stepNo 3 not saved: step 3") << "LB-7_MQ3" << 1 << 3 << false << opensAt(3, 3, false, false, false, "3");
+        QTest::addRow("stepNo 0: step 1, no draft") << "LB-7_MQ3" << 1 << 0 << true << opensAt(1, 0, false, false, false, "3");
+        QTest::addRow("status 2 as 1") << "LB-7_MQ12" << 2 << 2 << true << opensAt(2, 2, false, false, true, "12");
+        QTest::addRow("status 0 as 1") << "LB-7_MQ12" << 0 << 2 << false << opensAt(3, 3, false, false, false, "12");
     }
 
     void openRule()
     {
-        QFETCH(QString, number);
-        QFETCH(int, stepStatus);
-        QFETCH(int, stepNo);
-        QFETCH(bool, savedForLater);
-        QFETCH(std::optional<ListOpening>, opening);
-        const ListedQualificationRow row{.qualificationID = 8,
-                                         .logBookID = 4,
-                                         .number = number,
-                                         .stepNo = stepNo,
-                                         .stepStatus = stepStatus,
-                                         .isSavedForLater = savedForLater};
-        QCOMPARE(QualificationListRules::open(row, "_MQ", 3), opening);
+        checkOpening("_MQ", 3);
     }
 
     // A row in progress and a sample logbook disable the perform button.

@@ -1,4 +1,4 @@
-#include "../dq/DQScreenTestSupport.h"
+#include "../common/QualificationTestSupport.h"
 
 #include "presentation/common/BackupDataManager.h"
 #include "presentation/common/BottomNavigationBarWidget.h"
@@ -27,12 +27,13 @@
 #include "repository/QRRepo.h"
 #include "servicelayer/data/MQData.h"
 
+#include "support/MetrologicalProtocolFixtures.h"
+
 #include <QTemporaryDir>
 
 using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
-using MQStep2Screen = StepScreenOf<MQMaintenanceFrequencyStep2Widget>;
-using MQStep3Screen = StepScreenOf<MQMaintenanceProtocolStep3Widget>;
 
 // The maintenance qualification's steps 1 to 3 against the stand-in server
 // (online) and the program's local database (offline).
@@ -43,22 +44,9 @@ class tst_MQSteps : public QObject {
     std::shared_ptr<RecordingPrompts> _prompts;
     QTemporaryDir _certificates;
 
-    static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
-    static std::string stdText(const char *key) { return text(key).toStdString(); }
-
-    template <class Form, class Screen>
-    static Form *formOf(Screen *screen)
-    {
-        return screen && screen->view() ? qobject_cast<Form *>(screen->view()->form()) : nullptr;
-    }
-
-    // The logbook whose number the status record names.
     qint64 newLogbook(bool offline, const QString &number = QStringLiteral("LB-7"))
     {
-        const qint64 id = _mq.newLogbook(offline);
-        _mq.progress()->logBookStatusDetails.logBookID = QString::number(id);
-        _mq.progress()->logBookStatusDetails.logBookNumber = number;
-        return id;
+        return newNamedLogbook(_mq, offline, number);
     }
 
     MQServiceProviderStep1Widget *openStep1(const StepRouteValues &values,
@@ -66,20 +54,18 @@ class tst_MQSteps : public QObject {
     {
         MQServiceProviderStep1RouteArgs args{.values = values};
         args.commonValues = std::move(commonValues);
-        return formOf<MQServiceProviderStep1Widget>(
-            _mq.openStep<MQServiceProviderStep1Screen>(MQServiceProviderStep1Route(args)));
+        return openStepForm<MQServiceProviderStep1Widget, MQServiceProviderStep1Screen>(
+            _mq, MQServiceProviderStep1Route(args));
     }
 
     MQMaintenanceFrequencyStep2Widget *openStep2(const StepRouteValues &values)
     {
-        return formOf<MQMaintenanceFrequencyStep2Widget>(
-            _mq.openStep<MQStep2Screen>(MQMaintenanceFrequencyStep2Route(values)));
+        return openStepForm<MQMaintenanceFrequencyStep2Widget>(_mq, MQMaintenanceFrequencyStep2Route(values));
     }
 
     MQMaintenanceProtocolStep3Widget *openStep3(const StepRouteValues &values)
     {
-        return formOf<MQMaintenanceProtocolStep3Widget>(
-            _mq.openStep<MQStep3Screen>(MQMaintenanceProtocolStep3Route(values)));
+        return openStepForm<MQMaintenanceProtocolStep3Widget>(_mq, MQMaintenanceProtocolStep3Route(values));
     }
 
     static void fillStep1(MQServiceProviderStep1Widget *form)
@@ -100,8 +86,6 @@ class tst_MQSteps : public QObject {
         form->textField("readabilityNumber")->setText("0.1 mg");
         form->textField("weighingRangeNumber")->setText("220 g");
     }
-
-    static QString today() { return DateTimeHelper::now().date().toString("dd-MM-yyyy"); }
 
     // A new MQ on the server, holding step 1.
     static qint64 newMQ(qint64 logBook)
@@ -147,10 +131,8 @@ class tst_MQSteps : public QObject {
 
     static SqlRow localRow(qint64 logBook, qint64 mq)
     {
-        const SqlRows rows = awaitTask(DBHelper::getRawQueryResult(
-            QStringLiteral("SELECT * FROM TulvoMQLogBookDetails WHERE logBookID = ? AND maintenanceQualificationID = ?"),
-            QVariantList{logBook, mq}));
-        return rows.isEmpty() ? SqlRow() : rows.first();
+        return localListRow(QStringLiteral("TulvoMQLogBookDetails"), QStringLiteral("maintenanceQualificationID"),
+                            logBook, mq);
     }
 
     static qint64 storedReference(qint64 logBook)
@@ -159,25 +141,12 @@ class tst_MQSteps : public QObject {
         return CommonValues::fromJson(stored.data).mqReferenceID.value_or(-1);
     }
 
-    StepScreen *topStep() const { return qobject_cast<StepScreen *>(_mq.router()->topPage()); }
+    StepScreen *topStep() const { return qualtest::topStep(_mq); }
 
-    // Uploads a PDF of that name as the certificate of test `row` and closes
-    // its dialog with Done.
+    // Uploads a PDF of that name as the certificate of test `row`.
     void certifyTest(MetrologicalProtocolParts *parts, int row, const QString &name)
     {
-        const QString path = _certificates.filePath(name);
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write("%PDF-1.4 certificate");
-        out.close();
-        StepEntryList *list = parts->testList();
-        list->openDialog(StepEntryList::Mode::Edit, row);
-        QVERIFY(list->dialog());
-        parts->testEditor()->fileManager().setFileDialog([path](QWidget *, const QString &) { return path; });
-        awaitTask(parts->testEditor()->uploadDocument());
-        QCOMPARE(parts->testEditor()->certificateName(), name);
-        QTest::mouseClick(list->dialog()->box()->doneButton()->textButton(), Qt::LeftButton);
-        QTRY_VERIFY(!list->dialog());
+        uploadCertificate(parts, row, _certificates, name);
     }
 
     // The whole step filled: certificates on the first two tests and the
@@ -213,15 +182,6 @@ class tst_MQSteps : public QObject {
         return mq;
     }
 
-    static Json storedLog(qint64 logBook, qint64 mq)
-    {
-        const std::optional<TulvoResponse> answer =
-            awaitTask(EditDataManager::getQualificatonDetails(QString::number(logBook), mq, 1006, 3));
-        if (!answer || !answer->data.is_object())
-            return Json();
-        return answer->data["maintenanceQualificationStep3"]["maintenanceLog"];
-    }
-
     // The label carrying a protocol field's edit, save and history icons
     // (the range's on its From field).
     static TulvoLabelText *editLabel(MQMaintenanceProtocolStep3Widget *form, const QString &key)
@@ -237,34 +197,19 @@ private slots:
     void initTestCase()
     {
         QVERIFY(_certificates.isValid());
-        QVERIFY(_mq.start());
-        _prompts = std::make_shared<RecordingPrompts>();
-        EditDataManager::setPrompts(_prompts);
+        _prompts = startRecordingEdits(_mq);
+        QVERIFY(_prompts);
     }
 
-    void cleanup()
-    {
-        for (QDialog *d : _mq.root()->findChildren<QDialog *>())
-            d->close();
-        _mq.waitForLoader();
-        delete SnackBar::current(_mq.root());
-        DateTimeHelper::setClockForTesting({});
-    }
+    void cleanup() { closeLeftovers(_mq); }
 
-    void cleanupTestCase()
-    {
-        EditDataManager::setPrompts({});
-        _mq.stop();
-    }
+    void cleanupTestCase() { stopRecordingEdits(_mq); }
 
     // ---- stepper ---------------------------------------------------------------
 
     void stepper_data()
     {
-        QTest::addColumn<int>("stepNo");
-        QTest::addColumn<int>("currentStep");
-        QTest::addColumn<bool>("isCompleted");
-        QTest::addColumn<QString>("states");
+        addStepperColumns();
         QTest::addRow("at step 1") << 1 << 1 << false << "e--";
         QTest::addRow("at step 2") << 2 << 2 << false << "ce-";
         QTest::addRow("at step 3, shown on step 1") << 3 << 1 << false << "cce";
@@ -275,35 +220,7 @@ private slots:
 
     // The states by progress, and a tap carries the MQ's number and opens a
     // complete step read-only.
-    void stepper()
-    {
-        QFETCH(int, stepNo);
-        QFETCH(int, currentStep);
-        QFETCH(bool, isCompleted);
-        QFETCH(QString, states);
-        MQStepper stepper({.qualificationID = 9,
-                           .currentStep = currentStep,
-                           .isCompleted = isCompleted,
-                           .isSavedDraft = true,
-                           .stepNo = stepNo,
-                           .qualificationNo = "4"});
-        QString shown;
-        for (StepperState s : stepper.states())
-            shown += s == StepperState::Complete  ? QLatin1Char('c')
-                     : s == StepperState::Editing ? QLatin1Char('e')
-                                                  : QLatin1Char('-');
-        QCOMPARE(shown, states);
-        for (int i = 0; i < 3; ++i) {
-            const std::optional<StepRouteTarget> target = stepRouteTarget(stepper.routeForTap(i));
-            QVERIFY(target);
-            QVERIFY(target->qualification == Qualification::MQ);
-            QCOMPARE(target->step, i + 1);
-            QCOMPARE(target->values.qualificationNo, QStringLiteral("4"));
-            QCOMPARE(target->values.qualificationID, 9);
-            QCOMPARE(target->values.stepNo, stepNo);
-            QCOMPARE(target->values.isReadOnly, states[i] == QLatin1Char('c'));
-        }
-    }
+    void stepper() { checkStepper<MQStepper>(Qualification::MQ); }
 
     // ---- step 1 ----------------------------------------------------------------
 
@@ -432,10 +349,9 @@ private slots:
         awaitTask(form->view()->saveAndNext());
         QCOMPARE(_mq.router()->topRouteName(), MQServiceProviderStep1Route::name());
         QVERIFY(SnackBar::current(form->view()));
-        const std::optional<TulvoResponse> backup =
-            awaitTask(BackupDataManager::getBackupData(nullptr, QString::number(logBook), 1, 1006));
-        QVERIFY(backup && backup->data.is_object());
-        QCOMPARE(backup->data["mqStep1PersonName"], Json("Ada Service"));
+        const Json backup = stepBackup(logBook, 1, 1006);
+        QVERIFY(backup.is_object());
+        QCOMPARE(backup["mqStep1PersonName"], Json("Ada Service"));
     }
 
     // Saved data make step 1 read-only with Next: a second save would make a second MQ.
@@ -516,10 +432,9 @@ private slots:
         const SqlRows rows = awaitTask(DBHelper::getRawQueryResult(
             QStringLiteral("SELECT id FROM TulvoMQLogBookDetails WHERE logBookID = ?"), QVariantList{logBook}));
         QCOMPARE(rows.size(), 2);
-        const std::optional<TulvoResponse> backup =
-            awaitTask(BackupDataManager::getBackupData(nullptr, QString::number(logBook), 1, 1006));
-        QVERIFY(backup && backup->data.is_object());
-        QCOMPARE(backup->data["mqStep1PersonName"], Json("Second try"));
+        const Json backup = stepBackup(logBook, 1, 1006);
+        QVERIFY(backup.is_object());
+        QCOMPARE(backup["mqStep1PersonName"], Json("Second try"));
     }
 
     // ---- step 2 ----------------------------------------------------------------
@@ -699,16 +614,11 @@ private slots:
         QCOMPARE(view->status(), 3);
         QVERIFY(view->editSwitch());
         const int commentsBefore = _prompts->commentsAsked;
-        view->setEditMode(true);
-        TulvoLabelText *label = form->intervalField()->label();
-        QTRY_VERIFY(label->editIcon()->isVisibleTo(form));
-        QTest::mouseClick(label->editIcon(), Qt::LeftButton);
-        form->chooseInterval(text(to.toLatin1().constData()));
-        if (!days.isEmpty())
-            form->daysField()->setText(days);
-        QSignalSpy recordedSpy(view, &StepView::editRecorded);
-        QTest::mouseClick(label->saveIcon(), Qt::LeftButton);
-        QVERIFY(recordedSpy.wait(10000));
+        QVERIFY(recordEdit(view, form->intervalField()->label(), [&] {
+            form->chooseInterval(text(to.toLatin1().constData()));
+            if (!days.isEmpty())
+                form->daysField()->setText(days);
+        }));
         QCOMPARE(_prompts->commentsAsked, commentsBefore + 1);
         const Json sent = _mq.received("api/v1/LogBook/Qualification");
         QCOMPARE(int(sent.size()), recordings);
@@ -1030,7 +940,7 @@ private slots:
         const qint64 logBook = newLogbook(offline);
         const qint64 mq = completedCertifiedMQ(logBook, offline);
         QVERIFY(mq > 0);
-        const Json before = storedLog(logBook, mq);
+        const Json before = storedMaintenanceLog(logBook, mq);
         QCOMPARE(before["dakksLogNumber"], Json("D-2"));
         MQMaintenanceProtocolStep3Widget *form = openStep3(
             {.qualificationID = mq, .isReadOnly = true, .isCompleted = true, .stepNo = 3, .qualificationNo = "1"});
@@ -1046,31 +956,28 @@ private slots:
         const bool isAnswer = form->answerField(key) || parts->answerField(key);
         TulvoLabelText *label = editLabel(form, key);
         QVERIFY(label);
-        QTRY_VERIFY(label->editIcon()->isVisibleTo(form));
-        QTest::mouseClick(label->editIcon(), Qt::LeftButton);
         const QDate today = DateTimeHelper::now().date();
         const QString shown = isAnswer ? text(typed.toLatin1().constData())
                               : isDate ? today.addDays(-1).toString("dd-MM-yyyy")
                                        : typed;
-        if (form->answerField(key))
-            form->answer(key, shown);
-        else if (parts->answerField(key))
-            parts->answer(key, shown);
-        else
-            (form->textField(key) ? form->textField(key) : parts->textField(key))->setText(shown);
-        if (isRange)
-            parts->textField("sdReproducibilityTo")->setText("0.4");
         const int asked = _prompts->commentsAsked;
-        QSignalSpy recorded(view, &StepView::editRecorded);
-        QTest::mouseClick(label->saveIcon(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(recorded.count(), 1, 10000);
+        QVERIFY(recordEdit(view, label, [&] {
+            if (form->answerField(key))
+                form->answer(key, shown);
+            else if (parts->answerField(key))
+                parts->answer(key, shown);
+            else
+                (form->textField(key) ? form->textField(key) : parts->textField(key))->setText(shown);
+            if (isRange)
+                parts->textField("sdReproducibilityTo")->setText("0.4");
+        }));
         QCOMPARE(_prompts->commentsAsked, asked + 1);
         QTRY_VERIFY(!view->isEditMode());
 
         // Dates are recorded and stored in the server's form.
         const std::string field = key.toStdString();
         const QString yesterdayStored = today.addDays(-1).toString("yyyy-MM-dd") + "T";
-        const Json log = storedLog(logBook, mq);
+        const Json log = storedMaintenanceLog(logBook, mq);
         if (isDate)
             QVERIFY2(QString::fromStdString(log[field].get<std::string>()).startsWith(yesterdayStored),
                      log[field].dump().c_str());

@@ -38,8 +38,6 @@ class tst_QREndToEnd : public QObject {
     QWidget *page() const { return _p.router()->topPage(); }
     QualificationProgress *column() { return _p.program().home()->qualificationProgress(); }
 
-    static void press(StepForm *form, Button button) { e2etest::press(form->view()->footer()->button(button)); }
-
     void tap(int stage)
     {
         QSignalSpy handled(column(), &QualificationProgress::stageTapHandled);

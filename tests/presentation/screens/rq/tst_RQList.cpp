@@ -1,4 +1,4 @@
-#include "../dq/DQScreenTestSupport.h"
+#include "../common/QualificationTestSupport.h"
 
 #include "domain/model/rq/RQDetails.h"
 #include "presentation/common/ConfirmationPopup.h"
@@ -14,8 +14,7 @@
 #include <QDir>
 
 using namespace dqtest;
-
-Q_DECLARE_METATYPE(std::optional<ListOpening>)
+using namespace qualtest;
 
 // The list of a logbook's repair qualifications, online against the stand-in
 // server and offline on the program's local database.
@@ -27,14 +26,7 @@ class tst_RQList : public QObject {
 
     RepairQualificationListScreen *openList()
     {
-        auto *screen = qobject_cast<RepairQualificationListScreen *>(_rq.open(RepairQualificationListRoute()));
-        if (!screen)
-            return nullptr;
-        QDeadlineTimer deadline(15000);
-        while (!deadline.hasExpired() && screen->state() != QualificationListScreen::State::Shown
-               && screen->state() != QualificationListScreen::State::Failed)
-            QTest::qWait(20);
-        return screen;
+        return qualtest::openList<RepairQualificationListScreen>(_rq, RepairQualificationListRoute());
     }
 
     // A local RQ of the logbook at the given progress.
@@ -93,47 +85,21 @@ private slots:
 
     void openRule_data()
     {
-        QTest::addColumn<QString>("number");
-        QTest::addColumn<int>("stepStatus");
-        QTest::addColumn<int>("stepNo");
-        QTest::addColumn<bool>("savedForLater");
-        QTest::addColumn<std::optional<ListOpening>>("opening");
-        const auto to = [](int step, qint64 stepNo, bool readOnly, bool completed, bool draft, const char *no) {
-            return std::optional<ListOpening>(ListOpening{.step = step,
-                                                          .values = {.qualificationID = 8,
-                                                                     .isReadOnly = readOnly,
-                                                                     .isCompleted = completed,
-                                                                     .isSavedDraft = draft,
-                                                                     .stepNo = stepNo,
-                                                                     .qualificationNo = no}});
-        };
+        addOpeningColumns();
         QTest::addRow("completed: step 1 read-only at stepNo 2") << "LB7_RQ3" << 3 << 2 << false
-                                                                 << to(1, 2, true, true, false, "3");
+                                                                 << opensAt(1, 2, true, true, false, "3");
         QTest::addRow("no _RQ: nothing") << "LB7_MQ3" << 3 << 2 << false << std::optional<ListOpening>();
-        QTest::addRow("stepNo 1 not saved: step 2") << "LB7_RQ3" << 1 << 1 << false << to(2, 2, false, false, false, "3");
-        QTest::addRow("stepNo 2 not saved: step 2") << "LB7_RQ3" << 1 << 2 << false << to(2, 2, false, false, false, "3");
+        QTest::addRow("stepNo 1 not saved: step 2") << "LB7_RQ3" << 1 << 1 << false << opensAt(2, 2, false, false, false, "3");
+        QTest::addRow("stepNo 2 not saved: step 2") << "LB7_RQ3" << 1 << 2 << false << opensAt(2, 2, false, false, false, "3");
         QTest::addRow("a draft at stepNo 2: step 2 with it") << "LB7_RQ3" << 1 << 2 << true
-                                                             << to(2, 2, false, false, true, "3");
-        QTest::addRow("stepNo 0: step 1, no draft") << "LB7_RQ3" << 1 << 0 << true << to(1, 0, false, false, false, "3");
-        QTest::addRow("stepNo 3: step 1, no draft") << "LB7_RQ12" << 1 << 3 << true << to(1, 3, false, false, false, "12");
+                                                             << opensAt(2, 2, false, false, true, "3");
+        QTest::addRow("stepNo 0: step 1, no draft") << "LB7_RQ3" << 1 << 0 << true << opensAt(1, 0, false, false, false, "3");
+        QTest::addRow("stepNo 3: step 1, no draft") << "LB7_RQ12" << 1 << 3 << true << opensAt(1, 3, false, false, false, "12");
     }
 
     void openRule()
     {
-        QFETCH(QString, number);
-        QFETCH(int, stepStatus);
-        QFETCH(int, stepNo);
-        QFETCH(bool, savedForLater);
-        QFETCH(std::optional<ListOpening>, opening);
-        const ListedQualificationRow row{.qualificationID = 8,
-                                         .logBookID = 4,
-                                         .number = number,
-                                         .stepNo = stepNo,
-                                         .stepStatus = stepStatus,
-                                         .isSavedForLater = savedForLater};
-        QCOMPARE(QualificationListRules::open(row, repairQualificationList().numberMarker,
-                                              repairQualificationList().lastStep),
-                 opening);
+        checkOpening(repairQualificationList().numberMarker, repairQualificationList().lastStep);
     }
 
     // No RQ yet online: the empty text; the new RQ is number 1, opened at

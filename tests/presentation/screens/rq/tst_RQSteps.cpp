@@ -1,4 +1,4 @@
-#include "../dq/DQScreenTestSupport.h"
+#include "../common/QualificationTestSupport.h"
 
 #include "domain/model/rq/FaultDetection.h"
 #include "domain/model/rq/RQDetails.h"
@@ -21,14 +21,16 @@
 #include "repository/RQRepo.h"
 #include "servicelayer/data/RQData.h"
 
+#include "support/MetrologicalProtocolFixtures.h"
+
 #include <QDir>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 
 using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
-using RQStep2Screen = StepScreenOf<RQFinalDecommissioningStep2Widget>;
 
 // The repair qualification's two steps against the stand-in server (online)
 // and the program's local database (offline).
@@ -38,36 +40,23 @@ class tst_RQSteps : public QObject {
     DQProgram _rq;
     std::shared_ptr<RecordingPrompts> _prompts;
 
-    static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
-    static std::string stdText(const char *key) { return text(key).toStdString(); }
-    static QString today() { return DateTimeHelper::now().date().toString("dd-MM-yyyy"); }
-
-    // The logbook whose number the status record names.
     qint64 newLogbook(bool offline, const QString &number = QStringLiteral("LB7"))
     {
-        const qint64 id = _rq.newLogbook(offline);
-        _rq.progress()->logBookStatusDetails.logBookID = QString::number(id);
-        _rq.progress()->logBookStatusDetails.logBookNumber = number;
-        return id;
+        return newNamedLogbook(_rq, offline, number);
     }
 
     RQProtocolsoffailuresandrepairStep1Widget *openStep1(const StepRouteValues &values)
     {
-        auto *screen = _rq.openStep<RQProtocolsoffailuresandrepairStep1Screen>(
-            RQProtocolsoffailuresandrepairStep1Route(values));
-        return screen && screen->view()
-                   ? qobject_cast<RQProtocolsoffailuresandrepairStep1Widget *>(screen->view()->form())
-                   : nullptr;
+        return openStepForm<RQProtocolsoffailuresandrepairStep1Widget, RQProtocolsoffailuresandrepairStep1Screen>(
+            _rq, RQProtocolsoffailuresandrepairStep1Route(values));
     }
 
     RQFinalDecommissioningStep2Widget *openStep2(const StepRouteValues &values)
     {
-        auto *screen = _rq.openStep<RQStep2Screen>(RQFinalDecommissioningStep2Route(values));
-        return screen && screen->view() ? qobject_cast<RQFinalDecommissioningStep2Widget *>(screen->view()->form())
-                                        : nullptr;
+        return openStepForm<RQFinalDecommissioningStep2Widget>(_rq, RQFinalDecommissioningStep2Route(values));
     }
 
-    StepScreen *topStep() const { return qobject_cast<StepScreen *>(_rq.router()->topPage()); }
+    StepScreen *topStep() const { return qualtest::topStep(_rq); }
 
     // Every required field of step 1 filled in.
     static void fillStep1(RQProtocolsoffailuresandrepairStep1Widget *form)
@@ -118,14 +107,7 @@ class tst_RQSteps : public QObject {
         fault.equipmentRepaired = QStringLiteral("Yes");
         fault.failureDetectedBy = QStringLiteral("Ada Finder");
         fault.performedBy = QStringLiteral("Bo Fixer");
-        std::vector<MetrologicalTests> rows = MetrologicalTestRowEditor::defaultTests();
-        rows[0].documentName = QStringLiteral("U-1.pdf");
-        rows[0].documentID = 11;
-        rows[0].performedState = QStringLiteral("Yes");
-        rows[1].documentName = QStringLiteral("D-2.pdf");
-        rows[1].documentID = 12;
-        rows[1].performedState = QStringLiteral("Yes");
-        fault.metrologicalTests = rows;
+        fillCertifiedSections(fault);
         fault.readabilityNumber = QStringLiteral("0.1 mg");
         fault.readabilitySpecifications = QStringLiteral("Yes");
         fault.weighingRangeNumber = QStringLiteral("220 g");
@@ -133,15 +115,6 @@ class tst_RQSteps : public QObject {
         fault.metrologicalTestPerformed = QStringLiteral("Yes");
         fault.certificateIssued = QStringLiteral("Yes");
         fault.testPerformedSuccessfully = QStringLiteral("Yes");
-        fault.uspLogNumber = QStringLiteral("U-1");
-        fault.reProducibilityLogNumber = QStringLiteral("U-1");
-        fault.minimumInitialWeight = QStringLiteral("20 mg");
-        fault.uspMinimumInitialWeight = QStringLiteral("Yes");
-        fault.uspReadOutError = QStringLiteral("Yes");
-        fault.sdCalibration = QStringLiteral("No");
-        fault.dakksLogNumber = QStringLiteral("D-2");
-        fault.sdReproducibilityFrom = QStringLiteral("0.1");
-        fault.sdReproducibilityTo = QStringLiteral("0.2");
         fault.metrologicalRemarks = QStringLiteral("fine");
         return fault.toJson();
     }
@@ -176,10 +149,8 @@ class tst_RQSteps : public QObject {
 
     static SqlRow localRow(qint64 logBook, qint64 rq)
     {
-        const SqlRows rows = awaitTask(DBHelper::getRawQueryResult(
-            QStringLiteral("SELECT * FROM TulvoRQLogBookDetails WHERE logBookID = ? AND repairQualificationID = ?"),
-            QVariantList{logBook, rq}));
-        return rows.isEmpty() ? SqlRow() : rows.first();
+        return localListRow(QStringLiteral("TulvoRQLogBookDetails"), QStringLiteral("repairQualificationID"), logBook,
+                            rq);
     }
 
     static qint64 localRQCount()
@@ -211,35 +182,13 @@ class tst_RQSteps : public QObject {
     }
 
     // The logbook's step backup of the RQ (null when there is none).
-    static Json backupOf(qint64 logBook, qint64 stepNo)
-    {
-        const std::optional<TulvoResponse> backup =
-            awaitTask(BackupDataManager::getBackupData(nullptr, QString::number(logBook), stepNo, 1007));
-        return backup && backup->data.is_object() ? backup->data : Json();
-    }
-
-    // Puts the field's label in edit, lets change() alter it, saves it, waits
-    // for the recording; the edit request the server received.
-    Json recordEdit(StepView *view, TulvoLabelText *label, const std::function<void()> &change)
-    {
-        view->setEditMode(true);
-        if (!QTest::qWaitFor([&] { return label->editIcon()->isVisibleTo(view); }, 5000))
-            return Json();
-        QTest::mouseClick(label->editIcon(), Qt::LeftButton);
-        change();
-        QSignalSpy recorded(view, &StepView::editRecorded);
-        QTest::mouseClick(label->saveIcon(), Qt::LeftButton);
-        if (!QTest::qWaitFor([&] { return recorded.count() == 1; }, 10000))
-            return Json();
-        return _rq.received("api/v1/LogBook/Qualification");
-    }
+    static Json backupOf(qint64 logBook, int stepNo) { return stepBackup(logBook, stepNo, 1007); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(_rq.start());
-        _prompts = std::make_shared<RecordingPrompts>();
-        EditDataManager::setPrompts(_prompts);
+        _prompts = startRecordingEdits(_rq);
+        QVERIFY(_prompts);
     }
 
     // Each test starts without local RQs and step backups (the stand-in's
@@ -250,29 +199,15 @@ private slots:
         awaitTask(DBHelper::updateRawQuery(QStringLiteral("DELETE FROM TulvoBackupData")));
     }
 
-    void cleanup()
-    {
-        for (QDialog *d : _rq.root()->findChildren<QDialog *>())
-            d->close();
-        _rq.waitForLoader();
-        delete SnackBar::current(_rq.root());
-        DateTimeHelper::setClockForTesting({});
-    }
+    void cleanup() { closeLeftovers(_rq); }
 
-    void cleanupTestCase()
-    {
-        EditDataManager::setPrompts({});
-        _rq.stop();
-    }
+    void cleanupTestCase() { stopRecordingEdits(_rq); }
 
     // ---- stepper ---------------------------------------------------------------
 
     void stepper_data()
     {
-        QTest::addColumn<int>("stepNo");
-        QTest::addColumn<int>("currentStep");
-        QTest::addColumn<bool>("isCompleted");
-        QTest::addColumn<QString>("states");
+        addStepperColumns();
         QTest::addRow("at step 1") << 1 << 1 << false << "e-";
         QTest::addRow("at step 2") << 2 << 2 << false << "ce";
         QTest::addRow("stepNo 3: nothing") << 3 << 1 << false << "--";
@@ -282,35 +217,7 @@ private slots:
 
     // The states by progress; a tap carries the RQ's number and opens a
     // complete step read-only.
-    void stepper()
-    {
-        QFETCH(int, stepNo);
-        QFETCH(int, currentStep);
-        QFETCH(bool, isCompleted);
-        QFETCH(QString, states);
-        RQStepper stepper({.qualificationID = 9,
-                           .currentStep = currentStep,
-                           .isCompleted = isCompleted,
-                           .isSavedDraft = true,
-                           .stepNo = stepNo,
-                           .qualificationNo = "4"});
-        QString shown;
-        for (StepperState s : stepper.states())
-            shown += s == StepperState::Complete  ? QLatin1Char('c')
-                     : s == StepperState::Editing ? QLatin1Char('e')
-                                                  : QLatin1Char('-');
-        QCOMPARE(shown, states);
-        for (int i = 0; i < 2; ++i) {
-            const std::optional<StepRouteTarget> target = stepRouteTarget(stepper.routeForTap(i));
-            QVERIFY(target);
-            QVERIFY(target->qualification == Qualification::RQ);
-            QCOMPARE(target->step, i + 1);
-            QCOMPARE(target->values.qualificationNo, QStringLiteral("4"));
-            QCOMPARE(target->values.qualificationID, 9);
-            QCOMPARE(target->values.stepNo, stepNo);
-            QCOMPARE(target->values.isReadOnly, states[i] == QLatin1Char('c'));
-        }
-    }
+    void stepper() { checkStepper<RQStepper>(Qualification::RQ); }
 
     // ---- step 1 ----------------------------------------------------------------
 
@@ -824,12 +731,13 @@ private slots:
         QVERIFY(form->view()->editSwitch());
         StepView *view = form->view();
         TulvoLabelText *label = form->textField(key) ? form->textField(key)->label() : form->answerField(key)->label();
-        const Json sent = recordEdit(view, label, [&] {
+        QVERIFY(recordEdit(view, label, [&] {
             if (form->textField(key))
                 form->textField(key)->setText(typed);
             else
                 form->answer(key, recorded);
-        });
+        }));
+        const Json sent = _rq.received("api/v1/LogBook/Qualification");
         QCOMPARE(sent.size(), 1u);
         QCOMPARE(sent[0]["fieldName"], Json(key.toStdString()));
         QCOMPARE(sent[0]["transactions"][0]["newValue"], Json(recorded.toStdString()));
@@ -854,10 +762,11 @@ private slots:
         QVERIFY(parts->isUSPShown());
         TulvoFormTextBox *from = parts->textField("sdReproducibilityFrom");
         TulvoFormTextBox *to = parts->textField("sdReproducibilityTo");
-        const Json sent = recordEdit(form->view(), from->label(), [&] {
+        QVERIFY(recordEdit(form->view(), from->label(), [&] {
             from->setText(QStringLiteral("0.3"));
             to->setText(QStringLiteral("0.4"));
-        });
+        }));
+        const Json sent = _rq.received("api/v1/LogBook/Qualification");
         QCOMPARE(sent.size(), 2u);
         QCOMPARE(sent[0]["fieldName"], Json("sdReproducibilityFrom"));
         QCOMPARE(sent[0]["transactions"][0]["oldValue"], Json("0.1"));
@@ -881,7 +790,8 @@ private slots:
         QCOMPARE(form->dateField()->text(), QStringLiteral("05-03-2026"));
         QVERIFY(view->editSwitch());
 
-        Json sent = recordEdit(view, form->dateField()->label(), [&] { form->dateField()->setText("01-12-2026"); });
+        QVERIFY(recordEdit(view, form->dateField()->label(), [&] { form->dateField()->setText("01-12-2026"); }));
+        Json sent = _rq.received("api/v1/LogBook/Qualification");
         QCOMPARE(sent.size(), 1u);
         QCOMPARE(sent[0]["fieldName"], Json("dateOfFinalDecommissioning"));
         QCOMPARE(sent[0]["transactions"][0]["newValue"], Json("2026-12-01T11:59:00"));
@@ -900,7 +810,8 @@ private slots:
         QTest::qWait(50);
         QVERIFY(!form->responsiblePerson()->label()->editIcon()->isVisibleTo(view));
         view->setEditMode(false);
-        sent = recordEdit(view, form->answerField()->label(), [&] { form->chooseAnswer(text("LBLNo")); });
+        QVERIFY(recordEdit(view, form->answerField()->label(), [&] { form->chooseAnswer(text("LBLNo")); }));
+        sent = _rq.received("api/v1/LogBook/Qualification");
         QCOMPARE(sent.size(), 2u);
         QCOMPARE(sent[1]["fieldName"], Json("equipmentScrappedProperly"));
         QCOMPARE(sent[1]["transactions"][0]["newValue"], Json(stdText("LBLNo")));
