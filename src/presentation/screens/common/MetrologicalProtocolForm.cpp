@@ -334,20 +334,24 @@ void MetrologicalProtocolForm::addMetrology(QVBoxLayout *column, const Metrology
 
 void MetrologicalProtocolForm::addPair(QBoxLayout *column, QWidget *left, QWidget *right)
 {
+    // Each control stands at the left of its own half of the row, so the right
+    // ones line up with the answers' second column. A control narrower than its
+    // half (text boxes keep to 500 px) leaves the rest of the half empty instead
+    // of being centred in it.
+    const auto half = [](QWidget *control) {
+        auto *cell = new QHBoxLayout;
+        cell->setSpacing(0);
+        cell->addWidget(control, 1, Qt::AlignTop);
+        cell->addStretch(0);
+        return cell;
+    };
     auto *line = new QHBoxLayout;
     line->setSpacing(20);
-    line->addWidget(left, 1, Qt::AlignTop);
-    if (right) {
-        line->addWidget(right, 1, Qt::AlignTop);
-        // Two controls narrower than the row at their widest (text boxes keep
-        // to 500 px) would share what is left on both sides of them, and the
-        // pair would stand in the middle: this takes it, so the pair starts
-        // at the left as the other rows do. Controls that can grow share the
-        // row as before (it has no stretch of its own).
-        line->addStretch(0);
-    } else {
+    line->addLayout(half(left), 1);
+    if (right)
+        line->addLayout(half(right), 1);
+    else
         line->addStretch(1);
-    }
     column->addLayout(line);
 }
 

@@ -1,10 +1,11 @@
 // The two protocol forms (a maintenance qualification's third step and a
 // repair qualification's first) in the program's window, narrow, usual and
-// wide: the form never scrolls sideways and the tests grid, its actions
-// column included, lies inside the step's visible area.
+// wide: the form never scrolls sideways, the tests grid, its actions column
+// included, lies inside the step's visible area, and paired fields line up.
 
 #include "../dq/DQScreenTestSupport.h"
 
+#include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/MetrologicalProtocolForm.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/mq/MQMaintenanceProtocolStep3Widget.h"
@@ -108,6 +109,13 @@ private slots:
         for (QWidget *part : form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             if (part->isVisible())
                 QVERIFY2(acrossTheArea(area, part, &why), qPrintable(why));
+
+        // Paired fields start at the left of their halves: the performer's name
+        // lines up with the answers' second column, not centred in its half.
+        QWidget *performer = form->findChild<QWidget *>(QStringLiteral("performedBy"));
+        QWidget *answer = form->answerField(QStringLiteral("metrologicalTestPerformed"));
+        QVERIFY(performer && answer);
+        QCOMPARE(performer->mapTo(form, QPoint()).x(), answer->mapTo(form, QPoint()).x());
 
         // A picture for a look by eye, when TULVO_SHOT_DIR names a folder.
         if (qEnvironmentVariableIsSet("TULVO_SHOT_DIR")) {

@@ -648,12 +648,12 @@ private slots:
     }
 
     // Pictures of both steps, narrow and wide, with their messages shown, for
-    // looking at them: only when TULVO_SCREENSHOT_DIR names a folder.
+    // looking at them: only when TULVO_SHOT_DIR names a folder.
     void screenshots()
     {
-        const QString folder = qEnvironmentVariable("TULVO_SCREENSHOT_DIR");
+        const QString folder = qEnvironmentVariable("TULVO_SHOT_DIR");
         if (folder.isEmpty())
-            QSKIP("TULVO_SCREENSHOT_DIR is not set");
+            QSKIP("TULVO_SHOT_DIR is not set");
         QDir().mkpath(folder);
         QWidget *window = _iq.root()->window();
         const QSize before = window->size();

@@ -163,10 +163,10 @@ class tst_IQSteps67 : public QObject {
     static void press(TulvoButton *button) { QTest::mouseClick(button->textButton(), Qt::LeftButton); }
 
     // The window, narrow and wide, or a dialog over it, when
-    // TULVO_SCREENSHOT_DIR names a folder.
+    // TULVO_SHOT_DIR names a folder.
     void screenshot(const QString &name, QWidget *dialog = nullptr)
     {
-        const QString folder = qEnvironmentVariable("TULVO_SCREENSHOT_DIR");
+        const QString folder = qEnvironmentVariable("TULVO_SHOT_DIR");
         if (folder.isEmpty())
             return;
         QDir().mkpath(folder);

@@ -93,10 +93,10 @@ private:
 
     ConfirmationDialog *alert() const { return _program->root()->findChild<ConfirmationDialog *>(); }
 
-    // Writes the window, narrow and wide, when TULVO_SCREENSHOT_DIR names a folder.
+    // Writes the window, narrow and wide, when TULVO_SHOT_DIR names a folder.
     void screenshot(const QString &name)
     {
-        const QString folder = qEnvironmentVariable("TULVO_SCREENSHOT_DIR");
+        const QString folder = qEnvironmentVariable("TULVO_SHOT_DIR");
         if (folder.isEmpty())
             return;
         QDir().mkpath(folder);

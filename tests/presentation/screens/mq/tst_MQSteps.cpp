@@ -1064,12 +1064,12 @@ private slots:
 
     // Pictures of the list and the three steps, narrow and wide, with the
     // messages of an empty save shown, for looking at them: only when
-    // TULVO_SCREENSHOT_DIR names a folder.
+    // TULVO_SHOT_DIR names a folder.
     void screenshots()
     {
-        const QString folder = qEnvironmentVariable("TULVO_SCREENSHOT_DIR");
+        const QString folder = qEnvironmentVariable("TULVO_SHOT_DIR");
         if (folder.isEmpty())
-            QSKIP("TULVO_SCREENSHOT_DIR is not set");
+            QSKIP("TULVO_SHOT_DIR is not set");
         QDir().mkpath(folder);
         QWidget *window = _mq.root()->window();
         const QSize before = window->size();

@@ -68,10 +68,10 @@ class tst_QRStep1 : public QObject {
     }
 
     // Writes the window (and a dialog) at about 1000 and 1600 px when
-    // TULVO_SCREENSHOT_DIR names a folder.
+    // TULVO_SHOT_DIR names a folder.
     void screenshot(const QString &name, QWidget *dialog = nullptr)
     {
-        const QString folder = qEnvironmentVariable("TULVO_SCREENSHOT_DIR");
+        const QString folder = qEnvironmentVariable("TULVO_SHOT_DIR");
         if (folder.isEmpty())
             return;
         QDir().mkpath(folder);
