@@ -207,9 +207,10 @@ void QualificationListScreen::refreshPerform()
     params.icon = qualificationlist::performIcon;
     params.width = qualificationlist::performSize;
     params.height = qualificationlist::performSize;
-    params.backgroundColor = enabled ? QColor::fromRgb(TulvoColors::blue) : borderColor();
-    params.outlineColor = params.backgroundColor;
-    params.iconColor = QColor::fromRgb(TulvoColors::white);
+    // The glyph is the round button itself: blue while it starts a
+    // qualification, grey while it cannot (an icon-only button paints no
+    // background, so a white glyph was nearly invisible on the page).
+    params.iconColor = enabled ? QColor::fromRgb(TulvoColors::blue) : borderColor();
     const QPointer<QualificationListScreen> self(this);
     if (enabled)
         params.onPressed = [self] {

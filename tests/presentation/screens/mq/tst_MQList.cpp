@@ -1,6 +1,7 @@
 #include "../common/QualificationTestSupport.h"
 
 #include "presentation/common/ConfirmationPopup.h"
+#include "presentation/common/Constants.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 
@@ -128,6 +129,9 @@ private slots:
         QCOMPARE(screen->state(), QualificationListScreen::State::Shown);
         QCOMPARE(int(screen->rows().size()), statuses.size());
         QCOMPARE(screen->isPerformEnabled(), enabled);
+        // Seen on the page: blue when it starts one, grey when it cannot.
+        QCOMPARE(screen->performButton()->iconButton()->color(),
+                 enabled ? QColor::fromRgb(TulvoColors::blue) : borderColor());
         QCOMPARE(screen->toggle() != nullptr, !sample);
         QTest::mouseClick(screen->performButton()->iconButton(), Qt::LeftButton);
         if (!enabled) {
