@@ -204,9 +204,13 @@ StandinReply sync(StandinStore &store, const StandinCall &call, const Qualificat
         return StandinReply::envelope(0, notFound, Json{{"message", "No such logbook"}});
     Json &q = createQualification(store, kind, logBookID, sessionUser(store, call), standinText(call.body, "language"));
     const qint64 id = identifierOf(kind, q);
+    const Json number = kind.numberKey ? q.value(kind.numberKey, Json()) : Json();
     for (const auto &[name, value] : call.body.items())
         q[name] = value;
     q[kind.recordIdKey] = id;
+    // The server numbers what it keeps: an offline record carries no number of its own.
+    if (kind.numberKey && q.value(kind.numberKey, Json()).is_null())
+        q[kind.numberKey] = number;
     // The report records its completion as the text "3" under "status", and
     // brings its maintenance schedule along.
     const bool isReport = kind.typeId == 1000;

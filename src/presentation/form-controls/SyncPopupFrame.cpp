@@ -131,6 +131,9 @@ void SyncPopupFrame::buildFrame(TrText title, const QList<TrText> &rowTitles, in
     column->setSpacing(0);
     _titleLabel = new TrLabel(std::move(title), syncTitleStyle, _content);
     _titleLabel->setObjectName(QStringLiteral("syncTitle"));
+    // Most languages' titles are longer than the dialog is wide: they break
+    // between words rather than being cut at its edge.
+    _titleLabel->setWordWrap(true);
     column->addWidget(_titleLabel);
     column->addSpacing(15);
     for (int i = 0; i < rowTitles.size(); ++i) {

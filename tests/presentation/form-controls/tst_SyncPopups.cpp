@@ -348,6 +348,32 @@ private slots:
         QTRY_COMPARE(m_callbacks, 1);
     }
 
+    // The title is whole in every language: a long one breaks onto a second
+    // line within the dialog's width instead of being cut at its edge.
+    void titlesAreWhole_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("type");
+        for (const char *locale : {"en", "de", "es", "fr", "it"})
+            for (const int type : {1006, 1007})
+                QTest::addRow("%s, %d", locale, type) << QString::fromLatin1(locale) << type;
+    }
+    void titlesAreWhole()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, type);
+        Localisation::instance().setLocale(locale);
+        TulvoMQRQSyncingPopup popup(&m_screen, type, m_id, {}, 5, 0);
+        popup.layout()->activate();
+        popup.findChild<QWidget *>(QStringLiteral("syncContent"))->layout()->activate();
+        auto *title = popup.findChild<TrLabel *>(QStringLiteral("syncTitle"));
+        Localisation::instance().setLocale(QStringLiteral("en"));
+        QVERIFY(title->width() > 0);
+        const bool fitsOneLine = QFontMetrics(title->font()).horizontalAdvance(title->text()) <= title->width();
+        QVERIFY2(fitsOneLine || (title->wordWrap() && title->heightForWidth(title->width()) <= title->height()),
+                 qPrintable(QStringLiteral("\"%1\" in %2 x %3").arg(title->text()).arg(title->width()).arg(title->height())));
+    }
+
     void anMQDialogNamesItsQualification()
     {
         TulvoMQRQSyncingPopup popup(&m_screen, 1006, m_id, {}, 5, 0);

@@ -253,6 +253,11 @@ private slots:
         QVERIFY(reloaded.wait(10000));
         QVERIFY(screen->rows().empty());
         QCOMPARE(_mq.received("api/v1/MQ/Sync").size(), 1u);
+        // The server's row carries the number it gave the uploaded qualification.
+        const auto listed = awaitTask(MQRepo().getMQList(logBook));
+        QVERIFY(listed.data && listed.data->size() == 1);
+        const QString number = listed.data->front().maintenanceQualificationNumber.value_or(QString());
+        QVERIFY2(number.contains(QLatin1String("_MQ")), qPrintable(number));
     }
 
     // Exit: the dashboard.

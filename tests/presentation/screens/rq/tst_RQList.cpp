@@ -236,6 +236,11 @@ private slots:
         QVERIFY(screen->rows().empty());
         QCOMPARE(_rq.received("api/v1/RQ/Sync").size(), 1u);
         QVERIFY(_rq.received("api/v1/MQ/Sync").empty());
+        // The server's row carries the number it gave the uploaded qualification.
+        const auto listed = awaitTask(RQRepo().getRQList(logBook));
+        QVERIFY(listed.data && listed.data->size() == 1);
+        const QString number = listed.data->front().repairQualificationNumber.value_or(QString());
+        QVERIFY2(number.contains(QLatin1String("_RQ")), qPrintable(number));
     }
 
     // Pictures of the list, narrow and wide, empty and with rows, for looking
