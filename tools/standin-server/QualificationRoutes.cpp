@@ -208,6 +208,12 @@ StandinReply sync(StandinStore &store, const StandinCall &call, const Qualificat
     for (const auto &[name, value] : call.body.items())
         q[name] = value;
     q[kind.recordIdKey] = id;
+    // The uploaded step records name the qualification by its local identifier;
+    // the server's own replaces it there too, so later calls about a step
+    // (field edits, their history) reach this qualification.
+    for (auto &[name, value] : q.items())
+        if (name.rfind(kind.stepPrefix, 0) == 0 && value.is_object() && value.contains(kind.recordIdKey))
+            value[kind.recordIdKey] = id;
     // The server numbers what it keeps: an offline record carries no number of its own.
     if (kind.numberKey && q.value(kind.numberKey, Json()).is_null())
         q[kind.numberKey] = number;

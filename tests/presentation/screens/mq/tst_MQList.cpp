@@ -230,7 +230,7 @@ private slots:
     void uploadRemovesRow()
     {
         const qint64 logBook = _mq.newLogbook(true);
-        localMQ(logBook, 1, 3, 3);
+        localMQ(logBook, 9, 3, 3);
         MaintenanceQualificationListScreen *screen = openList();
         QVERIFY(screen);
         QCOMPARE(screen->rows().size(), 1u);
@@ -258,6 +258,13 @@ private slots:
         QVERIFY(listed.data && listed.data->size() == 1);
         const QString number = listed.data->front().maintenanceQualificationNumber.value_or(QString());
         QVERIFY2(number.contains(QLatin1String("_MQ")), qPrintable(number));
+        // Its step record names it by the server's identifier, not the local one.
+        const qint64 id = listed.data->front().maintenanceQualificationID.value_or(0);
+        QVERIFY(id != 9);
+        const auto details = awaitTask(MQRepo().getMQ(
+            {{"logBookID", QString::number(logBook).toStdString()}, {"maintenanceQualificationID", id}, {"stepNo", 1}, {"language", "en"}}));
+        QVERIFY(details.data && details.data->maintenanceQualificationStep1);
+        QCOMPARE(details.data->maintenanceQualificationStep1->maintenanceQualificationID, std::optional<qint64>(id));
     }
 
     // Exit: the dashboard.

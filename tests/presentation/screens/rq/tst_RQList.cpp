@@ -220,7 +220,7 @@ private slots:
     void uploadRemovesRow()
     {
         const qint64 logBook = _rq.newLogbook(true);
-        localRQ(logBook, 1, 3, 2);
+        localRQ(logBook, 9, 3, 2);
         RepairQualificationListScreen *screen = openList();
         QVERIFY(screen);
         QCOMPARE(screen->rows().size(), 1u);
@@ -241,6 +241,13 @@ private slots:
         QVERIFY(listed.data && listed.data->size() == 1);
         const QString number = listed.data->front().repairQualificationNumber.value_or(QString());
         QVERIFY2(number.contains(QLatin1String("_RQ")), qPrintable(number));
+        // Its step record names it by the server's identifier, not the local one.
+        const qint64 id = listed.data->front().repairQualificationID.value_or(0);
+        QVERIFY(id != 9);
+        const auto details = awaitTask(RQRepo().getRQ(
+            {{"logBookID", QString::number(logBook).toStdString()}, {"repairQualificationID", id}, {"stepNo", 1}, {"language", "en"}}));
+        QVERIFY(details.data && details.data->repairQualificationStep1);
+        QCOMPARE(details.data->repairQualificationStep1->repairQualificationID, std::optional<qint64>(id));
     }
 
     // Pictures of the list, narrow and wide, empty and with rows, for looking

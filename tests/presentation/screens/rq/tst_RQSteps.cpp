@@ -748,6 +748,12 @@ private slots:
             awaitTask(EditDataManager::getQualificatonDetails(QString::number(logBook), rq, 1007, 1));
         QVERIFY(stored);
         QCOMPARE(stored->data["repairQualificationStep1"]["faultDetection"][key.toStdString()], Json(recorded.toStdString()));
+        // The form shows what was recorded, also once the step has reloaded.
+        QTest::qWait(500);
+        auto *shown = qobject_cast<RQProtocolsoffailuresandrepairStep1Widget *>(topStep()->view()->form());
+        QVERIFY(shown);
+        QCOMPARE(shown->textField(key) ? shown->textField(key)->text() : shown->answerOf(key),
+                 typed.isEmpty() ? recorded : typed);
     }
 
     // The reproducibility range: both ends under one comment, From first.
