@@ -1,16 +1,20 @@
 // The waits of a session as the user has them, next to their floors in the
-// same binary: the login click until the dashboard's grid is painted, and a
-// DQ step saved for later online (click until the server's answer is in) and
-// offline (click until the local store's last commit).
+// same binary: the login click until the dashboard's grid is painted (with the
+// memory the process holds then), and a DQ step saved for later, in client
+// time: online from the click until the request is handed to the network,
+// offline from the click until the local store's last commit. The whole save
+// as the user sees it end (the answer in, the snack bar and the stepper
+// updated) is measured too.
 //
 // The whole program runs in this process on an offscreen window of 1280 x 800
 // against the stand-in server on loopback (a child process, as in the tests,
 // with its demo logbooks), inside a secure-store session (scripts/bench runs
 // it in a private keyring).
 //
-// Floors: the dashboard's list request alone; the same step body sent by the
-// bare REST client; the same records encrypted and written in one
-// transaction.
+// Floors: the dashboard's list request alone; the same step body posted by a
+// bare button through the REST client; the same records encrypted and written
+// in one transaction by a bare button (and, for the whole save, without a
+// button).
 #include "domain/model/dashboard/DashboardListRequest.h"
 #include "presentation/DalmiTulvo.h"
 #include "presentation/form-controls/TulvoButton.h"
@@ -27,14 +31,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include "presentation/common/BottomNavigationBarWidget.h"
+#include "presentation/common/SnackBar.h"
+#include "servicelayer/networking/APIProvider.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -71,6 +84,61 @@ bool runUntil(Done done)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+// The moments a timed action reaches its end, on one clock.
+QElapsedTimer &benchClock()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock;
+}
+
+// Notes when the program hands its next request to the network: the network
+// manager makes the request's reply as its child.
+class RequestSent : public QObject {
+public:
+    RequestSent() { APIProvider::network().installEventFilter(this); }
+    ~RequestSent() override { APIProvider::network().removeEventFilter(this); }
+    std::optional<qint64> at;  // nanoseconds on benchClock()
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!at && watched == &APIProvider::network() && event->type() == QEvent::ChildAdded)
+            at = benchClock().nsecsElapsed();
+        return false;
+    }
+};
+
+// Notes the local store's commits while it lives.
+class Commits {
+public:
+    Commits() { sqlite3_commit_hook(DBHelper::database().handle(), &Commits::committed, this); }
+    ~Commits() { sqlite3_commit_hook(DBHelper::database().handle(), nullptr, nullptr); }
+    std::optional<qint64> last;  // nanoseconds on benchClock()
+
+private:
+    static int committed(void *self)
+    {
+        static_cast<Commits *>(self)->last = benchClock().nsecsElapsed();
+        return 0;  // the commit goes ahead
+    }
+};
+
+// The memory the process holds now, in megabytes (Linux).
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
 }
 
 // The program, once per process, gone before the application.
@@ -145,6 +213,8 @@ void BM_LoginToDashboard(benchmark::State &state)
             break;
         }
     }
+    // What the process holds with the dashboard shown after the last login.
+    state.counters["rss_MB"] = residentMegabytes();
 }
 
 // The dashboard's first list request, as the dashboard sends it after a login.
@@ -190,8 +260,113 @@ DQDescriptionStep1Screen *onlineStep(Session &session, qint64 &logBook)
     return screen && describe(screen, QStringLiteral("Analytical balance for the QC lab")) ? screen : nullptr;
 }
 
-// Save for later: the click's handler until the server's answer is in.
+// The footer's "save for later" button of a step.
+QWidget *saveForLaterButton(DQDescriptionStep1Screen *screen)
+{
+    TulvoButton *button = screen->view()->footer()->button(BottomNavigationBarWidget::Button::SaveForLater);
+    return button ? button->textButton() : nullptr;
+}
+
+// A user clicks on a screen at rest: what the last action left to lay out and
+// paint is done before the click (not timed).
+void settle()
+{
+    QTest::qWait(50);
+}
+
+// Clicks the button and runs the save it starts until the success message
+// shows (the stepper is rebuilt right after it, in the same turn). Returns
+// the click's moment on benchClock(), or nothing when the save did not end.
+std::optional<qint64> clickAndWaitForSave(DQDescriptionStep1Screen *screen)
+{
+    QWidget *button = saveForLaterButton(screen);
+    if (!button)
+        return std::nullopt;
+    const QPointer<SnackBar> before = SnackBar::current(screen);
+    settle();
+    const qint64 clicked = benchClock().nsecsElapsed();
+    QTest::mouseClick(button, Qt::LeftButton);
+    const bool saved = runUntil([&] {
+        SnackBar *now = SnackBar::current(screen);
+        return now && now != before.data() && now->kind() == SnackBar::Kind::Success;
+    });
+    if (!saved)
+        return std::nullopt;
+    return clicked;
+}
+
+double seconds(qint64 nanoseconds)
+{
+    return double(nanoseconds) / 1e9;
+}
+
+// Client time online: the click on "save for later" until the request is handed
+// to the network.
 void BM_DQStepSaveOnline(benchmark::State &state)
+{
+    Session &session = Session::instance();
+    qint64 logBook = 0;
+    DQDescriptionStep1Screen *screen = onlineStep(session, logBook);
+    if (!screen) {
+        state.SkipWithError("no DQ step");
+        return;
+    }
+    for (auto _ : state) {
+        RequestSent sent;
+        const std::optional<qint64> clicked = clickAndWaitForSave(screen);
+        if (!clicked || !sent.at) {
+            state.SkipWithError("the save did not end");
+            break;
+        }
+        state.SetIterationTime(seconds(*sent.at - *clicked));
+    }
+    session.dq.waitForLoader();
+}
+
+// The same body posted through the REST client by a bare button's click.
+void BM_DQStepSaveOnline_Raw(benchmark::State &state)
+{
+    Session &session = Session::instance();
+    qint64 logBook = 0;
+    DQDescriptionStep1Screen *screen = onlineStep(session, logBook);
+    if (!screen) {
+        state.SkipWithError("no DQ step");
+        return;
+    }
+    awaitTask(screen->view()->saveForLater());
+    const Json sent = session.dq.received(QStringLiteral("api/v1/DQ/Step1"));
+    if (sent.empty()) {
+        state.SkipWithError("the step sent nothing");
+        return;
+    }
+    const Json body = sent.back();
+    QPushButton button(QStringLiteral("Save"));
+    button.show();
+    bool answered = false;
+    QObject::connect(&button, &QPushButton::clicked, [&] {
+        [](const Json &posted, bool &done) -> QCoro::Task<> {
+            co_await APIManager::put(QStringLiteral("api/v1/DQ/Step1"), posted);
+            done = true;
+        }(body, answered);
+    });
+    for (auto _ : state) {
+        settle();
+        RequestSent requestSent;
+        answered = false;
+        const qint64 clicked = benchClock().nsecsElapsed();
+        QTest::mouseClick(&button, Qt::LeftButton);
+        if (!runUntil([&] { return answered; }) || !requestSent.at) {
+            state.SkipWithError("the request did not end");
+            break;
+        }
+        state.SetIterationTime(seconds(*requestSent.at - clicked));
+    }
+    session.dq.waitForLoader();
+}
+
+// The whole save as the user sees it end: the click's handler until the
+// answer is in, the success message shown and the stepper rebuilt.
+void BM_DQStepSaveOnlineWhole(benchmark::State &state)
 {
     Session &session = Session::instance();
     qint64 logBook = 0;
@@ -209,8 +384,8 @@ void BM_DQStepSaveOnline(benchmark::State &state)
     session.dq.waitForLoader();
 }
 
-// The body the step sends, sent by the bare REST client.
-void BM_DQStepSaveOnline_Raw(benchmark::State &state)
+// The body the step sends, sent by the bare REST client until its answer is in.
+void BM_DQStepSaveOnlineWhole_Raw(benchmark::State &state)
 {
     Session &session = Session::instance();
     qint64 logBook = 0;
@@ -259,8 +434,83 @@ void leaveOffline()
     ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
 }
 
-// Save for later offline: the click's handler until the last commit.
+
+// The DQ record and the progress record of the logbook, encrypted and
+// written in one transaction.
+void writeRecords(qint64 logBook, const Json &dq, const Json &status)
+{
+    SqliteDatabase &db = DBHelper::database();
+    SqliteTransaction transaction(db);
+    db.execute(QStringLiteral("UPDATE TulvoLogBook SET dq = ?, qualificationStatus = ? WHERE logBookID = ?"),
+               {localstore::encryptedJson(dq), localstore::encryptedJson(status), logBook});
+    if (db.changes() != 1)
+        throw std::runtime_error("the logbook's row was not written");
+    transaction.commit();
+}
+
+// Client time offline: the click on "save for later" until the local store's
+// last commit.
 void BM_DQStepSaveOffline(benchmark::State &state)
+{
+    Session &session = Session::instance();
+    qint64 logBook = 0;
+    DQDescriptionStep1Screen *screen = offlineStep(session, logBook);
+    if (!screen) {
+        state.SkipWithError("no offline DQ step");
+        leaveOffline();
+        return;
+    }
+    for (auto _ : state) {
+        Commits commits;
+        const std::optional<qint64> clicked = clickAndWaitForSave(screen);
+        if (!clicked || !commits.last) {
+            state.SkipWithError("the save did not end");
+            break;
+        }
+        state.SetIterationTime(seconds(*commits.last - *clicked));
+    }
+    if (dqtest::DQProgram::localDQ(logBook)["designQualificationStep1"]["description"] != Json("Offline description"))
+        state.SkipWithError("the step was not stored");
+    session.dq.waitForLoader();
+    leaveOffline();
+}
+
+// The records the offline save leaves (the DQ record and the progress record),
+// encrypted and written in one transaction by a bare button's click.
+void BM_DQStepSaveOffline_Raw(benchmark::State &state)
+{
+    Session &session = Session::instance();
+    qint64 logBook = 0;
+    DQDescriptionStep1Screen *screen = offlineStep(session, logBook);
+    if (!screen) {
+        state.SkipWithError("no offline DQ step");
+        leaveOffline();
+        return;
+    }
+    awaitTask(screen->view()->saveForLater());
+    const Json dq = dqtest::DQProgram::localDQ(logBook);
+    const Json status = dqtest::DQProgram::localStatus(logBook);
+    QPushButton button(QStringLiteral("Save"));
+    button.show();
+    QObject::connect(&button, &QPushButton::clicked, [&] { writeRecords(logBook, dq, status); });
+    for (auto _ : state) {
+        settle();
+        Commits commits;
+        const qint64 clicked = benchClock().nsecsElapsed();
+        QTest::mouseClick(&button, Qt::LeftButton);
+        if (!commits.last) {
+            state.SkipWithError("nothing was committed");
+            break;
+        }
+        state.SetIterationTime(seconds(*commits.last - clicked));
+    }
+    session.dq.waitForLoader();
+    leaveOffline();
+}
+
+// The whole save offline: the click's handler until the success message is
+// shown and the stepper rebuilt.
+void BM_DQStepSaveOfflineWhole(benchmark::State &state)
 {
     Session &session = Session::instance();
     qint64 logBook = 0;
@@ -278,9 +528,8 @@ void BM_DQStepSaveOffline(benchmark::State &state)
     leaveOffline();
 }
 
-// The records the offline save leaves (the DQ record and the progress record),
-// encrypted and written in one transaction.
-void BM_DQStepSaveOffline_Raw(benchmark::State &state)
+// The records the offline save leaves, encrypted and written in one transaction.
+void BM_DQStepSaveOfflineWhole_Raw(benchmark::State &state)
 {
     Session &session = Session::instance();
     qint64 logBook = 0;
@@ -293,13 +542,8 @@ void BM_DQStepSaveOffline_Raw(benchmark::State &state)
     awaitTask(screen->view()->saveForLater());
     const Json dq = dqtest::DQProgram::localDQ(logBook);
     const Json status = dqtest::DQProgram::localStatus(logBook);
-    for (auto _ : state) {
-        SqliteDatabase &db = DBHelper::database();
-        SqliteTransaction transaction(db);
-        db.execute(QStringLiteral("UPDATE TulvoLogBook SET dq = ?, qualificationStatus = ? WHERE logBookID = ?"),
-                   {localstore::encryptedJson(dq), localstore::encryptedJson(status), logBook});
-        transaction.commit();
-    }
+    for (auto _ : state)
+        writeRecords(logBook, dq, status);
     session.dq.waitForLoader();
     leaveOffline();
 }
@@ -311,10 +555,14 @@ void BM_DQStepSaveOffline_Raw(benchmark::State &state)
 // timed), so it runs a fixed number of times.
 BENCHMARK(BM_LoginToDashboard)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_LoginToDashboard_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(BM_DQStepSaveOnline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
-BENCHMARK(BM_DQStepSaveOnline_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
-BENCHMARK(BM_DQStepSaveOffline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
-BENCHMARK(BM_DQStepSaveOffline_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+BENCHMARK(BM_DQStepSaveOnline)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+BENCHMARK(BM_DQStepSaveOnline_Raw)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+BENCHMARK(BM_DQStepSaveOnlineWhole)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+BENCHMARK(BM_DQStepSaveOnlineWhole_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+BENCHMARK(BM_DQStepSaveOffline)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+BENCHMARK(BM_DQStepSaveOffline_Raw)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+BENCHMARK(BM_DQStepSaveOfflineWhole)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+BENCHMARK(BM_DQStepSaveOfflineWhole_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
 
 int main(int argc, char **argv)
 {

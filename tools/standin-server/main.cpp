@@ -12,9 +12,32 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <cstdio>
 
 namespace {
+
+// The HTTP server writes an answer's head and body one after the other. With
+// Nagle's algorithm on, the body then waits for the acknowledgement of the
+// head, which a client on a kept-alive connection delays by up to 40 ms: every
+// request would seem to take that long. Connections are taken without it.
+class NoDelayTcpServer : public QTcpServer {
+public:
+    using QTcpServer::QTcpServer;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        addPendingConnection(socket);
+    }
+};
 
 Json loadConfig(const QString &path)
 {
@@ -69,11 +92,13 @@ int main(int argc, char *argv[])
         });
     });
 
-    const quint16 listening = server.listen(QHostAddress::LocalHost, quint16(port));
+    auto *tcpServer = new NoDelayTcpServer(&server);
+    const quint16 listening = tcpServer->listen(QHostAddress::LocalHost, quint16(port)) ? tcpServer->serverPort() : 0;
     if (listening == 0) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", port);
         return 1;
     }
+    server.bind(tcpServer);
     std::printf("listening 127.0.0.1:%u\n", listening);
     std::fflush(stdout);
     return app.exec();
