@@ -12,9 +12,9 @@
 // it in a private keyring).
 //
 // Floors: the dashboard's list request alone; the same step body posted by a
-// bare button through the REST client; the same records encrypted and written
-// in one transaction by a bare button (and, for the whole save, without a
-// button).
+// bare button (a plain push button in the step's footer) through the REST
+// client; the same records encrypted and written in one transaction by that
+// bare button (and, for the whole save, without a button).
 #include "domain/model/dashboard/DashboardListRequest.h"
 #include "presentation/DalmiTulvo.h"
 #include "presentation/form-controls/TulvoButton.h"
@@ -295,6 +295,18 @@ std::optional<qint64> clickAndWaitForSave(DQDescriptionStep1Screen *screen)
     return clicked;
 }
 
+// A plain button in the step's footer, beside the step's own buttons, so that
+// its pressed look is painted over the same window as theirs.
+struct BareButton {
+    explicit BareButton(DQDescriptionStep1Screen *screen)
+        : button(QStringLiteral("Save"), screen->view()->footer())
+    {
+        button.move(0, 0);
+        button.show();
+    }
+    QPushButton button;
+};
+
 double seconds(qint64 nanoseconds)
 {
     return double(nanoseconds) / 1e9;
@@ -340,8 +352,8 @@ void BM_DQStepSaveOnline_Raw(benchmark::State &state)
         return;
     }
     const Json body = sent.back();
-    QPushButton button(QStringLiteral("Save"));
-    button.show();
+    BareButton bare(screen);
+    QPushButton &button = bare.button;
     bool answered = false;
     QObject::connect(&button, &QPushButton::clicked, [&] {
         [](const Json &posted, bool &done) -> QCoro::Task<> {
@@ -490,8 +502,8 @@ void BM_DQStepSaveOffline_Raw(benchmark::State &state)
     awaitTask(screen->view()->saveForLater());
     const Json dq = dqtest::DQProgram::localDQ(logBook);
     const Json status = dqtest::DQProgram::localStatus(logBook);
-    QPushButton button(QStringLiteral("Save"));
-    button.show();
+    BareButton bare(screen);
+    QPushButton &button = bare.button;
     QObject::connect(&button, &QPushButton::clicked, [&] { writeRecords(logBook, dq, status); });
     for (auto _ : state) {
         settle();
