@@ -119,12 +119,12 @@ class Commits {
 public:
     Commits() { sqlite3_commit_hook(DBHelper::database().handle(), &Commits::committed, this); }
     ~Commits() { sqlite3_commit_hook(DBHelper::database().handle(), nullptr, nullptr); }
-    std::optional<qint64> last;  // nanoseconds on benchClock()
+    std::optional<qint64> at;  // the last commit, in nanoseconds on benchClock()
 
 private:
     static int committed(void *self)
     {
-        static_cast<Commits *>(self)->last = benchClock().nsecsElapsed();
+        static_cast<Commits *>(self)->at = benchClock().nsecsElapsed();
         return 0;  // the commit goes ahead
     }
 };
@@ -260,6 +260,7 @@ DQDescriptionStep1Screen *onlineStep(Session &session, qint64 &logBook)
     return screen && describe(screen, QStringLiteral("Analytical balance for the QC lab")) ? screen : nullptr;
 }
 
+
 // The footer's "save for later" button of a step.
 QWidget *saveForLaterButton(DQDescriptionStep1Screen *screen)
 {
@@ -312,114 +313,6 @@ double seconds(qint64 nanoseconds)
     return double(nanoseconds) / 1e9;
 }
 
-// Client time online: the click on "save for later" until the request is handed
-// to the network.
-void BM_DQStepSaveOnline(benchmark::State &state)
-{
-    Session &session = Session::instance();
-    qint64 logBook = 0;
-    DQDescriptionStep1Screen *screen = onlineStep(session, logBook);
-    if (!screen) {
-        state.SkipWithError("no DQ step");
-        return;
-    }
-    for (auto _ : state) {
-        RequestSent sent;
-        const std::optional<qint64> clicked = clickAndWaitForSave(screen);
-        if (!clicked || !sent.at) {
-            state.SkipWithError("the save did not end");
-            break;
-        }
-        state.SetIterationTime(seconds(*sent.at - *clicked));
-    }
-    session.dq.waitForLoader();
-}
-
-// The same body posted through the REST client by a bare button's click.
-void BM_DQStepSaveOnline_Raw(benchmark::State &state)
-{
-    Session &session = Session::instance();
-    qint64 logBook = 0;
-    DQDescriptionStep1Screen *screen = onlineStep(session, logBook);
-    if (!screen) {
-        state.SkipWithError("no DQ step");
-        return;
-    }
-    awaitTask(screen->view()->saveForLater());
-    const Json sent = session.dq.received(QStringLiteral("api/v1/DQ/Step1"));
-    if (sent.empty()) {
-        state.SkipWithError("the step sent nothing");
-        return;
-    }
-    const Json body = sent.back();
-    BareButton bare(screen);
-    QPushButton &button = bare.button;
-    bool answered = false;
-    QObject::connect(&button, &QPushButton::clicked, [&] {
-        [](const Json &posted, bool &done) -> QCoro::Task<> {
-            co_await APIManager::put(QStringLiteral("api/v1/DQ/Step1"), posted);
-            done = true;
-        }(body, answered);
-    });
-    for (auto _ : state) {
-        settle();
-        RequestSent requestSent;
-        answered = false;
-        const qint64 clicked = benchClock().nsecsElapsed();
-        QTest::mouseClick(&button, Qt::LeftButton);
-        if (!runUntil([&] { return answered; }) || !requestSent.at) {
-            state.SkipWithError("the request did not end");
-            break;
-        }
-        state.SetIterationTime(seconds(*requestSent.at - clicked));
-    }
-    session.dq.waitForLoader();
-}
-
-// The whole save as the user sees it end: the click's handler until the
-// answer is in, the success message shown and the stepper rebuilt.
-void BM_DQStepSaveOnlineWhole(benchmark::State &state)
-{
-    Session &session = Session::instance();
-    qint64 logBook = 0;
-    DQDescriptionStep1Screen *screen = onlineStep(session, logBook);
-    if (!screen) {
-        state.SkipWithError("no DQ step");
-        return;
-    }
-    const size_t before = session.dq.received(QStringLiteral("api/v1/DQ/Step1")).size();
-    for (auto _ : state)
-        awaitTask(screen->view()->saveForLater());
-    const size_t sent = session.dq.received(QStringLiteral("api/v1/DQ/Step1")).size() - before;
-    if (sent != size_t(state.iterations()))
-        state.SkipWithError("a save did not reach the server");
-    session.dq.waitForLoader();
-}
-
-// The body the step sends, sent by the bare REST client until its answer is in.
-void BM_DQStepSaveOnlineWhole_Raw(benchmark::State &state)
-{
-    Session &session = Session::instance();
-    qint64 logBook = 0;
-    DQDescriptionStep1Screen *screen = onlineStep(session, logBook);
-    if (!screen) {
-        state.SkipWithError("no DQ step");
-        return;
-    }
-    awaitTask(screen->view()->saveForLater());
-    const Json sent = session.dq.received(QStringLiteral("api/v1/DQ/Step1"));
-    if (sent.empty()) {
-        state.SkipWithError("the step sent nothing");
-        return;
-    }
-    const Json body = sent.back();
-    for (auto _ : state) {
-        const Json answer = awaitTask(APIManager::put(QStringLiteral("api/v1/DQ/Step1"), body));
-        benchmark::DoNotOptimize(answer.is_object());
-    }
-    session.dq.waitForLoader();
-}
-
 // Step 1 of a DQ started offline on a logbook kept in the local database.
 DQDescriptionStep1Screen *offlineStep(Session &session, qint64 &logBook)
 {
@@ -441,11 +334,69 @@ DQDescriptionStep1Screen *offlineStep(Session &session, qint64 &logBook)
     return screen && describe(screen, QStringLiteral("Offline description")) ? screen : nullptr;
 }
 
-void leaveOffline()
-{
-    ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
-}
 
+// A DQ step 1 with its description typed in: online on a new DQ on the
+// server, or offline on a logbook kept in the local database (the program
+// goes back online when the benchmark ends). Reports the error when there is
+// none.
+class DQStep {
+public:
+    DQStep(benchmark::State &state, bool offline) : _offline(offline)
+    {
+        Session &session = Session::instance();
+        _screen = offline ? offlineStep(session, _logBook) : onlineStep(session, _logBook);
+        if (!_screen)
+            state.SkipWithError(offline ? "no offline DQ step" : "no DQ step");
+    }
+    ~DQStep()
+    {
+        Session::instance().dq.waitForLoader();
+        if (_offline)
+            ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
+    }
+    DQStep(const DQStep &) = delete;
+    DQStep &operator=(const DQStep &) = delete;
+
+    explicit operator bool() const { return _screen != nullptr; }
+    DQDescriptionStep1Screen *screen() const { return _screen; }
+    qint64 logBook() const { return _logBook; }
+
+    // Whether the local DQ record holds the typed description.
+    bool storedOffline() const
+    {
+        return dqtest::DQProgram::localDQ(_logBook)["designQualificationStep1"]["description"]
+            == Json(QStringLiteral("Offline description"));
+    }
+
+private:
+    bool _offline;
+    qint64 _logBook = 0;
+    DQDescriptionStep1Screen *_screen = nullptr;
+};
+
+// What a floor sends or writes, taken from one save of the step (not timed):
+// the body the server received, or the two local records the save left.
+struct SavedStep {
+    Json body;
+    Json dq;
+    Json status;
+};
+
+std::optional<SavedStep> saveOnce(const DQStep &step, bool offline)
+{
+    awaitTask(step.screen()->view()->saveForLater());
+    SavedStep saved;
+    if (offline) {
+        saved.dq = dqtest::DQProgram::localDQ(step.logBook());
+        saved.status = dqtest::DQProgram::localStatus(step.logBook());
+        return saved;
+    }
+    const Json sent = Session::instance().dq.received(QStringLiteral("api/v1/DQ/Step1"));
+    if (sent.empty())
+        return std::nullopt;
+    saved.body = sent.back();
+    return saved;
+}
 
 // The DQ record and the progress record of the logbook, encrypted and
 // written in one transaction.
@@ -460,104 +411,142 @@ void writeRecords(qint64 logBook, const Json &dq, const Json &status)
     transaction.commit();
 }
 
-// Client time offline: the click on "save for later" until the local store's
-// last commit.
-void BM_DQStepSaveOffline(benchmark::State &state)
+// The end of a save in client time: online the request handed to the
+// network, offline the local store's last commit.
+template <class End>
+void clientTimeOfStepSave(benchmark::State &state, bool offline)
 {
-    Session &session = Session::instance();
-    qint64 logBook = 0;
-    DQDescriptionStep1Screen *screen = offlineStep(session, logBook);
-    if (!screen) {
-        state.SkipWithError("no offline DQ step");
-        leaveOffline();
+    DQStep step(state, offline);
+    if (!step)
         return;
-    }
     for (auto _ : state) {
-        Commits commits;
-        const std::optional<qint64> clicked = clickAndWaitForSave(screen);
-        if (!clicked || !commits.last) {
+        End end;
+        const std::optional<qint64> clicked = clickAndWaitForSave(step.screen());
+        if (!clicked || !end.at) {
             state.SkipWithError("the save did not end");
-            break;
+            return;
         }
-        state.SetIterationTime(seconds(*commits.last - *clicked));
+        state.SetIterationTime(seconds(*end.at - *clicked));
     }
-    if (dqtest::DQProgram::localDQ(logBook)["designQualificationStep1"]["description"] != Json("Offline description"))
+    if (offline && !step.storedOffline())
         state.SkipWithError("the step was not stored");
-    session.dq.waitForLoader();
-    leaveOffline();
 }
 
-// The records the offline save leaves (the DQ record and the progress record),
-// encrypted and written in one transaction by a bare button's click.
-void BM_DQStepSaveOffline_Raw(benchmark::State &state)
+// The floor of a save in client time: a bare button whose click posts the
+// step's body through the REST client (online) or writes the records the
+// save leaves in one transaction (offline), until the same end.
+template <class End>
+void clientTimeOfBareSave(benchmark::State &state, bool offline)
 {
-    Session &session = Session::instance();
-    qint64 logBook = 0;
-    DQDescriptionStep1Screen *screen = offlineStep(session, logBook);
-    if (!screen) {
-        state.SkipWithError("no offline DQ step");
-        leaveOffline();
+    DQStep step(state, offline);
+    const std::optional<SavedStep> saved = step ? saveOnce(step, offline) : std::nullopt;
+    if (!saved) {
+        if (step)
+            state.SkipWithError("the step sent nothing");
         return;
     }
-    awaitTask(screen->view()->saveForLater());
-    const Json dq = dqtest::DQProgram::localDQ(logBook);
-    const Json status = dqtest::DQProgram::localStatus(logBook);
-    BareButton bare(screen);
-    QPushButton &button = bare.button;
-    QObject::connect(&button, &QPushButton::clicked, [&] { writeRecords(logBook, dq, status); });
+    BareButton bare(step.screen());
+    bool done = false;
+    QObject::connect(&bare.button, &QPushButton::clicked, [&] {
+        if (offline) {
+            writeRecords(step.logBook(), saved->dq, saved->status);
+            done = true;
+            return;
+        }
+        [](const Json &body, bool &answered) -> QCoro::Task<> {
+            co_await APIManager::put(QStringLiteral("api/v1/DQ/Step1"), body);
+            answered = true;
+        }(saved->body, done);
+    });
     for (auto _ : state) {
         settle();
-        Commits commits;
+        End end;
+        done = false;
         const qint64 clicked = benchClock().nsecsElapsed();
-        QTest::mouseClick(&button, Qt::LeftButton);
-        if (!commits.last) {
-            state.SkipWithError("nothing was committed");
-            break;
+        QTest::mouseClick(&bare.button, Qt::LeftButton);
+        if (!runUntil([&] { return done; }) || !end.at) {
+            state.SkipWithError("the bare save did not end");
+            return;
         }
-        state.SetIterationTime(seconds(*commits.last - clicked));
+        state.SetIterationTime(seconds(*end.at - clicked));
     }
-    session.dq.waitForLoader();
-    leaveOffline();
 }
 
-// The whole save offline: the click's handler until the success message is
-// shown and the stepper rebuilt.
+// The whole save as the user sees it end: the click's handler until the
+// answer is in or the records are stored, the success message shown and the
+// stepper rebuilt.
+void wholeStepSave(benchmark::State &state, bool offline)
+{
+    DQStep step(state, offline);
+    if (!step)
+        return;
+    const size_t before = Session::instance().dq.received(QStringLiteral("api/v1/DQ/Step1")).size();
+    for (auto _ : state)
+        awaitTask(step.screen()->view()->saveForLater());
+    const size_t sent = Session::instance().dq.received(QStringLiteral("api/v1/DQ/Step1")).size() - before;
+    if (offline ? !step.storedOffline() : sent != size_t(state.iterations()))
+        state.SkipWithError("a save did not reach its store");
+}
+
+// Its floor: the same body sent by the bare REST client until its answer is
+// in, or the same records encrypted and written in one transaction.
+void wholeBareSave(benchmark::State &state, bool offline)
+{
+    DQStep step(state, offline);
+    const std::optional<SavedStep> saved = step ? saveOnce(step, offline) : std::nullopt;
+    if (!saved) {
+        if (step)
+            state.SkipWithError("the step sent nothing");
+        return;
+    }
+    for (auto _ : state) {
+        if (offline) {
+            writeRecords(step.logBook(), saved->dq, saved->status);
+        } else {
+            const Json answer = awaitTask(APIManager::put(QStringLiteral("api/v1/DQ/Step1"), saved->body));
+            benchmark::DoNotOptimize(answer.is_object());
+        }
+    }
+}
+
+void BM_DQStepSaveOnline(benchmark::State &state)
+{
+    clientTimeOfStepSave<RequestSent>(state, false);
+}
+
+void BM_DQStepSaveOnline_Raw(benchmark::State &state)
+{
+    clientTimeOfBareSave<RequestSent>(state, false);
+}
+
+void BM_DQStepSaveOnlineWhole(benchmark::State &state)
+{
+    wholeStepSave(state, false);
+}
+
+void BM_DQStepSaveOnlineWhole_Raw(benchmark::State &state)
+{
+    wholeBareSave(state, false);
+}
+
+void BM_DQStepSaveOffline(benchmark::State &state)
+{
+    clientTimeOfStepSave<Commits>(state, true);
+}
+
+void BM_DQStepSaveOffline_Raw(benchmark::State &state)
+{
+    clientTimeOfBareSave<Commits>(state, true);
+}
+
 void BM_DQStepSaveOfflineWhole(benchmark::State &state)
 {
-    Session &session = Session::instance();
-    qint64 logBook = 0;
-    DQDescriptionStep1Screen *screen = offlineStep(session, logBook);
-    if (!screen) {
-        state.SkipWithError("no offline DQ step");
-        leaveOffline();
-        return;
-    }
-    for (auto _ : state)
-        awaitTask(screen->view()->saveForLater());
-    if (dqtest::DQProgram::localDQ(logBook)["designQualificationStep1"]["description"] != Json("Offline description"))
-        state.SkipWithError("the step was not stored");
-    session.dq.waitForLoader();
-    leaveOffline();
+    wholeStepSave(state, true);
 }
 
-// The records the offline save leaves, encrypted and written in one transaction.
 void BM_DQStepSaveOfflineWhole_Raw(benchmark::State &state)
 {
-    Session &session = Session::instance();
-    qint64 logBook = 0;
-    DQDescriptionStep1Screen *screen = offlineStep(session, logBook);
-    if (!screen) {
-        state.SkipWithError("no offline DQ step");
-        leaveOffline();
-        return;
-    }
-    awaitTask(screen->view()->saveForLater());
-    const Json dq = dqtest::DQProgram::localDQ(logBook);
-    const Json status = dqtest::DQProgram::localStatus(logBook);
-    for (auto _ : state)
-        writeRecords(logBook, dq, status);
-    session.dq.waitForLoader();
-    leaveOffline();
+    wholeBareSave(state, true);
 }
 
 } // namespace
