@@ -46,6 +46,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <sqlite3.h>
 
@@ -509,44 +510,33 @@ void wholeBareSave(benchmark::State &state, bool offline)
     }
 }
 
-void BM_DQStepSaveOnline(benchmark::State &state)
+// The save benchmarks in pairs (a benchmark and its floor "_Raw"): in
+// client time (manual time: click until the end) and whole (real time).
+void registerSaveBenchmarks()
 {
-    clientTimeOfStepSave<RequestSent>(state, false);
-}
-
-void BM_DQStepSaveOnline_Raw(benchmark::State &state)
-{
-    clientTimeOfBareSave<RequestSent>(state, false);
-}
-
-void BM_DQStepSaveOnlineWhole(benchmark::State &state)
-{
-    wholeStepSave(state, false);
-}
-
-void BM_DQStepSaveOnlineWhole_Raw(benchmark::State &state)
-{
-    wholeBareSave(state, false);
-}
-
-void BM_DQStepSaveOffline(benchmark::State &state)
-{
-    clientTimeOfStepSave<Commits>(state, true);
-}
-
-void BM_DQStepSaveOffline_Raw(benchmark::State &state)
-{
-    clientTimeOfBareSave<Commits>(state, true);
-}
-
-void BM_DQStepSaveOfflineWhole(benchmark::State &state)
-{
-    wholeStepSave(state, true);
-}
-
-void BM_DQStepSaveOfflineWhole_Raw(benchmark::State &state)
-{
-    wholeBareSave(state, true);
+    using Run = std::function<void(benchmark::State &)>;
+    const struct {
+        const char *name;
+        Run run;
+        bool clientTime;
+    } saves[] = {
+        {"BM_DQStepSaveOnline", [](benchmark::State &s) { clientTimeOfStepSave<RequestSent>(s, false); }, true},
+        {"BM_DQStepSaveOnline_Raw", [](benchmark::State &s) { clientTimeOfBareSave<RequestSent>(s, false); }, true},
+        {"BM_DQStepSaveOnlineWhole", [](benchmark::State &s) { wholeStepSave(s, false); }, false},
+        {"BM_DQStepSaveOnlineWhole_Raw", [](benchmark::State &s) { wholeBareSave(s, false); }, false},
+        {"BM_DQStepSaveOffline", [](benchmark::State &s) { clientTimeOfStepSave<Commits>(s, true); }, true},
+        {"BM_DQStepSaveOffline_Raw", [](benchmark::State &s) { clientTimeOfBareSave<Commits>(s, true); }, true},
+        {"BM_DQStepSaveOfflineWhole", [](benchmark::State &s) { wholeStepSave(s, true); }, false},
+        {"BM_DQStepSaveOfflineWhole_Raw", [](benchmark::State &s) { wholeBareSave(s, true); }, false},
+    };
+    for (const auto &save : saves) {
+        auto *registered = benchmark::RegisterBenchmark(save.name, save.run);
+        registered->Unit(benchmark::kMillisecond)->Iterations(50);
+        if (save.clientTime)
+            registered->UseManualTime();
+        else
+            registered->UseRealTime();
+    }
 }
 
 } // namespace
@@ -556,14 +546,6 @@ void BM_DQStepSaveOfflineWhole_Raw(benchmark::State &state)
 // timed), so it runs a fixed number of times.
 BENCHMARK(BM_LoginToDashboard)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_LoginToDashboard_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(BM_DQStepSaveOnline)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
-BENCHMARK(BM_DQStepSaveOnline_Raw)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
-BENCHMARK(BM_DQStepSaveOnlineWhole)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
-BENCHMARK(BM_DQStepSaveOnlineWhole_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
-BENCHMARK(BM_DQStepSaveOffline)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
-BENCHMARK(BM_DQStepSaveOffline_Raw)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
-BENCHMARK(BM_DQStepSaveOfflineWhole)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
-BENCHMARK(BM_DQStepSaveOfflineWhole_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
 
 int main(int argc, char **argv)
 {
@@ -573,6 +555,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tulvo"));
     QCoreApplication::setApplicationName(QStringLiteral("Tulvo"));
+    registerSaveBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
