@@ -383,8 +383,10 @@ struct SavedStep {
     Json status;
 };
 
-std::optional<SavedStep> saveOnce(const DQStep &step, bool offline)
+std::optional<SavedStep> saveOnce(benchmark::State &state, const DQStep &step, bool offline)
 {
+    if (!step)
+        return std::nullopt;  // already reported
     awaitTask(step.screen()->view()->saveForLater());
     SavedStep saved;
     if (offline) {
@@ -393,8 +395,10 @@ std::optional<SavedStep> saveOnce(const DQStep &step, bool offline)
         return saved;
     }
     const Json sent = Session::instance().dq.received(QStringLiteral("api/v1/DQ/Step1"));
-    if (sent.empty())
+    if (sent.empty()) {
+        state.SkipWithError("the step sent nothing");
         return std::nullopt;
+    }
     saved.body = sent.back();
     return saved;
 }
@@ -440,12 +444,9 @@ template <class End>
 void clientTimeOfBareSave(benchmark::State &state, bool offline)
 {
     DQStep step(state, offline);
-    const std::optional<SavedStep> saved = step ? saveOnce(step, offline) : std::nullopt;
-    if (!saved) {
-        if (step)
-            state.SkipWithError("the step sent nothing");
+    const std::optional<SavedStep> saved = saveOnce(state, step, offline);
+    if (!saved)
         return;
-    }
     BareButton bare(step.screen());
     bool done = false;
     QObject::connect(&bare.button, &QPushButton::clicked, [&] {
@@ -494,12 +495,9 @@ void wholeStepSave(benchmark::State &state, bool offline)
 void wholeBareSave(benchmark::State &state, bool offline)
 {
     DQStep step(state, offline);
-    const std::optional<SavedStep> saved = step ? saveOnce(step, offline) : std::nullopt;
-    if (!saved) {
-        if (step)
-            state.SkipWithError("the step sent nothing");
+    const std::optional<SavedStep> saved = saveOnce(state, step, offline);
+    if (!saved)
         return;
-    }
     for (auto _ : state) {
         if (offline) {
             writeRecords(step.logBook(), saved->dq, saved->status);
