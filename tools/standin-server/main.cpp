@@ -15,6 +15,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +33,7 @@ protected:
         auto *socket = new QTcpSocket(this);
         if (!socket->setSocketDescriptor(descriptor)) {
             delete socket;
+            ::close(int(descriptor));  // the socket did not take it over
             return;
         }
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
