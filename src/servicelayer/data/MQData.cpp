@@ -25,12 +25,8 @@ RecurringQualificationTable::NewRow newRow(const MQListDetails &listRow, const M
 QCoro::Task<MQList> MQData::getMQList(QString logBookID)
 {
     const std::vector<Json> rows = co_await mqTable().listRows(logBookID);
-    std::vector<MQListDetails> list;
-    list.reserve(rows.size());
-    for (const Json &row : rows)
-        list.push_back(MQListDetails::fromJson(row));
     MQList response;
-    response.data = std::move(list);
+    response.data = RecurringQualificationTable::rowsAs<MQListDetails>(rows);
     co_return response;
 }
 
@@ -60,20 +56,12 @@ QCoro::Task<TulvoResponse> MQData::insertMQData(MQListDetails listRow, MQDetails
 QCoro::Task<TulvoResponse> MQData::insertMQWithCommonValues(MQListDetails listRow, MQDetails record,
                                                             CommonValues commonValues, bool addsCommonValues)
 {
-    return mqTable().insertWithCommonValues(newRow(listRow, record), std::move(commonValues),
-                                                        addsCommonValues);
+    return mqTable().insertWithCommonValues(newRow(listRow, record), std::move(commonValues), addsCommonValues);
 }
 
 QCoro::Task<TulvoResponse> MQData::updateMQ(MQDetails record)
 {
-    return mqTable().update({.record = record.toJson(),
-                                         .isSavedForLater = record.isSavedForLater,
-                                         .stepStatus = record.stepStatus,
-                                         .stepNo = record.stepNo,
-                                         .modifiedBy = record.modifiedBy,
-                                         .modifiedDate = record.modifiedDate,
-                                         .logBookID = record.logBookID,
-                                         .id = record.maintenanceQualificationID});
+    return mqTable().update(RecurringQualificationTable::updateOf(record, record.maintenanceQualificationID));
 }
 
 QCoro::Task<qint64> MQData::nextMaintenanceQualificationID(QString logBookID, qint64 largestListedID)

@@ -25,12 +25,8 @@ RecurringQualificationTable::NewRow newRow(const RQListDetails &listRow, const R
 QCoro::Task<RQList> RQData::getRQList(QString logBookID)
 {
     const std::vector<Json> rows = co_await rqTable().listRows(logBookID);
-    std::vector<RQListDetails> list;
-    list.reserve(rows.size());
-    for (const Json &row : rows)
-        list.push_back(RQListDetails::fromJson(row));
     RQList response;
-    response.data = std::move(list);
+    response.data = RecurringQualificationTable::rowsAs<RQListDetails>(rows);
     co_return response;
 }
 
@@ -67,14 +63,7 @@ QCoro::Task<TulvoResponse> RQData::insertRQWithCommonValues(RQListDetails listRo
 
 QCoro::Task<TulvoResponse> RQData::updateRQ(RQDetails record)
 {
-    return rqTable().update({.record = record.toJson(),
-                                         .isSavedForLater = record.isSavedForLater,
-                                         .stepStatus = record.stepStatus,
-                                         .stepNo = record.stepNo,
-                                         .modifiedBy = record.modifiedBy,
-                                         .modifiedDate = record.modifiedDate,
-                                         .logBookID = record.logBookID,
-                                         .id = record.repairQualificationID});
+    return rqTable().update(RecurringQualificationTable::updateOf(record, record.repairQualificationID));
 }
 
 QCoro::Task<qint64> RQData::nextRepairQualificationID(QString logBookID, qint64 largestListedID)

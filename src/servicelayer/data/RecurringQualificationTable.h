@@ -57,6 +57,16 @@ public:
     // The logbook's rows as the list reads them (creation date as
     // "createdDate"), newest first.
     QCoro::Task<std::vector<Json>> listRows(QString logBookID) const;
+    // Those rows as list rows (MQListDetails, RQListDetails).
+    template <class Row>
+    static std::vector<Row> rowsAs(const std::vector<Json> &rows)
+    {
+        std::vector<Row> list;
+        list.reserve(rows.size());
+        for (const Json &row : rows)
+            list.push_back(Row::fromJson(row));
+        return list;
+    }
     // The row's decrypted record; nothing when it holds none yet. Fails when no row matches.
     QCoro::Task<std::optional<Json>> loadStored(QString logBookID, qint64 id) const;
 
@@ -80,6 +90,19 @@ public:
         std::optional<qint64> logBookID;
         std::optional<qint64> id;
     };
+    // Of a record (MQDetails, RQDetails) and its identifier.
+    template <class Record>
+    static Update updateOf(const Record &record, const std::optional<qint64> &id)
+    {
+        return {.record = record.toJson(),
+                .isSavedForLater = record.isSavedForLater,
+                .stepStatus = record.stepStatus,
+                .stepNo = record.stepNo,
+                .modifiedBy = record.modifiedBy,
+                .modifiedDate = record.modifiedDate,
+                .logBookID = record.logBookID,
+                .id = id};
+    }
     // data: rows changed.
     QCoro::Task<TulvoResponse> update(Update values) const;
 
