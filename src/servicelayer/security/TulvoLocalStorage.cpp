@@ -20,14 +20,24 @@ QString &service()
     return name;
 }
 
+// While the session entry is being read, further readers wait for the gate
+// to open (its name changes) instead of reading it again. The wake-up is an
+// event posted to the gate, so every waiter holds the gate until it has woken:
+// a gate deleted first (a flush of deferred deletions can come before the
+// next pass of events) would take the wake-up with it.
+using Gate = std::shared_ptr<QObject>;
+
+Gate makeGate()
+{
+    return Gate(new QObject, [](QObject *gate) { gate->deleteLater(); });
+}
+
 // What the program has read or written so far under the current service name.
 // A value of nullopt is a stored empty text.
 struct StoreMemory {
     QHash<QString, std::optional<QString>> values;
     bool sessionLoaded = false;
-    // While the session entry is being read, further readers wait for this
-    // object's destruction instead of reading it again.
-    QObject *sessionLoading = nullptr;
+    Gate sessionLoading;
     // Bumped whenever memory is dropped: a job started before must not refill it.
     quint64 generation = 0;
     TulvoLocalStorage::JobCounts counts;
@@ -42,7 +52,7 @@ StoreMemory &memory()
     return m;
 }
 
-void openGate(QObject *gate);
+void openGate(const QObject *gate);
 
 void dropMemory()
 {
@@ -53,7 +63,7 @@ void dropMemory()
     ++m.generation;
     // Waiting readers wake up and read again under the new generation.
     if (m.sessionLoading)
-        openGate(m.sessionLoading);
+        openGate(m.sessionLoading.get());
 }
 
 struct DeleteLater {
@@ -114,15 +124,15 @@ QCoro::Task<> writeEntry(QString key, QString value)
         fail("write", *job);
 }
 
-// Wakes the readers that wait for the session entry.
-void openGate(QObject *gate)
+// Wakes the readers that wait for the session entry. The gate goes once the
+// last of them (and the reader that opened it) lets go of it.
+void openGate(const QObject *gate)
 {
     StoreMemory &m = memory();
-    if (m.sessionLoading != gate)
+    if (m.sessionLoading.get() != gate)
         return;  // memory was dropped meanwhile and the gate opened then
-    m.sessionLoading = nullptr;
-    gate->setObjectName(QStringLiteral("open"));
-    gate->deleteLater();
+    const Gate opened = std::exchange(m.sessionLoading, nullptr);
+    opened->setObjectName(QStringLiteral("open"));
 }
 
 // The session values the store holds. A store written before the values were
@@ -160,18 +170,18 @@ QCoro::Task<> loadSession()
     StoreMemory &m = memory();
     while (!m.sessionLoaded) {
         if (m.sessionLoading) {
-            QObject *gate = m.sessionLoading;
-            co_await qCoro(gate, &QObject::objectNameChanged);
+            const Gate gate = m.sessionLoading;
+            co_await qCoro(gate.get(), &QObject::objectNameChanged);
             continue;  // loaded, failed or dropped: look again
         }
         const quint64 generation = m.generation;
-        auto *gate = new QObject;
+        const Gate gate = makeGate();
         m.sessionLoading = gate;
         QHash<QString, std::optional<QString>> found;
         try {
             found = co_await readSessionValues();
         } catch (...) {
-            openGate(gate);
+            openGate(gate.get());
             throw;
         }
         if (generation == m.generation) {
@@ -180,7 +190,7 @@ QCoro::Task<> loadSession()
                     m.values.insert(it.key(), it.value());
             m.sessionLoaded = true;
         }
-        openGate(gate);  // after the values are in: the readers it wakes read them
+        openGate(gate.get());  // after the values are in: the readers it wakes read them
     }
 }
 

@@ -166,6 +166,39 @@ private slots:
         QCOMPARE(TulvoLocalStorage::jobCounts().reads, reads + 2);
     }
 
+    // A reader that waits for another's read still wakes when the event loop
+    // is driven as QTest::qWait drives it: one pass of events, then the
+    // deferred deletions flushed on their own, before any later pass. (The
+    // waiters' wake-up, posted when the read ends, was once dropped with the
+    // object it was posted to, and the second reader waited for ever.)
+    void waitingReaderWakesWhenDeletionsAreFlushedFirst_data()
+    {
+        QTest::addColumn<bool>("sessionEntryStored");
+        QTest::newRow("session entry stored") << true;
+        QTest::newRow("nothing stored: each value read on its own") << false;
+    }
+    void waitingReaderWakesWhenDeletionsAreFlushedFirst()
+    {
+        QFETCH(bool, sessionEntryStored);
+        if (sessionEntryStored)
+            write("appVisa", "AB");
+        TulvoLocalStorage::forgetMemory();
+        std::optional<Value> first, second;
+        auto reader = [](QString key, std::optional<Value> &into) -> QCoro::Task<> {
+            into = co_await TulvoLocalStorage::readFromStore(key);
+        };
+        auto firstTask = reader(QStringLiteral("appVisa"), first);
+        auto secondTask = reader(QStringLiteral("language"), second);
+        QDeadlineTimer deadline(15000);
+        while ((!first || !second) && !deadline.hasExpired()) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY2(first && second, "a reader did not wake");
+        QCOMPARE(*first, sessionEntryStored ? Value("AB") : Value("0"));
+        QCOMPARE(*second, Value("0"));
+    }
+
 private:
     int _round = 0;
 };
