@@ -276,6 +276,18 @@ void settle()
     QTest::qWait(50);
 }
 
+// Both clicks, the step's and the floor's, start as a user's does after
+// typing: the cursor in the step's first text field, so that each pays the
+// same move of the focus to its button. (A save leaves the focus elsewhere
+// and the floor's button keeps it, so without this the two would start
+// from different states.)
+void focusTheFirstField(DQDescriptionStep1Screen *screen)
+{
+    if (auto *field = screen->findChild<QPlainTextEdit *>())
+        field->setFocus(Qt::MouseFocusReason);
+    settle();
+}
+
 // Clicks the button and runs the save it starts until the success message
 // shows (the stepper is rebuilt right after it, in the same turn). Returns
 // the click's moment on benchClock(), or nothing when the save did not end.
@@ -285,7 +297,7 @@ std::optional<qint64> clickAndWaitForSave(DQDescriptionStep1Screen *screen)
     if (!button)
         return std::nullopt;
     const QPointer<SnackBar> before = SnackBar::current(screen);
-    settle();
+    focusTheFirstField(screen);
     const qint64 clicked = benchClock().nsecsElapsed();
     QTest::mouseClick(button, Qt::LeftButton);
     const bool saved = runUntil([&] {
@@ -461,7 +473,7 @@ void clientTimeOfBareSave(benchmark::State &state, bool offline)
         }(saved->body, done);
     });
     for (auto _ : state) {
-        settle();
+        focusTheFirstField(step.screen());
         End end;
         done = false;
         const qint64 clicked = benchClock().nsecsElapsed();
