@@ -1,4 +1,5 @@
 #include "presentation/screens/common/MetrologicalProtocolForm.h"
+#include "presentation/screens/common/HalfAndHalfRow.h"
 
 #include "presentation/common/Constants.h"
 #include "presentation/common/TrLabel.h"
@@ -314,13 +315,13 @@ void MetrologicalProtocolForm::addMetrology(QVBoxLayout *column, const Metrology
     useTestsBlock(_metrology->testList());
     column->addWidget(_metrology->testList());
     addHeading(column, "oq.LBLReadability");
-    addPair(column,
+    addHalfAndHalfRow(column,
             makeText("readabilityNumber", "oq.LBLReadabilityasperspecifications", "oq.LBLEnterthereadability",
                      "oq.LBLPleaseprovideinputforreadability", readability),
             makeAnswer("readabilitySpecifications", "oq.LBLReadabilityofequipmentmeetsspecifications",
                        "oq.LBLPleaseprovideinputforreadabilityofequipmentmeetsspecifications"));
     addHeading(column, "oq.LBLWeighingrange");
-    addPair(column,
+    addHalfAndHalfRow(column,
             makeText("weighingRangeNumber", "oq.LBLWeighingrangeasperspecifications", "oq.LBLEntertheweighingrange",
                      "oq.LBLPleaseprovideinputforweighingrange", weighingRange),
             makeAnswer("weighingRangeSpecifications", "oq.LBLWeighingrangeofequipmentmeetsspecifications",
@@ -330,29 +331,6 @@ void MetrologicalProtocolForm::addMetrology(QVBoxLayout *column, const Metrology
     column->addWidget(makeText("metrologicalRemarks", "oq.LBLRemarks", "oq.LBLEnteryourremarks", nullptr,
                                loadedText(QStringLiteral("metrologicalRemarks")), true));
     column->addStretch(1);
-}
-
-void MetrologicalProtocolForm::addPair(QBoxLayout *column, QWidget *left, QWidget *right)
-{
-    // Each control stands at the left of its own half of the row, so the right
-    // ones line up with the answers' second column. A control narrower than its
-    // half (text boxes keep to 500 px) leaves the rest of the half empty instead
-    // of being centred in it.
-    const auto half = [](QWidget *control) {
-        auto *cell = new QHBoxLayout;
-        cell->setSpacing(0);
-        cell->addWidget(control, 1, Qt::AlignTop);
-        cell->addStretch(0);
-        return cell;
-    };
-    auto *line = new QHBoxLayout;
-    line->setSpacing(20);
-    line->addLayout(half(left), 1);
-    if (right)
-        line->addLayout(half(right), 1);
-    else
-        line->addStretch(1);
-    column->addLayout(line);
 }
 
 void MetrologicalProtocolForm::addHeading(QBoxLayout *column, const char *key)

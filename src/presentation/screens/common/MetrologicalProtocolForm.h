@@ -118,9 +118,7 @@ protected:
     };
     void addMetrology(QVBoxLayout *column, const MetrologyLabels &labels, const CommonValues &commonValues);
 
-    // Two controls side by side (right may be none), starting at the left,
-    // and a divider with a title.
-    void addPair(QBoxLayout *column, QWidget *left, QWidget *right);
+    // A divider with a title.
     void addHeading(QBoxLayout *column, const char *key);
 
     // The protocol as the form holds it now, over the loaded one: answers,

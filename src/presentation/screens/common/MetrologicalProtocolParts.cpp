@@ -8,6 +8,7 @@
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/Localisation.h"
+#include "presentation/screens/common/HalfAndHalfRow.h"
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"
 #include "presentation/screens/common/StepEntryList.h"
 
@@ -193,11 +194,7 @@ void MetrologicalProtocolParts::buildSections(QWidget *form)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     const auto pair = [](QWidget *host, QWidget *left, QWidget *right) {
-        auto *line = new QHBoxLayout;
-        line->setSpacing(20);
-        line->addWidget(left, 1, Qt::AlignTop);
-        line->addWidget(right, 1, Qt::AlignTop);
-        static_cast<QVBoxLayout *>(host->layout())->addLayout(line);
+        addHalfAndHalfRow(static_cast<QBoxLayout *>(host->layout()), left, right);
     };
 
     // USP: its log number comes from the first test's certificate only.

@@ -2,9 +2,11 @@
 
 #include "domain/model/mq/MaintenanceLog.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/routes/StackRouter.h"
+#include "presentation/screens/common/HalfAndHalfRow.h"
 #include "presentation/screens/common/StepView.h"
 
 #include <QVBoxLayout>
@@ -48,19 +50,19 @@ MQMaintenanceProtocolStep3Widget::MQMaintenanceProtocolStep3Widget(StepView *vie
                                       "mq.LBLPleaseprovideinputforDate");
     TulvoFormTextBox *performedBy = makePerson(QStringLiteral("performedBy"), "mq.LBLPerformedby",
                                                "mq.LBLEntertheperformanceofficername", prepared.userFullName);
-    addPair(column, date, performedBy);
-    addPair(column, makeAnswer("equipmentCleaned", "mq.LBLEquipmentwascleaned",
-                               "mq.LBLPleaseprovideinputforEquipmentwasclosed"),
-            makeAnswer("metrologicalTestPerformed", "mq.LBLMetrologicaltestperformed",
-                       "mq.LBLPleaseprovideinputforMeterlogicaltestperformed"));
-    addPair(column, makeAnswer("certificateIssued", "mq.LBLTestcertificatewasissued",
-                               "mq.LBLPleaseprovideinputforTestcertificate"),
-            makeAnswer("testPerformedSuccessfully", "mq.LBLMetrologicaltestwasperformedsuccessfullyasperOQ_3",
-                       "mq.LBLPleaseprovideinputforMeterlogicaltestwasperformed"));
-    addPair(column,
-            makeDate(QStringLiteral("nextMaintenance"), MaintenanceDate::Next, "mq.LBLNextmaintenance",
-                     "mq.LBLPleaseprovideinputforNextMaintenance"),
-            nullptr);
+    addHalfAndHalfRow(column, date, performedBy);
+    addHalfAndHalfRow(column, makeAnswer("equipmentCleaned", "mq.LBLEquipmentwascleaned",
+                                         "mq.LBLPleaseprovideinputforEquipmentwasclosed"),
+                      makeAnswer("metrologicalTestPerformed", "mq.LBLMetrologicaltestperformed",
+                                 "mq.LBLPleaseprovideinputforMeterlogicaltestperformed"));
+    addHalfAndHalfRow(column, makeAnswer("certificateIssued", "mq.LBLTestcertificatewasissued",
+                                         "mq.LBLPleaseprovideinputforTestcertificate"),
+                      makeAnswer("testPerformedSuccessfully", "mq.LBLMetrologicaltestwasperformedsuccessfullyasperOQ_3",
+                                 "mq.LBLPleaseprovideinputforMeterlogicaltestwasperformed"));
+    addHalfAndHalfRow(column,
+                      makeDate(QStringLiteral("nextMaintenance"), MaintenanceDate::Next, "mq.LBLNextmaintenance",
+                               "mq.LBLPleaseprovideinputforNextMaintenance"),
+                      nullptr);
     addMetrology(column,
                  {.logScreen = QStringLiteral("maintenanceprotocol widget"),
                   .logSource = QStringLiteral("maintenanceprotocolstep3")},

@@ -8,6 +8,7 @@
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/HalfAndHalfRow.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"
@@ -106,16 +107,6 @@ OQMetrologicalTestStep3Widget::OQMetrologicalTestStep3Widget(StepView *view, con
     _tests->setObjectName(QStringLiteral("metrologicalTests"));
     column->addWidget(_tests);
 
-    const auto pair = [column](QWidget *left, QWidget *right) {
-        auto *line = new QHBoxLayout;
-        line->setSpacing(20);
-        line->addWidget(left, 1, Qt::AlignTop);
-        if (right)
-            line->addWidget(right, 1, Qt::AlignTop);
-        else
-            line->addStretch(1);
-        column->addLayout(line);
-    };
     const auto heading = [this, column](const char *key) {
         column->addWidget(oqstep3::divider(this));
         auto *label = new TrLabel(key, subtitleStyle, this);
@@ -124,15 +115,17 @@ OQMetrologicalTestStep3Widget::OQMetrologicalTestStep3Widget(StepView *view, con
     };
     // Created in form order: the validators run in it.
     heading("oq.LBLReadability");
-    pair(makeText("oqStep3Readability", "oq.LBLReadabilityasperspecifications", "oq.LBLEnterthereadability", true,
-                  "oq.LBLPleaseprovideinputforreadability"),
-         makeAnswer("oqStep3ReadabilityMeets", "oq.LBLReadabilityofequipmentmeetsspecifications",
-                    "oq.LBLPleaseprovideinputforreadabilityofequipmentmeetsspecifications"));
+    addHalfAndHalfRow(column,
+                      makeText("oqStep3Readability", "oq.LBLReadabilityasperspecifications",
+                               "oq.LBLEnterthereadability", true, "oq.LBLPleaseprovideinputforreadability"),
+                      makeAnswer("oqStep3ReadabilityMeets", "oq.LBLReadabilityofequipmentmeetsspecifications",
+                                 "oq.LBLPleaseprovideinputforreadabilityofequipmentmeetsspecifications"));
     heading("oq.LBLWeighingrange");
-    pair(makeText("oqStep3WeighingRange", "oq.LBLWeighingrangeasperspecifications", "oq.LBLEntertheweighingrange",
-                  true, "oq.LBLPleaseprovideinputforweighingrange"),
-         makeAnswer("oqStep3WeighingRangeMeets", "oq.LBLWeighingrangeofequipmentmeetsspecifications",
-                    "oq.LBLPleaseprovideinputforweighingrangeofequipmentmeetsspecifications"));
+    addHalfAndHalfRow(column,
+                      makeText("oqStep3WeighingRange", "oq.LBLWeighingrangeasperspecifications",
+                               "oq.LBLEntertheweighingrange", true, "oq.LBLPleaseprovideinputforweighingrange"),
+                      makeAnswer("oqStep3WeighingRangeMeets", "oq.LBLWeighingrangeofequipmentmeetsspecifications",
+                                 "oq.LBLPleaseprovideinputforweighingrangeofequipmentmeetsspecifications"));
 
     // The USP section.
     _usp = new QWidget(this);

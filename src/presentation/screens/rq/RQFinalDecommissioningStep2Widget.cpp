@@ -12,6 +12,7 @@
 #include "presentation/helpers/StepRules.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/routes/StackRouter.h"
+#include "presentation/screens/common/HalfAndHalfRow.h"
 #include "presentation/screens/common/MetrologicalProtocolForm.h"
 #include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepView.h"
@@ -139,18 +140,8 @@ RQFinalDecommissioningStep2Widget::RQFinalDecommissioningStep2Widget(StepView *v
                                    .newValue = [self] { return self ? self->_remarks->text() : QString(); },
                                    .check = [self] { return self && self->checkBeforeEdit(); }});
 
-    const auto pair = [column](QWidget *left, QWidget *right) {
-        auto *line = new QHBoxLayout;
-        line->setSpacing(20);
-        line->addWidget(left, 1, Qt::AlignTop);
-        if (right)
-            line->addWidget(right, 1, Qt::AlignTop);
-        else
-            line->addStretch(1);
-        column->addLayout(line);
-    };
-    pair(_date, _answerField);
-    pair(_responsible, nullptr);
+    addHalfAndHalfRow(column, _date, _answerField);
+    addHalfAndHalfRow(column, _responsible, nullptr);
     column->addWidget(_remarks);
     column->addStretch(1);
 }

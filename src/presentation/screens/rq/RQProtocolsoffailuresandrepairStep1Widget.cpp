@@ -2,7 +2,9 @@
 
 #include "domain/model/rq/FaultDetection.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/HalfAndHalfRow.h"
 #include "presentation/screens/common/StepView.h"
 
 #include <QVBoxLayout>
@@ -31,36 +33,36 @@ RQProtocolsoffailuresandrepairStep1Widget::RQProtocolsoffailuresandrepairStep1Wi
                                        QStringLiteral("faultDetectionTitle"));
 
     // Created in form order: the validators run in it, the answers are required in it.
-    addPair(column,
-            makeDate(QStringLiteral("failureDetectionDate"), MaintenanceDate::Performed,
-                     "rq.LBLDateoffailuredetection", "rq.LBLPleaseprovideinputforDateoffailuredetection"),
-            makeAnswer("equipmentDecommisioned", "rq.LBLEquipmentdecommisioned",
-                       "rq.LBLPleaseprovideinputforequipmentdecommissioned"));
+    addHalfAndHalfRow(column,
+                      makeDate(QStringLiteral("failureDetectionDate"), MaintenanceDate::Performed,
+                               "rq.LBLDateoffailuredetection", "rq.LBLPleaseprovideinputforDateoffailuredetection"),
+                      makeAnswer("equipmentDecommisioned", "rq.LBLEquipmentdecommisioned",
+                                 "rq.LBLPleaseprovideinputforequipmentdecommissioned"));
     _failureDetectedBy = makePerson(QStringLiteral("failureDetectedBy"), "rq.LBLFailuredetectedby",
                                     "rq.LBLEnterthenamewhodetectedthefailure", prepared.userFullName);
-    addPair(column, _failureDetectedBy, nullptr);
+    addHalfAndHalfRow(column, _failureDetectedBy, nullptr);
     column->addWidget(makeText("failureRemarks", "oq.LBLRemarks", "oq.LBLEnteryourremarks", nullptr,
                                loadedText(QStringLiteral("failureRemarks")), true));
     savesEmptyAsNotApplicable(QStringLiteral("failureRemarks"));
     _performedBy = makePerson(QStringLiteral("performedBy"), "mq.LBLPerformedby",
                               "mq.LBLEntertheperformanceofficername", prepared.userFullName);
-    addPair(column,
-            makeDate(QStringLiteral("repairDate"), MaintenanceDate::Performed, "mq.LBLDate",
-                     "mq.LBLPleaseprovideinputforDate"),
-            _performedBy);
-    addPair(column,
-            makeAnswer("equipmentRepaired", "rq.LBLEquipmentwasrepaired", "rq.LBLPleaseprovideequipmentwasrepaired"),
-            makeAnswer("metrologicalTestPerformed", "mq.LBLMetrologicaltestperformed",
-                       "mq.LBLPleaseprovideinputforMeterlogicaltestperformed"));
-    addPair(column,
-            makeAnswer("certificateIssued", "mq.LBLTestcertificatewasissued",
-                       "mq.LBLPleaseprovideinputforTestcertificate"),
-            makeAnswer("testPerformedSuccessfully", "mq.LBLMetrologicaltestwasperformedsuccessfullyasperOQ_3",
-                       "mq.LBLPleaseprovideinputforMeterlogicaltestwasperformed"));
-    addPair(column,
-            makeDate(QStringLiteral("nextMaintenance"), MaintenanceDate::NextWithinYear, "mq.LBLNextmaintenance",
-                     "mq.LBLPleaseprovideinputforNextMaintenance"),
-            nullptr);
+    addHalfAndHalfRow(column,
+                      makeDate(QStringLiteral("repairDate"), MaintenanceDate::Performed, "mq.LBLDate",
+                               "mq.LBLPleaseprovideinputforDate"),
+                      _performedBy);
+    addHalfAndHalfRow(column,
+                      makeAnswer("equipmentRepaired", "rq.LBLEquipmentwasrepaired", "rq.LBLPleaseprovideequipmentwasrepaired"),
+                      makeAnswer("metrologicalTestPerformed", "mq.LBLMetrologicaltestperformed",
+                                 "mq.LBLPleaseprovideinputforMeterlogicaltestperformed"));
+    addHalfAndHalfRow(column,
+                      makeAnswer("certificateIssued", "mq.LBLTestcertificatewasissued",
+                                 "mq.LBLPleaseprovideinputforTestcertificate"),
+                      makeAnswer("testPerformedSuccessfully", "mq.LBLMetrologicaltestwasperformedsuccessfullyasperOQ_3",
+                                 "mq.LBLPleaseprovideinputforMeterlogicaltestwasperformed"));
+    addHalfAndHalfRow(column,
+                      makeDate(QStringLiteral("nextMaintenance"), MaintenanceDate::NextWithinYear, "mq.LBLNextmaintenance",
+                               "mq.LBLPleaseprovideinputforNextMaintenance"),
+                      nullptr);
     addMetrology(column,
                  {.logScreen = QStringLiteral("protocolsoffailuresandrepairs widget"),
                   .logSource = QStringLiteral("protocolsoffailuresandrepairstep1")},
