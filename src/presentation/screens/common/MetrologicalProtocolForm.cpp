@@ -22,7 +22,6 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <stdexcept>

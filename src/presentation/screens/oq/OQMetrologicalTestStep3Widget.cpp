@@ -135,8 +135,6 @@ OQMetrologicalTestStep3Widget::OQMetrologicalTestStep3Widget(StepView *view, con
         box->setSpacing(12);
         box->addWidget(oqstep3::divider(_usp));
         box->addWidget(new TrLabel("oq.LBLMinimuminitialweightasperUSP", subtitleStyle, _usp));
-        auto *texts = new QHBoxLayout;
-        texts->setSpacing(20);
         TulvoFormTextBox *log = makeText("oqStep3USPLogNumber", "oq.LBLLognumber", "oq.LBLEnterthelognumber", true,
                                          nullptr, true);
         TulvoFormTextBox *weight = makeText("oqStep3MinimumInitialWeight", "oq.LBLMinimuminitialweightasperrequirements",
@@ -144,11 +142,7 @@ OQMetrologicalTestStep3Widget::OQMetrologicalTestStep3Widget(StepView *view, con
                                             "oq.LBLPleaseprovideinputforminimuminitialweightasperrequirements");
         log->setParent(_usp);
         weight->setParent(_usp);
-        texts->addWidget(log, 1, Qt::AlignTop);
-        texts->addWidget(weight, 1, Qt::AlignTop);
-        box->addLayout(texts);
-        auto *answers = new QHBoxLayout;
-        answers->setSpacing(20);
+        addHalfAndHalfRow(box, log, weight);
         TulvoRadioButton *meets =
             makeAnswer("oqStep3USPMinimumInitialWeight", "oq.LBLMinimuminitialweightasperUSPprotocolmeetsrequirements",
                        "oq.LBLPleaseprovideinputforminimuminitialweightasperuspprotocolmeetsrequirements");
@@ -157,9 +151,7 @@ OQMetrologicalTestStep3Widget::OQMetrologicalTestStep3Widget(StepView *view, con
                        "oq.LBLPleaseprovideinputforreadouterrorasperuspprotocolmeetsusprequirements");
         meets->setParent(_usp);
         readout->setParent(_usp);
-        answers->addWidget(meets, 1, Qt::AlignTop);
-        answers->addWidget(readout, 1, Qt::AlignTop);
-        box->addLayout(answers);
+        addHalfAndHalfRow(box, meets, readout);
     }
     column->addWidget(_usp);
 
@@ -171,8 +163,6 @@ OQMetrologicalTestStep3Widget::OQMetrologicalTestStep3Widget(StepView *view, con
         box->setSpacing(12);
         box->addWidget(oqstep3::divider(_dakks));
         box->addWidget(new TrLabel("oq.LBLMinimuminitialweightasperDAkkS", subtitleStyle, _dakks));
-        auto *texts = new QHBoxLayout;
-        texts->setSpacing(20);
         TulvoFormTextBox *log =
             makeText("oqStep3DakksLogNumber", "oq.LBLLognumber", "oq.LBLEnterthelognumber", false, nullptr);
         TulvoFormTextBox *requirements =
@@ -180,9 +170,7 @@ OQMetrologicalTestStep3Widget::OQMetrologicalTestStep3Widget(StepView *view, con
                      "oq.LBLEntertheminimuminitialweightasperrequirements", false, nullptr);
         log->setParent(_dakks);
         requirements->setParent(_dakks);
-        texts->addWidget(log, 1, Qt::AlignTop);
-        texts->addWidget(requirements, 1, Qt::AlignTop);
-        box->addLayout(texts);
+        addHalfAndHalfRow(box, log, requirements);
         TulvoRadioButton *meets =
             makeAnswer("oqStep3DakksSpecifications", "oq.LBLMinimuminitialweightofequipmentmeetsspecifications", nullptr);
         meets->setParent(_dakks);

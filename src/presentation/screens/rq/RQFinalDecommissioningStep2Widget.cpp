@@ -20,7 +20,6 @@
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
 
