@@ -1,3 +1,5 @@
+#include "support/TestMain.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -141,5 +143,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CoreLayering)
+TULVO_TEST_GUILESS_MAIN(tst_CoreLayering)
 #include "tst_CoreLayering.moc"

@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include "support/GridSamples.h"
+#include "support/TestMain.h"
 
 namespace {
 
@@ -245,5 +246,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ControlsGallery)
+TULVO_TEST_MAIN(tst_ControlsGallery)
 #include "tst_ControlsGallery.moc"

@@ -16,6 +16,7 @@
 #include "presentation/localisation/Localisation.h"
 #include "presentation/shimmer/TulvoTableShimmer.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "support/TestMain.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -155,5 +156,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ControlsLook)
+TULVO_TEST_MAIN(tst_ControlsLook)
 #include "tst_ControlsLook.moc"

@@ -18,13 +18,13 @@
 #include "servicelayer/data/TulvoFileService.h"
 
 #include "support/ProgramUnderTest.h"
+#include "support/TestMain.h"
+#include "support/UserInput.h"
 
 #include <QToolButton>
 #include <QtTest>
 
 namespace {
-
-constexpr int waitMs = 20000;
 
 enum class SavedFile { Export, Report, HelpDocument };
 
@@ -164,5 +164,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSavedFileNotice)
+TULVO_TEST_MAIN(TestSavedFileNotice)
 #include "tst_SavedFileNotice.moc"

@@ -6,6 +6,7 @@
 #include "servicelayer/data/TulvoFileService.h"
 
 #include "repository/RepositoryTestServer.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -208,5 +209,5 @@ private:
     std::unique_ptr<QTemporaryDir> _data;
 };
 
-QTEST_GUILESS_MAIN(TestAttachmentRepo)
+TULVO_TEST_GUILESS_MAIN(TestAttachmentRepo)
 #include "tst_AttachmentRepo.moc"

@@ -5,6 +5,7 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 #include "support/AwaitTask.h"
 #include "support/StandinServer.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -263,5 +264,5 @@ private:
     int _round = 0;
 };
 
-QTEST_GUILESS_MAIN(TestAuthLoginRepo)
+TULVO_TEST_GUILESS_MAIN(TestAuthLoginRepo)
 #include "tst_AuthLoginRepo.moc"

@@ -5,6 +5,7 @@
 #include "repository/LogBookRepo.h"
 
 #include "repository/RepositoryTestServer.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 #include <map>
@@ -20,7 +21,7 @@ QString arg(const Json &input, size_t i)
 
 // Every operation by name; an operation with a body sends the input, the
 // others take their text arguments from the input list.
-const std::map<QString, Operation> &operations()
+const std::map<QString, Operation> &logBookOperations()
 {
     static const std::map<QString, Operation> ops{
         {"getQualificationsList",
@@ -73,9 +74,9 @@ const std::map<QString, Operation> &operations()
     return ops;
 }
 
-QString run(const QString &name, const Json &input)
+QString runLogBookOperation(const QString &name, const Json &input)
 {
-    const Operation &operation = operations().at(name);
+    const Operation &operation = logBookOperations().at(name);
     return outcome([&] { return operation(input); });
 }
 
@@ -229,7 +230,7 @@ private slots:
         QFETCH(QString, pointer);
         QFETCH(QString, value);
         const Json in = json::parse(input);
-        const QString result = run(operation, in);
+        const QString result = runLogBookOperation(operation, in);
 
         const Json request = _server.server.lastRequest();
         QCOMPARE(QString::fromStdString(request["method"].get<std::string>()), method);
@@ -268,7 +269,7 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(QString, expected);
         const qint64 before = _server.requestCount();
-        QCOMPARE(run(operation, json::parse(input)), expected);
+        QCOMPARE(runLogBookOperation(operation, json::parse(input)), expected);
         QCOMPARE(_server.requestCount(), before);
     }
 
@@ -322,7 +323,7 @@ private slots:
         QFETCH(QString, expected);
         const bool failure = expected.startsWith("DataException");
         QVERIFY(_server.script(path, answer, failure ? 500 : 200));
-        const QString result = run(operation, json::parse(input));
+        const QString result = runLogBookOperation(operation, json::parse(input));
         if (expected.endsWith('*'))
             QVERIFY2(result.startsWith(expected.chopped(1)), qPrintable(result));
         else
@@ -471,5 +472,5 @@ private:
     RepositoryTestServer _server;
 };
 
-QTEST_GUILESS_MAIN(TestLogBookRepo)
+TULVO_TEST_GUILESS_MAIN(TestLogBookRepo)
 #include "tst_LogBookRepo.moc"

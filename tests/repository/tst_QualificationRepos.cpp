@@ -16,6 +16,7 @@
 #include "repository/RQRepo.h"
 
 #include "repository/RepositoryTestServer.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 #include <map>
@@ -34,7 +35,7 @@ qint64 number(const Json &input, size_t i)
 
 // Every operation by "Repo.operation"; bodies are the input, the list
 // operations take their numbers from the input list.
-const std::map<QString, Operation> &operations()
+const std::map<QString, Operation> &qualificationOperations()
 {
     static const std::map<QString, Operation> ops{
         OPERATION("DQ.createDQ", DQRepo().createDQ(in)),
@@ -98,9 +99,9 @@ const std::map<QString, Operation> &operations()
     return ops;
 }
 
-QString run(const QString &name, const Json &input)
+QString runQualificationOperation(const QString &name, const Json &input)
 {
-    const Operation &operation = operations().at(name);
+    const Operation &operation = qualificationOperations().at(name);
     return outcome([&] { return operation(input); });
 }
 
@@ -248,7 +249,7 @@ private slots:
         QFETCH(QString, pointer);
         QFETCH(QString, value);
         const Json in = json::parse(input);
-        const QString result = run(operation, in);
+        const QString result = runQualificationOperation(operation, in);
 
         const Json request = _server.server.lastRequest();
         QCOMPARE(QString::fromStdString(request["method"].get<std::string>()), method);
@@ -558,7 +559,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, expected);
         QVERIFY(_server.script(path, answer, status));
-        const QString result = run(operation, json::parse(input));
+        const QString result = runQualificationOperation(operation, json::parse(input));
         if (expected.endsWith('*'))
             QVERIFY2(result.startsWith(expected.chopped(1)), qPrintable(result));
         else
@@ -594,5 +595,5 @@ private:
     RepositoryTestServer _server;
 };
 
-QTEST_GUILESS_MAIN(TestQualificationRepos)
+TULVO_TEST_GUILESS_MAIN(TestQualificationRepos)
 #include "tst_QualificationRepos.moc"

@@ -3,6 +3,7 @@
 #include "presentation/common/Constants.h"
 #include "presentation/common/Responsive.h"
 #include "servicelayer/configuration/AppSettings.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -133,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_LayoutProvider)
+TULVO_TEST_MAIN(tst_LayoutProvider)
 #include "tst_LayoutProvider.moc"

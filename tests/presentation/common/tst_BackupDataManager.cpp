@@ -2,6 +2,7 @@
 
 #include "presentation/common/BackupDataManager.h"
 #include "presentation/helpers/Errorlog.h"
+#include "support/TestMain.h"
 
 using namespace storetest;
 
@@ -106,5 +107,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBackupDataManager)
+TULVO_TEST_GUILESS_MAIN(TestBackupDataManager)
 #include "tst_BackupDataManager.moc"

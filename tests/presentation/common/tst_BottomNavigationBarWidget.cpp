@@ -8,6 +8,7 @@
 
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
+#include "support/TestMain.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -132,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_BottomNavigationBarWidget)
+TULVO_TEST_MAIN(tst_BottomNavigationBarWidget)
 #include "tst_BottomNavigationBarWidget.moc"

@@ -4,6 +4,7 @@
 #include "presentation/common/TulvoIcon.h"
 #include "presentation/localisation/Localisation.h"
 #include "servicelayer/networking/NetworkErrors.h"
+#include "support/TestMain.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -152,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_CommonHelperUi)
+TULVO_TEST_MAIN(tst_CommonHelperUi)
 #include "tst_CommonHelperUi.moc"

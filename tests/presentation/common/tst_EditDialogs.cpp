@@ -9,6 +9,7 @@
 #include "presentation/localisation/Localisation.h"
 #include "repository/DQRepo.h"
 #include "support/DialogShot.h"
+#include "support/TestMain.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -240,5 +241,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_EditDialogs)
+TULVO_TEST_MAIN(tst_EditDialogs)
 #include "tst_EditDialogs.moc"

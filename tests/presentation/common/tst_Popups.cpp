@@ -7,6 +7,7 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/localisation/Localisation.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "support/TestMain.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -245,5 +246,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Popups)
+TULVO_TEST_MAIN(tst_Popups)
 #include "tst_Popups.moc"

@@ -8,7 +8,10 @@
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/localisation/Localisation.h"
+#include "support/DeviationFixtures.h"
 #include "support/DialogShot.h"
+#include "support/TestMain.h"
+#include "support/UserInput.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -19,12 +22,6 @@
 namespace {
 
 const QRgb pen = 0xFF235DD9;
-
-void sendMouse(QWidget *w, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
 
 // A drag through the given points (positions in the pad's coordinates).
 void drag(QWidget *pad, const QList<QPointF> &path)
@@ -61,12 +58,7 @@ bool allTransparent(const QImage &image)
     return true;
 }
 
-void press(TulvoButton *button)
-{
-    QTest::mouseClick(button->textButton(), Qt::LeftButton);
-}
-
-void type(TulvoFormTextBox *field, const QString &text)
+void retype(TulvoFormTextBox *field, const QString &text)
 {
     field->lineEdit()->clear();
     QTest::keyClicks(field->lineEdit(), text);
@@ -352,9 +344,9 @@ private slots:
         QFETCH(bool, sign);
         QFETCH(bool, tick);
         SignatureDialog *dialog = openReviewer();
-        type(dialog->firstNameField(), QStringLiteral("Ada"));
-        type(dialog->lastNameField(), QStringLiteral("Kern"));
-        type(dialog->designationField(), QStringLiteral("QA lead"));
+        retype(dialog->firstNameField(), QStringLiteral("Ada"));
+        retype(dialog->lastNameField(), QStringLiteral("Kern"));
+        retype(dialog->designationField(), QStringLiteral("QA lead"));
         if (sign)
             drag(dialog->pad(), {{30, 30}, {200, 90}});
         if (tick)
@@ -376,8 +368,8 @@ private slots:
         QPointer<SignatureDialog> dialog = openReviewer();
         QCOMPARE(dialog->firstNameField()->text(), QStringLiteral("Ada"));
         QVERIFY(!dialog->companyField());
-        type(dialog->lastNameField(), QStringLiteral("Kern"));
-        type(dialog->designationField(), QStringLiteral("QA lead"));
+        retype(dialog->lastNameField(), QStringLiteral("Kern"));
+        retype(dialog->designationField(), QStringLiteral("QA lead"));
         drag(dialog->pad(), {{30, 30}, {120, 100}, {300, 40}});
         QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
         const QString drawn = dialog->pad()->signatureText();
@@ -406,10 +398,10 @@ private slots:
         DateTimeHelper::setClockForTesting([] { return QDateTime(QDate(2024, 3, 5), QTime(15, 42, 10)); });
         SignatureDialog *dialog = openSigner(true);
         QVERIFY(dialog->firstNameField()->label()->textLabel()->text().startsWith(QStringLiteral("Trainee's first name")));
-        type(dialog->firstNameField(), QStringLiteral("Lio"));
-        type(dialog->lastNameField(), QStringLiteral("Brandt"));
-        type(dialog->companyField(), QStringLiteral("Lab 2"));
-        type(dialog->designationField(), QStringLiteral("Technician"));
+        retype(dialog->firstNameField(), QStringLiteral("Lio"));
+        retype(dialog->lastNameField(), QStringLiteral("Brandt"));
+        retype(dialog->companyField(), QStringLiteral("Lab 2"));
+        retype(dialog->designationField(), QStringLiteral("Technician"));
         click(dialog->pad(), {40, 40});
         QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
         const QString drawn = dialog->pad()->signatureText();
@@ -562,7 +554,7 @@ private slots:
         QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
         QCOMPARE(_record->reviewerIsAgreementSigned, std::optional<bool>(true));
         QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
-        type(dialog->firstNameField(), QStringLiteral("typed"));
+        retype(dialog->firstNameField(), QStringLiteral("typed"));
         press(dialog->cancelButton());
         QCOMPARE(_record->reviewerIsAgreementSigned, std::optional<bool>(false));
         QVERIFY(!_record->reviewerFirstName); // typed names are not written
@@ -643,9 +635,9 @@ private slots:
 
         SignatureDialog *signing = openReviewer();
         QVERIFY(QTest::qWaitForWindowExposed(signing));
-        type(signing->firstNameField(), QStringLiteral("Ada"));
-        type(signing->lastNameField(), QStringLiteral("Kern"));
-        type(signing->designationField(), QStringLiteral("Head of quality assurance"));
+        retype(signing->firstNameField(), QStringLiteral("Ada"));
+        retype(signing->lastNameField(), QStringLiteral("Kern"));
+        retype(signing->designationField(), QStringLiteral("Head of quality assurance"));
         drag(signing->pad(), {{40, 100}, {70, 40}, {100, 110}, {130, 50}, {160, 90}, {260, 70}});
         click(signing->pad(), {300, 60});
         QTest::mouseClick(signing->tickIcon(), Qt::LeftButton);
@@ -673,5 +665,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SignatureDialogs)
+TULVO_TEST_MAIN(tst_SignatureDialogs)
 #include "tst_SignatureDialogs.moc"

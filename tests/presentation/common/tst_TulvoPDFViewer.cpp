@@ -5,6 +5,8 @@
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/localisation/Localisation.h"
 #include "support/DialogShot.h"
+#include "support/TestMain.h"
+#include "support/UserInput.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -47,11 +49,6 @@ bool hasInk(const QImage &image)
             if (qGray(image.pixel(x, y)) < 60)
                 ++dark;
     return dark > 20;
-}
-
-void press(TulvoButton *button)
-{
-    QTest::mouseClick(button->textButton(), Qt::LeftButton);
 }
 
 } // namespace
@@ -200,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TulvoPDFViewer)
+TULVO_TEST_MAIN(tst_TulvoPDFViewer)
 #include "tst_TulvoPDFViewer.moc"

@@ -11,6 +11,7 @@
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/form-controls/TulvoSelectionBox.h"
 #include "presentation/localisation/Localisation.h"
+#include "support/TestMain.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,10 +23,10 @@ namespace {
 
 // A shown, active window of the given width with the control in it (and a
 // second field to move the focus to).
-struct Host {
+struct ChoiceHost {
     QWidget window;
     QLineEdit *other;
-    explicit Host(QWidget *control, int width = 1600)
+    explicit ChoiceHost(QWidget *control, int width = 1600)
     {
         window.resize(width, 700);
         auto *layout = new QVBoxLayout(&window);
@@ -124,7 +125,7 @@ private slots:
         layout.setIsLogbookEditmodeAllowed(true);
         QList<bool> changes;
         auto *toggle = new TulvoEditToggleSwitch({.value = false, .onChanged = [&](bool on) { changes << on; }});
-        Host host(toggle);
+        ChoiceHost host(toggle);
         QVERIFY(toggle->isSwitchHidden());
         QVERIFY(!toggle->switchButton()->isVisible());
         layout.setIsLogbookEditmodeAllowed(false);
@@ -196,7 +197,7 @@ private slots:
             {.optionSet = 0, .value = QStringLiteral("N/A"),
              .onChanged = [&](int i, const QString &t) { reported << qMakePair(i, t); },
              .labelText = "LBLYes", .isMandatory = true});
-        Host host(group);
+        ChoiceHost host(group);
         const auto options = group->field()->options();
         QCOMPARE(options.size(), 3);
         QVERIFY(!options.at(0)->isSelected());
@@ -215,7 +216,7 @@ private slots:
         QCOMPARE(options.at(0)->y(), options.at(1)->y());
         QCOMPARE(options.at(1)->x() - options.at(0)->geometry().right() - 1, 20);
         auto *vertical = new TulvoRadioButton({.optionSet = 3, .isVertical = true});
-        Host verticalHost(vertical);
+        ChoiceHost verticalHost(vertical);
         const auto stacked = vertical->field()->options();
         QCOMPARE(stacked.at(0)->x(), stacked.at(1)->x());
         QCOMPARE(stacked.at(1)->y() - stacked.at(0)->geometry().bottom() - 1, 20);
@@ -228,7 +229,7 @@ private slots:
                                             .onChanged = [&](int i, const QString &) { reported << i; },
                                             .isReadOnly = true,
                                             .edit = {.isEditMode = true}});
-        Host host(group);
+        ChoiceHost host(group);
         LabeledRadio *no = group->field()->options().at(1);
         QTest::mouseClick(no, Qt::LeftButton, {}, QPoint(5, no->height() / 2));
         QVERIFY(reported.isEmpty());
@@ -245,7 +246,7 @@ private slots:
     void radioErrorLineAndWideLabels()
     {
         auto *group = new TulvoRadioButton({.optionSet = 2, .errorText = "LBLYes", .isWideLabel = true});
-        Host host(group, 1000);
+        ChoiceHost host(group, 1000);
         QVERIFY(!group->errorLabel()->isVisible());
         group->setShowError(true);
         QVERIFY(group->errorLabel()->isVisible());
@@ -274,7 +275,7 @@ private slots:
         QFETCH(QStringList, listed);
         auto *drop = new TulvoDropDownSelection({.items = {25, 50, 75, 100}, .value = value, .width = 200,
                                                  .listHeight = 160});
-        Host host(drop);
+        ChoiceHost host(drop);
         QVERIFY(!drop->isListOpen());
         QTest::mouseClick(drop->textBox()->lineEdit(), Qt::LeftButton);
         QVERIFY(drop->isListOpen());
@@ -296,7 +297,7 @@ private slots:
         auto *drop = new TulvoDropDownSelection(
             {.items = {25, 50, 75, 100}, .value = QStringLiteral("25"),
              .onSelected = [&](const QVariant &entry) { chosen << entry; }, .width = 200});
-        Host host(drop);
+        ChoiceHost host(drop);
         QLineEdit *field = drop->textBox()->lineEdit();
         QTest::mouseClick(field, Qt::LeftButton);
         QVERIFY(field->isReadOnly()); // nothing can be typed
@@ -331,7 +332,7 @@ private slots:
         auto *drop = new TulvoDropDownSelection(
             {.items = {QStringLiteral("A"), QStringLiteral("B")},
              .onSelected = [&](const QVariant &entry) { chosen << entry; }});
-        Host host(drop);
+        ChoiceHost host(drop);
         QTest::mouseClick(drop->textBox()->lineEdit(), Qt::LeftButton);
         QVERIFY(drop->isListOpen());
         QWidget *barrier = drop->overlay()->barrier();
@@ -351,7 +352,7 @@ private slots:
         auto *drop = new TulvoDropDownSelection({.items = {QStringLiteral("A"), QStringLiteral("B")},
                                                  .isReadOnly = true,
                                                  .edit = {.isEditMode = true}});
-        Host host(drop);
+        ChoiceHost host(drop);
         QLineEdit *field = drop->textBox()->lineEdit();
         QTest::mouseClick(field, Qt::LeftButton);
         QVERIFY(!drop->isListOpen());
@@ -380,7 +381,7 @@ private slots:
         QFETCH(bool, noRecords);
         auto *box = new TulvoSelectionBox({.items = {QStringLiteral("Abc"), QStringLiteral("xAB"), QStringLiteral("cd")},
                                            .labelText = "LBLYes", .width = 300});
-        Host host(box);
+        ChoiceHost host(box);
         QLineEdit *field = box->textBox()->lineEdit();
         field->setFocus(Qt::MouseFocusReason);
         QVERIFY(box->isListOpen());
@@ -409,7 +410,7 @@ private slots:
             {.items = {QStringLiteral("Abc"), QStringLiteral("xAB"), QStringLiteral("cd")},
              .onSelected = [&](const std::optional<QVariant> &e) { selected << e; },
              .onSaved = [&](const QString &t) { saved << t; }});
-        Host host(box);
+        ChoiceHost host(box);
         QLineEdit *field = box->textBox()->lineEdit();
         QTest::mouseClick(field, Qt::LeftButton);
         QTest::keyClicks(field, QStringLiteral("b"));
@@ -446,7 +447,7 @@ private slots:
     void selectionBoxOnlyEntryChosenShowsNoRecords()
     {
         auto *box = new TulvoSelectionBox({.items = {QStringLiteral("Abc"), QStringLiteral("cd")}});
-        Host host(box);
+        ChoiceHost host(box);
         QLineEdit *field = box->textBox()->lineEdit();
         field->setFocus();
         QTest::keyClicks(field, QStringLiteral("ab"));
@@ -460,5 +461,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ChoiceControls)
+TULVO_TEST_MAIN(tst_ChoiceControls)
 #include "tst_ChoiceControls.moc"

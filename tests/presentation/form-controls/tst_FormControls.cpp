@@ -9,6 +9,7 @@
 #include "presentation/form-controls/TulvoSearchBox.h"
 #include "presentation/form-controls/TulvoTextBox.h"
 #include "presentation/localisation/Localisation.h"
+#include "support/TestMain.h"
 
 #include <QAction>
 #include <QDialog>
@@ -447,5 +448,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FormControls)
+TULVO_TEST_MAIN(tst_FormControls)
 #include "tst_FormControls.moc"

@@ -15,6 +15,8 @@
 #include "presentation/helpers/DBHelper.h"
 #include "presentation/localisation/Localisation.h"
 #include "servicelayer/data/RQData.h"
+#include "support/TestMain.h"
+#include "support/UserInput.h"
 
 #include <QPushButton>
 #include <QVariantAnimation>
@@ -24,8 +26,6 @@ using namespace edittest;
 using State = SyncRow::State;
 
 namespace {
-
-constexpr int waitMs = 20000;
 
 QList<State> states(const SyncPopupFrame &popup)
 {
@@ -384,5 +384,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSyncPopups)
+TULVO_TEST_MAIN(TestSyncPopups)
 #include "tst_SyncPopups.moc"

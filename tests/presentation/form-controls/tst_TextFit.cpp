@@ -8,6 +8,7 @@
 #include "presentation/localisation/Localisation.h"
 
 #include "support/WordBreaks.h"
+#include "support/TestMain.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -98,5 +99,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TextFit)
+TULVO_TEST_MAIN(tst_TextFit)
 #include "tst_TextFit.moc"

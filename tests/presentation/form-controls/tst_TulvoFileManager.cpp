@@ -1,6 +1,7 @@
 #include "presentation/form-controls/TulvoFileManager.h"
 #include "servicelayer/configuration/AppSettings.h"
 #include "support/AwaitTask.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -70,5 +71,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTulvoFileManager)
+TULVO_TEST_MAIN(TestTulvoFileManager)
 #include "tst_TulvoFileManager.moc"

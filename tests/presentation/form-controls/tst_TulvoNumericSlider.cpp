@@ -3,6 +3,7 @@
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoNumericSlider.h"
 #include "presentation/form-controls/TulvoTextBox.h"
+#include "support/TestMain.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -132,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TulvoNumericSlider)
+TULVO_TEST_MAIN(tst_TulvoNumericSlider)
 #include "tst_TulvoNumericSlider.moc"

@@ -2,6 +2,7 @@
 #include "presentation/common/TulvoTheme.h"
 #include "presentation/form-controls/TulvoStepper.h"
 #include "presentation/localisation/Localisation.h"
+#include "support/TestMain.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -56,10 +57,10 @@ QList<TulvoStep> steps(const QList<TulvoStepState> &states, int active = -1)
 }
 
 // A window of the given width holding the stepper, shown.
-struct Host {
+struct StepperHost {
     QWidget window;
     TulvoStepper *stepper;
-    Host(TulvoStepper::Params params, int width = 1600)
+    StepperHost(TulvoStepper::Params params, int width = 1600)
     {
         window.resize(width, 500);
         auto *layout = new QVBoxLayout(&window);
@@ -111,7 +112,7 @@ private slots:
         QFETCH(bool, tapReported);
         QList<int> tapped;
         // The step under test is the second, active so that its title shows in both forms.
-        Host host({.steps = steps({TulvoStepState::complete, state, TulvoStepState::disabled}, 1),
+        StepperHost host({.steps = steps({TulvoStepState::complete, state, TulvoStepState::disabled}, 1),
                    .type = type,
                    .stepTooltips = {TrText::plain("one"), TrText::plain("two"), TrText::plain("three")},
                    .onStepTapped = [&](const TulvoStep &step, int i) {
@@ -165,7 +166,7 @@ private slots:
 
     void horizontalTitlesAndTooltips()
     {
-        Host host({.steps = steps({TulvoStepState::complete, TulvoStepState::error, TulvoStepState::editing,
+        StepperHost host({.steps = steps({TulvoStepState::complete, TulvoStepState::error, TulvoStepState::editing,
                                    TulvoStepState::disabled},
                                   2),
                    .type = TulvoStepperType::horizontal,
@@ -191,7 +192,7 @@ private slots:
 
     void horizontalWithoutCallbackDoesNothing()
     {
-        Host host({.steps = steps({TulvoStepState::complete, TulvoStepState::editing}, 1)});
+        StepperHost host({.steps = steps({TulvoStepState::complete, TulvoStepState::editing}, 1)});
         QSignalSpy spy(host.stepper, &TulvoStepper::stepTapped);
         QTest::mouseClick(host.stepper->stepEntry(0), Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(spy.count(), 1); // the signal tells, nobody else is called
@@ -215,7 +216,7 @@ private slots:
         QList<TulvoStep> list = steps({TulvoStepState::complete, TulvoStepState::editing, TulvoStepState::disabled});
         auto *card = new QLabel(QStringLiteral("LB-0001"));
         list[0].content = card;
-        Host host({.steps = list,
+        StepperHost host({.steps = list,
                    .type = TulvoStepperType::vertical,
                    .currentStep = currentStep,
                    .showFirstStepContent = showFirstStepContent},
@@ -243,7 +244,7 @@ private slots:
         QCOMPARE(glyphs, (QList<int>{59765, 59664, 59729, 59780, 59787, 59668, 59701, 59772, 59788, 59788, 59788}));
         QCOMPARE(TulvoIcon::tick, 59655);
         // The active entry is white with its left corners curved.
-        Host host({.steps = steps({TulvoStepState::editing, TulvoStepState::disabled}, 0),
+        StepperHost host({.steps = steps({TulvoStepState::editing, TulvoStepState::disabled}, 0),
                    .type = TulvoStepperType::vertical});
         QWidget *active = host.stepper->stepEntry(0);
         active->clearFocus(); // no focus frame in the picture
@@ -295,7 +296,7 @@ private slots:
 
     void stepsKeepTheirNumber()
     {
-        Host host({.steps = steps({TulvoStepState::editing, TulvoStepState::disabled}, 0)});
+        StepperHost host({.steps = steps({TulvoStepState::editing, TulvoStepState::disabled}, 0)});
         host.stepper->setSteps(steps({TulvoStepState::complete, TulvoStepState::editing}, 1));
         QCOMPARE(host.stepper->steps().at(1).state, TulvoStepState::editing);
         QCOMPARE(host.stepper->titleText(1), QStringLiteral("Title 2"));
@@ -305,5 +306,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TulvoStepper)
+TULVO_TEST_MAIN(tst_TulvoStepper)
 #include "tst_TulvoStepper.moc"

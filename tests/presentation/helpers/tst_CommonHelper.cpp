@@ -6,6 +6,7 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 #include "support/AwaitTask.h"
 #include "support/StandinServer.h"
+#include "support/TestMain.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -334,5 +335,5 @@ private:
     QTemporaryDir _logs;
 };
 
-QTEST_GUILESS_MAIN(TestCommonHelper)
+TULVO_TEST_GUILESS_MAIN(TestCommonHelper)
 #include "tst_CommonHelper.moc"

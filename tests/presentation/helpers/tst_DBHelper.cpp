@@ -2,6 +2,7 @@
 #include "servicelayer/configuration/AppPaths.h"
 
 #include "support/AwaitTask.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -375,5 +376,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDBHelper)
+TULVO_TEST_GUILESS_MAIN(TestDBHelper)
 #include "tst_DBHelper.moc"

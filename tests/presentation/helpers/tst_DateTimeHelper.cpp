@@ -1,6 +1,7 @@
 #include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/RegExHelper.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -322,5 +323,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDateTimeHelper)
+TULVO_TEST_GUILESS_MAIN(TestDateTimeHelper)
 #include "tst_DateTimeHelper.moc"

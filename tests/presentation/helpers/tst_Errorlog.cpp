@@ -1,6 +1,7 @@
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/LoaderHook.h"
 #include "servicelayer/configuration/AppPaths.h"
+#include "support/TestMain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -162,5 +163,5 @@ private:
     QStringList _events;
 };
 
-QTEST_GUILESS_MAIN(TestErrorlog)
+TULVO_TEST_GUILESS_MAIN(TestErrorlog)
 #include "tst_Errorlog.moc"

@@ -7,6 +7,7 @@
 #include "presentation/localisation/Localisation.h"
 #include "repository/RepositoryTestServer.h"
 #include "servicelayer/data/TulvoFileService.h"
+#include "support/TestMain.h"
 
 #include <QProcess>
 #include <QXmlStreamReader>
@@ -287,5 +288,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestExportToExcel)
+TULVO_TEST_MAIN(TestExportToExcel)
 #include "tst_ExportToExcel.moc"

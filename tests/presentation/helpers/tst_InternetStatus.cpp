@@ -3,6 +3,7 @@
 
 #include "support/AwaitTask.h"
 #include "support/StandinServer.h"
+#include "support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -102,5 +103,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestInternetStatus)
+TULVO_TEST_GUILESS_MAIN(TestInternetStatus)
 #include "tst_InternetStatus.moc"

@@ -14,6 +14,7 @@
 
 #include "repository/RepositoryTestServer.h"
 #include "servicelayer/data/OfflineStoreFixture.h"
+#include "support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -597,5 +598,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLogbookCreation)
+TULVO_TEST_GUILESS_MAIN(TestLogbookCreation)
 #include "tst_LogbookCreation.moc"

@@ -1,4 +1,5 @@
 #include "presentation/helpers/MetrologicalTestRules.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -267,5 +268,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_MetrologicalTestRules)
+TULVO_TEST_GUILESS_MAIN(tst_MetrologicalTestRules)
 #include "tst_MetrologicalTestRules.moc"

@@ -1,4 +1,5 @@
 #include "presentation/helpers/QualificationOpening.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -185,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_QualificationOpening)
+TULVO_TEST_GUILESS_MAIN(tst_QualificationOpening)
 #include "tst_QualificationOpening.moc"

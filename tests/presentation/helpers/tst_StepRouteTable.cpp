@@ -1,5 +1,6 @@
 #include "presentation/helpers/StepRouteTable.h"
 #include "presentation/screens/common/QualificationStepper.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -224,5 +225,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StepRouteTable)
+TULVO_TEST_MAIN(tst_StepRouteTable)
 #include "tst_StepRouteTable.moc"

@@ -1,4 +1,5 @@
 #include "presentation/helpers/StepRules.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -144,5 +145,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StepRules)
+TULVO_TEST_GUILESS_MAIN(tst_StepRules)
 #include "tst_StepRules.moc"

@@ -1,5 +1,6 @@
 #include "presentation/localisation/Localisation.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "support/TestMain.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -63,5 +64,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_KeysInCode)
+TULVO_TEST_GUILESS_MAIN(tst_KeysInCode)
 #include "tst_KeysInCode.moc"

@@ -7,6 +7,7 @@
 #include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRouter.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "support/TestMain.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -154,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Localisation)
+TULVO_TEST_MAIN(tst_Localisation)
 #include "tst_Localisation.moc"

@@ -1,5 +1,6 @@
 #include "presentation/localisation/Localisation.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -367,5 +368,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_QualificationVocabulary)
+TULVO_TEST_GUILESS_MAIN(tst_QualificationVocabulary)
 #include "tst_QualificationVocabulary.moc"

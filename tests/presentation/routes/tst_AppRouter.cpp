@@ -3,6 +3,7 @@
 #include "presentation/routes/AuthService.h"
 #include "presentation/localisation/Localisation.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "support/TestMain.h"
 
 #include <QCoro/QCoroTask>
 #include <QLabel>
@@ -244,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AppRouter)
+TULVO_TEST_MAIN(tst_AppRouter)
 #include "tst_AppRouter.moc"

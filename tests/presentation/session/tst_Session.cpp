@@ -12,6 +12,7 @@
 
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
+#include "support/TestMain.h"
 
 #include <QDeadlineTimer>
 #include <QPushButton>
@@ -263,5 +264,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Session)
+TULVO_TEST_MAIN(tst_Session)
 #include "tst_Session.moc"

@@ -2,6 +2,7 @@
 #include "servicelayer/configuration/AppSettings.h"
 
 #include "domain/model/common/RecordErrors.h"
+#include "support/TestMain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -117,5 +118,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAppSettings)
+TULVO_TEST_GUILESS_MAIN(TestAppSettings)
 #include "tst_AppSettings.moc"

@@ -4,6 +4,7 @@
 #include "servicelayer/data/EditQualificationData.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/MQData.h"
+#include "support/TestMain.h"
 
 using namespace storetest;
 
@@ -182,5 +183,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEditQualificationData)
+TULVO_TEST_GUILESS_MAIN(TestEditQualificationData)
 #include "tst_EditQualificationData.moc"

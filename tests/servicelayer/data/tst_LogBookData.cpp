@@ -5,12 +5,13 @@
 #include "presentation/helpers/OfflineDashboardList.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/QualificaionStatusData.h"
+#include "support/TestMain.h"
 
 using namespace storetest;
 
 namespace {
 
-QCoro::Task<> takeOffline(qint64 logBookID, const QString &number = {})
+QCoro::Task<> storeLogBook(qint64 logBookID, const QString &number = {})
 {
     const LogBookDetails logBook = sampleLogBook(logBookID, number);
     co_await LogBookData().insertLogBookData(logBook, LogBookData::firstProgressRecord(logBook, QStringLiteral("en")));
@@ -26,7 +27,7 @@ AuthLoginResponse loginAnswer(const char *userId)
     return AuthLoginResponse::fromJson(j);
 }
 
-QString errorLogText(const QString &folder)
+QString errorLogTextIn(const QString &folder)
 {
     QString text;
     QDirIterator it(folder, {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
@@ -52,7 +53,7 @@ private slots:
 
     void takingALogbookOfflineStoresItsRowValuesAndProgress()
     {
-        awaitTask(takeOffline(12));
+        awaitTask(storeLogBook(12));
 
         const SqlRow row = onlyRow("SELECT dq, iq, oq, pq, qr, rc, qualificationsyncstatus, createdBy, modifiedBy, "
                                    "createdOn FROM TulvoLogBook WHERE logBookID = 12");
@@ -118,8 +119,8 @@ private slots:
 
     void takingTheSameLogbookOfflineAgainKeepsOneCopy()
     {
-        awaitTask(takeOffline(12, QStringLiteral("LB-12")));
-        awaitTask(takeOffline(13));
+        awaitTask(storeLogBook(12, QStringLiteral("LB-12")));
+        awaitTask(storeLogBook(13));
         LogBookDetails again = sampleLogBook(12, QStringLiteral("LB-12"));
         again.serialNumber = QStringLiteral("SN-again");
         awaitTask(LogBookData().insertLogBookData(again, LogBookData::firstProgressRecord(again, "de")));
@@ -149,16 +150,16 @@ private slots:
         // The logbook row fails after the common values were written: both go.
         DBHelper::database().execute("CREATE TRIGGER refuse BEFORE INSERT ON TulvoLogBook "
                                      "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-        QVERIFY_THROWS_EXCEPTION(SqliteError, awaitTask(takeOffline(12)));
+        QVERIFY_THROWS_EXCEPTION(SqliteError, awaitTask(storeLogBook(12)));
         QCOMPARE(countRows("TulvoCommonValues"), 0);
         QCOMPARE(countRows("TulvoLogBook"), 0);
     }
 
     void offlineListShowsEveryReadableLogbookNewestFirst()
     {
-        awaitTask(takeOffline(7));
-        awaitTask(takeOffline(12));
-        awaitTask(takeOffline(9));
+        awaitTask(storeLogBook(7));
+        awaitTask(storeLogBook(12));
+        awaitTask(storeLogBook(9));
         // One damaged row must not hide the others.
         DBHelper::database().execute("UPDATE TulvoLogBook SET qualificationStatus = ? WHERE logBookID = 9",
                                      {QStringLiteral("not cipher text")});
@@ -176,7 +177,7 @@ private slots:
         QCOMPARE(top.isMaintenanceReminderAvailable, std::optional<bool>(false));
         QCOMPARE(top.isDefault, std::optional<bool>(false));
         QCOMPARE(*list.data->at(1).logBookID, 7);
-        QVERIFY(errorLogText(m_fixture.folder()).contains("logbook 9 left out of the offline list"));
+        QVERIFY(errorLogTextIn(m_fixture.folder()).contains("logbook 9 left out of the offline list"));
 
         awaitTask(DBHelper::deleteLogbook("12"));
         awaitTask(DBHelper::deleteLogbook("9"));
@@ -296,7 +297,7 @@ private slots:
 
     void qualificationStatusEntryByType()
     {
-        awaitTask(takeOffline(12));
+        awaitTask(storeLogBook(12));
         QVERIFY(awaitTask(LogBookData().getQualificationStatus("12", 1001)).data.is_null());
         awaitTask(QualificaionStatusData().updateQualificationStatus("12", 1001, {.status = 1, .stepNo = 2,
                                                                                  .isSavedDraft = true,
@@ -322,7 +323,7 @@ private slots:
             if (hasZero && hasHigh)
                 number = candidate;
         }
-        awaitTask(takeOffline(12, number));
+        awaitTask(storeLogBook(12, number));
         QCOMPARE(countRows("TulvoLogBook", "logBookNumber = ?", {localstore::encrypted(number)}), 1);
         QCOMPARE(countRows("TulvoLogBook", "typeof(logBookNumber) = 'text'"), 1);
         QCOMPARE(awaitTask(LogBookData().getLogbookList()).data->front().logBookNumber, number);
@@ -391,8 +392,8 @@ private slots:
 
     void resetPutsTheChainBackToItsStart()
     {
-        awaitTask(takeOffline(12));
-        awaitTask(takeOffline(13));
+        awaitTask(storeLogBook(12));
+        awaitTask(storeLogBook(13));
         DBHelper::database().execute("UPDATE TulvoLogBook SET dq = 'a', iq = 'b', oq = 'c', pq = 'd', qr = 'e', "
                                      "rc = 'f'");
         const QString editInsert = "INSERT INTO TulvoEditDetails (transactions, logBookID, qualificationID, "
@@ -440,5 +441,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLogBookData)
+TULVO_TEST_GUILESS_MAIN(TestLogBookData)
 #include "tst_LogBookData.moc"

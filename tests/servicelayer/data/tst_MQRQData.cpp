@@ -3,6 +3,7 @@
 #include "presentation/helpers/DateTimeHelper.h"
 #include "servicelayer/data/MQData.h"
 #include "servicelayer/data/RQData.h"
+#include "support/TestMain.h"
 
 using namespace storetest;
 
@@ -23,7 +24,7 @@ MQListDetails mqRow(qint64 id, bool savedForLater)
     return row;
 }
 
-MQDetails mqRecord(qint64 id, bool savedForLater)
+MQDetails mqDetails(qint64 id, bool savedForLater)
 {
     Json j = Json::parse(R"({"logBookID":12,"stepNo":1,"stepStatus":1,"language":"de",
         "createdBy":"42","modifiedBy":"42","modifiedDate":"2024-03-05T10:00:00",
@@ -73,8 +74,8 @@ private slots:
     {
         MQData store;
         QCOMPARE(awaitTask(store.nextMaintenanceQualificationID("12")), 1);
-        const qint64 firstRow = awaitTask(store.insertMQData(mqRow(1, true), mqRecord(1, true))).data.get<qint64>();
-        awaitTask(store.insertMQData(mqRow(2, false), mqRecord(2, false)));
+        const qint64 firstRow = awaitTask(store.insertMQData(mqRow(1, true), mqDetails(1, true))).data.get<qint64>();
+        awaitTask(store.insertMQData(mqRow(2, false), mqDetails(2, false)));
         QCOMPARE(countRows("TulvoMQLogBookDetails", "id = ? AND isSavedForLater = 1 AND createdBy = '42'", {firstRow}),
                  1);
         QCOMPARE(countRows("TulvoMQLogBookDetails", "maintenanceQualificationID = 2 AND isSavedForLater = 0"), 1);
@@ -101,7 +102,7 @@ private slots:
         QVERIFY(loaded.data->maintenanceQualificationStep1);
         QCOMPARE(awaitTask(store.getMQDetailsForEdit("12", 1)).data["language"], "de");
 
-        MQDetails step3 = mqRecord(1, false);
+        MQDetails step3 = mqDetails(1, false);
         step3.stepNo = 3;
         step3.stepStatus = 3;
         step3.modifiedBy = QStringLiteral("43");
@@ -117,7 +118,7 @@ private slots:
         QCOMPARE(row.value("executorFullName").toString(), QStringLiteral("Dana Roth"));
         QCOMPARE(*awaitTask(store.getMQDetails("12", 1)).data->stepNo, 3);
 
-        QCOMPARE(awaitTask(store.updateMQ(mqRecord(9, false))).data.get<qint64>(), 0);
+        QCOMPARE(awaitTask(store.updateMQ(mqDetails(9, false))).data.get<qint64>(), 0);
     }
 
     void incompleteOrMissingMaintenanceQualifications()
@@ -125,11 +126,11 @@ private slots:
         MQData store;
         MQListDetails noFlag = mqRow(1, false);
         noFlag.isSavedForLater.reset();
-        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(store.insertMQData(noFlag, mqRecord(1, false))));
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(store.insertMQData(noFlag, mqDetails(1, false))));
         MQListDetails noStep = mqRow(1, false);
         noStep.stepNo.reset();
-        QVERIFY_THROWS_EXCEPTION(SqliteError, awaitTask(store.insertMQData(noStep, mqRecord(1, false))));
-        MQDetails noRecordFlag = mqRecord(1, false);
+        QVERIFY_THROWS_EXCEPTION(SqliteError, awaitTask(store.insertMQData(noStep, mqDetails(1, false))));
+        MQDetails noRecordFlag = mqDetails(1, false);
         noRecordFlag.isSavedForLater.reset();
         QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(store.updateMQ(noRecordFlag)));
         QCOMPARE(countRows("TulvoMQLogBookDetails"), 0);
@@ -145,8 +146,8 @@ private slots:
     void identifiersAreNeverGivenTwice()
     {
         MQData mq;
-        awaitTask(mq.insertMQData(mqRow(1, false), mqRecord(1, false)));
-        awaitTask(mq.insertMQData(mqRow(2, false), mqRecord(2, false)));
+        awaitTask(mq.insertMQData(mqRow(1, false), mqDetails(1, false)));
+        awaitTask(mq.insertMQData(mqRow(2, false), mqDetails(2, false)));
         QCOMPARE(awaitTask(mq.nextMaintenanceQualificationID("12")), 3);
         // The upload removed MQ 1: one row is left, yet 2 is taken.
         awaitTask(DBHelper::deleteMQ(12, 1));
@@ -200,5 +201,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMQRQData)
+TULVO_TEST_GUILESS_MAIN(TestMQRQData)
 #include "tst_MQRQData.moc"

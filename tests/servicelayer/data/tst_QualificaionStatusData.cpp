@@ -3,6 +3,7 @@
 
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/QualificaionStatusData.h"
+#include "support/TestMain.h"
 
 using namespace storetest;
 
@@ -181,5 +182,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQualificaionStatusData)
+TULVO_TEST_GUILESS_MAIN(TestQualificaionStatusData)
 #include "tst_QualificaionStatusData.moc"

@@ -8,12 +8,13 @@
 #include "servicelayer/data/PQData.h"
 #include "servicelayer/data/QRData.h"
 #include "servicelayer/data/RCData.h"
+#include "support/TestMain.h"
 
 using namespace storetest;
 
 namespace {
 
-QCoro::Task<> takeOffline(qint64 logBookID)
+QCoro::Task<> storeLogBookOffline(qint64 logBookID)
 {
     const LogBookDetails logBook = sampleLogBook(logBookID);
     co_await LogBookData().insertLogBookData(logBook, LogBookData::firstProgressRecord(logBook, QStringLiteral("en")));
@@ -52,7 +53,7 @@ private slots:
     void init()
     {
         m_fixture.freshDatabase();
-        awaitTask(takeOffline(12));
+        awaitTask(storeLogBookOffline(12));
     }
     void cleanupTestCase() { m_fixture.tearDown(); }
 
@@ -220,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQualificationStores)
+TULVO_TEST_GUILESS_MAIN(TestQualificationStores)
 #include "tst_QualificationStores.moc"

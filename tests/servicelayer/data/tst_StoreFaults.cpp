@@ -7,6 +7,7 @@
 #include "servicelayer/configuration/SingleInstanceLock.h"
 #include "servicelayer/data/DQData.h"
 #include "servicelayer/data/QualificaionStatusData.h"
+#include "support/TestMain.h"
 
 #include <atomic>
 #include <thread>
@@ -191,5 +192,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStoreFaults)
+TULVO_TEST_GUILESS_MAIN(TestStoreFaults)
 #include "tst_StoreFaults.moc"

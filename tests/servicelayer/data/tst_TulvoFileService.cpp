@@ -3,6 +3,7 @@
 #include "servicelayer/configuration/AppSettings.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/TulvoFileService.h"
+#include "support/TestMain.h"
 
 using namespace storetest;
 
@@ -237,5 +238,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTulvoFileService)
+TULVO_TEST_GUILESS_MAIN(TestTulvoFileService)
 #include "tst_TulvoFileService.moc"

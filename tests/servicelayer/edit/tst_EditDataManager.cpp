@@ -3,6 +3,7 @@
 #include "presentation/helpers/LoaderHook.h"
 #include "servicelayer/data/DQData.h"
 #include "servicelayer/data/MQData.h"
+#include "support/TestMain.h"
 
 using namespace storetest;
 using namespace edittest;
@@ -417,5 +418,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEditDataManager)
+TULVO_TEST_GUILESS_MAIN(TestEditDataManager)
 #include "tst_EditDataManager.moc"

@@ -2,6 +2,7 @@
 
 #include "presentation/helpers/LoaderHook.h"
 #include "repository/DQRepo.h"
+#include "support/TestMain.h"
 
 using namespace storetest;
 using namespace edittest;
@@ -153,5 +154,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOnlineEdits)
+TULVO_TEST_GUILESS_MAIN(TestOnlineEdits)
 #include "tst_OnlineEdits.moc"

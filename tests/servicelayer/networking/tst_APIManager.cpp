@@ -13,6 +13,7 @@
 #include <QHttpServerResponder>
 #include <QTcpServer>
 #include "support/AwaitTask.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 #include <list>
@@ -423,5 +424,5 @@ private:
     QTemporaryDir _logs;
 };
 
-QTEST_GUILESS_MAIN(TestAPIManager)
+TULVO_TEST_GUILESS_MAIN(TestAPIManager)
 #include "tst_APIManager.moc"

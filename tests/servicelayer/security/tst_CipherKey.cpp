@@ -8,6 +8,7 @@
 #include "servicelayer/data/LogBookData.h"
 
 #include "support/AwaitTask.h"
+#include "support/TestMain.h"
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>
@@ -172,5 +173,5 @@ private:
     int _round = 0;
 };
 
-QTEST_GUILESS_MAIN(TestCipherKey)
+TULVO_TEST_GUILESS_MAIN(TestCipherKey)
 #include "tst_CipherKey.moc"

@@ -1,15 +1,16 @@
 #include "servicelayer/security/Crypto.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
 namespace {
 
-const QString testKey = QStringLiteral("Tk4#vQ9!mZ2@pL7$wR1%nB6^cX3&hJ8*");
+const QString cryptoKey = QStringLiteral("Tk4#vQ9!mZ2@pL7$wR1%nB6^cX3&hJ8*");
 
 // Runs the OpenSSL command line with the same key and vector as Crypto, as an independent reference.
 QByteArray opensslEnc(const QByteArray &input, bool decrypt = false)
 {
-    const QByteArray key = testKey.toLatin1();
+    const QByteArray key = cryptoKey.toLatin1();
     QStringList args{QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"), QStringLiteral("-K"),
                      QString::fromLatin1(key.toHex()), QStringLiteral("-iv"),
                      QString::fromLatin1(key.left(16).toHex())};
@@ -32,7 +33,7 @@ QByteArray opensslEnc(const QByteArray &input, bool decrypt = false)
 class TestCrypto : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Crypto::setKey(testKey); }
+    void init() { Crypto::setKey(cryptoKey); }
     void cleanupTestCase() { Crypto::setKeyProvider({}); }
 
     void matchesOpenSsl_data()
@@ -117,11 +118,11 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::newRow("empty") << QString();
-        QTest::newRow("31") << testKey.chopped(1);
-        QTest::newRow("33") << testKey + u'x';
-        QTest::newRow("umlaut") << testKey.chopped(1) + u'ä';
-        QTest::newRow("tab") << testKey.chopped(1) + u'\t';
-        QTest::newRow("delete") << testKey.chopped(1) + QChar(0x7F);
+        QTest::newRow("31") << cryptoKey.chopped(1);
+        QTest::newRow("33") << cryptoKey + u'x';
+        QTest::newRow("umlaut") << cryptoKey.chopped(1) + u'ä';
+        QTest::newRow("tab") << cryptoKey.chopped(1) + u'\t';
+        QTest::newRow("delete") << cryptoKey.chopped(1) + QChar(0x7F);
     }
     void badKeysAreRejected()
     {
@@ -145,7 +146,7 @@ private slots:
 
     void providerIsAskedOnEveryCall()
     {
-        QString setting = testKey;
+        QString setting = cryptoKey;
         Crypto::setKeyProvider([&setting] { return setting; });
         const QString first = Crypto::encrypt(QStringLiteral("x"));
         setting = QStringLiteral("another key of 32 characters....");
@@ -166,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCrypto)
+TULVO_TEST_GUILESS_MAIN(TestCrypto)
 #include "tst_Crypto.moc"

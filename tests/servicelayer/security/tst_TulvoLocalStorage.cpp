@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include "support/AwaitTask.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -203,5 +204,5 @@ private:
     int _round = 0;
 };
 
-QTEST_GUILESS_MAIN(TestTulvoLocalStorage)
+TULVO_TEST_GUILESS_MAIN(TestTulvoLocalStorage)
 #include "tst_TulvoLocalStorage.moc"

@@ -12,6 +12,7 @@
 #include "servicelayer/sync/RCSync.h"
 #include "servicelayer/sync/RQSync.h"
 #include "servicelayer/sync/SyncSupport.h"
+#include "support/TestMain.h"
 
 using namespace storetest;
 using namespace edittest;
@@ -48,7 +49,7 @@ bool attachmentStored(qint64 id)
     return countRows("TulvoLogBookAttachment", "id = ?", {id}) == 1;
 }
 
-void insertMQ(qint64 logBookID, qint64 id, const Json &record)
+void insertLogBookMQ(qint64 logBookID, qint64 id, const Json &record)
 {
     MQListDetails row;
     row.logBookID = logBookID;
@@ -72,7 +73,7 @@ void insertRQ(qint64 logBookID, qint64 id, const Json &record)
     awaitTask(RQData().insertRQData(row, RQDetails::fromJson(record)));
 }
 
-Json mqRecord(qint64 logBookID, qint64 id, qint64 firstDocument, qint64 secondDocument)
+Json mqRecordWithDocuments(qint64 logBookID, qint64 id, qint64 firstDocument, qint64 secondDocument)
 {
     Json j = Json::parse(R"({"language":"fr",
         "maintenanceQualificationStep1":{"logBookID":12,"mqStep1PersonName":"Kim"},
@@ -313,8 +314,8 @@ private slots:
         const qint64 a1 = addAttachment(pdfBase64, QStringLiteral("mq1-a.pdf"), m_id);
         const qint64 a2 = addAttachment(pdfBase64, QStringLiteral("mq1-b.pdf"), m_id);
         const qint64 b1 = addAttachment(pdfBase64, QStringLiteral("mq2-a.pdf"), m_id);
-        insertMQ(m_id, 1, mqRecord(m_id, 1, a1, a2));
-        insertMQ(m_id, 2, mqRecord(m_id, 2, b1, 0));
+        insertLogBookMQ(m_id, 1, mqRecordWithDocuments(m_id, 1, a1, a2));
+        insertLogBookMQ(m_id, 2, mqRecordWithDocuments(m_id, 2, b1, 0));
         record(1006, 1, "mqStep1PersonName", "Kim", "Lee", 1);
         record(1006, 3, "performedBy", "Dana", "Kim", 2);
         insertRQ(m_id, 1, rec(R"({"repairQualificationID":1,"repairQualificationStep2":{"remarks":""}})"));
@@ -351,7 +352,7 @@ private slots:
     void anAcceptedMQIsNeverSentAgainWhenItsCleanUpFails()
     {
         const qint64 a1 = addAttachment(pdfBase64, QStringLiteral("mq1-a.pdf"), m_id);
-        insertMQ(m_id, 1, mqRecord(m_id, 1, a1, 0));
+        insertLogBookMQ(m_id, 1, mqRecordWithDocuments(m_id, 1, a1, 0));
         record(1006, 1, "mqStep1PersonName", "Kim", "Lee", 1);
         DBHelper::database().execute("CREATE TRIGGER refuse_edit_delete BEFORE DELETE ON TulvoEditDetails "
                                      "BEGIN SELECT RAISE(ABORT, 'locked'); END");
@@ -381,7 +382,7 @@ private slots:
         const qint64 m1 = addAttachment(pdfBase64, QStringLiteral("mq-a.pdf"), m_id);
         const qint64 m2 = addAttachment(pdfBase64, QStringLiteral("mq-b.pdf"), m_id);
         const qint64 r1 = addAttachment(pngBase64, QStringLiteral("rq.png"), m_id);
-        insertMQ(m_id, 1, mqRecord(m_id, 1, m1, m2));
+        insertLogBookMQ(m_id, 1, mqRecordWithDocuments(m_id, 1, m1, m2));
         record(1006, 1, "mqStep1PersonName", "Kim", "Lee", 1);
         Json rq = rec(R"({"language":"en","repairQualificationStep1":{"logBookID":12,
             "faultDetection":{"failureRemarks":"drift","metrologicalTests":[{"testTitle":"Linearity"}]}}})");
@@ -472,5 +473,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSynchronisers)
+TULVO_TEST_GUILESS_MAIN(TestSynchronisers)
 #include "tst_Synchronisers.moc"

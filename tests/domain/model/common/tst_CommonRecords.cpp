@@ -4,6 +4,7 @@
 #include "domain/model/common/Reviewer.h"
 #include "domain/model/common/TestWeights.h"
 #include "domain/model/mq/MaintenanceInterval.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 #include <functional>
@@ -244,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommonRecords)
+TULVO_TEST_GUILESS_MAIN(TestCommonRecords)
 #include "tst_CommonRecords.moc"

@@ -1,5 +1,6 @@
 #include "domain/model/common/JsonRecord.h"
 #include "domain/model/common/TulvoResponse.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -263,5 +264,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestJsonRecord)
+TULVO_TEST_GUILESS_MAIN(TestJsonRecord)
 #include "tst_JsonRecord.moc"

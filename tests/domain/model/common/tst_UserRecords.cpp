@@ -1,6 +1,7 @@
 #include "domain/model/common/AttachmentDetails.h"
 #include "domain/model/common/AuthLoginResponse.h"
 #include "domain/model/common/UserDetails.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -110,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUserRecords)
+TULVO_TEST_GUILESS_MAIN(TestUserRecords)
 #include "tst_UserRecords.moc"

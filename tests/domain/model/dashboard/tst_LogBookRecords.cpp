@@ -4,6 +4,7 @@
 #include "domain/model/dashboard/LogBookStatusDetails.h"
 #include "domain/model/dashboard/Range.h"
 #include "domain/model/dashboard/Technical.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 #include <functional>
@@ -317,5 +318,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLogBookRecords)
+TULVO_TEST_GUILESS_MAIN(TestLogBookRecords)
 #include "tst_LogBookRecords.moc"

@@ -1,6 +1,7 @@
 #include "domain/model/RecordSamples.h"
 #include "domain/model/dq/DQDetails.h"
 #include "domain/model/dq/DQView.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -221,5 +222,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDQRecords)
+TULVO_TEST_GUILESS_MAIN(TestDQRecords)
 #include "tst_DQRecords.moc"

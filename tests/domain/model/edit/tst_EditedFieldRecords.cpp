@@ -1,4 +1,5 @@
 #include "domain/model/edit/EditedFieldDetails.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -139,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEditedFieldRecords)
+TULVO_TEST_GUILESS_MAIN(TestEditedFieldRecords)
 #include "tst_EditedFieldRecords.moc"

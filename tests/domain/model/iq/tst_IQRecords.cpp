@@ -3,6 +3,7 @@
 #include "domain/model/iq/Instructions.h"
 
 #include "support/RecordRoundTrip.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -220,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIQRecords)
+TULVO_TEST_GUILESS_MAIN(TestIQRecords)
 #include "tst_IQRecords.moc"

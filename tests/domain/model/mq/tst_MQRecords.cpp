@@ -2,6 +2,7 @@
 #include "domain/model/mq/MQListDetails.h"
 
 #include "support/RecordRoundTrip.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -169,5 +170,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMQRecords)
+TULVO_TEST_GUILESS_MAIN(TestMQRecords)
 #include "tst_MQRecords.moc"

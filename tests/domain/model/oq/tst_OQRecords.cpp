@@ -1,6 +1,7 @@
 #include "domain/model/oq/OQView.h"
 
 #include "support/RecordRoundTrip.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -216,5 +217,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOQRecords)
+TULVO_TEST_GUILESS_MAIN(TestOQRecords)
 #include "tst_OQRecords.moc"

@@ -1,6 +1,7 @@
 #include "domain/model/RecordSamples.h"
 #include "domain/model/pq/PQView.h"
 #include "domain/model/rc/RCView.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -118,5 +119,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPQRCRecords)
+TULVO_TEST_GUILESS_MAIN(TestPQRCRecords)
 #include "tst_PQRCRecords.moc"

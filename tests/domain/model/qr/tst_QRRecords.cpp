@@ -1,5 +1,6 @@
 #include "domain/model/RecordSamples.h"
 #include "domain/model/qr/QualificationReportDetails.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -110,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQRRecords)
+TULVO_TEST_GUILESS_MAIN(TestQRRecords)
 #include "tst_QRRecords.moc"

@@ -2,6 +2,7 @@
 #include "domain/model/rq/RQView.h"
 
 #include "support/RecordRoundTrip.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -159,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRQRecords)
+TULVO_TEST_GUILESS_MAIN(TestRQRecords)
 #include "tst_RQRecords.moc"

@@ -17,13 +17,12 @@
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/QualificationListScreen.h"
 #include "repository/LogBookRepo.h"
+#include "support/UserInput.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace e2etest {
-
-constexpr int waitMs = 20000;
 
 // The form of the step screen on top of the home frame's outlet, once it is
 // shown and loaded; nullptr when none comes in time.
@@ -103,15 +102,10 @@ inline qint64 openCompletedDemoLogbook(dqtest::DQProgram &program, qint64 firstI
     return logBookID.toLongLong();
 }
 
-inline void press(TulvoButton *button)
-{
-    QTest::mouseClick(button->textButton(), Qt::LeftButton);
-}
-
 // Presses the button of the step's footer.
 inline void press(StepForm *form, BottomNavigationBarWidget::Button button)
 {
-    press(form->view()->footer()->button(button));
+    ::press(form->view()->footer()->button(button));
 }
 
 // Taps the option with the text in an option group.

@@ -28,6 +28,9 @@ namespace qualtest {
 inline QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
 inline std::string stdText(const char *key) { return text(key).toStdString(); }
 
+// The current year, as numbers and names of the year hold it.
+inline QString year() { return QString::number(QDate::currentDate().year()); }
+
 // Today as the date fields show it.
 inline QString today() { return DateTimeHelper::now().date().toString("dd-MM-yyyy"); }
 

@@ -22,6 +22,7 @@
 
 #include "support/DialogShot.h"
 #include "support/MetrologicalProtocolFixtures.h"
+#include "support/TestMain.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -896,5 +897,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MetrologicalProtocol)
+TULVO_TEST_MAIN(tst_MetrologicalProtocol)
 #include "tst_MetrologicalProtocol.moc"

@@ -14,6 +14,7 @@
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "repository/MQRepo.h"
 #include "support/DialogShot.h"
+#include "support/TestMain.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -126,5 +127,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ProtocolFormFit)
+TULVO_TEST_MAIN(tst_ProtocolFormFit)
 #include "tst_ProtocolFormFit.moc"

@@ -11,6 +11,7 @@
 #include "presentation/screens/mq/MaintenanceQualificationListScreen.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "support/DialogShot.h"
+#include "support/TestMain.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -122,5 +123,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QualificationListFit)
+TULVO_TEST_MAIN(tst_QualificationListFit)
 #include "tst_QualificationListFit.moc"

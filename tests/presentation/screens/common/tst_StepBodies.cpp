@@ -10,6 +10,7 @@
 
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -121,5 +122,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StepBodies)
+TULVO_TEST_MAIN(tst_StepBodies)
 #include "tst_StepBodies.moc"

@@ -9,6 +9,7 @@
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/dq/AccessoryRowEditor.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "support/TestMain.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -375,5 +376,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StepEntryList)
+TULVO_TEST_MAIN(tst_StepEntryList)
 #include "tst_StepEntryList.moc"

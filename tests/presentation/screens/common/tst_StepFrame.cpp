@@ -20,6 +20,7 @@
 
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
+#include "support/TestMain.h"
 
 #include <QFile>
 #include <QLabel>
@@ -907,5 +908,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StepFrame)
+TULVO_TEST_MAIN(tst_StepFrame)
 #include "tst_StepFrame.moc"

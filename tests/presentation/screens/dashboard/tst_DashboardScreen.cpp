@@ -35,6 +35,8 @@
 
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
+#include "support/TestMain.h"
+#include "support/UserInput.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -45,8 +47,6 @@
 #include <QtTest>
 
 namespace {
-
-constexpr int waitMs = 20000;
 
 QCoro::Task<bool> answer(bool value)
 {
@@ -713,5 +713,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDashboardScreen)
+TULVO_TEST_MAIN(TestDashboardScreen)
 #include "tst_DashboardScreen.moc"

@@ -7,6 +7,7 @@
 #include "presentation/screens/common/AcceptanceStepScreen.h"
 #include "servicelayer/data/DQData.h"
 #include "support/SignedPeople.h"
+#include "support/TestMain.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -238,5 +239,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DQAcceptanceStep6)
+TULVO_TEST_MAIN(tst_DQAcceptanceStep6)
 #include "tst_DQAcceptanceStep6.moc"

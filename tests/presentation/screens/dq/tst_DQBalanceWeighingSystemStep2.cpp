@@ -18,6 +18,7 @@
 #include "presentation/screens/dq/DQBalanceWeighingSystemStep2Widget.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "servicelayer/data/DQData.h"
+#include "support/TestMain.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -125,7 +126,7 @@ void typeTo(TulvoNumericSlider *slider, const QString &text)
 
 // Opens the drop-down (its list opens when its box takes the focus) and
 // presses the entry with the text.
-void pick(TulvoDropDownSelection *drop, const QString &text)
+void pickFromDropDown(TulvoDropDownSelection *drop, const QString &text)
 {
     QVERIFY(drop);
     QWidget *window = drop->window();
@@ -321,8 +322,8 @@ private slots:
         tick(form->manualWindshieldBox());
         tick(form->groupBoxes(Form::applications).at(18));
         tick(form->groupBoxes(Form::deviceRange).at(1));
-        pick(form->supplyVoltageFromField(), "110");
-        pick(form->supplyVoltageToField(), "240");
+        pickFromDropDown(form->supplyVoltageFromField(), "110");
+        pickFromDropDown(form->supplyVoltageToField(), "240");
         form->temperatureSlider()->sliderChanged(15, 40);
 
         pressFooter(form, Button::SaveForLater);
@@ -392,7 +393,7 @@ private slots:
             typeTo(form->temperatureSlider(), "20");
         }
         if (usp) {
-            pick(form->minimumSampleWeightField(), trId("dq.LBLAsperusp"));
+            pickFromDropDown(form->minimumSampleWeightField(), trId("dq.LBLAsperusp"));
             QVERIFY(form->textField("netInitialWeight")->isVisibleTo(form));
         }
 
@@ -440,7 +441,7 @@ private slots:
         qint64 logBook = 0, dq = 0;
         Form *form = openFresh(logBook, dq);
         QVERIFY(form);
-        pick(form->minimumSampleWeightField(), trId("dq.LBLAsperusp"));
+        pickFromDropDown(form->minimumSampleWeightField(), trId("dq.LBLAsperusp"));
         typeFrom(form->temperatureSlider(), "20");
         typeTo(form->temperatureSlider(), "20");
         typeInto(form->textField("netInitialWeight"), "10 mg");
@@ -465,9 +466,9 @@ private slots:
         qint64 logBook = 0, dq = 0;
         Form *form = openFresh(logBook, dq);
         QVERIFY(form);
-        pick(form->minimumSampleWeightField(), trId("dq.LBLAsperdakks"));
+        pickFromDropDown(form->minimumSampleWeightField(), trId("dq.LBLAsperdakks"));
         typeInto(form->textField("netInitialWeight"), "10 mg");
-        pick(form->minimumSampleWeightField(), trId("dq.LBLNotrelevant"));
+        pickFromDropDown(form->minimumSampleWeightField(), trId("dq.LBLNotrelevant"));
         QVERIFY(!form->textField("netInitialWeight")->isVisibleTo(form));
         pressFooter(form, Button::SaveAndNext);
         QTRY_COMPARE(_dq.program().childRouteName(), DQDocumentationStep3Route::name());
@@ -619,7 +620,7 @@ private slots:
         newOfflineDQ(logBook);
         Form *form = formOf(openStep({.qualificationID = 1, .stepNo = 2}));
         QVERIFY(form);
-        pick(form->minimumSampleWeightField(), trId("dq.LBLAsperusp"));
+        pickFromDropDown(form->minimumSampleWeightField(), trId("dq.LBLAsperusp"));
         typeInto(form->textField("netInitialWeight"), "12 mg");
         typeInto(form->textField("weighingPlatform"), "120 mm");
         typeInto(form->textField("requiredAccuracy"), "0.5 %");
@@ -653,7 +654,7 @@ private slots:
         const Json dqBefore = DQProgram::localDQ(logBook);
         Form *form = formOf(openStep({.qualificationID = 1, .stepNo = 2}));
         QVERIFY(form);
-        pick(form->minimumSampleWeightField(), trId("dq.LBLNotrelevant"));
+        pickFromDropDown(form->minimumSampleWeightField(), trId("dq.LBLNotrelevant"));
         typeInto(form->textField("weighingPlatform"), "500 mm");
         awaitTask(DBHelper::updateRawQuery(QStringLiteral(
             "CREATE TEMP TRIGGER failDQWrite BEFORE UPDATE OF dq ON TulvoLogBook "
@@ -683,7 +684,7 @@ private slots:
         TulvoLabelText *label = form->minimumSampleWeightField()->textBox()->label();
         QTRY_VERIFY(label->editIcon()->isVisibleTo(form));
         click(label->editIcon());
-        pick(form->minimumSampleWeightField(), trId("dq.LBLAsperusp"));
+        pickFromDropDown(form->minimumSampleWeightField(), trId("dq.LBLAsperusp"));
         // The figures open with the choice, without edit icons of their own.
         TulvoFormTextBox *net = form->textField("netInitialWeight");
         QVERIFY(net->isVisibleTo(form));
@@ -880,5 +881,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DQBalanceWeighingSystemStep2)
+TULVO_TEST_MAIN(tst_DQBalanceWeighingSystemStep2)
 #include "tst_DQBalanceWeighingSystemStep2.moc"

@@ -9,10 +9,11 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLinkLabel.h"
+#include "presentation/screens/common/AcceptanceStepScreen.h"
+#include "presentation/screens/common/EndToEndSupport.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/dashboard/DashboardWidget.h"
 #include "presentation/screens/dq/CreateDQScreen.h"
-#include "presentation/screens/common/AcceptanceStepScreen.h"
 #include "presentation/screens/dq/DQDecisonForBalanceStep5Widget.h"
 #include "presentation/screens/dq/DQDescriptionStep1Widget.h"
 #include "presentation/screens/dq/DQDocumentationStep3Widget.h"
@@ -20,33 +21,17 @@
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/layouts/QualificationProgress.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "support/TestMain.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
 
 using namespace dqtest;
+using namespace e2etest;
 using Button = BottomNavigationBarWidget::Button;
 
 namespace {
-
-constexpr int waitMs = 20000;
-
-void sendMouse(QWidget *widget, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-// A stroke on a signature pad, as a hand draws it.
-void drawOn(QWidget *pad)
-{
-    const QList<QPointF> path{{30, 30}, {120, 100}, {300, 40}};
-    sendMouse(pad, QEvent::MouseButtonPress, path.first(), Qt::LeftButton, Qt::LeftButton);
-    for (qsizetype i = 1; i < path.size(); ++i)
-        sendMouse(pad, QEvent::MouseMove, path[i], Qt::NoButton, Qt::LeftButton);
-    sendMouse(pad, QEvent::MouseButtonRelease, path.last(), Qt::LeftButton, Qt::NoButton);
-}
 
 } // namespace
 
@@ -173,7 +158,7 @@ private slots:
         QTest::keyClicks(dialog->firstNameField()->lineEdit(), "Rolf");
         QTest::keyClicks(dialog->lastNameField()->lineEdit(), "Reviewer");
         QTest::keyClicks(dialog->designationField()->lineEdit(), "Head of QA");
-        drawOn(dialog->pad());
+        drawStroke(dialog->pad());
         QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
         press(dialog->submitButton());
         QTRY_VERIFY(acceptance->isSigned());
@@ -198,5 +183,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DQEndToEnd)
+TULVO_TEST_MAIN(tst_DQEndToEnd)
 #include "tst_DQEndToEnd.moc"

@@ -22,6 +22,7 @@
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "presentation/shared/navbar/MenuDrawer.h"
+#include "support/TestMain.h"
 
 #include <QAction>
 #include <QLabel>
@@ -815,5 +816,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DQSteps)
+TULVO_TEST_MAIN(tst_DQSteps)
 #include "tst_DQSteps.moc"

@@ -7,11 +7,14 @@
 #include "presentation/common/TulvoDialogbox.h"
 #include "presentation/common/TulvoPDFViewer.h"
 #include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoExpansionPanel.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLinkLabel.h"
-#include "presentation/form-controls/TulvoExpansionPanel.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/screens/common/EndToEndSupport.h"
+#include "presentation/screens/common/MetrologicalTestRowEditor.h"
+#include "presentation/screens/common/QualificationTestSupport.h"
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
@@ -19,32 +22,32 @@
 #include "presentation/screens/dq/CreateDQScreen.h"
 #include "presentation/screens/iq/IQAssessmentOfDeviationStep9Widget.h"
 #include "presentation/screens/iq/IQDeviationsStep8Widget.h"
-#include "presentation/screens/iq/IQFinalReportStep10Widget.h"
-#include "presentation/screens/iq/IQSignatureIdentificationStep11Widget.h"
 #include "presentation/screens/iq/IQEquipmentSettingsStep4Widget.h"
+#include "presentation/screens/iq/IQFinalReportStep10Widget.h"
 #include "presentation/screens/iq/IQGenericRiskAnalysisStep7Widget.h"
 #include "presentation/screens/iq/IQHardwareInstallationStep3Widget.h"
 #include "presentation/screens/iq/IQInitialCleaningStep5Widget.h"
 #include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
+#include "presentation/screens/iq/IQSignatureIdentificationStep11Widget.h"
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "presentation/screens/iq/IQWorkInstructionStep6Widget.h"
 #include "presentation/screens/iq/WorkInstructionRowEditor.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/layouts/QualificationProgress.h"
-#include "presentation/shared/datatable/DalmiDataGrid.h"
-#include "presentation/screens/common/MetrologicalTestRowEditor.h"
 #include "presentation/screens/oq/OQAdjustmentStep2Widget.h"
 #include "presentation/screens/oq/OQAssessmentOfDeviationsStep8Widget.h"
 #include "presentation/screens/oq/OQBriefingOfUsersStep6Widget.h"
 #include "presentation/screens/oq/OQDeviationsStep7Widget.h"
-#include "presentation/screens/oq/OQFinalReportStep9Widget.h"
-#include "presentation/screens/oq/OQSignatureIdentificationStep10Widget.h"
 #include "presentation/screens/oq/OQErrorMessageStep5Widget.h"
+#include "presentation/screens/oq/OQFinalReportStep9Widget.h"
 #include "presentation/screens/oq/OQMetrologicalTestStep3Widget.h"
+#include "presentation/screens/oq/OQSignatureIdentificationStep10Widget.h"
 #include "presentation/screens/oq/OQTestBasicFunctionStep1Widget.h"
 #include "presentation/screens/oq/OQTestProtocolStep4Widget.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "servicelayer/data/IQData.h"
 #include "servicelayer/sync/IQSync.h"
+#include "support/TestMain.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -53,38 +56,11 @@
 #include <QTemporaryDir>
 
 using namespace dqtest;
+using namespace qualtest;
+using namespace e2etest;
 using Button = BottomNavigationBarWidget::Button;
 
 namespace {
-
-constexpr int waitMs = 20000;
-
-void sendMouse(QWidget *widget, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-// A stroke on a signature pad, as a hand draws it.
-void drawOn(QWidget *pad)
-{
-    const QList<QPointF> path{{30, 30}, {120, 100}, {300, 40}};
-    sendMouse(pad, QEvent::MouseButtonPress, path.first(), Qt::LeftButton, Qt::LeftButton);
-    for (qsizetype i = 1; i < path.size(); ++i)
-        sendMouse(pad, QEvent::MouseMove, path[i], Qt::NoButton, Qt::LeftButton);
-    sendMouse(pad, QEvent::MouseButtonRelease, path.last(), Qt::LeftButton, Qt::NoButton);
-}
-
-QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
-
-// Types into a text box, one line or several, as the keyboard does.
-void type(TulvoFormTextBox *box, const QString &typed)
-{
-    QWidget *editor = box->lineEdit() ? static_cast<QWidget *>(box->lineEdit()) : box->textEdit();
-    QVERIFY(editor);
-    editor->setFocus();
-    QTest::keyClicks(editor, typed);
-}
 
 } // namespace
 
@@ -154,7 +130,7 @@ class tst_IQEndToEnd : public QObject {
             type(field, value);
         }
         QTRY_VERIFY_WITH_TIMEOUT(dialog->pad()->width() > 100, waitMs);
-        drawOn(dialog->pad());
+        drawStroke(dialog->pad());
         QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
         press(dialog->submitButton());
         QTRY_VERIFY_WITH_TIMEOUT(!_iq.root()->findChild<SignaturePadDialogBox *>() || !dialog->isVisible(), waitMs);
@@ -227,7 +203,7 @@ class tst_IQEndToEnd : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(pad->width() > 100, waitMs);
         type(oq7->editor()->descriptionField(), "Display flickers at start");
         type(oq7->editor()->pageField(), "7");
-        drawOn(pad);
+        drawStroke(pad);
         press(deviation->box()->doneButton());
         QTRY_VERIFY_WITH_TIMEOUT(!oq7->deviationList()->dialog(), waitMs);
         saveAndNext(oq7->view(), OQAssessmentOfDeviationsStep8Route::name());
@@ -389,7 +365,7 @@ private slots:
         QTRY_VERIFY(pad->width() > 100);
         type(step8->editor()->descriptionField(), "Level bubble off centre");
         type(step8->editor()->pageField(), "12");
-        drawOn(pad);
+        drawStroke(pad);
         press(deviation->box()->doneButton());
         QTRY_VERIFY(!step8->deviationList()->dialog());
         QCOMPARE(step8->deviations().size(), 1u);
@@ -559,5 +535,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_IQEndToEnd)
+TULVO_TEST_MAIN(tst_IQEndToEnd)
 #include "tst_IQEndToEnd.moc"

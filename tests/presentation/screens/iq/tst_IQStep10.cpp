@@ -10,6 +10,8 @@
 #include "repository/IQRepo.h"
 #include "servicelayer/data/IQData.h"
 #include "support/SignedPeople.h"
+#include "support/JsonMetaType.h"
+#include "support/TestMain.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -18,8 +20,6 @@
 using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
 using IQFinalReportStep10Screen = StepScreenOf<IQFinalReportStep10Widget>;
-
-Q_DECLARE_METATYPE(Json)
 
 // IQ step 10, the final report, against the stand-in server (online) and the
 // program's local database (offline).
@@ -399,5 +399,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_IQStep10)
+TULVO_TEST_MAIN(tst_IQStep10)
 #include "tst_IQStep10.moc"

@@ -13,6 +13,7 @@
 #include "repository/IQRepo.h"
 #include "servicelayer/data/IQData.h"
 #include "support/SignedPeople.h"
+#include "support/TestMain.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -314,5 +315,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_IQStep11)
+TULVO_TEST_MAIN(tst_IQStep11)
 #include "tst_IQStep11.moc"

@@ -10,6 +10,7 @@
 #include "presentation/screens/iq/IQSteps.h"
 #include "repository/IQRepo.h"
 #include "servicelayer/data/IQData.h"
+#include "support/TestMain.h"
 
 #include <QAction>
 #include <QDialog>
@@ -513,5 +514,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_IQStep5)
+TULVO_TEST_MAIN(tst_IQStep5)
 #include "tst_IQStep5.moc"

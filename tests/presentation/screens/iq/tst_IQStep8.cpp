@@ -8,6 +8,7 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
+#include "presentation/screens/common/QualificationTestSupport.h"
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/iq/IQDeviationsStep8Widget.h"
 #include "presentation/screens/iq/IQStepper.h"
@@ -17,6 +18,8 @@
 #include "servicelayer/data/IQData.h"
 #include "support/DeviationFixtures.h"
 #include "support/DialogShot.h"
+#include "support/JsonMetaType.h"
+#include "support/TestMain.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -24,24 +27,13 @@
 #include <QSignalSpy>
 
 using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using IQDeviationsStep8Screen = StepScreenOf<IQDeviationsStep8Widget>;
 
 namespace {
 
-QString year()
-{
-    return QString::number(QDate::currentDate().year());
-}
-
-QString text(const char *key)
-{
-    return tulvoText(QString::fromLatin1(key));
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Json)
 
 // IQ step 8, the deviations, against the stand-in server (online) and the
 // program's local database (offline).
@@ -534,5 +526,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_IQStep8)
+TULVO_TEST_MAIN(tst_IQStep8)
 #include "tst_IQStep8.moc"

@@ -14,6 +14,7 @@
 #include "repository/IQRepo.h"
 #include "servicelayer/data/IQData.h"
 #include "support/DeviationFixtures.h"
+#include "support/TestMain.h"
 
 #include <QLabel>
 
@@ -412,5 +413,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_IQStep9)
+TULVO_TEST_MAIN(tst_IQStep9)
 #include "tst_IQStep9.moc"

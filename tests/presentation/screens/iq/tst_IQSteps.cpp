@@ -15,6 +15,8 @@
 #include "servicelayer/data/IQData.h"
 #include "repository/IQRepo.h"
 #include "presentation/common/BackupDataManager.h"
+#include "support/JsonMetaType.h"
+#include "support/TestMain.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,8 +26,6 @@ using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
 using IQVisualCheckStep1Screen = StepScreenOf<IQVisualCheckStep1Widget>;
 using IQPlaceOfInstallationStep2Screen = StepScreenOf<IQPlaceOfInstallationStep2Widget>;
-
-Q_DECLARE_METATYPE(Json)
 
 // The installation qualification's steps against the stand-in server (online)
 // and the program's local database (offline).
@@ -835,5 +835,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_IQSteps)
+TULVO_TEST_MAIN(tst_IQSteps)
 #include "tst_IQSteps.moc"

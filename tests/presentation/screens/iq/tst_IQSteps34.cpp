@@ -13,6 +13,7 @@
 #include "presentation/screens/iq/IQSteps.h"
 #include "repository/IQRepo.h"
 #include "servicelayer/data/IQData.h"
+#include "support/TestMain.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -678,5 +679,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_IQSteps34)
+TULVO_TEST_MAIN(tst_IQSteps34)
 #include "tst_IQSteps34.moc"

@@ -20,6 +20,8 @@
 #include "servicelayer/data/IQData.h"
 
 #include "support/DialogShot.h"
+#include "support/JsonMetaType.h"
+#include "support/TestMain.h"
 
 #include <QAction>
 #include <QLabel>
@@ -31,8 +33,6 @@ using Button = BottomNavigationBarWidget::Button;
 using Mode = StepRowEditor::Mode;
 using IQWorkInstructionsStep6Screen = StepScreenOf<IQWorkInstructionStep6Widget>;
 using IQGenericRiskAnalysisStep7Screen = StepScreenOf<IQGenericRiskAnalysisStep7Widget>;
-
-Q_DECLARE_METATYPE(Json)
 
 // IQ steps 6 (work instructions) and 7 (generic risk analysis) against the
 // stand-in server (online) and the program's local database (offline).
@@ -889,5 +889,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_IQSteps67)
+TULVO_TEST_MAIN(tst_IQSteps67)
 #include "tst_IQSteps67.moc"

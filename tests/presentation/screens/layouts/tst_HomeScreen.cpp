@@ -16,6 +16,7 @@
 #include "presentation/shared/navbar/MenuDrawer.h"
 
 #include "support/ProgramUnderTest.h"
+#include "support/TestMain.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -315,5 +316,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_HomeScreen)
+TULVO_TEST_MAIN(tst_HomeScreen)
 #include "tst_HomeScreen.moc"

@@ -15,6 +15,7 @@
 
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QLabel>
@@ -498,5 +499,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QualificationProgress)
+TULVO_TEST_MAIN(tst_QualificationProgress)
 #include "tst_QualificationProgress.moc"

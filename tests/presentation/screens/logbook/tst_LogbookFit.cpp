@@ -27,6 +27,8 @@
 #include "support/AwaitTask.h"
 #include "support/LogbookSamples.h"
 #include "support/ProgramUnderTest.h"
+#include "support/TestMain.h"
+#include "support/UserInput.h"
 #include "support/WordBreaks.h"
 
 #include <QLineEdit>
@@ -36,19 +38,6 @@
 #include <QtTest>
 
 namespace {
-
-constexpr int waitMs = 20000;
-
-// Picks an entry of a type-ahead box as a user does: types it, Down, Enter.
-void pick(TulvoSelectionBox *box, const QString &entry)
-{
-    QLineEdit *field = box->textBox()->lineEdit();
-    field->setFocus(Qt::MouseFocusReason);
-    field->selectAll();
-    QTest::keyClicks(field, entry);
-    QTest::keyClick(field, Qt::Key_Down);
-    QTest::keyClick(field, Qt::Key_Enter);
-}
 
 // The widget scrolled into view lies inside the visible body and the window.
 bool inSight(QScrollArea *body, QWidget *widget, const QRect &part, QString *why)
@@ -264,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_LogbookFit)
+TULVO_TEST_MAIN(tst_LogbookFit)
 #include "tst_LogbookFit.moc"

@@ -29,6 +29,8 @@
 #include "servicelayer/data/OfflineStoreFixture.h"
 #include "support/AwaitTask.h"
 #include "support/LogbookSamples.h"
+#include "support/TestMain.h"
+#include "support/UserInput.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -40,13 +42,7 @@ using namespace storetest;
 
 namespace {
 
-void press(TulvoButton *button)
-{
-    QVERIFY(button);
-    QTest::mouseClick(button->textButton(), Qt::LeftButton);
-}
-
-void type(TulvoFormTextBox *field, const QString &text)
+void retype(TulvoFormTextBox *field, const QString &text)
 {
     field->lineEdit()->setFocus();
     field->lineEdit()->clear();
@@ -64,17 +60,6 @@ Range sampleRange()
     r.isDefault = true;
     r.isSelected = false;
     return r;
-}
-
-// Picks an entry of a type-ahead box as a user does: types it, Down, Enter.
-void pick(TulvoSelectionBox *box, const QString &entry)
-{
-    QLineEdit *field = box->textBox()->lineEdit();
-    field->setFocus(Qt::MouseFocusReason);
-    field->selectAll();
-    QTest::keyClicks(field, entry);
-    QTest::keyClick(field, Qt::Key_Down);
-    QTest::keyClick(field, Qt::Key_Enter);
 }
 
 // Pictures for a look by eye, when LOGBOOK_SHOTS names a folder: the target
@@ -148,12 +133,12 @@ class TestLogbookScreens : public QObject {
         pick(form->equipmentTypeBox(), QStringLiteral("Analytical balance"));
         QTRY_COMPARE_WITH_TIMEOUT(form->modelField()->text(), QStringLiteral("Analytical balance DX-200"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(form->lookups()->ranges().size(), 2u, 10000);
-        type(form->serialNumberField(), QStringLiteral("SN#4711/2. A"));
-        type(form->companyNameField(), QStringLiteral("Example Labs"));
-        type(form->companyEmailField(), QStringLiteral("qa@example.test"));
-        type(form->installationDateField(), QStringLiteral("05-03-2024"));
-        type(form->instructionsField(), QStringLiteral("Lab lead"));
-        type(form->telephoneField(), QStringLiteral("+49 30/123"));
+        retype(form->serialNumberField(), QStringLiteral("SN#4711/2. A"));
+        retype(form->companyNameField(), QStringLiteral("Example Labs"));
+        retype(form->companyEmailField(), QStringLiteral("qa@example.test"));
+        retype(form->installationDateField(), QStringLiteral("05-03-2024"));
+        retype(form->instructionsField(), QStringLiteral("Lab lead"));
+        retype(form->telephoneField(), QStringLiteral("+49 30/123"));
     }
 
 private slots:
@@ -184,7 +169,7 @@ private slots:
         auto screen = openForm(1000);
         QVERIFY(screen && screen->form());
         LogbookWidget *form = screen->form();
-        type(form->serialNumberField(), QStringLiteral("A#1"));
+        retype(form->serialNumberField(), QStringLiteral("A#1"));
         // The number sign is dropped by the identifier filter.
         QCOMPARE(form->serialNumberField()->text(), QStringLiteral("A1"));
         const qint64 before = m_server.requestCount();
@@ -200,7 +185,7 @@ private slots:
         // A typed manufacturer that was never picked is refused as well.
         pick(form->manufacturerBox(), QStringLiteral("Sample Weighing Co"));
         QTRY_COMPARE_WITH_TIMEOUT(form->equipmentTypeBox()->allItems().size(), 2, 10000);
-        type(form->manufacturerBox()->textBox(), QStringLiteral("Demo Scales Ltd"));
+        retype(form->manufacturerBox()->textBox(), QStringLiteral("Demo Scales Ltd"));
         press(form->createButton());
         QTRY_COMPARE(finished.count(), 2);
         QCOMPARE(form->manufacturerBox()->textBox()->errorText(),
@@ -229,7 +214,7 @@ private slots:
         QTest::mouseClick(form->addAccessoryButton(), Qt::LeftButton);
         auto *accessory = dialogs.last<LogbookAccessoryDialog>();
         QVERIFY(accessory);
-        type(accessory->nameField(), QStringLiteral("Printer"));
+        retype(accessory->nameField(), QStringLiteral("Printer"));
         press(accessory->box()->doneButton());
         QCOMPARE(form->accessories().size(), 1u);
         QVERIFY(form->accessoriesGrid());
@@ -286,8 +271,8 @@ private slots:
             QTest::mouseClick(form->addRangeButton(), Qt::LeftButton);
             auto *dialog = dialogs.last<LogbookRangeDialog>();
             QVERIFY(dialog);
-            type(dialog->maxWeightField(), QString::fromLatin1(max));
-            type(dialog->readOutWeightField(), QStringLiteral("0.1 mg"));
+            retype(dialog->maxWeightField(), QString::fromLatin1(max));
+            retype(dialog->readOutWeightField(), QStringLiteral("0.1 mg"));
             if (QByteArray(max) == "220 g")
                 shoot(dialog, QStringLiteral("range-dialog"), screen.get());
             press(dialog->box()->doneButton());
@@ -306,7 +291,7 @@ private slots:
         auto *edit = dialogs.last<LogbookRangeDialog>();
         QVERIFY(edit);
         QCOMPARE(edit->maxWeightField()->text(), QStringLiteral("220 g"));
-        type(edit->maxWeightField(), QStringLiteral("999 g"));
+        retype(edit->maxWeightField(), QStringLiteral("999 g"));
         press(edit->box()->cancelButton());
         QCOMPARE(*form->lookups()->ranges()[0].maxWeight, QStringLiteral("220 g"));
         shoot(form, QStringLiteral("form-ranges"));
@@ -375,14 +360,14 @@ private slots:
         LogbookRangeDialog dialog(LogbookRangeDialog::Mode::Add, fresh);
         dialog.show();
         QVERIFY(dialog.box()->doneButton()->isVisible());
-        type(dialog.maxWeightField(), QStringLiteral("6200 g"));
+        retype(dialog.maxWeightField(), QStringLiteral("6200 g"));
         press(dialog.box()->doneButton());
         // The scale interval is missing: the dialog stays with its message.
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.readOutWeightField()->errorText().isEmpty());
         QVERIFY(dialog.maxWeightField()->errorText().isEmpty());
 
-        type(dialog.readOutWeightField(), QStringLiteral("0.01 g"));
+        retype(dialog.readOutWeightField(), QStringLiteral("0.01 g"));
         press(dialog.box()->doneButton());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         const Range added = dialog.range();
@@ -422,12 +407,12 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.nameField()->errorText(), qtTrId("LogBook.ERREnteraccessoryname"));
 
-        type(dialog.nameField(), QStringLiteral("Printer;Scanner"));
+        retype(dialog.nameField(), QStringLiteral("Printer;Scanner"));
         press(dialog.box()->doneButton());
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.nameField()->errorText(), qtTrId("LogBook.ERRAccessorynamesemicolon"));
 
-        type(dialog.nameField(), QStringLiteral("Printer, thermal"));
+        retype(dialog.nameField(), QStringLiteral("Printer, thermal"));
         press(dialog.box()->doneButton());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.name(), QStringLiteral("Printer, thermal"));
@@ -451,7 +436,7 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.nameField()->errorText(), qtTrId("LogBook.ERREnteraccessoryname"));
 
-        type(dialog.nameField(), QStringLiteral("Label printer"));
+        retype(dialog.nameField(), QStringLiteral("Label printer"));
         QTest::keyClick(dialog.nameField()->lineEdit(), Qt::Key_Enter);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.name(), QStringLiteral("Label printer"));
@@ -492,5 +477,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLogbookScreens)
+TULVO_TEST_MAIN(TestLogbookScreens)
 #include "tst_LogbookScreens.moc"

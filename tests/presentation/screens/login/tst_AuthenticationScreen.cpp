@@ -23,6 +23,7 @@
 
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
+#include "support/TestMain.h"
 
 #include <QCryptographicHash>
 #include <QAbstractButton>
@@ -395,5 +396,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AuthenticationScreen)
+TULVO_TEST_MAIN(tst_AuthenticationScreen)
 #include "tst_AuthenticationScreen.moc"

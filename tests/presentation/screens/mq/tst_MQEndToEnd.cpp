@@ -22,6 +22,7 @@
 #include "presentation/screens/mq/MaintenanceQualificationListScreen.h"
 
 #include "support/MetrologicalProtocolFixtures.h"
+#include "support/TestMain.h"
 
 #include <QPushButton>
 #include <QScopeGuard>
@@ -251,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MQEndToEnd)
+TULVO_TEST_MAIN(tst_MQEndToEnd)
 #include "tst_MQEndToEnd.moc"

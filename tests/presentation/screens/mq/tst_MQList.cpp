@@ -14,6 +14,7 @@
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "repository/MQRepo.h"
 #include "servicelayer/data/MQData.h"
+#include "support/TestMain.h"
 
 using namespace dqtest;
 using namespace qualtest;
@@ -278,5 +279,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MQList)
+TULVO_TEST_MAIN(tst_MQList)
 #include "tst_MQList.moc"

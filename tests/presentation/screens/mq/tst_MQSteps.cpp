@@ -28,6 +28,7 @@
 #include "servicelayer/data/MQData.h"
 
 #include "support/MetrologicalProtocolFixtures.h"
+#include "support/TestMain.h"
 
 #include <QTemporaryDir>
 
@@ -1101,5 +1102,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MQSteps)
+TULVO_TEST_MAIN(tst_MQSteps)
 #include "tst_MQSteps.moc"

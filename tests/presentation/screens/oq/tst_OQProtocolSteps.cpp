@@ -15,12 +15,12 @@
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "repository/OQRepo.h"
 #include "servicelayer/data/OQData.h"
+#include "support/JsonMetaType.h"
+#include "support/TestMain.h"
 
 using namespace dqtest;
 using OQTestProtocolStep4Screen = StepScreenOf<OQTestProtocolStep4Widget>;
 using OQErrorMeassageStep5Screen = StepScreenOf<OQErrorMessageStep5Widget>;
-
-Q_DECLARE_METATYPE(Json)
 
 // OQ steps 4 and 5, the twins: a list of predefined and added rows, each with
 // a title, a text and a Yes/No/N/A choice, and remarks.
@@ -494,5 +494,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_OQProtocolSteps)
+TULVO_TEST_MAIN(tst_OQProtocolSteps)
 #include "tst_OQProtocolSteps.moc"

@@ -11,6 +11,7 @@
 #include "servicelayer/data/OQData.h"
 #include "support/DialogShot.h"
 #include "support/SignedPeople.h"
+#include "support/TestMain.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -338,5 +339,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_OQStep10)
+TULVO_TEST_MAIN(tst_OQStep10)
 #include "tst_OQStep10.moc"

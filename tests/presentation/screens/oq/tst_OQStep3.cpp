@@ -12,13 +12,13 @@
 #include "presentation/screens/oq/OQSteps.h"
 #include "repository/OQRepo.h"
 #include "servicelayer/data/OQData.h"
+#include "support/JsonMetaType.h"
+#include "support/TestMain.h"
 
 #include <QTemporaryDir>
 
 using namespace dqtest;
 using OQMetrologicalTestStep3Screen = StepScreenOf<OQMetrologicalTestStep3Widget>;
-
-Q_DECLARE_METATYPE(Json)
 
 // OQ step 3, the metrological test: its prefill, its test list with
 // certificates and links, its checks, its body online and offline (with the
@@ -510,5 +510,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_OQStep3)
+TULVO_TEST_MAIN(tst_OQStep3)
 #include "tst_OQStep3.moc"

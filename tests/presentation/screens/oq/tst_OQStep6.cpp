@@ -8,6 +8,7 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
+#include "presentation/screens/common/QualificationTestSupport.h"
 #include "presentation/screens/oq/OQBriefingOfUsersStep6Widget.h"
 #include "presentation/screens/oq/OQSteps.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
@@ -16,27 +17,25 @@
 #include "servicelayer/data/OQData.h"
 #include "support/DeviationFixtures.h"
 #include "support/DialogShot.h"
+#include "support/JsonMetaType.h"
+#include "support/TestMain.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 
 using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using Group = OQBriefingOfUsersStep6Widget::Group;
 using OQBridfingOfUserStep6Screen = StepScreenOf<OQBriefingOfUsersStep6Widget>;
 
 namespace {
 
-void type(TulvoFormTextBox *field, const QString &text)
+void replaceText(TulvoFormTextBox *field, const QString &text)
 {
     field->lineEdit()->clear();
     QTest::keyClicks(field->lineEdit(), text);
-}
-
-QString text(const char *key)
-{
-    return tulvoText(QString::fromLatin1(key));
 }
 
 Json person(const char *first, const char *company, const char *date)
@@ -54,8 +53,6 @@ Json person(const char *first, const char *company, const char *date)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Json)
 
 // OQ step 6, the briefing of the users, against the stand-in server (online)
 // and the program's local database (offline).
@@ -288,7 +285,7 @@ private slots:
         TrainerAndTraineeSignaturePad *dialog = openDialog(form);
         QVERIFY(dialog);
         QCOMPARE(dialog->companyField()->text(), values.companyName.value_or(QString()));
-        type(dialog->firstNameField(), "Tom");
+        replaceText(dialog->firstNameField(), "Tom");
         QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
         QTest::mouseClick(dialog->cancelButton()->textButton(), Qt::LeftButton);
         QTRY_VERIFY(!form->window()->findChild<TrainerAndTraineeSignaturePad *>());
@@ -297,10 +294,10 @@ private slots:
         QTest::mouseClick(form->addButton(Group::Trainees), Qt::LeftButton);
         dialog = openDialog(form);
         QVERIFY(dialog);
-        type(dialog->firstNameField(), "Tom");
-        type(dialog->lastNameField(), "Trainee");
-        type(dialog->companyField(), "Beta");
-        type(dialog->designationField(), "Operator");
+        replaceText(dialog->firstNameField(), "Tom");
+        replaceText(dialog->lastNameField(), "Trainee");
+        replaceText(dialog->companyField(), "Beta");
+        replaceText(dialog->designationField(), "Operator");
         drawOn(dialog->pad());
         QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
         QTest::mouseClick(dialog->submitButton()->textButton(), Qt::LeftButton);
@@ -320,7 +317,7 @@ private slots:
         form->editRow(Group::Trainees, 0);
         dialog = openDialog(form);
         QVERIFY(dialog);
-        type(dialog->designationField(), "Lead operator");
+        replaceText(dialog->designationField(), "Lead operator");
         QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
         QTest::mouseClick(dialog->submitButton()->textButton(), Qt::LeftButton);
         QTRY_COMPARE(form->trainees()[0].reviewerDesignation, std::optional<QString>("Lead operator"));
@@ -432,5 +429,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_OQStep6)
+TULVO_TEST_MAIN(tst_OQStep6)
 #include "tst_OQStep6.moc"

@@ -7,6 +7,7 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
+#include "presentation/screens/common/QualificationTestSupport.h"
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/oq/OQDeviationsStep7Widget.h"
 #include "presentation/screens/oq/OQSteps.h"
@@ -15,30 +16,21 @@
 #include "servicelayer/data/OQData.h"
 #include "support/DeviationFixtures.h"
 #include "support/DialogShot.h"
+#include "support/JsonMetaType.h"
+#include "support/TestMain.h"
 
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSignalSpy>
 
 using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using OQDeviationStep7Screen = StepScreenOf<OQDeviationsStep7Widget>;
 
 namespace {
 
-QString year()
-{
-    return QString::number(QDate::currentDate().year());
-}
-
-QString text(const char *key)
-{
-    return tulvoText(QString::fromLatin1(key));
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Json)
 
 // OQ step 7, the deviations, against the stand-in server (online) and the
 // program's local database (offline). The dialog itself is the IQ's and is
@@ -362,5 +354,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_OQStep7)
+TULVO_TEST_MAIN(tst_OQStep7)
 #include "tst_OQStep7.moc"

@@ -12,6 +12,7 @@
 #include "servicelayer/data/OQData.h"
 #include "support/DeviationFixtures.h"
 #include "support/DialogShot.h"
+#include "support/TestMain.h"
 
 #include <QLabel>
 
@@ -350,5 +351,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_OQStep8)
+TULVO_TEST_MAIN(tst_OQStep8)
 #include "tst_OQStep8.moc"

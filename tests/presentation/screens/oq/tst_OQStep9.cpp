@@ -12,6 +12,7 @@
 #include "servicelayer/data/OQData.h"
 #include "support/DialogShot.h"
 #include "support/SignedPeople.h"
+#include "support/TestMain.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -398,5 +399,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_OQStep9)
+TULVO_TEST_MAIN(tst_OQStep9)
 #include "tst_OQStep9.moc"

@@ -18,13 +18,13 @@
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "repository/OQRepo.h"
 #include "servicelayer/data/OQData.h"
+#include "support/JsonMetaType.h"
+#include "support/TestMain.h"
 
 using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
 using OQTestBasicFunctionStep1Screen = StepScreenOf<OQTestBasicFunctionStep1Widget>;
 using OQAdjustmentStep2Screen = StepScreenOf<OQAdjustmentStep2Widget>;
-
-Q_DECLARE_METATYPE(Json)
 
 // The operational qualification's steps 1 and 2 against the stand-in server
 // (online) and the program's local database (offline).
@@ -513,5 +513,5 @@ private slots:
     void step2SavedOffline_data() { step2SavedOnline_data(); }
 };
 
-QTEST_MAIN(tst_OQSteps)
+TULVO_TEST_MAIN(tst_OQSteps)
 #include "tst_OQSteps.moc"

@@ -26,12 +26,12 @@
 
 #include "support/DialogShot.h"
 #include "support/SignedPeople.h"
+#include "support/JsonMetaType.h"
+#include "support/TestMain.h"
 
 using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
 using PQBasicFunctionsStep1Screen = StepScreenOf<PQBasicFunctionsStep1Widget>;
-
-Q_DECLARE_METATYPE(Json)
 
 namespace {
 
@@ -713,5 +713,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PQSteps)
+TULVO_TEST_MAIN(tst_PQSteps)
 #include "tst_PQSteps.moc"

@@ -11,6 +11,7 @@
 #include "presentation/screens/qr/QualificationReportStep2Widget.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "servicelayer/data/TulvoFileService.h"
+#include "support/TestMain.h"
 
 #include <QTemporaryDir>
 
@@ -112,7 +113,7 @@ private slots:
         const Json asked = _p.received("api/v1/LogBook/Reviewer");
         QVERIFY(!asked.empty());
         QCOMPARE(asked.back()["qualificationTypeID"], Json(1004));
-        e2etest::press(step2->acceptance()->requestReviewButton());
+        press(step2->acceptance()->requestReviewButton());
         signOpenDialog(_p, QStringLiteral("Rita"), QStringLiteral("Review"), QStringLiteral("QA lead"));
         QVERIFY(!QTest::currentTestFailed());
         QTRY_VERIFY(step2->acceptance()->isSigned());
@@ -177,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QREndToEnd)
+TULVO_TEST_MAIN(tst_QREndToEnd)
 #include "tst_QREndToEnd.moc"

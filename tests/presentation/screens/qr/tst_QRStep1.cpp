@@ -14,12 +14,12 @@
 #include "repository/LogBookRepo.h"
 #include "repository/QRRepo.h"
 #include "servicelayer/data/QRData.h"
+#include "support/JsonMetaType.h"
+#include "support/TestMain.h"
 
 using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
 using QREquipmentqualificationStep1Screen = StepScreenOf<QREquipmentQualificationStep1Widget>;
-
-Q_DECLARE_METATYPE(Json)
 
 // The qualification report's step 1 (the equipment qualification) against
 // the stand-in server (online) and the program's local database (offline),
@@ -379,5 +379,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QRStep1)
+TULVO_TEST_MAIN(tst_QRStep1)
 #include "tst_QRStep1.moc"

@@ -28,6 +28,8 @@
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/OQData.h"
 #include "servicelayer/data/QRData.h"
+#include "support/JsonMetaType.h"
+#include "support/TestMain.h"
 
 #include <QBuffer>
 #include <QLineEdit>
@@ -37,11 +39,9 @@
 using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
 
-Q_DECLARE_METATYPE(Json)
-
 namespace {
 
-QString drawnSignature()
+QString strokeSignature()
 {
     QImage image(200, 60, QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -56,14 +56,14 @@ QString drawnSignature()
     return QString::fromLatin1(bytes.toBase64());
 }
 
-Reviewer signedReviewer()
+Reviewer signedReportReviewer()
 {
     Reviewer r;
     r.reviewerFirstName = QStringLiteral("Rita");
     r.reviewerLastName = QStringLiteral("Review");
     r.reviewerDesignation = QStringLiteral("QA lead");
     r.reviewerIsAgreementSigned = true;
-    r.signature = drawnSignature();
+    r.signature = strokeSignature();
     r.isSelected = false;
     r.isDefault = false;
     return r;
@@ -126,7 +126,7 @@ class tst_QRStep2 : public QObject {
         Reviewer reviewer;
         reviewer.reviewerFirstName = QStringLiteral("Lena");
         reviewer.reviewerLastName = QStringLiteral("Local");
-        reviewer.signature = drawnSignature();
+        reviewer.signature = strokeSignature();
         values.reviewer = reviewer;
         awaitTask(LogBookData().updateCommonValues(values));
         OQDetails oq;
@@ -147,7 +147,7 @@ class tst_QRStep2 : public QObject {
         return logBook;
     }
 
-    static void sign(QualificationReportStep2Widget *form) { form->acceptance()->onReviewerSigned(signedReviewer()); }
+    static void sign(QualificationReportStep2Widget *form) { form->acceptance()->onReviewerSigned(signedReportReviewer()); }
 
     // Presses Submit and waits for its end.
     static void submit(QualificationReportStep2Widget *form)
@@ -729,5 +729,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QRStep2)
+TULVO_TEST_MAIN(tst_QRStep2)
 #include "tst_QRStep2.moc"

@@ -19,6 +19,7 @@
 #include "presentation/screens/pq/PQBasicFunctionsStep1Widget.h"
 #include "presentation/screens/rc/RCRoutineChecksByUserStep1Widget.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "support/TestMain.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -266,5 +267,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PQRCEndToEnd)
+TULVO_TEST_MAIN(tst_PQRCEndToEnd)
 #include "tst_PQRCEndToEnd.moc"

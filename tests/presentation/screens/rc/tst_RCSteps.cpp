@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 
 #include "support/DialogShot.h"
+#include "support/TestMain.h"
 
 using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
@@ -655,5 +656,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_RCSteps)
+TULVO_TEST_MAIN(tst_RCSteps)
 #include "tst_RCSteps.moc"

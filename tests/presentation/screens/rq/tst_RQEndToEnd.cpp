@@ -19,6 +19,7 @@
 #include "presentation/screens/rq/RepairQualificationListScreen.h"
 
 #include "support/MetrologicalProtocolFixtures.h"
+#include "support/TestMain.h"
 
 #include <QTemporaryDir>
 
@@ -132,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_RQEndToEnd)
+TULVO_TEST_MAIN(tst_RQEndToEnd)
 #include "tst_RQEndToEnd.moc"

@@ -10,6 +10,7 @@
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "repository/RQRepo.h"
 #include "servicelayer/data/RQData.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 
@@ -277,5 +278,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_RQList)
+TULVO_TEST_MAIN(tst_RQList)
 #include "tst_RQList.moc"

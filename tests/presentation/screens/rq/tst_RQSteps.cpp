@@ -22,6 +22,7 @@
 #include "servicelayer/data/RQData.h"
 
 #include "support/MetrologicalProtocolFixtures.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QLabel>
@@ -863,5 +864,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_RQSteps)
+TULVO_TEST_MAIN(tst_RQSteps)
 #include "tst_RQSteps.moc"

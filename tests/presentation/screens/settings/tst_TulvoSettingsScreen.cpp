@@ -10,6 +10,7 @@
 #include "presentation/shared/navbar/MenuDrawer.h"
 
 #include "support/ProgramUnderTest.h"
+#include "support/TestMain.h"
 
 #include <QEnterEvent>
 #include <QtTest>
@@ -122,5 +123,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TulvoSettingsScreen)
+TULVO_TEST_MAIN(tst_TulvoSettingsScreen)
 #include "tst_TulvoSettingsScreen.moc"

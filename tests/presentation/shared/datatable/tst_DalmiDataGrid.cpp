@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include "support/GridSamples.h"
+#include "support/TestMain.h"
 
 using Options = DalmiDataGrid::Options;
 Q_DECLARE_METATYPE(Options)
@@ -30,9 +31,9 @@ Q_DECLARE_METATYPE(Options)
 namespace {
 
 // A window of the given width holding the widget, shown.
-struct Host {
+struct GridHost {
     QWidget window;
-    explicit Host(QWidget *content, int width = 1600, int height = 800)
+    explicit GridHost(QWidget *content, int width = 1600, int height = 800)
     {
         window.resize(width, height);
         auto *layout = new QVBoxLayout(&window);
@@ -77,7 +78,7 @@ RQListDetails repairRow(qint64 stepStatus)
     return row;
 }
 
-AccessoriesStep accessory(const QString &name, bool isDefault, bool selected = false)
+AccessoriesStep accessoryRow(const QString &name, bool isDefault, bool selected = false)
 {
     AccessoriesStep row;
     row.accessoryName = name;
@@ -168,7 +169,7 @@ private slots:
                                        sampleLogbookRow("LB-0003", "Completed", "fr", false, true)};
         auto *grid = new DalmiDataGrid(dashboardColumns(), dashboardKeys, &rows, nullptr, [](int, bool) {}, 1600,
                                        {.isDashboard = true});
-        Host host(grid);
+        GridHost host(grid);
         DalmiDataGridModel *model = grid->model();
         QCOMPARE(model->rowCount(), 3);
         QCOMPARE(model->columnCount(), 9); // eight columns and the actions
@@ -257,7 +258,7 @@ private slots:
         // Headed with the translation of "LBLSignature": the key names another field.
         auto *grid = new DalmiDataGrid({{"LBLName"}, {"LBLSignature"}}, {"reviewerFullName", "reviewerFullName"},
                                        &team, [](GridRow &, int) {}, [](int, bool) {}, 900);
-        Host host(grid);
+        GridHost host(grid);
         QTableView *view = grid->view();
         QCOMPARE(grid->model()->index(0, 1).data().toString(), QString());
         QVERIFY(inkIn(view, view->visualRect(grid->model()->index(0, 1))) > 50);
@@ -348,12 +349,12 @@ private slots:
             rows = &report;
             keys = {"qualificationName", "executedBy", "status"};
         } else if (rowKind.startsWith("accessory grid")) {
-            accessories.push_back(accessory("Printer", true, rowKind.endsWith("ticked") && !rowKind.endsWith("unticked")));
+            accessories.push_back(accessoryRow("Printer", true, rowKind.endsWith("ticked") && !rowKind.endsWith("unticked")));
             accessories[0].isDefault = false;
             rows = &accessories;
             keys = {"dqAccessoryName"};
         } else if (rowKind.endsWith("accessory")) {
-            accessories.push_back(accessory("Printer", rowKind.startsWith("default")));
+            accessories.push_back(accessoryRow("Printer", rowKind.startsWith("default")));
             rows = &accessories;
             keys = {"dqAccessoryType"};
         } else {
@@ -390,7 +391,7 @@ private slots:
                                        1600,
                                        {.isDashboard = true, .rowGeneratePDFEvent = recorder("pdf"),
                                         .sendEmailEvent = recorder("email")});
-        Host host(grid);
+        GridHost host(grid);
         QWidget *viewport = grid->view()->viewport();
         for (GridAction action : {GridAction::view, GridAction::pdf, GridAction::email}) {
             const QRect slot = grid->actionRect(1, action);
@@ -409,7 +410,7 @@ private slots:
         std::vector<FilteredList> rows{sampleLogbookRow("LB-0001", "Completed")};
         auto *grid = new DalmiDataGrid(dashboardColumns(), dashboardKeys, &rows, [](GridRow &, int) {},
                                        [](int, bool) {}, 1600, {.isDashboard = true});
-        Host host(grid);
+        GridHost host(grid);
         QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, grid->actionRect(0, GridAction::pdf).center());
         QVERIFY(grid->isShowingError());
         QVERIFY(grid->findChild<TulvoErrorContainer *>()->isVisible());
@@ -418,10 +419,10 @@ private slots:
 
     void rowLackingAKeyShowsTheErrorBox()
     {
-        std::vector<AccessoriesStep> rows{accessory("Printer", false)};
+        std::vector<AccessoriesStep> rows{accessoryRow("Printer", false)};
         auto *grid = new DalmiDataGrid({{"LBLName"}}, {"noSuchKey"}, &rows, [](GridRow &, int) {}, [](int, bool) {},
                                        800);
-        Host host(grid);
+        GridHost host(grid);
         QTRY_VERIFY(grid->isShowingError());
     }
 
@@ -432,7 +433,7 @@ private slots:
         team[0].signature = QStringLiteral("not Base64!");
         auto *grid = new DalmiDataGrid({{"LBLName"}, {"LBLSignature"}}, {"reviewerFullName", "reviewerFullName"},
                                        &team, [](GridRow &, int) {}, [](int, bool) {}, 900);
-        Host host(grid);
+        GridHost host(grid);
         QTRY_VERIFY(grid->isShowingError());
     }
 
@@ -447,7 +448,7 @@ private slots:
         auto *grid = new DalmiDataGrid(columns, dashboardKeys, &rows, [](GridRow &, int) {},
                                        [&](int column, bool ascending) { sorts << qMakePair(column, ascending); },
                                        1600, {.isDashboard = true});
-        Host host(grid);
+        GridHost host(grid);
         QVERIFY(!grid->sortArrowRect(0).isValid());
         QVERIFY(!grid->sortArrowRect(2).isValid()); // not sortable: no arrow
         const QRect arrow = grid->sortArrowRect(1);
@@ -486,12 +487,12 @@ private slots:
     {
         std::vector<AccessoriesStep> rows;
         for (int i = 0; i < 6; ++i)
-            rows.push_back(accessory(QStringLiteral("Accessory %1").arg(i), i < 4));
+            rows.push_back(accessoryRow(QStringLiteral("Accessory %1").arg(i), i < 4));
         rows[2].isSelected = true;
         auto *grid = new DalmiDataGrid({{"LBLName"}}, {"dqAccessoryName"}, &rows, [](GridRow &, int) {},
                                        [](int, bool) {}, 1000,
                                        {.rightViewIconEvent = false, .rowEditEvent = [](GridRow &, int) {}});
-        Host host(grid, 1000);
+        GridHost host(grid, 1000);
         QWidget *viewport = grid->view()->viewport();
         QVERIFY(!grid->actionRect(1, GridAction::edit).isValid());
         QVERIFY(grid->checkBoxRect(1).isValid());
@@ -533,7 +534,7 @@ private slots:
         auto *grid = new DalmiDataGrid({{"LBLName"}}, {"dqAccessoryName"}, absent ? GridRows() : GridRows(&rows),
                                        [](GridRow &, int) {}, [](int, bool) {}, 900,
                                        {.isListEmpty = isListEmpty, .listEmptyLabel = "dashboard.LBLNorecords"});
-        Host host(grid);
+        GridHost host(grid);
         QCOMPARE(grid->view()->isVisible(), isListEmpty);
         QCOMPARE(grid->emptyBox()->isVisible(), isListEmpty);
         if (isListEmpty) {
@@ -545,7 +546,7 @@ private slots:
         }
         // Rows added to the same list show at the next refresh.
         if (!absent) {
-            rows.push_back(accessory("Printer", true));
+            rows.push_back(accessoryRow("Printer", true));
             grid->refresh();
             QCOMPARE(grid->model()->rowCount(), 1);
             QVERIFY(grid->view()->isVisible());
@@ -562,7 +563,7 @@ private slots:
         CountingRow::reads = 0;
         auto *grid = new DalmiDataGrid({{"LBLName"}}, {"name"}, &rows, [](GridRow &, int) {}, [](int, bool) {}, 800);
         grid->setFixedHeight(600);
-        Host host(grid);
+        GridHost host(grid);
         QCOMPARE(grid->model()->rowCount(), 20000);
         QVERIFY2(CountingRow::reads < 200, qPrintable(QString::number(CountingRow::reads)));
         grid->view()->scrollToBottom();
@@ -598,7 +599,7 @@ private slots:
                                         {"LogBook.LBLMinimumvalue"}},
                                        {"reviewerFullName", "reviewerFullName", "reviewerFullName", "reviewerFullName"},
                                        &rows, [](GridRow &, int) {}, [](int, bool) {}, width);
-        Host host(grid, std::max(width + 100, 1000));
+        GridHost host(grid, std::max(width + 100, 1000));
         bool anyCut = false;
         for (int column = 0; column < 4; ++column) {
             const QString heading = grid->params().columnConfigs.at(column).title.text();
@@ -662,7 +663,7 @@ private slots:
                                           .rowsPerPageClickEvent = [](const QString &) {},
                                           .totalRecords = total, .rowsPerPage = size, .pageNo = page,
                                           .selectedRowsPerPage = size});
-        Host host(pager);
+        GridHost host(pager);
         QCOMPARE(pager->pageCount(), pages);
         QString shown;
         if (pager->pageBar()->isVisible()) {
@@ -718,7 +719,7 @@ private slots:
                                           .rowsPerPageClickEvent = [&](const QString &s) { asked << s; },
                                           .totalRecords = 130, .rowsPerPage = 50, .pageNo = 1,
                                           .selectedRowsPerPage = 50});
-        Host host(pager);
+        GridHost host(pager);
         TulvoDropDownSelection *drop = pager->dropDown();
         QCOMPARE(drop->textBox()->text(), QStringLiteral("50"));
         QStringList items;
@@ -758,7 +759,7 @@ private slots:
         auto *pager = new GridPagination({.pageClickEvent = [](int) {}, .rowsPerPageClickEvent = [](const QString &) {},
                                           .totalRecords = 60, .rowsPerPage = 25, .pageNo = 2,
                                           .selectedRowsPerPage = 25});
-        Host host(pager, windowWidth);
+        GridHost host(pager, windowWidth);
         QCOMPARE(pager->rowsPerPageLabel()->isVisible(), label);
         QVERIFY(pager->dropDown()->isVisible());
         QVERIFY(pager->pageBar()->isVisible());
@@ -770,5 +771,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DalmiDataGrid)
+TULVO_TEST_MAIN(tst_DalmiDataGrid)
 #include "tst_DalmiDataGrid.moc"

@@ -1,0 +1,31 @@
+#pragma once
+
+// What the widget tests do as a user (press a button, pick an entry of a
+// type-ahead box) and how long they wait for the program to answer.
+
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoSelectionBox.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+// How long a test waits for a page, a list or an answer of the stand-in.
+inline constexpr int waitMs = 20000;
+
+inline void press(TulvoButton *button)
+{
+    QVERIFY(button);
+    QTest::mouseClick(button->textButton(), Qt::LeftButton);
+}
+
+// Picks an entry of a type-ahead box as a user does: types it, Down, Enter.
+inline void pick(TulvoSelectionBox *box, const QString &entry)
+{
+    QLineEdit *field = box->textBox()->lineEdit();
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    QTest::keyClicks(field, entry);
+    QTest::keyClick(field, Qt::Key_Down);
+    QTest::keyClick(field, Qt::Key_Enter);
+}
