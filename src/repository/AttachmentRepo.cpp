@@ -5,7 +5,7 @@
 
 namespace {
 
-void logFailure(const char *method)
+void logAttachmentFailure(const char *method)
 {
     Errorlog::capture(QStringLiteral("AttachmentRepo"), QString::fromLatin1(method), QStringLiteral("attachmentrepo"),
                       Errorlog::currentErrorText(), QString());
@@ -19,7 +19,7 @@ QCoro::Task<FileAttachment> AttachmentRepo::getAttachment(QString attachmentID)
         const Json answer = co_await APIManager::get(QStringLiteral("api/v1/Attachment"), attachmentID);
         co_return repository::decodeAnswer<FileAttachment>(answer);
     } catch (...) {
-        logFailure("getAttachment");
+        logAttachmentFailure("getAttachment");
         throw;
     }
 }
@@ -30,7 +30,7 @@ QCoro::Task<TulvoResponse> AttachmentRepo::addAttachment(FormFields fields, File
         const Json answer = co_await APIManager::postFile(std::move(fields), std::move(file));
         co_return repository::decodeAnswer<TulvoResponse>(answer);
     } catch (...) {
-        logFailure("addAttachment");
+        logAttachmentFailure("addAttachment");
         throw;
     }
 }

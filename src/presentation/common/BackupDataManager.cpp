@@ -8,7 +8,7 @@
 
 namespace {
 
-void logFailure(const char *method, QObject *context)
+void logBackupFailure(const char *method, QObject *context)
 {
     Errorlog::capture(QStringLiteral("BackupDataManager"), QString::fromLatin1(method),
                       QStringLiteral("backupdatamanager"), Errorlog::currentErrorText(), QString(), context);
@@ -33,7 +33,7 @@ QCoro::Task<> BackupDataManager::addBackupData(QObject *context, QString logBook
         co_await DBHelper::deleteBackupData(id);
         co_await LogBookData().addBackupData(id, stepNo, qualificationTypeID, std::move(form));
     } catch (...) {
-        logFailure("addBackupData", guard);
+        logBackupFailure("addBackupData", guard);
     }
 }
 
@@ -43,7 +43,7 @@ QCoro::Task<> BackupDataManager::deleteBackupData(QObject *context, QString logB
     try {
         co_await DBHelper::deleteBackupData(backupLogBookID(logBookID));
     } catch (...) {
-        logFailure("deleteBackupData", guard);
+        logBackupFailure("deleteBackupData", guard);
     }
 }
 
@@ -54,7 +54,7 @@ QCoro::Task<std::optional<TulvoResponse>> BackupDataManager::getBackupData(QObje
         try {
             throw DatabaseNotOpenError();
         } catch (...) {
-            logFailure("getBackupData", context);
+            logBackupFailure("getBackupData", context);
         }
         co_return std::nullopt;
     }

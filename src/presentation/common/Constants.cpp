@@ -14,6 +14,11 @@ QColor withOpacity(QRgb color, double opacity)
     return c;
 }
 
+QString styleSheetColor(const QColor &c)
+{
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
 const QColor &loaderBackground()
 {
     static const QColor c = withOpacity(0xFF000000, 0.5);

@@ -34,6 +34,9 @@ inline constexpr QRgb avatarFill = 0xFFD3EBDE;
 // half away from zero.
 QColor withOpacity(QRgb color, double opacity);
 
+// A colour as a style sheet writes it: rgba(red,green,blue,alpha).
+QString styleSheetColor(const QColor &color);
+
 // Colours, each made once.
 const QColor &loaderBackground();    // black at 50 %
 const QColor &borderColor();         // dark grey at 50 %

@@ -24,11 +24,6 @@ constexpr int formWidth = 500;
 constexpr int dialogChrome = 170;
 constexpr int smallestFormHeight = 300;
 
-QString rgba(const QColor &c)
-{
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
-}
-
 // The form keeps its height unless the program's window is lower.
 int formHeightFor(QWidget *parent, int wanted)
 {
@@ -195,7 +190,7 @@ void SignatureDialog::refresh()
 {
     const QColor red = QColor::fromRgb(TulvoColors::errorRed);
     _box->setStyleSheet(QStringLiteral("#signatureBox { border: 1px solid %1; border-radius: 5px; background: transparent; }")
-                            .arg(rgba(_signatureError ? red : borderColor())));
+                            .arg(styleSheetColor(_signatureError ? red : borderColor())));
     applyTextStyle(_signatureMessage, {tulvoFont(responsiveWidgetSizer(this, 10, 12)), red});
     _signatureMessage->setVisible(_signatureError);
 

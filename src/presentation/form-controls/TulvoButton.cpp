@@ -14,10 +14,6 @@ namespace {
 constexpr int captionPadding = 12;
 constexpr int outlineWidth = 1;
 
-QString rgba(const QColor &c)
-{
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
-}
 } // namespace
 
 TulvoButton::Params TulvoButton::primary(TrText text, std::function<void()> onPressed, int width, int height)
@@ -121,7 +117,7 @@ void TulvoButton::restyle()
     _textButton->setFont(tulvoFont(responsiveWidgetSizer(this, 11, 14), _params.fontWeight));
     fitWidthToText();
     if (_vanished) {
-        const QString bg = rgba(QColor::fromRgb(TulvoColors::white));
+        const QString bg = styleSheetColor(QColor::fromRgb(TulvoColors::white));
         _textButton->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %1; border: 1px solid %1; }").arg(bg));
         return;
     }
@@ -129,7 +125,8 @@ void TulvoButton::restyle()
         QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 5px;"
                        " padding: 0px %6px; }"
                        "QPushButton:disabled { background: %4; color: %5; border-color: %4; }")
-            .arg(rgba(_params.backgroundColor), rgba(_params.textColor), rgba(_params.outlineColor),
-                 rgba(buttonInActiveColor()), rgba(withOpacity(TulvoColors::darkGrey, 0.5)))
+            .arg(styleSheetColor(_params.backgroundColor), styleSheetColor(_params.textColor),
+                 styleSheetColor(_params.outlineColor),
+                 styleSheetColor(buttonInActiveColor()), styleSheetColor(withOpacity(TulvoColors::darkGrey, 0.5)))
             .arg(captionPadding));
 }

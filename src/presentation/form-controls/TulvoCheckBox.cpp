@@ -16,7 +16,7 @@ TextStyle checkBoxLabelStyle(const QWidget *context)
     return {tulvoFont(responsiveWidgetSizer(context, 12, 14)), QColor::fromRgb(TulvoColors::darkGrey)};
 }
 
-void logFailure(const char *method, QWidget *context)
+void logCheckBoxFailure(const char *method, QWidget *context)
 {
     Errorlog::capture(QStringLiteral("TulvoCheckBox"), QString::fromLatin1(method), QStringLiteral("checkbox"),
                       Errorlog::currentErrorText(), QString(), context);
@@ -54,7 +54,7 @@ TulvoCheckBox::TulvoCheckBox(Params params, QWidget *parent)
             setFixedHeight(std::max(*_params.height, 20));
         updateBox();
     } catch (...) {
-        logFailure("initState", this);
+        logCheckBoxFailure("initState", this);
     }
 }
 
@@ -84,7 +84,7 @@ void TulvoCheckBox::setEditModeParams(EditModeParams edit)
         edit.onEditingChanged = nullptr;
         _label->setEditModeParams(std::move(edit));
     } catch (...) {
-        logFailure("didUpdateWidget", this);
+        logCheckBoxFailure("didUpdateWidget", this);
     }
 }
 

@@ -14,11 +14,6 @@
 
 namespace {
 
-QString rgba(const QColor &c)
-{
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
-}
-
 constexpr int fieldHeight = 45;
 constexpr int labelArea = 28; // the field starts 28 below the label's top
 
@@ -311,8 +306,8 @@ void TulvoFormTextBox::updateBorder()
     field()->setStyleSheet(QStringLiteral("%1 { border: 1px solid %2; border-radius: 5px; background: %3; "
                                           "padding: 0px 10px; color: %4; selection-background-color: %6; }"
                                           "%1:focus { border: 1px solid %5; }")
-                               .arg(type, rgba(enabled), rgba(fill), rgba(input.color), rgba(focused),
-                                    rgba(withOpacity(TulvoColors::blue, 0.3))));
+                               .arg(type, styleSheetColor(enabled), styleSheetColor(fill), styleSheetColor(input.color),
+                                    styleSheetColor(focused), styleSheetColor(withOpacity(TulvoColors::blue, 0.3))));
 }
 
 void TulvoFormTextBox::retranslate()

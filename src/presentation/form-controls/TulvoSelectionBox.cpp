@@ -12,7 +12,7 @@ namespace {
 
 constexpr QRgb entryColor = 0xFF3C3C3C;
 
-void logFailure(const char *method, QWidget *context)
+void logSelectionBoxFailure(const char *method, QWidget *context)
 {
     Errorlog::capture(QStringLiteral("TulvoSelectionBox"), QString::fromLatin1(method), QStringLiteral("selectionbox"),
                       Errorlog::currentErrorText(), QString(), context);
@@ -71,7 +71,7 @@ TulvoSelectionBox::~TulvoSelectionBox()
         delete _overlay;
         _overlay = nullptr;
     } catch (...) {
-        logFailure("dispose", nullptr);
+        logSelectionBoxFailure("dispose", nullptr);
     }
 }
 
@@ -94,7 +94,7 @@ void TulvoSelectionBox::_createOverlayLayout()
         _overlay->setEntries(texts, _selectedText);
         _overlay->open();
     } catch (...) {
-        logFailure("_createOverlayLayout", this);
+        logSelectionBoxFailure("_createOverlayLayout", this);
     }
 }
 
@@ -103,7 +103,7 @@ void TulvoSelectionBox::_removeOverlayLayout()
     try {
         _overlay->close();
     } catch (...) {
-        logFailure("_removeOverlayLayout", this);
+        logSelectionBoxFailure("_removeOverlayLayout", this);
     }
 }
 

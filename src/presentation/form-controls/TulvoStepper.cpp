@@ -21,7 +21,7 @@ namespace {
 
 constexpr QRgb lineGrey = 0x493C3C43;        // the connecting lines
 constexpr QRgb disabledDotBorder = 0x4C3C3C43;
-constexpr int dotSize = 6;                   // horizontal dot
+constexpr int stepDotSize = 6;                   // horizontal dot
 constexpr int dotGap = 2;                    // dot to title
 constexpr int circleSize = 28;               // vertical circle
 constexpr int circleGlyphSize = 20;
@@ -109,7 +109,7 @@ void drawStepTitleLines(QPainter &p, const QRect &rect, const TulvoStepper::Titl
     }
 }
 
-void logFailure(const QString &method)
+void logStepperFailure(const QString &method)
 {
     Errorlog::capture(QStringLiteral("TulvoStepper"), method, QStringLiteral("stepper"), Errorlog::currentErrorText(),
                       QString());
@@ -205,7 +205,7 @@ public:
                 : QString();
             setToolTip(tip);
             const QFontMetrics fm(titleFont());
-            setFixedHeight(std::max(dotSize, fm.height()));
+            setFixedHeight(std::max(stepDotSize, fm.height()));
         } else {
             const QFontMetrics fm(titleFont());
             setMinimumHeight(std::max(entryHeight, 2 * fm.lineSpacing() + 8));
@@ -220,7 +220,7 @@ public:
         if (vertical())
             return {entryPadding + circleSize + 10 + fm.horizontalAdvance(_stepper->titleText(_index)) + 10,
                     minimumHeight()};
-        return {dotSize + dotGap + fm.horizontalAdvance(_stepper->titleText(_index)) + 1, height()};
+        return {stepDotSize + dotGap + fm.horizontalAdvance(_stepper->titleText(_index)) + 1, height()};
     }
 
     QSize minimumSizeHint() const override
@@ -228,7 +228,7 @@ public:
         // A disabled title is cut with an ellipsis; the others keep their width.
         if (!vertical() && step().state != TulvoStepState::disabled)
             return sizeHint();
-        return {dotSize + dotGap + 10, minimumHeight()};
+        return {stepDotSize + dotGap + 10, minimumHeight()};
     }
 
 protected:
@@ -241,11 +241,11 @@ protected:
         p.setFont(titleFont());
         const QFontMetrics fm(p.font());
         if (!vertical()) {
-            const QRectF dot(0.5, (height() - dotSize) / 2.0 + 0.5, dotSize - 1, dotSize - 1);
+            const QRectF dot(0.5, (height() - stepDotSize) / 2.0 + 0.5, stepDotSize - 1, stepDotSize - 1);
             p.setPen(QPen(dotBorder(state), 1));
             p.setBrush(dotFill(state));
             p.drawEllipse(dot);
-            const QRect textRect(dotSize + dotGap, 0, width() - dotSize - dotGap, height());
+            const QRect textRect(stepDotSize + dotGap, 0, width() - stepDotSize - dotGap, height());
             const QString shown = state == TulvoStepState::disabled
                 ? fm.elidedText(title, Qt::ElideRight, textRect.width())
                 : title;
@@ -530,7 +530,7 @@ void TulvoStepper::setSteps(QList<TulvoStep> steps)
         try {
             throw std::length_error("the number of steps of a stepper cannot change");
         } catch (...) {
-            logFailure(QStringLiteral("didUpdateWidget"));
+            logStepperFailure(QStringLiteral("didUpdateWidget"));
         }
         for (const TulvoStep &step : steps) {
             if (step.content != _content)

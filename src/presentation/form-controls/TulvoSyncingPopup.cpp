@@ -61,13 +61,13 @@ QCoro::Task<> storeChainUploadProgress(std::shared_ptr<ChainSynchronisers> sync,
     co_await sync->store.updateLogbookSyncStatus(next, logBookID);
 }
 
-const SyncPopupFrame::Labels labels{QStringLiteral("TulvoSyncingPopup"), QStringLiteral("resyncingpopup")};
+const SyncPopupFrame::Labels syncingLabels{QStringLiteral("TulvoSyncingPopup"), QStringLiteral("resyncingpopup")};
 
 } // namespace
 
 TulvoSyncingPopup::TulvoSyncingPopup(QWidget *context, qint64 syncStatus, QString logBookID,
                                      std::function<void()> onClose, QWidget *parent)
-    : SyncPopupFrame(context, std::move(onClose), labels, rotationSeconds, parent),
+    : SyncPopupFrame(context, std::move(onClose), syncingLabels, rotationSeconds, parent),
       _sync(std::make_shared<ChainSynchronisers>()), _progress(syncStatus), _logBookID(std::move(logBookID))
 {
     setObjectName(QStringLiteral("TulvoSyncingPopup"));
@@ -87,7 +87,7 @@ TulvoSyncingPopup::TulvoSyncingPopup(QWidget *context, qint64 syncStatus, QStrin
             row->done = true;
     } else {
         // A value of no row: nothing to upload, but the user can leave.
-        Errorlog::capture(labels.screen, QStringLiteral("initState"), labels.sourceFile,
+        Errorlog::capture(syncingLabels.screen, QStringLiteral("initState"), syncingLabels.sourceFile,
                           QStringLiteral("logbook %1 has the unknown synchronisation status %2")
                               .arg(_logBookID).arg(_progress),
                           QString());
@@ -131,7 +131,7 @@ QCoro::Task<> TulvoSyncingPopup::completeRemoval()
     try {
         co_await DBHelper::deleteLogbook(logBookID);
     } catch (...) {
-        Errorlog::capture(labels.screen, QStringLiteral("_syncLogbook"), labels.sourceFile,
+        Errorlog::capture(syncingLabels.screen, QStringLiteral("_syncLogbook"), syncingLabels.sourceFile,
                           Errorlog::currentErrorText(), QString());
     }
     if (!self)
@@ -190,7 +190,7 @@ QCoro::Task<> TulvoSyncingPopup::_syncLogbook(qint64 syncStatus, QString logBook
         try {
             co_await DBHelper::deleteLogbook(logBookID);
         } catch (...) {
-            Errorlog::capture(labels.screen, QStringLiteral("_syncLogbook"), labels.sourceFile,
+            Errorlog::capture(syncingLabels.screen, QStringLiteral("_syncLogbook"), syncingLabels.sourceFile,
                               Errorlog::currentErrorText(), QString());
         }
     }

@@ -10,13 +10,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-QString rgba(const QColor &c)
-{
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
-}
-} // namespace
-
 TulvoTextBox::TulvoTextBox(Params params, QWidget *parent) : TulvoWidget(parent), _params(std::move(params))
 {
     auto *column = new QVBoxLayout(this);
@@ -165,7 +158,8 @@ void TulvoTextBox::updateFloatingLabel()
     const QColor colour = floated ? QColor::fromRgb(TulvoColors::blue) : QColor::fromRgb(TulvoColors::darkGrey);
     _floating->setFont(tulvoFont(floated ? 10 : 12));
     _floating->setStyleSheet(QStringLiteral("color: %1; background: %2; padding: 0px 3px;")
-                                 .arg(rgba(colour), floated ? QStringLiteral("white") : QStringLiteral("transparent")));
+                                 .arg(styleSheetColor(colour),
+                                      floated ? QStringLiteral("white") : QStringLiteral("transparent")));
     _floating->adjustSize();
     if (floated)
         _floating->move(10, 0);
@@ -183,7 +177,7 @@ void TulvoTextBox::updateBorder()
     _edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 5px; background: transparent;"
                                         " padding: %3px %4px 0px 10px; }"
                                         "QLineEdit:focus { border: 1px solid %2; }")
-                             .arg(rgba(enabled), rgba(focused))
+                             .arg(styleSheetColor(enabled), styleSheetColor(focused))
                              .arg(_floating ? 8 : 0)
                              .arg(right));
 }

@@ -31,26 +31,6 @@ QVariant optionalParam(const std::optional<QString> &value)
     return value ? QVariant(*value) : QVariant();
 }
 
-// The fixed record columns; never a text from outside.
-QString columnName(QualificationColumn column)
-{
-    switch (column) {
-    case QualificationColumn::dq:
-        return QStringLiteral("dq");
-    case QualificationColumn::iq:
-        return QStringLiteral("iq");
-    case QualificationColumn::oq:
-        return QStringLiteral("oq");
-    case QualificationColumn::pq:
-        return QStringLiteral("pq");
-    case QualificationColumn::rc:
-        return QStringLiteral("rc");
-    case QualificationColumn::qr:
-        return QStringLiteral("qr");
-    }
-    throw std::logic_error("unknown qualification column");
-}
-
 } // namespace
 
 QCoro::Task<TulvoResponse> EditQualificationData::addEditedValues(EditedFieldDetails details)
@@ -166,7 +146,7 @@ QCoro::Task<std::optional<qint64>> EditQualificationData::updateEditedValuesRQMQ
 SqlCommand EditQualificationData::recordWriteCommand(const QString &logBookID, QualificationColumn column,
                                                      const Json &record)
 {
-    return {QStringLiteral("update TulvoLogBook set %1 = ? where logBookID = ?").arg(columnName(column)),
+    return {QStringLiteral("update TulvoLogBook set %1 = ? where logBookID = ?").arg(qualificationColumnName(column)),
             sqlParams(encryptedJson(record), logBookIdParam(logBookID))};
 }
 

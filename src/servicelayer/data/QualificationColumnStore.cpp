@@ -7,7 +7,18 @@
 
 namespace {
 
-QLatin1String columnName(QualificationColumn column)
+QVariant modifierValue(const std::optional<QString> &value, bool blankWhenMissing)
+{
+    if (value && !value->isEmpty())
+        return *value;
+    if (blankWhenMissing)
+        return QString(QLatin1String(""));
+    return value ? QVariant(*value) : QVariant();
+}
+
+} // namespace
+
+QLatin1String qualificationColumnName(QualificationColumn column)
 {
     switch (column) {
     case QualificationColumn::dq:
@@ -26,17 +37,6 @@ QLatin1String columnName(QualificationColumn column)
     throw std::logic_error("unknown qualification column");
 }
 
-QVariant modifierValue(const std::optional<QString> &value, bool blankWhenMissing)
-{
-    if (value && !value->isEmpty())
-        return *value;
-    if (blankWhenMissing)
-        return QString(QLatin1String(""));
-    return value ? QVariant(*value) : QVariant();
-}
-
-} // namespace
-
 StepProgress chainStepProgress(qint64 stepNo, qint64 lastStep)
 {
     if (stepNo >= 1 && stepNo < lastStep)
@@ -50,9 +50,9 @@ QualificationColumnStore::QualificationColumnStore(QualificationColumn column)
     : m_column(column),
       m_selectSql(QStringLiteral("SELECT logBookID, logBookNumber, logBookStartOff, %1 FROM TulvoLogBook "
                                  "WHERE logBookID = ?")
-                      .arg(columnName(column))),
+                      .arg(qualificationColumnName(column))),
       m_updateSql(QStringLiteral("UPDATE TulvoLogBook SET %1 = ?, modifiedBy = ?, modifiedOn = ? WHERE logBookID = ?")
-                      .arg(columnName(column)))
+                      .arg(qualificationColumnName(column)))
 {
 }
 
@@ -60,7 +60,7 @@ QCoro::Task<Json> QualificationColumnStore::loadRecordJson(QString logBookID)
 {
     const SqlRows rows = co_await DBHelper::getRawQueryResult(m_selectSql, sqlParams(logBookIdParam(logBookID)));
     const SqlRow &row = localstore::firstRow(rows, QStringLiteral("logbook %1").arg(logBookID));
-    co_return localstore::decryptedObject(row, columnName(m_column));
+    co_return localstore::decryptedObject(row, qualificationColumnName(m_column));
 }
 
 SqlCommand QualificationColumnStore::writeCommand(const Json &recordJson, std::optional<qint64> logBookID,

@@ -18,6 +18,10 @@
 // that comes from outside.
 enum class QualificationColumn { dq, iq, oq, pq, rc, qr };
 
+// The column of the logbook table that holds the qualification: a fixed name,
+// never a text from outside.
+QLatin1String qualificationColumnName(QualificationColumn column);
+
 // The (stepNo, status) a saved step stands for in a qualification of
 // `lastStep` steps: steps before the last are in progress (1), the last one
 // completes it (4), any other number counts as step 0 in progress.

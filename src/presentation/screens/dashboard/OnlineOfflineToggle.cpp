@@ -14,11 +14,6 @@ constexpr QRgb onlineGreen = 0xFF68BF7D;
 constexpr QRgb offlineRed = 0xFFFF8282;
 constexpr QRgb offlineBorder = 0xFFFC4343;
 
-QString rgba(const QColor &c)
-{
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
-}
-
 } // namespace
 
 OnlineOfflineToggle::OnlineOfflineToggle(int selected, std::function<void(int)> onPressed, QWidget *parent)
@@ -86,7 +81,8 @@ void OnlineOfflineToggle::render()
                                             : QStringLiteral("border-top-right-radius: 5px; border-bottom-right-radius: 5px;");
         segment->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: %2; border: 1px solid %3; %4"
                                               " padding: 2px 10px; }")
-                                   .arg(rgba(text), rgba(fill), rgba(border), corners));
+                                   .arg(styleSheetColor(text), styleSheetColor(fill), styleSheetColor(border),
+                                        corners));
         segment->setChecked(chosen);
     }
 }

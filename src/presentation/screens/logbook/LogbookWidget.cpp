@@ -104,7 +104,7 @@ QVariantList asItems(const QStringList &names)
     return items;
 }
 
-void logFailure(const char *method, QObject *context)
+void logLogbookFailure(const char *method, QObject *context)
 {
     Errorlog::capture(screenLabel, QString::fromLatin1(method), fileLabel, Errorlog::currentErrorText(), QString(),
                       context);
@@ -538,7 +538,7 @@ void LogbookWidget::_addDeviceRange(std::optional<int> i)
         dialog->open();
         emit dialogOpened(dialog);
     } catch (...) {
-        logFailure("_addDeviceRange", this);
+        logLogbookFailure("_addDeviceRange", this);
     }
 }
 
@@ -606,7 +606,7 @@ void LogbookWidget::_addConnectedAccessories(std::optional<int> i)
         dialog->open();
         emit dialogOpened(dialog);
     } catch (...) {
-        logFailure("addConnectedAccessories", this);
+        logLogbookFailure("addConnectedAccessories", this);
     }
 }
 
@@ -622,7 +622,7 @@ void LogbookWidget::_selectDatePicker(TulvoFormTextBox *dateField, bool isFuture
         if (picked)
             dateField->setText(DateTimeHelper::toShortDateForUIFromDatePicker(QDateTime(*picked, QTime(0, 0))));
     } catch (...) {
-        logFailure("_selectDatePicker", this);
+        logLogbookFailure("_selectDatePicker", this);
     }
 }
 
@@ -655,7 +655,7 @@ QCoro::Task<> LogbookWidget::_uploadServiceDocument()
         LoaderHook::dismiss(this);
     } catch (...) {
         if (self)
-            logFailure("_uploadServiceDocument", self.data());
+            logLogbookFailure("_uploadServiceDocument", self.data());
     }
 }
 
@@ -824,6 +824,6 @@ void LogbookWidget::_exitPopup()
         dialog->open();
         emit dialogOpened(dialog);
     } catch (...) {
-        logFailure("_exitPopup", this);
+        logLogbookFailure("_exitPopup", this);
     }
 }

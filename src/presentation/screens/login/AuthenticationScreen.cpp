@@ -49,7 +49,7 @@ namespace {
 const QString screenLabel = QStringLiteral("authentication screen");
 const QString fileLabel = QStringLiteral("authentication");
 
-void logFailure(const QString &method, QObject *context = nullptr)
+void logLoginFailure(const QString &method, QObject *context = nullptr)
 {
     Errorlog::capture(screenLabel, method, fileLabel, Errorlog::currentErrorText(), QString(), context);
 }
@@ -102,7 +102,7 @@ QList<StartupStep> startupSteps()
                 co_await CipherKey::ensureCipherKey();
             } catch (const LocalDataKeyMissingError &) {
                 // Online work needs no local data: the start goes on, the login page tells the user.
-                logFailure(QStringLiteral("ensureCipherKey"));
+                logLoginFailure(QStringLiteral("ensureCipherKey"));
             }
         },
         [] { return AppSettingsFile::load(); },
@@ -172,7 +172,7 @@ void AuthenticationScreen::startReadConfig()
         } catch (...) {
             // The login page follows all the same; later reads of a missing
             // setting fail where they are made.
-            logFailure(QStringLiteral("readConfig"));
+            logLoginFailure(QStringLiteral("readConfig"));
         }
         if (self)
             self->showLoginPage();
@@ -205,7 +205,7 @@ QCoro::Task<> AuthenticationScreen::_assignUserName()
     try {
         stored = co_await TulvoLocalStorage::readFromStore(QStringLiteral("appLoginUserEmailId"));
     } catch (...) {
-        logFailure(QStringLiteral("_assignUserName"));
+        logLoginFailure(QStringLiteral("_assignUserName"));
         co_return;
     }
     if (self && stored && *stored != QStringLiteral("0"))
@@ -217,7 +217,7 @@ void AuthenticationScreen::showLoginPage()
     try {
         _loginPage = buildLoginPage();
     } catch (...) {
-        logFailure(QStringLiteral("build"), this);
+        logLoginFailure(QStringLiteral("build"), this);
         _loginPage = new TulvoErrorContainer(this);
     }
     _pages->addWidget(_loginPage);
@@ -257,7 +257,7 @@ QWidget *AuthenticationScreen::buildLoginPage()
     try {
         form = _login();
     } catch (...) {
-        logFailure(QStringLiteral("_login"), this);
+        logLoginFailure(QStringLiteral("_login"), this);
         form = new TulvoErrorContainer(content);
     }
     centre->addWidget(form, 0, Qt::AlignHCenter);
@@ -269,7 +269,7 @@ QWidget *AuthenticationScreen::buildLoginPage()
     try {
         footer = _footer();
     } catch (...) {
-        logFailure(QStringLiteral("_footer"), this);
+        logLoginFailure(QStringLiteral("_footer"), this);
         footer = new TulvoErrorContainer(page);
     }
     column->addWidget(footer);
@@ -440,7 +440,7 @@ void AuthenticationScreen::_onClickRegister()
     try {
         CommonHelper::navigateURL(AppSettings::instance().getValue(QStringLiteral("ssourl")));
     } catch (...) {
-        logFailure(QStringLiteral("_onClickRegister"), this);
+        logLoginFailure(QStringLiteral("_onClickRegister"), this);
     }
 }
 

@@ -42,7 +42,7 @@ constexpr int shortText = 100;             // cell texts up to this wide (dates,
 
 QColor divider() { return withOpacity(0xFF000000, 0.12); }
 
-void logFailure(const QString &method)
+void logGridFailure(const QString &method)
 {
     Errorlog::capture(QStringLiteral("DalmiDataGrid"), method, QStringLiteral("dalmidatagrid"),
                       Errorlog::currentErrorText(), QString());
@@ -105,7 +105,7 @@ QPixmap signaturePixmap(const QString &base64)
         if (const std::optional<QImage> image = CommonHelperUi::convertBytesToImage(base64))
             pm = QPixmap::fromImage(*image);
     } catch (...) {
-        logFailure(QStringLiteral("convertBytesToImage"));
+        logGridFailure(QStringLiteral("convertBytesToImage"));
     }
     cache.insert(base64, new QPixmap(pm));
     return pm;
@@ -627,7 +627,7 @@ void DalmiDataGrid::build()
         updateParts();
         retranslate();
     } catch (...) {
-        logFailure(QStringLiteral("build"));
+        logGridFailure(QStringLiteral("build"));
         showError();
     }
 }
@@ -706,7 +706,7 @@ void DalmiDataGrid::setColumnConfigs(ColumnConfigs columnConfigs, QStringList co
         try {
             throw std::invalid_argument("the grid needs exactly one key per column");
         } catch (...) {
-            logFailure(QStringLiteral("dataTable"));
+            logGridFailure(QStringLiteral("dataTable"));
         }
         showError();
         return;
@@ -925,7 +925,7 @@ void DalmiDataGrid::onSortClick(int column)
         if (_view)
             _view->horizontalHeader()->viewport()->update();
     } catch (...) {
-        logFailure(QStringLiteral("onSortClick"));
+        logGridFailure(QStringLiteral("onSortClick"));
         showError();
     }
 }
@@ -950,7 +950,7 @@ void DalmiDataGrid::triggerAction(int row, GridAction action)
             throw std::logic_error("the icon's callback was not given");
         (*callback)(*record, row);
     } catch (...) {
-        logFailure(QStringLiteral("dataTable"));
+        logGridFailure(QStringLiteral("dataTable"));
         showError();
     }
 }

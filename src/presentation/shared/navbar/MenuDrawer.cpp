@@ -39,7 +39,7 @@ const NavigationModel entries[] = {
 const QRgb tileSelected = 0xFFD9EAFF;
 const QRgb badgeGreen = 0xFF1F4F33;
 
-void logFailure(const QString &method, QObject *context = nullptr)
+void logMenuDrawerFailure(const QString &method, QObject *context = nullptr)
 {
     Errorlog::capture(QStringLiteral("MenuDrawer"), method, QStringLiteral("menudrawer"),
                       Errorlog::currentErrorText(), QString(), context);
@@ -286,7 +286,7 @@ QCoro::Task<> MenuDrawer::readUserData()
         for (int i = 0; i < 4; ++i)
             values[i] = (co_await TulvoLocalStorage::readFromStore(QString::fromLatin1(keys[i]))).value_or(QString());
     } catch (...) {
-        logFailure(QStringLiteral("readUserData"));
+        logMenuDrawerFailure(QStringLiteral("readUserData"));
     }
     if (!self)
         co_return;
@@ -323,7 +323,7 @@ QCoro::Task<> MenuDrawer::readLanguage()
     try {
         code = co_await Localisation::getCurrentLanguage();
     } catch (...) {
-        logFailure(QStringLiteral("getCountryImage"));
+        logMenuDrawerFailure(QStringLiteral("getCountryImage"));
         co_return;
     }
     if (!self)
@@ -437,7 +437,7 @@ QCoro::Task<> MenuDrawer::_onMenuTap(int number)
         isOffline = co_await TulvoLocalStorage::readFromStore(QStringLiteral("isOffline"));
         hasInternet = co_await CommonHelper::internetChecker();
     } catch (...) {
-        logFailure(QStringLiteral("_onMenuTap"), self.data());
+        logMenuDrawerFailure(QStringLiteral("_onMenuTap"), self.data());
         if (self)
             emit self->menuTapHandled(number);
         co_return;
@@ -462,7 +462,7 @@ QCoro::Task<> MenuDrawer::_onMenuTap(int number)
         try {
             runAction(number);
         } catch (...) {
-            logFailure(QStringLiteral("_onMenuTap"));
+            logMenuDrawerFailure(QStringLiteral("_onMenuTap"));
         }
     }
     if (self)
