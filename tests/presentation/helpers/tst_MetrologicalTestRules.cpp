@@ -1,11 +1,10 @@
 #include "presentation/helpers/MetrologicalTestRules.h"
+#include "support/MetaTypes.h"
 #include "support/TestMain.h"
 
 #include <QtTest>
 
 using namespace MetrologicalTestRules;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 // The rules of the protocols' metrological tests: what a dialog's Done,
 // Clear, Cancel or a delete leaves in the list and in the log numbers of the

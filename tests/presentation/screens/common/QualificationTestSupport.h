@@ -17,6 +17,7 @@
 #include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/QualificationListScreen.h"
 #include "presentation/screens/common/QualificationStepper.h"
+#include "support/MetaTypes.h"
 
 #include <QSignalSpy>
 #include <functional>

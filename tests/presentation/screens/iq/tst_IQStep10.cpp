@@ -10,7 +10,7 @@
 #include "repository/IQRepo.h"
 #include "servicelayer/data/IQData.h"
 #include "support/SignedPeople.h"
-#include "support/JsonMetaType.h"
+#include "support/MetaTypes.h"
 #include "support/TestMain.h"
 
 #include <QBuffer>

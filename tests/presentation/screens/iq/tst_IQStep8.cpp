@@ -18,7 +18,7 @@
 #include "servicelayer/data/IQData.h"
 #include "support/DeviationFixtures.h"
 #include "support/DialogShot.h"
-#include "support/JsonMetaType.h"
+#include "support/MetaTypes.h"
 #include "support/TestMain.h"
 
 #include <QFrame>

@@ -15,7 +15,7 @@
 #include "servicelayer/data/IQData.h"
 #include "repository/IQRepo.h"
 #include "presentation/common/BackupDataManager.h"
-#include "support/JsonMetaType.h"
+#include "support/MetaTypes.h"
 #include "support/TestMain.h"
 
 #include <QLabel>

@@ -20,7 +20,7 @@
 #include "servicelayer/data/IQData.h"
 
 #include "support/DialogShot.h"
-#include "support/JsonMetaType.h"
+#include "support/MetaTypes.h"
 #include "support/TestMain.h"
 
 #include <QAction>

@@ -15,7 +15,7 @@
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "repository/OQRepo.h"
 #include "servicelayer/data/OQData.h"
-#include "support/JsonMetaType.h"
+#include "support/MetaTypes.h"
 #include "support/TestMain.h"
 
 using namespace dqtest;

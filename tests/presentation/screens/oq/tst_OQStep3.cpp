@@ -12,7 +12,7 @@
 #include "presentation/screens/oq/OQSteps.h"
 #include "repository/OQRepo.h"
 #include "servicelayer/data/OQData.h"
-#include "support/JsonMetaType.h"
+#include "support/MetaTypes.h"
 #include "support/TestMain.h"
 
 #include <QTemporaryDir>

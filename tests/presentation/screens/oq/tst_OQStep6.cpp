@@ -17,7 +17,7 @@
 #include "servicelayer/data/OQData.h"
 #include "support/DeviationFixtures.h"
 #include "support/DialogShot.h"
-#include "support/JsonMetaType.h"
+#include "support/MetaTypes.h"
 #include "support/TestMain.h"
 
 #include <QLineEdit>

@@ -16,7 +16,7 @@
 #include "servicelayer/data/OQData.h"
 #include "support/DeviationFixtures.h"
 #include "support/DialogShot.h"
-#include "support/JsonMetaType.h"
+#include "support/MetaTypes.h"
 #include "support/TestMain.h"
 
 #include <QPlainTextEdit>

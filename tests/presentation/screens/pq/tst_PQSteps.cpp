@@ -26,7 +26,7 @@
 
 #include "support/DialogShot.h"
 #include "support/SignedPeople.h"
-#include "support/JsonMetaType.h"
+#include "support/MetaTypes.h"
 #include "support/TestMain.h"
 
 using namespace dqtest;

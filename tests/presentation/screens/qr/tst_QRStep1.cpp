@@ -14,7 +14,7 @@
 #include "repository/LogBookRepo.h"
 #include "repository/QRRepo.h"
 #include "servicelayer/data/QRData.h"
-#include "support/JsonMetaType.h"
+#include "support/MetaTypes.h"
 #include "support/TestMain.h"
 
 using namespace dqtest;

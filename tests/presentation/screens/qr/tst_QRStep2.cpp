@@ -28,7 +28,7 @@
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/OQData.h"
 #include "servicelayer/data/QRData.h"
-#include "support/JsonMetaType.h"
+#include "support/MetaTypes.h"
 #include "support/TestMain.h"
 
 #include <QBuffer>
