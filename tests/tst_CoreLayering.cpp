@@ -21,10 +21,14 @@ const QStringList coreFolders{QStringLiteral("src/domain"), QStringLiteral("src/
 const QStringList routeRecords{QStringLiteral("presentation/routes/AppRoutes.h"),
                                QStringLiteral("presentation/routes/PageRouteInfo.h")};
 
-// The checkout: the nearest folder above the test program (which lies in the
-// build folder) that holds this file under tests/.
+// The checkout: the folder CTest names (TULVO_SOURCE_DIR), else the nearest
+// folder above the test program (a build folder inside the checkout) that
+// holds this file under tests/.
 QString sourceRoot()
 {
+    const QString named = qEnvironmentVariable("TULVO_SOURCE_DIR");
+    if (!named.isEmpty())
+        return named;
     QDir dir(QCoreApplication::applicationDirPath());
     do {
         if (dir.exists(QStringLiteral("tests/tst_CoreLayering.cpp")) && dir.exists(QStringLiteral("src/domain")))
