@@ -4,7 +4,6 @@
 // type-ahead box) and how long they wait for the program to answer.
 
 #include "presentation/form-controls/TulvoButton.h"
-#include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoSelectionBox.h"
 
 #include <QLineEdit>
