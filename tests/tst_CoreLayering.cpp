@@ -1,6 +1,5 @@
 #include "support/TestMain.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -21,20 +20,10 @@ const QStringList coreFolders{QStringLiteral("src/domain"), QStringLiteral("src/
 const QStringList routeRecords{QStringLiteral("presentation/routes/AppRoutes.h"),
                                QStringLiteral("presentation/routes/PageRouteInfo.h")};
 
-// The checkout: the folder CTest names (TULVO_SOURCE_DIR), else the nearest
-// folder above the test program (a build folder inside the checkout) that
-// holds this file under tests/.
+// The checkout, as CTest names it.
 QString sourceRoot()
 {
-    const QString named = qEnvironmentVariable("TULVO_SOURCE_DIR");
-    if (!named.isEmpty())
-        return named;
-    QDir dir(QCoreApplication::applicationDirPath());
-    do {
-        if (dir.exists(QStringLiteral("tests/tst_CoreLayering.cpp")) && dir.exists(QStringLiteral("src/domain")))
-            return dir.absolutePath();
-    } while (dir.cdUp());
-    return QString();
+    return qEnvironmentVariable("TULVO_SOURCE_DIR");
 }
 
 bool isGuiModuleHeader(const QString &header)
