@@ -37,10 +37,17 @@ inline QString dumped(const Json &j)
     return QString::fromStdString(j.dump());
 }
 
+using RoundTrip = Json (*)(const Json &);
+
 } // namespace samples
 
-using RoundTrip = Json (*)(const Json &);
-Q_DECLARE_METATYPE(RoundTrip)
+// Declared before the first QFETCH below uses it.
+Q_DECLARE_METATYPE(samples::RoundTrip)
+
+// The round trips themselves, named with their namespace by the tests: the
+// record tests are compiled together, and the others' helpers of the same
+// names (support/RecordRoundTrip.h) take rows of another form.
+namespace samples {
 
 template <class R>
 Json roundTrip(const Json &in)
@@ -100,3 +107,5 @@ inline void checkTypeError()
     QFETCH(QString, in);
     QVERIFY_THROWS_EXCEPTION(JsonTypeError, convert(Json::parse(in.toStdString())));
 }
+
+} // namespace samples

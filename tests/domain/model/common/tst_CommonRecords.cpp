@@ -4,41 +4,31 @@
 #include "domain/model/common/Reviewer.h"
 #include "domain/model/common/TestWeights.h"
 #include "domain/model/mq/MaintenanceInterval.h"
+#include "support/RecordRoundTrip.h"
 #include "support/TestMain.h"
 
 #include <QtTest>
-#include <functional>
 #include <map>
 
 namespace {
 
-using RoundTrip = std::function<QString(const Json &)>;
+using recordtest::compact;
+using recordtest::Reencode;
+using recordtest::reencode;
 
-template <class R>
-QString roundTrip(const Json &in)
+const std::map<QString, Reencode> &commonFamilies()
 {
-    return QString::fromStdString(R::fromJson(in).toJson().dump());
-}
-
-const std::map<QString, RoundTrip> &families()
-{
-    static const std::map<QString, RoundTrip> map{
-        {QStringLiteral("CommonValues"), roundTrip<CommonValues>},
-        {QStringLiteral("EquipmentRange"), roundTrip<EquipmentRange>},
-        {QStringLiteral("Reviewer"), roundTrip<Reviewer>},
-        {QStringLiteral("Executor"), roundTrip<Executor>},
-        {QStringLiteral("MetrologicalTests"), roundTrip<MetrologicalTests>},
-        {QStringLiteral("TestWeights"), roundTrip<TestWeights>},
-        {QStringLiteral("MaintenanceInterval"), roundTrip<MaintenanceInterval>},
-        {QStringLiteral("MaintenanceIntervalData"), roundTrip<MaintenanceIntervalData>},
+    static const std::map<QString, Reencode> map{
+        {QStringLiteral("CommonValues"), reencode<CommonValues>},
+        {QStringLiteral("EquipmentRange"), reencode<EquipmentRange>},
+        {QStringLiteral("Reviewer"), reencode<Reviewer>},
+        {QStringLiteral("Executor"), reencode<Executor>},
+        {QStringLiteral("MetrologicalTests"), reencode<MetrologicalTests>},
+        {QStringLiteral("TestWeights"), reencode<TestWeights>},
+        {QStringLiteral("MaintenanceInterval"), reencode<MaintenanceInterval>},
+        {QStringLiteral("MaintenanceIntervalData"), reencode<MaintenanceIntervalData>},
     };
     return map;
-}
-
-// Whitespace-free form of a JSON literal, so expectations can be written readably.
-QString compact(const char *json)
-{
-    return QString::fromStdString(Json::parse(json).dump());
 }
 
 const char *fullCommonValues = R"({
@@ -152,7 +142,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        QCOMPARE(families().at(family)(json::parse(input)), expected);
+        QCOMPARE(commonFamilies().at(family)(input), expected);
     }
 
     void typeErrors_data()
@@ -174,7 +164,7 @@ private slots:
     {
         QFETCH(QString, family);
         QFETCH(QString, input);
-        QVERIFY_THROWS_EXCEPTION(JsonTypeError, families().at(family)(json::parse(input)));
+        QVERIFY_THROWS_EXCEPTION(JsonTypeError, commonFamilies().at(family)(input));
     }
 
     void emptyFieldIsNotEmptyValue()

@@ -1,21 +1,15 @@
 #include "domain/model/common/AttachmentDetails.h"
 #include "domain/model/common/AuthLoginResponse.h"
 #include "domain/model/common/UserDetails.h"
+#include "support/RecordRoundTrip.h"
 #include "support/TestMain.h"
 
 #include <QtTest>
 
 namespace {
 
-QString dumped(const Json &j)
-{
-    return QString::fromStdString(j.dump());
-}
-
-QString compact(const char *json)
-{
-    return dumped(Json::parse(json));
-}
+using recordtest::compact;
+using recordtest::dumped;
 
 const char *loginAnswer = R"({"version":"1.0","responseCode":10000,"error":{},"data":{
     "showSampleLogBook":true,"token":"eyJ.a.b","ssoToken":null,"refreshToken":"r-1","firstName":"Eve",

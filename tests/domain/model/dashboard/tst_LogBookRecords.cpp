@@ -4,43 +4,34 @@
 #include "domain/model/dashboard/LogBookStatusDetails.h"
 #include "domain/model/dashboard/Range.h"
 #include "domain/model/dashboard/Technical.h"
+#include "support/RecordRoundTrip.h"
 #include "support/TestMain.h"
 
 #include <QtTest>
-#include <functional>
 #include <map>
 
 namespace {
 
-using RoundTrip = std::function<QString(const Json &)>;
+using recordtest::compact;
+using recordtest::Reencode;
+using recordtest::reencode;
 
-template <class R>
-QString roundTrip(const Json &in)
+const std::map<QString, Reencode> &logBookFamilies()
 {
-    return QString::fromStdString(R::fromJson(in).toJson().dump());
-}
-
-const std::map<QString, RoundTrip> &families()
-{
-    static const std::map<QString, RoundTrip> map{
-        {QStringLiteral("LogBook"), roundTrip<LogBook>},
-        {QStringLiteral("LogBookDetails"), roundTrip<LogBookDetails>},
-        {QStringLiteral("Range"), roundTrip<Range>},
-        {QStringLiteral("EquipmentRanges"), roundTrip<EquipmentRanges>},
-        {QStringLiteral("Technical"), roundTrip<Technical>},
-        {QStringLiteral("LogBookStatus"), roundTrip<LogBookStatus>},
-        {QStringLiteral("LogBookStatusDetails"), roundTrip<LogBookStatusDetails>},
-        {QStringLiteral("QualificationStatus"), roundTrip<QualificationStatus>},
-        {QStringLiteral("DashboardView"), roundTrip<DashboardView>},
-        {QStringLiteral("Data"), roundTrip<Data>},
-        {QStringLiteral("FilteredList"), roundTrip<FilteredList>},
+    static const std::map<QString, Reencode> map{
+        {QStringLiteral("LogBook"), reencode<LogBook>},
+        {QStringLiteral("LogBookDetails"), reencode<LogBookDetails>},
+        {QStringLiteral("Range"), reencode<Range>},
+        {QStringLiteral("EquipmentRanges"), reencode<EquipmentRanges>},
+        {QStringLiteral("Technical"), reencode<Technical>},
+        {QStringLiteral("LogBookStatus"), reencode<LogBookStatus>},
+        {QStringLiteral("LogBookStatusDetails"), reencode<LogBookStatusDetails>},
+        {QStringLiteral("QualificationStatus"), reencode<QualificationStatus>},
+        {QStringLiteral("DashboardView"), reencode<DashboardView>},
+        {QStringLiteral("Data"), reencode<Data>},
+        {QStringLiteral("FilteredList"), reencode<FilteredList>},
     };
     return map;
-}
-
-QString compact(const char *json)
-{
-    return QString::fromStdString(Json::parse(json).dump());
 }
 
 // A logbook as the server sends it, keys shuffled and one unknown key.
@@ -191,7 +182,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        QCOMPARE(families().at(family)(json::parse(input)), expected);
+        QCOMPARE(logBookFamilies().at(family)(input), expected);
     }
 
     void typeErrors_data()
@@ -224,7 +215,7 @@ private slots:
     {
         QFETCH(QString, family);
         QFETCH(QString, input);
-        QVERIFY_THROWS_EXCEPTION(JsonTypeError, families().at(family)(json::parse(input)));
+        QVERIFY_THROWS_EXCEPTION(JsonTypeError, logBookFamilies().at(family)(input));
     }
 
     void rangesEmptinessIsKept()

@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::string step1 =
+const std::string dqStep1 =
     R"({"isSavedForLater":false,"description":"Analytical balance for the QC lab","serviceDocumentName":"spec.pdf",)"
     R"("serviceDocumentID":311,"language":"en","logBookID":7,"designQualificationID":55})";
 
@@ -54,7 +54,7 @@ const std::string step5 =
 const std::string dqHead =
     R"("logBookID":7,"language":"en","designQualificationId":55,"designQualificationStatus":3,)" + samples::audit;
 const std::string dq = R"({"reviewer":)" + samples::reviewer + R"(,"executor":)" + samples::executor + "," + dqHead
-    + R"(,"designQualificationStep1":)" + step1 + R"(,"designQualificationStep2":)" + step2Stored
+    + R"(,"designQualificationStep1":)" + dqStep1 + R"(,"designQualificationStep2":)" + step2Stored
     + R"(,"designQualificationStep3":)" + step3 + R"(,"designQualificationStep4":)" + step4
     + R"(,"designQualificationStep5":)" + step5 + R"(,"editedFields":)" + samples::editedFields + "}";
 
@@ -65,26 +65,26 @@ class TestDQRecords : public QObject {
 private slots:
     void roundTrip_data()
     {
-        addRoundTripColumns();
-        addCanonical<DQDetails>("stored DQ", dq);
-        addCanonical<DQView>("details answer", samples::answer(dq));
-        addConversion<DQView>("answer without data", samples::answer("null"), samples::answer());
-        addConversion<DQDetails>(
+        samples::addRoundTripColumns();
+        samples::addCanonical<DQDetails>("stored DQ", dq);
+        samples::addCanonical<DQView>("details answer", samples::answer(dq));
+        samples::addConversion<DQView>("answer without data", samples::answer("null"), samples::answer());
+        samples::addConversion<DQDetails>(
             "skipped DQ", R"({"logBookID":7,"designQualificationStatus":0,"language":"en"})",
             R"({"logBookID":7,"language":"en","designQualificationId":null,"designQualificationStatus":0,)"
                 + samples::emptyAudit + "}");
         // The steps use "designQualificationID"; the DQ itself does not read it.
-        addConversion<DQDetails>(
+        samples::addConversion<DQDetails>(
             "identifier only in step spelling", R"({"designQualificationID":55,"editedFields":[]})",
             R"({"logBookID":null,"language":null,"designQualificationId":null,"designQualificationStatus":null,)"
                 + samples::emptyAudit + R"(,"editedFields":[]})");
-        addConversion<DesignQualificationStep1>(
+        samples::addConversion<DesignQualificationStep1>(
             "step 1 untyped document name", R"({"serviceDocumentName":12})",
             R"({"isSavedForLater":null,"description":null,"serviceDocumentName":12,"serviceDocumentID":null,)"
             R"("language":null,"logBookID":null,"designQualificationID":null})");
 
         // The screen's request map: bare texts in the row lists, whatever isDefault a row object held.
-        addConversion<DesignQualificationStep2>(
+        samples::addConversion<DesignQualificationStep2>(
             "step 2 request map",
             step2(R"(["g","mg"])", R"("electricalProtectionClass":["I","II"],"cleanroomClass":["C"],)",
                   R"("interfaces":["RS-232",{"interface":"USB","isDefault":true}],)"
@@ -94,7 +94,7 @@ private slots:
                   R"("accessories":)" + accessories + R"(,"deviceRange":["Single-range balance"],"userId":42)"),
             step2Stored);
         // The edit history writes a list back as one ";"-joined text.
-        addConversion<DesignQualificationStep2>(
+        samples::addConversion<DesignQualificationStep2>(
             "step 2 joined texts",
             step2(R"("g;mg")", R"("electricalProtectionClass":"I;II","cleanroomClass":"",)",
                   R"("interfaces":"","calibratingMethods":"Internal;External","dqOtherWeights":"",)"
@@ -108,58 +108,58 @@ private slots:
         const std::string noLists =
             R"("interfaces":[],"calibratingMethods":[],"dqOtherWeights":[],"techFeatures":[],"dqOtherFeatures":[],)"
             R"("applications":[],"dqOtherApplications":[],"accessories":[],"deviceRange":[])";
-        addConversion<DesignQualificationStep2>(
+        samples::addConversion<DesignQualificationStep2>(
             "step 2 without lists",
             step2Head + step2Values + R"("winshield":"Yes","automaticWinshield":"Automatic","manualWinshield":"","language":"en"})",
             step2("null", R"("electricalProtectionClass":[],"cleanroomClass":[],)", noLists));
-        addConversion<DesignQualificationStep2>(
+        samples::addConversion<DesignQualificationStep2>(
             "step 2 empty unit",
             step2(R"("")", R"("electricalProtectionClass":null,"cleanroomClass":null,)", noLists),
             step2(R"([""])", R"("electricalProtectionClass":[],"cleanroomClass":[],)", noLists));
 
-        addCanonical<DesignQualificationStep3>("step 3", step3);
-        addConversion<DesignQualificationStep3>(
+        samples::addCanonical<DesignQualificationStep3>("step 3", step3);
+        samples::addConversion<DesignQualificationStep3>(
             "step 3 request map",
             R"({"isSavedForLater":false,"designQualificationID":55,"logBookID":7,)"
             R"("dqDocuments":"Operating instructions;Calibration certificate",)"
             R"("dqOtherDocuments":[{"dqotherDocuments":"Wiring diagram","isDefault":true}],"language":"en"})",
             step3);
-        addConversion<DesignQualificationStep3>(
+        samples::addConversion<DesignQualificationStep3>(
             "step 3 empty lists", R"({"dqDocuments":""})",
             R"({"isSavedForLater":null,"designQualificationID":null,"logBookID":null,"dqDocuments":[],)"
             R"("dqOtherDocuments":[],"language":null})");
-        addCanonical<DesignQualificationStep4>("step 4", step4);
-        addConversion<DesignQualificationStep4>(
+        samples::addCanonical<DesignQualificationStep4>("step 4", step4);
+        samples::addConversion<DesignQualificationStep4>(
             "step 4 request map",
             R"({"isSavedForLater":true,"designQualificationID":55,"logBookID":7,"dqServices":["Installation","Training"],)"
             R"("dqOtherServices":["Annual calibration"],"language":"en","userId":42})",
             step4);
-        addCanonical<DesignQualificationStep5>("step 5", step5);
-        addConversion<DesignQualificationStep5>(
+        samples::addCanonical<DesignQualificationStep5>("step 5", step5);
+        samples::addConversion<DesignQualificationStep5>(
             "step 5 without accessories", R"({"manufacturer":"Kestrel"})",
             R"({"isSavedForLater":null,"designQualificationID":null,"logBookID":null,"manufacturer":"Kestrel",)"
             R"("model":null,"step5WeighingPlatform":null,"accessories":[],"step5SystemRemarks":null,"language":null})");
     }
-    void roundTrip() { checkRoundTrip(); }
+    void roundTrip() { samples::checkRoundTrip(); }
 
     void typeErrors_data()
     {
-        addTypeErrorColumns();
-        addTypeError<DQDetails>("text for logBookID", R"({"logBookID":"7"})");
-        addTypeError<DQDetails>("array for a step", R"({"designQualificationStep1":[]})");
-        addTypeError<DQDetails>("text in editedFields", R"({"editedFields":["description"]})");
-        addTypeError<DesignQualificationStep1>("text for serviceDocumentID", R"({"serviceDocumentID":"12"})");
-        addTypeError<DesignQualificationStep1>("number for description", R"({"description":3})");
-        addTypeError<DesignQualificationStep2>("text for a row list", R"({"dqOtherWeights":"Test weight set"})");
-        addTypeError<DesignQualificationStep2>("object for a text list", R"({"cleanroomClass":{}})");
-        addTypeError<DesignQualificationStep2>("number among applications", R"({"applications":["Dosing",3]})");
-        addTypeError<DesignQualificationStep2>("number as a row", R"({"interfaces":[3]})");
-        addTypeError<DesignQualificationStep2>("number under a row's key", R"({"interfaces":[{"interface":3}]})");
-        addTypeError<DesignQualificationStep3>("number among documents", R"({"dqDocuments":[1]})");
-        addTypeError<DesignQualificationStep4>("object for services", R"({"dqServices":{}})");
-        addTypeError<DesignQualificationStep5>("text flag of an accessory", R"({"accessories":[{"isDefault":"true"}]})");
+        samples::addTypeErrorColumns();
+        samples::addTypeError<DQDetails>("text for logBookID", R"({"logBookID":"7"})");
+        samples::addTypeError<DQDetails>("array for a step", R"({"designQualificationStep1":[]})");
+        samples::addTypeError<DQDetails>("text in editedFields", R"({"editedFields":["description"]})");
+        samples::addTypeError<DesignQualificationStep1>("text for serviceDocumentID", R"({"serviceDocumentID":"12"})");
+        samples::addTypeError<DesignQualificationStep1>("number for description", R"({"description":3})");
+        samples::addTypeError<DesignQualificationStep2>("text for a row list", R"({"dqOtherWeights":"Test weight set"})");
+        samples::addTypeError<DesignQualificationStep2>("object for a text list", R"({"cleanroomClass":{}})");
+        samples::addTypeError<DesignQualificationStep2>("number among applications", R"({"applications":["Dosing",3]})");
+        samples::addTypeError<DesignQualificationStep2>("number as a row", R"({"interfaces":[3]})");
+        samples::addTypeError<DesignQualificationStep2>("number under a row's key", R"({"interfaces":[{"interface":3}]})");
+        samples::addTypeError<DesignQualificationStep3>("number among documents", R"({"dqDocuments":[1]})");
+        samples::addTypeError<DesignQualificationStep4>("object for services", R"({"dqServices":{}})");
+        samples::addTypeError<DesignQualificationStep5>("text flag of an accessory", R"({"accessories":[{"isDefault":"true"}]})");
     }
-    void typeErrors() { checkTypeError(); }
+    void typeErrors() { samples::checkTypeError(); }
 
     // The screens build their request maps with row records inside; such a
     // map reads as if its rows had been written out.

@@ -1,19 +1,13 @@
 #include "domain/model/edit/EditedFieldDetails.h"
+#include "support/RecordRoundTrip.h"
 #include "support/TestMain.h"
 
 #include <QtTest>
 
 namespace {
 
-QString dumped(const Json &j)
-{
-    return QString::fromStdString(j.dump());
-}
-
-QString compact(const char *json)
-{
-    return dumped(Json::parse(json));
-}
+using recordtest::compact;
+using recordtest::dumped;
 
 const char *transaction = R"({"oldValue":"Yes","newValue":"No","comments":"typo","userName":"Eve Berg","visa":"EB",
     "modifiedDate":"2024-03-05T11:00:00","hasDependentFields":false})";

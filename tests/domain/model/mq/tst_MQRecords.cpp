@@ -37,7 +37,7 @@ const std::string completedMQ = R"({"isSavedForLater":false,"logBookID":412,"mai
     "editedFields":[{"fieldName":"performedBy","fieldID":0,"stepNo":3}]})";
 
 // A row of the server's MQ list, as the grid writes it back.
-const std::string listRow = R"({"status":true,"logBookID":412,"logbookNumber":"LB-0412","isSavedForLater":false,
+const std::string mqListRow = R"({"status":true,"logBookID":412,"logbookNumber":"LB-0412","isSavedForLater":false,
     "maintenanceQualificationID":3,"maintenanceQualificationNumber":"LB-0412_MQ3","executorFirstName":"Jonas",
     "executorLastName":"Weber","executorFullName":"Jonas Weber","createdDate":"%1","stepNo":3,"stepStatus":3,
     "language":"en"})";
@@ -80,7 +80,7 @@ private slots:
         noTests["metrologicalTests"] = Json::array();
         QTest::newRow("log with no tests keeps the empty list") << &reencode<MaintenanceLog> << json::dump(noTests) << empty;
 
-        const QString serverRow = QString::fromStdString(listRow);
+        const QString serverRow = QString::fromStdString(mqListRow);
         QTest::newRow("server list: date shown as the local day")
             << &reencode<MQList> << compact(R"({"version":"1.0","responseCode":10000,"error":{},"data":[)"
                                      + serverRow.arg("2025-01-20T23:30:00") + "]}")
@@ -162,7 +162,7 @@ private slots:
 
     void listRowInGrid()
     {
-        const auto row = MQListDetails::fromJson(json::parse(QString::fromStdString(listRow).arg("")));
+        const auto row = MQListDetails::fromJson(json::parse(QString::fromStdString(mqListRow).arg("")));
         QCOMPARE(json::dump(row.get("maintenanceQualificationNumber")), QStringLiteral(R"("LB-0412_MQ3")"));
         QVERIFY_THROWS_EXCEPTION(ArgumentError, row.get("isDefault"));
         QVERIFY(!row.deletable());

@@ -44,50 +44,50 @@ class TestPQRCRecords : public QObject {
 private slots:
     void roundTrip_data()
     {
-        addRoundTripColumns();
-        addCanonical<PQDetails>("stored PQ", pq);
-        addCanonical<PQView>("PQ answer", samples::answer(pq));
-        addConversion<PQView>("PQ answer without data", R"({"version":"1.0","responseCode":20000,"error":null,"data":null})",
+        samples::addRoundTripColumns();
+        samples::addCanonical<PQDetails>("stored PQ", pq);
+        samples::addCanonical<PQView>("PQ answer", samples::answer(pq));
+        samples::addConversion<PQView>("PQ answer without data", R"({"version":"1.0","responseCode":20000,"error":null,"data":null})",
                               R"({"version":"1.0","responseCode":20000,"error":null})");
-        addConversion<PQDetails>(
+        samples::addConversion<PQDetails>(
             "PQ without saved mark", R"({"logBookID":7})",
             R"({"isSavedForLater":null,"logBookID":7,"performanceQualificationID":null,"language":null,)"
             R"("performanceQualificationStatus":null,)" + samples::emptyAudit + "}");
-        addConversion<PerformanceQualificationStep1>(
+        samples::addConversion<PerformanceQualificationStep1>(
             "PQ step-1 request map", pqStep1.substr(0, pqStep1.size() - 1) + R"(,"userId":42})", pqStep1);
 
-        addCanonical<RCDetails>("stored RC", rc);
-        addCanonical<RCView>("RC answer", samples::answer(rc));
-        addCanonical<RCView>("RC answer without data", samples::answer());
+        samples::addCanonical<RCDetails>("stored RC", rc);
+        samples::addCanonical<RCView>("RC answer", samples::answer(rc));
+        samples::addCanonical<RCView>("RC answer without data", samples::answer());
         // The saved mark reads as false when absent; the reviewer call stays empty.
-        addConversion<RCDetails>(
+        samples::addConversion<RCDetails>(
             "RC without flags", R"({"logBookID":7,"editedFields":null})",
             R"({"isSavedForLater":false,"logBookID":7,"routineCheckID":null,"language":null,)"
             R"("routineCheckStatus":null,)" + samples::emptyAudit + R"(,"isReviewerCall":null})");
-        addConversion<RoutineCheck>(
+        samples::addConversion<RoutineCheck>(
             "RC step-1 request map",
             R"({"userId":42,"isSavedForLater":null,"logBookID":7,"routineCheckID":63,"testSequence":"Yes",)"
             R"("routineTests":"Yes","instructions":)" + instructions + R"(,"testInterval":"Weekly",)"
             R"("userDefinedTestDocumentName":"","userDefinedTestDocumentID":0,"routineCheckRemarks":"",)"
             R"("routineIntervalDays":"7","testWeights":)" + testWeights + R"(,"language":"en"})",
             rcStep1);
-        addConversion<RoutineCheck>("RC step 1 without lists", routineCheck("", ""),
+        samples::addConversion<RoutineCheck>("RC step 1 without lists", routineCheck("", ""),
                                     routineCheck(R"("instructions":[],)", R"("testWeights":[],)"));
     }
-    void roundTrip() { checkRoundTrip(); }
+    void roundTrip() { samples::checkRoundTrip(); }
 
     void typeErrors_data()
     {
-        addTypeErrorColumns();
-        addTypeError<PQDetails>("text for the status", R"({"performanceQualificationStatus":"3"})");
-        addTypeError<PQDetails>("number in editedFields", R"({"editedFields":[1]})");
-        addTypeError<PerformanceQualificationStep1>("number for remarks", R"({"pqStep1Remarks":1})");
-        addTypeError<RCDetails>("text for the reviewer call", R"({"isReviewerCall":"true"})");
-        addTypeError<RoutineCheck>("empty text for instructions", R"({"instructions":""})");
-        addTypeError<RoutineCheck>("text among test weights", R"({"testWeights":["E2"]})");
-        addTypeError<RoutineCheck>("number for the interval days", R"({"routineIntervalDays":7})");
+        samples::addTypeErrorColumns();
+        samples::addTypeError<PQDetails>("text for the status", R"({"performanceQualificationStatus":"3"})");
+        samples::addTypeError<PQDetails>("number in editedFields", R"({"editedFields":[1]})");
+        samples::addTypeError<PerformanceQualificationStep1>("number for remarks", R"({"pqStep1Remarks":1})");
+        samples::addTypeError<RCDetails>("text for the reviewer call", R"({"isReviewerCall":"true"})");
+        samples::addTypeError<RoutineCheck>("empty text for instructions", R"({"instructions":""})");
+        samples::addTypeError<RoutineCheck>("text among test weights", R"({"testWeights":["E2"]})");
+        samples::addTypeError<RoutineCheck>("number for the interval days", R"({"routineIntervalDays":7})");
     }
-    void typeErrors() { checkTypeError(); }
+    void typeErrors() { samples::checkTypeError(); }
 
     // The RC screen puts its grid rows into the request map as records.
     void requestMapWithRecords()

@@ -9,13 +9,13 @@ namespace {
 const std::string schedule =
     R"({"status":true,"logBookID":7,"maintenanceInterval":"Yearly","maintenanceIntervalDays":365,)"
     R"("isMQEmailNotificaitonRequired":true,"remindBefore":14,"language":"en"})";
-const std::string step1 =
+const std::string qrStep1 =
     R"({"isSavedForLater":false,"logBookID":7,"qualificationReportID":71,"qualificationReportStatus":3,)"
     R"("qrRequirements":"Yes","qrBalanceOperation":"Yes","qrRemarks":"NA","language":"en","editedFields":)"
     + samples::editedFields + "}";
 const std::string storedQR = R"({"version":null,"responseCode":null,"error":null,"reviewer":)" + samples::reviewer
     + R"(,"executor":)" + samples::executor + R"(,"logBookID":7,"createdDate":"2024-03-08T11:59:00","status":"3",)"
-    + R"("scheduleMaintenance":)" + schedule + R"(,"qualificationReportStep1":)" + step1 + "}";
+    + R"("scheduleMaintenance":)" + schedule + R"(,"qualificationReportStep1":)" + qrStep1 + "}";
 
 // Status rows as the server sends them and as they are written (screen dates).
 const std::string dqRowHead =
@@ -46,50 +46,50 @@ class TestQRRecords : public QObject {
 private slots:
     void roundTrip_data()
     {
-        addRoundTripColumns();
-        addCanonical<QualificationReportDetails>("stored QR", storedQR);
-        addConversion<QualificationReportDetails>("answer without data", samples::answer("null"),
+        samples::addRoundTripColumns();
+        samples::addCanonical<QualificationReportDetails>("stored QR", storedQR);
+        samples::addConversion<QualificationReportDetails>("answer without data", samples::answer("null"),
                                                   withoutRecord(samples::answer()));
         // The repository hands the answer's step record back on its own.
-        addConversion<QualificationReportDetails>(
-            "step record only", R"({"qualificationReportStep1":)" + step1 + "}",
+        samples::addConversion<QualificationReportDetails>(
+            "step record only", R"({"qualificationReportStep1":)" + qrStep1 + "}",
             R"({"version":null,"responseCode":null,"error":null,)" + noRecord + R"(,"qualificationReportStep1":)"
-                + step1 + "}");
-        addCanonical<EquipmentQualification>("step 1", step1);
-        addConversion<EquipmentQualification>(
+                + qrStep1 + "}");
+        samples::addCanonical<EquipmentQualification>("step 1", qrStep1);
+        samples::addConversion<EquipmentQualification>(
             "step-1 request map without saved mark",
             R"({"logBookID":7,"qualificationReportID":0,"qualificationReportStatus":1,"qrRequirements":"No",)"
             R"("qrBalanceOperation":"Yes","qrRemarks":"NA","language":"de","userId":42})",
             R"({"isSavedForLater":false,"logBookID":7,"qualificationReportID":0,"qualificationReportStatus":1,)"
             R"("qrRequirements":"No","qrBalanceOperation":"Yes","qrRemarks":"NA","language":"de"})");
     }
-    void roundTrip() { checkRoundTrip(); }
+    void roundTrip() { samples::checkRoundTrip(); }
 
     // Status rows keep only the screen form of their dates; a missing or
     // unreadable date stays empty rather than becoming some other day.
     void statusRows_data()
     {
-        addRoundTripColumns();
-        addConversion<OverallStatus>("sent row", dqRowSent, dqRowShown);
-        addConversion<OverallStatus>("row without reviewer or dates", pqRowSent, pqRowShown);
-        addConversion<QualificationReportDetails>(
+        samples::addRoundTripColumns();
+        samples::addConversion<OverallStatus>("sent row", dqRowSent, dqRowShown);
+        samples::addConversion<OverallStatus>("row without reviewer or dates", pqRowSent, pqRowShown);
+        samples::addConversion<QualificationReportDetails>(
             "report answer", samples::answer("[" + dqRowSent + "," + pqRowSent + "]"),
             withoutRecord(samples::answer("[" + dqRowShown + "," + pqRowShown + "]")));
     }
-    void statusRows() { checkRoundTrip(false); }
+    void statusRows() { samples::checkRoundTrip(false); }
 
     void typeErrors_data()
     {
-        addTypeErrorColumns();
-        addTypeError<QualificationReportDetails>("number for the status", R"({"status":3})");
-        addTypeError<QualificationReportDetails>("object for data", R"({"data":{}})");
-        addTypeError<QualificationReportDetails>("text among the rows", R"({"data":["DQ"]})");
-        addTypeError<QualificationReportDetails>("text for the schedule", R"({"scheduleMaintenance":"Yearly"})");
-        addTypeError<EquipmentQualification>("number in editedFields", R"({"editedFields":[2]})");
-        addTypeError<OverallStatus>("text for a row's status", R"({"status":"3"})");
-        addTypeError<OverallStatus>("number for a date", R"({"executedDate":20240304})");
+        samples::addTypeErrorColumns();
+        samples::addTypeError<QualificationReportDetails>("number for the status", R"({"status":3})");
+        samples::addTypeError<QualificationReportDetails>("object for data", R"({"data":{}})");
+        samples::addTypeError<QualificationReportDetails>("text among the rows", R"({"data":["DQ"]})");
+        samples::addTypeError<QualificationReportDetails>("text for the schedule", R"({"scheduleMaintenance":"Yearly"})");
+        samples::addTypeError<EquipmentQualification>("number in editedFields", R"({"editedFields":[2]})");
+        samples::addTypeError<OverallStatus>("text for a row's status", R"({"status":"3"})");
+        samples::addTypeError<OverallStatus>("number for a date", R"({"executedDate":20240304})");
     }
-    void typeErrors() { checkTypeError(); }
+    void typeErrors() { samples::checkTypeError(); }
 
     void newRecords()
     {

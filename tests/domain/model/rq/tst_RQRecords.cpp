@@ -47,7 +47,7 @@ QString fullRQ()
 
 QString withStatusKey(QString text) { return compact(text.replace(QLatin1String("\"stepStatus\""), QLatin1String("\"status\""))); }
 
-const char *listRow = R"({"status":true,"logBookID":12,"logbookNumber":"LB-12","isSavedForLater":1,
+const char *rqListRow = R"({"status":true,"logBookID":12,"logbookNumber":"LB-12","isSavedForLater":1,
     "repairQualificationID":3,"repairQualificationNumber":"LB-12_RQ3","executorFirstName":"Ole",
     "executorLastName":"Brandt","executorFullName":"Ole Brandt","createdDate":"2024-06-03T09:00:00",
     "stepNo":2,"stepStatus":1,"language":"fr"})";
@@ -97,9 +97,9 @@ private slots:
         // The list: server dates are shown as the local day.
         QTest::newRow("list") << &reencode<RQList>
                               << QStringLiteral(R"({"version":"1.0","responseCode":20000,"error":null,"data":[%1]})")
-                                     .arg(QString::fromLatin1(listRow))
+                                     .arg(QString::fromLatin1(rqListRow))
                               << compact(QStringLiteral(R"({"version":"1.0","responseCode":20000,"error":null,"data":[%1]})")
-                                             .arg(QString::fromLatin1(listRow))
+                                             .arg(QString::fromLatin1(rqListRow))
                                              .replace(QLatin1String("\"isSavedForLater\":1"), QLatin1String("\"isSavedForLater\":true"))
                                              .replace(QLatin1String("2024-06-03T09:00:00"), QLatin1String("03-06-2024")));
         QTest::newRow("empty list") << &reencode<RQList> << QStringLiteral(R"({"data":[]})")
@@ -144,7 +144,7 @@ private slots:
 
     void listRowAsGridRow()
     {
-        auto row = RQListDetails::fromJson(json::parse(QString::fromLatin1(listRow)));
+        auto row = RQListDetails::fromJson(json::parse(QString::fromLatin1(rqListRow)));
         QCOMPARE(json::dump(row.get(QStringLiteral("createdDate"))), QStringLiteral(R"("03-06-2024")"));
         QVERIFY_THROWS_EXCEPTION(ArgumentError, row.get(QStringLiteral("isSelected")));
         QVERIFY_THROWS_EXCEPTION(ArgumentError, row.get(QStringLiteral("isDefault")));

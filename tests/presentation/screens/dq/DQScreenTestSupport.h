@@ -93,6 +93,11 @@ public:
     // work (offline: the logbook is also taken into the local database).
     qint64 newLogbook(bool offline)
     {
+        // The page an earlier test left open follows the opened logbook: a
+        // step page would load its step again for the logbook made here, the
+        // next test's work done once more in its time. Take it off first.
+        if (QWidget *page = router()->topPage())
+            page->deleteLater();
         // A start page of an earlier test left the progress column beside it; a
         // shown column follows a change of the opened logbook and would open
         // its start page over the screen under test.
