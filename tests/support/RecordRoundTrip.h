@@ -33,9 +33,6 @@ QString fresh(const QString &)
 }
 
 inline QString compact(const QString &text) { return json::dump(json::parse(text)); }
-// Whitespace-free form of a JSON literal, so expectations can be written readably.
-inline QString compact(const char *text) { return json::dump(Json::parse(text)); }
-inline QString dumped(const Json &j) { return json::dump(j); }
 
 // Columns convert, input, expected; an empty expectation means the input
 // comes back unchanged, key order included.

@@ -37,6 +37,12 @@ inline QString dumped(const Json &j)
     return QString::fromStdString(j.dump());
 }
 
+// Whitespace-free form of a JSON literal, so expectations can be written readably.
+inline QString compact(const char *json)
+{
+    return dumped(Json::parse(json));
+}
+
 using RoundTrip = Json (*)(const Json &);
 
 } // namespace samples

@@ -1,10 +1,10 @@
+#include "domain/model/RecordSamples.h"
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/Executor.h"
 #include "domain/model/common/MetrologicalTests.h"
 #include "domain/model/common/Reviewer.h"
 #include "domain/model/common/TestWeights.h"
 #include "domain/model/mq/MaintenanceInterval.h"
-#include "support/RecordRoundTrip.h"
 #include "support/TestMain.h"
 
 #include <QtTest>
@@ -12,21 +12,17 @@
 
 namespace {
 
-using recordtest::compact;
-using recordtest::Reencode;
-using recordtest::reencode;
-
-const std::map<QString, Reencode> &commonFamilies()
+const std::map<QString, samples::RoundTrip> &commonFamilies()
 {
-    static const std::map<QString, Reencode> map{
-        {QStringLiteral("CommonValues"), reencode<CommonValues>},
-        {QStringLiteral("EquipmentRange"), reencode<EquipmentRange>},
-        {QStringLiteral("Reviewer"), reencode<Reviewer>},
-        {QStringLiteral("Executor"), reencode<Executor>},
-        {QStringLiteral("MetrologicalTests"), reencode<MetrologicalTests>},
-        {QStringLiteral("TestWeights"), reencode<TestWeights>},
-        {QStringLiteral("MaintenanceInterval"), reencode<MaintenanceInterval>},
-        {QStringLiteral("MaintenanceIntervalData"), reencode<MaintenanceIntervalData>},
+    static const std::map<QString, samples::RoundTrip> map{
+        {QStringLiteral("CommonValues"), samples::roundTrip<CommonValues>},
+        {QStringLiteral("EquipmentRange"), samples::roundTrip<EquipmentRange>},
+        {QStringLiteral("Reviewer"), samples::roundTrip<Reviewer>},
+        {QStringLiteral("Executor"), samples::roundTrip<Executor>},
+        {QStringLiteral("MetrologicalTests"), samples::roundTrip<MetrologicalTests>},
+        {QStringLiteral("TestWeights"), samples::roundTrip<TestWeights>},
+        {QStringLiteral("MaintenanceInterval"), samples::roundTrip<MaintenanceInterval>},
+        {QStringLiteral("MaintenanceIntervalData"), samples::roundTrip<MaintenanceIntervalData>},
     };
     return map;
 }
@@ -62,7 +58,7 @@ private slots:
 
         QTest::newRow("common values, full server answer")
             << "CommonValues" << QString::fromLatin1(fullCommonValues)
-            << compact(R"({"logBookID":4711,"serialNumber":"SN-0042","manufacturer":"Kestrel","model":"XB 220",
+            << samples::compact(R"({"logBookID":4711,"serialNumber":"SN-0042","manufacturer":"Kestrel","model":"XB 220",
                 "equipmentRange":{"maxWeight":"220 g","minWeight":"10 mg","readOutWeight":"0.1 mg",
                 "verificationValue":"1 mg","weighingPlatform":"P1"},"companyEmailId":"lab@example.org",
                 "companyName":"Example Labs","equipmentType":"Analytical balance","minSampleWeight":"20 mg",
@@ -80,7 +76,7 @@ private slots:
                 "mqReferenceID":5,"rqReferenceID":2})");
         QTest::newRow("common values, empty: no range or reviewer, null interval, counters 0")
             << "CommonValues" << "{}"
-            << compact(R"({"logBookID":null,"serialNumber":null,"manufacturer":null,"model":null,
+            << samples::compact(R"({"logBookID":null,"serialNumber":null,"manufacturer":null,"model":null,
                 "companyEmailId":null,"companyName":null,"equipmentType":null,"minSampleWeight":null,
                 "netInitialWeight":null,"weighingPlatform":null,"oqStep3Readability":null,
                 "oqStep3WeighingRange":null,"oqStep3USPLogNumber":null,"oqStep3DakksLogNumber":null,
@@ -89,11 +85,11 @@ private slots:
                 "maintainanceInterval":null,"mqReferenceID":0,"rqReferenceID":0})");
         QTest::newRow("equipment range, nulls stay null")
             << "EquipmentRange" << R"({"weighingPlatform":"","maxWeight":null})"
-            << compact(R"({"maxWeight":null,"minWeight":null,"readOutWeight":null,"verificationValue":null,
+            << samples::compact(R"({"maxWeight":null,"minWeight":null,"readOutWeight":null,"verificationValue":null,
                 "weighingPlatform":""})");
         QTest::newRow("reviewer, only first name: full name and company fall back")
             << "Reviewer" << R"({"reviewerFirstName":"Ada"})"
-            << compact(R"({"reviewerFirstName":"Ada","reviewerLastName":null,"reviewerFullName":"Ada",
+            << samples::compact(R"({"reviewerFirstName":"Ada","reviewerLastName":null,"reviewerFullName":"Ada",
                 "reviewerCompanyName":"Brivane","reviewerDesignation":null,"reviewerIsAgreementSigned":null,
                 "reviewerSignature":null,"language":null,"reviewedDate":null,"showReviewedDate":null,
                 "isDefault":false})");
@@ -102,38 +98,38 @@ private slots:
             << R"({"reviewerFirstName":"Ada","reviewerFullName":"A. Lind","reviewerCompanyName":"",
                   "reviewedDate":"2024-03-05T11:59:00","showReviewedDate":"05-03-2024","isDefault":false,
                   "isSelected":true})"
-            << compact(R"({"reviewerFirstName":"Ada","reviewerLastName":null,"reviewerFullName":"A. Lind",
+            << samples::compact(R"({"reviewerFirstName":"Ada","reviewerLastName":null,"reviewerFullName":"A. Lind",
                 "reviewerCompanyName":"","reviewerDesignation":null,"reviewerIsAgreementSigned":null,
                 "reviewerSignature":null,"language":null,"reviewedDate":"2024-03-05T11:59:00",
                 "showReviewedDate":"2024-03-05T11:59:00","isDefault":false})");
         QTest::newRow("executor")
             << "Executor" << R"({"executedDate":"2024-03-05T11:00:00","executedBy":"17","executorFirstName":"Eve"})"
-            << compact(R"({"executorFirstName":"Eve","executorLastName":null,"executorSignature":null,
+            << samples::compact(R"({"executorFirstName":"Eve","executorLastName":null,"executorSignature":null,
                 "executedBy":"17","executedDate":"2024-03-05T11:00:00"})");
         QTest::newRow("metrological test, full")
             << "MetrologicalTests"
             << R"({"testID":3,"testTitle":"Repeatability","performedState":"Performed","documentID":88,
                   "documentName":"rep.pdf","isMeasuringUncertaintyChecked":true,
                   "isTraceabilityOfBalanceChecked":false,"isDefault":true})"
-            << compact(R"({"testID":3,"testTitle":"Repeatability","performedState":"Performed","documentID":88,
+            << samples::compact(R"({"testID":3,"testTitle":"Repeatability","performedState":"Performed","documentID":88,
                 "documentName":"rep.pdf","isMeasuringUncertaintyChecked":true,
                 "isTraceabilityOfBalanceChecked":false,"isDefault":true})");
         QTest::newRow("metrological test, empty: ids 0, document name empty text")
             << "MetrologicalTests" << R"({"testID":null})"
-            << compact(R"({"testID":0,"testTitle":null,"performedState":null,"documentID":0,"documentName":"",
+            << samples::compact(R"({"testID":0,"testTitle":null,"performedState":null,"documentID":0,"documentName":"",
                 "isMeasuringUncertaintyChecked":null,"isTraceabilityOfBalanceChecked":null,"isDefault":false})");
         QTest::newRow("test weights: grid flags are no keys")
             << "TestWeights"
             << R"({"testSubstanceNumber":"W-1","weightRating":"200 g","weightClass":"E2","errorLimit":"0.3 mg",
                   "dAkksIssuedOn":"2023-01-10T00:00:00","errorBalance":"0.5 mg","isDefault":true,"isSelected":true})"
-            << compact(R"({"weightRating":"200 g","weightClass":"E2","errorLimit":"0.3 mg",
+            << samples::compact(R"({"weightRating":"200 g","weightClass":"E2","errorLimit":"0.3 mg",
                 "dAkksIssuedOn":"2023-01-10T00:00:00","errorBalance":"0.5 mg","testSubstanceNumber":"W-1"})");
         QTest::newRow("maintenance interval envelope without data")
             << "MaintenanceInterval" << R"({"version":"1.0","responseCode":20000,"error":null,"data":null})"
-            << compact(R"({"version":"1.0","responseCode":20000,"error":null})");
+            << samples::compact(R"({"version":"1.0","responseCode":20000,"error":null})");
         QTest::newRow("maintenance interval data, empty")
             << "MaintenanceIntervalData" << "{}"
-            << compact(R"({"status":null,"logBookID":null,"maintenanceInterval":null,
+            << samples::compact(R"({"status":null,"logBookID":null,"maintenanceInterval":null,
                 "maintenanceIntervalDays":null,"isMQEmailNotificaitonRequired":null,"remindBefore":null,
                 "language":null})");
     }
@@ -142,7 +138,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        QCOMPARE(commonFamilies().at(family)(input), expected);
+        QCOMPARE(json::dump(commonFamilies().at(family)(json::parse(input))), expected);
     }
 
     void typeErrors_data()
@@ -164,7 +160,7 @@ private slots:
     {
         QFETCH(QString, family);
         QFETCH(QString, input);
-        QVERIFY_THROWS_EXCEPTION(JsonTypeError, commonFamilies().at(family)(input));
+        QVERIFY_THROWS_EXCEPTION(JsonTypeError, json::dump(commonFamilies().at(family)(json::parse(input))));
     }
 
     void emptyFieldIsNotEmptyValue()

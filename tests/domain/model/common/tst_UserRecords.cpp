@@ -1,15 +1,12 @@
+#include "domain/model/RecordSamples.h"
 #include "domain/model/common/AttachmentDetails.h"
 #include "domain/model/common/AuthLoginResponse.h"
 #include "domain/model/common/UserDetails.h"
-#include "support/RecordRoundTrip.h"
 #include "support/TestMain.h"
 
 #include <QtTest>
 
 namespace {
-
-using recordtest::compact;
-using recordtest::dumped;
 
 const char *loginAnswer = R"({"version":"1.0","responseCode":10000,"error":{},"data":{
     "showSampleLogBook":true,"token":"eyJ.a.b","ssoToken":null,"refreshToken":"r-1","firstName":"Eve",
@@ -31,8 +28,8 @@ private slots:
         QCOMPARE(*answer.emailId, QStringLiteral("eve@example.org"));
         QCOMPARE(*answer.signature, QStringLiteral("iVBORw0KGgo="));
         QCOMPARE(*answer.showSampleLogBook, true);
-        QCOMPARE(dumped(answer.toJson()),
-                 compact(R"({"version":"1.0","responseCode":10000,"error":{},"data":{"token":"eyJ.a.b","ssoToken":null,
+        QCOMPARE(samples::dumped(answer.toJson()),
+                 samples::compact(R"({"version":"1.0","responseCode":10000,"error":{},"data":{"token":"eyJ.a.b","ssoToken":null,
                      "refreshToken":"r-1","firstName":"Eve","lastName":"Berg","fuName":"Eve Berg","userId":"17",
                      "userStatus":"Active","emailId":"eve@example.org","visa":"EB","signature":"iVBORw0KGgo=",
                      "showSampleLogBook":true}})"));
@@ -69,8 +66,8 @@ private slots:
     {
         const Json stored = AuthLoginResponse::fromJson(Json::parse(loginAnswer)).toJson();
         const auto user = UserDetails::fromJson(stored["data"]);
-        QCOMPARE(dumped(user.toJson()),
-                 compact(R"({"firstName":"Eve","lastName":"Berg","addressLine1":null,"addressLine2":null,
+        QCOMPARE(samples::dumped(user.toJson()),
+                 samples::compact(R"({"firstName":"Eve","lastName":"Berg","addressLine1":null,"addressLine2":null,
                      "email":null,"userID":null,"telephone":null,"signature":"iVBORw0KGgo=","visa":"EB",
                      "active":null})"));
     }
@@ -80,8 +77,8 @@ private slots:
         const char *in = R"({"version":"1.0","responseCode":10000,"error":null,"data":{"active":"true",
             "firstName":"Eve","lastName":"Berg","addressLine1":"Main Street 1","addressLine2":"",
             "email":"eve@example.org","userID":17,"telephone":"+49 30 1","signature":null,"visa":"EB"}})";
-        QCOMPARE(dumped(User::fromJson(Json::parse(in)).toJson()),
-                 compact(R"({"version":"1.0","responseCode":10000,"error":null,"data":{"firstName":"Eve",
+        QCOMPARE(samples::dumped(User::fromJson(Json::parse(in)).toJson()),
+                 samples::compact(R"({"version":"1.0","responseCode":10000,"error":null,"data":{"firstName":"Eve",
                      "lastName":"Berg","addressLine1":"Main Street 1","addressLine2":"","email":"eve@example.org",
                      "userID":17,"telephone":"+49 30 1","signature":null,"visa":"EB","active":"true"}})"));
         QVERIFY_THROWS_EXCEPTION(JsonTypeError, UserDetails::fromJson(Json::parse(R"({"userID":"17"})")));
@@ -91,14 +88,14 @@ private slots:
     {
         const char *in = R"({"version":"1.0","responseCode":10000,"error":{},"data":{"fileStatus":true,"id":812,
             "fileType":"application/pdf","fileName":"contract.pdf","fileContents":"JVBERi0="}})";
-        QCOMPARE(dumped(FileAttachment::fromJson(Json::parse(in)).toJson()),
-                 compact(R"({"version":"1.0","responseCode":10000,"error":{},"data":{"id":812,
+        QCOMPARE(samples::dumped(FileAttachment::fromJson(Json::parse(in)).toJson()),
+                 samples::compact(R"({"version":"1.0","responseCode":10000,"error":{},"data":{"id":812,
                      "fileType":"application/pdf","fileName":"contract.pdf","fileContents":"JVBERi0=",
                      "fileStatus":true}})"));
-        QCOMPARE(dumped(AttachmentDetails::fromJson(Json::parse(R"({"id":0,"fileType":""})")).toJson()),
-                 compact(R"({"id":0,"fileType":"","fileName":null,"fileContents":null,"fileStatus":null})"));
+        QCOMPARE(samples::dumped(AttachmentDetails::fromJson(Json::parse(R"({"id":0,"fileType":""})")).toJson()),
+                 samples::compact(R"({"id":0,"fileType":"","fileName":null,"fileContents":null,"fileStatus":null})"));
         // Contents are kept as sent, whatever their kind.
-        QCOMPARE(dumped(AttachmentDetails::fromJson(Json::parse(R"({"fileContents":[1,2]})")).toJson()["fileContents"]),
+        QCOMPARE(samples::dumped(AttachmentDetails::fromJson(Json::parse(R"({"fileContents":[1,2]})")).toJson()["fileContents"]),
                  QStringLiteral("[1,2]"));
         QVERIFY(!FileAttachment::fromJson(Json::parse(R"({"data":null})")).data);
         QVERIFY_THROWS_EXCEPTION(JsonTypeError, AttachmentDetails::fromJson(Json::parse(R"({"id":"812"})")));

@@ -1,10 +1,10 @@
+#include "domain/model/RecordSamples.h"
 #include "domain/model/dashboard/Accessories.h"
 #include "domain/model/dashboard/DashboardView.h"
 #include "domain/model/dashboard/LogBookDetails.h"
 #include "domain/model/dashboard/LogBookStatusDetails.h"
 #include "domain/model/dashboard/Range.h"
 #include "domain/model/dashboard/Technical.h"
-#include "support/RecordRoundTrip.h"
 #include "support/TestMain.h"
 
 #include <QtTest>
@@ -12,24 +12,20 @@
 
 namespace {
 
-using recordtest::compact;
-using recordtest::Reencode;
-using recordtest::reencode;
-
-const std::map<QString, Reencode> &logBookFamilies()
+const std::map<QString, samples::RoundTrip> &logBookFamilies()
 {
-    static const std::map<QString, Reencode> map{
-        {QStringLiteral("LogBook"), reencode<LogBook>},
-        {QStringLiteral("LogBookDetails"), reencode<LogBookDetails>},
-        {QStringLiteral("Range"), reencode<Range>},
-        {QStringLiteral("EquipmentRanges"), reencode<EquipmentRanges>},
-        {QStringLiteral("Technical"), reencode<Technical>},
-        {QStringLiteral("LogBookStatus"), reencode<LogBookStatus>},
-        {QStringLiteral("LogBookStatusDetails"), reencode<LogBookStatusDetails>},
-        {QStringLiteral("QualificationStatus"), reencode<QualificationStatus>},
-        {QStringLiteral("DashboardView"), reencode<DashboardView>},
-        {QStringLiteral("Data"), reencode<Data>},
-        {QStringLiteral("FilteredList"), reencode<FilteredList>},
+    static const std::map<QString, samples::RoundTrip> map{
+        {QStringLiteral("LogBook"), samples::roundTrip<LogBook>},
+        {QStringLiteral("LogBookDetails"), samples::roundTrip<LogBookDetails>},
+        {QStringLiteral("Range"), samples::roundTrip<Range>},
+        {QStringLiteral("EquipmentRanges"), samples::roundTrip<EquipmentRanges>},
+        {QStringLiteral("Technical"), samples::roundTrip<Technical>},
+        {QStringLiteral("LogBookStatus"), samples::roundTrip<LogBookStatus>},
+        {QStringLiteral("LogBookStatusDetails"), samples::roundTrip<LogBookStatusDetails>},
+        {QStringLiteral("QualificationStatus"), samples::roundTrip<QualificationStatus>},
+        {QStringLiteral("DashboardView"), samples::roundTrip<DashboardView>},
+        {QStringLiteral("Data"), samples::roundTrip<Data>},
+        {QStringLiteral("FilteredList"), samples::roundTrip<FilteredList>},
     };
     return map;
 }
@@ -109,10 +105,10 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("logbook, full") << "LogBookDetails" << QString::fromLatin1(serverLogBook)
-                                       << compact(encodedLogBook);
+                                       << samples::compact(encodedLogBook);
         QTest::newRow("logbook, empty: no ranges key, misspelt telephone null")
             << "LogBookDetails" << "{}"
-            << compact(R"({"serialNumber":null,"inventoryNumber":null,"qualificationOfficer":null,"companyName":null,
+            << samples::compact(R"({"serialNumber":null,"inventoryNumber":null,"qualificationOfficer":null,"companyName":null,
                 "companyEmailId":null,"manufacturerID":null,"logBookID":null,"logBookNumber":null,"forerunnerNo":null,
                 "subsequentNo":null,"qoVisa":null,"dateofInstallation":null,"dateofPuttingOOS":null,
                 "serviceContract":null,"sericeCaseTelephone":null,"manufacturer":null,
@@ -126,34 +122,34 @@ private slots:
             << QStringLiteral(R"({"version":"1.0","responseCode":20000,"error":{},"data":%1})")
                    .arg(QString::fromLatin1(serverLogBook))
             << QStringLiteral(R"({"version":"1.0","responseCode":20000,"error":{},"data":%1})")
-                   .arg(compact(encodedLogBook));
+                   .arg(samples::compact(encodedLogBook));
         QTest::newRow("range, flags are keys without default")
             << "Range" << R"({"maxWeight":"6 kg","isSelected":true})"
-            << compact(R"({"maxWeight":"6 kg","minWeight":null,"readOutWeight":null,"verificationValue":null,
+            << samples::compact(R"({"maxWeight":"6 kg","minWeight":null,"readOutWeight":null,"verificationValue":null,
                 "weighingPlatform":null,"isDefault":null,"isSelected":true})");
         QTest::newRow("ranges envelope, empty list kept")
             << "EquipmentRanges" << R"({"version":"1.0","responseCode":20000,"error":null,"data":[]})"
-            << compact(R"({"version":"1.0","responseCode":20000,"error":null,"data":[]})");
+            << samples::compact(R"({"version":"1.0","responseCode":20000,"error":null,"data":[]})");
         QTest::newRow("ranges envelope, no data")
             << "EquipmentRanges" << R"({"responseCode":20000})"
-            << compact(R"({"version":null,"responseCode":20000,"error":null})");
+            << samples::compact(R"({"version":null,"responseCode":20000,"error":null})");
         QTest::newRow("technical from object: stored isDefault not read back")
             << "Technical" << R"({"isDefault":true,"technical":"Ioniser"})"
-            << compact(R"({"technical":"Ioniser","isDefault":false})");
+            << samples::compact(R"({"technical":"Ioniser","isDefault":false})");
         QTest::newRow("technical from bare text") << "Technical" << R"("Ioniser")"
-                                                  << compact(R"({"technical":"Ioniser","isDefault":false})");
+                                                  << samples::compact(R"({"technical":"Ioniser","isDefault":false})");
         QTest::newRow("status, server order differs, two entries")
-            << "LogBookStatusDetails" << QString::fromLatin1(serverStatus) << compact(encodedStatus);
+            << "LogBookStatusDetails" << QString::fromLatin1(serverStatus) << samples::compact(encodedStatus);
         QTest::newRow("status, empty: isOffLine false, no entries")
             << "LogBookStatusDetails" << "{}"
-            << compact(R"({"logBookID":null,"logBookNumber":null,"logBookVersion":null,"tulvoStatus":null,
+            << samples::compact(R"({"logBookID":null,"logBookNumber":null,"logBookVersion":null,"tulvoStatus":null,
                 "equipmentName":null,"executedDate":null,"language":null,"companyName":null,"companyEmailID":null,
                 "currentQualification":null,"isOffLine":false})");
         QTest::newRow("status envelope without data") << "LogBookStatus" << R"({"version":"1.0","data":null})"
-                                                      << compact(R"({"version":"1.0","responseCode":null,"error":null})");
+                                                      << samples::compact(R"({"version":"1.0","responseCode":null,"error":null})");
         QTest::newRow("qualification status, empty: seven nulls")
             << "QualificationStatus" << "{}"
-            << compact(R"({"id":null,"status":null,"stepNo":null,"isSavedDraft":null,"qualificationReviewedBy":null,
+            << samples::compact(R"({"id":null,"status":null,"stepNo":null,"isSavedDraft":null,"qualificationReviewedBy":null,
                 "qualificationName":null,"qualificationReviewedDate":null})");
         QTest::newRow("dashboard row: embedded texts become objects, dates in display form")
             << "FilteredList" << QString::fromStdString(serverRow().dump())
@@ -163,18 +159,18 @@ private slots:
                               R"("createdOn":"04-03-2024","logBookStatus":"In-Progress",)"
                               R"("isMaintenanceReminderAvailable":false,"language":"de","qualificationStatus":%1,)"
                               R"("logBookStartOff":%2,"isSampleLogBook":false})")
-                   .arg(compact(encodedStatus), compact(encodedLogBook));
+                   .arg(samples::compact(encodedStatus), samples::compact(encodedLogBook));
         QTest::newRow("dashboard row, sparse: absent dates stay empty, no embedded keys")
             << "FilteredList" << R"({"logBookID":1,"executedDate":"","createdOn":null})"
-            << compact(R"({"companyName":null,"logBookID":1,"logBookNumber":null,"logBookVersion":null,
+            << samples::compact(R"({"companyName":null,"logBookID":1,"logBookNumber":null,"logBookVersion":null,
                 "manufacturer":null,"equipmentType":null,"executedBy":null,"executedDate":null,"createdBy":null,
                 "createdOn":null,"logBookStatus":null,"isMaintenanceReminderAvailable":null,"language":null,
                 "isSampleLogBook":null})");
-        QTest::newRow("page without rows") << "Data" << R"({"totalRecords":37})" << compact(R"({"totalRecords":37})");
+        QTest::newRow("page without rows") << "Data" << R"({"totalRecords":37})" << samples::compact(R"({"totalRecords":37})");
         QTest::newRow("page envelope with empty row list")
             << "DashboardView" << R"({"version":"1.0","responseCode":20000,"error":{},
                                       "data":{"filteredList":[],"totalRecords":0}})"
-            << compact(R"({"version":"1.0","responseCode":20000,"error":{},
+            << samples::compact(R"({"version":"1.0","responseCode":20000,"error":{},
                 "data":{"filteredList":[],"totalRecords":0}})");
     }
     void roundTrip()
@@ -182,7 +178,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        QCOMPARE(logBookFamilies().at(family)(input), expected);
+        QCOMPARE(json::dump(logBookFamilies().at(family)(json::parse(input))), expected);
     }
 
     void typeErrors_data()
@@ -215,7 +211,7 @@ private slots:
     {
         QFETCH(QString, family);
         QFETCH(QString, input);
-        QVERIFY_THROWS_EXCEPTION(JsonTypeError, logBookFamilies().at(family)(input));
+        QVERIFY_THROWS_EXCEPTION(JsonTypeError, json::dump(logBookFamilies().at(family)(json::parse(input))));
     }
 
     void rangesEmptinessIsKept()

@@ -1,13 +1,10 @@
+#include "domain/model/RecordSamples.h"
 #include "domain/model/edit/EditedFieldDetails.h"
-#include "support/RecordRoundTrip.h"
 #include "support/TestMain.h"
 
 #include <QtTest>
 
 namespace {
-
-using recordtest::compact;
-using recordtest::dumped;
 
 const char *transaction = R"({"oldValue":"Yes","newValue":"No","comments":"typo","userName":"Eve Berg","visa":"EB",
     "modifiedDate":"2024-03-05T11:00:00","hasDependentFields":false})";
@@ -28,21 +25,21 @@ private slots:
     void wireFormEncodesWithNestedFieldInfo()
     {
         const auto details = EditedFieldDetails::fromJson(wireForm(Json::array({Json::parse(transaction)})));
-        QCOMPARE(dumped(details.toJson()),
+        QCOMPARE(samples::dumped(details.toJson()),
                  QStringLiteral(R"({"logbookID":4711,"qualificationID":90,"qualificationTypeID":1001,)"
                                 R"("equipmentRange":{"fieldName":"dqVerified","fieldID":0,"stepNo":2},)"
                                 R"("userID":17,"language":"de","transactions":[%1]})")
-                     .arg(compact(transaction)));
+                     .arg(samples::compact(transaction)));
         // Decoding its own encoding loses the field info.
         const auto again = EditedFieldDetails::fromJson(details.toJson());
-        QCOMPARE(dumped(again.fieldInfo->toJson()), compact(R"({"fieldName":null,"fieldID":0,"stepNo":null})"));
+        QCOMPARE(samples::dumped(again.fieldInfo->toJson()), samples::compact(R"({"fieldName":null,"fieldID":0,"stepNo":null})"));
     }
 
     void defaultsOfASparseObject()
     {
         const auto details = EditedFieldDetails::fromJson(Json::parse(R"({"fieldName":"notes"})"));
-        QCOMPARE(dumped(details.toJson()),
-                 compact(R"({"logbookID":0,"qualificationID":0,"qualificationTypeID":0,
+        QCOMPARE(samples::dumped(details.toJson()),
+                 samples::compact(R"({"logbookID":0,"qualificationID":0,"qualificationTypeID":0,
                      "equipmentRange":{"fieldName":"notes","fieldID":0,"stepNo":null},"userID":null,"language":""})"));
         QVERIFY(!details.transactions);
     }
@@ -111,7 +108,7 @@ private slots:
         QFETCH(QString, expected);
         Json in = Json::object();
         in["hasDependentFields"] = json::parse(value);
-        QCOMPARE(dumped(EditedFieldTransaction::fromJson(in).toJson()["hasDependentFields"]), expected);
+        QCOMPARE(samples::dumped(EditedFieldTransaction::fromJson(in).toJson()["hasDependentFields"]), expected);
     }
 
     void screenValuesAreWrittenAsGiven()
@@ -120,16 +117,16 @@ private slots:
         t.oldValue = Json::array({"a", "b"});
         t.newValue = true;
         t.fieldKey = QStringLiteral("temperatureRangeTo");
-        QCOMPARE(dumped(t.toJson()),
-                 compact(R"({"oldValue":["a","b"],"newValue":true,"comments":null,"userName":null,"visa":null,
+        QCOMPARE(samples::dumped(t.toJson()),
+                 samples::compact(R"({"oldValue":["a","b"],"newValue":true,"comments":null,"userName":null,"visa":null,
                      "modifiedDate":null,"hasDependentFields":null})"));
-        QCOMPARE(dumped(EditedFieldTransaction::fromJson(Json::parse(transaction)).toJson()), compact(transaction));
+        QCOMPARE(samples::dumped(EditedFieldTransaction::fromJson(Json::parse(transaction)).toJson()), samples::compact(transaction));
     }
 
     void fieldInfoRoundTrip()
     {
-        QCOMPARE(dumped(EditedFieldInfo::fromJson(Json::parse(R"({"stepNo":3,"fieldName":"x"})")).toJson()),
-                 compact(R"({"fieldName":"x","fieldID":null,"stepNo":3})"));
+        QCOMPARE(samples::dumped(EditedFieldInfo::fromJson(Json::parse(R"({"stepNo":3,"fieldName":"x"})")).toJson()),
+                 samples::compact(R"({"fieldName":"x","fieldID":null,"stepNo":3})"));
         QVERIFY_THROWS_EXCEPTION(JsonTypeError, EditedFieldInfo::fromJson(Json::parse(R"({"stepNo":"3"})")));
     }
 };
