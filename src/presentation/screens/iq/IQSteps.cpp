@@ -1,7 +1,7 @@
 #include "presentation/screens/iq/IQSteps.h"
 
 #include "domain/model/iq/IQDetails.h"
-#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/FinalReportSigners.h"
 #include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/Localisation.h"
@@ -108,52 +108,23 @@ QCoro::Task<TulvoResponse> saveIQStep7Online(Json body)
     co_return co_await IQRepo().updateIQStep7(std::move(request));
 }
 
-// A reviewer who signed in the step's own dialog: the prefilled default
-// reviewer comes without signature and agreement.
-bool iqReviewerSignedHere(const Reviewer &reviewer)
-{
-    return reviewer.signature && !reviewer.signature->isEmpty() && reviewer.reviewerIsAgreementSigned.value_or(false);
-}
-
-// IQ step 10 offline, draft or not: the user becomes the step's executor; a
-// reviewer who signed here becomes the IQ's and the logbook's default one.
-// The common values, the record and its progress are written together.
+// IQ step 10 offline, draft or not, signed as FinalReportSigners tells; the
+// common values, the record and its progress are written together.
 QCoro::Task<std::optional<TulvoResponse>> storeIQFinalReport(Json record, Json body, QString logBookID,
                                                              bool isSavedForLater)
 {
-    const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
-    if (!stored.data.is_object())
-        throw LocalStoreError(QStringLiteral("logbook %1 has no common values").arg(logBookID));
-    CommonValues values = CommonValues::fromJson(stored.data);
-    const QString userID = QString::fromStdString(body.value("userID", std::string()));
-    UserDetails user;
-    try {
-        const User answer = co_await LogBookData().getUserDetails(userID);
-        if (answer.data)
-            user = *answer.data;
-    } catch (...) {
-        // The executor then carries the user's identifier only.
-    }
     IQDetails iq = IQDetails::fromJson(record);
     InstallationQualificationStep10 step =
         iq.installationQualificationStep10.value_or(InstallationQualificationStep10::fromJson(body));
-    Executor executor;
-    executor.executorFirstName = user.firstName.value_or(QString());
-    executor.executorLastName = user.lastName.value_or(QString());
-    executor.executorSignature = user.signature.value_or(QString());
-    executor.executedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    executor.executedBy = userID;
-    step.executor = executor;
-    if (step.reviewer && iqReviewerSignedHere(*step.reviewer)) {
-        Reviewer reviewer = *step.reviewer;
-        reviewer.reviewerFullName =
-            reviewer.reviewerFirstName.value_or(QString()) + QLatin1Char(' ') + reviewer.reviewerLastName.value_or(QString());
-        step.reviewer = reviewer;
-        iq.reviewer = reviewer;
-        values.reviewer = reviewer;
+    FinalReportSigners signers = co_await FinalReportSigners::read(
+        logBookID, QString::fromStdString(body.value("userID", std::string())), step.reviewer);
+    step.executor = signers.executor;
+    if (signers.signedReviewer) {
+        step.reviewer = signers.signedReviewer;
+        iq.reviewer = signers.signedReviewer;
     }
     iq.installationQualificationStep10 = step;
-    co_return co_await IQData().updateIQWithCommonValues(std::move(iq), isSavedForLater, 10, std::move(values));
+    co_return co_await IQData().updateIQWithCommonValues(std::move(iq), isSavedForLater, 10, std::move(signers.values));
 }
 
 // Step 11 offline with nothing saved: the qualification officer (the user,

@@ -1,7 +1,7 @@
 #include "presentation/screens/oq/OQSteps.h"
 
 #include "domain/model/oq/OQDetails.h"
-#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/FinalReportSigners.h"
 #include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/Localisation.h"
@@ -112,52 +112,23 @@ QCoro::Task<std::optional<TulvoResponse>> storeOQWithLogNumbers(Json record, Jso
                                                          std::move(values));
 }
 
-// A reviewer who signed in the final report's own dialog: the prefilled
-// default reviewer comes without signature and agreement.
-bool oqReviewerSignedHere(const Reviewer &reviewer)
-{
-    return reviewer.signature && !reviewer.signature->isEmpty() && reviewer.reviewerIsAgreementSigned.value_or(false);
-}
-
-// OQ step 9 offline, draft or not: the user becomes the step's executor; a
-// reviewer who signed here becomes the OQ's and the logbook's default one.
-// The common values, the record and its progress are written together.
+// OQ step 9 offline, draft or not, signed as FinalReportSigners tells; the
+// common values, the record and its progress are written together.
 QCoro::Task<std::optional<TulvoResponse>> storeOQFinalReport(Json record, Json body, QString logBookID,
                                                              bool isSavedForLater)
 {
-    const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
-    if (!stored.data.is_object())
-        throw LocalStoreError(QStringLiteral("logbook %1 has no common values").arg(logBookID));
-    CommonValues values = CommonValues::fromJson(stored.data);
-    const QString userID = QString::fromStdString(body.value("userID", std::string()));
-    UserDetails user;
-    try {
-        const User answer = co_await LogBookData().getUserDetails(userID);
-        if (answer.data)
-            user = *answer.data;
-    } catch (...) {
-        // The executor then carries the user's identifier only.
-    }
     OQDetails oq = OQDetails::fromJson(record);
     OperationQualificationStep9 step =
         oq.operationQualificationStep9.value_or(OperationQualificationStep9::fromJson(body));
-    Executor executor;
-    executor.executorFirstName = user.firstName.value_or(QString());
-    executor.executorLastName = user.lastName.value_or(QString());
-    executor.executorSignature = user.signature.value_or(QString());
-    executor.executedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    executor.executedBy = userID;
-    step.executor = executor;
-    if (step.reviewer && oqReviewerSignedHere(*step.reviewer)) {
-        Reviewer reviewer = *step.reviewer;
-        reviewer.reviewerFullName =
-            reviewer.reviewerFirstName.value_or(QString()) + QLatin1Char(' ') + reviewer.reviewerLastName.value_or(QString());
-        step.reviewer = reviewer;
-        oq.reviewer = reviewer;
-        values.reviewer = reviewer;
+    FinalReportSigners signers = co_await FinalReportSigners::read(
+        logBookID, QString::fromStdString(body.value("userID", std::string())), step.reviewer);
+    step.executor = signers.executor;
+    if (signers.signedReviewer) {
+        step.reviewer = signers.signedReviewer;
+        oq.reviewer = signers.signedReviewer;
     }
     oq.operationQualificationStep9 = step;
-    co_return co_await OQData().updateOQWithCommonValues(std::move(oq), isSavedForLater, 9, std::move(values));
+    co_return co_await OQData().updateOQWithCommonValues(std::move(oq), isSavedForLater, 9, std::move(signers.values));
 }
 
 QString oqMemberFullName(const Reviewer &member)
