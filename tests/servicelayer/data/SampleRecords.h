@@ -3,6 +3,9 @@
 // Realistic records for the offline store tests and the benchmark.
 
 #include "domain/model/dashboard/LogBookDetails.h"
+#include "servicelayer/data/LogBookData.h"
+
+#include <QCoro/QCoroTask>
 
 namespace storetest {
 
@@ -31,6 +34,14 @@ inline LogBookDetails sampleLogBook(qint64 logBookID, const QString &number = {}
     j["logBookID"] = logBookID;
     j["logBookNumber"] = (number.isEmpty() ? QStringLiteral("LB-%1").arg(logBookID) : number).toStdString();
     return LogBookDetails::fromJson(j);
+}
+
+// The sample logbook in the local database with its first progress record,
+// as taking a logbook offline leaves it.
+inline QCoro::Task<> storeSampleLogBook(qint64 logBookID, QString number = {}, QString language = QStringLiteral("en"))
+{
+    const LogBookDetails logBook = sampleLogBook(logBookID, number);
+    co_await LogBookData().insertLogBookData(logBook, LogBookData::firstProgressRecord(logBook, language));
 }
 
 } // namespace storetest

@@ -151,8 +151,7 @@ private slots:
 
     void recordsAreRewrittenInPlace()
     {
-        const LogBookDetails logBook = sampleLogBook(12);
-        awaitTask(LogBookData().insertLogBookData(logBook, LogBookData::firstProgressRecord(logBook, "en")));
+        awaitTask(storeSampleLogBook(12));
         const SqlRow before = onlyRow("SELECT modifiedBy, modifiedOn, iq FROM TulvoLogBook WHERE logBookID = 12");
 
         EditQualificationData store;

@@ -11,12 +11,6 @@ using namespace storetest;
 
 namespace {
 
-QCoro::Task<> storeLogBook(qint64 logBookID, const QString &number = {})
-{
-    const LogBookDetails logBook = sampleLogBook(logBookID, number);
-    co_await LogBookData().insertLogBookData(logBook, LogBookData::firstProgressRecord(logBook, QStringLiteral("en")));
-}
-
 AuthLoginResponse loginAnswer(const char *userId)
 {
     Json j = Json::parse(R"({"version":"1","responseCode":20000,"error":null,"data":{
@@ -53,7 +47,7 @@ private slots:
 
     void takingALogbookOfflineStoresItsRowValuesAndProgress()
     {
-        awaitTask(storeLogBook(12));
+        awaitTask(storeSampleLogBook(12));
 
         const SqlRow row = onlyRow("SELECT dq, iq, oq, pq, qr, rc, qualificationsyncstatus, createdBy, modifiedBy, "
                                    "createdOn FROM TulvoLogBook WHERE logBookID = 12");
@@ -119,8 +113,8 @@ private slots:
 
     void takingTheSameLogbookOfflineAgainKeepsOneCopy()
     {
-        awaitTask(storeLogBook(12, QStringLiteral("LB-12")));
-        awaitTask(storeLogBook(13));
+        awaitTask(storeSampleLogBook(12, QStringLiteral("LB-12")));
+        awaitTask(storeSampleLogBook(13));
         LogBookDetails again = sampleLogBook(12, QStringLiteral("LB-12"));
         again.serialNumber = QStringLiteral("SN-again");
         awaitTask(LogBookData().insertLogBookData(again, LogBookData::firstProgressRecord(again, "de")));
@@ -150,16 +144,16 @@ private slots:
         // The logbook row fails after the common values were written: both go.
         DBHelper::database().execute("CREATE TRIGGER refuse BEFORE INSERT ON TulvoLogBook "
                                      "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-        QVERIFY_THROWS_EXCEPTION(SqliteError, awaitTask(storeLogBook(12)));
+        QVERIFY_THROWS_EXCEPTION(SqliteError, awaitTask(storeSampleLogBook(12)));
         QCOMPARE(countRows("TulvoCommonValues"), 0);
         QCOMPARE(countRows("TulvoLogBook"), 0);
     }
 
     void offlineListShowsEveryReadableLogbookNewestFirst()
     {
-        awaitTask(storeLogBook(7));
-        awaitTask(storeLogBook(12));
-        awaitTask(storeLogBook(9));
+        awaitTask(storeSampleLogBook(7));
+        awaitTask(storeSampleLogBook(12));
+        awaitTask(storeSampleLogBook(9));
         // One damaged row must not hide the others.
         DBHelper::database().execute("UPDATE TulvoLogBook SET qualificationStatus = ? WHERE logBookID = 9",
                                      {QStringLiteral("not cipher text")});
@@ -297,7 +291,7 @@ private slots:
 
     void qualificationStatusEntryByType()
     {
-        awaitTask(storeLogBook(12));
+        awaitTask(storeSampleLogBook(12));
         QVERIFY(awaitTask(LogBookData().getQualificationStatus("12", 1001)).data.is_null());
         awaitTask(QualificaionStatusData().updateQualificationStatus("12", 1001, {.status = 1, .stepNo = 2,
                                                                                  .isSavedDraft = true,
@@ -323,7 +317,7 @@ private slots:
             if (hasZero && hasHigh)
                 number = candidate;
         }
-        awaitTask(storeLogBook(12, number));
+        awaitTask(storeSampleLogBook(12, number));
         QCOMPARE(countRows("TulvoLogBook", "logBookNumber = ?", {localstore::encrypted(number)}), 1);
         QCOMPARE(countRows("TulvoLogBook", "typeof(logBookNumber) = 'text'"), 1);
         QCOMPARE(awaitTask(LogBookData().getLogbookList()).data->front().logBookNumber, number);
@@ -392,8 +386,8 @@ private slots:
 
     void resetPutsTheChainBackToItsStart()
     {
-        awaitTask(storeLogBook(12));
-        awaitTask(storeLogBook(13));
+        awaitTask(storeSampleLogBook(12));
+        awaitTask(storeSampleLogBook(13));
         DBHelper::database().execute("UPDATE TulvoLogBook SET dq = 'a', iq = 'b', oq = 'c', pq = 'd', qr = 'e', "
                                      "rc = 'f'");
         const QString editInsert = "INSERT INTO TulvoEditDetails (transactions, logBookID, qualificationID, "

@@ -14,12 +14,6 @@ using namespace storetest;
 
 namespace {
 
-QCoro::Task<> storeLogBookOffline(qint64 logBookID)
-{
-    const LogBookDetails logBook = sampleLogBook(logBookID);
-    co_await LogBookData().insertLogBookData(logBook, LogBookData::firstProgressRecord(logBook, QStringLiteral("en")));
-}
-
 template <class Record>
 Record sampleRecord(qint64 logBookID, const char *extra = "{}")
 {
@@ -53,7 +47,7 @@ private slots:
     void init()
     {
         m_fixture.freshDatabase();
-        awaitTask(storeLogBookOffline(12));
+        awaitTask(storeSampleLogBook(12));
     }
     void cleanupTestCase() { m_fixture.tearDown(); }
 

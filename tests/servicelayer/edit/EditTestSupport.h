@@ -53,8 +53,7 @@ inline void logInUser(const QString &serviceName, bool offline)
 
 inline void takeOffline(qint64 logBookID)
 {
-    const LogBookDetails logBook = storetest::sampleLogBook(logBookID);
-    awaitTask(LogBookData().insertLogBookData(logBook, LogBookData::firstProgressRecord(logBook, "de")));
+    awaitTask(storetest::storeSampleLogBook(logBookID, {}, QStringLiteral("de")));
 }
 
 inline void storeChainRecord(const QString &logBookID, QualificationColumn column, const Json &record)

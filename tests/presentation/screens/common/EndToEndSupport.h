@@ -17,6 +17,7 @@
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/QualificationListScreen.h"
 #include "repository/LogBookRepo.h"
+#include "support/DeviationFixtures.h"
 #include "support/UserInput.h"
 
 #include <QLineEdit>
@@ -128,20 +129,6 @@ inline void type(TulvoFormTextBox *box, const QString &typed)
     QTest::keyClicks(editor, typed);
 }
 
-// A stroke on a signature pad, as a hand draws it.
-inline void drawStroke(QWidget *pad)
-{
-    const auto send = [pad](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at, pad->mapToGlobal(at), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(pad, &event);
-    };
-    const QList<QPointF> path{{30, 30}, {120, 100}, {300, 40}};
-    send(QEvent::MouseButtonPress, path.first(), Qt::LeftButton, Qt::LeftButton);
-    for (qsizetype i = 1; i < path.size(); ++i)
-        send(QEvent::MouseMove, path[i], Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, path.last(), Qt::LeftButton, Qt::NoButton);
-}
-
 // Fills the open signature dialog (the company only where it shows), draws
 // on its pad, ticks the agreement and submits; waits until it has closed.
 inline void signOpenDialog(dqtest::DQProgram &program, const QString &first, const QString &last,
@@ -159,7 +146,7 @@ inline void signOpenDialog(dqtest::DQProgram &program, const QString &first, con
         type(field, value);
     }
     QTRY_VERIFY_WITH_TIMEOUT(dialog->pad()->width() > 100, waitMs);
-    drawStroke(dialog->pad());
+    drawOn(dialog->pad());
     QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
     press(dialog->submitButton());
     QTRY_VERIFY_WITH_TIMEOUT(!program.root()->findChild<SignaturePadDialogBox *>() || !dialog->isVisible(), waitMs);

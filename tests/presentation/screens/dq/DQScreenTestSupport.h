@@ -110,10 +110,9 @@ public:
         const TulvoResponse created = awaitTask(LogBookRepo().createLogBook(form));
         const qint64 id = created.data["id"].get<qint64>();
         if (offline) {
-            const LogBookDetails logBook = storetest::sampleLogBook(id);
             awaitTask(DBHelper::updateRawQuery(QStringLiteral("DELETE FROM TulvoLogBook")));
             awaitTask(DBHelper::updateRawQuery(QStringLiteral("DELETE FROM TulvoCommonValues")));
-            awaitTask(LogBookData().insertLogBookData(logBook, LogBookData::firstProgressRecord(logBook, "en")));
+            awaitTask(storetest::storeSampleLogBook(id));
             ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("true"));
         }
         progress()->setLogBookDetails(QStringLiteral("logBookID"), QString::number(id));

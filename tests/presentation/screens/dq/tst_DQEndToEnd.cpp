@@ -158,7 +158,7 @@ private slots:
         QTest::keyClicks(dialog->firstNameField()->lineEdit(), "Rolf");
         QTest::keyClicks(dialog->lastNameField()->lineEdit(), "Reviewer");
         QTest::keyClicks(dialog->designationField()->lineEdit(), "Head of QA");
-        drawStroke(dialog->pad());
+        drawOn(dialog->pad());
         QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
         press(dialog->submitButton());
         QTRY_VERIFY(acceptance->isSigned());

@@ -130,7 +130,7 @@ class tst_IQEndToEnd : public QObject {
             type(field, value);
         }
         QTRY_VERIFY_WITH_TIMEOUT(dialog->pad()->width() > 100, waitMs);
-        drawStroke(dialog->pad());
+        drawOn(dialog->pad());
         QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
         press(dialog->submitButton());
         QTRY_VERIFY_WITH_TIMEOUT(!_iq.root()->findChild<SignaturePadDialogBox *>() || !dialog->isVisible(), waitMs);
@@ -203,7 +203,7 @@ class tst_IQEndToEnd : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(pad->width() > 100, waitMs);
         type(oq7->editor()->descriptionField(), "Display flickers at start");
         type(oq7->editor()->pageField(), "7");
-        drawStroke(pad);
+        drawOn(pad);
         press(deviation->box()->doneButton());
         QTRY_VERIFY_WITH_TIMEOUT(!oq7->deviationList()->dialog(), waitMs);
         saveAndNext(oq7->view(), OQAssessmentOfDeviationsStep8Route::name());
@@ -365,7 +365,7 @@ private slots:
         QTRY_VERIFY(pad->width() > 100);
         type(step8->editor()->descriptionField(), "Level bubble off centre");
         type(step8->editor()->pageField(), "12");
-        drawStroke(pad);
+        drawOn(pad);
         press(deviation->box()->doneButton());
         QTRY_VERIFY(!step8->deviationList()->dialog());
         QCOMPARE(step8->deviations().size(), 1u);
