@@ -5,11 +5,7 @@
 
 namespace {
 
-void logAttachmentFailure(const char *method)
-{
-    Errorlog::capture(QStringLiteral("AttachmentRepo"), QString::fromLatin1(method), QStringLiteral("attachmentrepo"),
-                      Errorlog::currentErrorText(), QString());
-}
+const Errorlog::Source attachmentErrors{QStringLiteral("AttachmentRepo"), QStringLiteral("attachmentrepo")};
 
 } // namespace
 
@@ -19,7 +15,7 @@ QCoro::Task<FileAttachment> AttachmentRepo::getAttachment(QString attachmentID)
         const Json answer = co_await APIManager::get(QStringLiteral("api/v1/Attachment"), attachmentID);
         co_return repository::decodeAnswer<FileAttachment>(answer);
     } catch (...) {
-        logAttachmentFailure("getAttachment");
+        attachmentErrors.captureCurrent("getAttachment");
         throw;
     }
 }
@@ -30,7 +26,7 @@ QCoro::Task<TulvoResponse> AttachmentRepo::addAttachment(FormFields fields, File
         const Json answer = co_await APIManager::postFile(std::move(fields), std::move(file));
         co_return repository::decodeAnswer<TulvoResponse>(answer);
     } catch (...) {
-        logAttachmentFailure("addAttachment");
+        attachmentErrors.captureCurrent("addAttachment");
         throw;
     }
 }

@@ -8,11 +8,7 @@
 
 namespace {
 
-void logBackupFailure(const char *method, QObject *context)
-{
-    Errorlog::capture(QStringLiteral("BackupDataManager"), QString::fromLatin1(method),
-                      QStringLiteral("backupdatamanager"), Errorlog::currentErrorText(), QString(), context);
-}
+const Errorlog::Source backupErrors{QStringLiteral("BackupDataManager"), QStringLiteral("backupdatamanager")};
 
 } // namespace
 
@@ -33,7 +29,7 @@ QCoro::Task<> BackupDataManager::addBackupData(QObject *context, QString logBook
         co_await DBHelper::deleteBackupData(id);
         co_await LogBookData().addBackupData(id, stepNo, qualificationTypeID, std::move(form));
     } catch (...) {
-        logBackupFailure("addBackupData", guard);
+        backupErrors.captureCurrent("addBackupData", guard);
     }
 }
 
@@ -43,7 +39,7 @@ QCoro::Task<> BackupDataManager::deleteBackupData(QObject *context, QString logB
     try {
         co_await DBHelper::deleteBackupData(backupLogBookID(logBookID));
     } catch (...) {
-        logBackupFailure("deleteBackupData", guard);
+        backupErrors.captureCurrent("deleteBackupData", guard);
     }
 }
 
@@ -54,7 +50,7 @@ QCoro::Task<std::optional<TulvoResponse>> BackupDataManager::getBackupData(QObje
         try {
             throw DatabaseNotOpenError();
         } catch (...) {
-            logBackupFailure("getBackupData", context);
+            backupErrors.captureCurrent("getBackupData", context);
         }
         co_return std::nullopt;
     }

@@ -16,11 +16,7 @@ TextStyle checkBoxLabelStyle(const QWidget *context)
     return {tulvoFont(responsiveWidgetSizer(context, 12, 14)), QColor::fromRgb(TulvoColors::darkGrey)};
 }
 
-void logCheckBoxFailure(const char *method, QWidget *context)
-{
-    Errorlog::capture(QStringLiteral("TulvoCheckBox"), QString::fromLatin1(method), QStringLiteral("checkbox"),
-                      Errorlog::currentErrorText(), QString(), context);
-}
+const Errorlog::Source checkBoxErrors{QStringLiteral("TulvoCheckBox"), QStringLiteral("checkbox")};
 
 } // namespace
 
@@ -54,7 +50,7 @@ TulvoCheckBox::TulvoCheckBox(Params params, QWidget *parent)
             setFixedHeight(std::max(*_params.height, 20));
         updateBox();
     } catch (...) {
-        logCheckBoxFailure("initState", this);
+        checkBoxErrors.captureCurrent("initState", this);
     }
 }
 
@@ -84,7 +80,7 @@ void TulvoCheckBox::setEditModeParams(EditModeParams edit)
         edit.onEditingChanged = nullptr;
         _label->setEditModeParams(std::move(edit));
     } catch (...) {
-        logCheckBoxFailure("didUpdateWidget", this);
+        checkBoxErrors.captureCurrent("didUpdateWidget", this);
     }
 }
 

@@ -12,11 +12,7 @@ namespace {
 
 constexpr QRgb entryColor = 0xFF3C3C3C;
 
-void logSelectionBoxFailure(const char *method, QWidget *context)
-{
-    Errorlog::capture(QStringLiteral("TulvoSelectionBox"), QString::fromLatin1(method), QStringLiteral("selectionbox"),
-                      Errorlog::currentErrorText(), QString(), context);
-}
+const Errorlog::Source selectionBoxErrors{QStringLiteral("TulvoSelectionBox"), QStringLiteral("selectionbox")};
 
 } // namespace
 
@@ -71,7 +67,7 @@ TulvoSelectionBox::~TulvoSelectionBox()
         delete _overlay;
         _overlay = nullptr;
     } catch (...) {
-        logSelectionBoxFailure("dispose", nullptr);
+        selectionBoxErrors.captureCurrent("dispose", nullptr);
     }
 }
 
@@ -94,7 +90,7 @@ void TulvoSelectionBox::_createOverlayLayout()
         _overlay->setEntries(texts, _selectedText);
         _overlay->open();
     } catch (...) {
-        logSelectionBoxFailure("_createOverlayLayout", this);
+        selectionBoxErrors.captureCurrent("_createOverlayLayout", this);
     }
 }
 
@@ -103,7 +99,7 @@ void TulvoSelectionBox::_removeOverlayLayout()
     try {
         _overlay->close();
     } catch (...) {
-        logSelectionBoxFailure("_removeOverlayLayout", this);
+        selectionBoxErrors.captureCurrent("_removeOverlayLayout", this);
     }
 }
 

@@ -109,11 +109,7 @@ void drawStepTitleLines(QPainter &p, const QRect &rect, const TulvoStepper::Titl
     }
 }
 
-void logStepperFailure(const QString &method)
-{
-    Errorlog::capture(QStringLiteral("TulvoStepper"), method, QStringLiteral("stepper"), Errorlog::currentErrorText(),
-                      QString());
-}
+const Errorlog::Source stepperErrors{QStringLiteral("TulvoStepper"), QStringLiteral("stepper")};
 
 // A connecting line: horizontal (between two dots, 6 from each) or vertical
 // (under the circle's centre).
@@ -530,7 +526,7 @@ void TulvoStepper::setSteps(QList<TulvoStep> steps)
         try {
             throw std::length_error("the number of steps of a stepper cannot change");
         } catch (...) {
-            logStepperFailure(QStringLiteral("didUpdateWidget"));
+            stepperErrors.captureCurrent(QStringLiteral("didUpdateWidget"));
         }
         for (const TulvoStep &step : steps) {
             if (step.content != _content)

@@ -110,6 +110,11 @@ void Errorlog::capture(const QString &screen, const QString &method, const QStri
     }
 }
 
+void Errorlog::Source::captureCurrent(const QString &method, QObject *buildContext) const
+{
+    capture(screen, method, sourceFile, currentErrorText(), QString(), buildContext);
+}
+
 QString Errorlog::currentErrorText()
 {
     return errorText(std::current_exception());

@@ -30,6 +30,16 @@ public:
                         const QString &error, const QString &stackTrace, QObject *buildContext = nullptr,
                         bool isPopup = false);
 
+    // A class's labels in the log, kept once in its file, so that its catch
+    // blocks name only the method.
+    struct Source {
+        QString screen;
+        QString sourceFile;
+        // The failure being handled (call it inside a catch block), as
+        // capture() logs it with this stack; with buildContext the user is told.
+        void captureCurrent(const QString &method, QObject *buildContext = nullptr) const;
+    };
+
     // The calling thread's stack as text, one frame a line ("N# function at
     // file:line" where debug information has it), from the caller of this
     // function on, less skipFrames more; at most maxStackFrames frames.

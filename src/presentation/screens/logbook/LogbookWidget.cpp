@@ -104,11 +104,7 @@ QVariantList asItems(const QStringList &names)
     return items;
 }
 
-void logLogbookFailure(const char *method, QObject *context)
-{
-    Errorlog::capture(screenLabel, QString::fromLatin1(method), fileLabel, Errorlog::currentErrorText(), QString(),
-                      context);
-}
+const Errorlog::Source logbookWidgetErrors{screenLabel, fileLabel};
 
 } // namespace
 
@@ -538,7 +534,7 @@ void LogbookWidget::_addDeviceRange(std::optional<int> i)
         dialog->open();
         emit dialogOpened(dialog);
     } catch (...) {
-        logLogbookFailure("_addDeviceRange", this);
+        logbookWidgetErrors.captureCurrent("_addDeviceRange", this);
     }
 }
 
@@ -606,7 +602,7 @@ void LogbookWidget::_addConnectedAccessories(std::optional<int> i)
         dialog->open();
         emit dialogOpened(dialog);
     } catch (...) {
-        logLogbookFailure("addConnectedAccessories", this);
+        logbookWidgetErrors.captureCurrent("addConnectedAccessories", this);
     }
 }
 
@@ -622,7 +618,7 @@ void LogbookWidget::_selectDatePicker(TulvoFormTextBox *dateField, bool isFuture
         if (picked)
             dateField->setText(DateTimeHelper::toShortDateForUIFromDatePicker(QDateTime(*picked, QTime(0, 0))));
     } catch (...) {
-        logLogbookFailure("_selectDatePicker", this);
+        logbookWidgetErrors.captureCurrent("_selectDatePicker", this);
     }
 }
 
@@ -655,7 +651,7 @@ QCoro::Task<> LogbookWidget::_uploadServiceDocument()
         LoaderHook::dismiss(this);
     } catch (...) {
         if (self)
-            logLogbookFailure("_uploadServiceDocument", self.data());
+            logbookWidgetErrors.captureCurrent("_uploadServiceDocument", self.data());
     }
 }
 
@@ -824,6 +820,6 @@ void LogbookWidget::_exitPopup()
         dialog->open();
         emit dialogOpened(dialog);
     } catch (...) {
-        logLogbookFailure("_exitPopup", this);
+        logbookWidgetErrors.captureCurrent("_exitPopup", this);
     }
 }

@@ -49,10 +49,7 @@ namespace {
 const QString screenLabel = QStringLiteral("authentication screen");
 const QString fileLabel = QStringLiteral("authentication");
 
-void logLoginFailure(const QString &method, QObject *context = nullptr)
-{
-    Errorlog::capture(screenLabel, method, fileLabel, Errorlog::currentErrorText(), QString(), context);
-}
+const Errorlog::Source loginErrors{screenLabel, fileLabel};
 
 TextStyle welcomeStyle(const QWidget *context)
 {
@@ -102,7 +99,7 @@ QList<StartupStep> startupSteps()
                 co_await CipherKey::ensureCipherKey();
             } catch (const LocalDataKeyMissingError &) {
                 // Online work needs no local data: the start goes on, the login page tells the user.
-                logLoginFailure(QStringLiteral("ensureCipherKey"));
+                loginErrors.captureCurrent(QStringLiteral("ensureCipherKey"));
             }
         },
         [] { return AppSettingsFile::load(); },
@@ -172,7 +169,7 @@ void AuthenticationScreen::startReadConfig()
         } catch (...) {
             // The login page follows all the same; later reads of a missing
             // setting fail where they are made.
-            logLoginFailure(QStringLiteral("readConfig"));
+            loginErrors.captureCurrent(QStringLiteral("readConfig"));
         }
         if (self)
             self->showLoginPage();
@@ -205,7 +202,7 @@ QCoro::Task<> AuthenticationScreen::_assignUserName()
     try {
         stored = co_await TulvoLocalStorage::readFromStore(QStringLiteral("appLoginUserEmailId"));
     } catch (...) {
-        logLoginFailure(QStringLiteral("_assignUserName"));
+        loginErrors.captureCurrent(QStringLiteral("_assignUserName"));
         co_return;
     }
     if (self && stored && *stored != QStringLiteral("0"))
@@ -217,7 +214,7 @@ void AuthenticationScreen::showLoginPage()
     try {
         _loginPage = buildLoginPage();
     } catch (...) {
-        logLoginFailure(QStringLiteral("build"), this);
+        loginErrors.captureCurrent(QStringLiteral("build"), this);
         _loginPage = new TulvoErrorContainer(this);
     }
     _pages->addWidget(_loginPage);
@@ -257,7 +254,7 @@ QWidget *AuthenticationScreen::buildLoginPage()
     try {
         form = _login();
     } catch (...) {
-        logLoginFailure(QStringLiteral("_login"), this);
+        loginErrors.captureCurrent(QStringLiteral("_login"), this);
         form = new TulvoErrorContainer(content);
     }
     centre->addWidget(form, 0, Qt::AlignHCenter);
@@ -269,7 +266,7 @@ QWidget *AuthenticationScreen::buildLoginPage()
     try {
         footer = _footer();
     } catch (...) {
-        logLoginFailure(QStringLiteral("_footer"), this);
+        loginErrors.captureCurrent(QStringLiteral("_footer"), this);
         footer = new TulvoErrorContainer(page);
     }
     column->addWidget(footer);
@@ -440,7 +437,7 @@ void AuthenticationScreen::_onClickRegister()
     try {
         CommonHelper::navigateURL(AppSettings::instance().getValue(QStringLiteral("ssourl")));
     } catch (...) {
-        logLoginFailure(QStringLiteral("_onClickRegister"), this);
+        loginErrors.captureCurrent(QStringLiteral("_onClickRegister"), this);
     }
 }
 

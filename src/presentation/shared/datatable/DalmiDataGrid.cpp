@@ -42,11 +42,7 @@ constexpr int shortText = 100;             // cell texts up to this wide (dates,
 
 QColor divider() { return withOpacity(0xFF000000, 0.12); }
 
-void logGridFailure(const QString &method)
-{
-    Errorlog::capture(QStringLiteral("DalmiDataGrid"), method, QStringLiteral("dalmidatagrid"),
-                      Errorlog::currentErrorText(), QString());
-}
+const Errorlog::Source gridErrors{QStringLiteral("DalmiDataGrid"), QStringLiteral("dalmidatagrid")};
 
 // The glyph pixmaps the cells draw, each made once.
 QPixmap glyphPixmap(int glyph, int size, const QColor &color, qreal dpr)
@@ -105,7 +101,7 @@ QPixmap signaturePixmap(const QString &base64)
         if (const std::optional<QImage> image = CommonHelperUi::convertBytesToImage(base64))
             pm = QPixmap::fromImage(*image);
     } catch (...) {
-        logGridFailure(QStringLiteral("convertBytesToImage"));
+        gridErrors.captureCurrent(QStringLiteral("convertBytesToImage"));
     }
     cache.insert(base64, new QPixmap(pm));
     return pm;
@@ -627,7 +623,7 @@ void DalmiDataGrid::build()
         updateParts();
         retranslate();
     } catch (...) {
-        logGridFailure(QStringLiteral("build"));
+        gridErrors.captureCurrent(QStringLiteral("build"));
         showError();
     }
 }
@@ -706,7 +702,7 @@ void DalmiDataGrid::setColumnConfigs(ColumnConfigs columnConfigs, QStringList co
         try {
             throw std::invalid_argument("the grid needs exactly one key per column");
         } catch (...) {
-            logGridFailure(QStringLiteral("dataTable"));
+            gridErrors.captureCurrent(QStringLiteral("dataTable"));
         }
         showError();
         return;
@@ -925,7 +921,7 @@ void DalmiDataGrid::onSortClick(int column)
         if (_view)
             _view->horizontalHeader()->viewport()->update();
     } catch (...) {
-        logGridFailure(QStringLiteral("onSortClick"));
+        gridErrors.captureCurrent(QStringLiteral("onSortClick"));
         showError();
     }
 }
@@ -950,7 +946,7 @@ void DalmiDataGrid::triggerAction(int row, GridAction action)
             throw std::logic_error("the icon's callback was not given");
         (*callback)(*record, row);
     } catch (...) {
-        logGridFailure(QStringLiteral("dataTable"));
+        gridErrors.captureCurrent(QStringLiteral("dataTable"));
         showError();
     }
 }

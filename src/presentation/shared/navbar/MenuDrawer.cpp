@@ -39,11 +39,7 @@ const NavigationModel entries[] = {
 const QRgb tileSelected = 0xFFD9EAFF;
 const QRgb badgeGreen = 0xFF1F4F33;
 
-void logMenuDrawerFailure(const QString &method, QObject *context = nullptr)
-{
-    Errorlog::capture(QStringLiteral("MenuDrawer"), method, QStringLiteral("menudrawer"),
-                      Errorlog::currentErrorText(), QString(), context);
-}
+const Errorlog::Source menuDrawerErrors{QStringLiteral("MenuDrawer"), QStringLiteral("menudrawer")};
 
 // The dark green ring around the user's badge.
 class BadgeRing : public QWidget {
@@ -286,7 +282,7 @@ QCoro::Task<> MenuDrawer::readUserData()
         for (int i = 0; i < 4; ++i)
             values[i] = (co_await TulvoLocalStorage::readFromStore(QString::fromLatin1(keys[i]))).value_or(QString());
     } catch (...) {
-        logMenuDrawerFailure(QStringLiteral("readUserData"));
+        menuDrawerErrors.captureCurrent(QStringLiteral("readUserData"));
     }
     if (!self)
         co_return;
@@ -323,7 +319,7 @@ QCoro::Task<> MenuDrawer::readLanguage()
     try {
         code = co_await Localisation::getCurrentLanguage();
     } catch (...) {
-        logMenuDrawerFailure(QStringLiteral("getCountryImage"));
+        menuDrawerErrors.captureCurrent(QStringLiteral("getCountryImage"));
         co_return;
     }
     if (!self)
@@ -437,7 +433,7 @@ QCoro::Task<> MenuDrawer::_onMenuTap(int number)
         isOffline = co_await TulvoLocalStorage::readFromStore(QStringLiteral("isOffline"));
         hasInternet = co_await CommonHelper::internetChecker();
     } catch (...) {
-        logMenuDrawerFailure(QStringLiteral("_onMenuTap"), self.data());
+        menuDrawerErrors.captureCurrent(QStringLiteral("_onMenuTap"), self.data());
         if (self)
             emit self->menuTapHandled(number);
         co_return;
@@ -462,7 +458,7 @@ QCoro::Task<> MenuDrawer::_onMenuTap(int number)
         try {
             runAction(number);
         } catch (...) {
-            logMenuDrawerFailure(QStringLiteral("_onMenuTap"));
+            menuDrawerErrors.captureCurrent(QStringLiteral("_onMenuTap"));
         }
     }
     if (self)
