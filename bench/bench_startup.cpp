@@ -1,8 +1,10 @@
 // Start-up to the first window: the program started as a new process until
-// its login screen is painted, next to a bare Qt Widgets program until its
-// empty window is painted (each announces its paint on its output; its exit
-// is not timed). Both run offscreen, with their own empty data and
-// settings folders, inside the secure-store session scripts/bench provides.
+// its splash window is painted, next to a bare Qt Widgets program until its
+// empty window is painted; and until the main window, which the program's
+// module opens behind the splash, is painted (each announces its paint on
+// its output; its exit is not timed). All run offscreen, with their own
+// empty data and settings folders, inside the secure-store session
+// scripts/bench provides.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -67,10 +69,16 @@ void BM_StartupToFirstWindow_Raw(benchmark::State &state)
     runStartups(state, TULVO_BARE_WINDOW_PROBE);
 }
 
+void BM_StartupToMainWindow(benchmark::State &state)
+{
+    runStartups(state, TULVO_MAIN_WINDOW_PROBE);
+}
+
 } // namespace
 
 BENCHMARK(BM_StartupToFirstWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_StartupToFirstWindow_Raw)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 int main(int argc, char **argv)
 {

@@ -1,28 +1,40 @@
-// Linked with the program's own main(): as soon as the application object
-// exists, this waits for the first paint of the login screen (or of a widget
-// on it), tells the benchmark and quits. Exit code 0 when it was painted.
+// Linked with the program's launcher: as soon as the application object
+// exists, this waits for the first paint of the first window (the splash) or,
+// built with TULVO_PROBE_MAIN_WINDOW, of the main window that the program's
+// module opens behind it (its login route, showing the same splash while the
+// start-up task runs); then it tells the benchmark and quits. Exit code 0
+// when it was painted.
 #include "FirstPaint.h"
 
-#include "presentation/screens/login/AuthenticationScreen.h"
+#include "presentation/screens/splashscreen/SplashScreen.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 namespace {
 
-bool onLoginScreen(QObject *widget)
+bool inAwaitedWindow(QObject *object)
 {
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return false;
+#ifdef TULVO_PROBE_MAIN_WINDOW
+    // By name: the root object's class is the module's.
+    return widget->window()->objectName() == QLatin1String("DalmiTulvo");
+#else
     for (QObject *up = widget; up; up = up->parent())
-        if (qobject_cast<AuthenticationScreen *>(up))
+        if (qobject_cast<SplashScreen *>(up))
             return true;
     return false;
+#endif
 }
 
-void watchForTheLoginScreen()
+void watchForTheWindow()
 {
     QCoreApplication *app = QCoreApplication::instance();
-    app->installEventFilter(new FirstPaint(onLoginScreen, app));
+    app->installEventFilter(new FirstPaint(inAwaitedWindow, app));
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(watchForTheLoginScreen)
+Q_COREAPP_STARTUP_FUNCTION(watchForTheWindow)

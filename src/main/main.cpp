@@ -1,4 +1,4 @@
-#include "presentation/DalmiTulvo.h"
+#include "main/ProgramLauncher.h"
 #include "presentation/common/TulvoTheme.h"
 #include "presentation/localisation/Localisation.h"
 
@@ -12,11 +12,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tulvo"));
     QApplication::setOrganizationName(QStringLiteral("Tulvo"));
-
-    // The localisation layer is ready (its last locale restored) before the
-    // first screen is built.
-    Localisation::instance().initialise();
     TulvoTheme::apply(app);
+    ProgramLauncher launcher;
 
     // A second copy on the same data would share the offline store with the first.
     const SingleInstanceLock instanceLock;
@@ -25,11 +22,11 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    DalmiTulvo root;
-    // The program draws its own title bar.
-    root.setWindowFlag(Qt::FramelessWindowHint);
-    root.resize(1280, 800);
-    root.show();
-    root.start();
+    QObject::connect(&launcher, &ProgramLauncher::failed, [](const QString &reason) {
+        QMessageBox::critical(nullptr, QApplication::applicationName(),
+                              tulvoText(QStringLiteral("LBLProgramNotLoaded")).arg(reason));
+        QCoreApplication::exit(1);
+    });
+    launcher.start();
     return app.exec();
 }

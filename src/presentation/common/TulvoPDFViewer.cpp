@@ -21,7 +21,7 @@ namespace {
 constexpr int actionBarHeight = 75;
 constexpr int pageMargin = 6;
 // Margins and spacing of the dialog around the pages and the action bar.
-constexpr int dialogChrome = 60;
+constexpr int viewerDialogChrome = 60;
 constexpr int smallestViewHeight = 240;
 
 } // namespace
@@ -36,7 +36,7 @@ TulvoPDFViewer::TulvoPDFViewer(Params params, QWidget *parent)
 
     const int pageWidth = responsiveWidgetSizer(parent ? parent : this, 750, 900);
     const int windowHeight = parent && parent->window()->height() > 0 ? parent->window()->height() : 800;
-    const int viewHeight = std::max(smallestViewHeight, windowHeight - actionBarHeight - dialogChrome - 40);
+    const int viewHeight = std::max(smallestViewHeight, windowHeight - actionBarHeight - viewerDialogChrome - 40);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 10);

@@ -1,7 +1,6 @@
 #include "presentation/common/TulvoTheme.h"
 
 #include "presentation/common/Constants.h"
-#include "presentation/common/TulvoIcon.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -9,7 +8,8 @@
 
 void TulvoTheme::apply(QApplication &app)
 {
-    TulvoIcon::loadFont();
+    // The icon font is loaded when a screen first asks for an icon: the first
+    // window, the splash, shows none.
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         app.setStyle(fusion);
     app.setFont(tulvoFont(14));

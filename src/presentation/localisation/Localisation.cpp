@@ -1,8 +1,6 @@
 #include "presentation/localisation/Localisation.h"
 
 #include "presentation/localisation/CodegenLoader.h"
-#include "presentation/helpers/Errorlog.h"
-#include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -33,10 +31,14 @@ QString Localisation::startLocale(const QString &savedLocale, const QString &sys
     return supportedLocales().contains(language(chosen)) ? language(chosen) : fallbackLocale();
 }
 
+QString Localisation::savedLocale()
+{
+    return QSettings().value(savedLocaleKey).toString();
+}
+
 void Localisation::initialise()
 {
-    const QString saved = QSettings().value(savedLocaleKey).toString();
-    install(startLocale(saved, QLocale::system().name()));
+    install(startLocale(savedLocale(), QLocale::system().name()));
 }
 
 bool Localisation::setLocale(const QString &locale)
@@ -58,22 +60,6 @@ void Localisation::install(const QString &locale)
     QCoreApplication::installTranslator(translator.get());
     _translator = std::move(translator);
     _locale = locale;
-}
-
-QCoro::Task<std::optional<QString>> Localisation::getCurrentLanguage()
-{
-    co_return co_await TulvoLocalStorage::readFromStore(QStringLiteral("language"));
-}
-
-QCoro::Task<> Localisation::setCurrentLanguage(QString code)
-{
-    try {
-        instance().setLocale(code);
-        co_await TulvoLocalStorage::writeToStore(QStringLiteral("language"), code);
-    } catch (...) {
-        Errorlog::capture(QStringLiteral("CommonHelper"), QStringLiteral("setCurrentLanguage"),
-                          QStringLiteral("commonhelper"), Errorlog::currentErrorText(), QString());
-    }
 }
 
 QList<LocalisationModel> Localisation::getLocaleModel()

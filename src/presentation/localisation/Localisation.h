@@ -24,6 +24,9 @@ public:
     // language code only; en when neither is supported.
     static QString startLocale(const QString &savedLocale, const QString &systemLocaleName);
 
+    // The locale chosen last (saved in the settings); empty when none was.
+    static QString savedLocale();
+
     // Restores the saved locale (or the system's) and installs its table.
     void initialise();
 
@@ -34,6 +37,7 @@ public:
     bool setLocale(const QString &locale);
 
     // ---- the program's language (secure store "language") -------------------
+    // (LocalisationLanguage.cpp)
 
     // The code stored under "language" ("0" when never stored).
     static QCoro::Task<std::optional<QString>> getCurrentLanguage();

@@ -65,4 +65,11 @@ void SplashScreen::resizeEvent(QResizeEvent *event)
 {
     TulvoWidget::resizeEvent(event);
     _progress->setFixedWidth(qMax(40, int(window()->width() * 0.27)));
+    // The login route builds its splash before the page is in the window: its
+    // texts take the window's size class once it is there.
+    const bool desktop = Responsive::isDesktop(this);
+    if (_sizedForDesktop != desktop) {
+        _sizedForDesktop = desktop;
+        broadcastSizeClassChange(this);
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "presentation/common/TulvoWidget.h"
 
+#include <optional>
+
 class QProgressBar;
 
 // Shown while the start-up task runs: the product's logo and name, a running
@@ -18,4 +20,7 @@ protected:
 
 private:
     QProgressBar *_progress;
+    // The size class the texts were last sized for: the splash may be laid
+    // out before it is placed in the program's window.
+    std::optional<bool> _sizedForDesktop;
 };

@@ -1,0 +1,110 @@
+#include "main/ProgramLauncher.h"
+
+#include "main/ProgramModule.h"
+#include "presentation/localisation/CodegenLoader.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/screens/splashscreen/SplashScreen.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QLocale>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// A splash that is shown but never drawn (covered, on a platform that skips
+// such windows) must not keep the program waiting; nor a main window that is
+// never drawn keep the splash on screen.
+constexpr int splashPaintWaitMs = 1000;
+constexpr int mainWindowPaintWaitMs = 3000;
+
+bool paintedIn(QObject *watched, const QWidget *window)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    return window && widget && widget->window() == window;
+}
+
+} // namespace
+
+ProgramLauncher::ProgramLauncher(QString modulePath, QObject *parent)
+    : QObject(parent), _modulePath(std::move(modulePath))
+{
+    // Until the program's own localisation layer takes over: the splash's
+    // texts, and any message before it.
+    const QString locale = Localisation::startLocale(Localisation::savedLocale(), QLocale::system().name());
+    if (CodegenLoader::load(_splashTexts, locale))
+        QCoreApplication::installTranslator(&_splashTexts);
+}
+
+ProgramLauncher::~ProgramLauncher()
+{
+    QCoreApplication::removeTranslator(&_splashTexts);
+}
+
+QString ProgramLauncher::defaultModulePath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TULVO_PROGRAM_MODULE));
+}
+
+void ProgramLauncher::start()
+{
+    // The splash in a plain window, as the program's window holds it.
+    auto window = std::make_unique<QWidget>();
+    window->setWindowTitle(QStringLiteral("Tulvo"));
+    window->setWindowFlag(Qt::FramelessWindowHint);
+    auto *column = new QVBoxLayout(window.get());
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new SplashScreen(window.get()));
+    window->resize(1280, 800);
+    _splashWindow = std::move(window);
+    QCoreApplication::instance()->installEventFilter(this);
+    _splashWindow->show();
+    QTimer::singleShot(splashPaintWaitMs, this, &ProgramLauncher::openMainWindow);
+}
+
+bool ProgramLauncher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint) {
+        if (!_opening && paintedIn(watched, _splashWindow.get())) {
+            // Opened once this paint has been handed to the screen.
+            QTimer::singleShot(0, this, &ProgramLauncher::openMainWindow);
+        } else if (paintedIn(watched, _mainWindow.get())) {
+            // After this paint: the splash goes once the main window is on screen.
+            QTimer::singleShot(0, this, &ProgramLauncher::closeSplash);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ProgramLauncher::openMainWindow()
+{
+    if (_opening)
+        return;
+    _opening = true;
+    // Never unloaded: the program's code runs until the process ends.
+    QLibrary module(_modulePath);
+    const auto entry = module.load()
+        ? reinterpret_cast<ProgramModuleEntry>(module.resolve(programModuleEntryName)) : nullptr;
+    if (!entry) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        emit failed(module.isLoaded() ? QStringLiteral("%1 has no entry %2").arg(_modulePath, programModuleEntryName)
+                                      : module.errorString());
+        return;
+    }
+    _mainWindow.reset(entry(_splashWindow.get()));
+    // The program's localisation layer has installed the texts of the same language.
+    QCoreApplication::removeTranslator(&_splashTexts);
+    QTimer::singleShot(mainWindowPaintWaitMs, this, &ProgramLauncher::closeSplash);
+    emit mainWindowOpened();
+}
+
+void ProgramLauncher::closeSplash()
+{
+    if (!_splashWindow)
+        return;
+    QCoreApplication::instance()->removeEventFilter(this);
+    _splashWindow->hide();
+    _splashWindow.release()->deleteLater();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTranslator>
+#include <memory>
+
+class QWidget;
+
+// The program's first moments. The launcher installs the texts of the saved
+// language and shows the splash window with the theme alone; once the splash
+// has been painted it opens the program's module (the screens and all the
+// libraries below them, whose loading would otherwise keep the screen empty)
+// and lets it open the main window where the splash stands. The splash
+// window closes when the main window has been painted, which shows the same
+// splash while its start-up task runs.
+class ProgramLauncher : public QObject {
+    Q_OBJECT
+public:
+    // modulePath: the program's module; by default the one beside the executable.
+    explicit ProgramLauncher(QString modulePath = defaultModulePath(), QObject *parent = nullptr);
+    ~ProgramLauncher() override;
+
+    static QString defaultModulePath();
+
+    // Shows the splash window; the main window follows (mainWindowOpened), or
+    // failed tells why the module could not open it.
+    void start();
+
+    QWidget *splashWindow() const { return _splashWindow.get(); }
+    QWidget *mainWindow() const { return _mainWindow.get(); }
+
+signals:
+    void mainWindowOpened();
+    void failed(const QString &reason);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void openMainWindow();
+    void closeSplash();
+
+    QString _modulePath;
+    QTranslator _splashTexts;
+    std::unique_ptr<QWidget> _splashWindow;
+    std::unique_ptr<QWidget> _mainWindow;
+    bool _opening = false;
+};

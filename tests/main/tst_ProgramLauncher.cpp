@@ -1,0 +1,182 @@
+#include "main/ProgramLauncher.h"
+#include "main/ProgramModule.h"
+#include "presentation/DalmiTulvo.h"
+#include "presentation/localisation/CodegenLoader.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/routes/AppRouter.h"
+#include "presentation/routes/StackRouter.h"
+#include "presentation/screens/login/AuthenticationScreen.h"
+#include "presentation/screens/splashscreen/SplashScreen.h"
+
+#include "support/ProgramUnderTest.h"
+#include "support/TestMain.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+// Named by CTest.
+const QString programModule = qEnvironmentVariable("TULVO_PROGRAM_MODULE");
+
+// Whether the process has mapped the program's module.
+bool programModuleMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFileInfo(programModule).fileName().toUtf8());
+}
+
+// The splash's texts as they are drawn: text, size, weight and colour of each.
+QStringList splashTexts(const QWidget *window)
+{
+    QStringList texts;
+    const auto *splash = window->findChild<SplashScreen *>();
+    for (const QLabel *label : splash ? splash->findChildren<QLabel *>() : QList<QLabel *>()) {
+        if (!label->text().isEmpty())
+            texts << QStringLiteral("%1 %2px %3 %4")
+                         .arg(label->text())
+                         .arg(label->font().pixelSize())
+                         .arg(label->font().weight())
+                         .arg(label->palette().color(QPalette::WindowText).name());
+    }
+    return texts;
+}
+
+bool showsText(const QWidget *window, const QString &text)
+{
+    const auto labels = window->findChildren<QLabel *>();
+    return std::any_of(labels.begin(), labels.end(), [&](const QLabel *label) { return label->text() == text; });
+}
+
+} // namespace
+
+// The program's start as the user sees it: the splash window first, in the
+// saved language, and the program's module (the screens and the libraries
+// below them) opened only once the splash has been drawn; its main window
+// takes over where the splash stood, and a module that cannot open it is
+// reported instead.
+class tst_ProgramLauncher : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY2(QFile::exists(programModule), qPrintable(programModule));
+    }
+
+    // First: the module is not yet in the process.
+    void splashFirstThenTheProgram()
+    {
+        ProgramUnderTest program; // data folder, secure store and server of its own
+        QVERIFY(program.start());
+        program.stopProgram();
+        QVERIFY(!programModuleMapped());
+
+        ProgramLauncher launcher(programModule);
+        QSignalSpy failed(&launcher, &ProgramLauncher::failed);
+        // The main window's splash as it is first shown, to compare with the launcher's.
+        QStringList mainWindowSplash;
+        connect(&launcher, &ProgramLauncher::mainWindowOpened, this,
+                [&] { mainWindowSplash = splashTexts(launcher.mainWindow()); });
+        launcher.start();
+        QWidget *splash = launcher.splashWindow();
+        QVERIFY(splash && splash->findChild<SplashScreen *>());
+        QVERIFY(splash->isWindow() && splash->isVisible());
+        QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(splash->size(), QSize(1280, 800));
+        QVERIFY(!launcher.mainWindow());
+        QVERIFY(!programModuleMapped());
+        const QRect splashGeometry = splash->geometry();
+        const QStringList launcherSplash = splashTexts(splash);
+        QCOMPARE(launcherSplash.size(), 2); // the product's name and the maker's credit
+
+        QTRY_VERIFY(launcher.mainWindow());
+        QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
+        QVERIFY(programModuleMapped());
+        auto *root = qobject_cast<DalmiTulvo *>(launcher.mainWindow());
+        QVERIFY(root);
+        QVERIFY(root->isVisible());
+        QVERIFY(root->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(root->geometry(), splashGeometry);
+        // Nothing moves when the main window takes over: its splash looks the same.
+        QCOMPARE(mainWindowSplash, launcherSplash);
+        // The splash window goes once the main window has been drawn.
+        QTRY_VERIFY(!launcher.splashWindow());
+
+        // The program's login route runs its start-up task behind its own splash.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                auto *login = qobject_cast<AuthenticationScreen *>(root->router()->root()->topPage());
+                return login && login->isStartupFinished();
+            }(),
+            20000);
+    }
+
+    // The splash's texts follow the language chosen last, before the
+    // program's localisation layer is loaded; the launcher leaves none of
+    // them installed once it is gone.
+    void splashInTheSavedLanguage()
+    {
+        const QString key = QStringLiteral("Login.LBLPoweredby");
+        QSettings().setValue(QStringLiteral("localisation/locale"), QStringLiteral("de"));
+        QTranslator german;
+        QVERIFY(CodegenLoader::load(german, QStringLiteral("de")));
+        const QString germanText = german.translate(nullptr, key.toUtf8().constData());
+        QVERIFY(!germanText.isEmpty());
+        {
+            ProgramLauncher launcher(QStringLiteral("/nonexistent/libtulvo-app.so"));
+            launcher.start();
+            QVERIFY(showsText(launcher.splashWindow(), germanText));
+        }
+        QVERIFY(tulvoText(key) != germanText);
+        QSettings().remove(QStringLiteral("localisation/locale"));
+    }
+
+    void moduleThatCannotOpenTheProgram_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("reasonNames");
+        QTest::newRow("missing") << "absent.so" << "absent.so";
+        QTest::newRow("not a library") << "notes.so" << "notes.so";
+        QTest::newRow("library without the entry") << "plugin" << programModuleEntryName;
+    }
+
+    // The launcher tells why (the program shows it and ends); the splash
+    // stays until then and no main window appears.
+    void moduleThatCannotOpenTheProgram()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, reasonNames);
+        QTemporaryDir folder;
+        QString path = folder.filePath(fileName);
+        if (fileName == QLatin1String("notes.so")) {
+            QFile notes(path);
+            QVERIFY(notes.open(QIODevice::WriteOnly));
+            notes.write("not a program module\n");
+        } else if (fileName == QLatin1String("plugin")) {
+            // A real shared library: the platform plugin the tests run on.
+            path = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqoffscreen.so");
+            QVERIFY(QFile::exists(path));
+        }
+
+        ProgramLauncher launcher(path);
+        QSignalSpy failed(&launcher, &ProgramLauncher::failed);
+        launcher.start();
+        QVERIFY(failed.wait(5000));
+        QCOMPARE(failed.size(), 1);
+        const QString reason = failed.first().first().toString();
+        QVERIFY2(reason.contains(reasonNames), qPrintable(reason));
+        QVERIFY(!launcher.mainWindow());
+        QVERIFY(launcher.splashWindow() && launcher.splashWindow()->isVisible());
+    }
+};
+
+TULVO_TEST_MAIN(tst_ProgramLauncher)
+#include "tst_ProgramLauncher.moc"
