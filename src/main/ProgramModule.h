@@ -9,4 +9,4 @@ class QWidget;
 extern "C" QWidget *tulvoOpenMainWindow(QWidget *splashWindow);
 
 inline constexpr char programModuleEntryName[] = "tulvoOpenMainWindow";
-using ProgramModuleEntry = QWidget *(*)(QWidget *);
+using ProgramModuleEntry = decltype(&tulvoOpenMainWindow);
