@@ -15,15 +15,19 @@ constexpr QRgb entryGrey = 0xFF606060;
 }
 
 TulvoDropDownSelection::TulvoDropDownSelection(Params params, QWidget *parent)
-    : TulvoWidget(parent), _params(std::move(params)), _allItems(_params.items), _selectedText(_params.value)
+    : TulvoWidget(parent), _params(std::move(params)), _allItems(_params.items)
 {
+    if (_allItems.isEmpty())
+        for (const QString &text : ChoiceOption::texts(_params.options))
+            _allItems << text;
+    _selectedText = shownText(_params.value);
     try {
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         _box = new TulvoFormTextBox({.isMandatory = _params.isMandatory,
                                      .labelText = _params.labelText,
                                      .labelStyle = labelTextStyle,
-                                     .initialValue = _params.value,
+                                     .initialValue = _selectedText,
                                      .validator = _params.validator,
                                      .maxLines = 1,
                                      .isReadOnly = _params.isReadOnly,
@@ -84,6 +88,11 @@ QStringList TulvoDropDownSelection::texts() const
     return list;
 }
 
+QString TulvoDropDownSelection::shownText(const QString &value) const
+{
+    return _params.options.isEmpty() ? value : ChoiceOption::shownText(_params.options, value);
+}
+
 bool TulvoDropDownSelection::isListOpen() const
 {
     return _overlay && _overlay->isOpen();
@@ -117,7 +126,7 @@ void TulvoDropDownSelection::pick(int entry)
 void TulvoDropDownSelection::setValue(const QString &value)
 {
     _params.value = value;
-    _selectedText = value;
+    _selectedText = shownText(value);
     QTimer::singleShot(0, this, [this] { _box->setText(_selectedText); });
 }
 

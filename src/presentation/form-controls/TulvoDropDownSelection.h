@@ -3,6 +3,7 @@
 #include "presentation/common/TulvoWidget.h"
 #include "presentation/form-controls/EditModeParams.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/localisation/ChoiceOption.h"
 #include "presentation/localisation/TrText.h"
 
 #include <QVariant>
@@ -27,6 +28,10 @@ class SelectionListOverlay;
 // (QVariant::toString; register a converter to QString for own types), and
 // onSelected receives the entry itself. Items are taken when the control is
 // created; to offer another list, create the control anew.
+// Fixed entries given as `options` (in place of items) are offered in the
+// current language, and a value that is an option's text in any shipped
+// language shows as that option (its text in the current language, left out
+// of the list); the value itself is left as it is.
 // Opening and closing: focus in opens the list, focus out closes it, a press
 // outside the list (on the transparent layer over the window) removes the
 // focus and closes it. Pressing an entry (mouse press, or Up/Down then
@@ -39,6 +44,7 @@ class TulvoDropDownSelection : public TulvoWidget {
 public:
     struct Params {
         QVariantList items;
+        QList<ChoiceOption> options;         // fixed entries: items are their texts
         QString value;                       // text of the selected entry
         std::function<void(const QVariant &entry)> onSelected;
         FieldValidator validator;
@@ -75,6 +81,7 @@ private:
     void _removeOverlayLayout();
     void pick(int entry);
     QStringList texts() const;
+    QString shownText(const QString &value) const;
 
     Params _params;
     QVariantList _allItems;

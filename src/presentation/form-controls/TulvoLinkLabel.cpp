@@ -6,6 +6,7 @@
 #include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/LoaderHook.h"
+#include "presentation/localisation/ChoiceOption.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -71,7 +72,8 @@ QString TulvoLinkLabel::displayName(const QString &fileName)
 
 bool TulvoLinkLabel::hasDocument() const
 {
-    return !_params.fileName.isEmpty() && _params.fileName != qtTrId("LBLNA");
+    // N/A in any language stands for no document.
+    return !_params.fileName.isEmpty() && !YesNo::isNA(_params.fileName);
 }
 
 void TulvoLinkLabel::retranslate()

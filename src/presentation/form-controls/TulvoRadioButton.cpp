@@ -37,9 +37,9 @@ LabeledRadio::LabeledRadio(Params params, QWidget *parent) : TulvoWidget(parent)
     setReadOnly(_params.isReadOnly);
 }
 
-void LabeledRadio::setGroupValue(const QString &groupValue, const QColor &color)
+void LabeledRadio::setSelected(bool isSelected, const QColor &color)
 {
-    _params.groupValue = groupValue;
+    _params.isSelected = isSelected;
     _params.color = color;
     update();
 }
@@ -165,6 +165,19 @@ QStringList RadioFieldWithLabel::optionTexts(int optionSet)
     return texts;
 }
 
+QList<ChoiceOption> RadioFieldWithLabel::choiceOptions(int optionSet)
+{
+    QList<ChoiceOption> options;
+    for (const QString &key : optionKeys(optionSet))
+        options << (optionSet == 5 ? ChoiceOption::literal(key) : ChoiceOption::key(key));
+    return options;
+}
+
+int RadioFieldWithLabel::optionIndex(int optionSet, const QString &value)
+{
+    return ChoiceOption::indexIn(choiceOptions(optionSet), value);
+}
+
 RadioFieldWithLabel::RadioFieldWithLabel(Params params, QWidget *parent)
     : TulvoWidget(parent), _params(std::move(params))
 {
@@ -216,9 +229,10 @@ void RadioFieldWithLabel::setReadOnly(bool isReadOnly)
 
 void RadioFieldWithLabel::refresh()
 {
+    const int selected = optionIndex(_params.optionSet, _params.value);
     for (LabeledRadio *option : std::as_const(_options)) {
-        const bool chosen = option->params().optionText == _params.value;
-        option->setGroupValue(_params.value, QColor::fromRgb(chosen ? TulvoColors::blue : grey));
+        const bool chosen = option->params().index == selected;
+        option->setSelected(chosen, QColor::fromRgb(chosen ? TulvoColors::blue : grey));
         option->setReadOnly(_params.isReadOnly);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "presentation/common/TulvoWidget.h"
 #include "presentation/form-controls/EditModeParams.h"
+#include "presentation/localisation/ChoiceOption.h"
 #include "presentation/localisation/TrText.h"
 
 #include <QColor>
@@ -15,8 +16,8 @@ class TulvoLabelText;
 // Receives the option's index in its set and the option's (translated) text.
 using RadioChanged = std::function<void(int index, const QString &text)>;
 
-// One round option: a ring of 2 in `color` around a dot of 8 (filled when
-// optionText equals groupValue), 10 of space, then the text (black, 12/14,
+// One round option: a ring of 2 in `color` around a dot of 8 (filled while
+// the option is the group's selection), 10 of space, then the text (black, 12/14,
 // cut with an ellipsis; 57 % of the window width when isWideLabel). The
 // whole row is one tap area (none while isReadOnly); a tap on the text also
 // shows it as a tooltip.
@@ -26,7 +27,7 @@ public:
     struct Params {
         QString optionText;
         int index = 0;
-        QString groupValue;
+        bool isSelected = false;
         QColor color;
         RadioChanged onChanged;
         bool isReadOnly = false;
@@ -35,9 +36,9 @@ public:
 
     explicit LabeledRadio(Params params, QWidget *parent = nullptr);
 
-    void setGroupValue(const QString &groupValue, const QColor &color);
+    void setSelected(bool isSelected, const QColor &color);
     void setReadOnly(bool isReadOnly);
-    bool isSelected() const { return _params.optionText == _params.groupValue; }
+    bool isSelected() const { return _params.isSelected; }
     const Params &params() const { return _params; }
 
     QSize sizeHint() const override;
@@ -61,7 +62,9 @@ private:
 // options, 10 between runs) or one under the other. The option texts are
 // translated once, when the control is created. The selection shown always
 // follows `value`: a tap reports the option through onChanged, and the caller
-// shows it by calling setValue with the text it stores.
+// shows it by calling setValue with the text it stores. The value selects the
+// option whose text it is in any of the shipped languages (a record saved in
+// another language shows its answer).
 class RadioFieldWithLabel : public TulvoWidget {
     Q_OBJECT
 public:
@@ -85,6 +88,10 @@ public:
     static QStringList optionKeys(int optionSet);
     // The options of a set in the current language.
     static QStringList optionTexts(int optionSet);
+    // The options of a set, to match stored answers of any language with.
+    static QList<ChoiceOption> choiceOptions(int optionSet);
+    // The index of the option the value names in the set (-1: none).
+    static int optionIndex(int optionSet, const QString &value);
 
     // The option texts as taken at creation (the list chosen for optionSet).
     const QStringList &label() const { return _label; }
@@ -127,7 +134,8 @@ private:
 //   9 iq.LBLWithoutcrucialdeviation, iq.LBLCrucialdeviationeliminated, iq.LBLCrucialdeviation
 // The texts are translated when the group is created (a missing key shows
 // the key); a language change reaches a group created after it. Screens
-// store the chosen option's text. The options can be tapped unless
+// store the chosen option's text; a stored text of any shipped language
+// shows its option selected. The options can be tapped unless
 // isReadOnly, and while the group is being edited through its edit icon.
 // The signal changed(index, text) accompanies onChanged.
 class TulvoRadioButton : public TulvoWidget {
@@ -157,6 +165,7 @@ public:
     void setEditModeParams(EditModeParams edit);
 
     const QString &value() const { return _params.value; }
+    int optionSet() const { return _params.optionSet; }
     bool isEditing() const { return _isEditing; }
     TulvoLabelText *label() const { return _label; }
     RadioFieldWithLabel *field() const { return _field; }

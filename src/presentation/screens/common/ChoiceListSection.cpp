@@ -6,6 +6,7 @@
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoLabelText.h"
+#include "presentation/localisation/ChoiceOption.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepForm.h"
 #include "presentation/screens/common/StepView.h"
@@ -113,15 +114,16 @@ void ChoiceListSection::buildBoxes(QVBoxLayout *column)
     const bool locked = _view->isReadOnly();
     for (int i = 0; i < _spec.choices.size(); ++i) {
         const TrText label = _spec.choices[i];
-        auto *box = new TulvoCheckBox({.value = _choices.contains(label.text()),
+        // A text stored in any language ticks its box; unticking takes out that text.
+        const ChoiceOption option = label.isKey() ? ChoiceOption::key(label.value()) : ChoiceOption::literal(label.value());
+        auto *box = new TulvoCheckBox({.value = option.indexIn(_choices) >= 0,
                                        .onChanged =
-                                           [this, label](bool before) {
+                                           [this, option](bool before) {
                                                // The text in the language of the moment of ticking.
-                                               const QString text = label.text();
                                                if (!before)
-                                                   _choices.append(text);
-                                               else
-                                                   _choices.removeOne(text);
+                                                   _choices.append(option.text());
+                                               else if (const qsizetype at = option.indexIn(_choices); at >= 0)
+                                                   _choices.removeAt(at);
                                            },
                                        .labelText = label,
                                        .height = 20,

@@ -8,8 +8,8 @@
 // otherTexts().
 //
 // A ticked box adds its label's text in the current language to the end of
-// the choices; unticking removes the first equal text, so texts stored under
-// another language stay and are sent again. In edit mode of a completed
+// the choices; a text stored in any language ticks its box, and unticking
+// removes the text that named it, so what nobody changed is sent as stored. In edit mode of a completed
 // qualification only the choice is changed (through the edit icon of its
 // label, which unlocks the boxes); the further items stay as they were.
 

@@ -7,6 +7,7 @@
 #include "presentation/form-controls/TulvoExpansionPanel.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/localisation/ChoiceOption.h"
 #include "presentation/localisation/Localisation.h"
 #include "domain/model/iq/Deviation.h"
 #include "presentation/helpers/StepRules.h"
@@ -38,6 +39,18 @@ FieldValidator requiredText(const char *error)
 bool isEmptyText(const std::optional<QString> &value)
 {
     return !value || value->isEmpty();
+}
+
+const QList<ChoiceOption> &typeOptions()
+{
+    static const QList<ChoiceOption> options{"iq.LBLCritical", "iq.LBLMajor", "iq.LBLNormal", "iq.LBLMinor"};
+    return options;
+}
+
+// The eliminated answer is Yes (or No) in whichever language it was saved.
+bool isAnswer(const std::optional<QString> &answer, const char *key)
+{
+    return answer && ChoiceOption(key).matches(*answer);
 }
 
 // The deviations recorded offline in the deviations step, as rows to assess.
@@ -106,8 +119,7 @@ DeviationAssessmentStepForm::deviationsToAssess(const QualificationSteps &qualif
 DeviationAssessmentStepForm::DeviationAssessmentStepForm(StepView *view) : StepForm(view)
 {
     // The type options in the language of the moment the step opens.
-    for (const char *key : {"iq.LBLCritical", "iq.LBLMajor", "iq.LBLNormal", "iq.LBLMinor"})
-        _deviationTypes << tulvoText(QString::fromLatin1(key));
+    _deviationTypes = ChoiceOption::texts(deviationassessment::typeOptions());
     const Json &record = view->record();
     const auto list = record.find("deviations");
     if (list != record.end() && list->is_array())
@@ -183,10 +195,7 @@ QWidget *DeviationAssessmentStepForm::buildRow(int row, QWidget *parent)
     auto *first = new QHBoxLayout;
     first->setSpacing(20);
     const QPointer<DeviationAssessmentStepForm> self(this);
-    QVariantList types;
-    for (const QString &type : std::as_const(_deviationTypes))
-        types << type;
-    fields.type = new TulvoDropDownSelection({.items = types,
+    fields.type = new TulvoDropDownSelection({.options = deviationassessment::typeOptions(),
                                               .value = deviation.deviationType.value_or(QString()),
                                               .onSelected =
                                                   [self, row](const QVariant &entry) {
@@ -271,7 +280,7 @@ void DeviationAssessmentStepForm::showBesideAnswer(int row)
     const QString answer = deviation.isDeviationEliminated.value_or(QString());
     const bool readOnly = view()->isReadOnly();
     const QPointer<DeviationAssessmentStepForm> self(this);
-    if (!answer.isEmpty() && answer == tulvoText(QStringLiteral("LBLYes"))) {
+    if (deviationassessment::isAnswer(answer, "LBLYes")) {
         fields.resolvedBy = new TulvoRadioButton({.optionSet = deviationassessment::resolvedByOptions,
                                                   .value = deviation.resolvedBy.value_or(QString()),
                                                   .onChanged =
@@ -287,7 +296,7 @@ void DeviationAssessmentStepForm::showBesideAnswer(int row)
                                                  answers);
         fields.resolvedBy->setObjectName(QStringLiteral("resolvedBy"));
         answerRow->insertWidget(1, fields.resolvedBy, 0, Qt::AlignTop);
-    } else if (!answer.isEmpty() && answer == tulvoText(QStringLiteral("LBLNo"))) {
+    } else if (deviationassessment::isAnswer(answer, "LBLNo")) {
         fields.customerConfirmed = new TulvoCheckBox({.value = deviation.isCustomerConfirmed.value_or(false),
                                                       .onChanged =
                                                           [self, row](bool before) {
@@ -315,9 +324,9 @@ void DeviationAssessmentStepForm::chooseEliminated(int row, const QString &answe
 {
     Deviations &deviation = _deviations.at(row);
     // A switch empties what belonged to the other answer.
-    if (answer == tulvoText(QStringLiteral("LBLNo")))
+    if (deviationassessment::isAnswer(answer, "LBLNo"))
         deviation.resolvedBy = QString();
-    if (answer == tulvoText(QStringLiteral("LBLYes")))
+    if (deviationassessment::isAnswer(answer, "LBLYes"))
         deviation.isCustomerConfirmed = false;
     deviation.isDeviationEliminated = answer;
     if (TulvoRadioButton *radio = _fields[row].eliminated)
@@ -351,7 +360,6 @@ bool DeviationAssessmentStepForm::checkBeforeSave()
         if (!passes && !first)
             first = field;
     };
-    const QString yes = tulvoText(QStringLiteral("LBLYes"));
     for (int row = 0; row < int(_deviations.size()); ++row) {
         const Deviations &deviation = _deviations[row];
         RowFields &fields = _fields[row];
@@ -360,7 +368,8 @@ bool DeviationAssessmentStepForm::checkBeforeSave()
             TulvoFormTextBox *box = fields.type->textBox();
             if (deviationassessment::isEmptyText(deviation.deviationType))
                 mark(fields.type, box->validate());
-            else if (box->text() == *deviation.deviationType)
+            else if (box->text()
+                     == ChoiceOption::shownText(deviationassessment::typeOptions(), *deviation.deviationType))
                 box->validate();
         }
         // The number shows its message but does not stop the save.
@@ -377,7 +386,8 @@ bool DeviationAssessmentStepForm::checkBeforeSave()
             mark(fields.eliminated, !_eliminatedErrors[row]);
         }
         _resolvedByErrors[row] =
-            deviation.isDeviationEliminated == yes && deviationassessment::isEmptyText(deviation.resolvedBy);
+            deviationassessment::isAnswer(deviation.isDeviationEliminated, "LBLYes")
+            && deviationassessment::isEmptyText(deviation.resolvedBy);
         if (fields.resolvedBy) {
             fields.resolvedBy->setShowError(_resolvedByErrors[row]);
             mark(fields.resolvedBy, !_resolvedByErrors[row]);

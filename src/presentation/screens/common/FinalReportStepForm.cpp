@@ -11,6 +11,7 @@
 #include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/StepRules.h"
+#include "presentation/localisation/ChoiceOption.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/screens/common/AcceptanceStepForm.h"
 #include "presentation/screens/common/StepView.h"
@@ -31,15 +32,15 @@ constexpr int completionOptions = 2;
 // The reviewed date of a draft: the review has not happened yet.
 const char *const draftReviewedDate = "1753-01-01T00:00:00";
 
-QString withReservations()
+// The completion answers by option, in whichever language they were saved.
+bool isWithReservations(const QString &answer)
 {
-    return tulvoText(QStringLiteral("LBLWithreservations"));
+    return ChoiceOption("LBLWithreservations").matches(answer);
 }
 
 bool isYesOrNo(const QString &answer)
 {
-    return !answer.isEmpty()
-           && (answer == tulvoText(QStringLiteral("LBLYes")) || answer == tulvoText(QStringLiteral("LBLNo")));
+    return ChoiceOption("LBLYes").matches(answer) || ChoiceOption("LBLNo").matches(answer);
 }
 
 EditedFieldTransaction finalReportChange(const QString &key, const QString &newValue, const QString &oldValue)
@@ -170,7 +171,7 @@ FinalReportStepForm::FinalReportStepForm(StepView *view, const FinalReportPrepar
          .hintText = "oq.LBLEnterthedetailsofreservation",
          .initialValue = _details,
          .validator = [this](const QString &text) -> std::optional<TrText> {
-             if (_completion == finalreport::withReservations() && text.isEmpty())
+             if (finalreport::isWithReservations(_completion) && text.isEmpty())
                  return TrText("oq.LBLPleaseprovideinputfordetailsofreservation");
              return std::nullopt;
          },
@@ -231,7 +232,7 @@ FinalReportStepForm::FinalReportStepForm(StepView *view, const FinalReportPrepar
 
 void FinalReportStepForm::updateDetailsField()
 {
-    const bool shown = _completion == finalreport::withReservations();
+    const bool shown = finalreport::isWithReservations(_completion);
     _detailsField->setVisible(shown);
     // Edit mode: the completion's edit icon unlocks the details exactly while they are asked for.
     if (view()->isReadOnly())
@@ -248,7 +249,7 @@ void FinalReportStepForm::chooseCompletion(const QString &text)
 {
     _completion = text;
     _completionField->setValue(text);
-    if (text != finalreport::withReservations()) {
+    if (!finalreport::isWithReservations(text)) {
         _details.clear();
         _detailsField->setText(QString());
     }
@@ -344,9 +345,8 @@ std::vector<EditedFieldTransaction> FinalReportStepForm::completionChanges() con
 {
     const Json &record = view()->record();
     const QString oldAnswer = StepRules::fieldText(record, _names.completionKey);
-    const QString reservations = finalreport::withReservations();
-    const bool toReservations = finalreport::isYesOrNo(oldAnswer) && _completion == reservations;
-    const bool fromReservations = oldAnswer == reservations && finalreport::isYesOrNo(_completion);
+    const bool toReservations = finalreport::isYesOrNo(oldAnswer) && finalreport::isWithReservations(_completion);
+    const bool fromReservations = finalreport::isWithReservations(oldAnswer) && finalreport::isYesOrNo(_completion);
     if (!toReservations && !fromReservations)
         return {};
     // Leaving "with reservations" drops the details.

@@ -4,6 +4,7 @@
 #include "presentation/common/TrLabel.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/localisation/ChoiceOption.h"
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/StepRules.h"
@@ -22,6 +23,12 @@ namespace protocolparts {
 QString notApplicable()
 {
     return tulvoText(QStringLiteral("LBLNA"));
+}
+
+// A real certificate: neither empty nor N/A in any language.
+bool isCertificate(const QString &text)
+{
+    return !text.isEmpty() && !YesNo::isNA(text);
 }
 
 const Json &emptyObject()
@@ -144,9 +151,15 @@ MetrologicalProtocolParts::MetrologicalProtocolParts(Params params, QWidget *for
 
     // A new protocol proposes the minimum initial weights from the DQ's choice.
     if (isNew) {
+        // The DQ's choice by option, in whichever language the DQ was saved.
+        const QStringList both{QStringLiteral("dq.LBLAsperusp"), QStringLiteral("dq.LBLAsperdakks")};
+        std::optional<QString> choice = _params.commonValues.minSampleWeight;
+        if (choice)
+            choice = ChoiceOption::shownText(
+                {"dq.LBLAsperusp", "dq.LBLAsperdakks", ChoiceOption::joined(both, QStringLiteral(" and "))}, *choice);
         const MetrologicalTestRules::WeightPrefill prefill = MetrologicalTestRules::prefillOf(
-            _params.commonValues.minSampleWeight, _params.commonValues.netInitialWeight,
-            tulvoText(QStringLiteral("dq.LBLAsperusp")), tulvoText(QStringLiteral("dq.LBLAsperdakks")));
+            choice, _params.commonValues.netInitialWeight, tulvoText(QStringLiteral("dq.LBLAsperusp")),
+            tulvoText(QStringLiteral("dq.LBLAsperdakks")));
         textField(protocolparts::uspWeight)->setText(prefill.usp);
         textField(protocolparts::dakksWeight)->setText(prefill.dakks);
     }
@@ -320,13 +333,13 @@ void MetrologicalProtocolParts::answer(const QString &key, const QString &text)
 bool MetrologicalProtocolParts::isUSPShown() const
 {
     const TulvoFormTextBox *log = _texts.value(protocolparts::uspLog);
-    return log && MetrologicalTestRules::isCertificate(log->text(), protocolparts::notApplicable());
+    return log && protocolparts::isCertificate(log->text());
 }
 
 bool MetrologicalProtocolParts::isDakksShown() const
 {
-    return MetrologicalTestRules::isCertificate(
-        MetrologicalTestRules::documentNameAt(*_rows, MetrologicalTestRules::linkingRow), protocolparts::notApplicable());
+    return protocolparts::isCertificate(
+        MetrologicalTestRules::documentNameAt(*_rows, MetrologicalTestRules::linkingRow));
 }
 
 void MetrologicalProtocolParts::updateSections()

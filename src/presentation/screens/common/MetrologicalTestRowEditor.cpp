@@ -8,6 +8,7 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoLinkLabel.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/localisation/ChoiceOption.h"
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/localisation/Localisation.h"
 
@@ -199,6 +200,9 @@ void MetrologicalTestRowEditor::showUploadError(bool shown)
 
 void MetrologicalTestRowEditor::choose(const QString &state)
 {
+    // An N/A certificate stored in another language is N/A all the same.
+    if (YesNo::isNA(_draft.documentName))
+        _draft.documentName = testeditor::notApplicable();
     MetrologicalTestRules::choose(_draft, state, testeditor::notApplicable());
     if (_state)
         _state->setValue(state);

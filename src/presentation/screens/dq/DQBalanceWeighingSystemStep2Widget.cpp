@@ -12,6 +12,7 @@
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/StepRules.h"
+#include "presentation/localisation/ChoiceOption.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/screens/dq/AccessoryRowEditor.h"
@@ -35,6 +36,30 @@ QString trId(const char *key)
 QString yesNo(bool ticked)
 {
     return trId(ticked ? "LBLYes" : "LBLNo");
+}
+
+// A box's Yes or No as stored: the stored text while it still says the same
+// (whatever language it was saved in), else the answer in the current language.
+QString keptYesNo(bool ticked, const std::optional<QString> &stored)
+{
+    return ChoiceOption::keptText(ticked ? ChoiceOption("LBLYes") : ChoiceOption("LBLNo"), stored.value_or(QString()));
+}
+
+// A windshield kind as stored: its text while ticked (the stored one while it
+// names the kind), nothing while unticked.
+QString keptKind(bool ticked, const char *key, const std::optional<QString> &stored)
+{
+    return ticked ? ChoiceOption::keptText(ChoiceOption(key), stored.value_or(QString())) : QString();
+}
+
+const QList<ChoiceOption> &minimumSampleWeightChoices()
+{
+    // The fifth option joins two options with an " and " that is the same in every language.
+    static const QList<ChoiceOption> options{
+        "dq.LBLNotrelevant", "dq.LBLAsperusp", "dq.LBLAsperdakks", "dq.LBLAsPer",
+        ChoiceOption::joined({QStringLiteral("dq.LBLAsperusp"), QStringLiteral("dq.LBLAsperdakks")},
+                             QStringLiteral(" and "))};
+    return options;
 }
 
 Json textList(const QStringList &texts)
@@ -117,9 +142,7 @@ const char *const cleanroomClassLiterals[] = {"A", "B", "C", "D"};
 
 QStringList DQBalanceWeighingSystemStep2Widget::minimumSampleWeightOptions()
 {
-    // The fifth option joins two options with an " and " that is the same in every language.
-    return {trId("dq.LBLNotrelevant"), trId("dq.LBLAsperusp"), trId("dq.LBLAsperdakks"), trId("dq.LBLAsPer"),
-            trId("dq.LBLAsperusp") + QStringLiteral(" and ") + trId("dq.LBLAsperdakks")};
+    return ChoiceOption::texts(minimumSampleWeightChoices());
 }
 
 // ---- the form ------------------------------------------------------------------------
@@ -171,17 +194,21 @@ void DQBalanceWeighingSystemStep2Widget::fillFromRecord()
 
     _minSampleWeight = text(record.minSampleWeight);
     // Any stored choice but "not relevant" asks for the three figures, also one no option matches.
-    _isSampleWeightRelevant = !_minSampleWeight.isEmpty() && _minSampleWeight != trId("dq.LBLNotrelevant");
+    _isSampleWeightRelevant =
+        !_minSampleWeight.isEmpty() && !ChoiceOption("dq.LBLNotrelevant").matches(_minSampleWeight);
     _supplyVoltageFrom = text(record.supplyVoltageFrom);
     _supplyVoltageTo = text(record.supplyVoltageTo);
     _supplyVoltageHz = text(record.supplyVoltageHz);
 
-    const QString yes = trId("LBLYes");
-    _hasWindshield = record.winshield == yes;
-    _isAutomaticWindshield = record.automaticWinshield == trId("dq.LBLAutomatic");
-    _isManualWindshield = record.manualWinshield == trId("dq.LBLManual");
-    _isVerifiable = record.verifiability == yes;
-    _isVerified = record.dqVerified == yes;
+    // The boxes by option: a Yes or a kind saved in any language ticks its box.
+    const auto says = [](const std::optional<QString> &stored, const char *key) {
+        return ChoiceOption(key).matches(stored.value_or(QString()));
+    };
+    _hasWindshield = says(record.winshield, "LBLYes");
+    _isAutomaticWindshield = says(record.automaticWinshield, "dq.LBLAutomatic");
+    _isManualWindshield = says(record.manualWinshield, "dq.LBLManual");
+    _isVerifiable = says(record.verifiability, "LBLYes");
+    _isVerified = says(record.dqVerified, "LBLYes");
 
     // The form stores whole degrees only; another stored text stays as it is
     // until the range is moved, and the slider starts from the full range.
@@ -316,15 +343,16 @@ QWidget *DQBalanceWeighingSystemStep2Widget::groupBoxesWidget(CheckGroup &g, int
     for (int i = 0; i < g.options.size(); ++i) {
         const TrText label = g.options[i].first;
         const bool translated = g.options[i].second;
-        const auto value = [label, translated] { return translated ? label.text() : label.value(); };
-        auto *box = new TulvoCheckBox({.value = g.values.contains(value()),
+        // A stored text of any language ticks its box; unticking takes out that text.
+        const ChoiceOption option = translated ? ChoiceOption::key(label.value()) : ChoiceOption::literal(label.value());
+        auto *box = new TulvoCheckBox({.value = option.indexIn(g.values) >= 0,
                                        .onChanged =
-                                           [this, key, value](bool before) {
+                                           [this, key, option](bool before) {
                                                QStringList &values = group(key).values;
                                                if (!before)
-                                                   values.append(value());
-                                               else
-                                                   values.removeOne(value());
+                                                   values.append(option.text());
+                                               else if (const qsizetype at = option.indexIn(values); at >= 0)
+                                                   values.removeAt(at);
                                            },
                                        .labelText = label,
                                        .height = 20,
@@ -374,22 +402,20 @@ void DQBalanceWeighingSystemStep2Widget::buildWeighingData(QVBoxLayout *column)
     auto *verificationColumn = new QVBoxLayout(verification);
     verificationColumn->setContentsMargins(0, 0, 0, 0);
     verificationColumn->setSpacing(8);
-    _verifiabilityBox = flagBox("dq.LBLVerifiability", &_isVerifiable, &_editingVerifiability,
-                                {.key = QStringLiteral("verifiability"), .newValue = [this] { return yesNo(_isVerifiable); }});
+    _verifiabilityBox =
+        flagBox("dq.LBLVerifiability", &_isVerifiable, &_editingVerifiability,
+                {.key = QStringLiteral("verifiability"),
+                 .newValue = [this] { return keptYesNo(_isVerifiable, recordText("verifiability")); }});
     _verifiedBox = flagBox("dq.LBLVerified", &_isVerified, &_editingVerified,
-                           {.key = QStringLiteral("dqVerified"), .newValue = [this] { return yesNo(_isVerified); }});
+                           {.key = QStringLiteral("dqVerified"),
+                            .newValue = [this] { return keptYesNo(_isVerified, recordText("dqVerified")); }});
     verificationColumn->addWidget(_verifiabilityBox);
     verificationColumn->addWidget(_verifiedBox);
     column->addLayout(pairRow(groupBoxesWidget(unitGroup, 4), verification));
 
     // The minimum sample weight and, when it asks for them, its three figures.
     _minSampleWeightField = new TulvoDropDownSelection(
-        {.items = [] {
-             QVariantList items;
-             for (const QString &option : minimumSampleWeightOptions())
-                 items << option;
-             return items;
-         }(),
+        {.options = minimumSampleWeightChoices(),
          .value = _minSampleWeight,
          .onSelected = [this](const QVariant &entry) { pickMinimumSampleWeight(entry.toString()); },
          .labelText = "dq.LBLMinimumsampleweight",
@@ -529,7 +555,7 @@ void DQBalanceWeighingSystemStep2Widget::buildEquipment(QVBoxLayout *column)
     _windshieldBox = flagBox(
         "dq.LBLWindshield", &_hasWindshield, &_editingWindshield,
         {.key = QStringLiteral("winshield"),
-         .newValue = [this] { return yesNo(_hasWindshield); },
+         .newValue = [this] { return keptYesNo(_hasWindshield, recordText("winshield")); },
          .check = [this] { return !windshieldChanges().empty() && TulvoForm::validate(this) == nullptr; },
          .dependentChanges = [this] { return windshieldChanges(); }},
         [this] {
@@ -602,10 +628,17 @@ void DQBalanceWeighingSystemStep2Widget::buildWindshieldKinds()
         return;
     _automaticBox = flagBox("dq.LBLAutomatic", &_isAutomaticWindshield, &_editingAutomatic,
                             {.key = QStringLiteral("automaticWinshield"),
-                             .newValue = [this] { return _isAutomaticWindshield ? trId("dq.LBLAutomatic") : QString(); }});
+                             .newValue =
+                                 [this] {
+                                     return keptKind(_isAutomaticWindshield, "dq.LBLAutomatic",
+                                                     recordText("automaticWinshield"));
+                                 }});
     _manualBox = flagBox("dq.LBLManual", &_isManualWindshield, &_editingManual,
                          {.key = QStringLiteral("manualWinshield"),
-                          .newValue = [this] { return _isManualWindshield ? trId("dq.LBLManual") : QString(); }});
+                          .newValue =
+                              [this] {
+                                  return keptKind(_isManualWindshield, "dq.LBLManual", recordText("manualWinshield"));
+                              }});
     _automaticBox->setParent(_windshieldKinds);
     _manualBox->setParent(_windshieldKinds);
     _windshieldKinds->layout()->addWidget(_automaticBox);
@@ -758,8 +791,8 @@ Json DQBalanceWeighingSystemStep2Widget::body(const StepBodyValues &)
     body["dqMaxWeight"] = text("dqMaxWeight");
     body["readoutAccuracy"] = text("readoutAccuracy");
     body["unit"] = list(units);
-    body["verifiability"] = yesNo(_isVerifiable).toStdString();
-    body["dqVerified"] = yesNo(_isVerified).toStdString();
+    body["verifiability"] = keptYesNo(_isVerifiable, recordText("verifiability")).toStdString();
+    body["dqVerified"] = keptYesNo(_isVerified, recordText("dqVerified")).toStdString();
     body["minSampleWeight"] = _minSampleWeight.toStdString();
     body["netInitialWeight"] = figure("netInitialWeight");
     body["tareWeight"] = figure("tareWeight");
@@ -776,9 +809,10 @@ Json DQBalanceWeighingSystemStep2Widget::body(const StepBodyValues &)
     body["supplyVoltageHz"] = _supplyVoltageHz.toStdString();
     body["electricalProtectionClass"] = list(protectionClasses);
     body["cleanroomClass"] = list(cleanroomClasses);
-    body["winshield"] = yesNo(_hasWindshield).toStdString();
-    body["automaticWinshield"] = (_isAutomaticWindshield ? trId("dq.LBLAutomatic") : QString()).toStdString();
-    body["manualWinshield"] = (_isManualWindshield ? trId("dq.LBLManual") : QString()).toStdString();
+    body["winshield"] = keptYesNo(_hasWindshield, recordText("winshield")).toStdString();
+    body["automaticWinshield"] =
+        keptKind(_isAutomaticWindshield, "dq.LBLAutomatic", recordText("automaticWinshield")).toStdString();
+    body["manualWinshield"] = keptKind(_isManualWindshield, "dq.LBLManual", recordText("manualWinshield")).toStdString();
     body["interfaces"] = rowTexts(_interfaces, &Interface::interfaceName);
     body["calibratingMethods"] = list(calibratingMethods);
     body["dqOtherWeights"] = rowTexts(_otherWeights, &Adjustment::adjustment);
@@ -798,26 +832,26 @@ Json DQBalanceWeighingSystemStep2Widget::body(const StepBodyValues &)
 // stored kinds as removed. Nothing when the box agrees with the record.
 std::vector<EditedFieldTransaction> DQBalanceWeighingSystemStep2Widget::windshieldChanges() const
 {
-    const QString yes = trId("LBLYes");
-    const QString no = trId("LBLNo");
+    // The record's answers by option, whatever language they were saved in;
+    // the old values recorded are the texts the record holds.
     const QString automatic = trId("dq.LBLAutomatic");
     const QString manual = trId("dq.LBLManual");
     const QString stored = recordText("winshield");
     const QString storedManual = recordText("manualWinshield");
     const QString storedAutomatic = recordText("automaticWinshield");
     std::vector<EditedFieldTransaction> changes;
-    if (_hasWindshield && stored == no) {
-        changes.push_back(change("winshield", yes, no));
+    if (_hasWindshield && YesNo::isNo(stored)) {
+        changes.push_back(change("winshield", yesNo(true), stored));
         if (_isManualWindshield && storedManual.isEmpty())
             changes.push_back(change("manualWinshield", manual, QString()));
         if (_isAutomaticWindshield && storedAutomatic.isEmpty())
             changes.push_back(change("automaticWinshield", automatic, QString()));
-    } else if (!_hasWindshield && stored == yes) {
-        changes.push_back(change("winshield", no, yes));
+    } else if (!_hasWindshield && YesNo::isYes(stored)) {
+        changes.push_back(change("winshield", yesNo(false), stored));
         if (!storedManual.isEmpty())
-            changes.push_back(change("manualWinshield", QString(), manual));
+            changes.push_back(change("manualWinshield", QString(), storedManual));
         if (!storedAutomatic.isEmpty())
-            changes.push_back(change("automaticWinshield", QString(), automatic));
+            changes.push_back(change("automaticWinshield", QString(), storedAutomatic));
     }
     return changes;
 }

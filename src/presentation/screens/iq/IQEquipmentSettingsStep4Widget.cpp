@@ -15,15 +15,8 @@ namespace iqstep4 {
 
 constexpr int remarksMaxLines = 6;
 
-QString yesText()
-{
-    return tulvoText(QStringLiteral("LBLYes"));
-}
-
-bool isNoOrNA(const QString &text)
-{
-    return text == tulvoText(QStringLiteral("LBLNo")) || text == tulvoText(QStringLiteral("LBLNA"));
-}
+using YesNo::isNoOrNA;
+using YesNo::isYes;
 
 EditedFieldTransaction settingsChange(const QString &key, const QString &newValue, const QString &oldValue)
 {
@@ -45,9 +38,8 @@ IQEquipmentSettingsStep4Widget::IQEquipmentSettingsStep4Widget(StepView *view) :
     _settings = StepRules::fieldText(record, "equipmentSettings");
     _conditions = StepRules::fieldText(record, "equipmentConditions");
     _interface = StepRules::fieldText(record, "parameterInterface");
-    // Answers compare as texts of the current language: a Yes stored in
-    // another language shows no condition.
-    _isSettingsYes = _settings == iqstep4::yesText();
+    // Answers compare by option: a Yes stored in any language asks for the condition.
+    _isSettingsYes = iqstep4::isYes(_settings);
     const bool readOnly = view->isReadOnly();
 
     auto *column = new QVBoxLayout(this);
@@ -134,7 +126,7 @@ IQEquipmentSettingsStep4Widget::IQEquipmentSettingsStep4Widget(StepView *view) :
 void IQEquipmentSettingsStep4Widget::chooseSettings(const QString &text)
 {
     _settings = text;
-    _isSettingsYes = text == iqstep4::yesText();
+    _isSettingsYes = iqstep4::isYes(text);
     if (!_isSettingsYes)
         _conditions.clear();
     _settingsField->setValue(text);
@@ -197,12 +189,13 @@ std::vector<EditedFieldTransaction> IQEquipmentSettingsStep4Widget::dependentCha
 {
     const Json &record = view()->record();
     const QString saved = StepRules::fieldText(record, "equipmentSettings");
-    const bool toYes = iqstep4::isNoOrNA(saved) && _settings == iqstep4::yesText();
-    const bool fromYes = saved == iqstep4::yesText() && iqstep4::isNoOrNA(_settings);
+    const bool toYes = iqstep4::isNoOrNA(saved) && iqstep4::isYes(_settings);
+    const bool fromYes = iqstep4::isYes(saved) && iqstep4::isNoOrNA(_settings);
     const QString savedCondition = StepRules::fieldText(record, "equipmentConditions");
     // Yes stays Yes: a condition changed while the settings were open is the
     // change to record (the settings' own value did not move).
-    if (saved == iqstep4::yesText() && _settings == saved && _conditions != savedCondition)
+    if (iqstep4::isYes(saved) && iqstep4::isYes(_settings)
+        && !ChoiceOption::sameAnswer(RadioFieldWithLabel::choiceOptions(1), _conditions, savedCondition))
         return {iqstep4::settingsChange(QStringLiteral("equipmentConditions"), _conditions, savedCondition)};
     if (!toYes && !fromYes)
         return {};

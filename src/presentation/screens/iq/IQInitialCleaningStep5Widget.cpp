@@ -34,15 +34,8 @@ const QString documentNumberKey = QStringLiteral("cleaningDocumentNumber");
 const QString performedDateKey = QStringLiteral("performedDate");
 const QString remarksKey = QStringLiteral("cleaningRemarks");
 
-QString yesText()
-{
-    return tulvoText(QStringLiteral("LBLYes"));
-}
-
-bool isNoOrNA(const QString &text)
-{
-    return text == tulvoText(QStringLiteral("LBLNo")) || text == tulvoText(QStringLiteral("LBLNA"));
-}
+using YesNo::isNoOrNA;
+using YesNo::isYes;
 
 EditedFieldTransaction editChange(const QString &key, const QString &newValue, const QString &oldValue)
 {
@@ -244,7 +237,7 @@ IQInitialCleaningStep5Widget::IQInitialCleaningStep5Widget(StepView *view, const
 
 bool IQInitialCleaningStep5Widget::isInstructionsYes() const
 {
-    return _instructions == iqstep5::yesText();
+    return iqstep5::isYes(_instructions);
 }
 
 TulvoFormTextBox *IQInitialCleaningStep5Widget::makeText(const QString &key, const char *label, const char *hint,
@@ -416,8 +409,8 @@ std::vector<EditedFieldTransaction> IQInitialCleaningStep5Widget::dependentChang
 {
     const Json &record = view()->record();
     const QString saved = StepRules::fieldText(record, iqstep5::instructionsKey);
-    const bool toYes = iqstep5::isNoOrNA(saved) && _instructions == iqstep5::yesText();
-    const bool fromYes = saved == iqstep5::yesText() && iqstep5::isNoOrNA(_instructions);
+    const bool toYes = iqstep5::isNoOrNA(saved) && iqstep5::isYes(_instructions);
+    const bool fromYes = iqstep5::isYes(saved) && iqstep5::isNoOrNA(_instructions);
     if (!toYes && !fromYes)
         return {};
     // The document's name and identifier are not part of the edit.

@@ -20,15 +20,8 @@
 
 namespace iqstep1 {
 
-QString yesText()
-{
-    return tulvoText(QStringLiteral("LBLYes"));
-}
-
-bool isNoOrNA(const QString &text)
-{
-    return text == tulvoText(QStringLiteral("LBLNo")) || text == tulvoText(QStringLiteral("LBLNA"));
-}
+using YesNo::isNoOrNA;
+using YesNo::isYes;
 
 EditedFieldTransaction editChange(const QString &key, const QString &newValue, const QString &oldValue)
 {
@@ -62,7 +55,7 @@ IQVisualCheckStep1Widget::IQVisualCheckStep1Widget(StepView *view, const CommonV
                 {.key = QStringLiteral("ceConfirmity")}};
     for (Answer &a : _answers) {
         a.value = StepRules::fieldText(record, a.key);
-        if (a.value == iqstep1::yesText())
+        if (iqstep1::isYes(a.value))
             for (const QString &text : a.dependents)
                 _shownTexts.insert(text);
     }
@@ -204,7 +197,7 @@ void IQVisualCheckStep1Widget::answer(const QString &key, const QString &text)
         return;
     a->value = text;
     a->field->setValue(text);
-    const bool isYes = text == iqstep1::yesText();
+    const bool isYes = iqstep1::isYes(text);
     for (const QString &dependent : a->dependents) {
         TulvoFormTextBox *box = _texts.value(dependent);
         if (isYes) {
@@ -270,8 +263,8 @@ std::vector<EditedFieldTransaction> IQVisualCheckStep1Widget::dependentChanges(c
 {
     const Answer *a = findAnswer(key);
     const QString saved = StepRules::fieldText(view()->record(), key);
-    const bool toYes = iqstep1::isNoOrNA(saved) && a->value == iqstep1::yesText();
-    const bool fromYes = saved == iqstep1::yesText() && iqstep1::isNoOrNA(a->value);
+    const bool toYes = iqstep1::isNoOrNA(saved) && iqstep1::isYes(a->value);
+    const bool fromYes = iqstep1::isYes(saved) && iqstep1::isNoOrNA(a->value);
     if (!toYes && !fromYes)
         return {};
     std::vector<EditedFieldTransaction> changes{iqstep1::editChange(key, a->value, saved)};

@@ -178,7 +178,7 @@ MQMaintenanceFrequencyStep2Widget::MQMaintenanceFrequencyStep2Widget(StepView *v
 
 bool MQMaintenanceFrequencyStep2Widget::isCustom() const
 {
-    return _interval == tulvoText(QStringLiteral("mq.LBLCustom"));
+    return ChoiceOption("mq.LBLCustom").matches(_interval);
 }
 
 void MQMaintenanceFrequencyStep2Widget::chooseInterval(const QString &text)
@@ -220,12 +220,12 @@ QCoro::Task<> MQMaintenanceFrequencyStep2Widget::submit()
 
 std::vector<EditedFieldTransaction> MQMaintenanceFrequencyStep2Widget::intervalChanges() const
 {
-    const QString custom = tulvoText(QStringLiteral("mq.LBLCustom"));
-    const QStringList others{tulvoText(QStringLiteral("mq.LBLMonthly")), tulvoText(QStringLiteral("mq.LBLYearly")),
-                             tulvoText(QStringLiteral("mq.LBLNotrequired"))};
+    // By option (monthly, yearly, custom, not required), in whichever language each was saved.
+    constexpr int custom = 2;
     const QString oldInterval = StepRules::fieldText(view()->record(), mqstep2::intervalKey);
-    const bool crosses = (others.contains(oldInterval) && _interval == custom)
-                         || (oldInterval == custom && others.contains(_interval));
+    const int before = RadioFieldWithLabel::optionIndex(4, oldInterval);
+    const int after = RadioFieldWithLabel::optionIndex(4, _interval);
+    const bool crosses = before >= 0 && after >= 0 && (before == custom) != (after == custom);
     if (!crosses)
         return {};
     const QString now = DateTimeHelper::toLongDateTimeForServer(QString());

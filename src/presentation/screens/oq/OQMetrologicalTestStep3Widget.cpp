@@ -6,6 +6,7 @@
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/localisation/ChoiceOption.h"
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/HalfAndHalfRow.h"
@@ -28,7 +29,7 @@ QString notApplicable()
 
 bool isCertified(const QString &text)
 {
-    return !text.isEmpty() && text != notApplicable();
+    return !text.isEmpty() && !YesNo::isNA(text);
 }
 
 EditedFieldTransaction pairChange(const QString &key, const QString &newValue, const QString &oldValue)

@@ -4,6 +4,7 @@
 #include "presentation/helpers/FinalReportSigners.h"
 #include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
+#include "presentation/localisation/ChoiceOption.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"
@@ -95,12 +96,11 @@ QCoro::Task<std::optional<TulvoResponse>> storeOQWithLogNumbers(Json record, Jso
     CommonValues values = CommonValues::fromJson(stored.data);
     const OperationQualificationStep3 step = OperationQualificationStep3::fromJson(body);
     const std::vector<MetrologicalTests> tests = step.metrologicalTests.value_or(std::vector<MetrologicalTests>{});
-    const QString notApplicable = tulvoText(QStringLiteral("LBLNA"));
-    const auto logNumber = [&tests, &notApplicable](size_t index) -> std::optional<QString> {
+    const auto logNumber = [&tests](size_t index) -> std::optional<QString> {
         if (index >= tests.size())
             return std::nullopt;
         const QString name = tests[index].documentName.value_or(QString());
-        if (name == notApplicable)
+        if (YesNo::isNA(name))
             return std::nullopt;
         return MetrologicalTestRowEditor::logNumberOf(name);
     };

@@ -127,7 +127,7 @@ public:
             return;
         if (text == notApplicable)
             _second->setText(notApplicable);
-        else if (!text.isEmpty() && _second->text() == notApplicable)
+        else if (!text.isEmpty() && YesNo::isNA(_second->text()))
             _second->setText(QString());
     }
 

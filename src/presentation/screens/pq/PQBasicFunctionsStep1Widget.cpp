@@ -124,14 +124,13 @@ QWidget *PQBasicFunctionsStep1Widget::makeQuestion(int index, const TrText &labe
                                       }});
     layout->addWidget(radio, 0, Qt::AlignTop);
 
-    const QString yes = pqText("LBLYes");
     auto *description = new TulvoFormTextBox(
         {.isMandatory = true,
          .labelText = "LBLDescription",
          .hintText = "LBLEnterTheDescription",
          .initialValue = StepRules::fieldText(view()->record(), descKey),
          .validator = [this, index](const QString &text) -> std::optional<TrText> {
-             if (_answers[index] == pqText("LBLYes") && text.isEmpty())
+             if (YesNo::isYes(_answers[index]) && text.isEmpty())
                  return TrText("pq.LBLPleaseProvideTheDescription");
              return std::nullopt;
          },
@@ -139,7 +138,7 @@ QWidget *PQBasicFunctionsStep1Widget::makeQuestion(int index, const TrText &labe
          .isReadOnly = readOnly},
         row);
     description->setObjectName(descKey);
-    description->setVisible(_answers[index] == yes);
+    description->setVisible(YesNo::isYes(_answers[index]));
     _descriptions[index] = description;
     view()->bindEditField(description, {.key = descKey, .newValue = [description] { return description->text(); }});
     layout->addWidget(description, 0, Qt::AlignTop);
@@ -164,7 +163,7 @@ void PQBasicFunctionsStep1Widget::answer(const QString &key, const QString &text
         return;
     _answers[index] = text;
     _answerFields[index]->setValue(text);
-    const bool isYes = text == pqText("LBLYes");
+    const bool isYes = YesNo::isYes(text);
     // Leaving Yes drops the description.
     if (!isYes)
         _descriptions[index]->setText(QString());
@@ -174,13 +173,10 @@ void PQBasicFunctionsStep1Widget::answer(const QString &key, const QString &text
 std::vector<EditedFieldTransaction> PQBasicFunctionsStep1Widget::answerChanges(const QString &key) const
 {
     const int index = answerIndex(key);
-    const QString yes = pqText("LBLYes");
-    const QString no = pqText("LBLNo");
-    const QString notApplicable = pqText("LBLNA");
     const QString oldAnswer = StepRules::fieldText(view()->record(), key);
     const QString &newAnswer = _answers[index];
-    const bool toYes = (oldAnswer == no || oldAnswer == notApplicable) && newAnswer == yes;
-    const bool fromYes = oldAnswer == yes && (newAnswer == no || newAnswer == notApplicable);
+    const bool toYes = YesNo::isNoOrNA(oldAnswer) && YesNo::isYes(newAnswer);
+    const bool fromYes = YesNo::isYes(oldAnswer) && YesNo::isNoOrNA(newAnswer);
     if (!toYes && !fromYes)
         return {};
     const QString descKey = descriptionKey(key);
@@ -204,13 +200,12 @@ bool PQBasicFunctionsStep1Widget::checkBeforeSave()
 
 Json PQBasicFunctionsStep1Widget::body(const StepBodyValues &values)
 {
-    const QString yes = pqText("LBLYes");
     Json body = Json::object();
     for (int i = 0; i < 2; ++i)
         body[answerKeys().at(i).toStdString()] = _answers[i].toStdString();
     for (int i = 0; i < 2; ++i)
         body[descriptionKey(answerKeys().at(i)).toStdString()] =
-            (_answers[i] == yes ? _descriptions[i]->text() : QString()).toStdString();
+            (YesNo::isYes(_answers[i]) ? _descriptions[i]->text() : QString()).toStdString();
     body["pqStep1Remarks"] = values.remark(_remarks->text()).toStdString();
     body["userId"] = values.userID.toStdString();
     return body;

@@ -193,7 +193,7 @@ void QualificationReportStep2Widget::rebuildScheduleFields()
     const QPointer<QualificationReportStep2Widget> self(this);
     const auto isCustom = [self] { return self && self->_intervalIndex == 2; };
 
-    if (_interval_text == tulvoText(QStringLiteral("mq.LBLCustom"))) {
+    if (ChoiceOption("mq.LBLCustom").matches(_interval_text)) {
         const std::optional<qint64> stored = readOnly && _load.schedule ? _load.schedule->maintenanceIntervalDays
                                                                         : std::nullopt;
         _customDays = new TulvoFormTextBox({.labelText = "mq.LBLMaintenanceintervalindays",

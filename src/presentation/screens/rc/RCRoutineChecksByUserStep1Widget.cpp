@@ -32,6 +32,13 @@ QString rcText(const char *key)
 
 // The test interval's options.
 constexpr int rcIntervalOptions = 3;
+
+// The custom interval, in whichever language it was saved.
+bool isCustomInterval(const QString &interval)
+{
+    return ChoiceOption("pq.LBLCustom").matches(interval);
+}
+
 // The largest day count of a custom interval.
 constexpr qint64 rcMaxIntervalDays = 998;
 
@@ -202,7 +209,7 @@ RCRoutineChecksByUserStep1Widget::RCRoutineChecksByUserStep1Widget(StepView *vie
          .hintText = "qr.LBLEntertheinterval",
          .initialValue = record.routineIntervalDays.value_or(QString()),
          .validator = [this](const QString &text) -> std::optional<TrText> {
-             if (_interval != rcText("pq.LBLCustom"))
+             if (!isCustomInterval(_interval))
                  return std::nullopt;
              if (text.isEmpty())
                  return TrText("pq.LBLPleaseprovideinputforRoutineTestinterval");
@@ -243,12 +250,12 @@ RCRoutineChecksByUserStep1Widget::RCRoutineChecksByUserStep1Widget(StepView *vie
 
 bool RCRoutineChecksByUserStep1Widget::isYes() const
 {
-    return _answer == rcText("LBLYes");
+    return YesNo::isYes(_answer);
 }
 
 bool RCRoutineChecksByUserStep1Widget::isNoOrNA() const
 {
-    return _answer == rcText("LBLNo") || _answer == rcText("LBLNA");
+    return YesNo::isNoOrNA(_answer);
 }
 
 QString RCRoutineChecksByUserStep1Widget::documentFieldText() const
@@ -308,7 +315,7 @@ void RCRoutineChecksByUserStep1Widget::updateShown()
     _documentSlot->setVisible(noOrNA);
     _yesSection->setVisible(yes);
     _instructionBlock->setVisible(_isCustomInstructions);
-    _dayCount->setVisible(_interval == rcText("pq.LBLCustom"));
+    _dayCount->setVisible(isCustomInterval(_interval));
     _remarks->setVisible(noOrNA);
     StepView *stepView = view();
     stepView->setStepperShown(yes);
@@ -359,7 +366,7 @@ void RCRoutineChecksByUserStep1Widget::chooseInterval(const QString &text)
         return;
     _interval = text;
     _intervalField->setValue(text);
-    if (text != rcText("pq.LBLCustom"))
+    if (!isCustomInterval(text))
         _dayCount->setText(QString());
     updateShown();
 }
@@ -430,7 +437,7 @@ bool RCRoutineChecksByUserStep1Widget::checkBeforeSave()
 
 Json RCRoutineChecksByUserStep1Widget::body(const StepBodyValues &values)
 {
-    const bool custom = _interval == rcText("pq.LBLCustom");
+    const bool custom = isCustomInterval(_interval);
     Json body = Json::object();
     body["testSequence"] = _answer.toStdString();
     body["routineTests"] = _isCustomInstructions ? "Yes" : "No";

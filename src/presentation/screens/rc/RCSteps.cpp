@@ -4,6 +4,7 @@
 #include "domain/model/rc/RCDetails.h"
 #include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
+#include "presentation/localisation/ChoiceOption.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/rc/RCStepper.h"
@@ -61,7 +62,7 @@ QCoro::Task<std::optional<TulvoResponse>> createRCOffline(Json body, QString log
 {
     RoutineCheck step = RoutineCheck::fromJson(body);
     step.routineCheckID = 0;
-    const bool isYes = step.testSequence.value_or(QString()) == tulvoText(QStringLiteral("LBLYes"));
+    const bool isYes = YesNo::isYes(step.testSequence.value_or(QString()));
     RCDetails record;
     record.routineCheckStep1 = step;
     record.routineCheckStatus = isYes ? 1 : 3;
