@@ -72,6 +72,9 @@ private slots:
         Localisation::instance().setLocale(QStringLiteral("en"));
     }
 
+    // A test that switched the language leaves it as the others expect it.
+    void cleanup() { Localisation::instance().setLocale(QStringLiteral("en")); }
+
     // ---- check box ----
 
     void checkBoxReportsTheValueBeforeTheTap()
@@ -222,6 +225,38 @@ private slots:
         QCOMPARE(stacked.at(1)->y() - stacked.at(0)->geometry().bottom() - 1, 20);
     }
 
+    // A value saved in another language selects its option; a text that
+    // names no option selects none.
+    void radioValueOfAnotherLanguage_data()
+    {
+        QTest::addColumn<int>("optionSet");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("English Yes") << 0 << "Yes" << 0;
+        QTest::newRow("Spanish N/A") << 0 << "N/D" << 2;
+        QTest::newRow("French with reservations") << 2 << "Avec réserves" << 2;
+        QTest::newRow("Italian custom interval") << 4 << "Personalizzato" << 2;
+        QTest::newRow("English stable") << 1 << "Stable" << 1;
+        QTest::newRow("literal frequency") << 5 << "60" << 1;
+        QTest::newRow("no option") << 0 << "Vielleicht" << -1;
+        QTest::newRow("nothing") << 0 << "" << -1;
+    }
+
+    void radioValueOfAnotherLanguage()
+    {
+        QFETCH(int, optionSet);
+        QFETCH(QString, value);
+        QFETCH(int, selected);
+        Localisation::instance().setLocale(QStringLiteral("de"));
+        auto *group = new TulvoRadioButton({.optionSet = optionSet, .value = value});
+        ChoiceHost host(group);
+        const auto options = group->field()->options();
+        for (int i = 0; i < options.size(); ++i)
+            QCOMPARE(options.at(i)->isSelected(), i == selected);
+        // The value is left as it is: what the caller stores.
+        QCOMPARE(group->value(), value);
+    }
+
     void readOnlyRadioOpensWhileEdited()
     {
         QList<int> reported;
@@ -289,6 +324,30 @@ private slots:
         // Focus out closes it.
         host.other->setFocus();
         QVERIFY(!drop->isListOpen());
+    }
+
+    // Fixed entries offered in the current language; a value saved in
+    // another language shows as its entry and is left out of the list.
+    void dropDownOfFixedOptions()
+    {
+        Localisation::instance().setLocale(QStringLiteral("de"));
+        QList<QVariant> chosen;
+        auto *drop = new TulvoDropDownSelection({.options = {"iq.LBLCritical", "iq.LBLMajor", "iq.LBLMinor"},
+                                                 .value = ChoiceOption("iq.LBLMajor").textIn("fr"),
+                                                 .onSelected = [&](const QVariant &entry) { chosen << entry; },
+                                                 .width = 200});
+        ChoiceHost host(drop);
+        QCOMPARE(drop->textBox()->text(), tulvoText("iq.LBLMajor"));
+        QTest::mouseClick(drop->textBox()->lineEdit(), Qt::LeftButton);
+        QVERIFY(drop->isListOpen());
+        QCOMPARE(shownTexts(drop->overlay()), (QStringList{tulvoText("iq.LBLCritical"), tulvoText("iq.LBLMinor")}));
+        host.other->setFocus();
+        drop->setValue(ChoiceOption("iq.LBLMinor").textIn("en"));
+        QTRY_COMPARE(drop->textBox()->text(), tulvoText("iq.LBLMinor"));
+        // A text that names no entry shows as it stands.
+        drop->setValue(QStringLiteral("Own type"));
+        QTRY_COMPARE(drop->textBox()->text(), QStringLiteral("Own type"));
+        QVERIFY(chosen.isEmpty());
     }
 
     void dropDownPickWithMouseAndKeyboard()
