@@ -672,13 +672,17 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>LBLProgramAlreadyRunning</source>
         <translation>Tulvo läuft für diesen Benutzer bereits. Verwenden Sie das geöffnete Fenster.</translation>
     </message>
-    <message id="LBLProgramNotLoaded">
-        <source>LBLProgramNotLoaded</source>
-        <translation>Tulvo konnte nicht vollständig geladen werden: %1</translation>
+    <message id="LBLSyncNotAccepted">
+        <source>LBLSyncNotAccepted</source>
+        <translation>Der Server hat diese Übertragung nicht angenommen.</translation>
     </message>
     <message id="LBLPdfCannotBeShown">
         <source>LBLPdfCannotBeShown</source>
         <translation>Das Dokument kann nicht angezeigt werden: Es ist beschädigt oder keine PDF-Datei.</translation>
+    </message>
+    <message id="LBLProgramNotLoaded">
+        <source>LBLProgramNotLoaded</source>
+        <translation>Tulvo konnte nicht vollständig geladen werden: %1</translation>
     </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>

@@ -672,13 +672,17 @@ signature will be as valid as handwritten signatures</translation>
         <source>LBLProgramAlreadyRunning</source>
         <translation>Tulvo is already running for this user. Use the open window.</translation>
     </message>
-    <message id="LBLProgramNotLoaded">
-        <source>LBLProgramNotLoaded</source>
-        <translation>Tulvo could not be loaded completely: %1</translation>
+    <message id="LBLSyncNotAccepted">
+        <source>LBLSyncNotAccepted</source>
+        <translation>The server did not accept this upload.</translation>
     </message>
     <message id="LBLPdfCannotBeShown">
         <source>LBLPdfCannotBeShown</source>
         <translation>The document cannot be shown: it is damaged or not a PDF file.</translation>
+    </message>
+    <message id="LBLProgramNotLoaded">
+        <source>LBLProgramNotLoaded</source>
+        <translation>Tulvo could not be loaded completely: %1</translation>
     </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>

@@ -676,13 +676,17 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>LBLProgramAlreadyRunning</source>
         <translation>Tulvo ya se está ejecutando para este usuario. Utilice la ventana abierta.</translation>
     </message>
-    <message id="LBLProgramNotLoaded">
-        <source>LBLProgramNotLoaded</source>
-        <translation>No se pudo cargar Tulvo por completo: %1</translation>
+    <message id="LBLSyncNotAccepted">
+        <source>LBLSyncNotAccepted</source>
+        <translation>El servidor no aceptó esta carga.</translation>
     </message>
     <message id="LBLPdfCannotBeShown">
         <source>LBLPdfCannotBeShown</source>
         <translation>No se puede mostrar el documento: está dañado o no es un archivo PDF.</translation>
+    </message>
+    <message id="LBLProgramNotLoaded">
+        <source>LBLProgramNotLoaded</source>
+        <translation>No se pudo cargar Tulvo por completo: %1</translation>
     </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>

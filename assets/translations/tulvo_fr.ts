@@ -676,13 +676,17 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>LBLProgramAlreadyRunning</source>
         <translation>Tulvo est déjà en cours d'exécution pour cet utilisateur. Utilisez la fenêtre ouverte.</translation>
     </message>
-    <message id="LBLProgramNotLoaded">
-        <source>LBLProgramNotLoaded</source>
-        <translation>Tulvo n'a pas pu être chargé entièrement : %1</translation>
+    <message id="LBLSyncNotAccepted">
+        <source>LBLSyncNotAccepted</source>
+        <translation>Le serveur n'a pas accepté ce transfert.</translation>
     </message>
     <message id="LBLPdfCannotBeShown">
         <source>LBLPdfCannotBeShown</source>
         <translation>Le document ne peut pas être affiché : il est endommagé ou n'est pas un fichier PDF.</translation>
+    </message>
+    <message id="LBLProgramNotLoaded">
+        <source>LBLProgramNotLoaded</source>
+        <translation>Tulvo n'a pas pu être chargé entièrement : %1</translation>
     </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>

@@ -676,13 +676,17 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>LBLProgramAlreadyRunning</source>
         <translation>Tulvo è già in esecuzione per questo utente. Utilizzare la finestra aperta.</translation>
     </message>
-    <message id="LBLProgramNotLoaded">
-        <source>LBLProgramNotLoaded</source>
-        <translation>Non è stato possibile caricare Tulvo completamente: %1</translation>
+    <message id="LBLSyncNotAccepted">
+        <source>LBLSyncNotAccepted</source>
+        <translation>Il server non ha accettato questo caricamento.</translation>
     </message>
     <message id="LBLPdfCannotBeShown">
         <source>LBLPdfCannotBeShown</source>
         <translation>Impossibile visualizzare il documento: è danneggiato o non è un file PDF.</translation>
+    </message>
+    <message id="LBLProgramNotLoaded">
+        <source>LBLProgramNotLoaded</source>
+        <translation>Non è stato possibile caricare Tulvo completamente: %1</translation>
     </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>

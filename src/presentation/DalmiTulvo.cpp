@@ -13,6 +13,8 @@
 #include "presentation/helpers/LoaderHook.h"
 #include "presentation/routes/AppRouter.h"
 #include "presentation/screens/layouts/WindowControls.h"
+#include "presentation/session/UserTokenTimer.h"
+#include "servicelayer/networking/APIManager.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -89,6 +91,9 @@ void DalmiTulvo::installUserInterfaceHooks()
             errorlogSnackBar(w, communicationError);
     };
     Errorlog::installUserInterface(std::move(ui));
+    // A request refused with 401 is sent again once the token refresh has
+    // renewed the session; a refusal it cannot mend ends the session.
+    APIManager::setSessionCure([](QByteArray refusedToken) { return UserTokenTimer::cureRefusedToken(refusedToken); });
     // A saved file that no program opened would otherwise leave no trace.
     CommonHelper::setSavedFileNotice([](QObject *context, const QString &absolutePath) {
         if (QWidget *w = contextWidget(context))

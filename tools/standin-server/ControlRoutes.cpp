@@ -6,6 +6,8 @@
 //       the next request(s) whose path starts with "path" (any when absent) are
 //       answered with that status and body, delayed, or never answered;
 //   {"expireSessions": true}   every open session's token now reads as expired (10014);
+//   {"forgetSessions": true}   every open session is unknown, as after a restart
+//                              (its requests are refused with 10008, its refresh too);
 //   {"reset": true}            forget sessions, faults, held requests, received
 //                              requests and area data;
 //   {"resetData": true}        the same, but the open sessions stay open;
@@ -61,6 +63,8 @@ void registerControlRoutes(QHttpServer &server, StandinStore &store)
                 seedDemoLogbooks(store);
             if (command.value("expireSessions", false))
                 store.expireSessions();
+            if (command.value("forgetSessions", false))
+                store.forgetSessions();
             if (command.contains("fault"))
                 store.addFault(faultFrom(command["fault"]));
             if (command.contains("received")) {

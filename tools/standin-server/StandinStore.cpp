@@ -81,6 +81,11 @@ void StandinStore::expireSessions()
         session.expired = true;
 }
 
+void StandinStore::forgetSessions()
+{
+    _sessions.clear();
+}
+
 void StandinStore::addFault(StandinFault fault)
 {
     _faults.push_back(std::move(fault));

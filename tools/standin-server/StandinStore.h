@@ -47,6 +47,8 @@ public:
     StandinSession *sessionByRefreshToken(const QString &refreshToken);
     void closeSession(const QString &token);
     void expireSessions();
+    // As after a restart of the server: no token or refresh token is known.
+    void forgetSessions();
 
     void addFault(StandinFault fault);
     // The fault that hits this path now, counted as used.

@@ -2,6 +2,7 @@
 
 #include "domain/providers/LayoutProvider.h"
 #include "domain/providers/ProgressProvider.h"
+#include "presentation/common/PopupWindow.h"
 #include "presentation/common/TrLabel.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/routes/AppRoutes.h"
@@ -153,6 +154,8 @@ ExitConfirmationDialog::ExitConfirmationDialog(QWidget *parent, std::function<vo
     buttons->addStretch(1);
     contentLayout->addLayout(buttons);
     column->addWidget(content);
+    // Closed through the window system it stays, as its Cancel does.
+    makePopupWindow(this);
 }
 
 void ExitConfirmationDialog::keyPressEvent(QKeyEvent *event)

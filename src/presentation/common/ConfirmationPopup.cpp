@@ -1,6 +1,7 @@
 #include "presentation/common/ConfirmationPopup.h"
 
 #include "presentation/common/Constants.h"
+#include "presentation/common/PopupWindow.h"
 #include "presentation/common/TintedSvg.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/helpers/CommonHelper.h"
@@ -85,6 +86,7 @@ ConfirmationDialog::ConfirmationDialog(QWidget *parent, std::function<void()> on
     // The checks made before opening decide the first drawing.
     showError(_options.isReloaderPopup && isOffline == QStringLiteral("false") && !hasInternet);
     setMinimumWidth(380);
+    makePopupWindow(this);
 }
 
 bool ConfirmationDialog::showsCommunicationError() const { return !_error->isHidden(); }
@@ -93,31 +95,58 @@ void ConfirmationDialog::showError(bool show) { _error->setVisible(show); }
 
 QCoro::Task<> ConfirmationDialog::press()
 {
+    // One answer: a press while the check of an earlier one runs, or after
+    // the dialog has answered, does nothing.
+    if (_pressing || _confirmed)
+        co_return;
+    // Only a reloader popup waits for the internet; the others answer at once.
+    if (!_options.isReloaderPopup) {
+        confirm();
+        co_return;
+    }
     QPointer<ConfirmationDialog> self(this);
+    _pressing = true;
     bool hasInternet = false;
     std::optional<QString> isOffline;
+    bool checked = true;
     try {
         hasInternet = co_await checkInternet();
         isOffline = co_await readIsOffline();
     } catch (...) {
         Errorlog::capture(QStringLiteral("confirmationPopup"), QStringLiteral("confirmationPopup"),
                           QStringLiteral("confirmationpopup"), Errorlog::currentErrorText(), QString(), self);
-        co_return;
+        checked = false;
     }
     if (!self)
         co_return;
-    if (_options.isReloaderPopup && isOffline == QStringLiteral("false") && !hasInternet) {
+    _pressing = false;
+    if (!checked)
+        co_return;
+    if (isOffline == QStringLiteral("false") && !hasInternet) {
         showError(true);
         co_return;
     }
-    // Close first; the action runs once the dialog is gone, so it may navigate
-    // or open another dialog.
+    confirm();
+}
+
+// Closes first; the action runs once the dialog is gone, so it may navigate
+// or open another dialog.
+void ConfirmationDialog::confirm()
+{
+    if (_confirmed)
+        return;
+    _confirmed = true;
     auto onConfirm = _onConfirm;
     accept();
     QTimer::singleShot(0, [onConfirm] {
         if (onConfirm)
             onConfirm();
     });
+}
+
+void ConfirmationDialog::reject()
+{
+    press();
 }
 
 void ConfirmationDialog::keyPressEvent(QKeyEvent *event)

@@ -21,9 +21,11 @@ void setInternetChecker(InternetChecker checker);
 QCoro::Task<bool> checkInternet();
 
 // The one-button message dialog: alert ("LBLAlert", "LBLOkay") or success
-// ("LBLSuccess", "LBLProceed"). It cannot be dismissed beside its button or
-// with Escape; closed through the window (its close button, Alt+F4) it counts
-// as cancelled: onConfirm does not run. A closed dialog is released.
+// ("LBLSuccess", "LBLProceed"), a popup of the main window (no window-manager
+// frame). It cannot be dismissed beside its button or with Escape; closed
+// through the window system (Alt+F4) it does what its button does, so a
+// success never leaves the screen it completed behind. onConfirm runs once.
+// A closed dialog is released.
 class ConfirmationDialog : public QDialog {
     Q_OBJECT
 public:
@@ -38,12 +40,18 @@ public:
     // onConfirm runs.
     QCoro::Task<> press();
 
+    // Closing through the window: the button's action.
+    void reject() override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showError(bool show);
+    void confirm();
 
+    bool _pressing = false;
+    bool _confirmed = false;
     std::function<void()> _onConfirm;
     ConfirmationOptions _options;
     QLabel *_error;

@@ -1,6 +1,7 @@
 #include "presentation/common/InformationPopup.h"
 
 #include "presentation/common/Constants.h"
+#include "presentation/common/PopupWindow.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/helpers/Errorlog.h"
 
@@ -40,6 +41,8 @@ InformationDialog::InformationDialog(QWidget *parent, const QString &title, cons
     }
     column->addWidget(new TulvoButton(TulvoButton::primary("LBLOkay", [this] { accept(); }), this), 0,
                       Qt::AlignHCenter);
+    // Closed through the window system it closes as its button does.
+    makePopupWindow(this);
 }
 
 void InformationDialog::keyPressEvent(QKeyEvent *event)

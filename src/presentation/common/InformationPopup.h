@@ -3,8 +3,10 @@
 #include <QCoro/QCoroTask>
 #include <QDialog>
 
-// A titled notice with one "LBLOkay" button; it cannot be dismissed beside
-// its button, and the caller is not told when it closes.
+// A titled notice with one "LBLOkay" button, a popup of the main window (no
+// window-manager frame); it cannot be dismissed beside its button, closing it
+// through the window system does what the button does (it closes), and the
+// caller is not told when it closes.
 class InformationDialog : public QDialog {
     Q_OBJECT
 public:

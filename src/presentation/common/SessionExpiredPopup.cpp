@@ -1,5 +1,6 @@
 #include "presentation/common/SessionExpiredPopup.h"
 
+#include "presentation/common/PopupWindow.h"
 #include "presentation/common/Responsive.h"
 #include "presentation/common/TintedSvg.h"
 #include "presentation/common/TrLabel.h"
@@ -58,6 +59,7 @@ SessionExpiredDialog::SessionExpiredDialog(QWidget *parent, QWidget *context) : 
     column->addStretch();
     _okay = new TulvoButton(TulvoButton::primary("LBLOkay", [this] { accept(); }), this);
     column->addWidget(_okay, 0, Qt::AlignHCenter);
+    makePopupWindow(this);
 }
 
 SessionExpiredDialog *SessionExpiredDialog::current()

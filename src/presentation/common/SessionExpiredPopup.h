@@ -7,8 +7,9 @@ class TulvoButton;
 
 // Tells the user that the server ended the session. "LBLOkay" closes it and
 // returns to the login screen; a click beside it or Escape does nothing, and
-// closing it through the window (its close button, Alt+F4) ends the session
-// just the same. A closed dialog is released.
+// closing it through the window system (Alt+F4) ends the session just the
+// same. A popup of the main window (no window-manager frame). A closed dialog
+// is released.
 class SessionExpiredDialog : public QDialog {
     Q_OBJECT
 public:

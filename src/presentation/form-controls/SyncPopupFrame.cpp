@@ -2,12 +2,14 @@
 
 #include "presentation/common/ConfirmationPopup.h"
 #include "presentation/common/Constants.h"
+#include "presentation/common/PopupWindow.h"
 #include "presentation/common/Responsive.h"
 #include "presentation/common/TrLabel.h"
 #include "presentation/common/TulvoIcon.h"
 #include "presentation/form-controls/TulvoAnimatedSyncICON.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/helpers/Errorlog.h"
+#include "servicelayer/networking/ServerFailure.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -34,6 +36,11 @@ TextStyle rowTitleStyle(const QWidget *context)
     return {tulvoFont(responsiveWidgetSizer(context, 13, 14)), QColor::fromRgb(TulvoColors::darkGrey)};
 }
 
+TextStyle rowReasonStyle(const QWidget *context)
+{
+    return {tulvoFont(responsiveWidgetSizer(context, 11, 12)), QColor::fromRgb(TulvoColors::red)};
+}
+
 } // namespace
 
 // ---- row -------------------------------------------------------------------
@@ -45,10 +52,19 @@ SyncRow::SyncRow(TrText title, QVariantAnimation *rotation, std::function<void()
     auto *line = new QHBoxLayout(this);
     line->setContentsMargins(0, 8, 0, 8);
     line->setSpacing(6);
+    auto *texts = new QVBoxLayout;
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(2);
     _title = new TrLabel(std::move(title), rowTitleStyle, this);
     _title->setObjectName(QStringLiteral("syncRowTitle"));
     _title->setWordWrap(true);
-    line->addWidget(_title, 1);
+    texts->addWidget(_title);
+    _reason = new TrLabel({}, rowReasonStyle, this);
+    _reason->setObjectName(QStringLiteral("syncRowReason"));
+    _reason->setWordWrap(true);
+    _reason->setVisible(false);
+    texts->addWidget(_reason);
+    line->addLayout(texts, 1);
     _statusIcon = new QLabel(this);
     _statusIcon->setObjectName(QStringLiteral("syncRowStatus"));
     line->addWidget(_statusIcon);
@@ -91,9 +107,17 @@ void SyncRow::render()
         break;
     }
     _statusIcon->setVisible(s != State::Uploading);
+    _reason->setVisible(s == State::Failed && !_failureReason.isEmpty());
     _syncIcon->setVisible(s == State::Failed || s == State::Uploading);
     _syncIcon->setCursor(s == State::Failed ? Qt::PointingHandCursor : Qt::ArrowCursor);
     _syncIcon->setToolTip(s == State::Failed ? tulvoText(QStringLiteral("LBLSynclogbook")) : QString());
+}
+
+void SyncRow::setFailureReason(TrText reason)
+{
+    _failureReason = std::move(reason);
+    _reason->setTrText(_failureReason);
+    render();
 }
 
 // ---- frame -----------------------------------------------------------------
@@ -103,9 +127,8 @@ SyncPopupFrame::SyncPopupFrame(QWidget *context, std::function<void()> onClose, 
     : Retranslating<QDialog>(parent ? parent : context), _context(context), _labels(std::move(labels)), _onClose(std::move(onClose))
 {
     setModal(true);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
     setStyleSheet(QStringLiteral("QDialog { background: #FEFEFE; }"));
+    makePopupWindow(this);
     _rotation = new QVariantAnimation(this);
     try {
         _rotation->setStartValue(0.0);
@@ -244,19 +267,32 @@ QString SyncPopupFrame::failureText(const std::exception_ptr &error)
     return Errorlog::errorText(error);
 }
 
-bool SyncPopupFrame::isSessionExpiry(const QString &text)
+bool SyncPopupFrame::isSessionExpiry(const std::exception_ptr &failure)
 {
-    return text.contains(QLatin1String("10014"));
+    return ServerFailure::kindOf(failure) == ServerFailure::Kind::SessionEnded;
 }
 
-void SyncPopupFrame::uploadFailed(int index, const QString &method, const QString &cause, bool sessionExpired)
+TrText SyncPopupFrame::failureReason(const std::exception_ptr &failure)
+{
+    if (!failure)
+        return "LBLSyncNotAccepted";
+    if (const std::optional<QString> message = ServerFailure::serverMessage(failure))
+        return TrText::plain(*message);
+    if (ServerFailure::isCommunication(failure))
+        return "LBLErrorduringcommunication";
+    return "LBLSystemInternalError";
+}
+
+void SyncPopupFrame::uploadFailed(int index, const QString &method, const QString &cause,
+                                  const std::exception_ptr &failure)
 {
     // The button works as soon as the dialog says it can be closed, not only
     // after the deferred redraw.
     setCloseEnabled(true);
     _rows[index]->failed = true;
+    _rows[index]->setFailureReason(failureReason(failure));
     stopRotation();
-    if (sessionExpired) {
+    if (isSessionExpiry(failure)) {
         // The dialog goes first; the error log then shows the session-expired
         // dialog in the caller's screen. The callback is not called.
         QPointer<QWidget> context = _context;
@@ -265,12 +301,12 @@ void SyncPopupFrame::uploadFailed(int index, const QString &method, const QStrin
         _rotation->stop();
         done(QDialog::Rejected);
         deleteLater();
-        QTimer::singleShot(0, [context, labels, method, cause] {
-            Errorlog::capture(labels.screen, method, labels.sourceFile, cause, QString(), context.data(), true);
+        QTimer::singleShot(0, [context, labels, method, failure] {
+            Errorlog::captureFailure(labels.screen, method, labels.sourceFile, failure, context.data(), true);
         });
         return;
     }
-    // The dialog shows only the row's error icon; the cause is kept for support.
+    // The row says why; the whole cause is kept for support.
     Errorlog::capture(_labels.screen, method, _labels.sourceFile, cause, QString());
     QTimer::singleShot(0, this, [this] { redraw(); });
 }

@@ -39,12 +39,19 @@ public:
     // Shows the state of the flags.
     void render();
 
+    // Why the row failed, shown under its title while it is failed.
+    void setFailureReason(TrText reason);
+    const TrText &failureReason() const { return _failureReason; }
+
     TulvoAnimatedSyncICON *syncIcon() const { return _syncIcon; }
     QLabel *statusIcon() const { return _statusIcon; }
     TrLabel *title() const { return _title; }
+    TrLabel *reasonLabel() const { return _reason; }
 
 private:
     TrLabel *_title;
+    TrLabel *_reason;
+    TrText _failureReason;
     QLabel *_statusIcon;  // error, check or pending
     TulvoAnimatedSyncICON *_syncIcon;
     std::function<void()> _onRetry;
@@ -95,14 +102,20 @@ protected:
     void runRotation();
     void stopRotation();
 
-    // A failed upload of the row: the row fails, the run stops, the close
-    // button is enabled; the cause goes into the error log. A session the
-    // server reports as expired closes the dialog without the callback and
-    // shows the session-expired dialog.
-    void uploadFailed(int index, const QString &method, const QString &cause, bool sessionExpired);
-    // The text of a failure and whether it reports an expired session.
+    // A failed upload of the row: the row fails and says why, the run stops,
+    // the close button is enabled; the cause goes into the error log. failure:
+    // the exception the upload ended with, none when the server answered
+    // without taking the upload. A session the server no longer accepts
+    // closes the dialog without the callback and shows the session-expired
+    // dialog.
+    void uploadFailed(int index, const QString &method, const QString &cause, const std::exception_ptr &failure);
+    // The text of a failure for the error log.
     static QString failureText(const std::exception_ptr &error);
-    static bool isSessionExpiry(const QString &failureText);
+    // Whether the failure ends the session (by its kind and answer code).
+    static bool isSessionExpiry(const std::exception_ptr &failure);
+    // What a failed row tells the user: the server's message, the
+    // communication error, or that the server did not take the upload.
+    static TrText failureReason(const std::exception_ptr &failure);
 
     void showEvent(QShowEvent *event) override;
     void restyle() override;

@@ -125,7 +125,7 @@ QCoro::Task<> TulvoLinkLabel::_getAttachment(QString attachmentID, QString fileN
         setDownloading(true);
     else
         LoaderHook::show(this);
-    QString failure;
+    std::exception_ptr failure;
     try {
         std::optional<QString> path;
         if (downloader())
@@ -134,7 +134,7 @@ QCoro::Task<> TulvoLinkLabel::_getAttachment(QString attachmentID, QString fileN
             throw std::runtime_error("The attachment could not be saved");
         opener()(*path);
     } catch (...) {
-        failure = Errorlog::currentErrorText();
+        failure = std::current_exception();
     }
     if (!self)
         co_return;
@@ -142,13 +142,13 @@ QCoro::Task<> TulvoLinkLabel::_getAttachment(QString attachmentID, QString fileN
         setDownloading(false);
     else
         LoaderHook::dismiss(this);
-    if (failure.isEmpty()) {
+    if (!failure) {
         if (onFinished)
             onFinished(false);
         co_return;
     }
     if (onFinished && inDialog)
         onFinished(true);
-    Errorlog::capture(QStringLiteral("TulvoLinkLabel screen"), QStringLiteral("_getAttachment"),
-                      QStringLiteral("linklabel"), failure, QString(), this, inDialog);
+    Errorlog::captureFailure(QStringLiteral("TulvoLinkLabel screen"), QStringLiteral("_getAttachment"),
+                             QStringLiteral("linklabel"), failure, this, inDialog);
 }

@@ -59,7 +59,7 @@ QCoro::Task<> TulvoMQRQSyncingPopup::_syncLogbook(qint64 qualificationTypeID, qi
     const qint64 qualificationID = repair ? _repairQualificationID : _maintenanceQualificationID;
     bool accepted = false;
     QString cause;
-    bool expired = false;
+    std::exception_ptr failure;
     try {
         // The synchroniser removes an accepted MQ or RQ from the local store itself.
         if (repair)
@@ -72,14 +72,14 @@ QCoro::Task<> TulvoMQRQSyncingPopup::_syncLogbook(qint64 qualificationTypeID, qi
                         .arg(qualificationID)
                         .arg(logBookID);
     } catch (...) {
-        cause = failureText(std::current_exception());
-        expired = isSessionExpiry(cause);
+        failure = std::current_exception();
+        cause = failureText(failure);
     }
     if (!self)
         co_return;
     _uploadRunning = false;
     if (!accepted) {
-        uploadFailed(0, QStringLiteral("_syncLogbook"), cause, expired);
+        uploadFailed(0, QStringLiteral("_syncLogbook"), cause, failure);
         co_return;
     }
     _rows[0]->uploading = false;

@@ -27,7 +27,10 @@ TulvoSearchBox::TulvoSearchBox(Params params, QWidget *parent)
                         },
                         .suffixIcon = std::nullopt,
                         .onSuffixIconPressed = [this] {
+                            // The box empties with the search it clears.
                             _searchText.clear();
+                            _box->lineEdit()->clear();
+                            updateLook();
                             onSearchTextClick();
                         },
                         .autofocus = _params.autofocus},

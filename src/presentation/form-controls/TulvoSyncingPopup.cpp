@@ -156,7 +156,7 @@ QCoro::Task<> TulvoSyncingPopup::_syncLogbook(qint64 syncStatus, QString logBook
     bool accepted = false;
     bool recorded = false;
     QString cause;
-    bool expired = false;
+    std::exception_ptr failure;
     // An upload the server accepted is never sent again: when only its
     // progress write failed, a retry writes the progress alone.
     const QString acceptedKey = syncsupport::AcceptedUploads::key(QStringLiteral("chain"),
@@ -180,8 +180,8 @@ QCoro::Task<> TulvoSyncingPopup::_syncLogbook(qint64 syncStatus, QString logBook
             recorded = true;
         }
     } catch (...) {
-        cause = failureText(std::current_exception());
-        expired = isSessionExpiry(cause);
+        failure = std::current_exception();
+        cause = failureText(failure);
         accepted = false;
     }
     // After the report the logbook leaves the local store. Should that fail,
@@ -198,7 +198,7 @@ QCoro::Task<> TulvoSyncingPopup::_syncLogbook(qint64 syncStatus, QString logBook
         co_return;
     _uploadRunning = false;
     if (!recorded) {
-        uploadFailed(row, QStringLiteral("_syncLogbook"), cause, expired);
+        uploadFailed(row, QStringLiteral("_syncLogbook"), cause, failure);
         co_return;
     }
     _rows[row]->uploading = false;

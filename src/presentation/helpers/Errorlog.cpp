@@ -2,6 +2,7 @@
 
 #include "LoaderHook.h"
 #include "servicelayer/configuration/AppPaths.h"
+#include "servicelayer/networking/ServerFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,15 +61,34 @@ void append(const QString &path, const QString &text)
         qWarning("error log: cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
 }
 
-void tellUser(QObject *context, const QString &error, bool isPopup)
+void tellUser(QObject *context, const std::exception_ptr &failure, bool isPopup)
 {
     LoaderHook::dismiss(context);
     const auto &ui = userInterface();
-    if (error.contains(QLatin1String("10014"))) {
+    const ServerFailure::Kind kind = ServerFailure::kindOf(failure);
+    if (kind == ServerFailure::Kind::SessionEnded) {
         if (ui.showSessionExpired)
             ui.showSessionExpired(context);
     } else if (!isPopup && ui.showErrorMessage) {
-        ui.showErrorMessage(context, error.contains(QLatin1String("1001")));
+        ui.showErrorMessage(context, kind == ServerFailure::Kind::Communication);
+    }
+}
+
+void logAndTell(const QString &screen, const QString &method, const QString &sourceFile, const QString &error,
+                const QString &trace, const std::exception_ptr &failure, QObject *buildContext, bool isPopup)
+{
+    try {
+        const QDateTime t = now();
+        append(Errorlog::filePath(t), entry(t, screen, method, sourceFile, error, trace));
+    } catch (...) {
+        qWarning("error log: cannot write the entry: %s", qPrintable(Errorlog::currentErrorText()));
+    }
+    if (!buildContext)
+        return;
+    try {
+        tellUser(buildContext, failure, isPopup);
+    } catch (...) {
+        qWarning("error log: cannot tell the user: %s", qPrintable(Errorlog::currentErrorText()));
     }
 }
 
@@ -93,21 +113,15 @@ Q_NEVER_INLINE QString Errorlog::currentStackTrace(int skipFrames)
 void Errorlog::capture(const QString &screen, const QString &method, const QString &sourceFile,
                        const QString &error, const QString &stackTrace, QObject *buildContext, bool isPopup)
 {
-    try {
-        const QDateTime t = now();
-        // Taken here, inside the caller's handler: the frames name where the failure was caught.
-        const QString trace = stackTrace.isEmpty() ? currentStackTrace(1) : stackTrace;
-        append(filePath(t), entry(t, screen, method, sourceFile, error, trace));
-    } catch (...) {
-        qWarning("error log: cannot write the entry: %s", qPrintable(currentErrorText()));
-    }
-    if (!buildContext)
-        return;
-    try {
-        tellUser(buildContext, error, isPopup);
-    } catch (...) {
-        qWarning("error log: cannot tell the user: %s", qPrintable(currentErrorText()));
-    }
+    // Taken here, inside the caller's handler: the frames name where the failure was caught.
+    const QString trace = stackTrace.isEmpty() ? currentStackTrace(1) : stackTrace;
+    logAndTell(screen, method, sourceFile, error, trace, std::current_exception(), buildContext, isPopup);
+}
+
+void Errorlog::captureFailure(const QString &screen, const QString &method, const QString &sourceFile,
+                              const std::exception_ptr &failure, QObject *buildContext, bool isPopup)
+{
+    logAndTell(screen, method, sourceFile, errorText(failure), currentStackTrace(1), failure, buildContext, isPopup);
 }
 
 void Errorlog::Source::captureCurrent(const QString &method, QObject *buildContext) const

@@ -14,9 +14,10 @@ class Errorlog {
 public:
     // What the user interface shows; installed by the UI library.
     struct UserInterface {
-        // The session-expired dialog (the failure text holds "10014").
+        // The session-expired dialog (the server no longer accepts the session).
         std::function<void(QObject *context)> showSessionExpired;
-        // The error message; communicationError when the failure text holds "1001".
+        // The error message; communicationError when the server could not be
+        // reached or failed (ServerFailure::Kind::Communication).
         std::function<void(QObject *context, bool communicationError)> showErrorMessage;
     };
 
@@ -26,9 +27,17 @@ public:
     // caught), or a trace the caller took itself. With buildContext the
     // loader is hidden and the user is told, unless isPopup (a caller inside a
     // dialog) suppresses the message; the session-expired dialog shows always.
+    // What the user is told follows the failure being handled (called inside
+    // a catch block), judged by its kind and code (ServerFailure); outside a
+    // catch block the generic error message.
     static void capture(const QString &screen, const QString &method, const QString &sourceFile,
                         const QString &error, const QString &stackTrace, QObject *buildContext = nullptr,
                         bool isPopup = false);
+    // The same for a failure caught earlier: its text is logged, and the user
+    // is told what it means.
+    static void captureFailure(const QString &screen, const QString &method, const QString &sourceFile,
+                               const std::exception_ptr &failure, QObject *buildContext = nullptr,
+                               bool isPopup = false);
 
     // A class's labels in the log, kept once in its file, so that its catch
     // blocks name only the method.

@@ -28,6 +28,12 @@ QCoro::Task<> endStoredSession()
     co_await TulvoLocalStorage::writeToStore(QStringLiteral("authenticated"), QStringLiteral("false"));
 }
 
+// A stored token other than the one the server refused.
+bool isRenewedToken(const std::optional<QString> &token, const QByteArray &refusedToken)
+{
+    return token && !token->isEmpty() && *token != QStringLiteral("0") && token->toUtf8() != refusedToken;
+}
+
 int &refreshesRunning()
 {
     static int running = 0;
@@ -145,6 +151,54 @@ QCoro::Task<> UserTokenTimer::refreshesSettled()
     // free of any link to the timer object, which may be gone already.
     while (refreshesRunning() > 0)
         co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+}
+
+QCoro::Task<bool> UserTokenTimer::cureRefusedToken(QByteArray refusedToken)
+{
+    // One cure at a time: the refusals of requests sent side by side renew
+    // the token once; the later ones find it renewed.
+    static bool curing = false;
+    while (curing)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+    curing = true;
+    struct Release {
+        ~Release() { curing = false; }
+    } release;
+    bool cured = false;
+    try {
+        co_await refreshesSettled();
+        const std::optional<QString> stored = co_await TulvoLocalStorage::readFromStore(QStringLiteral("token"));
+        cured = isRenewedToken(stored, refusedToken);
+        QPointer<UserTokenTimer> timer = current();
+        if (!cured && timer && !timer->_refreshing)
+            cured = co_await timer->refreshForCure(refusedToken);
+    } catch (...) {
+        Errorlog::capture(QStringLiteral("UserTokenTimer"), QStringLiteral("cureRefusedToken"),
+                          QStringLiteral("usertokentimer"), Errorlog::currentErrorText(), QString());
+        cured = false;
+    }
+    co_return cured;
+}
+
+QCoro::Task<bool> UserTokenTimer::refreshForCure(QByteArray refusedToken)
+{
+    QPointer<UserTokenTimer> self(this);
+    // Marked as refreshing, so that a tick meanwhile does not send the
+    // refresh token this refresh is about to replace.
+    _refreshing = true;
+    bool refreshed = true;
+    try {
+        co_await refreshUserToken();
+    } catch (...) {
+        refreshed = false;  // logged there; the stored session has ended
+    }
+    if (self)
+        self->_refreshing = false;
+    if (!refreshed)
+        co_return false;
+    const std::optional<QString> valid = co_await TulvoLocalStorage::readFromStore(QStringLiteral("isValidSession"));
+    const std::optional<QString> renewed = co_await TulvoLocalStorage::readFromStore(QStringLiteral("token"));
+    co_return valid == QStringLiteral("true") && isRenewedToken(renewed, refusedToken);
 }
 
 void UserTokenTimer::setPeriod(std::chrono::milliseconds period)

@@ -44,6 +44,13 @@ public:
     // the session values were cleared.
     static QCoro::Task<> refreshesSettled();
 
+    // The server refused a request made with refusedToken (401): renews the
+    // session's token with the refresh token, once for a burst of refusals.
+    // True when a renewed token is stored (by this cure or meanwhile); false
+    // when no session runs or the refresh failed, which ends the stored
+    // session. Never throws.
+    static QCoro::Task<bool> cureRefusedToken(QByteArray refusedToken);
+
     // The refresh period of timers started from now on (tests shorten it).
     static void setPeriod(std::chrono::milliseconds period);
     static std::chrono::milliseconds period();
@@ -54,6 +61,7 @@ signals:
 
 private:
     void tick();
+    QCoro::Task<bool> refreshForCure(QByteArray refusedToken);
 
     QTimer _timer;
     AuthLoginRepo _authLoginRepo;

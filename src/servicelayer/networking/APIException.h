@@ -2,13 +2,14 @@
 
 #include <QString>
 #include <exception>
+#include <optional>
 #include <string>
 
 // A failed exchange with the qualification server. The text form (what(),
 // toString()) is prefix, message and code joined without separator, e.g.
-// "Error During Communication: No Internet connection1001": the error log and
-// the screens judge failures by that text ("1001" communication, "10014" an
-// expired session carried in the server's answer).
+// "Error During Communication: No Internet connection1001", for the error
+// log. What a failure means is judged by its kind, code() and answerCode()
+// (ServerFailure), never by its text.
 class APIException : public std::exception {
 public:
     APIException(QString message, QString prefix, int code);
@@ -16,6 +17,11 @@ public:
     const QString &message() const { return _message; }
     const QString &prefix() const { return _prefix; }
     int code() const { return _code; }
+
+    // A refusal's message is the server's answer: its "responseCode" and its
+    // "error" → "message", when the answer is the server's JSON envelope.
+    std::optional<qint64> answerCode() const;
+    std::optional<QString> answerMessage() const;
 
     QString toString() const;
     const char *what() const noexcept override { return _text.c_str(); }
@@ -30,6 +36,7 @@ private:
 // A status outside the accepted and mapped ones, or a lost connection.
 class DataException : public APIException {
 public:
+    static constexpr int communicationCode = 1001;
     explicit DataException(QString message);
 };
 
@@ -42,5 +49,9 @@ public:
 // Status 401 or 403.
 class UnauthorisedException : public APIException {
 public:
-    explicit UnauthorisedException(QString message);
+    explicit UnauthorisedException(QString message, int status = 401);
+    int status() const { return _status; }
+
+private:
+    int _status;
 };

@@ -1,5 +1,7 @@
 #include "APIManager.h"
 
+#include "APIException.h"
+#include "ServerFailure.h"
 #include "presentation/helpers/Errorlog.h"
 #include "servicelayer/configuration/AppSettings.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
@@ -14,35 +16,124 @@ QString encodedPath(const QString &path)
     return segments.join(QLatin1Char('/'));
 }
 
+APIManager::SessionCure &sessionCure()
+{
+    static APIManager::SessionCure cure;
+    return cure;
+}
+
+QByteArray bearerToken(const Headers &headers)
+{
+    for (const auto &[name, value] : headers)
+        if (name == "Authorization" && value.startsWith("Bearer "))
+            return value.mid(7);
+    return {};
+}
+
+// One request as the caller gave it, to be sent again after a session cure.
+struct Request {
+    enum class Verb { Get, Post, Put, File };
+    Verb verb = Verb::Get;
+    QUrl url;
+    Json body;
+    FormFields fields;
+    FilePart file;
+};
+
+QCoro::Task<Json> sendRequest(const Request &request, Headers headers)
+{
+    switch (request.verb) {
+    case Request::Verb::Get: return APIProvider::get(request.url, std::move(headers));
+    case Request::Verb::Post: return APIProvider::post(request.url, request.body, std::move(headers));
+    case Request::Verb::Put: return APIProvider::put(request.url, request.body, std::move(headers));
+    case Request::Verb::File: break;
+    }
+    return APIProvider::postFile(request.url, request.fields, request.file, std::move(headers));
+}
+
+struct Attempt {
+    Json answer;
+    std::exception_ptr refusal;  // a 401 the cure may mend
+};
+
+// One sending; a refusal the cure may mend is handed back (when curable),
+// every other failure raised.
+QCoro::Task<Attempt> attempt(const Request &request, Headers headers, bool curable)
+{
+    Attempt result;
+    try {
+        result.answer = co_await sendRequest(request, std::move(headers));
+    } catch (const UnauthorisedException &) {
+        if (!curable || !ServerFailure::isCurableRefusal(std::current_exception()))
+            throw;
+        result.refusal = std::current_exception();
+    }
+    co_return result;
+}
+
+QCoro::Task<bool> cureSession(QByteArray refusedToken)
+{
+    // A copy: the cure may be replaced while it runs.
+    const APIManager::SessionCure cure = sessionCure();
+    if (!cure)
+        co_return false;
+    co_return co_await cure(refusedToken);
+}
+
+// Sends the request; a refusal the session cure mends is sent once more
+// with the renewed token. The session's own requests (login, refresh,
+// logout) are not cured: the cure itself sends the refresh.
+QCoro::Task<Json> exchange(const QString &path, const Request &request)
+{
+    Headers headers = co_await APIManager::addHeaders();
+    const QByteArray token = bearerToken(headers);
+    const bool curable = !path.startsWith(QLatin1String("api/v1/Authentication/"));
+    Attempt result = co_await attempt(request, std::move(headers), curable);
+    if (result.refusal) {
+        const bool cured = co_await cureSession(token);
+        if (!cured)
+            std::rethrow_exception(result.refusal);
+        Headers renewed = co_await APIManager::addHeaders();
+        result.answer = co_await sendRequest(request, std::move(renewed));
+    }
+    co_return std::move(result.answer);
+}
+
 } // namespace
+
+void APIManager::setSessionCure(SessionCure cure)
+{
+    sessionCure() = std::move(cure);
+}
 
 QCoro::Task<Json> APIManager::get(QString path, PathParameter additionalparameter)
 {
-    Headers headers = co_await addHeaders();
-    const QUrl url = uriforGetMethod(path, additionalparameter);
-    co_return co_await APIProvider::get(url, std::move(headers));
+    const Request request{.verb = Request::Verb::Get, .url = uriforGetMethod(path, additionalparameter)};
+    co_return co_await exchange(path, request);
 }
 
 QCoro::Task<Json> APIManager::post(QString path, Json body, PathParameter additionalparameter)
 {
-    Headers headers = co_await addHeaders();
-    const QUrl url = uriforGetMethod(path, additionalparameter);
-    co_return co_await APIProvider::post(url, std::move(body), std::move(headers));
+    Request request{.verb = Request::Verb::Post, .url = uriforGetMethod(path, additionalparameter)};
+    request.body = std::move(body);
+    co_return co_await exchange(path, request);
 }
 
 QCoro::Task<Json> APIManager::put(QString path, Json body)
 {
-    Headers headers = co_await addHeaders();
-    const QUrl url = uriforGetMethod(path, {});
-    co_return co_await APIProvider::put(url, std::move(body), std::move(headers));
+    Request request{.verb = Request::Verb::Put, .url = uriforGetMethod(path, {})};
+    request.body = std::move(body);
+    co_return co_await exchange(path, request);
 }
 
 QCoro::Task<Json> APIManager::postFile(FormFields fields, FilePart file)
 {
     try {
-        Headers headers = co_await addHeaders();
-        const QUrl url = uriforGetMethod(QStringLiteral("api/v1/Attachment"));
-        co_return co_await APIProvider::postFile(url, std::move(fields), std::move(file), std::move(headers));
+        const QString path = QStringLiteral("api/v1/Attachment");
+        Request request{.verb = Request::Verb::File, .url = uriforGetMethod(path)};
+        request.fields = std::move(fields);
+        request.file = std::move(file);
+        co_return co_await exchange(path, request);
     } catch (...) {
         Errorlog::capture(QStringLiteral("APIManager"), QStringLiteral("postFile"), QStringLiteral("apimanager"),
                           Errorlog::currentErrorText(), QString());

@@ -3,11 +3,18 @@
 #include "APIProvider.h"
 #include "PathParameter.h"
 
+#include <functional>
+
 // The one road to the qualification server. Builds the address from the
 // configured "baseurl" and scheme ("secureapi"), adds the JSON and bearer
 // headers (the token is read from the secure store for every request), and
-// hands the exchange to APIProvider. It never retries and never refreshes the
-// token itself. Paths are given without a leading slash ("api/v1/...").
+// hands the exchange to APIProvider. Paths are given without a leading slash
+// ("api/v1/...").
+//
+// A request the server refuses with 401 (other than an expired session,
+// 10014) is sent once more after the session cure (a token refresh,
+// installed by the session layer) has renewed the token: the server took
+// nothing of a refused request. A refusal the cure cannot mend is raised.
 //
 // Failures: ConfigurationError before sending (missing or malformed settings),
 // InvalidPathSegment, the APIException kinds, TimeoutException, FormatException,
@@ -28,4 +35,9 @@ public:
     // headers plus "Accept" and "Content-Type" application/json and
     // "Authorization: Bearer <token>" ("0" when none is stored).
     static QCoro::Task<Headers> addHeaders(Headers headers = {});
+
+    // Renews the session after the server refused the given bearer token;
+    // true when a renewed token is stored. Never throws.
+    using SessionCure = std::function<QCoro::Task<bool>(QByteArray refusedToken)>;
+    static void setSessionCure(SessionCure cure);
 };

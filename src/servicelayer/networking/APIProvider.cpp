@@ -159,7 +159,7 @@ QString statusMessage(int status)
 Json lenientAnswer(const Answer &answer)
 {
     if (answer.status == 401 || answer.status == 403)
-        throw UnauthorisedException(QString::fromUtf8(answer.body));
+        throw UnauthorisedException(QString::fromUtf8(answer.body), answer.status);
     if (answer.status >= 500 && answer.status <= 599)
         throw DataException(statusMessage(answer.status));
     return parseJson(asUtf8(answer));
@@ -262,7 +262,7 @@ Json APIProvider::_response(int status, const QByteArray &body)
         throw BadRequestException(QString::fromUtf8(body));
     case 401:
     case 403:
-        throw UnauthorisedException(QString::fromUtf8(body));
+        throw UnauthorisedException(QString::fromUtf8(body), status);
     default:
         throw DataException(statusMessage(status));
     }

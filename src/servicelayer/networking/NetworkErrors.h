@@ -2,9 +2,7 @@
 
 #include <stdexcept>
 
-// Failures of an exchange that are not the server's answer. Their texts hold
-// no digits, so the error log never mistakes them for a communication error
-// ("1001") or an expired session ("10014").
+// Failures of an exchange that are not the server's answer.
 
 // The whole exchange took longer than "apiTimeoutSeconds".
 class TimeoutException : public std::runtime_error {

@@ -101,36 +101,79 @@ private slots:
         QCOMPARE(confirms, 0);
     }
 
-    // Closed through the window (its close button, Alt+F4) a popup counts as
-    // cancelled and is released.
-    void closingThroughTheWindowCancelsAndReleases_data()
+    // A popup belongs to its window: no frame of the window manager. Closed
+    // through the window system (Alt+F4) it does what its button does, once,
+    // and is released; an online completion without internet stays.
+    void closingThroughTheWindowDoesWhatTheButtonDoes_data()
     {
         QTest::addColumn<bool>("alert");
         QTest::addColumn<bool>("reloader");
-        QTest::newRow("alert") << true << false;
-        QTest::newRow("success") << false << false;
-        QTest::newRow("reloader") << false << true;
+        QTest::addColumn<bool>("internet");
+        QTest::addColumn<int>("confirms");
+        QTest::newRow("alert") << true << false << false << 1;
+        QTest::newRow("success") << false << false << false << 1;
+        QTest::newRow("reloader with internet") << false << true << true << 1;
+        QTest::newRow("reloader without internet") << false << true << false << 0;
     }
 
-    void closingThroughTheWindowCancelsAndReleases()
+    void closingThroughTheWindowDoesWhatTheButtonDoes()
     {
         QFETCH(bool, alert);
         QFETCH(bool, reloader);
-        QWidget context;
-        int confirms = 0;
-        QPointer<ConfirmationDialog> dialog = openConfirmation(&context, &confirms, QStringLiteral("false"),
+        QFETCH(bool, internet);
+        QFETCH(int, confirms);
+        QWidget window;
+        auto *context = new QWidget(&window);
+        window.show();
+        _internet = internet;
+        int confirmed = 0;
+        QPointer<ConfirmationDialog> dialog = openConfirmation(context, &confirmed, QStringLiteral("false"),
                                                                {.isAlertPopup = alert, .isReloaderPopup = reloader});
         QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(dialog->windowType(), Qt::Dialog);
+        QCOMPARE(dialog->parentWidget()->window(), &window);
         dialog->close();
+        if (confirms == 0) {
+            QTRY_VERIFY(dialog->showsCommunicationError());
+            QVERIFY(dialog->isVisible());
+            QTest::qWait(20);
+            QCOMPARE(confirmed, 0);
+            _internet = true;
+            dialog->close();
+            confirms = 1;
+        }
         QTRY_VERIFY(dialog.isNull());
+        QTRY_COMPARE(confirmed, confirms);
+        // A press racing the close answers nothing more.
         QTest::qWait(20);
-        QCOMPARE(confirms, 0);
+        QCOMPARE(confirmed, confirms);
+        _internet = true;
 
-        QCoro::waitFor(informationPopup(&context, QStringLiteral("Restored"), qtTrId("LBLInformation")));
-        QPointer<InformationDialog> notice = context.findChild<InformationDialog *>();
+        QCoro::waitFor(informationPopup(context, QStringLiteral("Restored"), qtTrId("LBLInformation")));
+        QPointer<InformationDialog> notice = context->findChild<InformationDialog *>();
         QVERIFY(notice && notice->isVisible());
+        QVERIFY(notice->windowFlags().testFlag(Qt::FramelessWindowHint));
         notice->close();
         QTRY_VERIFY(notice.isNull());
+    }
+
+    // The button and a close right after it answer once.
+    void buttonThenCloseConfirmsOnce()
+    {
+        QWidget context;
+        int confirms = 0;
+        _internet = true;
+        QPointer<ConfirmationDialog> dialog =
+            openConfirmation(&context, &confirms, QStringLiteral("false"), {.isReloaderPopup = true});
+        QVERIFY(dialog);
+        auto pressed = dialog->press();
+        dialog->close();
+        QCoro::waitFor(std::move(pressed));
+        QTRY_VERIFY(dialog.isNull());
+        QTRY_COMPARE(confirms, 1);
+        QTest::qWait(20);
+        QCOMPARE(confirms, 1);
     }
 
     // The edit trail's comment dialog answers Cancel when it is closed through

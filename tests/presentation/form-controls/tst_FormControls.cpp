@@ -333,6 +333,10 @@ private slots:
         QTest::mouseClick(box->textBox()->suffixButton(), Qt::LeftButton); // clear
         QCOMPARE(searches.last(), QString());
         QCOMPARE(box->searchText(), QString());
+        // The box empties with the search it clears.
+        QCOMPARE(box->textBox()->text(), QString());
+        QVERIFY(box->textBox()->suffixButton()->isHidden());
+        QVERIFY(box->searchButton()->styleSheet().contains(QStringLiteral("#999999")));
     }
 
     // On a narrow window the box sits in a dialog that a search closes.

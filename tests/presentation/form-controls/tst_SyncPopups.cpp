@@ -248,6 +248,49 @@ private slots:
         QCOMPARE(storedProgress(), qint64(1001));
     }
 
+    // A failed row says why: the server's message, the communication error,
+    // or that the server did not take it. Codes are read from the answer's
+    // code field only: a message naming 10014 ends no session.
+    void aFailedRowSaysWhy_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("reason");
+        const QByteArray refused = R"({"version":"1.0","responseCode":10500,"error":{"message":"Serial number already used"},"data":null})";
+        const QByteArray naming =
+            R"j({"version":"1.0","responseCode":10500,"error":{"message":"Attachment 10014 is unknown (code 1001)"},"data":null})j";
+        const QByteArray noData = R"({"version":"1.0","responseCode":10000,"error":null,"data":null})";
+        QTest::newRow("the server's message") << 400 << refused << "Serial number already used";
+        QTest::newRow("a message naming 10014") << 400 << naming << "Attachment 10014 is unknown (code 1001)";
+        QTest::newRow("server failure") << 500 << QByteArray("{}") << qtTrId("LBLErrorduringcommunication");
+        QTest::newRow("not taken") << 200 << noData << qtTrId("LBLSyncNotAccepted");
+    }
+    void aFailedRowSaysWhy()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, reason);
+        QVERIFY(m_server.control(
+            {{"fault", {{"path", "api/v1/DQ/Sync"}, {"status", status}, {"body", body.toStdString()}}}}));
+        QPointer<TulvoSyncingPopup> popup = open(1001);
+        QTRY_VERIFY_WITH_TIMEOUT(popup && popup->isCloseEnabled(), waitMs);
+        QCOMPARE(popup->rowState(0), State::Failed);
+        QVERIFY(popup->row(0)->reasonLabel()->isVisible());
+        QCOMPARE(popup->row(0)->reasonLabel()->text(), reason);
+        QVERIFY(!popup->row(1)->reasonLabel()->isVisible());
+        QVERIFY(m_expiredShownIn.isEmpty());
+        QCOMPARE(storedProgress(), qint64(1001));
+        // The language follows a switch.
+        if (reason == qtTrId("LBLSyncNotAccepted")) {
+            Localisation::instance().setLocale(QStringLiteral("de"));
+            QTRY_COMPARE(popup->row(0)->reasonLabel()->text(), qtTrId("LBLSyncNotAccepted"));
+            QVERIFY(popup->row(0)->reasonLabel()->text() != reason);
+            Localisation::instance().setLocale(QStringLiteral("en"));
+        }
+        press(popup->closeButton());
+        QTRY_VERIFY(!popup);
+    }
+
     // Redrawing and resizing while an upload runs starts no second one.
     void everyRowUploadsOnceHoweverOftenTheDialogRedraws()
     {

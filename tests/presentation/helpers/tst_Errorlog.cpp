@@ -1,6 +1,8 @@
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/LoaderHook.h"
 #include "servicelayer/configuration/AppPaths.h"
+#include "servicelayer/networking/APIException.h"
+#include "servicelayer/networking/NetworkErrors.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -8,6 +10,30 @@
 #include <QtTest>
 
 namespace {
+// The failures the error log meets, by name.
+[[noreturn]] void throwFailure(const QString &name)
+{
+    if (name == "expired")
+        throw UnauthorisedException(R"({"responseCode":10014,"error":{"message":"Session expired"}})", 401);
+    if (name == "unknown session")
+        throw UnauthorisedException(R"({"responseCode":10008,"error":{"message":"Unauthorized"}})", 401);
+    if (name == "forbidden")
+        throw UnauthorisedException(R"({"responseCode":10008})", 403);
+    if (name == "no internet")
+        throw DataException("No Internet connection");
+    if (name == "server error")
+        throw DataException("Error occured while Communication with Server with StatusCode : 500");
+    if (name == "time-out")
+        throw TimeoutException();
+    if (name == "refused naming 10014")
+        throw BadRequestException(R"({"responseCode":10500,"error":{"message":"attachment 10014 is unknown"}})");
+    if (name == "local 10014")
+        throw std::runtime_error("the local attachment 10014 cannot be read");
+    if (name == "local 1001")
+        throw std::runtime_error("row 1001 failed: Unauthorised: {\"responseCode\":10014}1003");
+    throw std::logic_error("no such failure");
+}
+
 QString readAll(const QString &path)
 {
     QFile file(path);
@@ -95,31 +121,60 @@ private slots:
         QVERIFY(Errorlog::filePath(time).endsWith(time.toString("_yyyy") + ".txt"));
     }
 
+    // What the user is told follows the failure's kind and the server's
+    // answer code, never digits in a text.
     void userIsToldOnlyWithAContext_data()
     {
-        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("failure");
         QTest::addColumn<bool>("withContext");
         QTest::addColumn<bool>("isPopup");
         QTest::addColumn<QStringList>("events");
-        const QString expired = "Unauthorised: {\"responseCode\":10014}1003";
-        const QString data = "Error During Communication: No Internet connection1001";
-        QTest::newRow("no context") << data << false << false << QStringList();
-        QTest::newRow("session expired") << expired << true << false << QStringList{"dismiss", "expired"};
-        QTest::newRow("expired in a popup") << expired << true << true << QStringList{"dismiss", "expired"};
-        QTest::newRow("communication") << data << true << false << QStringList{"dismiss", "communication"};
-        QTest::newRow("time-out") << "TimeoutException after 30 seconds" << true << false
-                                  << QStringList{"dismiss", "internal"};
-        QTest::newRow("popup hides loader only") << data << true << true << QStringList{"dismiss"};
+        QTest::newRow("no context") << "no internet" << false << false << QStringList();
+        QTest::newRow("session expired") << "expired" << true << false << QStringList{"dismiss", "expired"};
+        QTest::newRow("expired in a popup") << "expired" << true << true << QStringList{"dismiss", "expired"};
+        QTest::newRow("unknown session") << "unknown session" << true << false << QStringList{"dismiss", "expired"};
+        QTest::newRow("forbidden") << "forbidden" << true << false << QStringList{"dismiss", "internal"};
+        QTest::newRow("communication") << "no internet" << true << false << QStringList{"dismiss", "communication"};
+        QTest::newRow("server error") << "server error" << true << false << QStringList{"dismiss", "communication"};
+        QTest::newRow("time-out") << "time-out" << true << false << QStringList{"dismiss", "internal"};
+        QTest::newRow("a refusal naming 10014") << "refused naming 10014" << true << false
+                                                << QStringList{"dismiss", "internal"};
+        QTest::newRow("a local 10014") << "local 10014" << true << false << QStringList{"dismiss", "internal"};
+        QTest::newRow("a local text with codes") << "local 1001" << true << false << QStringList{"dismiss", "internal"};
+        QTest::newRow("popup hides loader only") << "no internet" << true << true << QStringList{"dismiss"};
     }
     void userIsToldOnlyWithAContext()
     {
-        QFETCH(QString, error);
+        QFETCH(QString, failure);
         QFETCH(bool, withContext);
         QFETCH(bool, isPopup);
         QFETCH(QStringList, events);
         QObject screen;
-        Errorlog::capture("s", "m", "f", error, "", withContext ? &screen : nullptr, isPopup);
+        try {
+            throwFailure(failure);
+        } catch (...) {
+            Errorlog::capture("s", "m", "f", Errorlog::currentErrorText(), "", withContext ? &screen : nullptr,
+                              isPopup);
+        }
         QCOMPARE(_events, events);
+        // A failure caught earlier tells the same.
+        _events.clear();
+        std::exception_ptr caught;
+        try {
+            throwFailure(failure);
+        } catch (...) {
+            caught = std::current_exception();
+        }
+        Errorlog::captureFailure("s", "m", "f", caught, withContext ? &screen : nullptr, isPopup);
+        QCOMPARE(_events, events);
+    }
+
+    // A text alone, outside a catch block, is never read for codes.
+    void aTextAloneIsNeverReadForCodes()
+    {
+        QObject screen;
+        Errorlog::capture("s", "m", "f", "Unauthorised: {\"responseCode\":10014}1003 1001", "", &screen);
+        QCOMPARE(_events, (QStringList{"dismiss", "internal"}));
     }
 
     void failuresNeverReachTheCaller()
@@ -131,7 +186,11 @@ private slots:
         AppPaths::setDataFolderOverride(blocker.fileName() + "/data");
         Errorlog::installUserInterface({[](QObject *) { throw std::runtime_error("dialog failed"); }, {}});
         QObject screen;
-        Errorlog::capture("s", "m", "f", "10014", "", &screen);
+        try {
+            throwFailure("expired");
+        } catch (...) {
+            Errorlog::capture("s", "m", "f", Errorlog::currentErrorText(), "", &screen);
+        }
         QCOMPARE(_events, QStringList{"dismiss"});
     }
 

@@ -93,6 +93,9 @@ private slots:
                      request.headers(), request.body()};
             _seen.method = QVariant::fromValue(request.method()).toString().toUpper().toLatin1();
             ++_requests;
+            _authorizations << _seen.header("Authorization");
+            if (!_queue.isEmpty())
+                _script = _queue.takeFirst();
             if (_script.silent) {
                 _held.push_back(std::move(responder));
                 return;
@@ -114,8 +117,11 @@ private slots:
                                              {"secureapi", "false"},
                                              {"apiTimeoutSeconds", "5"}});
         _script = {};
+        _queue.clear();
+        _authorizations.clear();
         _seen = {};
         _requests = 0;
+        APIManager::setSessionCure({});
         awaitTask(TulvoLocalStorage::writeToStore("token", "0"));
     }
 
@@ -408,6 +414,64 @@ private slots:
                      QString("DataException: Error During Communication: The connection was closed by the server1001"));
     }
 
+    // A 401 other than an expired session is sent once more after the
+    // session cure renewed the token; what the cure cannot mend is raised.
+    void refusalIsSentAgainOnceTheSessionIsCured_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QList<int>>("statuses");  // the answers in turn
+        QTest::addColumn<QByteArray>("refusal");
+        QTest::addColumn<bool>("cures");
+        QTest::addColumn<int>("cureCalls");
+        QTest::addColumn<QString>("expected");
+        const QByteArray unknown = R"({"responseCode":10008})";
+        const QByteArray expired = R"({"responseCode":10014})";
+        const QString refused = QString("UnauthorisedException: Unauthorised: %1%2").arg(QString(unknown));
+        const QString ok = R"({"data":7})";
+        const QString test = "api/v1/Test";
+        QTest::newRow("GET cured") << "GET" << test << QList<int>{401, 200} << unknown << true << 1 << ok;
+        QTest::newRow("POST cured") << "POST" << test << QList<int>{401, 200} << unknown << true << 1 << ok;
+        QTest::newRow("PUT cured") << "PUT" << test << QList<int>{401, 200} << unknown << true << 1 << ok;
+        QTest::newRow("file cured") << "FILE" << test << QList<int>{401, 200} << unknown << true << 1 << ok;
+        QTest::newRow("the cure fails") << "POST" << test << QList<int>{401} << unknown << false << 1 << refused.arg(1003);
+        QTest::newRow("refused again") << "POST" << test << QList<int>{401, 401} << unknown << true << 1
+                                       << refused.arg(1003);
+        QTest::newRow("expired: no cure") << "POST" << test << QList<int>{401} << expired << true << 0
+                                          << QString("UnauthorisedException: Unauthorised: %1%2").arg(QString(expired)).arg(1003);
+        QTest::newRow("403: no cure") << "GET" << test << QList<int>{403} << unknown << true << 0 << refused.arg(1003);
+        QTest::newRow("the session's own requests") << "POST" << "api/v1/Authentication/Refresh" << QList<int>{401}
+                                                    << unknown << true << 0 << refused.arg(1003);
+    }
+    void refusalIsSentAgainOnceTheSessionIsCured()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(QList<int>, statuses);
+        QFETCH(QByteArray, refusal);
+        QFETCH(bool, cures);
+        QFETCH(int, cureCalls);
+        QFETCH(QString, expected);
+        awaitTask(TulvoLocalStorage::writeToStore("token", "old-token"));
+        QList<QByteArray> refusedTokens;
+        APIManager::setSessionCure([&refusedTokens, cures](QByteArray refusedToken) -> QCoro::Task<bool> {
+            refusedTokens << refusedToken;
+            if (cures)
+                co_await TulvoLocalStorage::writeToStore("token", "new-token");
+            co_return cures;
+        });
+        for (const int status : statuses)
+            _queue << Script{status, status == 200 ? QByteArray(R"({"data":7})") : refusal};
+        QCOMPARE(outcome(call(method, path)), expected);
+        QCOMPARE(refusedTokens.size(), cureCalls);
+        if (cureCalls)
+            QCOMPARE(refusedTokens.first(), QByteArray("old-token"));
+        QCOMPARE(_requests, int(statuses.size()));
+        QCOMPARE(_authorizations.first(), QByteArray("Bearer old-token"));
+        if (statuses.size() > 1)
+            QCOMPARE(_authorizations.last(), QByteArray("Bearer new-token"));
+    }
+
     void unknownHostIsNoInternet()
     {
         AppSettings::instance().loadFromMap({{"baseurl", "host.invalid:1"}});
@@ -418,6 +482,8 @@ private:
     QHttpServer _server;
     quint16 _port = 0;
     Script _script;
+    QList<Script> _queue;  // the answers of the next requests, before _script
+    QList<QByteArray> _authorizations;
     Seen _seen;
     int _requests = 0;
     std::list<QHttpServerResponder> _held;

@@ -370,9 +370,10 @@ QCoro::Task<> AcceptanceStepForm::submit()
 {
     const QPointer<AcceptanceStepForm> self(this);
     try {
-        if (!_isSigned)
+        // A review the server has taken is never sent again.
+        if (!_isSigned && !_reviewed)
             errorSnackBar(this);
-        else
+        else if (!_reviewed)
             co_await _reviewLogBook();
     } catch (...) {
         if (self)
@@ -414,6 +415,7 @@ QCoro::Task<> AcceptanceStepForm::_reviewLogBook()
     if (!self)
         co_return;
     if (answer && !answer->data.is_null()) {
+        _reviewed = true;
         _proceedPopup();
         co_return;
     }

@@ -84,6 +84,8 @@ public:
     Json body(const StepBodyValues &) override { return Json::object(); }
     // Submit: the review, once the reviewer has signed.
     QCoro::Task<> submit() override;
+    // The review has been taken: its completion popup leads on.
+    bool hasSubmitted() const override { return _reviewed; }
 
     // Opens the reviewer's signature dialog.
     void requestReview();
@@ -131,6 +133,7 @@ private:
 
     const AcceptanceStep &_acceptance;
     bool _isSigned = false;
+    bool _reviewed = false;
     Reviewer _reviewer;
     UserDetails _user;       // editable step: the logged-in user
     Executor _executor;      // read-only step: who executed the completed qualification

@@ -52,6 +52,11 @@ public:
     // that completes its qualification in its own way replaces it.
     virtual QCoro::Task<> submit();
 
+    // The submit went through and its answer is still being handled (a
+    // completion popup on the way to the next qualification): the footer's
+    // save stays disabled. By default the step moves on at once: false.
+    virtual bool hasSubmitted() const { return false; }
+
     // Save and next went through: by default the next step opens, editable
     // and standing at that step. A step that creates its qualification (the
     // identifier is in the answer) or ends elsewhere replaces it.

@@ -8,6 +8,7 @@
 #include "presentation/common/SnackBar.h"
 #include "presentation/common/TrLabel.h"
 #include "presentation/common/TulvoIcon.h"
+#include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoEditToggleSwitch.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoIconButton.h"
@@ -198,12 +199,12 @@ void StepView::rebuildFooter()
         {.onSaveAndNext =
              [self] {
                  if (self && self->_form)
-                     self->_form->submit();
+                     self->runFooterSave(false);
              },
          .onSaveForLater =
              [self] {
                  if (self)
-                     self->saveForLater();
+                     self->runFooterSave(true);
              },
          .onBack =
              [self] {
@@ -226,6 +227,34 @@ void StepView::rebuildFooter()
          .isRQ = _step.q().isRQ},
         this);
     _footerSlot->addWidget(_footer);
+    applySaving();
+}
+
+QCoro::Task<> StepView::runFooterSave(bool isSavedForLater)
+{
+    if (_saving)
+        co_return;
+    const QPointer<StepView> self(this);
+    _saving = true;
+    applySaving();
+    if (isSavedForLater)
+        co_await saveForLater();
+    else if (_form)
+        co_await _form->submit();
+    if (!self)
+        co_return;
+    _saving = _form && _form->hasSubmitted();
+    applySaving();
+}
+
+void StepView::applySaving()
+{
+    if (!_footer)
+        return;
+    using Button = BottomNavigationBarWidget::Button;
+    for (const Button kind : {Button::SaveAndNext, Button::SaveForLater})
+        if (TulvoButton *button = _footer->button(kind))
+            button->setEnabled(!_saving);
 }
 
 void StepView::pointAtError(QWidget *field, const QString &errorText)

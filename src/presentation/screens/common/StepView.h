@@ -145,6 +145,12 @@ public:
     void setFooterReadOnly(bool readOnly);
     bool isFooterReadOnly() const { return _footerReadOnly; }
 
+    // The footer's save buttons are disabled from a press until the save's
+    // answer has been handled, so a save (which may create, review or
+    // complete the qualification) is never sent twice. After a submit the
+    // form has taken (StepForm::hasSubmitted) they stay disabled.
+    bool isSaving() const { return _saving; }
+
     // The footer's Next (read-only step) and its Exit-only form, as the
     // form's answers decide them while it runs (unset: the step's own).
     void setFooterNext(bool showNext, bool isExitOnly);
@@ -190,6 +196,10 @@ private:
     void rebuildStepper();
     void rebuildFooter();
     void rebuildForm();
+    // Runs a footer save (save and next, or for later) with both save buttons
+    // disabled; a press while one runs does nothing.
+    QCoro::Task<> runFooterSave(bool isSavedForLater);
+    void applySaving();
     // Builds the body and saves it; the answer when the save went through.
     QCoro::Task<std::optional<TulvoResponse>> update(bool isSavedForLater);
     // update() with the loader shown: nothing when the save was not taken (the
@@ -214,6 +224,7 @@ private:
     bool _footerReadOnly = false;
     std::optional<bool> _showNext;
     bool _isExitOnly = false;
+    bool _saving = false;
     QWidget *_stepperStrip = nullptr;
     bool _editRefreshPending = false;
     std::vector<EditBinding> _bindings;

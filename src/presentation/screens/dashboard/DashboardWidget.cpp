@@ -597,7 +597,9 @@ QCoro::Task<> DashboardWidget::_searchClickEvent(QString searchText)
     QPointer<DashboardWidget> self(this);
     try {
         _searchText = searchText;
-        co_await _getLogbooks(_pageNumber, _pageSize, true);
+        // A new search lists its results from their first page.
+        _pageNumber = 1;
+        co_await _getLogbooks(1, _pageSize, true);
         if (self)
             refreshList();
     } catch (...) {

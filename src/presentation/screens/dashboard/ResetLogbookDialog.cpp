@@ -1,6 +1,7 @@
 #include "presentation/screens/dashboard/ResetLogbookDialog.h"
 
 #include "presentation/common/Constants.h"
+#include "presentation/common/PopupWindow.h"
 #include "presentation/common/TrLabel.h"
 #include "presentation/form-controls/TulvoButton.h"
 
@@ -52,6 +53,15 @@ ResetLogbookDialog::ResetLogbookDialog(std::function<QCoro::Task<>()> onOkay, QW
     buttons->addWidget(_cancel);
     buttons->addWidget(_okay);
     column->addLayout(buttons);
+    makePopupWindow(this);
+}
+
+// Closed through the window system it answers as Cancel does, and not while
+// the reset runs.
+void ResetLogbookDialog::reject()
+{
+    if (!_running)
+        QDialog::reject();
 }
 
 QCoro::Task<> ResetLogbookDialog::okay()

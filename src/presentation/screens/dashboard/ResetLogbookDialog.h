@@ -17,6 +17,8 @@ public:
     TulvoButton *okayButton() const { return _okay; }
     TulvoButton *cancelButton() const { return _cancel; }
 
+    void reject() override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 

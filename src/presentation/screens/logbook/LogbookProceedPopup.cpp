@@ -1,6 +1,7 @@
 #include "presentation/screens/logbook/LogbookProceedPopup.h"
 
 #include "presentation/common/Constants.h"
+#include "presentation/common/PopupWindow.h"
 #include "presentation/common/SvgPicture.h"
 #include "presentation/form-controls/TulvoButton.h"
 
@@ -66,6 +67,7 @@ LogbookProceedPopup::LogbookProceedPopup(const QString &logBookNumber, Road road
     applyTextStyle(_error, errorLabelTextStyle(parent));
     _error->setVisible(false);
     column->addWidget(_error);
+    makePopupWindow(this);
 }
 
 bool LogbookProceedPopup::showsError() const

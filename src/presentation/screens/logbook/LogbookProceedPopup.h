@@ -8,9 +8,11 @@ class QLabel;
 class TulvoButton;
 
 // Told after a logbook was created: its number, and the choice to go on
-// online or offline. It has no cancel: it closes only when a road succeeds.
-// A failed road shows the communication error under the buttons until an
-// attempt succeeds; both buttons stay usable.
+// online or offline. It has no cancel: it closes only when a road succeeds,
+// never through the window system (a popup of the main window without the
+// window manager's frame), so the filled form it stands on cannot be sent
+// again. A failed road shows the communication error under the buttons until
+// an attempt succeeds; both buttons stay usable.
 class LogbookProceedPopup : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +27,9 @@ public:
     bool isRunning() const { return _running; }
 
     QCoro::Task<> proceed(bool isOffline);
+
+    // Neither road is the safe one: closing through the window does nothing.
+    void reject() override {}
 
 signals:
     // A road succeeded; the popup has closed.

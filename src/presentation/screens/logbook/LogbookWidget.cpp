@@ -711,7 +711,8 @@ LogbookFormValues LogbookWidget::formValues() const
 
 QCoro::Task<> LogbookWidget::_saveLogBook()
 {
-    if (_saving)
+    // A logbook this form created is never created again: its popup leads on.
+    if (_saving || _created)
         co_return;
     QPointer<LogbookWidget> self(this);
     LogbookRequest::fillEmptyRangeValues(_lookups->ranges(), qtTrId("LBLNA"));
@@ -724,12 +725,16 @@ QCoro::Task<> LogbookWidget::_saveLogBook()
         co_return;
     }
     _saving = true;
+    // Disabled from the press until the answer has been handled; for good
+    // once the logbook exists.
+    _create->setEnabled(false);
     LoaderHook::show(this);
     TulvoForm::save(_content);
     co_await _createNewLogBook();
     if (!self)
         co_return;
     _saving = false;
+    _create->setEnabled(!_created);
     LoaderHook::dismiss(this);
     emit createFinished();
 }

@@ -2,6 +2,7 @@
 
 #include "domain/model/common/CommonValues.h"
 #include "presentation/common/Constants.h"
+#include "presentation/common/PopupWindow.h"
 #include "presentation/common/TrLabel.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoForm.h"
@@ -84,6 +85,8 @@ ScheduleConfirmationDialog::ScheduleConfirmationDialog(QWidget *parent, std::fun
     contentLayout->addSpacing(16);
     contentLayout->addLayout(buttons);
     column->addWidget(content);
+    // Closed through the window system it keeps the schedule, as its Cancel does.
+    makePopupWindow(this);
 }
 
 void ScheduleConfirmationDialog::keyPressEvent(QKeyEvent *event)

@@ -80,6 +80,20 @@ QCoro::Task<Json> localRecord(qint64 typeID, QString logBookID)
     co_return stored.data.is_object() ? stored.data : Json();
 }
 
+QString recordedReviewer(const Json &record)
+{
+    const auto reviewer = record.find("reviewer");
+    if (reviewer == record.end() || !reviewer->is_object())
+        return QStringLiteral("-");
+    const Reviewer recorded = Reviewer::fromJson(*reviewer);
+    QString name = recorded.reviewerFullName.value_or(QString()).trimmed();
+    if (name.isEmpty())
+        name = (recorded.reviewerFirstName.value_or(QString()).trimmed() + QLatin1Char(' ')
+                + recorded.reviewerLastName.value_or(QString()).trimmed())
+                   .trimmed();
+    return name.isEmpty() ? QStringLiteral("-") : name;
+}
+
 } // namespace qrreportload
 
 bool QualificationReportLoad::isComplete() const
@@ -173,7 +187,7 @@ QCoro::Task<> QualificationReportLoad::readLocalRows(QualificationReportLoad &lo
         row.qualificationName = name;
         row.qualificationTypeID = typeID;
         row.qualificationID = 0;
-        row.reviewedBy = load.userFullName;
+        row.reviewedBy = qrreportload::recordedReviewer(record);
         const auto created = record.find("createdDate");
         row.executedDate = DateTimeHelper::toShortDateForUI(
             created != record.end() && created->is_string()

@@ -35,6 +35,7 @@
 
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
+#include "presentation/form-controls/TulvoSearchBox.h"
 #include "support/TestMain.h"
 #include "support/UserInput.h"
 
@@ -234,7 +235,7 @@ private slots:
         QCOMPARE(lastListRequest()["sortParam"], "logBookStatus");
     }
 
-    // A search keeps the page; a status or a page size goes back to page 1.
+    // A search, a status or a page size goes back to page 1.
     // A reload takes the user and the token from memory (no secure-store job)
     // and refreshes the grid and the pager: the option bar and the body stay.
     void reloadsRefreshTheGridFromMemory()
@@ -263,13 +264,43 @@ private slots:
         QVERIFY(table->params().columnConfigs.size() > 0);
     }
 
+    // Through the search box: a search typed on page 2 asks for page 1 of its
+    // results; the clear icon empties the box and lists everything from page 1.
+    void theSearchBoxStartsAtPageOneAndClearsItsText()
+    {
+        DashboardWidget *widget = freshDashboard();
+        QVERIFY(widget && widget->searchBox());
+        QVERIFY(handle(widget, "_paginationclick", [&] { widget->_paginationclick(2); }));
+        QCOMPARE(lastListRequest()["pageNo"], 2);
+        TulvoSearchBox *box = widget->searchBox();
+        QTest::keyClicks(box->textBox()->lineEdit(), QStringLiteral("Bluebell"));
+        QVERIFY(handle(widget, "_searchClickEvent",
+                       [&] { QTest::mouseClick(box->searchButton(), Qt::LeftButton); }));
+        QCOMPARE(lastListRequest()["pageNo"], 1);
+        QCOMPARE(lastListRequest()["logBooks"]["companyName"], "Bluebell");
+        QCOMPARE(qobject_cast<GridPagination *>(widget->pager())->currentPage(), 1);
+
+        QVERIFY(handle(widget, "_paginationclick", [&] { widget->_paginationclick(2); }));
+        box = widget->searchBox();
+        QVERIFY(box && !box->textBox()->suffixButton()->isHidden());
+        QVERIFY(handle(widget, "_searchClickEvent",
+                       [&] { QTest::mouseClick(box->textBox()->suffixButton(), Qt::LeftButton); }));
+        QCOMPARE(lastListRequest()["pageNo"], 1);
+        QVERIFY(lastListRequest()["logBooks"]["companyName"] != Json("Bluebell"));
+        QCOMPARE(widget->searchText(), QString());
+        QCOMPARE(widget->searchBox()->textBox()->text(), QString());
+    }
+
     void searchStatusAndPageSize()
     {
         DashboardWidget *widget = freshDashboard();
         QVERIFY(handle(widget, "_paginationclick", [&] { widget->_paginationclick(3); }));
+        QCOMPARE(lastListRequest()["pageNo"], 3);
+        // A new search lists its results from their first page.
         QVERIFY(handle(widget, "_searchClickEvent", [&] { widget->_searchClickEvent(QStringLiteral("Bluebell")); }));
         Json request = lastListRequest();
-        QCOMPARE(request["pageNo"], 3);
+        QCOMPARE(request["pageNo"], 1);
+        QCOMPARE(widget->pageNumber(), qint64(1));
         for (const char *key : {"companyName", "logBookNumber", "manufacturer", "equipmentType", "executedBy"})
             QCOMPARE(request["logBooks"][key], "Bluebell");
         QCOMPARE(widget->searchText(), QStringLiteral("Bluebell"));

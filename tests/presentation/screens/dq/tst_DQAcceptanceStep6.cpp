@@ -141,6 +141,45 @@ private slots:
         QTRY_VERIFY(_dq.progress()->reloadStepper());
     }
 
+    // The completion popup belongs to the window, without a frame of the
+    // window manager; closed through the window system it leads on as its
+    // button does. Submit stays disabled from the press on: the review the
+    // server took is never posted again.
+    void reviewIsPostedOnceHoweverItsPopupCloses()
+    {
+        const qint64 logBook = _dq.newLogbook(false);
+        const qint64 dqID = _dq.newDQ(logBook);
+        _dq.progress()->reLoadStepper(false);
+        AcceptanceStepForm *form = formOf(openStep6(dqID, false));
+        QVERIFY(form);
+        form->onReviewerSigned(signedReviewer("Rita", "Review", "QA lead"));
+        TulvoButton *submitButton = form->view()->footer()->button(Button::SaveAndNext);
+        QVERIFY(submitButton);
+        submit(form);
+        ConfirmationDialog *dialog = popup();
+        QVERIFY(dialog);
+        QVERIFY(dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(dialog->parentWidget()->window(), _dq.root()->window());
+        QCOMPARE(_dq.received("api/v1/LogBook/Review").size(), 1u);
+        QVERIFY(!submitButton->isEnabled());
+        QVERIFY(form->view()->isSaving());
+
+        QPointer<AcceptanceStepForm> step(form);
+        QPointer<ConfirmationDialog> closing(dialog);
+        dialog->close();
+        QTRY_VERIFY_WITH_TIMEOUT(closing.isNull(), 10000);
+        QTRY_VERIFY(_dq.progress()->reloadStepper());
+        // Whatever reaches the step meanwhile sends nothing more.
+        if (step && step->view() && step->view()->footer()) {
+            TulvoButton *button = step->view()->footer()->button(Button::SaveAndNext);
+            QVERIFY(button && !button->isEnabled());
+            QTest::mouseClick(button->textButton(), Qt::LeftButton);
+            awaitTask(step->submit());
+        }
+        QTest::qWait(50);
+        QCOMPARE(_dq.received("api/v1/LogBook/Review").size(), 1u);
+    }
+
     void reviewNotTakenOnlineIsTold()
     {
         const qint64 logBook = _dq.newLogbook(false);

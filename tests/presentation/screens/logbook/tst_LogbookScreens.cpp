@@ -447,6 +447,36 @@ private slots:
         QVERIFY(view.isVisible());
     }
 
+    // The success popup belongs to the window, without the window manager's
+    // frame; closing it through the window system leaves it standing (it has
+    // no safe button), and the create button stays disabled: the filled form
+    // is never sent a second time.
+    void aCreatedLogbookIsNeverCreatedAgain()
+    {
+        auto screen = openForm(1600);
+        QVERIFY(screen && screen->form());
+        LogbookWidget *form = screen->form();
+        fillForm(form);
+        QSignalSpy finished(form, &LogbookWidget::createFinished);
+        press(form->createButton());
+        QVERIFY(!form->createButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(form->proceedPopup(), 10000);
+        QPointer<LogbookProceedPopup> popup = form->proceedPopup();
+        QTRY_VERIFY(popup->isVisible());
+        QVERIFY(popup->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(popup->parentWidget()->window(), screen.get());
+        QTRY_COMPARE(finished.count(), 1);
+
+        popup->close();
+        QTest::qWait(20);
+        QVERIFY(popup && popup->isVisible());
+        QVERIFY(!form->createButton()->isEnabled());
+        press(form->createButton());
+        form->_saveLogBook();
+        QTest::qWait(50);
+        QCOMPARE(m_server.server.received(QStringLiteral("api/v1/LogBook/Create")).size(), 1u);
+    }
+
     // ---- proceed popup -------------------------------------------------------------
 
     void proceedPopupStaysUntilARoadSucceeds()

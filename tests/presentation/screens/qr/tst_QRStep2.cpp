@@ -119,7 +119,7 @@ class tst_QRStep2 : public QObject {
 
     // An offline logbook with a reviewer in its common values, a completed
     // local OQ and, when asked, a local report at step 1.
-    qint64 offlineLogbookAtQR(bool withReport)
+    qint64 offlineLogbookAtQR(bool withReport, std::optional<Reviewer> oqReviewer = std::nullopt)
     {
         const qint64 logBook = _qr.newLogbook(true);
         CommonValues values = CommonValues::fromJson(awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data);
@@ -137,6 +137,7 @@ class tst_QRStep2 : public QObject {
         Executor executor;
         executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
         oq.executor = executor;
+        oq.reviewer = oqReviewer;
         awaitTask(OQData().updateOQ(oq, false, 1));
         if (withReport)
             awaitTask(qrsteps::createQROffline({{"logBookID", logBook},
@@ -370,11 +371,29 @@ private slots:
         QCOMPARE(hasView, !opens.isEmpty());
     }
 
-    // Offline: rows from the local records with the user as performer, the
-    // common values' reviewer prefilled (names only); no PDF, no e-mail.
+    // Offline: rows from the local records, each with the reviewer its record
+    // holds ("-" before a review), the common values' reviewer prefilled
+    // (names only); no PDF, no e-mail.
+    void rowsOffline_data()
+    {
+        QTest::addColumn<QString>("firstName");  // empty: the OQ has no reviewer
+        QTest::addColumn<QString>("lastName");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the OQ's own reviewer") << "Otto" << "Prüfer" << "Otto Prüfer";
+        QTest::newRow("not reviewed") << "" << "" << "-";
+    }
     void rowsOffline()
     {
-        offlineLogbookAtQR(true);
+        QFETCH(QString, firstName);
+        QFETCH(QString, lastName);
+        QFETCH(QString, shown);
+        std::optional<Reviewer> oqReviewer;
+        if (!firstName.isEmpty()) {
+            oqReviewer = Reviewer();
+            oqReviewer->reviewerFirstName = firstName;
+            oqReviewer->reviewerLastName = lastName;
+        }
+        offlineLogbookAtQR(true, oqReviewer);
         QualificationReportStep2Widget *form = openReport({.stepNo = 2});
         QVERIFY(form);
         const auto &rows = form->load().rows;
@@ -382,7 +401,8 @@ private slots:
         QCOMPARE(rows[0].qualificationTypeID, std::optional<qint64>(1003));
         QCOMPARE(rows[0].status, std::optional<qint64>(3));
         QCOMPARE(rows[0].executedDate, std::optional<QString>("04-03-2026"));
-        QCOMPARE(rows[0].reviewedBy, std::optional<QString>(form->load().userFullName));
+        QCOMPARE(rows[0].reviewedBy, std::optional<QString>(shown));
+        QVERIFY(rows[0].reviewedBy != form->load().userFullName);
         QCOMPARE(form->acceptance()->reviewer().reviewerFirstName, std::optional<QString>("Lena"));
         QVERIFY(!form->acceptance()->reviewer().signature);
         QVERIFY(!showsAction(form->overview(), 0, GridAction::pdf));
