@@ -1,5 +1,6 @@
 #include "APIManager.h"
 
+#include "RequestKey.h"
 #include "presentation/helpers/Errorlog.h"
 #include "servicelayer/configuration/AppSettings.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
@@ -14,6 +15,15 @@ QString encodedPath(const QString &path)
     return segments.join(QLatin1Char('/'));
 }
 
+// The key is read before the first suspension: it belongs to the write being started now.
+Headers withRequestKey(const QString &key)
+{
+    Headers headers;
+    if (!key.isEmpty())
+        headers.append(qMakePair(QByteArray("Idempotency-Key"), key.toUtf8()));
+    return headers;
+}
+
 } // namespace
 
 QCoro::Task<Json> APIManager::get(QString path, PathParameter additionalparameter)
@@ -25,22 +35,25 @@ QCoro::Task<Json> APIManager::get(QString path, PathParameter additionalparamete
 
 QCoro::Task<Json> APIManager::post(QString path, Json body, PathParameter additionalparameter)
 {
-    Headers headers = co_await addHeaders();
+    Headers headers = withRequestKey(RequestKey::current());
+    headers = co_await addHeaders(std::move(headers));
     const QUrl url = uriforGetMethod(path, additionalparameter);
     co_return co_await APIProvider::post(url, std::move(body), std::move(headers));
 }
 
 QCoro::Task<Json> APIManager::put(QString path, Json body)
 {
-    Headers headers = co_await addHeaders();
+    Headers headers = withRequestKey(RequestKey::current());
+    headers = co_await addHeaders(std::move(headers));
     const QUrl url = uriforGetMethod(path, {});
     co_return co_await APIProvider::put(url, std::move(body), std::move(headers));
 }
 
 QCoro::Task<Json> APIManager::postFile(FormFields fields, FilePart file)
 {
+    Headers keyed = withRequestKey(RequestKey::current());
     try {
-        Headers headers = co_await addHeaders();
+        Headers headers = co_await addHeaders(std::move(keyed));
         const QUrl url = uriforGetMethod(QStringLiteral("api/v1/Attachment"));
         co_return co_await APIProvider::postFile(url, std::move(fields), std::move(file), std::move(headers));
     } catch (...) {

@@ -7,7 +7,8 @@
 // configured "baseurl" and scheme ("secureapi"), adds the JSON and bearer
 // headers (the token is read from the secure store for every request), and
 // hands the exchange to APIProvider. It never retries and never refreshes the
-// token itself. Paths are given without a leading slash ("api/v1/...").
+// token itself. A POST or PUT started with a request key (RequestKey::sending)
+// carries it as "Idempotency-Key". Paths are given without a leading slash ("api/v1/...").
 //
 // Failures: ConfigurationError before sending (missing or malformed settings),
 // InvalidPathSegment, the APIException kinds, TimeoutException, FormatException,
