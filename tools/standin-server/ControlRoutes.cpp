@@ -2,9 +2,14 @@
 //
 // POST /__control with a JSON object, any of:
 //   {"fault": {"path": "api/v1/Authentication/Login", "status": 500, "body": "...",
-//              "contentType": "text/html", "silent": true, "delayMs": 3000, "times": 1}}
+//              "contentType": "text/html", "silent": true, "dropAnswer": true,
+//              "delayMs": 3000, "times": 1}}
 //       the next request(s) whose path starts with "path" (any when absent) are
-//       answered with that status and body, delayed, or never answered;
+//       answered with that status and body, or never answered ("silent": not
+//       applied either). "dropAnswer" applies the request, then closes the
+//       connection unanswered; "delayMs" applies it at once and answers after
+//       that many milliseconds (unless the client has closed the connection).
+//       Either way the request took effect while its answer was lost;
 //   {"expireSessions": true}   every open session's token now reads as expired (10014);
 //   {"forgetSessions": true}   every open session is unknown, as after a restart
 //                              (its requests are refused with 10008, its refresh too);
@@ -19,14 +24,22 @@
 //       {"name", "fileName", "contentType", "size", "contents" (Base64)}});
 //   {"requests": true}
 //       answers the JSON list of every request received since the last reset,
-//       oldest first, each {"method", "path", "body"} as above.
+//       oldest first, each {"method", "path", "body", "idempotencyKey"} as
+//       above ("idempotencyKey": the request's "Idempotency-Key" header, null
+//       when none).
+//   {"qualifications": "MQ"}
+//       answers the JSON list of the stored qualifications of that kind
+//       ("DQ" ... "RQ"), every logbook's, in the order they were created.
 // Commands that answer nothing answer {}. A reset in the same command runs
 // first.
 // GET /ip answers the caller's address as plain text, standing in for a public
 // IP-address lookup service.
 
 #include "StandinDemo.h"
+#include "StandinQualifications.h"
 #include "StandinRoutes.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +54,7 @@ StandinFault faultFrom(const Json &spec)
     fault.body = QByteArray::fromStdString(spec.value("body", std::string()));
     fault.contentType = QByteArray::fromStdString(spec.value("contentType", std::string("application/json")));
     fault.silent = spec.value("silent", false);
+    fault.dropAnswer = spec.value("dropAnswer", false);
     fault.delayMs = spec.value("delayMs", 0);
     fault.times = spec.value("times", 1);
     return fault;
@@ -70,6 +84,20 @@ void registerControlRoutes(QHttpServer &server, StandinStore &store)
             if (command.contains("received")) {
                 const QString path = QString::fromStdString(command["received"].get<std::string>()).remove(QRegularExpression("^/"));
                 return QHttpServerResponse("application/json", json::dumpBytes(store.received(path)));
+            }
+            if (command.contains("qualifications")) {
+                const QualificationKind *kind =
+                    qualificationKind(QString::fromStdString(command["qualifications"].get<std::string>()));
+                if (!kind)
+                    return QHttpServerResponse("text/plain", "no such qualification kind",
+                                               QHttpServerResponse::StatusCode::BadRequest);
+                Json list = Json::array();
+                for (const auto &[id, q] : standin::qualifications(store, *kind).items())
+                    list.push_back(q);
+                std::sort(list.begin(), list.end(), [kind](const Json &a, const Json &b) {
+                    return standin::identifierOf(*kind, a) < standin::identifierOf(*kind, b);
+                });
+                return QHttpServerResponse("application/json", json::dumpBytes(list));
             }
             if (command.value("requests", false))
                 return QHttpServerResponse("application/json", json::dumpBytes(store.requests()));

@@ -400,26 +400,7 @@ void applyEdit(StandinStore &store, const Json &body)
 
 StandinReply editQualification(StandinStore &store, const StandinCall &call)
 {
-    Json &histories = store.area(QStringLiteral("edits"));
-    Json &history = histories[historyKey(call.body)];
-    if (!history.is_object()) {
-        history = call.body;
-        history["transactions"] = Json::array();
-    }
-    // Online edits send no user name or visa: the history names the signed-in
-    // user. Uploaded offline edits bring their own and keep them.
-    const Json *user = sessionUser(store, call);
-    const Json transactions = call.body.value("transactions", Json::array());
-    for (Json t : transactions.is_array() ? transactions : Json::array({transactions})) {
-        if (t.is_object() && user) {
-            if (standinText(t, "userName").isEmpty())
-                t["userName"] = fullName(user).toStdString();
-            if (standinText(t, "visa").isEmpty())
-                t["visa"] = (*user).value("visa", Json());
-        }
-        history["transactions"].push_back(t);
-    }
-    applyEdit(store, call.body);
+    recordFieldEdit(store, call.body, sessionUser(store, call));
     return StandinReply::envelope(1);
 }
 
@@ -435,6 +416,29 @@ StandinReply transactions(StandinStore &store, const StandinCall &call)
 }
 
 } // namespace
+
+void standin::recordFieldEdit(StandinStore &store, const Json &body, const Json *user)
+{
+    Json &histories = store.area(QStringLiteral("edits"));
+    Json &history = histories[historyKey(body)];
+    if (!history.is_object()) {
+        history = body;
+        history["transactions"] = Json::array();
+    }
+    // Online edits send no user name or visa: the history names the signed-in
+    // user. Uploaded offline edits bring their own and keep them.
+    const Json transactions = body.value("transactions", Json::array());
+    for (Json t : transactions.is_array() ? transactions : Json::array({transactions})) {
+        if (t.is_object() && user) {
+            if (standinText(t, "userName").isEmpty())
+                t["userName"] = fullName(user).toStdString();
+            if (standinText(t, "visa").isEmpty())
+                t["visa"] = (*user).value("visa", Json());
+        }
+        history["transactions"].push_back(t);
+    }
+    applyEdit(store, body);
+}
 
 void registerLogBookRoutes(QHttpServer &server, StandinStore &store)
 {

@@ -7,6 +7,7 @@
 #include "StandinQualifications.h"
 #include "StandinRoutes.h"
 
+#include <QHash>
 #include <string_view>
 
 namespace {
@@ -193,6 +194,36 @@ StandinReply qualificationList(StandinStore &store, const QualificationKind &kin
     return StandinReply::envelope(rows);
 }
 
+// The step whose save ends a qualification of that kind.
+qint64 lastStepNumber(const QualificationKind &kind)
+{
+    static const QHash<QString, qint64> last{{"DQ", 6}, {"IQ", 11}, {"OQ", 10}, {"PQ", 2},
+                                             {"RC", 2}, {"QR", 2},  {"MQ", 3},  {"RQ", 2}};
+    return last.value(QString::fromLatin1(kind.area), kind.lastStep);
+}
+
+// The highest step whose record the qualification holds; 0 when none.
+qint64 highestStep(const QualificationKind &kind, const Json &q)
+{
+    const std::string prefix = kind.stepPrefix;
+    qint64 highest = 0;
+    for (const auto &[name, value] : q.items()) {
+        if (name.rfind(prefix, 0) != 0 || !value.is_object())
+            continue;
+        bool ok = false;
+        const qint64 number = QString::fromStdString(name.substr(prefix.size())).toLongLong(&ok);
+        if (ok)
+            highest = std::max(highest, number);
+    }
+    return highest;
+}
+
+// "dqEditedFields" and so on: where an upload brings its offline edits.
+std::string editedFieldsKey(const QualificationKind &kind)
+{
+    return QString::fromLatin1(kind.area).toLower().toStdString() + "EditedFields";
+}
+
 // A qualification recorded offline arrives whole; it is kept as a new
 // qualification of its logbook and completes it when it says so.
 StandinReply sync(StandinStore &store, const StandinCall &call, const QualificationKind &kind)
@@ -231,12 +262,32 @@ StandinReply sync(StandinStore &store, const StandinCall &call, const Qualificat
         }
     }
     q[kind.statusKey] = status == 0 ? 1 : status;
-    if (status == 3) {
+    if (status == 3)
         complete(store, kind, q);
-        if (Json *entry = isReport ? logBook(store, logBookID) : nullptr;
-            entry && (*entry)["status"][kind.chainStatusKey].is_object())
-            (*entry)["status"][kind.chainStatusKey]["stepNo"] = 2;
+    // The step the qualification stands at, as its own saves would have left
+    // it: the last one when completed, else the highest step it holds.
+    const qint64 stepNo = status == 3 ? lastStepNumber(kind) : highestStep(kind, q);
+    if (kind.numberKey) {
+        q["stepNo"] = stepNo;
+        q["stepStatus"] = status == 3 ? 3 : 1;
     }
+    Json *entry = logBook(store, logBookID);
+    if (entry && kind.chainStatusKey && (*entry)["status"][kind.chainStatusKey].is_object())
+        (*entry)["status"][kind.chainStatusKey]["stepNo"] = stepNo;
+    // The edits made offline are replayed on the uploaded values, in order.
+    const Json edits = call.body.value(editedFieldsKey(kind), Json());
+    for (const Json &edit : edits.is_array() ? edits : Json::array()) {
+        if (!edit.is_object())
+            continue;
+        Json named = edit;
+        named["qualificationID"] = id;
+        named["qualificationTypeID"] = kind.typeId;
+        named["logbookID"] = logBookID;
+        recordFieldEdit(store, named, sessionUser(store, call));
+    }
+    // The report ends the chain recorded offline: the logbook is online again.
+    if (isReport && entry)
+        (*entry)["status"]["isOffLine"] = false;
     return StandinReply::envelope(1);
 }
 

@@ -63,6 +63,10 @@ void saveStep(StandinStore &store, const QualificationKind &kind, Json &qualific
 // and moves the logbook to the next qualification of the chain.
 void complete(StandinStore &store, const QualificationKind &kind, Json &qualification);
 
+// One field edit (the body of POST LogBook/Qualification): its transactions
+// join the field's history and its newest value replaces the stored one.
+void recordFieldEdit(StandinStore &store, const Json &body, const Json *user);
+
 // A reviewed PQ or RC stands at its second step, the review.
 void markReviewed(StandinStore &store, const QualificationKind &kind, Json &qualification);
 

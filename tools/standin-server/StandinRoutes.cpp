@@ -110,6 +110,37 @@ Json requestBody(const QHttpServerRequest &request)
     return body.is_discarded() ? Json() : body;
 }
 
+QByteArray idempotencyKey(const QHttpServerRequest &request)
+{
+    const bool writes = request.method() == QHttpServerRequest::Method::Post
+                        || request.method() == QHttpServerRequest::Method::Put
+                        || request.method() == QHttpServerRequest::Method::Patch;
+    return writes ? request.value("Idempotency-Key").trimmed() : QByteArray();
+}
+
+// A write that repeats the key of an earlier one gets that one's answer and
+// changes nothing: a client's retry of a request whose answer it lost must
+// not apply it twice. Only answers that applied something are kept; a refused
+// or failed request may be tried again under its key.
+StandinReply answerOnce(StandinStore &store, const QHttpServerRequest &request, const QByteArray &requestKey,
+                        const std::function<StandinReply()> &apply)
+{
+    if (requestKey.isEmpty())
+        return apply();
+    const QString method = methodName(request.method());
+    const QString path = request.url().path(QUrl::FullyEncoded).mid(1);
+    if (const StandinStoredAnswer *first = store.storedAnswer(requestKey)) {
+        if (first->method != method || first->path != path)
+            return StandinReply::envelope(nullptr, 10002,
+                                          Json{{"message", "The request key was used for another request"}}, 422);
+        return {first->status, first->body, first->contentType};
+    }
+    StandinReply reply = apply();
+    if (reply.status >= 200 && reply.status < 300)
+        store.storeAnswer(requestKey, {method, path, reply.status, reply.body, reply.contentType});
+    return reply;
+}
+
 StandinReply run(StandinStore &store, const QHttpServerRequest &request, Access access,
                  const StandinHandler &handler, Json body)
 {
@@ -154,7 +185,8 @@ void standinAnswer(StandinStore &store, const QHttpServerRequest &request, QHttp
                    Access access, const StandinHandler &handler)
 {
     Json body = requestBody(request);
-    store.recordRequest(methodName(request.method()), request.url().path(QUrl::FullyEncoded).mid(1), body);
+    const QByteArray requestKey = idempotencyKey(request);
+    store.recordRequest(methodName(request.method()), request.url().path(QUrl::FullyEncoded).mid(1), body, requestKey);
     const std::optional<StandinFault> fault = store.takeFault(request.url().path().mid(1));
     if (fault && fault->silent) {
         store.hold(std::move(responder));
@@ -162,7 +194,15 @@ void standinAnswer(StandinStore &store, const QHttpServerRequest &request, QHttp
     }
     const StandinReply reply = fault && fault->status
         ? StandinReply{*fault->status, fault->body, fault->contentType}
-        : run(store, request, access, handler, std::move(body));
+        : answerOnce(store, request, requestKey, [&] { return run(store, request, access, handler, std::move(body)); });
+    if (fault && fault->dropAnswer) {
+        // Applied, but the client never learns it: the connection closes unanswered.
+        QPointer<QTcpSocket> socket = responder.socket();
+        store.hold(std::move(responder));
+        if (socket)
+            socket->abort();
+        return;
+    }
     if (!fault || fault->delayMs <= 0) {
         write(responder, reply);
         return;

@@ -15,6 +15,8 @@
 //
 // standinAnswer applies the scripted faults and the session check, so every
 // route can be made to fail, stall or report an expired session by a test.
+// A POST or PUT with an "Idempotency-Key" header is applied once: a repeat of
+// the key gets the first answer again.
 // Every request it sees is recorded first (StandinStore::recordRequest), so a
 // test can read back what the client sent (POST /__control {"received": path}).
 //

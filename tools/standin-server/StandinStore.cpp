@@ -112,13 +112,28 @@ Json &StandinStore::area(const QString &name)
     return *it;
 }
 
-void StandinStore::recordRequest(const QString &method, const QString &path, const Json &body)
+void StandinStore::recordRequest(const QString &method, const QString &path, const Json &body,
+                                 const QByteArray &idempotencyKey)
 {
     // Passwords are not kept, not even in a test server's memory.
     Json kept = body;
     if (kept.is_object() && kept.contains("password"))
         kept["password"] = "<not kept>";
-    _requests.push_back(Json{{"method", method.toStdString()}, {"path", path.toStdString()}, {"body", std::move(kept)}});
+    _requests.push_back(Json{{"method", method.toStdString()},
+                             {"path", path.toStdString()},
+                             {"body", std::move(kept)},
+                             {"idempotencyKey", idempotencyKey.isEmpty() ? Json() : Json(idempotencyKey.toStdString())}});
+}
+
+const StandinStoredAnswer *StandinStore::storedAnswer(const QByteArray &idempotencyKey) const
+{
+    const auto it = _answers.constFind(idempotencyKey);
+    return it == _answers.constEnd() ? nullptr : &*it;
+}
+
+void StandinStore::storeAnswer(const QByteArray &idempotencyKey, StandinStoredAnswer answer)
+{
+    _answers.insert(idempotencyKey, std::move(answer));
 }
 
 Json StandinStore::received(const QString &path) const
@@ -147,5 +162,6 @@ void StandinStore::resetData()
     _faults.clear();
     _areas.clear();
     _held.clear();
+    _answers.clear();
     _requests = Json::array();
 }

@@ -24,8 +24,18 @@ struct StandinFault {
     QByteArray body;
     QByteArray contentType = "application/json";
     bool silent = false;    // never answer
-    int delayMs = 0;        // answer (really or as scripted) after this delay
+    bool dropAnswer = false;  // apply the request, then close the connection unanswered
+    int delayMs = 0;        // apply the request now, answer (really or as scripted) after this delay
     int times = 1;          // how many requests it hits; 0: until reset
+};
+
+// The first answer to a request that carried an "Idempotency-Key" header.
+struct StandinStoredAnswer {
+    QString method;
+    QString path;
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType;
 };
 
 // The in-memory state of the stand-in qualification server: the users of its
@@ -58,18 +68,25 @@ public:
     Json &area(const QString &name);
 
     // Every request received since the last reset, in order: method, path as
-    // sent (percent-encoding intact, no leading "/") and body (JSON; a
-    // multipart form as {"fields": {...}, "file": {...}}; null when none). A
-    // "password" value is replaced.
-    void recordRequest(const QString &method, const QString &path, const Json &body);
+    // sent (percent-encoding intact, no leading "/"), body (JSON; a
+    // multipart form as {"fields": {...}, "file": {...}}; null when none) and
+    // the "Idempotency-Key" header (null when none). A "password" value is
+    // replaced.
+    void recordRequest(const QString &method, const QString &path, const Json &body,
+                       const QByteArray &idempotencyKey = {});
     const Json &requests() const { return _requests; }
     // The bodies received on that path, oldest first.
     Json received(const QString &path) const;
 
+    // The answer kept for a request key, or nullptr when the key is new.
+    const StandinStoredAnswer *storedAnswer(const QByteArray &idempotencyKey) const;
+    void storeAnswer(const QByteArray &idempotencyKey, StandinStoredAnswer answer);
+
     // Keeps a request unanswered until reset.
     void hold(QHttpServerResponder &&responder);
 
-    // Forgets sessions, faults, held requests, received requests and area data.
+    // Forgets sessions, faults, held requests, received requests, stored
+    // answers and area data.
     void reset();
     // The same but keeps the sessions, so a test need not log in again.
     void resetData();
@@ -80,5 +97,6 @@ private:
     std::list<StandinFault> _faults;
     QHash<QString, Json> _areas;
     std::list<QHttpServerResponder> _held;
+    QHash<QByteArray, StandinStoredAnswer> _answers;  // by request key
     Json _requests = Json::array();
 };

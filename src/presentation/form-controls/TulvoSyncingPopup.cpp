@@ -3,6 +3,7 @@
 #include "presentation/helpers/DBHelper.h"
 #include "presentation/helpers/Errorlog.h"
 #include "servicelayer/data/LogBookData.h"
+#include "servicelayer/data/RequestKeyStore.h"
 #include "servicelayer/sync/DQSync.h"
 #include "servicelayer/sync/IQSync.h"
 #include "servicelayer/sync/OQSync.h"
@@ -24,15 +25,15 @@ struct ChainSynchronisers {
     QRSync qr;
     LogBookData store;
 
-    QCoro::Task<bool> upload(qint64 syncStatus, QString logBookID)
+    QCoro::Task<bool> upload(qint64 syncStatus, QString logBookID, QString requestKey)
     {
         switch (syncStatus) {
-        case 1001: co_return co_await dq.callDQAPI(logBookID);
-        case 1002: co_return co_await iq.callIQAPI(logBookID);
-        case 1003: co_return co_await oq.callOQAPI(logBookID);
-        case 1004: co_return co_await pq.callPQAPI(logBookID);
-        case 1005: co_return co_await rc.callRCAPI(logBookID);
-        case 1000: co_return co_await qr.callQRAPI(logBookID);
+        case 1001: co_return co_await dq.callDQAPI(logBookID, requestKey);
+        case 1002: co_return co_await iq.callIQAPI(logBookID, requestKey);
+        case 1003: co_return co_await oq.callOQAPI(logBookID, requestKey);
+        case 1004: co_return co_await pq.callPQAPI(logBookID, requestKey);
+        case 1005: co_return co_await rc.callRCAPI(logBookID, requestKey);
+        case 1000: co_return co_await qr.callQRAPI(logBookID, requestKey);
         default: co_return false;
         }
     }
@@ -55,10 +56,19 @@ constexpr std::array<ChainRow, 6> chain{{
     {1000, "LogBook.LBLQualificationsReport", "QR"},
 }};
 
-// The stored progress after an accepted upload.
-QCoro::Task<> storeChainUploadProgress(std::shared_ptr<ChainSynchronisers> sync, qint64 next, QString logBookID)
+// The upload of one qualification of the chain, applied at most once by the server.
+syncsupport::OnceOnlyUpload chainUpload(std::shared_ptr<ChainSynchronisers> sync, qint64 syncStatus,
+                                        QString logBookID)
 {
-    co_await sync->store.updateLogbookSyncStatus(next, logBookID);
+    const qint64 logBook = syncsupport::logBookNumber(logBookID);
+    syncsupport::OnceOnlyUpload upload;
+    upload.action = RequestKeyStore::chainUploadAction(logBook, syncStatus);
+    upload.snapshot = [logBook, syncStatus] { return syncsupport::chainStatusSnapshot(logBook, syncStatus); };
+    upload.send = [sync, syncStatus, logBookID](QString key) { return sync->upload(syncStatus, logBookID, key); };
+    upload.heldBy = [logBook, syncStatus](Json snapshot) {
+        return syncsupport::chainStatusHolds(logBook, syncStatus, std::move(snapshot));
+    };
+    return upload;
 }
 
 const SyncPopupFrame::Labels syncingLabels{QStringLiteral("TulvoSyncingPopup"), QStringLiteral("resyncingpopup")};
@@ -157,32 +167,34 @@ QCoro::Task<> TulvoSyncingPopup::_syncLogbook(qint64 syncStatus, QString logBook
     bool recorded = false;
     QString cause;
     std::exception_ptr failure;
-    // An upload the server accepted is never sent again: when only its
-    // progress write failed, a retry writes the progress alone.
-    const QString acceptedKey = syncsupport::AcceptedUploads::key(QStringLiteral("chain"),
-                                                                  syncsupport::logBookNumber(logBookID), syncStatus);
+    // An upload the server holds is never sent again: when only its local
+    // write failed, a retry (also after a restart) writes the progress alone.
+    const QString action = RequestKeyStore::chainUploadAction(syncsupport::logBookNumber(logBookID), syncStatus);
     try {
-        accepted = syncsupport::AcceptedUploads::pending(acceptedKey).has_value();
-        if (!accepted)
-            accepted = co_await sync->upload(syncStatus, logBookID);
+        accepted = co_await syncsupport::uploadOnce(chainUpload(sync, syncStatus, logBookID));
         if (!accepted)
             cause = QStringLiteral("the server did not accept the %1 of logbook %2")
                         .arg(QLatin1String(chain[size_t(row)].name), logBookID);
-        else {
-            syncsupport::AcceptedUploads::add(acceptedKey);
-            // Named, not a temporary of the awaited expression: GCC 12 destroys
-            // such temporaries twice, which released `sync` once too often.
-            const std::function<QCoro::Task<>()> writeProgress = [sync, next, logBookID] {
-                return storeChainUploadProgress(sync, next, logBookID);
-            };
-            co_await syncsupport::retryLocalWrite(writeProgress);
-            syncsupport::AcceptedUploads::remove(acceptedKey);
-            recorded = true;
-        }
     } catch (...) {
         failure = std::current_exception();
         cause = failureText(failure);
         accepted = false;
+    }
+    if (accepted) {
+        try {
+            // Named, not a temporary of the awaited expression: GCC 12 destroys
+            // such temporaries twice.
+            const std::function<QCoro::Task<>()> writeProgress = [next, logBookID, action] {
+                return syncsupport::recordChainUpload(next, logBookID, action);
+            };
+            co_await syncsupport::retryLocalWrite(writeProgress);
+            recorded = true;
+        } catch (...) {
+            // The server holds it, so the row shows it uploaded; the stored
+            // progress catches up on the next try, which sends nothing again.
+            Errorlog::capture(syncingLabels.screen, QStringLiteral("_syncLogbook"), syncingLabels.sourceFile,
+                              Errorlog::currentErrorText(), QString());
+        }
     }
     // After the report the logbook leaves the local store. Should that fail,
     // 0 is stored, and the next opening of the dialog completes the removal.
@@ -197,7 +209,7 @@ QCoro::Task<> TulvoSyncingPopup::_syncLogbook(qint64 syncStatus, QString logBook
     if (!self)
         co_return;
     _uploadRunning = false;
-    if (!recorded) {
+    if (!accepted) {
         uploadFailed(row, QStringLiteral("_syncLogbook"), cause, failure);
         co_return;
     }

@@ -2,6 +2,7 @@
 
 #include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/data/RequestKeyStore.h"
 #include "servicelayer/sync/SyncSupport.h"
 
 #include <QCoro/QCoroThread>
@@ -53,6 +54,10 @@ constexpr TableDefinition tables[] = {
     {"TulvoBackupData",
      "id INTEGER PRIMARY KEY AUTOINCREMENT, logBookID INT NOT NULL, stepNo INT NOT NULL, "
      "qualificationTypeID INT NOT NULL, backupData BLOB"},
+    // The request keys of actions not known to be done (RequestKeyStore).
+    {"TulvoRequestKey",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, action VARCHAR NOT NULL UNIQUE, requestKey VARCHAR NOT NULL, "
+     "accepted INT NOT NULL DEFAULT 0, detail VARCHAR"},
 };
 
 // A folder given by the caller: created when missing, kept readable by its owner only.
@@ -194,7 +199,8 @@ bool DBHelper::holdsEncryptedData()
 {
     SqliteDatabase &db = database();
     for (const auto &table : tables) {
-        if (QLatin1String(table.name) == QLatin1String("TulvoUser"))
+        if (QLatin1String(table.name) == QLatin1String("TulvoUser")
+            || QLatin1String(table.name) == QLatin1String("TulvoRequestKey"))
             continue;
         const SqlRows rows =
             db.query(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1) AS found").arg(QLatin1String(table.name)));
@@ -269,6 +275,8 @@ QCoro::Task<> DBHelper::deleteLogbook(QString logBookID)
     db.execute(QStringLiteral("DELETE FROM TulvoEditDetails WHERE logBookID = ? AND qualificationTypeID NOT IN (1006, 1007)"),
                {id});
     db.execute(QStringLiteral("DELETE FROM TulvoLogBook WHERE logBookID = ?"), {id});
+    db.execute(QStringLiteral("DELETE FROM TulvoRequestKey WHERE action LIKE ?"),
+               {QStringLiteral("upload/chain/%1/%").arg(id.toLongLong())});
     transaction.commit();
     co_return;
 }
@@ -288,6 +296,9 @@ void deleteMaintenanceOrRepair(const QString &table, const QString &idColumn, qi
                {logBookID, qualificationID, typeID});
     for (const qint64 attachmentID : attachmentIDs)
         db.execute(QStringLiteral("DELETE FROM TulvoLogBookAttachment WHERE id = ?"), {attachmentID});
+    // Its upload's key goes with it: a later record under the same identifier is a new upload.
+    db.execute(QStringLiteral("DELETE FROM TulvoRequestKey WHERE action = ?"),
+               {RequestKeyStore::uploadAction(typeID, logBookID, qualificationID)});
     transaction.commit();
 }
 

@@ -60,7 +60,7 @@ public:
     static bool isOpen();
 
     // Opens the database file (creating folder and file when missing) and
-    // creates the eight tables that are missing. Existing tables and rows stay.
+    // creates the tables that are missing. Existing tables and rows stay.
     static QCoro::Task<> initializeSchema();
     // The same on a given file (tests and tools keep their databases apart).
     static QCoro::Task<> initializeSchema(QString filePath);
@@ -92,10 +92,12 @@ public:
     // one transaction. Its MQs and RQs are uploaded on their own and stay, and
     // so do their edit rows (types 1006, 1007) and the attachments their records
     // name (all of the logbook's attachments when such a record cannot be
-    // read). A text that is not a whole number removes nothing.
+    // read). The request keys of the chain's uploads go with it. A text that
+    // is not a whole number removes nothing.
     static QCoro::Task<> deleteLogbook(QString logBookID);
-    // Removes an uploaded MQ or RQ: its row, its edit rows and the given
-    // attachments (those it sent), in one transaction.
+    // Removes an uploaded MQ or RQ: its row, its edit rows, the given
+    // attachments (those it sent) and its upload's request key, in one
+    // transaction.
     static QCoro::Task<> deleteMQ(qint64 logBookID, qint64 maintenanceQualificationID,
                                   QList<qint64> attachmentIDs = {});
     static QCoro::Task<> deleteRQ(qint64 logBookID, qint64 repairQualificationID, QList<qint64> attachmentIDs = {});

@@ -133,8 +133,12 @@ std::optional<PageRouteInfo> qualificationStepRoute(const QualificationOpening &
     const Q qualification = opening.qualification;
     std::optional<QualificationStatus> entry = opening.entry;
     if (opening.freshEntry) {
-        // Only DQ has its own start page for a qualification not yet begun.
-        if (qualification != Q::DQ && opening.freshEntry->stepNo == 0)
+        // Only DQ has its own start page for a qualification not yet begun. A
+        // completed one is never begun anew, whatever step number it names:
+        // its save would create a second one.
+        const std::optional<qint64> freshStatus = opening.freshEntry->status;
+        const bool saysCompleted = freshStatus && *freshStatus >= 3;
+        if (qualification != Q::DQ && opening.freshEntry->stepNo == 0 && !saysCompleted)
             return stepOneNew(qualification, entry ? entry->id.value_or(0) : 0, opening.isRCSkipped);
         if (!entry) {
             entry.emplace();

@@ -8,7 +8,8 @@
 //
 // Rules, for qualification X:
 // - a fresh read whose step number is 0 (IQ to QR only) restarts X at step 1
-//   with the identifier the entry had before the read;
+//   with the identifier the entry had before the read, unless its status says
+//   X is completed (3 or more): X then opens completed, read-only;
 // - no entry at all: DQ opens its start page (CreateDQRoute), the others step 1
 //   with identifier 0; nothing opens once another step has been selected;
 // - status 0 opens nothing for DQ, IQ and OQ; PQ, RC and QR resume;

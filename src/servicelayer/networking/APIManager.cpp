@@ -1,6 +1,7 @@
 #include "APIManager.h"
 
 #include "APIException.h"
+#include "RequestKey.h"
 #include "ServerFailure.h"
 #include "presentation/helpers/Errorlog.h"
 #include "servicelayer/configuration/AppSettings.h"
@@ -14,6 +15,16 @@ QString encodedPath(const QString &path)
     for (const QString &segment : path.split(QLatin1Char('/')))
         segments << QString::fromLatin1(QUrl::toPercentEncoding(segment));
     return segments.join(QLatin1Char('/'));
+}
+
+// A create, save, review or upload carries its action's key, so that the
+// server can recognise a repeat of it.
+Headers withRequestKey(const QString &key)
+{
+    Headers headers;
+    if (!key.isEmpty())
+        headers.append(qMakePair(QByteArray("Idempotency-Key"), key.toUtf8()));
+    return headers;
 }
 
 APIManager::SessionCure &sessionCure()
@@ -38,6 +49,7 @@ struct Request {
     Json body;
     FormFields fields;
     FilePart file;
+    QString key;  // the action's request key; the same on a re-sending
 };
 
 QCoro::Task<Json> sendRequest(const Request &request, Headers headers)
@@ -85,7 +97,7 @@ QCoro::Task<bool> cureSession(QByteArray refusedToken)
 // logout) are not cured: the cure itself sends the refresh.
 QCoro::Task<Json> exchange(const QString &path, const Request &request)
 {
-    Headers headers = co_await APIManager::addHeaders();
+    Headers headers = co_await APIManager::addHeaders(withRequestKey(request.key));
     const QByteArray token = bearerToken(headers);
     const bool curable = !path.startsWith(QLatin1String("api/v1/Authentication/"));
     Attempt result = co_await attempt(request, std::move(headers), curable);
@@ -93,7 +105,7 @@ QCoro::Task<Json> exchange(const QString &path, const Request &request)
         const bool cured = co_await cureSession(token);
         if (!cured)
             std::rethrow_exception(result.refusal);
-        Headers renewed = co_await APIManager::addHeaders();
+        Headers renewed = co_await APIManager::addHeaders(withRequestKey(request.key));
         result.answer = co_await sendRequest(request, std::move(renewed));
     }
     co_return std::move(result.answer);
@@ -116,6 +128,7 @@ QCoro::Task<Json> APIManager::post(QString path, Json body, PathParameter additi
 {
     Request request{.verb = Request::Verb::Post, .url = uriforGetMethod(path, additionalparameter)};
     request.body = std::move(body);
+    request.key = RequestKey::current();
     co_return co_await exchange(path, request);
 }
 
@@ -123,16 +136,20 @@ QCoro::Task<Json> APIManager::put(QString path, Json body)
 {
     Request request{.verb = Request::Verb::Put, .url = uriforGetMethod(path, {})};
     request.body = std::move(body);
+    request.key = RequestKey::current();
     co_return co_await exchange(path, request);
 }
 
 QCoro::Task<Json> APIManager::postFile(FormFields fields, FilePart file)
 {
+    // Read before the first suspension: the key belongs to the upload started now.
+    QString key = RequestKey::current();
     try {
         const QString path = QStringLiteral("api/v1/Attachment");
         Request request{.verb = Request::Verb::File, .url = uriforGetMethod(path)};
         request.fields = std::move(fields);
         request.file = std::move(file);
+        request.key = std::move(key);
         co_return co_await exchange(path, request);
     } catch (...) {
         Errorlog::capture(QStringLiteral("APIManager"), QStringLiteral("postFile"), QStringLiteral("apimanager"),

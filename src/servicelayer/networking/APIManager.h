@@ -15,6 +15,8 @@
 // 10014) is sent once more after the session cure (a token refresh,
 // installed by the session layer) has renewed the token: the server took
 // nothing of a refused request. A refusal the cure cannot mend is raised.
+// A POST or PUT started with a request key (RequestKey::sending) carries it
+// as "Idempotency-Key", on a re-sending too.
 //
 // Failures: ConfigurationError before sending (missing or malformed settings),
 // InvalidPathSegment, the APIException kinds, TimeoutException, FormatException,

@@ -1,5 +1,7 @@
 #include "servicelayer/sync/DQSync.h"
 
+#include "servicelayer/networking/RequestKey.h"
+
 #include "presentation/helpers/DBHelper.h"
 #include "servicelayer/edit/EditDataManager.h"
 
@@ -40,7 +42,7 @@ void reduceToTexts(Json &record)
 
 } // namespace
 
-QCoro::Task<bool> DQSync::callDQAPI(QString logBookID)
+QCoro::Task<bool> DQSync::callDQAPI(QString logBookID, QString requestKey)
 {
     m_attachments.clear();
     co_await getDQDetails(logBookID);
@@ -51,7 +53,8 @@ QCoro::Task<bool> DQSync::callDQAPI(QString logBookID)
         editedFields = m_dqEditedFields;
     }
     m_dqSyncRequest["dqEditedFields"] = std::move(editedFields);
-    const TulvoResponse answer = co_await m_repository.syncDQ(m_dqSyncRequest);
+    const auto start = [this] { return m_repository.syncDQ(m_dqSyncRequest); };
+    const TulvoResponse answer = co_await RequestKey::sending(requestKey, start);
     co_return syncsupport::isAccepted(answer);
 }
 

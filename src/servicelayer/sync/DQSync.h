@@ -13,8 +13,9 @@ class DQSync {
 public:
     static constexpr qint64 qualificationTypeID = 1001;
 
-    // True when the server accepted the upload.
-    QCoro::Task<bool> callDQAPI(QString logBookID);
+    // True when the server accepted the upload. A request key, when given, is
+    // sent with it (RequestKey).
+    QCoro::Task<bool> callDQAPI(QString logBookID, QString requestKey = QString());
 
     // The body of the last upload.
     const Json &dqSyncRequest() const { return m_dqSyncRequest; }

@@ -1,16 +1,19 @@
 #include "servicelayer/sync/IQSync.h"
 
+#include "servicelayer/networking/RequestKey.h"
+
 #include "presentation/helpers/DBHelper.h"
 #include "servicelayer/edit/EditDataManager.h"
 
-QCoro::Task<bool> IQSync::callIQAPI(QString logBookID)
+QCoro::Task<bool> IQSync::callIQAPI(QString logBookID, QString requestKey)
 {
     m_attachments.clear();
     co_await getIQDetails(logBookID);
     co_await uploadAttacment();
     m_iqSyncRequest["iqEditedFields"] =
         co_await EditDataManager::syncEditedValue(logBookID, qualificationTypeID, m_language);
-    const TulvoResponse answer = co_await m_repository.syncIQ(m_iqSyncRequest);
+    const auto start = [this] { return m_repository.syncIQ(m_iqSyncRequest); };
+    const TulvoResponse answer = co_await RequestKey::sending(requestKey, start);
     co_return syncsupport::isAccepted(answer);
 }
 

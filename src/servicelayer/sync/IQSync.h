@@ -13,8 +13,9 @@ class IQSync {
 public:
     static constexpr qint64 qualificationTypeID = 1002;
 
-    // True when the server accepted the upload.
-    QCoro::Task<bool> callIQAPI(QString logBookID);
+    // True when the server accepted the upload. A request key, when given, is
+    // sent with it (RequestKey).
+    QCoro::Task<bool> callIQAPI(QString logBookID, QString requestKey = QString());
 
     // The body of the last upload.
     const Json &iqSyncRequest() const { return m_iqSyncRequest; }

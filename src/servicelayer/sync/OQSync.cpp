@@ -1,16 +1,19 @@
 #include "servicelayer/sync/OQSync.h"
 
+#include "servicelayer/networking/RequestKey.h"
+
 #include "presentation/helpers/DBHelper.h"
 #include "servicelayer/edit/EditDataManager.h"
 
-QCoro::Task<bool> OQSync::callOQAPI(QString logBookID)
+QCoro::Task<bool> OQSync::callOQAPI(QString logBookID, QString requestKey)
 {
     m_attachments.clear();
     co_await getOQDetails(logBookID);
     co_await uploadAttacment();
     m_oqSyncRequest["oqEditedFields"] =
         co_await EditDataManager::syncEditedValue(logBookID, qualificationTypeID, m_language);
-    const TulvoResponse answer = co_await m_repository.syncOQ(m_oqSyncRequest);
+    const auto start = [this] { return m_repository.syncOQ(m_oqSyncRequest); };
+    const TulvoResponse answer = co_await RequestKey::sending(requestKey, start);
     co_return syncsupport::isAccepted(answer);
 }
 

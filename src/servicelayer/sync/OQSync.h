@@ -13,8 +13,9 @@ class OQSync {
 public:
     static constexpr qint64 qualificationTypeID = 1003;
 
-    // True when the server accepted the upload.
-    QCoro::Task<bool> callOQAPI(QString logBookID);
+    // True when the server accepted the upload. A request key, when given, is
+    // sent with it (RequestKey).
+    QCoro::Task<bool> callOQAPI(QString logBookID, QString requestKey = QString());
 
     // The body of the last upload.
     const Json &oqSyncRequest() const { return m_oqSyncRequest; }

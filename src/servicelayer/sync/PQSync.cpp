@@ -1,14 +1,17 @@
 #include "servicelayer/sync/PQSync.h"
 
+#include "servicelayer/networking/RequestKey.h"
+
 #include "presentation/helpers/DBHelper.h"
 #include "servicelayer/edit/EditDataManager.h"
 
-QCoro::Task<bool> PQSync::callPQAPI(QString logBookID)
+QCoro::Task<bool> PQSync::callPQAPI(QString logBookID, QString requestKey)
 {
     co_await getPQDetails(logBookID);
     m_pqSyncRequest["pqEditedFields"] =
         co_await EditDataManager::syncEditedValue(logBookID, qualificationTypeID, m_language);
-    const TulvoResponse answer = co_await m_repository.syncPQ(m_pqSyncRequest);
+    const auto start = [this] { return m_repository.syncPQ(m_pqSyncRequest); };
+    const TulvoResponse answer = co_await RequestKey::sending(requestKey, start);
     co_return syncsupport::isAccepted(answer);
 }
 

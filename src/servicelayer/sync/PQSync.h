@@ -12,8 +12,9 @@ class PQSync {
 public:
     static constexpr qint64 qualificationTypeID = 1004;
 
-    // True when the server accepted the upload.
-    QCoro::Task<bool> callPQAPI(QString logBookID);
+    // True when the server accepted the upload. A request key, when given, is
+    // sent with it (RequestKey).
+    QCoro::Task<bool> callPQAPI(QString logBookID, QString requestKey = QString());
 
     // The body of the last upload.
     const Json &pqSyncRequest() const { return m_pqSyncRequest; }

@@ -1,14 +1,17 @@
 #include "servicelayer/sync/QRSync.h"
 
+#include "servicelayer/networking/RequestKey.h"
+
 #include "presentation/helpers/DBHelper.h"
 #include "servicelayer/edit/EditDataManager.h"
 
-QCoro::Task<bool> QRSync::callQRAPI(QString logBookID)
+QCoro::Task<bool> QRSync::callQRAPI(QString logBookID, QString requestKey)
 {
     co_await getQRDetails(logBookID);
     m_qrSyncRequest["qrEditedFields"] =
         co_await EditDataManager::syncEditedValue(logBookID, qualificationTypeID, QString());
-    const TulvoResponse answer = co_await m_repository.syncQR(m_qrSyncRequest);
+    const auto start = [this] { return m_repository.syncQR(m_qrSyncRequest); };
+    const TulvoResponse answer = co_await RequestKey::sending(requestKey, start);
     co_return syncsupport::isAccepted(answer);
 }
 

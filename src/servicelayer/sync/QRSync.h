@@ -13,8 +13,9 @@ class QRSync {
 public:
     static constexpr qint64 qualificationTypeID = 1000;
 
-    // True when the server accepted the upload.
-    QCoro::Task<bool> callQRAPI(QString logBookID);
+    // True when the server accepted the upload. A request key, when given, is
+    // sent with it (RequestKey).
+    QCoro::Task<bool> callQRAPI(QString logBookID, QString requestKey = QString());
 
     // The body of the last upload.
     const Json &qrSyncRequest() const { return m_qrSyncRequest; }

@@ -1,16 +1,19 @@
 #include "servicelayer/sync/RCSync.h"
 
+#include "servicelayer/networking/RequestKey.h"
+
 #include "presentation/helpers/DBHelper.h"
 #include "servicelayer/edit/EditDataManager.h"
 
-QCoro::Task<bool> RCSync::callRCAPI(QString logBookID)
+QCoro::Task<bool> RCSync::callRCAPI(QString logBookID, QString requestKey)
 {
     m_attachments.clear();
     co_await getRCDetails(logBookID);
     co_await uploadAttacment();
     m_rcSyncRequest["rcEditedFields"] =
         co_await EditDataManager::syncEditedValue(logBookID, qualificationTypeID, m_language);
-    const TulvoResponse answer = co_await m_repository.syncRC(m_rcSyncRequest);
+    const auto start = [this] { return m_repository.syncRC(m_rcSyncRequest); };
+    const TulvoResponse answer = co_await RequestKey::sending(requestKey, start);
     co_return syncsupport::isAccepted(answer);
 }
 

@@ -13,8 +13,9 @@ class RCSync {
 public:
     static constexpr qint64 qualificationTypeID = 1005;
 
-    // True when the server accepted the upload.
-    QCoro::Task<bool> callRCAPI(QString logBookID);
+    // True when the server accepted the upload. A request key, when given, is
+    // sent with it (RequestKey).
+    QCoro::Task<bool> callRCAPI(QString logBookID, QString requestKey = QString());
 
     // The body of the last upload.
     const Json &rcSyncRequest() const { return m_rcSyncRequest; }

@@ -1,11 +1,16 @@
 #include "servicelayer/sync/SyncSupport.h"
 
 #include "presentation/helpers/DBHelper.h"
+#include "repository/LogBookRepo.h"
+#include "repository/RepositoryAnswer.h"
 #include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/data/RequestKeyStore.h"
 #include "servicelayer/edit/EditDataManager.h"
+#include "servicelayer/networking/APIException.h"
+#include "servicelayer/networking/NetworkErrors.h"
 
 #include <QCoro/QCoroTimer>
-#include <QHash>
+#include <QSet>
 #include <chrono>
 
 namespace syncsupport {
@@ -73,6 +78,12 @@ QString recordLanguage(const Json &record)
     const auto language = record.find("language");
     return language != record.end() && language->is_string() ? QString::fromStdString(language->get<std::string>())
                                                              : QString();
+}
+
+QString recordText(const Json &record, const char *key)
+{
+    const auto it = record.is_object() ? record.find(key) : record.end();
+    return it != record.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
 }
 
 bool isAccepted(const TulvoResponse &answer)
@@ -150,35 +161,32 @@ QCoro::Task<> SyncAttachments::attachEach(Json &record, QString path, QString li
 
 namespace {
 
-QHash<QString, QList<qint64>> &acceptedUploads()
+QSet<QString> &acceptedUploads()
 {
-    static QHash<QString, QList<qint64>> uploads;
+    static QSet<QString> uploads;
     return uploads;
 }
 
 } // namespace
 
-QString AcceptedUploads::key(const QString &kind, qint64 logBookID, qint64 qualificationID)
+void AcceptedUploads::add(const QString &action)
 {
-    return QStringLiteral("%1/%2/%3").arg(kind).arg(logBookID).arg(qualificationID);
+    acceptedUploads().insert(action);
 }
 
-void AcceptedUploads::add(const QString &key, QList<qint64> attachments)
+bool AcceptedUploads::pending(const QString &action)
 {
-    acceptedUploads().insert(key, std::move(attachments));
+    return acceptedUploads().contains(action);
 }
 
-std::optional<QList<qint64>> AcceptedUploads::pending(const QString &key)
+void AcceptedUploads::remove(const QString &action)
 {
-    const auto found = acceptedUploads().constFind(key);
-    if (found == acceptedUploads().constEnd())
-        return std::nullopt;
-    return *found;
+    acceptedUploads().remove(action);
 }
 
-void AcceptedUploads::remove(const QString &key)
+void AcceptedUploads::forgetAll()
 {
-    acceptedUploads().remove(key);
+    acceptedUploads().clear();
 }
 
 QCoro::Task<> retryLocalWrite(std::function<QCoro::Task<>()> write)
@@ -194,6 +202,181 @@ QCoro::Task<> retryLocalWrite(std::function<QCoro::Task<>()> write)
         }
         co_await QCoro::sleepFor(std::chrono::milliseconds(200 * attempt));
     }
+}
+
+bool isLostAnswer(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const TimeoutException &) {
+        return true;
+    } catch (const DataException &e) {
+        // The texts APIProvider gives a connection that was lost or closed.
+        return e.message() == QLatin1String("No Internet connection")
+               || e.message().startsWith(QLatin1String("The connection was closed by the"));
+    } catch (...) {
+        return false;
+    }
+}
+
+namespace {
+
+// Whether the server holds the upload; nothing when the check failed and so
+// cannot tell.
+QCoro::Task<std::optional<bool>> serverHolds(const OnceOnlyUpload &upload, Json snapshot)
+{
+    try {
+        co_return co_await upload.heldBy(std::move(snapshot));
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+// The server has it: a retry in this run or after a restart only finishes
+// the local write. The mark in the store is best effort (the store may be
+// what failed); without it the next run asks the server first.
+QCoro::Task<> noteAccepted(const QString &action)
+{
+    AcceptedUploads::add(action);
+    try {
+        co_await RequestKeyStore::markAccepted(action, nullptr);
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+QCoro::Task<bool> uploadOnce(OnceOnlyUpload upload)
+{
+    if (AcceptedUploads::pending(upload.action))
+        co_return true;
+    std::optional<PendingRequest> kept = co_await RequestKeyStore::find(upload.action);
+    if (kept && kept->accepted) {
+        AcceptedUploads::add(upload.action);
+        co_return true;
+    }
+    // A key kept from an earlier try: that request may have reached the server.
+    // (No co_await inside a condition: GCC 12 fails on those.)
+    // Sent again only when the server says it does not hold it.
+    // When the server cannot be asked, its failure ends the try unsent.
+    if (kept) {
+        const bool held = co_await upload.heldBy(kept->detail);
+        if (held) {
+            co_await noteAccepted(upload.action);
+            co_return true;
+        }
+    } else {
+        Json snapshot = co_await upload.snapshot();
+        kept = co_await RequestKeyStore::start(upload.action, std::move(snapshot));
+    }
+    bool accepted = false;
+    std::exception_ptr failure;
+    try {
+        accepted = co_await upload.send(kept->key);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        if (!isLostAnswer(failure))
+            std::rethrow_exception(failure);
+        const std::optional<bool> held = co_await serverHolds(upload, kept->detail);
+        if (!held.value_or(false))
+            std::rethrow_exception(failure);
+        accepted = true;
+    }
+    if (accepted) {
+        co_await noteAccepted(upload.action);
+        co_return true;
+    }
+    // Refused: nothing was applied, and a later try is a request of its own.
+    try {
+        co_await RequestKeyStore::forget(upload.action);
+    } catch (...) {
+    }
+    co_return false;
+}
+
+namespace {
+
+QString syncAnswerText(const Json &object, const char *key)
+{
+    const auto it = object.is_object() ? object.find(key) : object.end();
+    return it != object.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+}
+
+qint64 syncAnswerInteger(const Json &object, const char *key)
+{
+    const auto it = object.is_object() ? object.find(key) : object.end();
+    return it != object.end() && it->is_number_integer() ? it->get<qint64>() : 0;
+}
+
+const char *recurringIdKey(const QString &area)
+{
+    return area == QLatin1String("RQ") ? "repairQualificationID" : "maintenanceQualificationID";
+}
+
+QCoro::Task<Json> recurringList(QString area, qint64 logBookID)
+{
+    const TulvoResponse answer = co_await repository::getWithLanguageFor<TulvoResponse>(
+        QStringLiteral("api/v1/") + area, QString::number(logBookID));
+    if (!answer.data.is_array())
+        throw std::runtime_error("the server's list of the logbook holds no entries");
+    co_return answer.data;
+}
+
+} // namespace
+
+QCoro::Task<Json> recurringListSnapshot(QString area, qint64 logBookID)
+{
+    const Json list = co_await recurringList(area, logBookID);
+    Json ids = Json::array();
+    for (const Json &row : list)
+        ids.push_back(syncAnswerInteger(row, recurringIdKey(area)));
+    co_return Json{{"ids", std::move(ids)}};
+}
+
+QCoro::Task<bool> recurringListHolds(QString area, qint64 logBookID, Json snapshot, QString createdDate)
+{
+    // Without a creation date nothing tells this record from another one.
+    if (createdDate.isEmpty() || !snapshot.is_object() || !snapshot.value("ids", Json()).is_array())
+        co_return false;
+    const Json list = co_await recurringList(area, logBookID);
+    for (const Json &row : list) {
+        const qint64 id = syncAnswerInteger(row, recurringIdKey(area));
+        const bool isNew = id > 0 && std::find(snapshot["ids"].begin(), snapshot["ids"].end(), Json(id)) == snapshot["ids"].end();
+        if (isNew && syncAnswerText(row, "createdDate") == createdDate)
+            co_return true;
+    }
+    co_return false;
+}
+
+QCoro::Task<Json> chainStatusSnapshot(qint64 logBookID, qint64 qualificationTypeID)
+{
+    const std::optional<TulvoResponse> status =
+        co_await LogBookRepo().getQualificationStatus(QString::number(logBookID), QString::number(qualificationTypeID));
+    if (!status)
+        throw std::runtime_error("the server's status of the logbook could not be read");
+    co_return Json{{"id", syncAnswerInteger(status->data, "id")}};
+}
+
+QCoro::Task<bool> chainStatusHolds(qint64 logBookID, qint64 qualificationTypeID, Json snapshot)
+{
+    if (!snapshot.is_object() || !snapshot.contains("id"))
+        co_return false;
+    const std::optional<TulvoResponse> status =
+        co_await LogBookRepo().getQualificationStatus(QString::number(logBookID), QString::number(qualificationTypeID));
+    const qint64 id = status ? syncAnswerInteger(status->data, "id") : 0;
+    co_return id > 0 && id != syncAnswerInteger(snapshot, "id");
+}
+
+QCoro::Task<> recordChainUpload(qint64 next, QString logBookID, QString action)
+{
+    QList<SqlCommand> commands;
+    commands << SqlCommand{QStringLiteral("UPDATE TulvoLogBook SET qualificationsyncstatus = ? WHERE logBookID = ?"),
+                           sqlParams(next, logBookIdParam(logBookID))}
+             << RequestKeyStore::forgetCommand(action);
+    co_await DBHelper::executeInTransaction(std::move(commands));
+    AcceptedUploads::remove(action);
 }
 
 } // namespace syncsupport

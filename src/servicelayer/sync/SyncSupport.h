@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -31,6 +32,8 @@ QCoro::Task<Json> loadForUpload(QString sql, QVariantList params, QString column
 
 // The record's language value; empty when it has none.
 QString recordLanguage(const Json &record);
+// The record's text under key; empty when it has none.
+QString recordText(const Json &record, const char *key);
 
 // The server took the upload: an answer with data that is neither 0 nor false.
 bool isAccepted(const TulvoResponse &answer);
@@ -80,19 +83,64 @@ private:
 };
 
 // Uploads the server has accepted whose local write (progress, removal) has not
-// landed yet, for the program's run: a retry finishes the local write and never
-// sends the qualification again. The value is what the local write needs
-// (the attachments an MQ or RQ sent).
+// landed yet, for the program's run, by their RequestKeyStore action: a retry
+// finishes the local write and never sends the qualification again. The store
+// keeps the same mark where it can (uploadOnce); this one holds also when the
+// store cannot be written.
 class AcceptedUploads {
 public:
-    static QString key(const QString &kind, qint64 logBookID, qint64 qualificationID);
-    static void add(const QString &key, QList<qint64> attachments = {});
-    static std::optional<QList<qint64>> pending(const QString &key);
-    static void remove(const QString &key);
+    static void add(const QString &action);
+    static bool pending(const QString &action);
+    static void remove(const QString &action);
+    // Forgets every mark, as the end of the program's run does.
+    static void forgetAll();
 };
 
 // Runs the local write that follows an accepted upload; a store that is busy
 // for longer than its wait gets a few more tries before the failure is thrown.
 QCoro::Task<> retryLocalWrite(std::function<QCoro::Task<>()> write);
+
+// True for a failure after which the request may have been applied although
+// its answer never came: a time-out, or a connection lost or closed meanwhile.
+bool isLostAnswer(std::exception_ptr failure);
+
+// One upload that the server applies at most once. Its request key is kept
+// (RequestKeyStore) before the first request and sent with every try; a try
+// after a lost answer or after a restart first asks the server whether it
+// holds the upload already and then sends nothing.
+struct OnceOnlyUpload {
+    QString action;  // RequestKeyStore's action name
+    // What the server holds before the first try, kept with the key for heldBy.
+    std::function<QCoro::Task<Json>()> snapshot;
+    // Sends the upload with the key; true when the server accepted it.
+    std::function<QCoro::Task<bool>(QString key)> send;
+    // True when the server holds the upload, judged against the snapshot.
+    std::function<QCoro::Task<bool>(Json snapshot)> heldBy;
+};
+
+// True when the server holds the upload: accepted now, or found there. A
+// refusal forgets the key, so that a later try is a new request. Failures of
+// the send are thrown, unless the answer was lost and the server holds it. A
+// key kept from an earlier try sends again only when the server says it does
+// not hold the upload; when it cannot be asked, the try fails unsent.
+// The caller's local write after an acceptance forgets the key (in the same
+// transaction); until then a retry of the action sends nothing.
+QCoro::Task<bool> uploadOnce(OnceOnlyUpload upload);
+
+// The snapshot and check of an MQ's or RQ's upload (area "MQ" or "RQ"): the
+// logbook's list on the server holds a new entry created when the record was.
+QCoro::Task<Json> recurringListSnapshot(QString area, qint64 logBookID);
+QCoro::Task<bool> recurringListHolds(QString area, qint64 logBookID, Json snapshot, QString createdDate);
+
+// The snapshot and check of one qualification of an offline chain: the
+// logbook's status on the server names another qualification of that type
+// than before the first try.
+QCoro::Task<Json> chainStatusSnapshot(qint64 logBookID, qint64 qualificationTypeID);
+QCoro::Task<bool> chainStatusHolds(qint64 logBookID, qint64 qualificationTypeID, Json snapshot);
+
+// The local write after an accepted upload of an offline chain's
+// qualification: the stored progress moves on to next and the upload's key
+// goes, in one transaction.
+QCoro::Task<> recordChainUpload(qint64 next, QString logBookID, QString action);
 
 } // namespace syncsupport

@@ -57,6 +57,9 @@ QList<std::pair<QString, QList<Column>>> expectedSchema()
         {"TulvoBackupData",
          {pk(), col("logBookID", "INT", true), col("stepNo", "INT", true), col("qualificationTypeID", "INT", true),
           col("backupData", "BLOB")}},
+        {"TulvoRequestKey",
+         {pk(), col("action", "VARCHAR", true), col("requestKey", "VARCHAR", true), col("accepted", "INT", true),
+          col("detail", "VARCHAR")}},
     };
 }
 

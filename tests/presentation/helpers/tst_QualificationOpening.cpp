@@ -142,6 +142,15 @@ private slots:
         QTest::newRow("fresh entry without draft flag does not advance") << "IQ" << R"({"id":4,"status":1,"stepNo":2,"isSavedDraft":false})"
             << R"({"id":4,"status":1,"stepNo":5})" << lb << false << true
             << "IQInitialCleaningStep5RouteArgs{key: null, iqID: 4, isReadOnly: false, isIQCompleted: false, isSavedDraft: false, stepNo: 5}";
+        // A completed qualification whose status names no step (an upload of
+        // offline work) opens completed, never as a new step 1 whose save
+        // would create a second one.
+        QTest::newRow("fresh step 0 of a completed IQ opens it read-only") << "IQ" << R"({"id":4,"status":4,"stepNo":0})"
+            << R"({"id":4,"status":4,"stepNo":0,"isSavedDraft":false})" << lb << false << true
+            << "IQVisualCheckStep1RouteArgs{key: null, iqID: 4, isReadOnly: true, isIQCompleted: true, isSavedDraft: false, stepNo: 11}";
+        QTest::newRow("fresh step 0 of a completed QR opens the report") << "QR" << ""
+            << R"({"id":9,"status":3,"stepNo":0})" << lb << false << true
+            << "QREquipmentqualificationStep2RouteArgs{key: null, qrID: 9, isReadOnly: false, isQRCompleted: true, isSavedDraft: false, stepNo: 2, isRCSkipped: false}";
         QTest::newRow("fresh DQ 0: nothing") << "DQ" << R"({"id":7,"status":1,"stepNo":2})" << R"({"id":7,"status":0,"stepNo":6})"
             << lb << false << true << "nothing";
     }

@@ -139,7 +139,8 @@ private slots:
     {
         QVERIFY(!DBHelper::holdsEncryptedData());
         for (const QString &table : DBHelper::tableNames()) {
-            if (table == QLatin1String("TulvoUser"))
+            // The request keys are no offline work: plain keys and numbers, nothing encrypted.
+            if (table == QLatin1String("TulvoUser") || table == QLatin1String("TulvoRequestKey"))
                 continue;
             DBHelper::closeDatabase();
             const QString file = _dir.filePath(QStringLiteral("db/%1-%2.db").arg(_round).arg(table));

@@ -1,5 +1,8 @@
 #include "presentation/screens/common/AcceptanceStepForm.h"
 
+#include "servicelayer/data/RequestKeyStore.h"
+#include "servicelayer/networking/RequestKey.h"
+
 #include "domain/model/common/CommonValues.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/common/ConfirmationPopup.h"
@@ -407,10 +410,20 @@ QCoro::Task<> AcceptanceStepForm::_reviewLogBook()
     _request["qualificationID"] = view()->route().qualificationID;
 
     std::optional<TulvoResponse> answer;
-    if (co_await StepFlow::isOffline())
+    if (co_await StepFlow::isOffline()) {
         answer = co_await _updateOffline(logBookID, _request);
-    else
-        answer = co_await LogBookRepo().reviewLogBook(_request);
+    } else {
+        // Every try of this review goes under one key: the server applies it once.
+        const QString action =
+            RequestKeyStore::reviewAction(view()->step().q().typeID, logBookID, view()->route().qualificationID);
+        const QString key = co_await RequestKeyStore::keyFor(action);
+        if (!self)
+            co_return;
+        const auto start = [this] { return LogBookRepo().reviewLogBook(_request); };
+        answer = co_await RequestKey::sending(key, start);
+        // Answered, taken or not: a later Submit is a request of its own.
+        co_await RequestKeyStore::forgetQuietly(action);
+    }
     LoaderHook::dismiss(self);
     if (!self)
         co_return;

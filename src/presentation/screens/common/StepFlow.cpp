@@ -7,8 +7,12 @@
 #include "repository/LogBookRepo.h"
 #include "servicelayer/data/EditQualificationData.h"
 #include "servicelayer/data/LogBookData.h"
+#include "servicelayer/data/RequestKeyStore.h"
+#include "servicelayer/networking/RequestKey.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "servicelayer/sync/SyncSupport.h"
 
+#include <QCryptographicHash>
 #include <QPointer>
 #include <stdexcept>
 
@@ -205,6 +209,85 @@ QCoro::Task<std::optional<StepLoad>> StepFlow::load(const StepDescription &step,
     co_return result;
 }
 
+namespace {
+
+// The qualifications of the chain, whose state the logbook's status names.
+bool isChainType(qint64 typeID)
+{
+    return typeID == 1000 || (typeID >= 1001 && typeID <= 1005);
+}
+
+QString bodyDigest(const Json &body)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(json::dumpBytes(body), QCryptographicHash::Sha256).toHex());
+}
+
+QString stepSaveAction(const StepDescription &step, const StepSaveRequest &request)
+{
+    return RequestKeyStore::saveAction(step.q().typeID, request.logBookID, request.route.qualificationID,
+                                       step.number);
+}
+
+// The request key of an online save, kept until the save is known to be
+// done. A create keeps its key whatever the form holds on a retry: a second
+// key could create a second qualification. Any other save sends the same
+// key again only for the same body; a changed form is a save of its own. A
+// chain's create also keeps which qualification the server named before, to
+// tell afterwards whether a create whose answer was lost went through.
+QCoro::Task<PendingRequest> stepSaveKey(const StepDescription &step, StepSaveRequest request)
+{
+    const QString action = stepSaveAction(step, request);
+    const bool creates = bool(step.createOffline);
+    const QString digest = bodyDigest(request.body);
+    std::optional<PendingRequest> kept;
+    try {
+        kept = co_await RequestKeyStore::find(action);
+    } catch (...) {
+    }
+    if (kept && (creates || syncsupport::recordText(kept->detail, "body") == digest))
+        co_return *kept;
+    Json detail = Json{{"body", digest.toStdString()}};
+    if (creates && isChainType(step.q().typeID))
+        detail["before"] = co_await syncsupport::chainStatusSnapshot(syncsupport::logBookNumber(request.logBookID),
+                                                                    step.q().typeID);
+    // Not kept when the store fails: this save still goes out under a key,
+    // a restart cannot reuse it. (No co_return inside a try block: GCC 12.)
+    PendingRequest pending{RequestKey::generate(), false, detail};
+    try {
+        pending = co_await RequestKeyStore::start(action, std::move(detail));
+    } catch (...) {
+    }
+    co_return pending;
+}
+
+// After a create's answer was lost: the server's answer as it would have
+// been when the server holds the new qualification, else nothing.
+QCoro::Task<std::optional<TulvoResponse>> createdMeanwhile(const StepDescription &step, StepSaveRequest request,
+                                                           Json detail)
+{
+    if (!step.createOffline || !isChainType(step.q().typeID) || !detail.contains("before"))
+        co_return std::nullopt;
+    const qint64 logBook = syncsupport::logBookNumber(request.logBookID);
+    qint64 id = 0;
+    try {
+        const bool held = co_await syncsupport::chainStatusHolds(logBook, step.q().typeID, detail["before"]);
+        std::optional<TulvoResponse> status;
+        if (held)
+            status = co_await LogBookRepo().getQualificationStatus(request.logBookID, QString::number(step.q().typeID));
+        if (status && status->data.is_object())
+            id = status->data.value("id", qint64(0));
+    } catch (...) {
+        id = 0;  // the server cannot tell: the failure stands
+    }
+    if (id <= 0)
+        co_return std::nullopt;
+    TulvoResponse answer;
+    answer.data = Json{{step.q().idKey.toStdString(), id}};
+    co_return answer;
+}
+
+} // namespace
+
 QCoro::Task<std::optional<TulvoResponse>> StepFlow::save(const StepDescription &step, StepSaveRequest request, QObject *context)
 {
     // No co_return inside the try block, and the body copied into a local before
@@ -217,14 +300,33 @@ QCoro::Task<std::optional<TulvoResponse>> StepFlow::save(const StepDescription &
         if (offline) {
             answer = co_await saveOffline(step, request);
         } else {
+            const PendingRequest key = co_await stepSaveKey(step, request);
             Json body = request.body;
-            answer = co_await step.saveOnline(std::move(body));
+            const auto start = [&step, &body] { return step.saveOnline(std::move(body)); };
+            std::exception_ptr lost;
+            try {
+                answer = co_await RequestKey::sending(key.key, start);
+            } catch (...) {
+                if (!syncsupport::isLostAnswer(std::current_exception()))
+                    throw;
+                lost = std::current_exception();
+            }
+            // A lost answer: the server may have applied the save all the same.
+            if (lost) {
+                answer = co_await createdMeanwhile(step, request, key.detail);
+                if (!answer)
+                    std::rethrow_exception(lost);
+            }
             if (answer && step.readOnlineAnswer)
                 answer->data = step.readOnlineAnswer(answer->data, request.route);
         }
     } catch (...) {
         failure = std::current_exception();
     }
+    // Answered, taken or not: the next save is a request of its own. Only a
+    // save whose answer never came keeps its key for the retry.
+    if (!offline && !failure)
+        co_await RequestKeyStore::forgetQuietly(stepSaveAction(step, request));
     if (!failure && answer && !answer->data.is_null()) {
         co_await BackupDataManager::deleteBackupData(screen, request.logBookID);
         co_return answer;

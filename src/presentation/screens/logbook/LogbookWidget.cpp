@@ -1,5 +1,8 @@
 #include "presentation/screens/logbook/LogbookWidget.h"
 
+#include "servicelayer/data/RequestKeyStore.h"
+#include "servicelayer/networking/RequestKey.h"
+
 #include "domain/providers/LayoutProvider.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/common/BottomNavigationBarWidget.h"
@@ -749,7 +752,12 @@ QCoro::Task<> LogbookWidget::_createNewLogBook()
         const Json request = LogbookRequest::createRequest(values);
         if (self)
             _request = request;
-        const TulvoResponse answer = co_await LogBookRepo().createLogBook(request);
+        // Every try of this creation goes under one key: the server creates one logbook.
+        const QString key = co_await RequestKeyStore::keyFor(RequestKeyStore::logBookCreateAction());
+        const auto start = [&request] { return LogBookRepo().createLogBook(request); };
+        const TulvoResponse answer = co_await RequestKey::sending(key, start);
+        // Answered, taken or not: a later creation is a request of its own.
+        co_await RequestKeyStore::forgetQuietly(RequestKeyStore::logBookCreateAction());
         if (!self)
             co_return;
         _created = LogbookRequest::createdLogbook(answer, request, _isContractUploaded ? _localAttachmentId : 0,

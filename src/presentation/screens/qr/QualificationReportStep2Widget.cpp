@@ -1,5 +1,8 @@
 #include "presentation/screens/qr/QualificationReportStep2Widget.h"
 
+#include "servicelayer/data/RequestKeyStore.h"
+#include "servicelayer/networking/RequestKey.h"
+
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/qr/QualificationReportDetails.h"
 #include "domain/providers/ProgressProvider.h"
@@ -357,7 +360,13 @@ QCoro::Task<> QualificationReportStep2Widget::_reviewLogBook()
         // The schedule goes only with a review the server took; after that a
         // new Submit sends the schedule alone.
         if (!_reviewTaken) {
-            const TulvoResponse reviewed = co_await LogBookRepo().reviewLogBook(std::move(review));
+            // Every try of this review goes under one key: the server applies it once.
+            const QString action = RequestKeyStore::reviewAction(1000, logBookID, 0);
+            const QString key = co_await RequestKeyStore::keyFor(action);
+            const auto start = [&review] { return LogBookRepo().reviewLogBook(std::move(review)); };
+            const TulvoResponse reviewed = co_await RequestKey::sending(key, start);
+            // Answered, taken or not: a later Submit is a request of its own.
+            co_await RequestKeyStore::forgetQuietly(action);
             if (!self)
                 co_return;
             _reviewTaken = !reviewed.data.is_null();

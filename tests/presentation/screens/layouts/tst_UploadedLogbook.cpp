@@ -1,0 +1,200 @@
+#include "domain/providers/LayoutProvider.h"
+#include "domain/providers/ProgressProvider.h"
+#include "presentation/DalmiTulvo.h"
+#include "presentation/common/ConfirmationPopup.h"
+#include "presentation/common/SnackBar.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/routes/AppRouter.h"
+#include "presentation/routes/StackRouter.h"
+#include "presentation/screens/common/StepScreen.h"
+#include "presentation/screens/common/StepView.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
+#include "presentation/screens/layouts/HomeScreen.h"
+#include "presentation/screens/layouts/QualificationProgress.h"
+#include "presentation/session/UserTokenTimer.h"
+#include "repository/DQRepo.h"
+#include "repository/IQRepo.h"
+#include "repository/LogBookRepo.h"
+#include "repository/OQRepo.h"
+#include "repository/PQRepo.h"
+#include "repository/QRRepo.h"
+#include "repository/RCRepo.h"
+
+#include "support/AwaitTask.h"
+#include "support/ProgramUnderTest.h"
+#include "support/TestMain.h"
+
+#include <QtTest>
+
+// A logbook whose whole chain was recorded offline and uploaded, opened online
+// afterwards: the stand-in keeps what its uploads say, so the program shows
+// what users will see against the server. The chain is complete, so MQ and
+// RQ open; a completed qualification opens read-only with its values, the
+// offline edits applied.
+class tst_UploadedLogbook : public QObject {
+    Q_OBJECT
+
+    using S = TulvoStepState;
+    using P = QualificationProgress;
+
+    ProgramUnderTest *_program = nullptr;
+
+    LayoutProvider *layout() const { return _program->root()->layoutProvider(); }
+    ProgressProvider *progress() const { return _program->root()->progressProvider(); }
+    StackRouter *nested() const { return _program->root()->router()->nested(); }
+    QualificationProgress *column() const { return _program->home()->qualificationProgress(); }
+
+    void landsOn(const QString &routeName)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(_program->childRouteName(), routeName, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!layout()->showLoader(), 30000);
+    }
+
+    void tap(int stage)
+    {
+        QSignalSpy handled(column(), &QualificationProgress::stageTapHandled);
+        QTest::mouseClick(column()->stepper()->stepEntry(stage), Qt::LeftButton);
+        QVERIFY(handled.count() || handled.wait(15000));
+    }
+
+    // A logbook created online, taken offline, and its chain uploaded as the
+    // synchronisation sends it; its identifier.
+    static qint64 uploadedLogbook()
+    {
+        const Json form{{"companyName", "Example Labs"}, {"equipmentType", "Analytical balance"},
+                        {"language", "en"},              {"serialNumber", "SN-7"}};
+        const qint64 id = awaitTask(LogBookRepo().createLogBook(form)).data["id"].get<qint64>();
+        awaitTask(LogBookRepo().updateLogbookMode({{"logBookID", id}, {"isOffline", true}}));
+
+        const Json iqStep1{{"logBookID", id},
+                           {"installationQualificationID", 0},
+                           {"isSavedForLater", false},
+                           {"deliveryBill", "Yes"},
+                           {"deliveryNoteNumber", "DN-1"},
+                           {"iqEquipmentType", "Yes"},
+                           {"iqType", "XS205"},
+                           {"iqEquipmentSerialnumber", "B123"},
+                           {"supplyUnit", "Yes"},
+                           {"weighingPlate", "Yes"},
+                           {"operatingInstructions", "Yes"},
+                           {"publicationNumber", "PUB-1"},
+                           {"ceConfirmity", "Yes"},
+                           {"language", "en"}};
+        // The upload sends the value from before the offline edit, and the edit.
+        const Json edit{{"logbookID", id},
+                        {"qualificationID", 0},
+                        {"qualificationTypeID", 1002},
+                        {"fieldName", "deliveryNoteNumber"},
+                        {"fieldID", 0},
+                        {"stepNo", 1},
+                        {"userID", 42},
+                        {"language", "en"},
+                        {"transactions",
+                         Json::array({{{"oldValue", "DN-1"},
+                                       {"newValue", "DN-2"},
+                                       {"comments", "corrected"},
+                                       {"modifiedDate", "2024-03-05T10:00:00"},
+                                       {"hasDependentFields", false}}})}};
+        const auto accepted = [](const TulvoResponse &answer) { return answer.data == Json(1); };
+        bool all = accepted(awaitTask(DQRepo().syncDQ(
+            {{"logBookID", id}, {"designQualificationStatus", 3}, {"language", "en"}, {"dqEditedFields", Json::array()}})));
+        all = all && accepted(awaitTask(IQRepo().syncIQ({{"logBookID", id},
+                                                         {"installationQualificationStatus", 3},
+                                                         {"language", "en"},
+                                                         {"installationQualificationStep1", iqStep1},
+                                                         {"iqEditedFields", Json::array({edit})}})));
+        all = all && accepted(awaitTask(OQRepo().syncOQ(
+                         {{"logBookID", id}, {"operationQualificationStatus", 3}, {"language", "en"}, {"oqEditedFields", Json::array()}})));
+        all = all && accepted(awaitTask(PQRepo().syncPQ(
+                         {{"logBookID", id}, {"performanceQualificationStatus", 3}, {"language", "en"}, {"pqEditedFields", Json::array()}})));
+        all = all && accepted(awaitTask(RCRepo().syncRC(
+                         {{"logBookID", id}, {"routineCheckStatus", 3}, {"language", "en"}, {"rcEditedFields", Json::array()}})));
+        all = all && accepted(awaitTask(QRRepo().syncQR({{"logBookID", id},
+                                                         {"status", 3},
+                                                         {"language", "en"},
+                                                         {"qualificationReportStep1", {{"qrRemarks", "done"}}},
+                                                         {"qrEditedFields", Json::array()}})));
+        return all ? id : 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        _program = new ProgramUnderTest;
+        QVERIFY(_program->start());
+    }
+
+    void init()
+    {
+        if (_program->topRouteName() != QStringLiteral("HomeRoute"))
+            QVERIFY(_program->logIn());
+        ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
+        ProgramUnderTest::store(QStringLiteral("language"), QStringLiteral("en"));
+        layout()->setQualificationProgress(false);
+        QVERIFY(awaitTask(nested()->replace(LogbookRoute())));
+    }
+
+    void cleanup()
+    {
+        for (QDialog *d : _program->root()->findChildren<QDialog *>())
+            d->close();
+        QTest::qWait(50);
+        while (SnackBar *bar = SnackBar::current(_program->root()))
+            delete bar;
+    }
+
+    void cleanupTestCase()
+    {
+        UserTokenTimer::stopCurrent();
+        delete _program;
+        _program = nullptr;
+    }
+
+    void theUploadedChainOpensCompleteWithItsListsOnline()
+    {
+        const qint64 id = uploadedLogbook();
+        QVERIFY(id > 0);
+        progress()->setLogBookDetails(QStringLiteral("logBookID"), QString::number(id));
+        layout()->selectVerticalMenuBar(2);
+        layout()->setQualificationProgress(true);
+        landsOn(QStringLiteral("LogBookViewRoute"));
+        QCOMPARE(column()->statusRecord().isOffLine, false);
+        QCOMPARE(column()->stageState(P::IQ), S::complete);
+        QCOMPARE(column()->stageState(P::MQList), S::editing);
+        QCOMPARE(column()->stageState(P::RQList), S::editing);
+
+        tap(P::MQList);
+        landsOn(QStringLiteral("MaintenanceQualificationListRoute"));
+        tap(P::RQList);
+        landsOn(QStringLiteral("RepairQualificationListRoute"));
+    }
+
+    // The completed IQ opens read-only at its step 1, never as a new step 1
+    // whose save would create a second IQ, and shows the edited value.
+    void aCompletedUploadedIQOpensReadOnly()
+    {
+        const qint64 id = uploadedLogbook();
+        QVERIFY(id > 0);
+        progress()->setLogBookDetails(QStringLiteral("logBookID"), QString::number(id));
+        layout()->selectVerticalMenuBar(2);
+        layout()->setQualificationProgress(true);
+        landsOn(QStringLiteral("LogBookViewRoute"));
+
+        tap(P::IQ);
+        landsOn(QStringLiteral("IQVisualCheckStep1Route"));
+        const auto values = nested()->topRoute().argsOr<IQVisualCheckStep1RouteArgs>().values;
+        QVERIFY(values.isReadOnly);
+        QVERIFY(values.isCompleted);
+        QVERIFY(values.qualificationID > 0);
+        auto *screen = qobject_cast<StepScreen *>(nested()->topPage());
+        QVERIFY(screen && screen->view());
+        auto *form = qobject_cast<IQVisualCheckStep1Widget *>(screen->view()->form());
+        QVERIFY(form);
+        QCOMPARE(form->textField("deliveryNoteNumber")->text(), QStringLiteral("DN-2"));
+        QCOMPARE(form->textField("iqType")->text(), QStringLiteral("XS205"));
+    }
+};
+
+TULVO_TEST_MAIN(tst_UploadedLogbook)
+#include "tst_UploadedLogbook.moc"
