@@ -88,6 +88,10 @@ void DalmiTulvo::installUserInterfaceHooks()
         if (QWidget *w = contextWidget(context))
             errorlogSnackBar(w, communicationError);
     };
+    ui.showFailure = [](QObject *context, Errorlog::FailureKind kind) {
+        if (QWidget *w = contextWidget(context))
+            failureSnackBar(w, kind);
+    };
     Errorlog::installUserInterface(std::move(ui));
     // A saved file that no program opened would otherwise leave no trace.
     CommonHelper::setSavedFileNotice([](QObject *context, const QString &absolutePath) {

@@ -2,6 +2,8 @@
 
 #include "LoaderHook.h"
 #include "servicelayer/configuration/AppPaths.h"
+#include "servicelayer/data/DiskFullError.h"
+#include "servicelayer/networking/NetworkErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,6 +66,14 @@ void tellUser(QObject *context, const QString &error, bool isPopup)
 {
     LoaderHook::dismiss(context);
     const auto &ui = userInterface();
+    // Told by its kind, not by its text: the text of a full disk or a refused
+    // certificate may hold any digits.
+    const Errorlog::FailureKind kind = Errorlog::failureKind(std::current_exception());
+    if (kind != Errorlog::FailureKind::Other && ui.showFailure) {
+        if (!isPopup)
+            ui.showFailure(context, kind);
+        return;
+    }
     if (error.contains(QLatin1String("10014"))) {
         if (ui.showSessionExpired)
             ui.showSessionExpired(context);
@@ -130,6 +140,21 @@ QString Errorlog::errorText(const std::exception_ptr &error)
         return QString::fromUtf8(e.what());
     } catch (...) {
         return QStringLiteral("unknown error");
+    }
+}
+
+Errorlog::FailureKind Errorlog::failureKind(const std::exception_ptr &error)
+{
+    if (DiskFullError::isDiskFull(error))
+        return FailureKind::DiskFull;
+    if (!error)
+        return FailureKind::Other;
+    try {
+        std::rethrow_exception(error);
+    } catch (const SecureConnectionException &) {
+        return FailureKind::UntrustedServer;
+    } catch (...) {
+        return FailureKind::Other;
     }
 }
 
