@@ -652,6 +652,14 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>LBLSessionExpiredLoginAgain</source>
         <translation>Ihre Sitzung ist abgelaufen, bitte melden Sie sich erneut an, um fortzufahren</translation>
     </message>
+    <message id="LBLDiskFull">
+        <source>LBLDiskFull</source>
+        <translation>Der Datenträger ist voll: Die Daten konnten nicht gespeichert werden. Bitte geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="LBLServerCertificateNotTrusted">
+        <source>LBLServerCertificateNotTrusted</source>
+        <translation>Das Zertifikat des Servers ist nicht vertrauenswürdig: Die Verbindung wurde abgelehnt und es wurde nichts gesendet. Bitte wenden Sie sich an Ihren Administrator.</translation>
+    </message>
     <message id="LBLFileSavedNoProgramToOpen">
         <source>LBLFileSavedNoProgramToOpen</source>
         <translation>Die Datei wurde als %1 gespeichert, aber kein Programm auf diesem Computer konnte sie öffnen.</translation>

@@ -652,6 +652,14 @@ signature will be as valid as handwritten signatures</translation>
         <source>LBLSessionExpiredLoginAgain</source>
         <translation>Your session has expired, please login again to continue</translation>
     </message>
+    <message id="LBLDiskFull">
+        <source>LBLDiskFull</source>
+        <translation>The disk is full: the data could not be saved. Please free some space on the disk and try again.</translation>
+    </message>
+    <message id="LBLServerCertificateNotTrusted">
+        <source>LBLServerCertificateNotTrusted</source>
+        <translation>The server's certificate is not trusted: the connection was refused and nothing was sent. Please contact your administrator.</translation>
+    </message>
     <message id="LBLFileSavedNoProgramToOpen">
         <source>LBLFileSavedNoProgramToOpen</source>
         <translation>The file was saved as %1, but no program on this computer could open it.</translation>

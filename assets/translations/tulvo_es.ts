@@ -656,6 +656,14 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>ERREnterusernamechange</source>
         <translation>Introduzca el nombre de usuario</translation>
     </message>
+    <message id="LBLDiskFull">
+        <source>LBLDiskFull</source>
+        <translation>El disco está lleno: no se han podido guardar los datos. Libere espacio en el disco e inténtelo de nuevo.</translation>
+    </message>
+    <message id="LBLServerCertificateNotTrusted">
+        <source>LBLServerCertificateNotTrusted</source>
+        <translation>El certificado del servidor no es de confianza: se ha rechazado la conexión y no se ha enviado nada. Póngase en contacto con su administrador.</translation>
+    </message>
     <message id="LBLFileSavedNoProgramToOpen">
         <source>LBLFileSavedNoProgramToOpen</source>
         <translation>El archivo se ha guardado como %1, pero ningún programa de este equipo ha podido abrirlo.</translation>

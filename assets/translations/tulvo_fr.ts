@@ -656,6 +656,14 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>ERREnterusernamechange</source>
         <translation>Veuillez saisir le nom d'utilisateur</translation>
     </message>
+    <message id="LBLDiskFull">
+        <source>LBLDiskFull</source>
+        <translation>Le disque est plein : les données n'ont pas pu être enregistrées. Veuillez libérer de l'espace sur le disque et réessayer.</translation>
+    </message>
+    <message id="LBLServerCertificateNotTrusted">
+        <source>LBLServerCertificateNotTrusted</source>
+        <translation>Le certificat du serveur n'est pas digne de confiance : la connexion a été refusée et rien n'a été envoyé. Veuillez contacter votre administrateur.</translation>
+    </message>
     <message id="LBLFileSavedNoProgramToOpen">
         <source>LBLFileSavedNoProgramToOpen</source>
         <translation>Le fichier a été enregistré sous %1, mais aucun programme de cet ordinateur n'a pu l'ouvrir.</translation>

@@ -656,6 +656,14 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>ERREnterusernamechange</source>
         <translation>Inserisci il nome utente</translation>
     </message>
+    <message id="LBLDiskFull">
+        <source>LBLDiskFull</source>
+        <translation>Il disco è pieno: non è stato possibile salvare i dati. Liberare spazio sul disco e riprovare.</translation>
+    </message>
+    <message id="LBLServerCertificateNotTrusted">
+        <source>LBLServerCertificateNotTrusted</source>
+        <translation>Il certificato del server non è attendibile: la connessione è stata rifiutata e non è stato inviato nulla. Contattare l'amministratore.</translation>
+    </message>
     <message id="LBLFileSavedNoProgramToOpen">
         <source>LBLFileSavedNoProgramToOpen</source>
         <translation>Il file è stato salvato come %1, ma nessun programma di questo computer è riuscito ad aprirlo.</translation>

@@ -90,6 +90,10 @@ void DalmiTulvo::installUserInterfaceHooks()
         if (QWidget *w = contextWidget(context))
             errorlogSnackBar(w, communicationError);
     };
+    ui.showFailure = [](QObject *context, Errorlog::FailureKind kind) {
+        if (QWidget *w = contextWidget(context))
+            failureSnackBar(w, kind);
+    };
     Errorlog::installUserInterface(std::move(ui));
     // A request refused with 401 is sent again once the token refresh has
     // renewed the session; a refusal it cannot mend ends the session.

@@ -39,18 +39,22 @@ ProgramUnderTest::~ProgramUnderTest()
 
 bool ProgramUnderTest::start()
 {
-    if (!_server.port()) {
-        if (!_server.start())
-            return false;
+    // A test may have started the server itself (serving TLS, for one).
+    if (!_server.port() && !_server.start())
+        return false;
+    const QString address = _server.scheme() + QStringLiteral("://") + _server.baseUrl();
+    if (_configuredFor != address) {
+        _configuredFor = address;
         const std::string base = _server.baseUrl().toStdString();
+        const std::string web = _server.scheme().toStdString() + "://" + base;
         const Json config{{"baseurl", base},
-                          {"secureapi", "false"},
+                          {"secureapi", _server.isTls() ? "true" : "false"},
                           {"apiTimeoutSeconds", "10"},
                           {"buildnumber", "test-build"},
-                          {"ssourl", "http://" + base + "/register"},
-                          {"quorbitaneurl", "http://" + base + "/about"},
+                          {"ssourl", web + "/register"},
+                          {"quorbitaneurl", web + "/about"},
                           {"uploadfilesize", "10"},
-                          {"ipaddressurl", "http://" + base + "/ip"}};
+                          {"ipaddressurl", web + "/ip"}};
         _configFile = _dataFolder.filePath(QStringLiteral("appsettings.json"));
         QFile file(_configFile);
         if (!file.open(QIODevice::WriteOnly))

@@ -58,5 +58,6 @@ private:
     QTemporaryDir _dataFolder;
     StandinServer _server;
     QString _configFile;
+    QString _configuredFor;  // the server address the configuration file names
     std::unique_ptr<DalmiTulvo> _root;
 };

@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QSslConfiguration>
 #include <QTimer>
 
 #include <csignal>
@@ -42,8 +43,18 @@ bool StandinServer::start(const QStringList &extraArgs)
     return _port != 0;
 }
 
+bool StandinServer::startTls(const QString &certificateFile, const QString &keyFile,
+                             const QList<QSslCertificate> &authorities)
+{
+    const bool started = start({QStringLiteral("--tls-certificate"), certificateFile, QStringLiteral("--tls-key"), keyFile});
+    if (started)
+        _authorities = authorities;
+    return started;
+}
+
 void StandinServer::stop()
 {
+    _authorities.clear();
     if (!_process)
         return;
     _process->terminate();
@@ -63,14 +74,15 @@ QString StandinServer::baseUrl() const
 void StandinServer::pointAppSettingsAtIt(const QString &apiTimeoutSeconds) const
 {
     const std::string base = baseUrl().toStdString();
+    const std::string web = scheme().toStdString() + "://" + base;
     AppSettings::instance().loadFromMap({{"baseurl", base},
-                                         {"secureapi", "false"},
+                                         {"secureapi", isTls() ? "true" : "false"},
                                          {"apiTimeoutSeconds", apiTimeoutSeconds.toStdString()},
                                          {"buildnumber", "test-build"},
-                                         {"ssourl", "http://" + base + "/register"},
-                                         {"quorbitaneurl", "http://" + base + "/about"},
+                                         {"ssourl", web + "/register"},
+                                         {"quorbitaneurl", web + "/about"},
                                          {"uploadfilesize", "10"},
-                                         {"ipaddressurl", "http://" + base + "/ip"}});
+                                         {"ipaddressurl", web + "/ip"}});
 }
 
 bool StandinServer::control(const Json &command) const
@@ -102,8 +114,13 @@ Json StandinServer::controlAnswer(const Json &command) const
 Json StandinServer::controlAt(const QString &path, const Json &command) const
 {
     QNetworkAccessManager network;
-    QNetworkRequest request(QUrl(QStringLiteral("http://%1/%2").arg(baseUrl(), path)));
+    QNetworkRequest request(QUrl(QStringLiteral("%1://%2/%3").arg(scheme(), baseUrl(), path)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    if (isTls()) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(_authorities);
+        request.setSslConfiguration(tls);
+    }
     std::unique_ptr<QNetworkReply> reply(network.post(request, json::dumpBytes(command)));
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);

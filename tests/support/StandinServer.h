@@ -2,7 +2,9 @@
 
 #include "domain/model/common/Json.h"
 
+#include <QList>
 #include <QProcess>
+#include <QSslCertificate>
 #include <QString>
 #include <memory>
 
@@ -23,14 +25,21 @@ public:
     // Starts the binary and waits for its "listening" line. extraArgs go to the
     // server (e.g. "--config", path).
     bool start(const QStringList &extraArgs = {});
+    // Starts it serving HTTPS only, with the certificate chain and key (PEM
+    // files). The helper's own control requests trust the given authorities
+    // alone; what the program trusts is the test's to set.
+    bool startTls(const QString &certificateFile, const QString &keyFile, const QList<QSslCertificate> &authorities);
     void stop();
 
     quint16 port() const { return _port; }
     // "127.0.0.1:PORT", the form of the "baseurl" setting.
     QString baseUrl() const;
+    bool isTls() const { return !_authorities.isEmpty(); }
+    // "https" when serving TLS, else "http".
+    QString scheme() const { return isTls() ? QStringLiteral("https") : QStringLiteral("http"); }
 
     // Loads a complete configuration into AppSettings that addresses this
-    // server over plain HTTP.
+    // server (over HTTPS when it serves TLS, else plain HTTP).
     void pointAppSettingsAtIt(const QString &apiTimeoutSeconds = QStringLiteral("10")) const;
 
     // POST /__control (faults, expired sessions, reset); true when accepted.
@@ -53,4 +62,5 @@ private:
 
     std::unique_ptr<QProcess> _process;
     quint16 _port = 0;
+    QList<QSslCertificate> _authorities;  // set while serving TLS
 };

@@ -2,9 +2,12 @@
 // loopback from an in-memory store, for the tests and the demo.
 //
 //   tulvo-standin-server [--port N] [--config standin.json] [--demo]
+//                        [--tls-certificate server.pem --tls-key server.key]
 //
 // Port 0 (the default) picks a free port. The first line on standard output
-// is "listening 127.0.0.1:PORT" once requests are accepted.
+// is "listening 127.0.0.1:PORT" once requests are accepted. Given a
+// certificate (PEM, the server's first, then any intermediate ones) and its
+// private key, the server speaks HTTPS only.
 
 #include "StandinDemo.h"
 #include "StandinRoutes.h"
@@ -12,6 +15,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <cstdio>
@@ -41,6 +48,31 @@ protected:
     }
 };
 
+// HTTPS: each connection is encrypted before the HTTP server sees it, and
+// taken without Nagle's algorithm as above.
+QTcpServer *tlsServer(const QString &certificateFile, const QString &keyFile, QObject *parent)
+{
+    const QList<QSslCertificate> chain = QSslCertificate::fromPath(certificateFile, QSsl::Pem);
+    QFile keyIn(keyFile);
+    if (chain.isEmpty() || !keyIn.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the TLS certificate or key");
+    const QByteArray keyBytes = keyIn.readAll();
+    QSslKey key(keyBytes, QSsl::Ec, QSsl::Pem);
+    if (key.isNull())
+        key = QSslKey(keyBytes, QSsl::Rsa, QSsl::Pem);
+    if (key.isNull())
+        throw std::runtime_error("the TLS key is neither an EC nor an RSA key in PEM form");
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificateChain(chain);
+    configuration.setPrivateKey(key);
+    configuration.setPeerVerifyMode(QSslSocket::QueryPeer);  // clients bring no certificate
+    auto *server = new QSslServer(parent);
+    server->setSslConfiguration(configuration);
+    QObject::connect(server, &QSslServer::startedEncryptionHandshake, server,
+                     [](QSslSocket *socket) { socket->setSocketOption(QAbstractSocket::LowDelayOption, 1); });
+    return server;
+}
+
 Json loadConfig(const QString &path)
 {
     QFile file(path);
@@ -64,6 +96,10 @@ int main(int argc, char *argv[])
     parser.addOption(configOption);
     QCommandLineOption demoOption("demo", "Start with the demo logbooks.");
     parser.addOption(demoOption);
+    QCommandLineOption certificateOption("tls-certificate", "Serve HTTPS with this certificate chain (PEM).", "file");
+    QCommandLineOption keyOption("tls-key", "The private key of the TLS certificate (PEM).", "file");
+    parser.addOption(certificateOption);
+    parser.addOption(keyOption);
     parser.process(app);
 
     bool portOk = false;
@@ -94,7 +130,19 @@ int main(int argc, char *argv[])
         });
     });
 
-    auto *tcpServer = new NoDelayTcpServer(&server);
+    if (parser.isSet(certificateOption) != parser.isSet(keyOption)) {
+        std::fprintf(stderr, "--tls-certificate and --tls-key go together\n");
+        return 2;
+    }
+    QTcpServer *tcpServer = nullptr;
+    try {
+        tcpServer = parser.isSet(certificateOption)
+            ? tlsServer(parser.value(certificateOption), parser.value(keyOption), &server)
+            : new NoDelayTcpServer(&server);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "TLS: %s\n", e.what());
+        return 2;
+    }
     const quint16 listening = tcpServer->listen(QHostAddress::LocalHost, quint16(port)) ? tcpServer->serverPort() : 0;
     if (listening == 0) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", port);

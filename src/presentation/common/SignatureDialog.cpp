@@ -66,11 +66,11 @@ SignatureDialog::SignatureDialog(Layout layout, std::shared_ptr<Reviewer> record
     form->setSpacing(6);
 
     const Reviewer &r = *_record;
-    _firstName = addField(form, _layout.firstName, r.reviewerFirstName, true);
-    _lastName = addField(form, _layout.lastName, r.reviewerLastName, false);
+    _firstName = addField(form, _layout.firstName, r.reviewerFirstName, true, true);
+    _lastName = addField(form, _layout.lastName, r.reviewerLastName, false, true);
     if (_layout.company)
-        _company = addField(form, *_layout.company, r.reviewerCompanyName, false);
-    _designation = addField(form, _layout.designation, r.reviewerDesignation, false);
+        _company = addField(form, *_layout.company, r.reviewerCompanyName, false, false);
+    _designation = addField(form, _layout.designation, r.reviewerDesignation, false, true);
 
     form->addWidget(new TulvoLabelText({.isMandatory = true, .labelText = "LBLSignature"}, _form));
     _box = new QFrame(_form);
@@ -127,8 +127,11 @@ SignatureDialog::SignatureDialog(Layout layout, std::shared_ptr<Reviewer> record
 SignatureDialog::~SignatureDialog() = default;
 
 TulvoFormTextBox *SignatureDialog::addField(QVBoxLayout *form, const Field &field,
-                                            const std::optional<QString> &value, bool autofocus)
+                                            const std::optional<QString> &value, bool autofocus, bool namesTheSigner)
 {
+    TextCallback onEdited;
+    if (namesTheSigner)
+        onEdited = [this](const QString &) { forgetSignature(); };
     const QString message = QString::fromUtf8(field.message);
     auto *box = new TulvoFormTextBox({.isMandatory = true,
                                       .labelText = field.label,
@@ -140,6 +143,7 @@ TulvoFormTextBox *SignatureDialog::addField(QVBoxLayout *form, const Field &fiel
                                               return TrText::key(message);
                                           return std::nullopt;
                                       },
+                                      .onChanged = std::move(onEdited),
                                       .maxLines = 1,
                                       .autofocus = autofocus && !_isReadOnly,
                                       .isReadOnly = _isReadOnly},
@@ -228,10 +232,43 @@ void SignatureDialog::clear()
     refresh();
 }
 
+// Another person is named now: what was drawn or stored, and the agreement,
+// were someone else's. The pad opens empty and the tick unticked.
+void SignatureDialog::forgetSignature()
+{
+    if (_isReadOnly)
+        return;
+    if (_pad)
+        _pad->clear();
+    _cleared = true;
+    if (_ticked) {
+        _ticked = false;
+        _record->reviewerIsAgreementSigned = false;
+    }
+    showSignatureBoxContent();
+    refresh();
+}
+
+// Names or designation differ from the record's (the company does not name the signer).
+bool SignatureDialog::isAnotherSigner() const
+{
+    const auto differs = [](TulvoFormTextBox *field, const std::optional<QString> &stored) {
+        return field->text() != stored.value_or(QString());
+    };
+    const Reviewer &r = *_record;
+    return differs(_firstName, r.reviewerFirstName) || differs(_lastName, r.reviewerLastName)
+        || differs(_designation, r.reviewerDesignation);
+}
+
 void SignatureDialog::submit()
 {
     if (_isReadOnly || _finished)
         return;
+    // Names set without typing (nothing cleared the box) still never pass
+    // with the signature of the one named before.
+    const bool anotherSigner = isAnotherSigner();
+    if (anotherSigner && !_cleared)
+        forgetSignature();
     // Only a pad with a stroke gives a new signature.
     QString newSignature;
     try {
@@ -260,6 +297,11 @@ void SignatureDialog::submit()
     Reviewer &record = *_record;
     if (!newSignature.isEmpty())
         record.signature = newSignature;
+    // The dates told when the one named before signed.
+    if (anotherSigner) {
+        record.reviewedDate.reset();
+        record.showReviewedDate.reset();
+    }
     saveFields(record);
     completeRecord(record);
     _finished = true;

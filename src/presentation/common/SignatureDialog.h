@@ -23,7 +23,11 @@ class TulvoIconButton;
 // The dialog edits the caller's Reviewer record in place. Submit checks every
 // input at once, marks each missing one, scrolls to the first and stays open;
 // when all are given it writes the record, hands it to onSubmit and closes.
-// A pad counts as signed when it holds a stroke. Closing in any other way
+// A pad counts as signed when it holds a stroke. A signature is its signer's:
+// typing in the names or the designation takes away the pad's drawing, a
+// stored signature and the tick, so that whoever is named now signs anew, and
+// a Submit under other names or designation than the record's clears the
+// record's signing dates. Closing in any other way
 // (Cancel, Escape, the window's close button) counts as cancel: onCancel is
 // called once and the record keeps everything but the tick's changes. The
 // dialog deletes itself when it closes; create it with new and open() it.
@@ -89,7 +93,9 @@ protected:
 
 private:
     TulvoFormTextBox *addField(QVBoxLayout *form, const Field &field, const std::optional<QString> &value,
-                               bool autofocus);
+                               bool autofocus, bool namesTheSigner);
+    void forgetSignature();
+    bool isAnotherSigner() const;
     void showSignatureBoxContent();
     void refresh();
     void saveFields(Reviewer &record) const;

@@ -124,6 +124,19 @@ SnackBar *errorlogSnackBar(QWidget *context, bool isCommunicationError)
     return errorSnackBar(context, qtTrId("LBLSystemInternalError"), true);
 }
 
+SnackBar *failureSnackBar(QWidget *context, Errorlog::FailureKind kind)
+{
+    switch (kind) {
+    case Errorlog::FailureKind::DiskFull:
+        return errorSnackBar(context, qtTrId("LBLDiskFull"), true);
+    case Errorlog::FailureKind::UntrustedServer:
+        return errorSnackBar(context, qtTrId("LBLServerCertificateNotTrusted"), true);
+    case Errorlog::FailureKind::Other:
+        break;
+    }
+    return errorlogSnackBar(context, false);
+}
+
 SnackBar *savedFileNotice(QWidget *context, const QString &absolutePath)
 {
     // A path is long: the wider form.

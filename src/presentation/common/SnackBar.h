@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/helpers/Errorlog.h"
+
 #include <QFrame>
 #include <QString>
 
@@ -40,5 +42,8 @@ SnackBar *successSnackBar(QWidget *context, const QString &successtext = QString
 SnackBar *errorSnackBar(QWidget *context, const QString &errorText = QString(), bool isBiggerContent = false);
 // The error log's message: a communication error or the internal-error text.
 SnackBar *errorlogSnackBar(QWidget *context, bool isCommunicationError);
+// The error log's message for a failure the user can mend himself (a full
+// disk, an untrusted server certificate).
+SnackBar *failureSnackBar(QWidget *context, Errorlog::FailureKind kind);
 // A saved file that no program could open: where it was saved.
 SnackBar *savedFileNotice(QWidget *context, const QString &absolutePath);

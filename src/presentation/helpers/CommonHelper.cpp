@@ -4,6 +4,7 @@
 #include "InternetStatus.h"
 #include "RegExHelper.h"
 #include "servicelayer/configuration/AppSettings.h"
+#include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/networking/APIProvider.h"
 #include "servicelayer/networking/NetworkErrors.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
@@ -159,6 +160,9 @@ QCoro::Task<QString> CommonHelper::getIPAddress()
         reply->abort();
         throw TimeoutException();
     }
+    if (reply->error() == QNetworkReply::SslHandshakeFailedError)
+        throw SecureConnectionException("SecureConnectionException: the address lookup's certificate was refused, "
+                                        "nothing was sent (" + reply->errorString().toStdString() + ")");
     if (reply->error() != QNetworkReply::NoError)
         throw NetworkException("public IP address lookup failed: " + reply->errorString().toStdString());
     const QString address = QString::fromUtf8(reply->readAll()).trimmed();
@@ -288,8 +292,12 @@ QCoro::Task<> CommonHelper::openHelpInfo(QString topic, QObject *context)
         path = QDir(documentsFolder()).filePath(fileName);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
-            || !file.flush())
-            throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+            || !file.flush()) {
+            const QString message = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+            if (file.error() == QFileDevice::ResourceError)  // no room on the disk (ENOSPC)
+                throw LocalDiskFullError(message);
+            throw std::runtime_error(message.toStdString());
+        }
         file.close();
     } catch (...) {
         Errorlog::capture(QStringLiteral("CommonHelper"), QStringLiteral("openHelpInfo"),

@@ -2,6 +2,8 @@
 
 #include "LoaderHook.h"
 #include "servicelayer/configuration/AppPaths.h"
+#include "servicelayer/data/DiskFullError.h"
+#include "servicelayer/networking/NetworkErrors.h"
 #include "servicelayer/networking/ServerFailure.h"
 
 #include <QDir>
@@ -65,6 +67,14 @@ void tellUser(QObject *context, const std::exception_ptr &failure, bool isPopup)
 {
     LoaderHook::dismiss(context);
     const auto &ui = userInterface();
+    // Told by its kind, not by its text: the text of a full disk or a refused
+    // certificate may hold any digits.
+    const Errorlog::FailureKind own = Errorlog::failureKind(failure);
+    if (own != Errorlog::FailureKind::Other && ui.showFailure) {
+        if (!isPopup)
+            ui.showFailure(context, own);
+        return;
+    }
     const ServerFailure::Kind kind = ServerFailure::kindOf(failure);
     if (kind == ServerFailure::Kind::SessionEnded) {
         if (ui.showSessionExpired)
@@ -144,6 +154,21 @@ QString Errorlog::errorText(const std::exception_ptr &error)
         return QString::fromUtf8(e.what());
     } catch (...) {
         return QStringLiteral("unknown error");
+    }
+}
+
+Errorlog::FailureKind Errorlog::failureKind(const std::exception_ptr &error)
+{
+    if (DiskFullError::isDiskFull(error))
+        return FailureKind::DiskFull;
+    if (!error)
+        return FailureKind::Other;
+    try {
+        std::rethrow_exception(error);
+    } catch (const SecureConnectionException &) {
+        return FailureKind::UntrustedServer;
+    } catch (...) {
+        return FailureKind::Other;
     }
 }
 

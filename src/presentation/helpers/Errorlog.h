@@ -12,6 +12,15 @@
 // told. Logging never throws: a caller is already handling a failure.
 class Errorlog {
 public:
+    // Failures the user can mend himself, told in words of their own instead
+    // of the error message.
+    enum class FailureKind {
+        Other,
+        DiskFull,           // a local write found no room on the disk
+        UntrustedServer,    // the server's certificate was refused; nothing was sent
+    };
+    static FailureKind failureKind(const std::exception_ptr &error);
+
     // What the user interface shows; installed by the UI library.
     struct UserInterface {
         // The session-expired dialog (the server no longer accepts the session).
@@ -19,6 +28,9 @@ public:
         // The error message; communicationError when the server could not be
         // reached or failed (ServerFailure::Kind::Communication).
         std::function<void(QObject *context, bool communicationError)> showErrorMessage;
+        // The message of a failure of a kind other than Other (the failure
+        // being handled when capture() is called inside its catch block).
+        std::function<void(QObject *context, FailureKind kind)> showFailure;
     };
 
     // screen: a readable label of the screen or class; method, sourceFile: where

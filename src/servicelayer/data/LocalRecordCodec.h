@@ -8,6 +8,7 @@
 // code-0 characters included.
 
 #include "domain/model/common/Json.h"
+#include "servicelayer/data/DiskFullError.h"
 #include "servicelayer/data/SqliteDatabase.h"
 
 #include <QCoro/QCoroTask>
@@ -19,6 +20,12 @@
 class LocalStoreError : public std::runtime_error {
 public:
     explicit LocalStoreError(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+// A local file write that found no room on the disk (ENOSPC).
+class LocalDiskFullError : public LocalStoreError, public DiskFullError {
+public:
+    using LocalStoreError::LocalStoreError;
 };
 
 namespace localstore {

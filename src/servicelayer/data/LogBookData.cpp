@@ -2,7 +2,12 @@
 
 #include "presentation/helpers/DBHelper.h"
 #include "presentation/helpers/Errorlog.h"
+#include "servicelayer/data/DQData.h"
+#include "servicelayer/data/IQData.h"
 #include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/data/OQData.h"
+#include "servicelayer/data/PQData.h"
+#include "servicelayer/data/QRData.h"
 #include "servicelayer/data/QualificaionStatusData.h"
 #include "servicelayer/security/CipherKey.h"
 #include "servicelayer/security/Crypto.h"
@@ -427,10 +432,13 @@ QCoro::Task<> LogBookData::resetLogbook(QString logBookID)
     batch.append(SqlCommand{QStringLiteral("UPDATE TulvoLogBook SET dq = NULL, iq = NULL, oq = NULL, pq = NULL, qr = NULL "
                                  "WHERE logBookID = ?"),
                   sqlParams(id), 1});
+    // Only the edit history of the records emptied above goes: the MQs and
+    // RQs (and the RC) keep theirs, which their upload still sends.
     batch.append(SqlCommand{QStringLiteral("UPDATE TulvoEditDetails SET transactions = NULL, logBookID = 0, "
                                  "qualificationTypeID = 0, stepNo = 0, fieldID = 0, fieldName = NULL, userID = 0, "
-                                 "language = NULL WHERE logBookID = ?"),
-                  sqlParams(id)});
+                                 "language = NULL WHERE logBookID = ? AND qualificationTypeID IN (?, ?, ?, ?, ?)"),
+                  sqlParams(id, DQData::qualificationTypeID, IQData::qualificationTypeID,
+                            OQData::qualificationTypeID, PQData::qualificationTypeID, QRData::qualificationTypeID)});
     batch.append(updateCommonValuesCommand(values));
     batch.append(QualificaionStatusData::writeCommand(status, logBookID));
     co_await DBHelper::executeInTransaction(batch);

@@ -13,7 +13,10 @@ QString lastMessage(sqlite3 *db)
 
 [[noreturn]] void fail(sqlite3 *db, int code, const QString &what)
 {
-    throw SqliteError(code, what + QStringLiteral(": ") + lastMessage(db));
+    const QString message = what + QStringLiteral(": ") + lastMessage(db);
+    if ((code & 0xff) == SQLITE_FULL)
+        throw SqliteDiskFullError(code, message);
+    throw SqliteError(code, message);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 // texts compare equal byte for byte) and QByteArray as BLOB. Reading gives the
 // same kinds back: qint64, double, QString, QByteArray or a null QVariant.
 
+#include "servicelayer/data/DiskFullError.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -27,6 +29,14 @@ public:
 
 private:
     int m_code;
+};
+
+// SQLite found no room for a write (SQLITE_FULL): the disk is full, or the
+// file reached its size limit. Nothing of the statement (or of its
+// transaction) was kept.
+class SqliteDiskFullError : public SqliteError, public DiskFullError {
+public:
+    using SqliteError::SqliteError;
 };
 
 // One result row: the selected columns by name, in selection order.

@@ -135,8 +135,13 @@ QString TulvoFileService::saveFileIn(const QString &folder, const QByteArray &by
         }
         if (file.write(bytes) != bytes.size() || !file.flush()) {
             const QString error = file.errorString();
+            // Qt reports a write refused for want of room (ENOSPC) as a resource error.
+            const bool diskFull = file.error() == QFileDevice::ResourceError;
             file.remove();
-            throw LocalStoreError(QStringLiteral("cannot write %1: %2").arg(path, error));
+            const QString message = QStringLiteral("cannot write %1: %2").arg(path, error);
+            if (diskFull)
+                throw LocalDiskFullError(message);
+            throw LocalStoreError(message);
         }
         return path;
     }

@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QSslError>
 #include <QStringDecoder>
 #include <QTimer>
 #include <chrono>
@@ -81,6 +82,15 @@ QString lostConnectionMessage(QNetworkReply::NetworkError error)
     }
 }
 
+// The log's text of a refused secure connection. It names no address: the
+// log reads "1001" in a failure's text as a communication error.
+std::string secureConnectionMessage(const QStringList &certificateErrors, const QString &replyError)
+{
+    const QString reasons = certificateErrors.isEmpty() ? replyError : certificateErrors.join(QStringLiteral("; "));
+    return "SecureConnectionException: the server's certificate was refused, nothing was sent (" + reasons.toStdString()
+        + ")";
+}
+
 // Waits for the reply; the time-out runs from the start, or from the moment
 // the answer's head arrived. Aborts the request when it expires.
 QCoro::Task<Answer> finish(ReplyPtr reply, TimeoutStarts starts, std::chrono::milliseconds timeout)
@@ -93,6 +103,14 @@ QCoro::Task<Answer> finish(ReplyPtr reply, TimeoutStarts starts, std::chrono::mi
         timedOut = true;
         r->abort();
     });
+    // Why a secure connection was refused, for the error log. The errors are
+    // never ignored: the reply then fails with SslHandshakeFailedError.
+    QStringList certificateErrors;
+    QObject::connect(reply.get(), &QNetworkReply::sslErrors, reply.get(),
+                     [&certificateErrors](const QList<QSslError> &errors) {
+                         for (const QSslError &error : errors)
+                             certificateErrors << error.errorString();
+                     });
     if (starts == TimeoutStarts::WithRequest)
         timer.start();
     else
@@ -108,6 +126,8 @@ QCoro::Task<Answer> finish(ReplyPtr reply, TimeoutStarts starts, std::chrono::mi
         throw TimeoutException();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid() && reply->error() == QNetworkReply::SslHandshakeFailedError)
+        throw SecureConnectionException(secureConnectionMessage(certificateErrors, reply->errorString()));
     if (!status.isValid()) {
         if (isLostConnection(reply->error()))
             throw DataException(lostConnectionMessage(reply->error()));

@@ -16,7 +16,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A network failure that is not a lost connection (a failed TLS handshake, for one).
+// The secure connection to the server could not be set up: its certificate
+// is not trusted (or does not name the server), or the TLS handshake failed.
+// The request was refused before anything of it was sent.
+class SecureConnectionException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A network failure that is not a lost connection.
 class NetworkException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

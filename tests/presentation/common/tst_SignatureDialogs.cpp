@@ -153,6 +153,7 @@ private slots:
     }
     void init()
     {
+        DateTimeHelper::setClockForTesting({});
         _cancels = 0;
         _submits = 0;
         _record = std::make_shared<Reviewer>();
@@ -455,6 +456,91 @@ private slots:
         press(again->submitButton());
         QCOMPARE(_submits, 1);
         QCOMPARE(_record->signature, stored);
+    }
+
+    // A signature is its signer's: whatever field names another person, the
+    // stored or freshly drawn signature, the tick and the signing dates of
+    // the one named before go, and only a new drawing passes. The company
+    // names nobody: it keeps everything.
+    void anotherSignerSignsAnew_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("stored");  // else drawn in the dialog
+        for (const char *kind : {"reviewer", "team member", "trainer", "trainee"})
+            for (const char *field : {"first name", "last name", "designation", "company"})
+                for (const bool stored : {true, false}) {
+                    if (QLatin1String(field) == QLatin1String("company") && QLatin1String(kind) == QLatin1String("reviewer"))
+                        continue;  // not shown
+                    QTest::addRow("%s, %s, %s", kind, field, stored ? "stored" : "drawn") << kind << field << stored;
+                }
+    }
+    void anotherSignerSignsAnew()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, field);
+        QFETCH(bool, stored);
+        DateTimeHelper::setClockForTesting([] { return QDateTime(QDate(2024, 6, 7), QTime(9, 15, 0)); });
+        const QString alices = storedSignature();
+        *_record = Reviewer::fromJson({{"reviewerFirstName", "Alice"}, {"reviewerLastName", "Able"},
+                                       {"reviewerCompanyName", "Lab"}, {"reviewerDesignation", "QA"},
+                                       {"reviewedDate", "2024-01-02T08:00:00"}});
+        _record->showReviewedDate = QStringLiteral("2024-01-02T08:00:00");
+        if (stored)
+            _record->signature = alices;
+        SignatureDialog *dialog = openKind(kind);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        if (!stored)
+            drag(dialog->pad(), {{30, 30}, {200, 90}});
+        QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
+        const QString drawnByAlice = stored ? QString() : dialog->pad()->signatureText();
+
+        TulvoFormTextBox *edited = field == QLatin1String("first name")  ? dialog->firstNameField()
+                                   : field == QLatin1String("last name") ? dialog->lastNameField()
+                                   : field == QLatin1String("designation") ? dialog->designationField()
+                                                                           : dialog->companyField();
+        QVERIFY(edited);
+        retype(edited, QStringLiteral("Other"));
+        const bool anotherSigner = field != QLatin1String("company");
+        if (!anotherSigner) {
+            // Alice's signature and tick stay; the Submit goes through as she signed.
+            QCOMPARE(dialog->isTicked(), true);
+            QCOMPARE(bool(dialog->storedSignatureImage()), stored);
+            press(dialog->submitButton());
+            QCOMPARE(_submits, 1);
+            QCOMPARE(_record->signature, stored ? std::optional<QString>(alices) : std::optional<QString>(drawnByAlice));
+            QCOMPARE(_record->reviewerCompanyName, std::optional<QString>("Other"));
+            DateTimeHelper::setClockForTesting({});
+            return;
+        }
+        QVERIFY(dialog->pad());
+        QVERIFY(!dialog->pad()->hasStroke());
+        QVERIFY(!dialog->storedSignatureImage());
+        QVERIFY(!dialog->isTicked());
+        QCOMPARE(_record->reviewerIsAgreementSigned, std::optional<bool>(false));
+
+        // The new signer must draw: the agreement alone does not pass.
+        QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
+        press(dialog->submitButton());
+        QVERIFY(dialog->hasSignatureError());
+        QCOMPARE(_submits, 0);
+        QVERIFY(dialog->isVisible());
+
+        drag(dialog->pad(), {{40, 100}, {260, 40}});
+        const QString drawnByOther = dialog->pad()->signatureText();
+        press(dialog->submitButton());
+        DateTimeHelper::setClockForTesting({});
+        QCOMPARE(_submits, 1);
+        QCOMPARE(_record->signature, std::optional<QString>(drawnByOther));
+        QVERIFY(_record->signature != std::optional<QString>(alices));
+        QCOMPARE(_record->reviewerIsAgreementSigned, std::optional<bool>(true));
+        // The trainer dialog dates its signer now; the others leave the date
+        // to the caller, with no trace of Alice's.
+        const bool datedHere = kind == QLatin1String("trainer") || kind == QLatin1String("trainee");
+        const std::optional<QString> date =
+            datedHere ? std::optional<QString>("2024-06-07T09:15:00") : std::optional<QString>();
+        QCOMPARE(_record->reviewedDate, date);
+        QCOMPARE(_record->showReviewedDate, date);
     }
 
     // A stored text that holds no drawing opens the pad, so that the record

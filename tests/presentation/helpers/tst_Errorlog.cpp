@@ -1,6 +1,7 @@
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/LoaderHook.h"
 #include "servicelayer/configuration/AppPaths.h"
+#include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/networking/APIException.h"
 #include "servicelayer/networking/NetworkErrors.h"
 #include "support/TestMain.h"
@@ -192,6 +193,53 @@ private slots:
             Errorlog::capture("s", "m", "f", Errorlog::currentErrorText(), "", &screen);
         }
         QCOMPARE(_events, QStringList{"dismiss"});
+    }
+
+    // A full disk and a refused server certificate are told by their kind,
+    // whatever digits their texts hold; in a popup nothing is told; without
+    // the hook the error message stands in.
+    void failuresOfTheirOwnKindAreToldAsSuch_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("isPopup");
+        QTest::addColumn<bool>("hooked");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("database full") << "database" << false << true << QStringList{"dismiss", "disk full"};
+        QTest::newRow("file full") << "file" << false << true << QStringList{"dismiss", "disk full"};
+        QTest::newRow("certificate") << "certificate" << false << true << QStringList{"dismiss", "untrusted"};
+        QTest::newRow("in a popup") << "database" << true << true << QStringList{"dismiss"};
+        QTest::newRow("no hook") << "database" << false << false << QStringList{"dismiss", "internal"};
+        QTest::newRow("other failure") << "other" << false << true << QStringList{"dismiss", "internal"};
+    }
+    void failuresOfTheirOwnKindAreToldAsSuch()
+    {
+        QFETCH(QString, failure);
+        QFETCH(bool, isPopup);
+        QFETCH(bool, hooked);
+        QFETCH(QStringList, events);
+        Errorlog::installUserInterface(
+            {.showSessionExpired = [this](QObject *) { _events << "expired"; },
+             .showErrorMessage = [this](QObject *, bool communication) {
+                 _events << (communication ? "communication" : "internal");
+             },
+             .showFailure = hooked ? std::function<void(QObject *, Errorlog::FailureKind)>(
+                                         [this](QObject *, Errorlog::FailureKind kind) {
+                                             _events << (kind == Errorlog::FailureKind::DiskFull ? "disk full" : "untrusted");
+                                         })
+                                   : nullptr});
+        QObject screen;
+        try {
+            if (failure == "database")
+                throw SqliteDiskFullError(13, "database or disk is full 10014 1001");
+            if (failure == "file")
+                throw LocalDiskFullError("cannot write /data/10014.pdf");
+            if (failure == "certificate")
+                throw SecureConnectionException("SecureConnectionException: refused");
+            throw SqliteError(1, "no such table");
+        } catch (...) {
+            Errorlog::capture("s", "m", "f", Errorlog::currentErrorText(), QString(), &screen, isPopup);
+        }
+        QCOMPARE(_events, events);
     }
 
     void errorTextOfCaughtExceptions()

@@ -7,9 +7,14 @@
 #include "servicelayer/configuration/SingleInstanceLock.h"
 #include "servicelayer/data/DQData.h"
 #include "servicelayer/data/QualificaionStatusData.h"
+#include "servicelayer/data/TulvoFileService.h"
 #include "support/TestMain.h"
 
+#include <sys/mount.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <thread>
 
 using namespace storetest;
@@ -175,6 +180,94 @@ private slots:
         holder.join();
         QVERIFY(written);
         QCOMPARE(storedColumn("qualificationsyncstatus").toLongLong(), 1002);
+    }
+
+    // A database that may not grow refuses a save as a full disk does
+    // (SQLITE_FULL): the failure is a disk-full error, the user is told so
+    // and nothing of the save is kept.
+    void aDatabaseThatCannotGrowIsAFullDisk()
+    {
+        SqliteDatabase &db = DBHelper::database();
+        const QVariant dq = storedColumn("dq");
+        const qint64 pages = db.query(QStringLiteral("PRAGMA page_count")).first().columns().first().second.toLongLong();
+        db.query(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+        DQDetails large = executedDQ();
+        large.designQualificationStep1->description = QString(64 * 1024, QLatin1Char('x'));
+        std::exception_ptr failure;
+        try {
+            awaitTask(DQData().updateDQ(large, false, 2));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        db.query(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+        QVERIFY(failure);
+        QVERIFY(DiskFullError::isDiskFull(failure));
+        QVERIFY_THROWS_EXCEPTION(SqliteDiskFullError, std::rethrow_exception(failure));
+        QCOMPARE(Errorlog::failureKind(failure), Errorlog::FailureKind::DiskFull);
+        QCOMPARE(storedColumn("dq"), dq);
+        // Any other failure is none.
+        QCOMPARE(Errorlog::failureKind(std::make_exception_ptr(SqliteError(1, QStringLiteral("other")))),
+                 Errorlog::FailureKind::Other);
+        QVERIFY(awaitTask(DQData().updateDQ(large, false, 2)));
+    }
+
+    // A real full disk (a small file system of its own, mounted where the
+    // test may): the database and a file write are refused as disk-full
+    // errors, and the user is told so although the error log cannot be
+    // written there either.
+    void aFullDiskIsToldAsSuch()
+    {
+        QTemporaryDir mountPoint;
+        QVERIFY(mountPoint.isValid());
+        const QByteArray where = QFile::encodeName(mountPoint.path());
+        if (::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m,mode=0700") != 0)
+            QSKIP(qPrintable(QStringLiteral("mounting a small file system is not permitted here: %1")
+                                 .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+        const QString dataFolder = AppPaths::dataFolder();
+        const auto unmount = qScopeGuard([&where, &dataFolder] {
+            DBHelper::closeDatabase();
+            AppPaths::setDataFolderOverride(dataFolder);
+            ::umount2(where.constData(), MNT_DETACH);
+        });
+        AppPaths::setDataFolderOverride(mountPoint.filePath(QStringLiteral("data")));
+        awaitTask(DBHelper::initializeSchema(mountPoint.filePath(QStringLiteral("local.db"))));
+        takeOffline(12);
+        storeChainRecord("12", QualificationColumn::dq, faultDQ);
+        const QVariant dq = storedColumn("dq");
+
+        // The rest of the disk is taken.
+        QFile filler(mountPoint.filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        QCOMPARE(filler.error(), QFileDevice::ResourceError);
+        filler.close();
+
+        QVERIFY_THROWS_EXCEPTION(LocalDiskFullError,
+                                 TulvoFileService::saveFileIn(mountPoint.path(), QByteArray(64 * 1024, 'p'), "report.pdf"));
+        QVERIFY(!QFile::exists(mountPoint.filePath(QStringLiteral("report.pdf"))));
+
+        DQDetails large = executedDQ();
+        large.designQualificationStep1->description = QString(64 * 1024, QLatin1Char('x'));
+        QStringList told;
+        Errorlog::installUserInterface({.showSessionExpired = {},
+                                        .showErrorMessage = [&told](QObject *, bool) { told << "error"; },
+                                        .showFailure = [&told](QObject *, Errorlog::FailureKind kind) {
+                                            told << (kind == Errorlog::FailureKind::DiskFull ? "disk full" : "other");
+                                        }});
+        const auto uninstall = qScopeGuard([] { Errorlog::installUserInterface({}); });
+        QObject screen;
+        bool refused = false;
+        try {
+            awaitTask(DQData().updateDQ(large, false, 2));
+        } catch (const SqliteDiskFullError &) {
+            refused = true;
+            Errorlog::capture("s", "m", "f", Errorlog::currentErrorText(), QString(), &screen);
+        }
+        QVERIFY(refused);
+        QCOMPARE(told, QStringList{"disk full"});
+        QCOMPARE(storedColumn("dq"), dq);
     }
 
     // One running copy per data folder; a lock left by an ended copy is taken over.

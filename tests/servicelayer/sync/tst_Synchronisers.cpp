@@ -412,6 +412,49 @@ private slots:
         QCOMPARE(editRows("1 = 1"), 0);
     }
 
+    // A reset puts only the chain back to its start: the MQs and RQs are
+    // uploaded afterwards with their whole edit history, comments included,
+    // and the routine check, which the reset keeps, keeps its history too.
+    void aResetLeavesItsMQsAndRQsWithTheirEdits()
+    {
+        storeChainRecord(m_text, QualificationColumn::dq, rec(R"({"designQualificationStep1":{"description":"A"}})"));
+        record(1001, 1, "description", "A", "B");
+        storeChainRecord(m_text, QualificationColumn::qr, rec(R"({"qualificationReportStep1":{"qrRemarks":"r1"}})"));
+        record(1000, 1, "qrRemarks", "r1", "r2");
+        storeChainRecord(m_text, QualificationColumn::rc, rec(R"({"language":"es","routineCheckStep1":{"testInterval":"weekly"}})"));
+        record(1005, 1, "testInterval", "weekly", "daily");
+        insertLogBookMQ(m_id, 1, mqRecordWithDocuments(m_id, 1, 0, 0));
+        record(1006, 1, "mqStep1PersonName", "Kim", "Lee", 1);
+        record(1006, 1, "mqStep1PersonName", "Lee", "Ola", 1);
+        Json rq = rec(R"({"language":"en","repairQualificationStep1":{"logBookID":12,
+            "faultDetection":{"failureRemarks":"drift"}}})");
+        rq["repairQualificationID"] = 1;
+        insertRQ(m_id, 1, rq);
+        record(1007, 1, "failureRemarks", "drift", "noise", 1);
+
+        awaitTask(LogBookData().resetLogbook(m_text));
+        QCOMPARE(editRows("qualificationTypeID IN (1000, 1001)"), 0);
+        QCOMPARE(editRows("logBookID = 0 AND transactions IS NULL"), 2);
+        QCOMPARE(countRows("TulvoMQLogBookDetails", "maintenanceQualificationID = 1"), 1);
+        QCOMPARE(countRows("TulvoRQLogBookDetails", "repairQualificationID = 1"), 1);
+
+        QVERIFY(awaitTask(MQSync().callMQAPI(m_id, 1)));
+        const Json mqBody = received("api/v1/MQ/Sync").back();
+        QCOMPARE(mqBody["maintenanceQualificationStep1"]["mqStep1PersonName"], "Kim");
+        QCOMPARE(editSummary(mqBody["mqEditedFields"]),
+                 QStringList({"mqStep1PersonName@1:Kim>Lee", "mqStep1PersonName@1:Lee>Ola"}));
+        QCOMPARE(mqBody["mqEditedFields"][0]["transactions"][0]["comments"], "mqStep1PersonName: Lee");
+        QCOMPARE(mqBody["mqEditedFields"][1]["transactions"][0]["comments"], "mqStep1PersonName: Ola");
+        QVERIFY(awaitTask(RQSync().callRQAPI(m_id, 1)));
+        const Json rqBody = received("api/v1/RQ/Sync").back();
+        QCOMPARE(editSummary(rqBody["rqEditedFields"]), QStringList({"failureRemarks@1:drift>noise"}));
+        QCOMPARE(rqBody["rqEditedFields"][0]["transactions"][0]["comments"], "failureRemarks: noise");
+
+        RCSync routine;
+        QVERIFY(awaitTask(routine.callRCAPI(m_text)));
+        QCOMPARE(editSummary(onlyBody("api/v1/RC/Sync")["rcEditedFields"]), QStringList({"testInterval@1:weekly>daily"}));
+    }
+
     void aRefusedRQStaysStored()
     {
         const qint64 doc = addAttachment(pdfBase64, QStringLiteral("repair.pdf"), m_id);

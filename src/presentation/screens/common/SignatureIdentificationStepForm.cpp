@@ -38,6 +38,14 @@ Reviewer newMember(const std::optional<QString> &company)
     return member;
 }
 
+// Names and designation say who signed; the company does not.
+bool isSameSigner(const Reviewer &a, const Reviewer &b)
+{
+    return a.reviewerFirstName.value_or(QString()) == b.reviewerFirstName.value_or(QString())
+        && a.reviewerLastName.value_or(QString()) == b.reviewerLastName.value_or(QString())
+        && a.reviewerDesignation.value_or(QString()) == b.reviewerDesignation.value_or(QString());
+}
+
 } // namespace signatureidentification
 
 QCoro::Task<CommonValues> SignatureIdentificationStepForm::prepare(QString logBookID)
@@ -158,8 +166,10 @@ void SignatureIdentificationStepForm::deleteMember(int row)
 void SignatureIdentificationStepForm::onMemberSigned(const Reviewer &member, std::optional<int> row)
 {
     Reviewer signedBy = member;
-    // A member's review date is when he signed: set when he signs anew, kept otherwise.
-    const bool signedNow = !row || _members.at(*row).signature != member.signature;
+    // A member's review date is when he signed: set when he signs anew or
+    // another person takes the row, kept otherwise.
+    const bool signedNow = !row || *row >= int(_members.size()) || _members.at(*row).signature != member.signature
+                           || !signatureidentification::isSameSigner(_members.at(*row), member);
     if (signedNow)
         signedBy.reviewedDate = DateTimeHelper::toLongDateTimeForServer(QString());
     if (row && *row < int(_members.size())) {

@@ -179,6 +179,43 @@ class tst_DQBalanceWeighingSystemStep2 : public QObject {
         click(b->textButton());
     }
 
+    // The database may grow no more, its free pages are taken and the
+    // logbook's row fills its room: any write that needs more fails with
+    // SQLITE_FULL. What the row held is handed back for makeRoomInTheDatabase.
+    static QVariant leaveNoRoomInTheDatabase(qint64 logBook)
+    {
+        SqliteDatabase &db = DBHelper::database();
+        const QVariant modifiedBy =
+            db.query(QStringLiteral("SELECT modifiedBy FROM TulvoLogBook WHERE logBookID = ?"), {logBook})
+                .first()
+                .value(QStringLiteral("modifiedBy"));
+        db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS roomTaken (filler BLOB)"));
+        const qint64 pages = db.query(QStringLiteral("PRAGMA page_count")).first().columns().first().second.toLongLong();
+        db.query(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+        const auto fillWith = [&db](const QString &sql, const QVariantList &params) {
+            for (const int size : {4000, 400, 40, 4}) {
+                try {
+                    for (;;)
+                        db.execute(sql.arg(size), params);
+                } catch (const SqliteDiskFullError &) {
+                }
+            }
+        };
+        fillWith(QStringLiteral("INSERT INTO roomTaken (filler) VALUES (randomblob(%1))"), {});
+        fillWith(QStringLiteral("UPDATE TulvoLogBook SET modifiedBy = coalesce(modifiedBy, '') || hex(randomblob(%1)) "
+                                "WHERE logBookID = ?"),
+                 {logBook});
+        return modifiedBy;
+    }
+
+    static void makeRoomInTheDatabase(qint64 logBook, const QVariant &modifiedBy)
+    {
+        SqliteDatabase &db = DBHelper::database();
+        db.execute(QStringLiteral("DROP TABLE roomTaken"));
+        db.execute(QStringLiteral("UPDATE TulvoLogBook SET modifiedBy = ? WHERE logBookID = ?"), {modifiedBy, logBook});
+        db.query(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+    }
+
     QString snackText(QWidget *context)
     {
         SnackBar *bar = nullptr;
@@ -669,6 +706,35 @@ private slots:
         // The form waits in the step backup.
         const TulvoResponse backup = awaitTask(LogBookData().getBackupData(logBook, 2, 1001));
         QCOMPARE(backup.data["weighingPlatform"], Json("500 mm"));
+    }
+
+    // A refused offline save on a full disk says that the disk is full. The
+    // database file is held at its size (SQLite then answers as on a full
+    // disk) and filled up, the logbook's own row included.
+    void aFullDiskIsToldAsSuch()
+    {
+        const qint64 logBook = _dq.newLogbook(true);
+        newOfflineDQ(logBook);
+        const Json dqBefore = DQProgram::localDQ(logBook);
+        Form *form = formOf(openStep({.qualificationID = 1, .stepNo = 2}));
+        QVERIFY(form);
+        pickFromDropDown(form->minimumSampleWeightField(), trId("dq.LBLAsperusp"));
+        typeInto(form->textField("netInitialWeight"), "12 mg");
+        typeInto(form->textField("weighingPlatform"), "120 mm");
+        typeInto(form->textField("requiredAccuracy"), "0.5 %");
+        const QVariant modifiedBy = leaveNoRoomInTheDatabase(logBook);
+        pressFooter(form, Button::SaveAndNext);
+        const QString message = snackText(form->view());
+        makeRoomInTheDatabase(logBook, modifiedBy);
+        QCOMPARE(message, trId("LBLDiskFull"));
+        QCOMPARE(DQProgram::localDQ(logBook), dqBefore);
+        QCOMPARE(_dq.program().childRouteName(), DQBalanceWeighingSystemStep2Route::name());
+
+        // With room again the same form saves.
+        delete SnackBar::current(form->view());
+        pressFooter(form, Button::SaveForLater);
+        QCOMPARE(snackText(form->view()), trId("LBLDatahasbeensavedsuccessfully"));
+        QVERIFY(DQProgram::localDQ(logBook) != dqBefore);
     }
 
     // ---- edit mode of a completed DQ ----

@@ -12,6 +12,9 @@
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "repository/IQRepo.h"
 #include "servicelayer/data/IQData.h"
+#include "presentation/common/Signaturepad.h"
+#include "presentation/form-controls/TulvoIconButton.h"
+#include "support/DeviationFixtures.h"
 #include "support/SignedPeople.h"
 #include "support/TestMain.h"
 
@@ -107,6 +110,7 @@ private slots:
 
     void cleanup()
     {
+        DateTimeHelper::setClockForTesting({});
         for (QDialog *d : _iq.root()->findChildren<QDialog *>())
             d->close();
         _iq.waitForLoader();
@@ -303,15 +307,72 @@ private slots:
         QCOMPARE(form->members().size(), 2u);
         form->onMemberSigned(iqMember("Tom", "Tech", "Scales Inc"), std::nullopt);
         const QString signedAt = *form->members()[2].reviewedDate;
-        Reviewer renamed = form->members()[2];
-        renamed.reviewerDesignation = "Engineer";
-        form->onMemberSigned(renamed, 2);
+        Reviewer moved = form->members()[2];
+        moved.reviewerCompanyName = "Lab 4";
+        form->onMemberSigned(moved, 2);
         QCOMPARE(form->members().size(), 3u);
-        QCOMPARE(form->members()[2].reviewerDesignation, std::optional<QString>("Engineer"));
+        QCOMPARE(form->members()[2].reviewerCompanyName, std::optional<QString>("Lab 4"));
         QCOMPARE(form->members()[2].reviewedDate, std::optional<QString>(signedAt));
         form->deleteMember(2);
         QCOMPARE(form->members().size(), 2u);
         QCOMPARE(form->grid()->model()->rowCount(), 2);
+    }
+
+    // A row's signature and date go only with the one who drew them: a
+    // member edited to another name or designation is signed and dated anew
+    // in the dialog; another company keeps both.
+    void anotherMemberSignsAnew_data()
+    {
+        QTest::addColumn<QString>("field");
+        for (const char *field : {"first name", "last name", "designation", "company"})
+            QTest::newRow(field) << field;
+    }
+    void anotherMemberSignsAnew()
+    {
+        QFETCH(QString, field);
+        const qint64 logBook = newLogbook(true);
+        offlineIQ(logBook);
+        IQSignatureIdentificationStep11Widget *form = openStep11({.qualificationID = 0, .stepNo = 11});
+        QVERIFY(form);
+        DateTimeHelper::setClockForTesting([] { return QDateTime(QDate(2024, 1, 2), QTime(8, 0, 0)); });
+        form->onMemberSigned(iqMember("Alice", "Able", "Lab"), std::nullopt);
+        const int row = int(form->members().size()) - 1;
+        const Reviewer alice = form->members()[row];
+        QCOMPARE(alice.reviewedDate, std::optional<QString>("2024-01-02T08:00:00"));
+
+        DateTimeHelper::setClockForTesting([] { return QDateTime(QDate(2024, 6, 7), QTime(9, 15, 0)); });
+        form->editMember(row);
+        SignaturePadDialogBox *dialog = nullptr;
+        QTRY_VERIFY((dialog = _iq.root()->findChild<SignaturePadDialogBox *>()));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(dialog->storedSignatureImage());
+        TulvoFormTextBox *edited = field == "first name"    ? dialog->firstNameField()
+                                   : field == "last name"   ? dialog->lastNameField()
+                                   : field == "designation" ? dialog->designationField()
+                                                            : dialog->companyField();
+        edited->lineEdit()->clear();
+        QTest::keyClicks(edited->lineEdit(), QStringLiteral("Bob Other"));
+        const bool anotherSigner = field != "company";
+        QCOMPARE(!dialog->storedSignatureImage(), anotherSigner);
+        if (anotherSigner) {
+            QVERIFY(dialog->pad() && !dialog->pad()->hasStroke());
+            drawOn(dialog->pad(), 2);
+        }
+        QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
+        QTest::mouseClick(dialog->submitButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!_iq.root()->findChild<SignaturePadDialogBox *>());
+        DateTimeHelper::setClockForTesting({});
+
+        QCOMPARE(int(form->members().size()), row + 1);
+        const Reviewer &now = form->members()[row];
+        if (anotherSigner) {
+            QVERIFY(now.signature != alice.signature);
+            QCOMPARE(now.reviewedDate, std::optional<QString>("2024-06-07T09:15:00"));
+        } else {
+            QCOMPARE(now.signature, alice.signature);
+            QCOMPARE(now.reviewedDate, alice.reviewedDate);
+            QCOMPARE(now.reviewerCompanyName, std::optional<QString>("Bob Other"));
+        }
     }
 };
 

@@ -130,6 +130,7 @@ private slots:
 
     void cleanup()
     {
+        DateTimeHelper::setClockForTesting({});
         for (QDialog *d : _oq.root()->findChildren<QDialog *>())
             d->close();
         _oq.waitForLoader();
@@ -318,6 +319,7 @@ private slots:
         dialog = openDialog(form);
         QVERIFY(dialog);
         replaceText(dialog->designationField(), "Lead operator");
+        drawOn(dialog->pad(), 1);  // another designation signs anew
         QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
         QTest::mouseClick(dialog->submitButton()->textButton(), Qt::LeftButton);
         QTRY_COMPARE(form->trainees()[0].reviewerDesignation, std::optional<QString>("Lead operator"));
@@ -326,6 +328,64 @@ private slots:
         form->deleteRow(Group::Trainers, 0);
         QVERIFY(form->trainers().empty());
         QCOMPARE(form->grid(Group::Trainers)->model()->rowCount(), 0);
+    }
+
+    // A row's signature goes only with the one who drew it: a trainer or
+    // trainee edited to another name or designation must sign anew and is
+    // dated then; another company keeps the signature.
+    void anotherTrainerOrTraineeSignsAnew_data()
+    {
+        QTest::addColumn<bool>("trainees");
+        QTest::addColumn<QString>("field");
+        for (const bool trainees : {false, true})
+            for (const char *field : {"first name", "last name", "designation", "company"})
+                QTest::addRow("%s, %s", trainees ? "trainee" : "trainer", field) << trainees << field;
+    }
+    void anotherTrainerOrTraineeSignsAnew()
+    {
+        QFETCH(bool, trainees);
+        QFETCH(QString, field);
+        const Group group = trainees ? Group::Trainees : Group::Trainers;
+        const qint64 logBook = _oq.newLogbook(false);
+        const qint64 oq = newOQ(logBook);
+        Json alice = person("Alice", "Acme", "2025-03-04T10:00:00");
+        alice["reviewerSignature"] = storedSignature(0).toStdString();
+        saveStep6(logBook, oq, Json::array({alice}), Json::array({alice}), "Done on site", true);
+        OQBriefingOfUsersStep6Widget *form = openStep6({.qualificationID = oq, .isSavedDraft = true, .stepNo = 6});
+        QVERIFY(form);
+        const std::vector<Reviewer> &rows = trainees ? form->trainees() : form->trainers();
+        QCOMPARE(rows.size(), 1u);
+        const Reviewer before = rows[0];
+
+        DateTimeHelper::setClockForTesting([] { return QDateTime(QDate(2025, 6, 7), QTime(9, 15, 0)); });
+        form->editRow(group, 0);
+        TrainerAndTraineeSignaturePad *dialog = openDialog(form);
+        QVERIFY(dialog);
+        QVERIFY(dialog->storedSignatureImage());
+        TulvoFormTextBox *edited = field == "first name"    ? dialog->firstNameField()
+                                   : field == "last name"   ? dialog->lastNameField()
+                                   : field == "designation" ? dialog->designationField()
+                                                            : dialog->companyField();
+        replaceText(edited, "Bob Other");
+        const bool anotherSigner = field != "company";
+        QCOMPARE(!dialog->storedSignatureImage(), anotherSigner);
+        if (anotherSigner) {
+            QVERIFY(dialog->pad() && !dialog->pad()->hasStroke());
+            drawOn(dialog->pad(), 2);
+        }
+        QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
+        QTest::mouseClick(dialog->submitButton()->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(!form->window()->findChild<TrainerAndTraineeSignaturePad *>());
+        DateTimeHelper::setClockForTesting({});
+
+        QCOMPARE(rows.size(), 1u);
+        QCOMPARE(rows[0].signature != before.signature, anotherSigner);
+        if (anotherSigner)
+            QCOMPARE(rows[0].reviewedDate, std::optional<QString>("2025-06-07T09:15:00"));
+        // The other list is untouched.
+        const std::vector<Reviewer> &other = trainees ? form->trainers() : form->trainees();
+        QCOMPARE(other[0].signature, before.signature);
+        QCOMPARE(other[0].reviewedDate, before.reviewedDate);
     }
 
     void savedOffline_data()
