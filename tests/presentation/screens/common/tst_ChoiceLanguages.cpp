@@ -20,6 +20,7 @@
 #include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "presentation/screens/mq/MQMaintenanceFrequencyStep2Widget.h"
+#include "presentation/screens/mq/MQMaintenanceProtocolStep3Widget.h"
 #include "presentation/screens/mq/MQServiceProviderStep1Widget.h"
 #include "presentation/screens/oq/OQAdjustmentStep2Widget.h"
 #include "presentation/screens/oq/OQAssessmentOfDeviationsStep8Widget.h"
@@ -29,6 +30,7 @@
 #include "presentation/screens/qr/QREquipmentQualificationStep1Widget.h"
 #include "presentation/screens/rc/RCRoutineChecksByUserStep1Widget.h"
 #include "presentation/screens/rq/RQFinalDecommissioningStep2Widget.h"
+#include "presentation/screens/rq/RQProtocolsoffailuresandrepairStep1Widget.h"
 #include "presentation/session/UserTokenTimer.h"
 
 #include "support/AwaitTask.h"
@@ -64,6 +66,8 @@ struct ChoiceCase {
     Answers answers = nullptr;
     // The radio groups answer inside the rows of `answers` (not at the step's top level).
     bool groupsInRows = false;
+    // The step record's key under which the form's answers sit (none: at its top level).
+    const char *nestedUnder = nullptr;
 };
 
 std::string stdTextIn(const ChoiceOption &option, const QString &locale)
@@ -143,7 +147,9 @@ const std::vector<ChoiceCase> &cases()
         {"QR", 1, &createForm<QREquipmentQualificationStep1Widget>},
         {"MQ", 1, &createForm<MQServiceProviderStep1Widget>},
         {"MQ", 2, &createForm<MQMaintenanceFrequencyStep2Widget>},
+        {"RQ", 1, &createForm<RQProtocolsoffailuresandrepairStep1Widget>, nullptr, false, "faultDetection"},
         {"RQ", 2, &createForm<RQFinalDecommissioningStep2Widget>},
+        {"MQ", 3, &createForm<MQMaintenanceProtocolStep3Widget>, nullptr, false, "maintenanceLog"},
     };
     return all;
 }
@@ -199,22 +205,30 @@ QStringList shownState(QWidget *form)
     return lines;
 }
 
-// Every value of `stored` that the body carries again is sent as stored
-// (objects key by key, lists item by item).
-void checkSentAsStored(const Json &sent, const Json &stored, const std::string &path)
+// What the body sends of a value (objects key by key, lists item by item):
+// where the answers of the program's own language are sent back as stored,
+// the other language's are sent as they are stored too; anything else is
+// sent as for the own language.
+void checkSent(const Json &sent, const Json &sentOwn, const Json &stored, const Json &storedOwn,
+               const std::string &path)
 {
-    if (stored.is_object() && sent.is_object()) {
-        for (const auto &[key, value] : stored.items())
-            if (sent.contains(key))
-                checkSentAsStored(sent[key], value, path + "." + key);
+    if (sent.is_object() && sentOwn.is_object()) {
+        for (const auto &[key, value] : sent.items()) {
+            const auto member = [&key](const Json &j) { return j.is_object() && j.contains(key) ? j[key] : Json(); };
+            checkSent(value, member(sentOwn), member(stored), member(storedOwn), path + "." + key);
+        }
         return;
     }
-    if (stored.is_array() && sent.is_array() && stored.size() == sent.size()) {
-        for (std::size_t i = 0; i < stored.size(); ++i)
-            checkSentAsStored(sent[i], stored[i], path + "[" + std::to_string(i) + "]");
+    if (sent.is_array() && sentOwn.is_array() && sent.size() == sentOwn.size()) {
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            const auto item = [i](const Json &j) { return j.is_array() && i < j.size() ? j[i] : Json(); };
+            checkSent(sent[i], sentOwn[i], item(stored), item(storedOwn), path + "[" + std::to_string(i) + "]");
+        }
         return;
     }
-    QVERIFY2(sent == stored, (path + ": sent " + sent.dump() + ", stored " + stored.dump()).c_str());
+    const bool keptAsStored = !storedOwn.is_null() && sentOwn == storedOwn;
+    const Json &expected = keptAsStored ? stored : sentOwn;
+    QVERIFY2(sent == expected, (path + ": sent " + sent.dump() + " in place of " + expected.dump()).c_str());
 }
 
 } // namespace choicelanguages
@@ -253,12 +267,15 @@ class tst_ChoiceLanguages : public QObject {
                           const QString &locale)
     {
         Json record = c.answers ? c.answers(locale) : Json::object();
+        Json &answers = c.nestedUnder ? record[c.nestedUnder] : record;
+        if (!answers.is_object())
+            answers = Json::object();
         for (const QString &key : texts)
-            if (!record.contains(key.toStdString()))
-                record[key.toStdString()] = "Noted in " + key.toStdString();
+            if (!answers.contains(key.toStdString()))
+                answers[key.toStdString()] = "Noted in " + key.toStdString();
         for (const TulvoRadioButton *group : groups) {
             const QList<ChoiceOption> options = RadioFieldWithLabel::choiceOptions(group->optionSet());
-            record[group->objectName().toStdString()] =
+            answers[group->objectName().toStdString()] =
                 stdTextIn(options.value(chosenOption(group->optionSet())), locale);
         }
         return record;
@@ -344,13 +361,7 @@ private slots:
         const std::optional<Json> sentOwn = awaitTask(expected.view->buildBody(false));
         const std::optional<Json> sent = awaitTask(shown.view->buildBody(false));
         QVERIFY(sentOwn && sent);
-        for (const auto &[key, value] : sent->items()) {
-            if (other.contains(key) && other[key] != own[key])
-                checkSentAsStored(value, other[key], key);
-            else
-                QVERIFY2(value == (*sentOwn)[key],
-                         (key + ": " + value.dump() + " in place of " + (*sentOwn)[key].dump()).c_str());
-        }
+        checkSent(*sent, *sentOwn, other, own, c.code);
     }
 };
 
