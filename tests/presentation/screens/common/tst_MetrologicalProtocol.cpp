@@ -637,6 +637,8 @@ private slots:
         QTest::newRow("DAkkS") << dakks << "" << "20 mg";
         QTest::newRow("both") << usp + " and " + dakks << "20 mg" << "20 mg";
         QTest::newRow("other language") << "Gemäß USP" << "" << "";
+        QTest::newRow("saved in German") << "Nach USP" << "20 mg" << "";
+        QTest::newRow("both, saved in French") << "Selon l'USP and Selon DAkkS" << "20 mg" << "20 mg";
     }
 
     // A new protocol proposes the minimum initial weights; a hidden section's

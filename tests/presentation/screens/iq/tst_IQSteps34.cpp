@@ -8,6 +8,7 @@
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/localisation/Localisation.h"
 #include "presentation/screens/iq/IQEquipmentSettingsStep4Widget.h"
 #include "presentation/screens/iq/IQHardwareInstallationStep3Widget.h"
 #include "presentation/screens/iq/IQSteps.h"
@@ -163,6 +164,50 @@ private slots:
         answerStep3(form);
         QVERIFY(!form->missingAnswer());
         QVERIFY(!form->answerField(unanswered.first())->errorLabel()->isVisibleTo(form));
+    }
+
+    // A completed step 3 answered in English, opened with the program in
+    // German: every answer shows its option, and an edit records the stored
+    // English text as the old value.
+    void step3AnsweredInEnglishShownInGerman()
+    {
+        const qint64 logBook = _iq.newLogbook(false);
+        const qint64 iq = newIQ(logBook);
+        Json step{{"logBookID", logBook}, {"installationQualificationID", iq}, {"hardwareRemarks", "N/A"},
+                  {"language", "en"}, {"isSavedForLater", false}};
+        for (const QString &key : IQHardwareInstallationStep3Widget::answerKeys())
+            step[key.toStdString()] = "Yes";
+        awaitTask(IQRepo().updateIQStep3(step));
+        awaitTask(IQRepo().updateIQStep11({{"logBookID", logBook}, {"installationQualificationID", iq},
+                                           {"language", "en"}, {"isSavedForLater", false}}));
+        Localisation::instance().setLocale(QStringLiteral("de"));
+        const auto english = qScopeGuard([] { Localisation::instance().setLocale(QStringLiteral("en")); });
+        auto *form = formOf<IQHardwareInstallationStep3Widget>(_iq.openStep<IQHardwareInstallationStep3Screen>(
+            IQHardwareInstallationStep3Route({.qualificationID = iq, .isReadOnly = true, .isCompleted = true,
+                                              .stepNo = 12})));
+        QVERIFY(form);
+        for (const QString &key : IQHardwareInstallationStep3Widget::answerKeys()) {
+            auto *group = form->findChild<TulvoRadioButton *>(key);
+            QVERIFY(group);
+            QVERIFY2(group->field()->options().at(0)->isSelected(), qPrintable(key));
+            QCOMPARE(group->field()->options().at(0)->params().optionText, QStringLiteral("Ja"));
+        }
+        StepView *view = form->view();
+        view->setEditMode(true);
+        auto *group = form->findChild<TulvoRadioButton *>(QStringLiteral("balanceInstallation"));
+        QTRY_VERIFY(group->label()->editIcon()->isVisibleTo(form));
+        QTest::mouseClick(group->label()->editIcon(), Qt::LeftButton);
+        LabeledRadio *no = group->field()->options().at(1);
+        QTest::mouseClick(no, Qt::LeftButton, {}, QPoint(5, no->height() / 2));
+        QTRY_VERIFY(no->isSelected());
+        QSignalSpy recorded(view, &StepView::editRecorded);
+        QTest::mouseClick(group->label()->saveIcon(), Qt::LeftButton);
+        QVERIFY(recorded.wait(10000));
+        const Json sent = _iq.received("api/v1/LogBook/Qualification");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(sent[0]["fieldName"], Json("balanceInstallation"));
+        QCOMPARE(sent[0]["transactions"][0]["oldValue"], Json("Yes"));
+        QCOMPARE(sent[0]["transactions"][0]["newValue"], Json("Nein"));
     }
 
     // Online: the keys in order, an empty remark as the text of "LBLNA"; step 4
@@ -625,8 +670,9 @@ private slots:
         QCOMPARE(sent[0]["transactions"][0]["hasDependentFields"], Json(false));
     }
 
-    // A stored Yes in another language shows no option chosen and no
-    // condition; a change of it is recorded alone.
+    // A stored Yes in another language is Yes: its option chosen and its
+    // condition asked; leaving it records the settings and the condition with
+    // the texts the record holds as old values.
     void step4AnswerOfAnotherLanguage()
     {
         Json record = InstallationQualificationStep4().toJson();
@@ -640,12 +686,18 @@ private slots:
                       [](StepView *v) -> StepForm * { return new IQEquipmentSettingsStep4Widget(v); });
         auto *form = qobject_cast<IQEquipmentSettingsStep4Widget *>(view.form());
         QVERIFY(form);
-        QVERIFY(!form->isSettingsYes());
-        QVERIFY(form->conditionField()->isHidden());
-        for (LabeledRadio *option : form->settingsField()->field()->options())
-            QVERIFY(!option->isSelected());
+        QVERIFY(form->isSettingsYes());
+        QVERIFY(!form->conditionField()->isHidden());
+        QVERIFY(form->settingsField()->field()->options().at(0)->isSelected());
+        QVERIFY(form->conditionField()->field()->options().at(1)->isSelected());
+        QVERIFY(form->interfaceField()->field()->options().at(0)->isSelected());
         form->chooseSettings(text("LBLNo"));
-        QVERIFY(form->dependentChanges().empty());
+        const std::vector<EditedFieldTransaction> changes = form->dependentChanges();
+        QCOMPARE(changes.size(), 2u);
+        QCOMPARE(changes[0].oldValue, Json("Ja"));
+        QCOMPARE(changes[0].newValue, Json(stdText("LBLNo")));
+        QCOMPARE(changes[1].oldValue, Json("Stabil"));
+        QCOMPARE(changes[1].newValue, Json(""));
     }
 
     // Pictures of both steps, narrow and wide, with their messages shown, for
