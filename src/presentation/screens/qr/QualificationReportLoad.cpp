@@ -80,17 +80,21 @@ QCoro::Task<Json> localRecord(qint64 typeID, QString logBookID)
     co_return stored.data.is_object() ? stored.data : Json();
 }
 
+// The reviewer a local record holds, "first last"; its stored full name
+// where it has no names; "-" before a review (as the server's rows).
 QString recordedReviewer(const Json &record)
 {
     const auto reviewer = record.find("reviewer");
     if (reviewer == record.end() || !reviewer->is_object())
         return QStringLiteral("-");
-    const Reviewer recorded = Reviewer::fromJson(*reviewer);
-    QString name = recorded.reviewerFullName.value_or(QString()).trimmed();
+    const auto text = [&reviewer](const char *key) {
+        const auto it = reviewer->find(key);
+        return it != reviewer->end() && it->is_string() ? QString::fromStdString(it->get<std::string>()).trimmed()
+                                                        : QString();
+    };
+    QString name = (text("reviewerFirstName") + QLatin1Char(' ') + text("reviewerLastName")).trimmed();
     if (name.isEmpty())
-        name = (recorded.reviewerFirstName.value_or(QString()).trimmed() + QLatin1Char(' ')
-                + recorded.reviewerLastName.value_or(QString()).trimmed())
-                   .trimmed();
+        name = text("reviewerFullName");
     return name.isEmpty() ? QStringLiteral("-") : name;
 }
 

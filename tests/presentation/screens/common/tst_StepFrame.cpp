@@ -17,6 +17,7 @@
 #include "presentation/screens/common/StepScreen.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/session/UserTokenTimer.h"
+#include "servicelayer/networking/APIException.h"
 
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
@@ -104,7 +105,7 @@ const QualificationSteps &noteQualification()
             services.calls << QStringLiteral("loadOnline");
             services.lastRequest = request;
             if (services.failLoads)
-                throw std::runtime_error("1001: the server did not answer");
+                throw DataException(QStringLiteral("the server did not answer"));
             co_return services.record;
         };
         s.loadOffline = [](QString logBookID, qint64) -> QCoro::Task<Json> {
@@ -141,7 +142,7 @@ const StepDescription &noteStep(int n)
                     services.calls << QStringLiteral("saveOnline");
                     services.lastSaved = body;
                     if (services.failSaves)
-                        throw std::runtime_error("1001: the server did not answer");
+                        throw DataException(QStringLiteral("the server did not answer"));
                     TulvoResponse answer;
                     answer.data = services.saveData;
                     co_return answer;
@@ -321,6 +322,9 @@ private slots:
     {
         _program = new ProgramUnderTest;
         QVERIFY(_program->start());
+        // A real session: the server refuses the requests of a session it
+        // does not know, which ends the session.
+        QVERIFY(_program->logIn());
         ProgramUnderTest::store("authenticated", "true");
         ProgramUnderTest::store("language", "en");
         ProgramUnderTest::store("appUserId", "42");

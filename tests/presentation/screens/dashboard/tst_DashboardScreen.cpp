@@ -268,6 +268,11 @@ private slots:
     // results; the clear icon empties the box and lists everything from page 1.
     void theSearchBoxStartsAtPageOneAndClearsItsText()
     {
+        // A desktop window: the box stands in the option bar.
+        QWidget *window = _program->root()->window();
+        const QSize before = window->size();
+        window->resize(1400, 800);
+        const auto restore = qScopeGuard([window, before] { window->resize(before); });
         DashboardWidget *widget = freshDashboard();
         QVERIFY(widget && widget->searchBox());
         QVERIFY(handle(widget, "_paginationclick", [&] { widget->_paginationclick(2); }));

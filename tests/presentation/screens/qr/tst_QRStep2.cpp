@@ -401,7 +401,7 @@ private slots:
         QCOMPARE(rows[0].qualificationTypeID, std::optional<qint64>(1003));
         QCOMPARE(rows[0].status, std::optional<qint64>(3));
         QCOMPARE(rows[0].executedDate, std::optional<QString>("04-03-2026"));
-        QCOMPARE(rows[0].reviewedBy, std::optional<QString>(shown));
+        QCOMPARE(rows[0].reviewedBy.value_or(QStringLiteral("<none>")), shown);
         QVERIFY(rows[0].reviewedBy != form->load().userFullName);
         QCOMPARE(form->acceptance()->reviewer().reviewerFirstName, std::optional<QString>("Lena"));
         QVERIFY(!form->acceptance()->reviewer().signature);
