@@ -7,6 +7,7 @@
 #include "presentation/screens/mq/MQServiceProviderStep1Screen.h"
 #include "presentation/screens/mq/MQServiceProviderStep1Widget.h"
 #include "servicelayer/configuration/AppSettings.h"
+#include "support/TestMain.h"
 
 using namespace dqtest;
 using namespace qualtest;
