@@ -2,7 +2,6 @@
 
 #include "presentation/helpers/DBHelper.h"
 #include "presentation/helpers/Errorlog.h"
-#include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/RequestKeyStore.h"
 #include "servicelayer/sync/DQSync.h"
 #include "servicelayer/sync/IQSync.h"
@@ -23,7 +22,6 @@ struct ChainSynchronisers {
     PQSync pq;
     RCSync rc;
     QRSync qr;
-    LogBookData store;
 
     QCoro::Task<bool> upload(qint64 syncStatus, QString logBookID, QString requestKey)
     {

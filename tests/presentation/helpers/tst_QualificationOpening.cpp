@@ -150,7 +150,7 @@ private slots:
             << "IQVisualCheckStep1RouteArgs{key: null, iqID: 4, isReadOnly: true, isIQCompleted: true, isSavedDraft: false, stepNo: 11}";
         QTest::newRow("fresh step 0 of a completed QR opens the report") << "QR" << ""
             << R"({"id":9,"status":3,"stepNo":0})" << lb << false << true
-            << "QREquipmentqualificationStep2RouteArgs{key: null, qrID: 9, isReadOnly: false, isQRCompleted: true, isSavedDraft: false, stepNo: 2, isRCSkipped: false}";
+            << "QualificationReportStep2RouteArgs{key: null, qrID: 9, stepNo: 2, isQRCompleted: true, isSavedDraft: false, isRCSkipped: false}";
         QTest::newRow("fresh DQ 0: nothing") << "DQ" << R"({"id":7,"status":1,"stepNo":2})" << R"({"id":7,"status":0,"stepNo":6})"
             << lb << false << true << "nothing";
     }

@@ -51,6 +51,16 @@ class tst_UploadedLogbook : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!layout()->showLoader(), 30000);
     }
 
+    // The form of the step screen on top once it is shown; null before.
+    template <class Form>
+    Form *shownForm() const
+    {
+        auto *screen = qobject_cast<StepScreen *>(nested()->topPage());
+        if (!screen || screen->state() != StepScreen::State::Shown || !screen->view())
+            return nullptr;
+        return qobject_cast<Form *>(screen->view()->form());
+    }
+
     void tap(int stage)
     {
         QSignalSpy handled(column(), &QualificationProgress::stageTapHandled);
@@ -187,10 +197,8 @@ private slots:
         QVERIFY(values.isReadOnly);
         QVERIFY(values.isCompleted);
         QVERIFY(values.qualificationID > 0);
-        auto *screen = qobject_cast<StepScreen *>(nested()->topPage());
-        QVERIFY(screen && screen->view());
-        auto *form = qobject_cast<IQVisualCheckStep1Widget *>(screen->view()->form());
-        QVERIFY(form);
+        IQVisualCheckStep1Widget *form = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((form = shownForm<IQVisualCheckStep1Widget>()) != nullptr, 15000);
         QCOMPARE(form->textField("deliveryNoteNumber")->text(), QStringLiteral("DN-2"));
         QCOMPARE(form->textField("iqType")->text(), QStringLiteral("XS205"));
     }
