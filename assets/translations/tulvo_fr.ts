@@ -664,6 +664,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>LBLServerCertificateNotTrusted</source>
         <translation>Le certificat du serveur n'est pas digne de confiance : la connexion a été refusée et rien n'a été envoyé. Veuillez contacter votre administrateur.</translation>
     </message>
+    <message id="LBLProgramNotLoaded">
+        <source>LBLProgramNotLoaded</source>
+        <translation>Tulvo n'a pas pu être chargé entièrement : %1</translation>
+    </message>
     <message id="LBLFileSavedNoProgramToOpen">
         <source>LBLFileSavedNoProgramToOpen</source>
         <translation>Le fichier a été enregistré sous %1, mais aucun programme de cet ordinateur n'a pu l'ouvrir.</translation>

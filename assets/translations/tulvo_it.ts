@@ -664,6 +664,10 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>LBLServerCertificateNotTrusted</source>
         <translation>Il certificato del server non è attendibile: la connessione è stata rifiutata e non è stato inviato nulla. Contattare l'amministratore.</translation>
     </message>
+    <message id="LBLProgramNotLoaded">
+        <source>LBLProgramNotLoaded</source>
+        <translation>Non è stato possibile caricare Tulvo completamente: %1</translation>
+    </message>
     <message id="LBLFileSavedNoProgramToOpen">
         <source>LBLFileSavedNoProgramToOpen</source>
         <translation>Il file è stato salvato come %1, ma nessun programma di questo computer è riuscito ad aprirlo.</translation>

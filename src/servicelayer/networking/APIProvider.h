@@ -28,8 +28,9 @@ struct FilePart {
 // sending; get, post and put give up once the whole exchange took longer
 // (TimeoutException; the request is aborted). A lost connection becomes
 // DataException("No Internet connection"), or "The connection was closed by the
-// server" (or proxy) when an open connection was closed; other network failures
-// raise NetworkException.
+// server" (or proxy) when an open connection was closed; a server certificate
+// that is not trusted SecureConnectionException (nothing was sent); other
+// network failures raise NetworkException.
 class APIProvider {
 public:
     // Any JSON value of the answer, decoded by the answer's character set

@@ -208,7 +208,7 @@ private slots:
         QTest::newRow("file full") << "file" << false << true << QStringList{"dismiss", "disk full"};
         QTest::newRow("certificate") << "certificate" << false << true << QStringList{"dismiss", "untrusted"};
         QTest::newRow("in a popup") << "database" << true << true << QStringList{"dismiss"};
-        QTest::newRow("no hook") << "database" << false << false << QStringList{"dismiss", "internal"};
+        QTest::newRow("no hook") << "database, plain text" << false << false << QStringList{"dismiss", "internal"};
         QTest::newRow("other failure") << "other" << false << true << QStringList{"dismiss", "internal"};
     }
     void failuresOfTheirOwnKindAreToldAsSuch()
@@ -231,6 +231,8 @@ private slots:
         try {
             if (failure == "database")
                 throw SqliteDiskFullError(13, "database or disk is full 10014 1001");
+            if (failure == "database, plain text")
+                throw SqliteDiskFullError(13, "database or disk is full");
             if (failure == "file")
                 throw LocalDiskFullError("cannot write /data/10014.pdf");
             if (failure == "certificate")

@@ -723,7 +723,7 @@ private slots:
         typeInto(form->textField("weighingPlatform"), "120 mm");
         typeInto(form->textField("requiredAccuracy"), "0.5 %");
         const QVariant modifiedBy = leaveNoRoomInTheDatabase(logBook);
-        pressFooter(form, Button::SaveAndNext);
+        pressFooter(form, Button::SaveForLater);
         const QString message = snackText(form->view());
         makeRoomInTheDatabase(logBook, modifiedBy);
         QCOMPARE(message, trId("LBLDiskFull"));
