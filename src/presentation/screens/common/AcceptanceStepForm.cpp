@@ -1,5 +1,6 @@
 #include "presentation/screens/common/AcceptanceStepForm.h"
 
+#include "domain/model/common/PersonName.h"
 #include "domain/model/common/CommonValues.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/common/ConfirmationPopup.h"
@@ -33,7 +34,7 @@ TextStyle sectionStyle(const QWidget *context)
 
 QString acceptanceFullName(const std::optional<QString> &first, const std::optional<QString> &last)
 {
-    return first.value_or(QString()) + QLatin1Char(' ') + last.value_or(QString());
+    return PersonName::fullName(first, last);
 }
 
 // The review request as the step starts it; Submit fills in its values.
