@@ -1,5 +1,6 @@
 #include "presentation/common/SignaturePadDialogBox.h"
 
+#include "domain/model/common/PersonName.h"
 #include "presentation/common/Signaturepad.h"
 
 namespace {
@@ -43,6 +44,5 @@ SignaturePadDialogBox *SignaturePadDialogBox::showModal(QWidget *parent, Params 
 
 void SignaturePadDialogBox::completeRecord(Reviewer &record)
 {
-    record.reviewerFullName = QStringLiteral(" %1 %2").arg(record.reviewerFirstName.value_or(QString()),
-                                                          record.reviewerLastName.value_or(QString()));
+    record.reviewerFullName = PersonName::fullName(record.reviewerFirstName, record.reviewerLastName);
 }

@@ -30,8 +30,8 @@
 // successful Submit writes reviewerSignature (the new drawing as Base64 PNG
 // text; a stored signature that was not cleared stays as it is),
 // reviewerFirstName, reviewerLastName, reviewerCompanyName (only when shown),
-// reviewerDesignation and reviewerFullName (" " + first + " " + last, with
-// the leading blank). Nothing else of the record is touched.
+// reviewerDesignation and reviewerFullName (first name, one blank, last
+// name, trimmed). Nothing else of the record is touched.
 class SignaturePadDialogBox : public SignatureDialog {
     Q_OBJECT
 public:

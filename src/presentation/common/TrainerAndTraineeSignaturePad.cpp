@@ -1,5 +1,6 @@
 #include "presentation/common/TrainerAndTraineeSignaturePad.h"
 
+#include "domain/model/common/PersonName.h"
 #include "presentation/common/Signaturepad.h"
 #include "presentation/helpers/DateTimeHelper.h"
 
@@ -54,4 +55,5 @@ void TrainerAndTraineeSignaturePad::completeRecord(Reviewer &record)
     const QString now = DateTimeHelper::toLongDateTimeForServer(QString());
     record.showReviewedDate = now;
     record.reviewedDate = now;
+    record.reviewerFullName = PersonName::fullName(record.reviewerFirstName, record.reviewerLastName);
 }

@@ -24,8 +24,9 @@
 // successful Submit writes reviewerSignature (the new drawing as Base64 PNG
 // text; a stored signature that was not cleared stays as it is),
 // showReviewedDate and reviewedDate (now in the server form, the hour capped
-// at 11), reviewerFirstName, reviewerLastName, reviewerCompanyName and
-// reviewerDesignation. Nothing else of the record is touched.
+// at 11), reviewerFirstName, reviewerLastName, reviewerCompanyName,
+// reviewerDesignation and reviewerFullName (first name, one blank, last
+// name, trimmed). Nothing else of the record is touched.
 class TrainerAndTraineeSignaturePad : public SignatureDialog {
     Q_OBJECT
 public:

@@ -12,5 +12,10 @@ struct InputFormat {
     {
         return {QRegularExpression(QStringLiteral("\\d*")), maxLength};
     }
+    // A typed date "dd-MM-yyyy": digits and hyphens, ten characters at most.
+    static InputFormat screenDate()
+    {
+        return {QRegularExpression(QStringLiteral("[-0-9]*")), 10};
+    }
     bool isEmpty() const { return allowed.pattern().isEmpty() && maxLength == 0; }
 };

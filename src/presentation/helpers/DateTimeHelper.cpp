@@ -97,6 +97,19 @@ QString DateTimeHelper::toLongDateTimeForServer(const QString &screenDate)
     return toServerForm(QDateTime(day, QTime(11, 59), Qt::UTC));
 }
 
+QString DateTimeHelper::toServerDateOrEmpty(const QString &screenDate)
+{
+    // The pattern holds the form to two-digit days and months, which the parser alone would let pass as "1-1-2024".
+    if (screenDate.size() != 10 || !parseScreenDate(screenDate).isValid())
+        return QString::fromLatin1(emptyServerDate);
+    return toLongDateTimeForServer(screenDate);
+}
+
+bool DateTimeHelper::isEmptyDate(const std::optional<QString> &serverDate)
+{
+    return !serverDate || serverDate->isEmpty() || serverDate->startsWith(QLatin1String(emptyServerDate));
+}
+
 QDateTime DateTimeHelper::convertStringToDateTime(const QString &screenDate, bool isDateValidation)
 {
     const QDate day = parseScreenDate(screenDate);

@@ -27,6 +27,12 @@ public:
     // A screen date as that day at 11:59:00; the empty text stands for now, its hour capped at 11.
     static QString toLongDateTimeForServer(const QString &screenDate = {});
 
+    // The date a record stores for a date field: a whole screen day as that day at 11:59:00; anything else
+    // (an empty box, a day typed in part, a day that does not exist) as the empty date, never as now.
+    static QString toServerDateOrEmpty(const QString &screenDate);
+    // A stored date that holds no day: absent, empty or the empty date.
+    static bool isEmptyDate(const std::optional<QString> &serverDate);
+
     // A screen date as midnight UTC, or with isDateValidation as midnight local time of that calendar day.
     static QDateTime convertStringToDateTime(const QString &screenDate, bool isDateValidation = false);
 

@@ -1,5 +1,6 @@
 #include "presentation/helpers/FinalReportSigners.h"
 
+#include "domain/model/common/PersonName.h"
 #include "domain/model/common/UserDetails.h"
 #include "presentation/helpers/DateTimeHelper.h"
 #include "servicelayer/data/LocalRecordCodec.h"
@@ -37,8 +38,7 @@ QCoro::Task<FinalReportSigners> FinalReportSigners::read(QString logBookID, QStr
     signers.executor.executedBy = userID;
     if (stepReviewer && signedHere(*stepReviewer)) {
         Reviewer reviewer = *stepReviewer;
-        reviewer.reviewerFullName = reviewer.reviewerFirstName.value_or(QString()) + QLatin1Char(' ')
-                                    + reviewer.reviewerLastName.value_or(QString());
+        reviewer.reviewerFullName = PersonName::fullName(reviewer.reviewerFirstName, reviewer.reviewerLastName);
         signers.signedReviewer = reviewer;
         signers.values.reviewer = reviewer;
     }

@@ -1,6 +1,7 @@
 #include "LogbookRequest.h"
 
 #include "DateTimeHelper.h"
+#include "domain/model/common/PersonName.h"
 #include "domain/model/common/RecordErrors.h"
 
 namespace {
@@ -149,5 +150,5 @@ std::optional<NewLogbook> LogbookRequest::createdLogbook(const TulvoResponse &an
 
 QString LogbookRequest::officerName(const std::optional<QString> &firstName, const std::optional<QString> &lastName)
 {
-    return firstName.value_or(QString()) + QLatin1Char(' ') + lastName.value_or(QString());
+    return PersonName::fullName(firstName, lastName);
 }

@@ -90,7 +90,7 @@ public:
                                                     qint64 localAttachmentId, const QString &contractFileName,
                                                     const QString &officerName);
 
-    // "First Last" from the stored names; an empty part counts as empty text.
+    // "First Last" from the stored names (PersonName::fullName).
     static QString officerName(const std::optional<QString> &firstName, const std::optional<QString> &lastName);
 
     // Whether a stored logbook is a verified device; the creation form stores

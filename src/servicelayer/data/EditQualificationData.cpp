@@ -1,5 +1,6 @@
 #include "servicelayer/data/EditQualificationData.h"
 
+#include "domain/model/common/PersonName.h"
 #include "presentation/helpers/DBHelper.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
@@ -53,7 +54,7 @@ QCoro::Task<SqlCommand> EditQualificationData::addEditedValuesCommand(EditedFiel
     const QString lastName = co_await storedUserText(QStringLiteral("appLastName"));
     const QString visa = co_await storedUserText(QStringLiteral("appVisa"));
     for (EditedFieldTransaction &transaction : *details.transactions) {
-        transaction.userName = firstName + QLatin1Char(' ') + lastName;
+        transaction.userName = PersonName::fullName(firstName, lastName);
         transaction.visa = visa;
     }
 

@@ -381,7 +381,7 @@ private slots:
         Json expected = Reviewer().toJson(); // every key, in the record's order
         expected["reviewerFirstName"] = "Ada";
         expected["reviewerLastName"] = "Kern";
-        expected["reviewerFullName"] = " Ada Kern"; // begins with a blank
+        expected["reviewerFullName"] = "Ada Kern";
         expected["reviewerCompanyName"] = "Brivane"; // not shown, kept
         expected["reviewerDesignation"] = "QA lead";
         expected["reviewerIsAgreementSigned"] = true;
@@ -413,6 +413,7 @@ private slots:
         Json expected = Reviewer().toJson();
         expected["reviewerFirstName"] = "Lio";
         expected["reviewerLastName"] = "Brandt";
+        expected["reviewerFullName"] = "Lio Brandt";
         expected["reviewerCompanyName"] = "Lab 2";
         expected["reviewerDesignation"] = "Technician";
         expected["reviewerIsAgreementSigned"] = true;

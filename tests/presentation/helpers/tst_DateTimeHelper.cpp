@@ -139,6 +139,44 @@ private slots:
         QCOMPARE(DateTimeHelper::toLongDateTimeForServer(screenDate), expected);
     }
 
+    void toServerDateOrEmpty_data()
+    {
+        QTest::addColumn<QString>("screenDate");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a whole day") << "05-03-2024" << "2024-03-05T11:59:00";
+        QTest::newRow("no day") << "" << "1753-01-01T00:00:00";
+        QTest::newRow("typed in part") << "05-03-20" << "1753-01-01T00:00:00";
+        QTest::newRow("one-digit day and month") << "5-3-2024" << "1753-01-01T00:00:00";
+        QTest::newRow("a day that does not exist") << "31-02-2024" << "1753-01-01T00:00:00";
+    }
+    // What a draft stores for a date box: the day entered, else the empty date, never the moment of saving.
+    void toServerDateOrEmpty()
+    {
+        useClock(QStringLiteral("2024-06-15T09:00:00"));
+        QFETCH(QString, screenDate);
+        QFETCH(QString, expected);
+        QCOMPARE(DateTimeHelper::toServerDateOrEmpty(screenDate), expected);
+    }
+
+    void isEmptyDate_data()
+    {
+        QTest::addColumn<bool>("absent");
+        QTest::addColumn<QString>("serverDate");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("absent") << true << "" << true;
+        QTest::newRow("empty text") << false << "" << true;
+        QTest::newRow("the empty date") << false << "1753-01-01T00:00:00" << true;
+        QTest::newRow("the empty date with fractions") << false << "1753-01-01T00:00:00.000" << true;
+        QTest::newRow("a day") << false << "2024-03-05T11:59:00" << false;
+    }
+    void isEmptyDate()
+    {
+        QFETCH(bool, absent);
+        QFETCH(QString, serverDate);
+        QFETCH(bool, expected);
+        QCOMPARE(DateTimeHelper::isEmptyDate(absent ? std::nullopt : std::optional<QString>(serverDate)), expected);
+    }
+
     void convertStringToDateTime_data()
     {
         addZoneAndClockColumns();

@@ -340,7 +340,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(JsonTypeError, LogbookRequest::createdLogbook(answer, request, 0, {}, {}));
 
         QCOMPARE(LogbookRequest::officerName(QStringLiteral("Dana"), QStringLiteral("Demo")), QStringLiteral("Dana Demo"));
-        QCOMPARE(LogbookRequest::officerName(std::nullopt, QStringLiteral("Demo")), QStringLiteral(" Demo"));
+        QCOMPARE(LogbookRequest::officerName(std::nullopt, QStringLiteral("Demo")), QStringLiteral("Demo"));
     }
 
     // ---- the two roads --------------------------------------------------------------

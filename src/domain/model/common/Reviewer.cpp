@@ -1,5 +1,7 @@
 #include "Reviewer.h"
 
+#include "PersonName.h"
+
 using namespace record;
 
 template <class IO>
@@ -23,7 +25,8 @@ TULVO_RECORD_IO(Reviewer)
 
 void Reviewer::afterRead(const Json &)
 {
-    if (!reviewerFullName)
-        reviewerFullName = reviewerFirstName;
+    // A row stored without its full name (a trainee's, say) gets it composed.
+    if (!reviewerFullName && (reviewerFirstName || reviewerLastName))
+        reviewerFullName = PersonName::fullName(reviewerFirstName, reviewerLastName);
     showReviewedDate = reviewedDate;
 }

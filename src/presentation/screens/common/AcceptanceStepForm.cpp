@@ -1,9 +1,7 @@
 #include "presentation/screens/common/AcceptanceStepForm.h"
 
-#include "servicelayer/data/RequestKeyStore.h"
-#include "servicelayer/networking/RequestKey.h"
-
 #include "domain/model/common/CommonValues.h"
+#include "domain/model/common/PersonName.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/common/ConfirmationPopup.h"
 #include "presentation/common/SignaturePadDialogBox.h"
@@ -20,6 +18,8 @@
 #include "repository/AuthLoginRepo.h"
 #include "repository/LogBookRepo.h"
 #include "servicelayer/data/LogBookData.h"
+#include "servicelayer/data/RequestKeyStore.h"
+#include "servicelayer/networking/RequestKey.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QGridLayout>
@@ -36,7 +36,7 @@ TextStyle sectionStyle(const QWidget *context)
 
 QString acceptanceFullName(const std::optional<QString> &first, const std::optional<QString> &last)
 {
-    return first.value_or(QString()) + QLatin1Char(' ') + last.value_or(QString());
+    return PersonName::fullName(first, last);
 }
 
 // The review request as the step starts it; Submit fills in its values.

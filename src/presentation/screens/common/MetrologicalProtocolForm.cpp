@@ -1,6 +1,7 @@
 #include "presentation/screens/common/MetrologicalProtocolForm.h"
 #include "presentation/screens/common/HalfAndHalfRow.h"
 
+#include "domain/model/common/PersonName.h"
 #include "presentation/common/Constants.h"
 #include "presentation/common/TrLabel.h"
 #include "presentation/common/TulvoIcon.h"
@@ -27,8 +28,6 @@
 #include <stdexcept>
 
 namespace protocolform {
-
-constexpr int dateLength = 10;
 
 TextStyle titleStyle(const QWidget *)
 {
@@ -68,15 +67,14 @@ std::vector<MetrologicalTests> MetrologicalProtocolForm::defaultTests()
 
 QString MetrologicalProtocolForm::screenDate(const QString &serverDate)
 {
-    if (serverDate.isEmpty() || serverDate == QLatin1String(DateTimeHelper::emptyServerDate))
+    if (DateTimeHelper::isEmptyDate(serverDate))
         return QString();
     return DateTimeHelper::toShortDateForUI(serverDate);
 }
 
 QString MetrologicalProtocolForm::serverDate(const QString &screenDate)
 {
-    return screenDate.isEmpty() ? QString::fromLatin1(DateTimeHelper::emptyServerDate)
-                                : DateTimeHelper::toLongDateTimeForServer(screenDate);
+    return DateTimeHelper::toServerDateOrEmpty(screenDate);
 }
 
 QCoro::Task<MetrologicalProtocolForm::Prepared> MetrologicalProtocolForm::prepare(QString logBookID)
@@ -91,7 +89,7 @@ QCoro::Task<MetrologicalProtocolForm::Prepared> MetrologicalProtocolForm::prepar
     if (!user.data || !user.data->firstName || !user.data->lastName)
         throw std::runtime_error("the logged-in user has no first and last name");
     Prepared prepared;
-    prepared.userFullName = *user.data->firstName + QLatin1Char(' ') + *user.data->lastName;
+    prepared.userFullName = PersonName::fullName(user.data->firstName, user.data->lastName);
     prepared.commonValues = co_await StepFlow::commonValues(logBookID);
     co_return prepared;
 }
@@ -202,7 +200,7 @@ TulvoFormTextBox *MetrologicalProtocolForm::makeDate(const QString &key, Mainten
                  return TrText::key(*failure);
              return std::nullopt;
          },
-         .inputFormatters = {QRegularExpression(QStringLiteral("[-0-9]*")), protocolform::dateLength},
+         .inputFormatters = InputFormat::screenDate(),
          .maxLines = 1,
          .isReadOnly = readOnly,
          // Editable: the calendar is always there; read-only: while the date is edited.

@@ -69,7 +69,8 @@ public:
     static std::vector<MetrologicalTests> defaultTests();
     // A stored date as the field shows it: empty for none ("1753-01-01T00:00:00").
     static QString screenDate(const QString &serverDate);
-    // A field's date as the protocol stores it: the empty date for none.
+    // A field's date as the protocol stores it: the empty date for none or
+    // for a day typed only in part (a draft).
     static QString serverDate(const QString &screenDate);
 
     // Validators first (the first failing field in form order), then the

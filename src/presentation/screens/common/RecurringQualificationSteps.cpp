@@ -1,5 +1,6 @@
 #include "presentation/screens/common/RecurringQualificationSteps.h"
 
+#include "domain/model/common/PersonName.h"
 #include "presentation/helpers/StepRules.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
@@ -63,7 +64,7 @@ QCoro::Task<QString> executorFullName(QString userID)
     QString executor;
     const User user = co_await LogBookData().getUserDetails(userID);
     if (user.data)
-        executor = user.data->firstName.value_or(QString()) + QLatin1Char(' ') + user.data->lastName.value_or(QString());
+        executor = PersonName::fullName(user.data->firstName, user.data->lastName);
     co_return executor;
 }
 

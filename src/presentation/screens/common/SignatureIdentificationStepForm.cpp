@@ -193,8 +193,9 @@ Json SignatureIdentificationStepForm::stampedMembers(const StepBodyValues &value
 {
     Json members = Json::array();
     for (Reviewer &member : _members) {
-        // Stamped once: members who signed here carry their signing time.
-        if (!member.reviewedDate || member.reviewedDate->isEmpty())
+        // Stamped once: members who signed here carry their signing time; a
+        // member proposed with the empty date has none yet.
+        if (DateTimeHelper::isEmptyDate(member.reviewedDate))
             member.reviewedDate = values.now;
         members.push_back(member.toJson());
     }

@@ -12,6 +12,10 @@
 //     using Prepared = CommonValues;
 //     static QCoro::Task<CommonValues> prepare(QString logBookID);  // a failure fails the load
 //     DQDecisonForBalanceStep5Widget(StepView *view, const CommonValues &prepared);
+//
+// A form that reads another step of its qualification takes the route too:
+//
+//     static QCoro::Task<Prepared> prepare(QString logBookID, StepRouteValues route);
 
 #include "presentation/helpers/StepRouteTable.h"
 #include "presentation/routes/RoutePageRegistry.h"
@@ -42,7 +46,7 @@ protected:
     {
         if constexpr (preparesData) {
             const QPointer<StepScreenOf> self(this);
-            auto prepared = co_await Form::prepare(logBookID());
+            auto prepared = co_await prepareFor();
             if (self)
                 self->_prepared = std::move(prepared);
         }
@@ -51,6 +55,17 @@ protected:
 
 private:
     static constexpr bool preparesData = requires { typename Form::Prepared; };
+    static constexpr bool preparesWithRoute =
+        requires(QString logBookID, StepRouteValues route) { Form::prepare(logBookID, route); };
+
+    auto prepareFor()
+    {
+        if constexpr (preparesWithRoute)
+            return Form::prepare(logBookID(), route());
+        else
+            return Form::prepare(logBookID());
+    }
+
     struct NoPreparation {
         using Prepared = bool;
     };

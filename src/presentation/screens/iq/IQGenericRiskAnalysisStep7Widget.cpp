@@ -76,15 +76,14 @@ std::optional<QString> IQGenericRiskAnalysisStep7Widget::riskAnalysisAsset(const
 
 QString IQGenericRiskAnalysisStep7Widget::shownDate(const std::optional<QString> &serverDate)
 {
-    if (!serverDate || serverDate->isEmpty() || *serverDate == QLatin1String(DateTimeHelper::emptyServerDate))
+    if (DateTimeHelper::isEmptyDate(serverDate))
         return QString();
     return DateTimeHelper::toShortDateForGrid(serverDate).value_or(QString());
 }
 
 QString IQGenericRiskAnalysisStep7Widget::serverDate(const QString &screenDate)
 {
-    return screenDate.isEmpty() ? QString::fromLatin1(DateTimeHelper::emptyServerDate)
-                                : DateTimeHelper::toLongDateTimeForServer(screenDate);
+    return DateTimeHelper::toServerDateOrEmpty(screenDate);
 }
 
 IQGenericRiskAnalysisStep7Widget::IQGenericRiskAnalysisStep7Widget(StepView *view,
@@ -137,7 +136,7 @@ IQGenericRiskAnalysisStep7Widget::IQGenericRiskAnalysisStep7Widget(StepView *vie
         .hintText = "LBLDatepattern",
         .initialValue = shownDate(record.analysisCreatedDate),
         .validator = iqstep7::createdDateError,
-        .inputFormatters = {QRegularExpression(QStringLiteral(R"([-0-9]*)")), 10},
+        .inputFormatters = InputFormat::screenDate(),
         .maxLines = 1,
         .isReadOnly = readOnly,
         .isSuffixIconEnabled = true,

@@ -59,7 +59,7 @@ public:
     // for none (absent, empty or the server's empty date).
     static QString shownDate(const std::optional<QString> &serverDate);
     // The created-date text as a save sends it: that day at 11:59:00, or
-    // the server's empty date for an empty text (a draft).
+    // the server's empty date for an empty or partly typed text (a draft).
     static QString serverDate(const QString &screenDate);
 
 private:

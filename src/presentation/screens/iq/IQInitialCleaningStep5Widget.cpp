@@ -1,5 +1,6 @@
 #include "presentation/screens/iq/IQInitialCleaningStep5Widget.h"
 
+#include "domain/model/common/PersonName.h"
 #include "domain/model/iq/InstallationQualificationStep5.h"
 #include "presentation/common/SnackBar.h"
 #include "presentation/common/TulvoIcon.h"
@@ -14,7 +15,6 @@
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/LoaderHook.h"
 #include "presentation/helpers/LogbookDateRules.h"
-#include "presentation/helpers/RegExHelper.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepView.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
@@ -26,7 +26,6 @@
 namespace iqstep5 {
 
 constexpr int textMaxLength = 500;
-constexpr int dateLength = 10;
 
 const QString instructionsKey = QStringLiteral("cleaningInstructions");
 const QString placeOfStorageKey = QStringLiteral("placeOfStorage");
@@ -75,27 +74,25 @@ QCoro::Task<QString> IQInitialCleaningStep5Widget::prepare(QString)
 {
     const std::optional<QString> first = co_await TulvoLocalStorage::readFromStore(QStringLiteral("appFirstName"));
     const std::optional<QString> last = co_await TulvoLocalStorage::readFromStore(QStringLiteral("appLastName"));
-    co_return first.value_or(QString()) + QLatin1Char(' ') + last.value_or(QString());
+    co_return PersonName::fullName(first, last);
 }
 
 QString IQInitialCleaningStep5Widget::performedDateForServer(const QString &screenDate)
 {
     // A draft may hold no day, or one typed only in part: it is stored as the
     // empty date, never as a day nobody entered.
-    const bool isDay = RegExHelper::isInputDateCompliant(screenDate)
-                       && QDate::fromString(screenDate, QLatin1String(DateTimeHelper::screenFormat)).isValid();
-    if (!isDay)
-        return QString::fromLatin1(DateTimeHelper::emptyServerDate);
-    return DateTimeHelper::toLongDateTimeForServer(screenDate);
+    return DateTimeHelper::toServerDateOrEmpty(screenDate);
 }
 
 QString IQInitialCleaningStep5Widget::performedDateForScreen(const Json &stored)
 {
+    // Nothing stored, the empty date or an unreadable one: the box stays
+    // empty, so that the required check asks for the day.
     const std::optional<QString> date =
         stored.is_string() ? std::optional<QString>(QString::fromStdString(stored.get<std::string>())) : std::nullopt;
-    if (date == QLatin1String(DateTimeHelper::emptyServerDate))
+    if (DateTimeHelper::isEmptyDate(date))
         return QString();
-    return DateTimeHelper::toShortDateForUI(date);
+    return DateTimeHelper::toShortDateForGrid(date).value_or(QString());
 }
 
 IQInitialCleaningStep5Widget::IQInitialCleaningStep5Widget(StepView *view, const QString &userFullName)
@@ -167,7 +164,7 @@ IQInitialCleaningStep5Widget::IQInitialCleaningStep5Widget(StepView *view, const
                  return TrText::plain(*failure);
              return std::nullopt;
          },
-         .inputFormatters = {QRegularExpression(QStringLiteral("[-0-9]*")), iqstep5::dateLength},
+         .inputFormatters = InputFormat::screenDate(),
          .maxLines = 1,
          .isReadOnly = readOnly,
          // Editable: the calendar is always there; read-only: while the date is edited.
@@ -323,6 +320,7 @@ void IQInitialCleaningStep5Widget::answerInstructions(const QString &text)
     _instructionsField->setValue(text);
     if (!isInstructionsYes()) {
         _documentName.clear();
+        _proposedNumber.clear();
         _documentID = 0;
         _isDocumentUploaded = false;
         _documentNumber->setText(QString());
@@ -354,7 +352,11 @@ QCoro::Task<> IQInitialCleaningStep5Widget::uploadCleaningDocument()
         _documentID = id;
         _isDocumentUploaded = true;
         _documentName = TulvoFileService::uploadFileName(*picked);
-        _documentNumber->setText(iqstep5::proposedDocumentNumber(_documentName));
+        // The file's name only proposes a number: one the user typed stays.
+        if (_documentNumber->text().isEmpty()) {
+            _proposedNumber = iqstep5::proposedDocumentNumber(_documentName);
+            _documentNumber->setText(_proposedNumber);
+        }
         buildDocumentCell();
     } catch (...) {
         if (self)
@@ -366,7 +368,10 @@ QCoro::Task<> IQInitialCleaningStep5Widget::uploadCleaningDocument()
 void IQInitialCleaningStep5Widget::removeDocument()
 {
     _documentName.clear();
-    _documentNumber->setText(QString());
+    // The number goes with the document only when the document gave it.
+    if (!_proposedNumber.isEmpty() && _documentNumber->text() == _proposedNumber)
+        _documentNumber->setText(QString());
+    _proposedNumber.clear();
     _documentID = 0;
     _isDocumentUploaded = false;
     buildDocumentCell();

@@ -34,9 +34,11 @@ public:
     // The instructions answer as the user picks it; leaving Yes drops the
     // place of storage, the document number and the document.
     void answerInstructions(const QString &text);
-    // Picks a PDF document, uploads it and proposes its number.
+    // Picks a PDF document, uploads it and, while no number is entered,
+    // proposes its name up to the first "." as the number.
     QCoro::Task<> uploadCleaningDocument();
-    // Drops the uploaded document and its number (the attachment stays).
+    // Drops the uploaded document (the attachment stays), and the number
+    // when it is still the one the document proposed.
     void removeDocument();
     // The calendar icon of the date: picks a day from 1 January 1940 to today.
     void selectPerformedDate();
@@ -48,7 +50,8 @@ public:
     // The text sent as the performed date: the day at 11:59:00, or the empty
     // date when no valid day was entered (a draft).
     static QString performedDateForServer(const QString &screenDate);
-    // The text the date box shows for a stored date: empty for the empty date.
+    // The text the date box shows for a stored date: empty when none is
+    // stored, for the empty date and for an unreadable one.
     static QString performedDateForScreen(const Json &stored);
 
     const QString &instructions() const { return _instructions; }
@@ -76,6 +79,7 @@ private:
 
     QString _instructions;
     QString _documentName;
+    QString _proposedNumber;  // the number the uploaded document proposed, if it did
     qint64 _documentID = 0;
     bool _isDocumentUploaded = false;
     TulvoFileManager _fileManager;

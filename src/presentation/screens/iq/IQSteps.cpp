@@ -1,5 +1,6 @@
 #include "presentation/screens/iq/IQSteps.h"
 
+#include "domain/model/common/PersonName.h"
 #include "domain/model/iq/IQDetails.h"
 #include "presentation/helpers/FinalReportSigners.h"
 #include "presentation/helpers/NewOfflineRecord.h"
@@ -149,7 +150,7 @@ QCoro::Task<Json> iqDefaultTeam(Json emptyRecord, QString logBookID, StepRouteVa
         Reviewer officer;
         officer.reviewerFirstName = user->firstName;
         officer.reviewerLastName = user->lastName;
-        officer.reviewerFullName = user->firstName.value_or(QString()) + QLatin1Char(' ') + user->lastName.value_or(QString());
+        officer.reviewerFullName = PersonName::fullName(user->firstName, user->lastName);
         officer.signature = user->signature;
         officer.reviewerDesignation = tulvoText(QStringLiteral("LBLQualificationofficer"));
         officer.reviewerCompanyName = company;

@@ -55,7 +55,7 @@ const QString fileLabel = QStringLiteral("logbook");
 
 // ASCII letters, digits, white space and = _ - & . /
 const InputFormat identifierFilter{QRegularExpression(QStringLiteral(R"([A-Za-z0-9\s=_\-&./]*)")), 250};
-const InputFormat dateFilter{QRegularExpression(QStringLiteral(R"([-0-9]*)")), 10};
+const InputFormat dateFilter = InputFormat::screenDate();
 const InputFormat telephoneFilter{QRegularExpression(QStringLiteral(R"([+0-9\s\-/]*)")), 0};
 
 InputFormat limit(int maxLength)

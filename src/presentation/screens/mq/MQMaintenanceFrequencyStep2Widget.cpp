@@ -109,16 +109,27 @@ QCoro::Task<MaintenanceInterval> MQMaintenanceFrequencyStep2Widget::prepare(QStr
 }
 
 QPair<QString, QString> MQMaintenanceFrequencyStep2Widget::startValues(const Json &record,
-                                                                      const MaintenanceInterval &schedule)
+                                                                      const MaintenanceInterval &schedule,
+                                                                      bool isSavedRecord)
 {
-    const QString interval = mqstep2::recordText(record, mqstep2::intervalKey);
-    if (!interval.isEmpty())
-        return {interval, mqstep2::recordText(record, mqstep2::daysKey)};
-    if (!schedule.data)
-        return {};
-    const MaintenanceIntervalData &data = *schedule.data;
-    return {data.maintenanceInterval.value_or(QString()),
-            data.maintenanceIntervalDays ? QString::number(*data.maintenanceIntervalDays) : QString()};
+    const std::optional<MaintenanceIntervalData> &data = schedule.data;
+    const QString scheduleDays =
+        data && data->maintenanceIntervalDays ? QString::number(*data->maintenanceIntervalDays) : QString();
+    if (!isSavedRecord)
+        return {data ? data->maintenanceInterval.value_or(QString()) : QString(), scheduleDays};
+    // A saved step keeps its own interval, also when none was chosen; its
+    // days, when it holds none, are the schedule's.
+    const QString days = mqstep2::recordText(record, mqstep2::daysKey);
+    return {mqstep2::recordText(record, mqstep2::intervalKey), days.isEmpty() ? scheduleDays : days};
+}
+
+bool MQMaintenanceFrequencyStep2Widget::hasSavedRecord(const StepView *view)
+{
+    if (view->isFromBackup())
+        return true;
+    const Json &saved = view->qualificationRecord();
+    const std::string stepKey = view->step().stepKey().toStdString();
+    return saved.is_object() && saved.contains(stepKey) && saved.at(stepKey).is_object();
 }
 
 std::optional<TrText> MQMaintenanceFrequencyStep2Widget::daysError(const QString &days)
@@ -137,7 +148,7 @@ MQMaintenanceFrequencyStep2Widget::MQMaintenanceFrequencyStep2Widget(StepView *v
                                                                      const MaintenanceInterval &schedule)
     : StepForm(view)
 {
-    const auto [interval, days] = startValues(view->record(), schedule);
+    const auto [interval, days] = startValues(view->record(), schedule, hasSavedRecord(view));
     _interval = interval;
 
     auto *column = new QVBoxLayout(this);

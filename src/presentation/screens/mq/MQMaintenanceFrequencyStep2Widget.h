@@ -55,9 +55,13 @@ public:
 
     // The days check of a custom interval: the message, or nothing.
     static std::optional<TrText> daysError(const QString &days);
-    // The interval and days a step opens with: the record's when it holds an
-    // interval, else the schedule's.
-    static QPair<QString, QString> startValues(const Json &record, const MaintenanceInterval &schedule);
+    // The interval and days a step opens with. A new step: the schedule's. A
+    // saved one (a draft, a completed step, a backup): its own interval, even
+    // none, and its own days, or the schedule's when it holds none.
+    static QPair<QString, QString> startValues(const Json &record, const MaintenanceInterval &schedule,
+                                               bool isSavedRecord);
+    // The step shows a saved step record (loaded or restored), not a new one.
+    static bool hasSavedRecord(const StepView *view);
     // Edit mode: the interval's change and, when it crosses the custom
     // interval, the days' change with it (the days as dependent).
     std::vector<EditedFieldTransaction> intervalChanges() const;

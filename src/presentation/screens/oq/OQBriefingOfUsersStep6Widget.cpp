@@ -1,5 +1,6 @@
 #include "presentation/screens/oq/OQBriefingOfUsersStep6Widget.h"
 
+#include "domain/model/common/PersonName.h"
 #include "presentation/common/Constants.h"
 #include "presentation/common/SnackBar.h"
 #include "presentation/common/TrainerAndTraineeSignaturePad.h"
@@ -72,6 +73,7 @@ Reviewer defaultTrainer(const OQBriefingPrepared &prepared)
     Reviewer row = newRow(prepared.userCompany);
     row.reviewerFirstName = prepared.user.firstName.value_or(QString());
     row.reviewerLastName = prepared.user.lastName.value_or(QString());
+    row.reviewerFullName = PersonName::fullName(row.reviewerFirstName, row.reviewerLastName);
     row.signature = prepared.user.signature.value_or(QString());
     row.showReviewedDate = DateTimeHelper::toShortDateForUI(QString());
     row.reviewerDesignation = tulvoText(QStringLiteral("LBLQualificationofficer"));
@@ -263,11 +265,11 @@ bool OQBriefingOfUsersStep6Widget::checkBeforeAnySave()
 Json OQBriefingOfUsersStep6Widget::body(const StepBodyValues &values)
 {
     // A row keeps the date it was signed; only a row without one (the
-    // default trainer) is dated by the save.
+    // default trainer, a row with the empty date) is dated by the save.
     const auto list = [&values](std::vector<Reviewer> &rows) {
         Json out = Json::array();
         for (Reviewer &row : rows) {
-            if (row.reviewedDate.value_or(QString()).isEmpty())
+            if (DateTimeHelper::isEmptyDate(row.reviewedDate))
                 row.reviewedDate = values.now;
             out.push_back(row.toJson());
         }

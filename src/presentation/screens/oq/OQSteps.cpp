@@ -1,5 +1,6 @@
 #include "presentation/screens/oq/OQSteps.h"
 
+#include "domain/model/common/PersonName.h"
 #include "domain/model/oq/OQDetails.h"
 #include "presentation/helpers/FinalReportSigners.h"
 #include "presentation/helpers/NewOfflineRecord.h"
@@ -133,7 +134,7 @@ QCoro::Task<std::optional<TulvoResponse>> storeOQFinalReport(Json record, Json b
 
 QString oqMemberFullName(const Reviewer &member)
 {
-    return member.reviewerFirstName.value_or(QString()) + QLatin1Char(' ') + member.reviewerLastName.value_or(QString());
+    return PersonName::fullName(member.reviewerFirstName, member.reviewerLastName);
 }
 
 // Step 10 offline with nothing saved: the qualification officer (the user,

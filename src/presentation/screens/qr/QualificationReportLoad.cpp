@@ -1,5 +1,6 @@
 #include "presentation/screens/qr/QualificationReportLoad.h"
 
+#include "domain/model/common/PersonName.h"
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/qr/QualificationReportDetails.h"
 #include "presentation/helpers/CommonHelper.h"
@@ -162,7 +163,7 @@ QCoro::Task<QualificationReportLoad> QualificationReportLoad::read(QString logBo
     if (!user.data || !user.data->firstName || !user.data->lastName)
         throw std::runtime_error("the logged-in user has no first or last name");
     load.user = *user.data;
-    load.userFullName = *user.data->firstName + QLatin1Char(' ') + *user.data->lastName;
+    load.userFullName = PersonName::fullName(user.data->firstName, user.data->lastName);
     if (load.isOffline)
         co_await readLocalRows(load, logBookID);
     for (OverallStatus &row : load.rows)

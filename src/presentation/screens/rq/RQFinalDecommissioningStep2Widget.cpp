@@ -1,5 +1,6 @@
 #include "presentation/screens/rq/RQFinalDecommissioningStep2Widget.h"
 
+#include "domain/model/common/PersonName.h"
 #include "presentation/common/TulvoIcon.h"
 #include "presentation/form-controls/TulvoDatePicker.h"
 #include "presentation/form-controls/TulvoForm.h"
@@ -17,7 +18,9 @@
 #include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepView.h"
 #include "repository/AuthLoginRepo.h"
+#include "repository/RQRepo.h"
 #include "servicelayer/data/LogBookData.h"
+#include "servicelayer/data/RQData.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QPointer>
@@ -28,21 +31,45 @@ namespace rqstep2 {
 const QString dateKey = QStringLiteral("dateOfFinalDecommissioning");
 const QString answerKey = QStringLiteral("equipmentScrappedProperly");
 const QString remarksKey = QStringLiteral("remarks");
-constexpr int decommissioningDateLength = 10;
+const QString responsibleKey = QStringLiteral("responsiblePersonName");
 
 } // namespace rqstep2
 
-QCoro::Task<QString> RQFinalDecommissioningStep2Widget::prepare(QString)
+QCoro::Task<RQDecommissioningPrepared> RQFinalDecommissioningStep2Widget::prepare(QString logBookID,
+                                                                               StepRouteValues route)
 {
+    RQDecommissioningPrepared prepared;
     const QString userID = (co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"))).value_or(QString());
+    const bool offline = co_await StepFlow::isOffline();
     User user;
-    if (co_await StepFlow::isOffline())
+    if (offline)
         user = co_await LogBookData().getUserDetails(userID);
     else
         user = co_await AuthLoginRepo().getLoggedInUserDetails(userID);
-    if (!user.data)
-        co_return QString();
-    co_return user.data->firstName.value_or(QString()) + QLatin1Char(' ') + user.data->lastName.value_or(QString());
+    if (user.data)
+        prepared.userFullName = PersonName::fullName(user.data->firstName, user.data->lastName);
+
+    // Step 1 decides whether a decommissioning date belongs to this RQ.
+    RQView rq;
+    if (offline) {
+        rq = co_await RQData().getRQDetails(logBookID, route.qualificationID);
+    } else {
+        Json request = Json::object();
+        request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
+        request["logBookID"] = logBookID.toStdString();
+        request["repairQualificationID"] = route.qualificationID;
+        request["stepNo"] = 1;
+        rq = co_await RQRepo().getRQ(std::move(request));
+    }
+    if (rq.data && rq.data->repairQualificationStep1 && rq.data->repairQualificationStep1->faultDetection)
+        prepared.decommissioned =
+            rq.data->repairQualificationStep1->faultDetection->equipmentDecommisioned.value_or(QString());
+    co_return prepared;
+}
+
+bool RQFinalDecommissioningStep2Widget::asksDate(const QString &decommissioned)
+{
+    return decommissioned != tulvoText(QStringLiteral("LBLNo")) && decommissioned != tulvoText(QStringLiteral("LBLNA"));
 }
 
 std::optional<TrText> RQFinalDecommissioningStep2Widget::dateError(const QString &text)
@@ -63,8 +90,9 @@ QString RQFinalDecommissioningStep2Widget::shownDate(const Json &record)
     return MetrologicalProtocolForm::screenDate(QString::fromStdString(date->get<std::string>()));
 }
 
-RQFinalDecommissioningStep2Widget::RQFinalDecommissioningStep2Widget(StepView *view, const QString &userFullName)
-    : StepForm(view)
+RQFinalDecommissioningStep2Widget::RQFinalDecommissioningStep2Widget(StepView *view,
+                                                                     const RQDecommissioningPrepared &prepared)
+    : StepForm(view), _isDateAsked(asksDate(prepared.decommissioned))
 {
     const Json &record = view->record();
     const bool readOnly = view->isReadOnly();
@@ -74,14 +102,20 @@ RQFinalDecommissioningStep2Widget::RQFinalDecommissioningStep2Widget(StepView *v
     column->setContentsMargins(0, 10, 10, 10);
     column->setSpacing(12);
 
+    // A record kept from before this rule still shows the date it holds.
+    const bool holdsDate = !DateTimeHelper::isEmptyDate(StepRules::fieldText(record, rqstep2::dateKey));
+    _isDateShown = _isDateAsked || (readOnly && holdsDate);
+
     const QPointer<RQFinalDecommissioningStep2Widget> self(this);
     _date = new TulvoFormTextBox(
         {.isMandatory = true,
          .labelText = "rq.LBLDateoffinaldecommissioning",
          .hintText = "LBLDatepattern",
-         .initialValue = shownDate(record),
-         .validator = &RQFinalDecommissioningStep2Widget::dateError,
-         .inputFormatters = {QRegularExpression(QStringLiteral("[-0-9]?[0-9]*")), rqstep2::decommissioningDateLength},
+         .initialValue = _isDateShown ? shownDate(record) : QString(),
+         .validator = [self](const QString &text) -> std::optional<TrText> {
+             return self && self->_isDateShown ? dateError(text) : std::nullopt;
+         },
+         .inputFormatters = InputFormat::screenDate(),
          .maxLines = 1,
          .isReadOnly = readOnly,
          // Editable: the calendar is always there; read-only: while the date is edited.
@@ -95,6 +129,7 @@ RQFinalDecommissioningStep2Widget::RQFinalDecommissioningStep2Widget(StepView *v
          .showSuffixIconWhileEditing = readOnly},
         this);
     _date->setObjectName(rqstep2::dateKey);
+    _date->setVisible(_isDateShown);
     view->bindEditField(_date, {.key = rqstep2::dateKey,
                                 .newValue = [self] {
                                     return self ? DateTimeHelper::toLongDateTimeForServer(self->_date->text())
@@ -116,11 +151,15 @@ RQFinalDecommissioningStep2Widget::RQFinalDecommissioningStep2Widget(StepView *v
                                        .newValue = [self] { return self ? self->_answer : QString(); },
                                        .check = [self] { return self && self->checkBeforeEdit(); }});
 
-    // Always the logged-in user; neither sent nor stored, never edited.
+    // The logged-in user while the step is filled in; read-only, the person
+    // the record names. Never edited.
+    const QString storedResponsible = StepRules::fieldText(record, rqstep2::responsibleKey);
     _responsible = new TulvoFormTextBox({.isMandatory = true,
                                          .labelText = "rq.LBLResponsibleperson",
                                          .hintText = "rq.LBLEnterthenamewhoisresponsible",
-                                         .initialValue = userFullName,
+                                         .initialValue = readOnly && !storedResponsible.isEmpty()
+                                                             ? storedResponsible
+                                                             : prepared.userFullName,
                                          .maxLines = 1,
                                          .isReadOnly = true,
                                          .isAlwaysReadOnly = true},
@@ -167,9 +206,12 @@ Json RQFinalDecommissioningStep2Widget::body(const StepBodyValues &values)
 {
     Json body = Json::object();
     body["userID"] = values.userID.toStdString();
-    body[rqstep2::dateKey.toStdString()] = MetrologicalProtocolForm::serverDate(_date->text()).toStdString();
+    // Equipment that stays in service has no decommissioning date.
+    body[rqstep2::dateKey.toStdString()] =
+        _isDateAsked ? Json(MetrologicalProtocolForm::serverDate(_date->text()).toStdString()) : Json();
     body[rqstep2::answerKey.toStdString()] = _answer.toStdString();
     body[rqstep2::remarksKey.toStdString()] = values.remark(_remarks->text()).toStdString();
+    body[rqstep2::responsibleKey.toStdString()] = _responsible->text().toStdString();
     return body;
 }
 

@@ -122,7 +122,8 @@ const StepDescription &rqFinalDecommissioningStep2()
          .readOnlyFromRoute = true,
          .checkStyle = StepCheckStyle::Flags,
          .bodyLeadingKeys = {"logBookID", "repairQualificationID", "userID", "dateOfFinalDecommissioning",
-                             "equipmentScrappedProperly", "remarks", "language", "isSavedForLater"},
+                             "equipmentScrappedProperly", "responsiblePersonName", "remarks", "language",
+                             "isSavedForLater"},
          .bodyOnlyKeys = {"userID"}});
     return step;
 }

@@ -1,5 +1,6 @@
 #include "presentation/shared/navbar/MenuDrawer.h"
 
+#include "domain/model/common/PersonName.h"
 #include "domain/providers/LayoutProvider.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/common/ConfirmationPopup.h"
@@ -297,7 +298,7 @@ QCoro::Task<> MenuDrawer::readUserData()
     _avatar = new TulvoAvatar({.text = _visa, .width = 45, .height = 45}, _badge);
     _badge->layout()->addWidget(_avatar);
     _badge->layout()->setAlignment(_avatar, Qt::AlignCenter);
-    _nameLine->setText(_firstName + QLatin1Char(' ') + _lastName);
+    _nameLine->setText(PersonName::fullName(_firstName, _lastName));
     _fullNameLine->setText(_fullName);
     auto *column = static_cast<QVBoxLayout *>(layout());
     for (int i = 0; i < column->count(); ++i) {

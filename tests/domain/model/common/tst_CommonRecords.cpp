@@ -93,6 +93,12 @@ private slots:
                 "reviewerCompanyName":"Brivane","reviewerDesignation":null,"reviewerIsAgreementSigned":null,
                 "reviewerSignature":null,"language":null,"reviewedDate":null,"showReviewedDate":null,
                 "isDefault":false})");
+        QTest::newRow("reviewer without full name: first and last name composed")
+            << "Reviewer" << R"({"reviewerFirstName":" Lukas ","reviewerLastName":"Meier"})"
+            << samples::compact(R"({"reviewerFirstName":" Lukas ","reviewerLastName":"Meier",
+                "reviewerFullName":"Lukas Meier","reviewerCompanyName":"Brivane","reviewerDesignation":null,
+                "reviewerIsAgreementSigned":null,"reviewerSignature":null,"language":null,"reviewedDate":null,
+                "showReviewedDate":null,"isDefault":false})");
         QTest::newRow("reviewer, shown date replaced by the reviewed date")
             << "Reviewer"
             << R"({"reviewerFirstName":"Ada","reviewerFullName":"A. Lind","reviewerCompanyName":"",

@@ -225,6 +225,34 @@ private slots:
         QCOMPARE(status->data->currentQualification, std::optional<QString>("OQ"));
     }
 
+    // A member saved with the empty date has not signed here yet: the submit
+    // dates him; a member's own signing date stays.
+    void emptyDateIsStamped()
+    {
+        const qint64 logBook = newLogbook(false);
+        const qint64 iq = onlineIQ(logBook);
+        Reviewer undated = iqMember("Pia", "Proposed", "Lab");
+        undated.reviewedDate = QStringLiteral("1753-01-01T00:00:00");
+        Reviewer dated = iqMember("Sven", "Signed", "Lab");
+        dated.reviewedDate = QStringLiteral("2024-03-05T10:00:00");
+        awaitTask(IQRepo().updateIQStep11({{"logBookID", logBook},
+                                           {"installationQualificationID", iq},
+                                           {"isSavedForLater", true},
+                                           {"language", "en"},
+                                           {"teamMembers", Json::array({undated.toJson(), dated.toJson()})}}));
+        IQSignatureIdentificationStep11Widget *form =
+            openStep11({.qualificationID = iq, .isSavedDraft = true, .stepNo = 11});
+        QVERIFY(form);
+        QCOMPARE(form->members().size(), 2u);
+        DateTimeHelper::setClockForTesting([] { return QDateTime(QDate(2024, 6, 3), QTime(9, 30, 0)); });
+        awaitTask(form->view()->saveAndNext());
+        DateTimeHelper::setClockForTesting({});
+        const Json sent = _iq.received("api/v1/IQ/Step11");
+        QCOMPARE(sent.size(), 2u);
+        QCOMPARE(sent[1]["teamMembers"][0]["reviewedDate"], Json("2024-06-03T09:30:00"));
+        QCOMPARE(sent[1]["teamMembers"][1]["reviewedDate"], Json("2024-03-05T10:00:00"));
+    }
+
     // An empty list is refused: nothing is sent, nothing completes.
     void emptyListRefused()
     {

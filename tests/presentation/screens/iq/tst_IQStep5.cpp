@@ -305,9 +305,10 @@ private slots:
         }
     }
 
-    // A document name with two dots: the name stays whole, the number is the
-    // part before the first dot, the upload is titled with the name. Remove
-    // drops both; the saved step names the document uploaded last.
+    // A document name with two dots: the name stays whole, the upload is
+    // titled with the name. A typed document number stays through upload and
+    // remove; an empty one is proposed from the name up to its first dot and
+    // goes with the document. The saved step names the document uploaded last.
     void uploadsTheInstructions()
     {
         const qint64 logBook = _iq.newLogbook(false);
@@ -324,7 +325,7 @@ private slots:
         QVERIFY(form->isDocumentUploaded());
         QCOMPARE(form->documentName(), QStringLiteral("Cleaning-SOP.v2.pdf"));
         QCOMPARE(form->documentField()->text(), QStringLiteral("Cleaning-SOP.v2.pdf"));
-        QCOMPARE(form->documentNumberField()->text(), QStringLiteral("Cleaning-SOP"));
+        QCOMPARE(form->documentNumberField()->text(), QStringLiteral("SOP-12"));
         QVERIFY(form->documentID() > 0);
         QCOMPARE(form->documentField()->suffixAction()->property("codePoint").toInt(), TulvoIcon::remove);
         const Json uploads = _iq.received("api/v1/Attachment");
@@ -335,8 +336,14 @@ private slots:
         QVERIFY(!form->isDocumentUploaded());
         QVERIFY(form->documentName().isEmpty());
         QVERIFY(form->documentField()->text().isEmpty());
-        QVERIFY(form->documentNumberField()->text().isEmpty());
+        QCOMPARE(form->documentNumberField()->text(), QStringLiteral("SOP-12"));
         QCOMPARE(form->documentID(), 0);
+
+        form->documentNumberField()->setText(QString());
+        awaitTask(form->uploadCleaningDocument());
+        QCOMPARE(form->documentNumberField()->text(), QStringLiteral("Cleaning-SOP"));
+        form->removeDocument();
+        QVERIFY(form->documentNumberField()->text().isEmpty());
 
         awaitTask(form->uploadCleaningDocument());
         const qint64 id = form->documentID();
@@ -349,6 +356,48 @@ private slots:
         QCOMPARE(sent[0]["cleaningDocumentNumber"], Json("Cleaning-SOP"));
     }
 
+    void storedDateShown_data()
+    {
+        QTest::addColumn<bool>("draft");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("a new step") << false << "" << "";
+        QTest::addRow("a draft with an empty text") << true << "" << "";
+        QTest::addRow("a draft with the empty date") << true << "1753-01-01T00:00:00" << "";
+        QTest::addRow("a draft with an unreadable date") << true << "5 March" << "";
+        QTest::addRow("a draft with a day") << true << "2024-03-05T11:59:00" << "05-03-2024";
+    }
+
+    // The performed-on box shows only a day that was entered: a new step, or
+    // a draft without a readable day, opens empty and save and next asks for
+    // the day instead of sending one nobody entered.
+    void storedDateShown()
+    {
+        QFETCH(bool, draft);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        const qint64 logBook = _iq.newLogbook(false);
+        const qint64 iq = newIQ(logBook);
+        if (draft)
+            awaitTask(IQRepo().updateIQStep5({{"logBookID", logBook},
+                                              {"installationQualificationID", iq},
+                                              {"cleaningInstructions", textOf("LBLNo")},
+                                              {"performedDate", stored.toStdString()},
+                                              {"isSavedForLater", true},
+                                              {"language", "en"}}));
+        const size_t saves = _iq.received("api/v1/IQ/Step5").size();
+        IQInitialCleaningStep5Widget *form = openStep5({.qualificationID = iq, .isSavedDraft = draft, .stepNo = 5});
+        QVERIFY(form);
+        QCOMPARE(form->performedDateField()->text(), shown);
+        if (!shown.isEmpty())
+            return;
+        form->answerInstructions(text("LBLNo"));
+        awaitTask(form->view()->saveAndNext());
+        QCOMPARE(form->performedDateField()->errorText(), text("iq.LBLPleaseProvideInputForPerformedDate"));
+        QCOMPARE(_iq.received("api/v1/IQ/Step5").size(), saves);
+        QCOMPARE(_iq.program().childRouteName(), IQInitialCleaningStep5Route::name());
+    }
+
     void emptyDateDraftReopensEmpty_data()
     {
         QTest::addColumn<bool>("offline");
@@ -356,6 +405,7 @@ private slots:
         QTest::addRow("online") << false << "";
         QTest::addRow("offline") << true << "";
         QTest::addRow("a day typed in part") << false << "1-1-2024";
+        QTest::addRow("a day that does not exist") << false << "31-02-2024";
     }
 
     // A draft without a (whole) date is stored with the empty date and reopens

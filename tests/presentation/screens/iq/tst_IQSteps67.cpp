@@ -632,6 +632,34 @@ private slots:
         QCOMPARE(_iq.received("api/v1/IQ/Step7").size(), 1u);
     }
 
+    void step7DraftDate_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addRow("no day") << "" << "1753-01-01T00:00:00";
+        QTest::addRow("a day typed in part") << "1-3-2024" << "1753-01-01T00:00:00";
+        QTest::addRow("a day that does not exist") << "31-02-2024" << "1753-01-01T00:00:00";
+        QTest::addRow("a whole day") << "01-03-2024" << "2024-03-01T11:59:00";
+    }
+
+    // A draft stores the day typed, or the empty date: never the moment of
+    // saving for a day nobody entered.
+    void step7DraftDate()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        const qint64 logBook = _iq.newLogbook(false);
+        IQGenericRiskAnalysisStep7Widget *form = openStep7({.qualificationID = newIQ(logBook), .stepNo = 7});
+        QVERIFY(form);
+        for (QDialog *d : _iq.root()->findChildren<QDialog *>())
+            d->close();
+        form->createdDateField()->setText(typed);
+        awaitTask(form->view()->saveForLater());
+        const Json sent = _iq.received("api/v1/IQ/Step7");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(sent[0]["analysisCreatedDate"], Json(stored.toStdString()));
+    }
+
     void step7Dates_data()
     {
         QTest::addColumn<QString>("date");

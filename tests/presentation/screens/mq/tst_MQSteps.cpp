@@ -444,20 +444,32 @@ private slots:
     {
         QTest::addColumn<QString>("schedule");
         QTest::addColumn<int>("scheduleDays");
+        QTest::addColumn<bool>("saved");  // a draft of step 2 was saved
         QTest::addColumn<QString>("draft");
+        QTest::addColumn<QString>("draftDays");
         QTest::addColumn<QString>("interval");
         QTest::addColumn<QString>("days");
-        QTest::addRow("schedule custom 30") << "mq.LBLCustom" << 30 << "" << "mq.LBLCustom" << "30";
-        QTest::addRow("schedule yearly") << "mq.LBLYearly" << 365 << "" << "mq.LBLYearly" << "";
-        QTest::addRow("no schedule") << "" << 0 << "" << "" << "";
-        QTest::addRow("a draft's own interval") << "mq.LBLCustom" << 30 << "mq.LBLMonthly" << "mq.LBLMonthly" << "";
+        QTest::addRow("schedule custom 30") << "mq.LBLCustom" << 30 << false << "" << "" << "mq.LBLCustom" << "30";
+        QTest::addRow("schedule yearly") << "mq.LBLYearly" << 365 << false << "" << "" << "mq.LBLYearly" << "";
+        QTest::addRow("no schedule") << "" << 0 << false << "" << "" << "" << "";
+        QTest::addRow("a draft's own interval") << "mq.LBLCustom" << 30 << true << "mq.LBLMonthly" << ""
+                                                << "mq.LBLMonthly" << "";
+        QTest::addRow("a draft without interval") << "mq.LBLCustom" << 30 << true << "" << "" << "" << "";
+        QTest::addRow("a draft's own days") << "mq.LBLCustom" << 30 << true << "mq.LBLCustom" << "45"
+                                            << "mq.LBLCustom" << "45";
+        QTest::addRow("a draft's interval without days") << "mq.LBLCustom" << 30 << true << "mq.LBLCustom" << ""
+                                                         << "mq.LBLCustom" << "30";
     }
 
+    // A new step opens with the schedule; a saved one with its own interval,
+    // also when it has none, and its own days or else the schedule's.
     void step2Prefill()
     {
         QFETCH(QString, schedule);
         QFETCH(int, scheduleDays);
+        QFETCH(bool, saved);
         QFETCH(QString, draft);
+        QFETCH(QString, draftDays);
         QFETCH(QString, interval);
         QFETCH(QString, days);
         const qint64 logBook = newLogbook(false);
@@ -467,17 +479,17 @@ private slots:
                 {{"logBookID", logBook}, {"maintenanceInterval", stdText(schedule.toLatin1().constData())},
                  {"maintenanceIntervalDays", scheduleDays}, {"isMQEmailNotificaitonRequired", false},
                  {"remindBefore", 0}, {"language", "en"}}));
-        if (!draft.isEmpty())
-            awaitTask(MQRepo().updateMQStep2({{"logBookID", logBook}, {"maintenanceQualificationID", mq},
-                                              {"userID", "1"},
-                                              {"mqStep2MaintenanceInterval", stdText(draft.toLatin1().constData())},
-                                              {"mqStep2IntervalDays", ""}, {"language", "en"},
-                                              {"isSavedForLater", true}}));
+        if (saved)
+            awaitTask(MQRepo().updateMQStep2(
+                {{"logBookID", logBook}, {"maintenanceQualificationID", mq}, {"userID", "1"},
+                 {"mqStep2MaintenanceInterval", draft.isEmpty() ? std::string() : stdText(draft.toLatin1().constData())},
+                 {"mqStep2IntervalDays", draftDays.toStdString()}, {"language", "en"}, {"isSavedForLater", true}}));
         MQMaintenanceFrequencyStep2Widget *form =
-            openStep2({.qualificationID = mq, .isSavedDraft = !draft.isEmpty(), .stepNo = 2, .qualificationNo = "1"});
+            openStep2({.qualificationID = mq, .isSavedDraft = saved, .stepNo = 2, .qualificationNo = "1"});
         QVERIFY(form);
         QVERIFY(!form->view()->isReadOnly());
         QCOMPARE(form->interval(), interval.isEmpty() ? QString() : text(interval.toLatin1().constData()));
+        QCOMPARE(form->intervalField()->value(), form->interval());
         QCOMPARE(form->daysField()->isVisibleTo(form), interval == QLatin1String("mq.LBLCustom"));
         if (interval == QLatin1String("mq.LBLCustom"))
             QCOMPARE(form->daysField()->text(), days);

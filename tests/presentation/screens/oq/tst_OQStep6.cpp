@@ -388,6 +388,36 @@ private slots:
         QCOMPARE(other[0].reviewedDate, before.reviewedDate);
     }
 
+    // Full names are "first last" as typed, without stray blanks: a trainee
+    // added by hand and the default trainer are saved with theirs.
+    void fullNamesSaved()
+    {
+        const qint64 logBook = _oq.newLogbook(false);
+        OQBriefingOfUsersStep6Widget *form = openStep6({.qualificationID = newOQ(logBook), .stepNo = 6});
+        QVERIFY(form);
+        QTest::mouseClick(form->addButton(Group::Trainees), Qt::LeftButton);
+        TrainerAndTraineeSignaturePad *dialog = openDialog(form);
+        QVERIFY(dialog);
+        // Typed as a name is pasted, with a blank after it.
+        dialog->firstNameField()->setText(QStringLiteral("Inês "));
+        replaceText(dialog->lastNameField(), QStringLiteral("Hofmann"));
+        replaceText(dialog->companyField(), "Beta");
+        replaceText(dialog->designationField(), "Operator");
+        drawOn(dialog->pad());
+        QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
+        QTest::mouseClick(dialog->submitButton()->textButton(), Qt::LeftButton);
+        QTRY_COMPARE(form->trainees().size(), 1u);
+        QCOMPARE(form->trainees()[0].reviewerFullName, std::optional<QString>(QStringLiteral("Inês Hofmann")));
+
+        awaitTask(form->view()->saveForLater());
+        const Json sent = _oq.received("api/v1/OQ/Step6");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(sent[0]["trainees"][0]["reviewerFullName"], Json("Inês Hofmann"));
+        const UserDetails user = demoUser();
+        const QString trainer = user.firstName.value_or(QString()) + QLatin1Char(' ') + user.lastName.value_or(QString());
+        QCOMPARE(sent[0]["trainers"][0]["reviewerFullName"], Json(trainer.toStdString()));
+    }
+
     void savedOffline_data()
     {
         QTest::addColumn<bool>("isSavedForLater");

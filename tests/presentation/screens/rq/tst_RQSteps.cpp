@@ -121,7 +121,7 @@ class tst_RQSteps : public QObject {
     }
 
     // A local RQ at step 1, as step 1 leaves it offline.
-    static void newOfflineRQ(qint64 logBook, qint64 rq)
+    static void newOfflineRQ(qint64 logBook, qint64 rq, const Json &fault = Json())
     {
         RQListDetails row;
         row.logBookID = logBook;
@@ -137,8 +137,8 @@ class tst_RQSteps : public QObject {
         record.repairQualificationID = rq;
         record.repairQualificationStatus = 1;
         record.createdDate = "2024-01-02T10:00:00";
-        record.repairQualificationStep1 =
-            RepairQualificationStep1::fromJson({{"logBookID", logBook}, {"repairQualificationID", rq}});
+        record.repairQualificationStep1 = RepairQualificationStep1::fromJson(
+            {{"logBookID", logBook}, {"repairQualificationID", rq}, {"faultDetection", fault}});
         QVERIFY(awaitTask(RQData().insertRQData(row, record)).data.is_number_integer());
     }
 
@@ -546,7 +546,10 @@ private slots:
         QCOMPARE(sent.size(), 1u);
         QCOMPARE(DQProgram::keys(sent[0]),
                  (QStringList{"logBookID", "repairQualificationID", "userID", "dateOfFinalDecommissioning",
-                              "equipmentScrappedProperly", "remarks", "language", "isSavedForLater"}));
+                              "equipmentScrappedProperly", "responsiblePersonName", "remarks", "language",
+                              "isSavedForLater"}));
+        QVERIFY(!form->responsiblePerson()->text().isEmpty());
+        QCOMPARE(sent[0]["responsiblePersonName"], Json(form->responsiblePerson()->text().toStdString()));
         QCOMPARE(sent[0]["logBookID"], Json(logBook));
         QCOMPARE(sent[0]["repairQualificationID"], Json(rq));
         QCOMPARE(sent[0]["dateOfFinalDecommissioning"], Json("1753-01-01T00:00:00"));
@@ -575,6 +578,62 @@ private slots:
         QCOMPARE(sent[1]["isSavedForLater"], Json(false));
         QTRY_COMPARE(_rq.router()->topRouteName(), RepairQualificationListRoute::name());
         QVERIFY(backupOf(logBook, 2).is_null());
+    }
+
+    void step2DecommissioningDate_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<QString>("decommissioned");  // step 1's answer
+        QTest::addColumn<bool>("asked");
+        QTest::addRow("decommissioned") << false << "LBLYes" << true;
+        QTest::addRow("not decommissioned") << false << "LBLNo" << false;
+        QTest::addRow("not applicable") << false << "LBLNA" << false;
+        QTest::addRow("not decommissioned, offline") << true << "LBLNo" << false;
+        QTest::addRow("decommissioned, offline") << true << "LBLYes" << true;
+    }
+
+    // The date of final decommissioning belongs only to decommissioned
+    // equipment: asked and required after step 1's Yes; otherwise neither
+    // shown nor required, and stored as none. The responsible person shown
+    // is the one stored.
+    void step2DecommissioningDate()
+    {
+        QFETCH(bool, offline);
+        QFETCH(QString, decommissioned);
+        QFETCH(bool, asked);
+        const qint64 logBook = newLogbook(offline);
+        FaultDetection fault;
+        fault.equipmentDecommisioned = text(qPrintable(decommissioned));
+        qint64 rq = 1;
+        if (offline)
+            newOfflineRQ(logBook, rq, fault.toJson());
+        else
+            rq = newRQ(logBook, fault.toJson());
+        RQFinalDecommissioningStep2Widget *form = openStep2({.qualificationID = rq, .stepNo = 2, .qualificationNo = "1"});
+        QVERIFY(form);
+        QCOMPARE(form->isDateAsked(), asked);
+        QCOMPARE(form->dateField()->isVisibleTo(form), asked);
+        form->dateField()->setText(QString());
+        form->chooseAnswer(text("LBLYes"));
+        awaitTask(form->view()->saveAndNext());
+        if (asked) {
+            QCOMPARE(form->dateField()->errorText(), text("rq.LBLPleaseprovideinputfordateoffinaldecommissioning"));
+            QCOMPARE(_rq.router()->topRouteName(), RQFinalDecommissioningStep2Route::name());
+            form->dateField()->setText("15-03-2024");
+            awaitTask(form->view()->saveAndNext());
+        }
+        QTRY_COMPARE(_rq.router()->topRouteName(), RepairQualificationListRoute::name());
+        const Json stored = offline ? localRQ(logBook, rq)["repairQualificationStep2"]
+                                    : _rq.received("api/v1/RQ/Step2").back();
+        QCOMPARE(stored["dateOfFinalDecommissioning"], asked ? Json("2024-03-15T11:59:00") : Json());
+        QVERIFY(!stored["responsiblePersonName"].get<std::string>().empty());
+
+        // Read-only, the stored name and the stored date (or none).
+        form = openStep2({.qualificationID = rq, .isReadOnly = true, .isCompleted = true, .stepNo = 2,
+                          .qualificationNo = "1"});
+        QVERIFY(form);
+        QCOMPARE(form->responsiblePerson()->text().toStdString(), stored["responsiblePersonName"].get<std::string>());
+        QCOMPARE(form->dateField()->isVisibleTo(form), asked);
     }
 
     // Submit without an answer: its error line and the snack bar, nothing
