@@ -45,7 +45,8 @@ private slots:
         QWidget context;
         int confirms = 0;
         _internet = false;
-        auto *dialog = openConfirmation(&context, &confirms, QStringLiteral("false"), {.isReloaderPopup = true});
+        QPointer<ConfirmationDialog> dialog =
+            openConfirmation(&context, &confirms, QStringLiteral("false"), {.isReloaderPopup = true});
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
         QVERIFY(dialog->showsCommunicationError());
@@ -57,7 +58,8 @@ private slots:
         QCoro::waitFor(dialog->press());
         QVERIFY(!dialog->isVisible());
         QTRY_COMPARE(confirms, 1);
-        QTest::qWait(20);
+        // Once released, the dialog can confirm nothing more.
+        QTRY_VERIFY(dialog.isNull());
         QCOMPARE(confirms, 1);
     }
 
@@ -122,8 +124,7 @@ private slots:
                                                                {.isAlertPopup = alert, .isReloaderPopup = reloader});
         QVERIFY(dialog && dialog->isVisible());
         dialog->close();
-        QTRY_VERIFY(dialog.isNull());
-        QTest::qWait(20);
+        QTRY_VERIFY(dialog.isNull());  // released: it can confirm nothing more
         QCOMPARE(confirms, 0);
 
         QCoro::waitFor(informationPopup(&context, QStringLiteral("Restored"), qtTrId("LBLInformation")));

@@ -90,8 +90,8 @@ private slots:
         QTRY_COMPARE(window()->width(), width);
         QPointer<MetrologicalProtocolForm> form = openProtocol(kind);
         QVERIFY(form);
-        // Still the page shown: the column did not open another over it.
-        QTest::qWait(200);
+        // Still the page shown: the column, loaded before the step opened, did
+        // not open another over it (checked again once the layout has settled).
         QVERIFY(form && form->isVisible());
         QScrollArea *area = form->view()->scrollArea();
         QVERIFY(area);
@@ -117,6 +117,7 @@ private slots:
         QWidget *answer = form->answerField(QStringLiteral("metrologicalTestPerformed"));
         QVERIFY(performer && answer);
         QCOMPARE(performer->mapTo(form, QPoint()).x(), answer->mapTo(form, QPoint()).x());
+        QVERIFY(form && form->isVisible());
 
         // A picture for a look by eye, when TULVO_SHOT_DIR names a folder.
         if (qEnvironmentVariableIsSet("TULVO_SHOT_DIR")) {

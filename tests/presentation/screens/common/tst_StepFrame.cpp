@@ -501,6 +501,7 @@ private slots:
         QCOMPARE(stepRecord["isSavedForLater"], Json(true));
         QCOMPARE(written["modifiedBy"], stamps ? Json("42") : Json("7"));
         QCOMPARE(written.contains("modifiedDate"), stamps);
+        QVERIFY(SnackBar::current(screen));
         QCOMPARE(SnackBar::current(screen)->kind(), SnackBar::Kind::Success);
         QCOMPARE(SnackBar::current(screen)->text(), qtTrId("LBLDatahasbeensavedsuccessfully"));
     }

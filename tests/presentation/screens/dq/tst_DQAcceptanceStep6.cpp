@@ -150,6 +150,7 @@ private slots:
             {{"fault", {{"path", "api/v1/LogBook/Review"}, {"status", 200}, {"body", noData.dump()}}}}));
         form->onReviewerSigned(signedReviewer("Rita", "Review", "QA lead"));
         submit(form);
+        QVERIFY(SnackBar::current(form));
         QCOMPARE(SnackBar::current(form)->text(), qtTrId("LBLErrorduringcommunication"));
         QVERIFY(!_dq.root()->findChild<ConfirmationDialog *>());
         QVERIFY(form->isSigned());

@@ -860,8 +860,7 @@ private slots:
         // The lists stay read-only: the add button has no tooltip and opens no dialog.
         StepEntryList *interfaces = form->entryList("interfaces");
         QVERIFY(interfaces->addButton()->toolTip().isEmpty());
-        click(interfaces->addButton()->iconButton());
-        QTest::qWait(50);
+        click(interfaces->addButton()->iconButton());  // an add button opens its dialog at once
         QVERIFY(!interfaces->dialog());
         TulvoCheckBox *gram = form->groupBoxes(Form::units).at(2);
         QVERIFY(gram->isReadOnly());

@@ -1,7 +1,10 @@
 #include "DQScreenTestSupport.h"
+#include "presentation/screens/dashboard/DashboardScreen.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
+#include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/common/BottomNavigationBarWidget.h"
+#include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/common/ConfirmationPopup.h"
 #include "presentation/common/SnackBar.h"
 #include "presentation/form-controls/TulvoButton.h"
@@ -342,9 +345,11 @@ private slots:
             QTest::mouseClick(confirm->okayButton()->textButton(), Qt::LeftButton);
         }
         QTRY_COMPARE(_dq.program().childRouteName(), DashboardRoute::name());
-        // The dashboard's own list load ends within moments on loopback; a
-        // loader nobody dismisses stays until its time-out (seconds).
-        QTest::qWait(500);
+        // Once the dashboard's own list has loaded, a loader nobody dismisses
+        // stays until its time-out (seconds).
+        QPointer<DashboardScreen> dashboard = qobject_cast<DashboardScreen *>(_dq.router()->topPage());
+        QVERIFY(dashboard);
+        QTRY_VERIFY_WITH_TIMEOUT(!dashboard || dashboard->isLoaded(), 15000);
         QDeadlineTimer deadline(3000);
         while (!deadline.hasExpired() && _dq.layout()->showLoader())
             QTest::qWait(20);
@@ -390,6 +395,7 @@ private slots:
         QCOMPARE(sent[0]["serviceDocumentName"], Json("requirements.pdf"));
         QCOMPARE(sent[0]["serviceDocumentID"], Json(form->documentID()));
         QCOMPARE(sent[0]["isSavedForLater"], Json(true));
+        QVERIFY(SnackBar::current(screen));
         QCOMPARE(SnackBar::current(screen)->kind(), SnackBar::Kind::Success);
     }
 

@@ -759,7 +759,7 @@ private slots:
         QVERIFY(!number->isHidden());
         const int asked = _prompts->commentsAsked;
         QTest::mouseClick(delivery->label()->saveIcon(), Qt::LeftButton);
-        QTest::qWait(50);
+        // The check runs before anything is asked or sent: its message shows the refusal.
         QVERIFY(!number->errorText().isEmpty());
         QCOMPARE(_prompts->commentsAsked, asked);
         QVERIFY(!SnackBar::current(view));

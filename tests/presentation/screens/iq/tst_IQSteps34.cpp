@@ -216,6 +216,7 @@ private slots:
         QCOMPARE(sent[0]["cableConnected"], Json(stdText("LBLNA")));
         QCOMPARE(sent[0]["hardwareRemarks"], Json("Cable routed behind the bench"));
         QCOMPARE(sent[0]["isSavedForLater"], Json(true));
+        QVERIFY(SnackBar::current(form));
         QCOMPARE(SnackBar::current(form)->kind(), SnackBar::Kind::Success);
         QCOMPARE(_iq.program().childRouteName(), IQHardwareInstallationStep3Route::name());
 
@@ -545,7 +546,6 @@ private slots:
             QVERIFY(form->conditionField()->errorLabel()->isVisibleTo(form));
             QCOMPARE(form->conditionField()->errorLabel()->text(),
                      text("iq.LBLPleaseProvideInputForConditionAccordingEquipmentSettings"));
-            QTest::qWait(50);
             QCOMPARE(_prompts->commentsAsked, askedBefore);
             QVERIFY(_iq.received("api/v1/LogBook/Qualification").empty());
             QVERIFY(view->isEditMode());

@@ -527,6 +527,7 @@ private slots:
         QVERIFY(form->createdDateField()->text().isEmpty());
         // The fields' checks come first.
         awaitTask(view->saveAndNext());
+        QVERIFY(SnackBar::current(view));
         QCOMPARE(SnackBar::current(view)->text(), text("LBLPleaseprovideinputfortherequiredfields"));
         QCOMPARE(form->createdDateField()->errorText(), text("iq.LBLPleaseProvideInputForCreatedDate"));
         delete SnackBar::current(_iq.root());
@@ -622,12 +623,15 @@ private slots:
         QVERIFY(!form->view()->isReadOnly());
         QVERIFY(form->createdDateField()->text().isEmpty());
         QVERIFY(!form->isRead());
-        // No help over a draft.
-        QTest::qWait(50);
-        for (QLabel *help : _iq.root()->findChildren<QLabel *>(QStringLiteral("helpInfoRichText")))
-            QVERIFY(!help->isVisible());
+        // No help over a draft: the help a form schedules while it is built
+        // runs before an event posted after it.
+        bool settled = false;
+        QTimer::singleShot(0, form, [&settled] { settled = true; });
+        QTRY_VERIFY(settled);
+        QVERIFY(!form->findChild<QLabel *>(QStringLiteral("helpInfoRichText")));
         form->createdDateField()->setText("01-03-2024");
         awaitTask(form->view()->saveAndNext());
+        QVERIFY(SnackBar::current(form->view()));
         QCOMPARE(SnackBar::current(form->view())->text(), text("iq.ERRReadGenericRiskAnalysis"));
         QCOMPARE(_iq.received("api/v1/IQ/Step7").size(), 1u);
     }

@@ -361,8 +361,8 @@ private slots:
         QTRY_VERIFY(list->dialog());
         QTRY_VERIFY(list->dialog()->isVisible());
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, outside);
-        QTest::qWait(50);
-        QVERIFY(list->dialog());
+        // The click is delivered before mouseClick returns; a closing dialog would be hidden by now.
+        QVERIFY(list->dialog() && list->dialog()->isVisible());
         press(list, &TulvoDialogbox::cancelButton);
         QTRY_VERIFY(!list->dialog());
     }

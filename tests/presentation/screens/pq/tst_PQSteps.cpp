@@ -250,8 +250,10 @@ private slots:
         QCOMPARE(form->answerField("pqStep1WeighingBalance")->errorLabel()->isVisibleTo(form), first.isEmpty());
         QCOMPARE(form->answerField("pqStep1BalanceConditions")->errorLabel()->isVisibleTo(form), second.isEmpty());
         QCOMPARE(SnackBar::current(form->view()) != nullptr, snackBar);
-        if (snackBar)
+        if (snackBar) {
+            QVERIFY(SnackBar::current(form->view()));
             QCOMPARE(SnackBar::current(form->view())->text(), qtTrId("LBLPleaseprovideinputfortherequiredfields"));
+        }
         if (first == QLatin1String("LBLYes"))
             QCOMPARE(form->descriptionField("pqStep1WeighingBalance")->errorText(),
                      qtTrId("pq.LBLPleaseProvideTheDescription"));
@@ -341,6 +343,7 @@ private slots:
             QCOMPARE(_pq.router()->topRoute().argsOr<PQAcceptanceStep2RouteArgs>().values.qualificationID, opened);
         } else {
             QCOMPARE(_pq.program().childRouteName(), PQBasicFunctionsStep1Route::name());
+            QVERIFY(SnackBar::current(form->view()));
             QCOMPARE(SnackBar::current(form->view())->text(), qtTrId("LBLErrorduringcommunication"));
             const std::optional<TulvoResponse> backup =
                 awaitTask(BackupDataManager::getBackupData(nullptr, QString::number(logBook), 1, 1004));
@@ -494,10 +497,10 @@ private slots:
         form->answer("pqStep1WeighingBalance", pqTestText("LBLYes"));
         const int asked = _prompts->commentsAsked;
         QTest::mouseClick(label->saveIcon(), Qt::LeftButton);
-        QTest::qWait(200);
-        QCOMPARE(_prompts->commentsAsked, asked);
+        // The check runs before anything is asked or sent: its message shows the refusal.
         QCOMPARE(form->descriptionField("pqStep1WeighingBalance")->errorText(),
                  qtTrId("pq.LBLPleaseProvideTheDescription"));
+        QCOMPARE(_prompts->commentsAsked, asked);
         QVERIFY(_pq.received("api/v1/LogBook/Qualification").empty());
     }
 
@@ -577,6 +580,7 @@ private slots:
         AcceptanceStepForm *form = openStep2({.qualificationID = pq, .stepNo = 2});
         QVERIFY(form);
         submit(form);
+        QVERIFY(SnackBar::current(form));
         QCOMPARE(SnackBar::current(form)->text(), qtTrId("LBLPleaseprovideinputfortherequiredfields"));
         QVERIFY(_pq.received("api/v1/LogBook/Review").empty());
 
@@ -662,6 +666,7 @@ private slots:
         QVERIFY(form);
         form->onReviewerSigned(signedReviewer("Rita", "Review", "QA lead"));
         submit(form);
+        QVERIFY(SnackBar::current(form));
         QCOMPARE(SnackBar::current(form)->kind(), SnackBar::Kind::Error);
         QVERIFY(!_pq.root()->findChild<ConfirmationDialog *>());
         QCOMPARE(localPQ(logBook), before);

@@ -205,7 +205,7 @@ private slots:
         QTRY_VERIFY(SnackBar::current(form->view()));
         for (const QString &key : QREquipmentQualificationStep1Widget::answerKeys())
             QCOMPARE(form->answerField(key)->errorLabel()->isVisibleTo(form), unanswered.contains(key));
-        QTest::qWait(50);
+        // The snack bar ends the refused save: nothing was sent before it.
         QVERIFY(_qr.received("api/v1/QR/Step1").empty());
         QCOMPARE(_qr.program().childRouteName(), QREquipmentqualificationStep1Route::name());
     }

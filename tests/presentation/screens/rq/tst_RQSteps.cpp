@@ -460,8 +460,7 @@ private slots:
         RQProtocolsoffailuresandrepairStep1Widget *form = openStep1({.qualificationID = 3, .stepNo = 1, .qualificationNo = "3"});
         QVERIFY(form);
         fillStep1(form);
-        awaitTask(form->view()->saveAndNext());
-        QTest::qWait(100);
+        awaitTask(form->view()->saveAndNext());  // its navigation, had it gone on, is done too
         QCOMPARE(_rq.router()->topRouteName(), RQProtocolsoffailuresandrepairStep1Route::name());
         QCOMPARE(localRQCount(), rowsBefore);
         QCOMPARE(storedReference(logBook), commonValuesStored ? 2 : -1);
@@ -636,7 +635,7 @@ private slots:
                                                     {"isSavedForLater", false}}));
         RQFinalDecommissioningStep2Widget *form = openStep2({.qualificationID = rq, .stepNo = 2, .qualificationNo = "1"});
         QVERIFY(form);
-        QTest::qWait(100);
+        // The notice of a restored backup opens before the form is shown.
         QVERIFY(!_rq.root()->findChild<InformationDialog *>());
         QCOMPARE(form->dateField()->text(), QString());
         QCOMPARE(form->answer(), text("LBLNA"));
@@ -749,8 +748,8 @@ private slots:
             awaitTask(EditDataManager::getQualificatonDetails(QString::number(logBook), rq, 1007, 1));
         QVERIFY(stored);
         QCOMPARE(stored->data["repairQualificationStep1"]["faultDetection"][key.toStdString()], Json(recorded.toStdString()));
-        // The form shows what was recorded, also once the step has reloaded.
-        QTest::qWait(500);
+        // The form shows what was recorded, also once the step has reloaded
+        // (recordEdit waited for the reload's end).
         auto *shown = qobject_cast<RQProtocolsoffailuresandrepairStep1Widget *>(topStep()->view()->form());
         QVERIFY(shown);
         QCOMPARE(shown->textField(key) ? shown->textField(key)->text() : shown->answerOf(key),
@@ -814,7 +813,8 @@ private slots:
         QCOMPARE(changes.front().newValue, Json("01-12-2026"));
 
         view->setEditMode(true);
-        QTest::qWait(50);
+        // Once the editable fields show their pencils, the responsible person shows none.
+        QTRY_VERIFY(form->answerField()->label()->editIcon()->isVisibleTo(view));
         QVERIFY(!form->responsiblePerson()->label()->editIcon()->isVisibleTo(view));
         view->setEditMode(false);
         QVERIFY(recordEdit(view, form->answerField()->label(), [&] { form->chooseAnswer(text("LBLNo")); }));
