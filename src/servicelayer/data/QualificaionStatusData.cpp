@@ -35,8 +35,8 @@ void QualificaionStatusData::applyUpdate(LogBookStatusDetails &record, qint64 qu
 {
     if (update.isResetLogbook) {
         record.currentQualification = QStringLiteral("DQ");
-        for (qint64 type : {1000, 1001, 1002, 1003, 1004, 1005})
-            record.statusFor(type)->reset();
+        for (std::size_t i = 0; i < qualificationtype::chainLength; ++i)
+            record.statusFor(qualificationtype::all[i].id)->reset();
     } else if (std::optional<QualificationStatus> *entry = record.statusFor(qualificationTypeID)) {
         if (!*entry) {
             entry->emplace();

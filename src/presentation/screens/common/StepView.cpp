@@ -17,6 +17,7 @@
 #include "presentation/helpers/LoaderHook.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/routes/StackRouter.h"
+#include "presentation/screens/common/QualificationStepper.h"
 #include "presentation/screens/common/StepForm.h"
 #include "presentation/screens/layouts/ExpandFullScreenIcon.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
@@ -176,18 +177,18 @@ void StepView::rebuildStepper()
         return;
     delete _stepper;
     _stepper = nullptr;
-    if (!_step.q().stepper)
+    if (!_step.q().steps)
         return;
-    _stepper = _step.q().stepper({.qualificationID = _input.route.qualificationID,
-                                  .currentStep = _step.number,
-                                  .isCompleted = _input.route.isCompleted,
-                                  .isSavedDraft = _savedLater.isSavedDraft(_input.route),
-                                  .stepNo = _savedLater.stepNo(_input.route),
-                                  .qualificationNo = _input.route.qualificationNo,
-                                  .isRCSkipped = _input.route.isRCSkipped},
-                                 this);
-    if (_stepper)
-        _stepperSlot->addWidget(_stepper);
+    _stepper = new QualificationStepper(_step.q(),
+                                        {.qualificationID = _input.route.qualificationID,
+                                         .currentStep = _step.number,
+                                         .isCompleted = _input.route.isCompleted,
+                                         .isSavedDraft = _savedLater.isSavedDraft(_input.route),
+                                         .stepNo = _savedLater.stepNo(_input.route),
+                                         .qualificationNo = _input.route.qualificationNo,
+                                         .isRCSkipped = _input.route.isRCSkipped},
+                                        this);
+    _stepperSlot->addWidget(_stepper);
 }
 
 void StepView::rebuildFooter()

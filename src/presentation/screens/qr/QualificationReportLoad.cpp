@@ -154,18 +154,6 @@ QCoro::Task<QualificationReportLoad> QualificationReportLoad::read(QString logBo
 
 QCoro::Task<> QualificationReportLoad::readLocalRows(QualificationReportLoad &load, QString logBookID)
 {
-    struct Chain {
-        qint64 typeID;
-        const char *nameKey;
-        const char *statusKey;
-    };
-    static const Chain chain[] = {
-        {1001, "LogBook.LBLDesignqualification", "designQualificationStatus"},
-        {1002, "LogBook.LBLInstallationqualification", "installationQualificationStatus"},
-        {1003, "LogBook.LBLOperationqualification", "operationQualificationStatus"},
-        {1004, "LogBook.LBLPerformancequalification", "performanceQualificationStatus"},
-        {1005, "LogBook.LBLRoutinecheck", "routineCheckStatus"},
-    };
     load.rows.clear();
     const LogBookStatus status = co_await QualificaionStatusData().getQualificationStatus(logBookID);
     const auto addRow = [&load](qint64 typeID, const QString &name, const Json &record, qint64 state) {
@@ -182,17 +170,19 @@ QCoro::Task<> QualificationReportLoad::readLocalRows(QualificationReportLoad &lo
         row.status = state;
         load.rows.push_back(row);
     };
-    for (const Chain &entry : chain) {
-        const Json record = co_await qrreportload::localRecord(entry.typeID, logBookID);
+    // The chain's qualifications before the report.
+    for (std::size_t i = 0; i + 1 < qualificationtype::chainLength; ++i) {
+        const qualificationtype::Entry &entry = qualificationtype::all[i];
+        const Json record = co_await qrreportload::localRecord(entry.id, logBookID);
         if (!record.is_object())
             continue;
         const auto state = record.find(entry.statusKey);
-        addRow(entry.typeID, tulvoText(QString::fromLatin1(entry.nameKey)), record,
+        addRow(entry.id, tulvoText(QString::fromLatin1(entry.titleKey)), record,
                state != record.end() && state->is_number_integer() ? state->get<qint64>() : 0);
     }
     if (!status.data || status.data->currentQualification != QStringLiteral("LogBook"))
         co_return;
-    const Json report = co_await qrreportload::localRecord(1000, logBookID);
+    const Json report = co_await qrreportload::localRecord(qualificationtype::qr, logBookID);
     if (!report.is_object())
         co_return;
     const auto state = report.find("status");

@@ -60,16 +60,8 @@ qint64 daysOf(const TulvoFormTextBox *box)
 
 QString codeOfType(qint64 typeID)
 {
-    switch (typeID) {
-    case 1001: return QStringLiteral("DQ");
-    case 1002: return QStringLiteral("IQ");
-    case 1003: return QStringLiteral("OQ");
-    case 1004: return QStringLiteral("PQ");
-    case 1005: return QStringLiteral("RC");
-    case 1006: return QStringLiteral("MQ");
-    case 1007: return QStringLiteral("RQ");
-    default: return QString();
-    }
+    // The report itself is no qualification of its own here.
+    return typeID == qualificationtype::qr ? QString() : qualificationtype::code(typeID);
 }
 
 } // namespace qrreportwidget

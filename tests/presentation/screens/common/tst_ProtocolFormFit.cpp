@@ -4,6 +4,8 @@
 // included, lies inside the step's visible area, and paired fields line up.
 
 #include "../dq/DQScreenTestSupport.h"
+#include "presentation/screens/rq/RQSteps.h"
+#include "presentation/screens/mq/MQSteps.h"
 
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/MetrologicalProtocolForm.h"
@@ -45,10 +47,10 @@ class tst_ProtocolFormFit : public QObject {
                                   .data["maintenanceQualificationID"]
                                   .get<qint64>();
             screen = _program.openStep<MQStep3Screen>(
-                MQMaintenanceProtocolStep3Route({.qualificationID = mq, .stepNo = 3, .qualificationNo = "1"}));
+                mqMaintenanceProtocolStep3().route({.qualificationID = mq, .stepNo = 3, .qualificationNo = "1"}));
         } else {
             screen = _program.openStep<RQProtocolsoffailuresandrepairStep1Screen>(
-                RQProtocolsoffailuresandrepairStep1Route({.qualificationID = 1, .stepNo = 1, .qualificationNo = "1"}));
+                rqProtocolsoffailuresandrepairStep1().route({.qualificationID = 1, .stepNo = 1, .qualificationNo = "1"}));
         }
         return screen && screen->view() ? qobject_cast<MetrologicalProtocolForm *>(screen->view()->form()) : nullptr;
     }

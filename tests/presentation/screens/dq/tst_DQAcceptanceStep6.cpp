@@ -1,4 +1,5 @@
 #include "DQScreenTestSupport.h"
+#include "presentation/screens/dq/DQSteps.h"
 
 #include "presentation/common/BottomNavigationBarWidget.h"
 #include "presentation/common/ConfirmationPopup.h"
@@ -27,7 +28,7 @@ class tst_DQAcceptanceStep6 : public QObject {
 
     AcceptanceStepScreen *openStep6(qint64 dqID, bool readOnly)
     {
-        return _dq.openStep<AcceptanceStepScreen>(DQAcceptanceStep6Route(
+        return _dq.openStep<AcceptanceStepScreen>(dqAcceptanceStep6().route(
             {.qualificationID = dqID, .isReadOnly = readOnly, .isCompleted = readOnly, .isSavedDraft = false,
              .stepNo = 6}));
     }
