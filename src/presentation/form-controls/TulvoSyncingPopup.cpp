@@ -170,8 +170,7 @@ QCoro::Task<> TulvoSyncingPopup::_syncLogbook(qint64 syncStatus, QString logBook
                         .arg(QLatin1String(chain[size_t(row)].name), logBookID);
         else {
             syncsupport::AcceptedUploads::add(acceptedKey);
-            // Named, not a temporary of the awaited expression: GCC 12 destroys
-            // such temporaries twice, which released `sync` once too often.
+            // Named: coroutine rule 2 (CoroutineRules.h).
             const std::function<QCoro::Task<>()> writeProgress = [sync, next, logBookID] {
                 return storeChainUploadProgress(sync, next, logBookID);
             };

@@ -1,5 +1,6 @@
 #include "presentation/helpers/DBHelper.h"
 
+#include "domain/model/common/QualificationType.h"
 #include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/sync/SyncSupport.h"

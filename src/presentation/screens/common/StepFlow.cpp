@@ -207,8 +207,7 @@ QCoro::Task<std::optional<StepLoad>> StepFlow::load(const StepDescription &step,
 
 QCoro::Task<std::optional<TulvoResponse>> StepFlow::save(const StepDescription &step, StepSaveRequest request, QObject *context)
 {
-    // No co_return inside the try block, and the body copied into a local before
-    // it is handed on (suspected GCC 12 coroutine fault: the request was destroyed twice).
+    // Coroutine rules 2 and 5 (CoroutineRules.h).
     const QPointer<QObject> screen(context);
     const bool offline = co_await isOffline();
     std::optional<TulvoResponse> answer;
@@ -241,8 +240,7 @@ QCoro::Task<std::optional<TulvoResponse>> StepFlow::saveOffline(const StepDescri
 {
     const QualificationSteps &q = step.q();
     if (step.createOffline) {
-        // Named locals handed on, no braced temporary inside the co_await
-        // (GCC 12 destroyed such a temporary twice).
+        // Named locals handed on: coroutine rule 2 (CoroutineRules.h).
         StepCreateContext context;
         context.route = request.route;
         context.logBookNumber = request.logBookNumber;

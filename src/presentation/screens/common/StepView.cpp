@@ -317,8 +317,7 @@ void StepView::logFailure(const QString &method)
 QCoro::Task<std::optional<Json>> StepView::buildBody(bool isSavedForLater)
 {
     const QPointer<StepView> self(this);
-    // The language is awaited in a statement of its own: GCC 12 destroys a co_await
-    // result twice when the await sits inside an aggregate's braces.
+    // Awaited in a statement of its own: coroutine rule 3 (CoroutineRules.h).
     const QString language = co_await CommonHelper::getCurrentLanguage();
     if (!self || !_form)
         co_return std::nullopt;

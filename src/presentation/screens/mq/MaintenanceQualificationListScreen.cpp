@@ -63,7 +63,7 @@ QualificationListDescription makeMQList()
 {
     QualificationListDescription d =
         recurringlist::listDescription({.kind = Qualification::MQ,
-                                        .typeID = 1006,
+                                        .typeID = qualificationtype::mq,
                                         .routeName = MaintenanceQualificationListRoute::name(),
                                         .title = "LogBook.LBLMaintenancequalification",
                                         .performLabel = "mq.LBLPerformmaintenancequalification",

@@ -133,7 +133,7 @@ const StepDescription &pqAcceptanceStep2()
         .emptyStepRecord = [] { return Json::object(); },
         .prefill = [](QString logBookID, QString userID) -> QCoro::Task<Json> {
             co_return co_await AcceptanceStep::loggedInUserWithReviewer(std::move(logBookID), std::move(userID),
-                                                                        1003);
+                                                                        qualificationtype::oq);
         },
         .prefillMethod = QStringLiteral("_getUserDetails")};
     return step;

@@ -1,6 +1,7 @@
 #include "presentation/screens/qr/QualificationReportLoad.h"
 
 #include "domain/model/common/CommonValues.h"
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/qr/QualificationReportDetails.h"
 #include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/DateTimeHelper.h"
@@ -46,7 +47,7 @@ QCoro::Task<Reviewer> onlineReviewer(QString logBookID, bool isRCSkipped)
         Json request = Json::object();
         request["logBookID"] = logBookID.toStdString();
         request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
-        request["qualificationTypeID"] = isRCSkipped ? 1004 : 1005;
+        request["qualificationTypeID"] = isRCSkipped ? qualificationtype::pq : qualificationtype::rc;
         const TulvoResponse answer = co_await LogBookRepo().getQualificationReviewer(std::move(request));
         data = answer.data;
     } catch (...) {
@@ -62,11 +63,11 @@ QCoro::Task<Json> localRecord(qint64 typeID, QString logBookID)
     TulvoResponse stored;
     try {
         switch (typeID) {
-        case 1001: stored = co_await DQData().getDQDetailsForEdit(logBookID); break;
-        case 1002: stored = co_await IQData().getIQDetailsForEdit(logBookID); break;
-        case 1003: stored = co_await OQData().getOQDetailsForEdit(logBookID); break;
-        case 1004: stored = co_await PQData().getPQDetailsForEdit(logBookID); break;
-        case 1005: {
+        case qualificationtype::dq: stored = co_await DQData().getDQDetailsForEdit(logBookID); break;
+        case qualificationtype::iq: stored = co_await IQData().getIQDetailsForEdit(logBookID); break;
+        case qualificationtype::oq: stored = co_await OQData().getOQDetailsForEdit(logBookID); break;
+        case qualificationtype::pq: stored = co_await PQData().getPQDetailsForEdit(logBookID); break;
+        case qualificationtype::rc: {
             const RCView view = co_await RCData().getRCDetails(logBookID);
             stored.data = view.data ? view.data->toJson() : Json();
             break;
@@ -85,7 +86,7 @@ QCoro::Task<Json> localRecord(qint64 typeID, QString logBookID)
 bool QualificationReportLoad::isComplete() const
 {
     return std::any_of(rows.begin(), rows.end(),
-                       [](const OverallStatus &row) { return row.qualificationTypeID.value_or(0) == 1000; });
+                       [](const OverallStatus &row) { return row.qualificationTypeID.value_or(0) == qualificationtype::qr; });
 }
 
 QString QualificationReportLoad::shownName(const QString &serverName)
@@ -192,7 +193,7 @@ QCoro::Task<> QualificationReportLoad::readLocalRows(QualificationReportLoad &lo
     const qint64 reportStatus = QString::fromStdString(state->get<std::string>()).toLongLong(&isNumber);
     if (!isNumber)
         throw std::runtime_error("the local report record's status is not a number");
-    addRow(1000, tulvoText(QStringLiteral("LogBook.LBLQualificationsReport")), report, reportStatus);
+    addRow(qualificationtype::qr, tulvoText(QStringLiteral("LogBook.LBLQualificationsReport")), report, reportStatus);
     const auto schedule = report.find("scheduleMaintenance");
     if (schedule != report.end() && schedule->is_object())
         load.schedule = MaintenanceIntervalData::fromJson(*schedule);

@@ -1,6 +1,7 @@
 #include "presentation/screens/qr/QualificationReportStep2Widget.h"
 
 #include "domain/model/common/CommonValues.h"
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/qr/QualificationReportDetails.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/common/ConfirmationPopup.h"
@@ -327,7 +328,7 @@ QCoro::Task<> QualificationReportStep2Widget::_reviewLogBook()
                   {"reviewedDate", now.toStdString()}}},
                 {"logBookID", logBookID.toStdString()},
                 {"executor", {{"executedDate", now.toStdString()}, {"executorID", userID.toStdString()}}},
-                {"qualificationName", 1000},
+                {"qualificationName", qualificationtype::qr},
                 {"qualificationID", 0}};
     review["language"] = language.toStdString();
     Json maintenance{{"status", true},

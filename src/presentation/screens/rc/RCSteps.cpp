@@ -142,7 +142,7 @@ const StepDescription &rcAcceptanceStep2()
         .emptyStepRecord = [] { return Json::object(); },
         .prefill = [](QString logBookID, QString userID) -> QCoro::Task<Json> {
             co_return co_await AcceptanceStep::loggedInUserWithReviewer(std::move(logBookID), std::move(userID),
-                                                                        1004);
+                                                                        qualificationtype::pq);
         },
         .prefillMethod = QStringLiteral("_getUserDetails")};
     return step;

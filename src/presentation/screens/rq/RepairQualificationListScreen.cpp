@@ -45,7 +45,7 @@ QualificationListDescription makeRQList()
 {
     QualificationListDescription d =
         recurringlist::listDescription({.kind = Qualification::RQ,
-                                        .typeID = 1007,
+                                        .typeID = qualificationtype::rq,
                                         .routeName = RepairQualificationListRoute::name(),
                                         .title = "LogBook.LBLRepairqualification",
                                         .performLabel = "rq.LBLPerformrepairqualification",
