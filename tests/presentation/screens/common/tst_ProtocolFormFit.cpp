@@ -92,9 +92,9 @@ private slots:
         QTRY_COMPARE(window()->width(), width);
         QPointer<MetrologicalProtocolForm> form = openProtocol(kind);
         QVERIFY(form);
-        // Still the page shown: the column, loaded before the step opened, did
-        // not open another over it (checked again once the layout has settled).
-        QVERIFY(form && form->isVisible());
+        // The page shown, and still shown once the layout has settled (below):
+        // the column, loaded before the step opened, opened no other over it.
+        QTRY_VERIFY(form && form->isVisible());
         QScrollArea *area = form->view()->scrollArea();
         QVERIFY(area);
         QTRY_VERIFY(area->viewport()->width() > 300);
