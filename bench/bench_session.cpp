@@ -22,6 +22,7 @@
 #include "presentation/form-controls/TulvoTextBox.h"
 #include "presentation/screens/dq/CreateDQScreen.h"
 #include "presentation/screens/dq/DQDescriptionStep1Widget.h"
+#include "presentation/screens/dq/DQSteps.h"
 #include "presentation/screens/login/AuthenticationScreen.h"
 #include "servicelayer/networking/APIManager.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
@@ -257,7 +258,7 @@ DQDescriptionStep1Screen *onlineStep(Session &session, qint64 &logBook)
         return nullptr;
     logBook = session.dq.newLogbook(false);
     const qint64 dq = session.dq.newDQ(logBook);
-    auto *screen = session.dq.openStep<DQDescriptionStep1Screen>(DQDescriptionStep1Route({.qualificationID = dq, .stepNo = 1}));
+    auto *screen = session.dq.openStep<DQDescriptionStep1Screen>(dqDescriptionStep1().route({.qualificationID = dq, .stepNo = 1}));
     return screen && describe(screen, QStringLiteral("Analytical balance for the QC lab")) ? screen : nullptr;
 }
 

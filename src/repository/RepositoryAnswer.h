@@ -49,8 +49,8 @@ QCoro::Task<R> putFor(QString path, Json body)
     co_return decodeAnswer<R>(co_await APIManager::put(std::move(path), std::move(body)));
 }
 
-// The path parameter of the given segments (kept out of coroutine bodies,
-// where braced lists of texts trip the compiler).
+// The path parameter of the given segments (kept out of coroutine bodies:
+// coroutine rule 1, CoroutineRules.h).
 template <class... Segments>
 PathParameter segments(const Segments &...values)
 {

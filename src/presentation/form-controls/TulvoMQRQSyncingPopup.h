@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/model/common/QualificationType.h"
 #include "presentation/form-controls/SyncPopupFrame.h"
 
 #include <memory>
@@ -15,8 +16,8 @@ class TulvoMQRQSyncingPopup : public SyncPopupFrame {
     Q_OBJECT
 public:
     static constexpr int rotationSeconds = 150;
-    static constexpr qint64 maintenanceType = 1006;
-    static constexpr qint64 repairType = 1007;
+    static constexpr qint64 maintenanceType = qualificationtype::mq;
+    static constexpr qint64 repairType = qualificationtype::rq;
 
     TulvoMQRQSyncingPopup(QWidget *context, qint64 qualificationTypeID, qint64 logBookID,
                           std::function<void()> onClose, qint64 maintenanceQualificationID,

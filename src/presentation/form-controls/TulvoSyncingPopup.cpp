@@ -180,8 +180,7 @@ QCoro::Task<> TulvoSyncingPopup::_syncLogbook(qint64 syncStatus, QString logBook
     }
     if (accepted) {
         try {
-            // Named, not a temporary of the awaited expression: GCC 12 destroys
-            // such temporaries twice.
+            // Named: coroutine rule 2 (CoroutineRules.h).
             const std::function<QCoro::Task<>()> writeProgress = [next, logBookID, action] {
                 return syncsupport::recordChainUpload(next, logBookID, action);
             };

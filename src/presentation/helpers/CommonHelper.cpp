@@ -132,7 +132,7 @@ QCoro::Task<bool> openWithDesktop(QString target)
     // The explorer's exit code says nothing about the outcome: only its start counts.
     co_return QProcess::startDetached(desktopOpener(), QStringList(QDir::toNativeSeparators(target)));
 #else
-    // (Built apart: GCC rejects a braced list inside a coroutine's awaited expression.)
+    // Built apart: coroutine rule 1 (CoroutineRules.h).
     const QStringList arguments(target);
     co_return co_await CommonHelper::runOpener(desktopOpener(), arguments, openerGrace);
 #endif

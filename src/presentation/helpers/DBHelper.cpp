@@ -1,5 +1,6 @@
 #include "presentation/helpers/DBHelper.h"
 
+#include "domain/model/common/QualificationType.h"
 #include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/RequestKeyStore.h"
@@ -272,8 +273,8 @@ QCoro::Task<> DBHelper::deleteLogbook(QString logBookID)
                 db.execute(QStringLiteral("DELETE FROM TulvoLogBookAttachment WHERE id = ?"), {attachmentID});
         }
     }
-    db.execute(QStringLiteral("DELETE FROM TulvoEditDetails WHERE logBookID = ? AND qualificationTypeID NOT IN (1006, 1007)"),
-               {id});
+    db.execute(QStringLiteral("DELETE FROM TulvoEditDetails WHERE logBookID = ? AND qualificationTypeID NOT IN (?, ?)"),
+               {id, qualificationtype::mq, qualificationtype::rq});
     db.execute(QStringLiteral("DELETE FROM TulvoLogBook WHERE logBookID = ?"), {id});
     db.execute(QStringLiteral("DELETE FROM TulvoRequestKey WHERE action LIKE ?"),
                {QStringLiteral("upload/chain/%1/%").arg(id.toLongLong())});
@@ -307,13 +308,13 @@ void deleteMaintenanceOrRepair(const QString &table, const QString &idColumn, qi
 QCoro::Task<> DBHelper::deleteMQ(qint64 logBookID, qint64 maintenanceQualificationID, QList<qint64> attachmentIDs)
 {
     deleteMaintenanceOrRepair(QStringLiteral("TulvoMQLogBookDetails"), QStringLiteral("maintenanceQualificationID"),
-                              1006, logBookID, maintenanceQualificationID, attachmentIDs);
+                              qualificationtype::mq, logBookID, maintenanceQualificationID, attachmentIDs);
     co_return;
 }
 
 QCoro::Task<> DBHelper::deleteRQ(qint64 logBookID, qint64 repairQualificationID, QList<qint64> attachmentIDs)
 {
-    deleteMaintenanceOrRepair(QStringLiteral("TulvoRQLogBookDetails"), QStringLiteral("repairQualificationID"), 1007,
-                              logBookID, repairQualificationID, attachmentIDs);
+    deleteMaintenanceOrRepair(QStringLiteral("TulvoRQLogBookDetails"), QStringLiteral("repairQualificationID"),
+                              qualificationtype::rq, logBookID, repairQualificationID, attachmentIDs);
     co_return;
 }

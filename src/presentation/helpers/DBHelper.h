@@ -113,8 +113,7 @@ private:
     static std::unique_ptr<SqliteDatabase> s_database;
 };
 
-// The parameter list of a statement. Stores build it with this call rather
-// than a braced list: GCC 12 rejects a braced list inside a co_await expression.
+// The parameter list of a statement, built by a call: coroutine rule 1 (CoroutineRules.h).
 template <class... Values>
 QVariantList sqlParams(Values &&...values)
 {

@@ -1,4 +1,5 @@
 #include "presentation/helpers/QualificationOpening.h"
+#include "domain/model/common/QualificationType.h"
 
 #include <array>
 
@@ -89,19 +90,19 @@ qint64 qualificationTypeId(ChainQualification qualification)
 {
     switch (qualification) {
     case Q::DQ:
-        return 1001;
+        return qualificationtype::dq;
     case Q::IQ:
-        return 1002;
+        return qualificationtype::iq;
     case Q::OQ:
-        return 1003;
+        return qualificationtype::oq;
     case Q::PQ:
-        return 1004;
+        return qualificationtype::pq;
     case Q::RC:
-        return 1005;
+        return qualificationtype::rc;
     case Q::QR:
         break;
     }
-    return 1000;
+    return qualificationtype::qr;
 }
 
 std::optional<ChainQualification> chainQualificationFromCode(const QString &code)

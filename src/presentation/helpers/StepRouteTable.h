@@ -3,8 +3,9 @@
 // The step routes of every qualification in one table: the route of step n of
 // a qualification with its step values, and back from a route to its
 // qualification, step and values. The opening decision, the steppers, Back,
-// Next and save and next all go through it, so a qualification's routes are
-// named once.
+// Next and save and next all go through it. The table holds what the steps'
+// descriptions say (their route names and records): the screens register
+// every qualification's routes from them before the first route is built.
 
 #include "presentation/routes/AppRoutes.h"
 
@@ -22,6 +23,20 @@ struct StepRouteTarget {
     friend bool operator==(const StepRouteTarget &, const StepRouteTarget &) = default;
 };
 
+// One step's route: its name and the layout of its record.
+struct StepRouteSpec {
+    QString name;
+    const StepArgsLayout *layout = nullptr;
+};
+
+// Sets the routes of a qualification's steps, step 1 first (in place of any
+// set before). A name may stand for one step only.
+void registerStepRoutes(Qualification qualification, QList<StepRouteSpec> routes);
+
+// The function that registers every qualification's routes, called when the
+// table is first read (the screens name it as they are loaded).
+void setStepRoutesSource(void (*source)());
+
 // The qualifications in chain order, MQ and RQ last.
 const QList<Qualification> &allQualifications();
 
@@ -29,8 +44,10 @@ const QList<Qualification> &allQualifications();
 int stepCount(Qualification qualification);
 
 // The route of step `step` (1 to stepCount) with the values its record
-// carries; std::out_of_range for any other step.
-PageRouteInfo stepRoute(Qualification qualification, int step, const StepRouteValues &values);
+// carries (and the common values, where the record carries them);
+// std::out_of_range for any other step.
+PageRouteInfo stepRoute(Qualification qualification, int step, const StepRouteValues &values,
+                        std::optional<CommonValues> commonValues = std::nullopt);
 
 // The name of that route; std::out_of_range for a step the qualification lacks.
 QString stepRouteName(Qualification qualification, int step);
@@ -38,3 +55,7 @@ QString stepRouteName(Qualification qualification, int step);
 // The qualification, step and values of a step route (the defaults when it
 // arrived without a record); nullopt for a route that is no step route.
 std::optional<StepRouteTarget> stepRouteTarget(const PageRouteInfo &route);
+
+// The record a step route carries (a record of defaults when it arrived
+// without one); nullopt for a route that is no step route.
+std::optional<StepRouteArgs> stepRouteArgs(const PageRouteInfo &route);

@@ -2,58 +2,25 @@
 
 #include "presentation/routes/AuthGuard.h"
 #include "presentation/routes/AuthService.h"
+#include "presentation/routes/StepRegistry.h"
 
 #include <QVBoxLayout>
 
 QStringList AppRouter::homeChildRouteNames()
 {
-    return {
-        DashboardRoute::name(),
-        LogbookRoute::name(),
-        LogBookViewRoute::name(),
-        CreateDQRoute::name(),
-        DQDescriptionStep1Route::name(),
-        DQBalanceWeighingSystemStep2Route::name(),
-        DQDocumentationStep3Route::name(),
-        DQServicePerformanceStep4Route::name(),
-        DQDecisonForBalanceStep5Route::name(),
-        DQAcceptanceStep6Route::name(),
-        IQVisualCheckStep1Route::name(),
-        IQPlaceOfInstallationStep2Route::name(),
-        IQHardwareInstallationStep3Route::name(),
-        IQEquipmentSettingsStep4Route::name(),
-        IQInitialCleaningStep5Route::name(),
-        IQWorkInstructionsStep6Route::name(),
-        IQGenericRiskAnalysisStep7Route::name(),
-        IQDeviationsStep8Route::name(),
-        IQAssessmentOfDeviationStep9Route::name(),
-        IQFinalReportStep10Route::name(),
-        IQSignatureIdentificationStep11Route::name(),
-        OQTestBasicFunctionStep1Route::name(),
-        OQAdjustmentStep2Route::name(),
-        OQMetrologicalTestStep3Route::name(),
-        OQTestProtocolStep4Route::name(),
-        OQErrorMeassageStep5Route::name(),
-        OQBridfingOfUserStep6Route::name(),
-        OQDeviationStep7Route::name(),
-        OQAssessmentOfDeviationsStep8Route::name(),
-        OQFinalReportStep9Route::name(),
-        OQSignatureIdentificationStep10Route::name(),
-        PQBasicFunctionsStep1Route::name(),
-        PQAcceptanceStep2Route::name(),
-        RCRoutineChecksByUserStep1Route::name(),
-        RCAcceptanceStep2Route::name(),
-        QREquipmentqualificationStep1Route::name(),
-        QualificationReportStep2Route::name(),
-        MaintenanceQualificationListRoute::name(),
-        MQServiceProviderStep1Route::name(),
-        MQMaintenanceFrequencyStep2Route::name(),
-        MQMaintenanceProtocolStep3Route::name(),
-        RepairQualificationListRoute::name(),
-        RQProtocolsoffailuresandrepairStep1Route::name(),
-        RQFinalDecommissioningStep2Route::name(),
-        TulvoSettingsRoute::name(),
-    };
+    QStringList names{DashboardRoute::name(), LogbookRoute::name(), LogBookViewRoute::name(), CreateDQRoute::name()};
+    // The step routes of each qualification; the maintenance and repair
+    // lists before their qualifications' steps.
+    for (const RegisteredQualification &registered : registeredQualifications()) {
+        if (registered.qualification->isMQ)
+            names << MaintenanceQualificationListRoute::name();
+        if (registered.qualification->isRQ)
+            names << RepairQualificationListRoute::name();
+        for (const StepDescription *step : registered.steps)
+            names << step->routeName;
+    }
+    names << TulvoSettingsRoute::name();
+    return names;
 }
 
 namespace {

@@ -1,9 +1,10 @@
 #pragma once
 
-// Every route of the system and its argument record. A route is named after
-// its class; a record after its route with "Args" appended. Fields are listed
-// in declared order and every field has a default (identifiers and stepNo 0,
-// texts empty, flags false, key, commonValues and logId absent).
+// The routes of the system and their argument records. A route is named after
+// its class, a step route by its step's description (the step-route table
+// builds it); a record is named after its route with "Args" appended. Fields
+// are listed in declared order and every field has a default (identifiers and
+// stepNo 0, texts empty, flags false, key, commonValues and logId absent).
 
 #include "presentation/helpers/StepRules.h"
 #include "presentation/routes/PageRouteInfo.h"
@@ -11,8 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <type_traits>
-#include <variant>
 
 // ---- argument records ----------------------------------------------------
 
@@ -96,49 +95,48 @@ inline constexpr StepArgsLayout rq{"rqID", "isRQCompleted", {Key, ID, Number, Re
 
 } // namespace steparglayouts
 
-// The record of a step route: `DQDocumentationStep3RouteArgs{.values = {.qualificationID = 7, .stepNo = 3}}`.
-template <FixedString ClassName, const StepArgsLayout &Layout>
+// The record of a step route. Its class name is the route's name with "Args"
+// appended; its layout says which values it carries, in which order and under
+// which names. Step routes are made from the steps' descriptions through the
+// step-route table (stepRoute), never by hand.
 struct StepRouteArgs {
-    static constexpr auto className = ClassName;
-    static constexpr const StepArgsLayout &layout = Layout;
-    static constexpr bool hasCommonValues = Layout.carries(StepArg::CommonValues);
-
+    QString routeName;
+    const StepArgsLayout *layout = nullptr;
     std::optional<QString> key;
     StepRouteValues values;
-    [[no_unique_address]] std::conditional_t<hasCommonValues, std::optional<CommonValues>, std::monostate>
-        commonValues{};
+    std::optional<CommonValues> commonValues;  // only where the layout names them
 
-    // The values as this record carries them: those its layout does not name
-    // keep their defaults.
-    static StepRouteValues carried(StepRouteValues v)
+    // The values as a record of this layout carries them: those the layout
+    // does not name keep their defaults.
+    static StepRouteValues carried(const StepArgsLayout &layout, StepRouteValues v)
     {
-        if (!Layout.carries(StepArg::ReadOnly))
+        if (!layout.carries(StepArg::ReadOnly))
             v.isReadOnly = false;
-        if (!Layout.carries(StepArg::Number))
+        if (!layout.carries(StepArg::Number))
             v.qualificationNo.clear();
-        if (!Layout.carries(StepArg::RCSkipped))
+        if (!layout.carries(StepArg::RCSkipped))
             v.isRCSkipped = false;
         return v;
     }
 
     template <class V> void fields(V &v) const
     {
-        for (std::size_t i = 0; i < Layout.count; ++i) {
-            switch (Layout.order[i]) {
+        for (std::size_t i = 0; i < layout->count; ++i) {
+            switch (layout->order[i]) {
             case StepArg::Key:
                 v("key", key);
                 break;
             case StepArg::ID:
-                v(Layout.idName, values.qualificationID);
+                v(layout->idName, values.qualificationID);
                 break;
             case StepArg::Number:
-                v(Layout.numberName, values.qualificationNo);
+                v(layout->numberName, values.qualificationNo);
                 break;
             case StepArg::ReadOnly:
                 v("isReadOnly", values.isReadOnly);
                 break;
             case StepArg::Completed:
-                v(Layout.completedName, values.isCompleted);
+                v(layout->completedName, values.isCompleted);
                 break;
             case StepArg::SavedDraft:
                 v("isSavedDraft", values.isSavedDraft);
@@ -150,84 +148,21 @@ struct StepRouteArgs {
                 v("isRCSkipped", values.isRCSkipped);
                 break;
             case StepArg::CommonValues:
-                if constexpr (hasCommonValues)
-                    v("commonValues", commonValues);
+                v("commonValues", commonValues);
                 break;
             }
         }
     }
 };
 
-using DQDescriptionStep1RouteArgs = StepRouteArgs<"DQDescriptionStep1RouteArgs", steparglayouts::dqStep1>;
-using DQBalanceWeighingSystemStep2RouteArgs =
-    StepRouteArgs<"DQBalanceWeighingSystemStep2RouteArgs", steparglayouts::dq>;
-using DQDocumentationStep3RouteArgs = StepRouteArgs<"DQDocumentationStep3RouteArgs", steparglayouts::dq>;
-using DQServicePerformanceStep4RouteArgs = StepRouteArgs<"DQServicePerformanceStep4RouteArgs", steparglayouts::dq>;
-using DQDecisonForBalanceStep5RouteArgs = StepRouteArgs<"DQDecisonForBalanceStep5RouteArgs", steparglayouts::dq>;
-using DQAcceptanceStep6RouteArgs = StepRouteArgs<"DQAcceptanceStep6RouteArgs", steparglayouts::dqStep6>;
-
-using IQVisualCheckStep1RouteArgs = StepRouteArgs<"IQVisualCheckStep1RouteArgs", steparglayouts::iq>;
-using IQPlaceOfInstallationStep2RouteArgs = StepRouteArgs<"IQPlaceOfInstallationStep2RouteArgs", steparglayouts::iq>;
-using IQHardwareInstallationStep3RouteArgs = StepRouteArgs<"IQHardwareInstallationStep3RouteArgs", steparglayouts::iq>;
-using IQEquipmentSettingsStep4RouteArgs = StepRouteArgs<"IQEquipmentSettingsStep4RouteArgs", steparglayouts::iq>;
-using IQInitialCleaningStep5RouteArgs = StepRouteArgs<"IQInitialCleaningStep5RouteArgs", steparglayouts::iq>;
-using IQWorkInstructionsStep6RouteArgs = StepRouteArgs<"IQWorkInstructionsStep6RouteArgs", steparglayouts::iq>;
-using IQGenericRiskAnalysisStep7RouteArgs = StepRouteArgs<"IQGenericRiskAnalysisStep7RouteArgs", steparglayouts::iq>;
-using IQDeviationsStep8RouteArgs = StepRouteArgs<"IQDeviationsStep8RouteArgs", steparglayouts::iq>;
-using IQAssessmentOfDeviationStep9RouteArgs =
-    StepRouteArgs<"IQAssessmentOfDeviationStep9RouteArgs", steparglayouts::iq>;
-using IQFinalReportStep10RouteArgs = StepRouteArgs<"IQFinalReportStep10RouteArgs", steparglayouts::iq>;
-using IQSignatureIdentificationStep11RouteArgs =
-    StepRouteArgs<"IQSignatureIdentificationStep11RouteArgs", steparglayouts::iq>;
-
-using OQTestBasicFunctionStep1RouteArgs = StepRouteArgs<"OQTestBasicFunctionStep1RouteArgs", steparglayouts::oq>;
-using OQAdjustmentStep2RouteArgs = StepRouteArgs<"OQAdjustmentStep2RouteArgs", steparglayouts::oq>;
-using OQMetrologicalTestStep3RouteArgs = StepRouteArgs<"OQMetrologicalTestStep3RouteArgs", steparglayouts::oq>;
-using OQTestProtocolStep4RouteArgs = StepRouteArgs<"OQTestProtocolStep4RouteArgs", steparglayouts::oq>;
-using OQErrorMeassageStep5RouteArgs = StepRouteArgs<"OQErrorMeassageStep5RouteArgs", steparglayouts::oq>;
-using OQBridfingOfUserStep6RouteArgs = StepRouteArgs<"OQBridfingOfUserStep6RouteArgs", steparglayouts::oq>;
-using OQDeviationStep7RouteArgs = StepRouteArgs<"OQDeviationStep7RouteArgs", steparglayouts::oq>;
-using OQAssessmentOfDeviationsStep8RouteArgs =
-    StepRouteArgs<"OQAssessmentOfDeviationsStep8RouteArgs", steparglayouts::oq>;
-using OQFinalReportStep9RouteArgs = StepRouteArgs<"OQFinalReportStep9RouteArgs", steparglayouts::oq>;
-using OQSignatureIdentificationStep10RouteArgs =
-    StepRouteArgs<"OQSignatureIdentificationStep10RouteArgs", steparglayouts::oq>;
-
-using PQBasicFunctionsStep1RouteArgs = StepRouteArgs<"PQBasicFunctionsStep1RouteArgs", steparglayouts::pq>;
-using PQAcceptanceStep2RouteArgs = StepRouteArgs<"PQAcceptanceStep2RouteArgs", steparglayouts::pq>;
-
-using RCRoutineChecksByUserStep1RouteArgs = StepRouteArgs<"RCRoutineChecksByUserStep1RouteArgs", steparglayouts::rc>;
-using RCAcceptanceStep2RouteArgs = StepRouteArgs<"RCAcceptanceStep2RouteArgs", steparglayouts::rc>;
-
-using QREquipmentqualificationStep1RouteArgs =
-    StepRouteArgs<"QREquipmentqualificationStep1RouteArgs", steparglayouts::qrStep1>;
-using QualificationReportStep2RouteArgs = StepRouteArgs<"QualificationReportStep2RouteArgs", steparglayouts::qrStep2>;
-
-using MQServiceProviderStep1RouteArgs = StepRouteArgs<"MQServiceProviderStep1RouteArgs", steparglayouts::mqStep1>;
-using MQMaintenanceFrequencyStep2RouteArgs = StepRouteArgs<"MQMaintenanceFrequencyStep2RouteArgs", steparglayouts::mq>;
-using MQMaintenanceProtocolStep3RouteArgs = StepRouteArgs<"MQMaintenanceProtocolStep3RouteArgs", steparglayouts::mq>;
-
-using RQProtocolsoffailuresandrepairStep1RouteArgs =
-    StepRouteArgs<"RQProtocolsoffailuresandrepairStep1RouteArgs", steparglayouts::rq>;
-using RQFinalDecommissioningStep2RouteArgs = StepRouteArgs<"RQFinalDecommissioningStep2RouteArgs", steparglayouts::rq>;
-
-// A step route, built from its record or from the step values alone:
-// `DQDocumentationStep3Route({.qualificationID = 7, .stepNo = 3})`. Values
-// its record does not carry are dropped.
-template <FixedString Name, class A>
-class StepRoute : public ArgsRoute<Name, A> {
-public:
-    using Args = A;
-    explicit StepRoute(Args args = {}) : ArgsRoute<Name, A>(carrying(std::move(args))) {}
-    explicit StepRoute(const StepRouteValues &values) : StepRoute(Args{.values = values}) {}
-
-private:
-    static Args carrying(Args args)
-    {
-        args.values = Args::carried(std::move(args.values));
-        return args;
-    }
-};
+// Text form of a step route's record: "DQDocumentationStep3RouteArgs{key: null, dqID: 7, ...}".
+inline QString routeArgsText(const StepRouteArgs &args)
+{
+    routeargs::TextWriter writer;
+    if (args.layout)
+        args.fields(writer);
+    return args.routeName + QStringLiteral("Args{") + writer.parts.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
 
 // ---- routes ----------------------------------------------------------------
 
@@ -245,67 +180,7 @@ using LogbookRoute = PlainRoute<"LogbookRoute">;
 using LogBookViewRoute = ArgsRoute<"LogBookViewRoute", LogBookViewRouteArgs>;
 
 using CreateDQRoute = PlainRoute<"CreateDQRoute">;
-using DQDescriptionStep1Route = StepRoute<"DQDescriptionStep1Route", DQDescriptionStep1RouteArgs>;
-using DQBalanceWeighingSystemStep2Route =
-    StepRoute<"DQBalanceWeighingSystemStep2Route", DQBalanceWeighingSystemStep2RouteArgs>;
-using DQDocumentationStep3Route = StepRoute<"DQDocumentationStep3Route", DQDocumentationStep3RouteArgs>;
-using DQServicePerformanceStep4Route =
-    StepRoute<"DQServicePerformanceStep4Route", DQServicePerformanceStep4RouteArgs>;
-using DQDecisonForBalanceStep5Route = StepRoute<"DQDecisonForBalanceStep5Route", DQDecisonForBalanceStep5RouteArgs>;
-using DQAcceptanceStep6Route = StepRoute<"DQAcceptanceStep6Route", DQAcceptanceStep6RouteArgs>;
-
-using IQVisualCheckStep1Route = StepRoute<"IQVisualCheckStep1Route", IQVisualCheckStep1RouteArgs>;
-using IQPlaceOfInstallationStep2Route =
-    StepRoute<"IQPlaceOfInstallationStep2Route", IQPlaceOfInstallationStep2RouteArgs>;
-using IQHardwareInstallationStep3Route =
-    StepRoute<"IQHardwareInstallationStep3Route", IQHardwareInstallationStep3RouteArgs>;
-using IQEquipmentSettingsStep4Route = StepRoute<"IQEquipmentSettingsStep4Route", IQEquipmentSettingsStep4RouteArgs>;
-using IQInitialCleaningStep5Route = StepRoute<"IQInitialCleaningStep5Route", IQInitialCleaningStep5RouteArgs>;
-using IQWorkInstructionsStep6Route = StepRoute<"IQWorkInstructionsStep6Route", IQWorkInstructionsStep6RouteArgs>;
-using IQGenericRiskAnalysisStep7Route =
-    StepRoute<"IQGenericRiskAnalysisStep7Route", IQGenericRiskAnalysisStep7RouteArgs>;
-using IQDeviationsStep8Route = StepRoute<"IQDeviationsStep8Route", IQDeviationsStep8RouteArgs>;
-using IQAssessmentOfDeviationStep9Route =
-    StepRoute<"IQAssessmentOfDeviationStep9Route", IQAssessmentOfDeviationStep9RouteArgs>;
-using IQFinalReportStep10Route = StepRoute<"IQFinalReportStep10Route", IQFinalReportStep10RouteArgs>;
-using IQSignatureIdentificationStep11Route =
-    StepRoute<"IQSignatureIdentificationStep11Route", IQSignatureIdentificationStep11RouteArgs>;
-
-using OQTestBasicFunctionStep1Route = StepRoute<"OQTestBasicFunctionStep1Route", OQTestBasicFunctionStep1RouteArgs>;
-using OQAdjustmentStep2Route = StepRoute<"OQAdjustmentStep2Route", OQAdjustmentStep2RouteArgs>;
-using OQMetrologicalTestStep3Route = StepRoute<"OQMetrologicalTestStep3Route", OQMetrologicalTestStep3RouteArgs>;
-using OQTestProtocolStep4Route = StepRoute<"OQTestProtocolStep4Route", OQTestProtocolStep4RouteArgs>;
-using OQErrorMeassageStep5Route = StepRoute<"OQErrorMeassageStep5Route", OQErrorMeassageStep5RouteArgs>;
-using OQBridfingOfUserStep6Route = StepRoute<"OQBridfingOfUserStep6Route", OQBridfingOfUserStep6RouteArgs>;
-using OQDeviationStep7Route = StepRoute<"OQDeviationStep7Route", OQDeviationStep7RouteArgs>;
-using OQAssessmentOfDeviationsStep8Route =
-    StepRoute<"OQAssessmentOfDeviationsStep8Route", OQAssessmentOfDeviationsStep8RouteArgs>;
-using OQFinalReportStep9Route = StepRoute<"OQFinalReportStep9Route", OQFinalReportStep9RouteArgs>;
-using OQSignatureIdentificationStep10Route =
-    StepRoute<"OQSignatureIdentificationStep10Route", OQSignatureIdentificationStep10RouteArgs>;
-
-using PQBasicFunctionsStep1Route = StepRoute<"PQBasicFunctionsStep1Route", PQBasicFunctionsStep1RouteArgs>;
-using PQAcceptanceStep2Route = StepRoute<"PQAcceptanceStep2Route", PQAcceptanceStep2RouteArgs>;
-
-using RCRoutineChecksByUserStep1Route =
-    StepRoute<"RCRoutineChecksByUserStep1Route", RCRoutineChecksByUserStep1RouteArgs>;
-using RCAcceptanceStep2Route = StepRoute<"RCAcceptanceStep2Route", RCAcceptanceStep2RouteArgs>;
-
-using QREquipmentqualificationStep1Route =
-    StepRoute<"QREquipmentqualificationStep1Route", QREquipmentqualificationStep1RouteArgs>;
-using QualificationReportStep2Route = StepRoute<"QualificationReportStep2Route", QualificationReportStep2RouteArgs>;
-
 using MaintenanceQualificationListRoute = PlainRoute<"MaintenanceQualificationListRoute">;
-using MQServiceProviderStep1Route = StepRoute<"MQServiceProviderStep1Route", MQServiceProviderStep1RouteArgs>;
-using MQMaintenanceFrequencyStep2Route =
-    StepRoute<"MQMaintenanceFrequencyStep2Route", MQMaintenanceFrequencyStep2RouteArgs>;
-using MQMaintenanceProtocolStep3Route =
-    StepRoute<"MQMaintenanceProtocolStep3Route", MQMaintenanceProtocolStep3RouteArgs>;
-
 using RepairQualificationListRoute = PlainRoute<"RepairQualificationListRoute">;
-using RQProtocolsoffailuresandrepairStep1Route =
-    StepRoute<"RQProtocolsoffailuresandrepairStep1Route", RQProtocolsoffailuresandrepairStep1RouteArgs>;
-using RQFinalDecommissioningStep2Route =
-    StepRoute<"RQFinalDecommissioningStep2Route", RQFinalDecommissioningStep2RouteArgs>;
 
 using TulvoSettingsRoute = PlainRoute<"TulvoSettingsRoute">;

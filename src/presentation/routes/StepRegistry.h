@@ -1,15 +1,25 @@
 #pragma once
 
 // The qualifications whose steps run on the step-screen frame, each with the
-// descriptions of its steps. A new qualification adds its entry here.
+// descriptions of its steps: the one list the program registers its step
+// pages, step routes and route names from, and builds its steppers from. A
+// new qualification adds its entry here; a new step is an entry in its
+// qualification's list of steps (its *Steps.cpp) and its form.
 
 #include "presentation/screens/common/StepDescription.h"
 
 #include <vector>
+
+class RoutePageRegistry;
 
 struct RegisteredQualification {
     const QualificationSteps *qualification = nullptr;
     std::vector<const StepDescription *> steps;  // in step order
 };
 
+// In chain order (DQ, IQ, OQ, PQ, RC, QR), MQ and RQ last. The first call
+// puts every step's route into the step-route table.
 const std::vector<RegisteredQualification> &registeredQualifications();
+
+// Every step's page, as its description builds it.
+void registerStepPages(RoutePageRegistry &pages);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/model/common/CommonValues.h"
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/dq/DQView.h"
 #include "servicelayer/data/QualificationColumnStore.h"
 
@@ -8,7 +9,7 @@
 // "dq" column of the logbook's row; saving step 6 completes it.
 class DQData : public QualificationRecordStore<DQDetails, DQView> {
 public:
-    static constexpr qint64 qualificationTypeID = 1001;
+    static constexpr qint64 qualificationTypeID = qualificationtype::dq;
     static constexpr qint64 lastStep = 6;
 
     DQData() : QualificationRecordStore(QualificationColumn::dq) {}

@@ -1,6 +1,7 @@
 #include "servicelayer/data/EditQualificationData.h"
 
 #include "domain/model/common/PersonName.h"
+#include "domain/model/common/QualificationType.h"
 #include "presentation/helpers/DBHelper.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
@@ -156,10 +157,10 @@ std::optional<SqlCommand> EditQualificationData::recordWriteCommandRQMQ(const QS
                                                                         qint64 qualificationTypeID)
 {
     QString sql;
-    if (qualificationTypeID == 1006)
+    if (qualificationTypeID == qualificationtype::mq)
         sql = QStringLiteral("update TulvoMQLogBookDetails set mq = ? where logBookID = ? and "
                              "maintenanceQualificationID = ?");
-    else if (qualificationTypeID == 1007)
+    else if (qualificationTypeID == qualificationtype::rq)
         sql = QStringLiteral("update TulvoRQLogBookDetails set rq = ? where logBookID = ? and "
                              "repairQualificationID = ?");
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/model/common/CommonValues.h"
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/iq/IQDetails.h"
 #include "servicelayer/data/QualificationColumnStore.h"
 
@@ -8,7 +9,7 @@
 // "iq" column of the logbook's row; saving step 11 completes it.
 class IQData : public QualificationRecordStore<IQDetails, IQView> {
 public:
-    static constexpr qint64 qualificationTypeID = 1002;
+    static constexpr qint64 qualificationTypeID = qualificationtype::iq;
     static constexpr qint64 lastStep = 11;
 
     IQData() : QualificationRecordStore(QualificationColumn::iq) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/model/common/CommonValues.h"
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/oq/OQView.h"
 #include "servicelayer/data/QualificationColumnStore.h"
 
@@ -8,7 +9,7 @@
 // "oq" column of the logbook's row; saving step 10 completes it.
 class OQData : public QualificationRecordStore<OQDetails, OQView> {
 public:
-    static constexpr qint64 qualificationTypeID = 1003;
+    static constexpr qint64 qualificationTypeID = qualificationtype::oq;
     static constexpr qint64 lastStep = 10;
 
     OQData() : QualificationRecordStore(QualificationColumn::oq) {}

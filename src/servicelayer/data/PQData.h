@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/model/common/CommonValues.h"
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/pq/PQView.h"
 #include "servicelayer/data/QualificationColumnStore.h"
 
@@ -8,7 +9,7 @@
 // "pq" column of the logbook's row; saving step 2 completes it.
 class PQData : public QualificationRecordStore<PQDetails, PQView> {
 public:
-    static constexpr qint64 qualificationTypeID = 1004;
+    static constexpr qint64 qualificationTypeID = qualificationtype::pq;
     static constexpr qint64 lastStep = 2;
 
     PQData() : QualificationRecordStore(QualificationColumn::pq) {}

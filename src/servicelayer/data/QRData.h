@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/qr/QualificationReportDetails.h"
 #include "servicelayer/data/QualificationColumnStore.h"
 
@@ -11,7 +12,7 @@ struct StoredQRView : TypedResponse<StoredQRView, QualificationReportDetails> {}
 // the logbook's whole chain (tulvoStatus 3).
 class QRData : public QualificationRecordStore<QualificationReportDetails, StoredQRView> {
 public:
-    static constexpr qint64 qualificationTypeID = 1000;
+    static constexpr qint64 qualificationTypeID = qualificationtype::qr;
     static constexpr qint64 lastStep = 2;
 
     QRData() : QualificationRecordStore(QualificationColumn::qr) {}

@@ -1,5 +1,6 @@
 #include "servicelayer/data/QualificaionStatusData.h"
 
+#include "domain/model/common/QualificationType.h"
 #include "presentation/helpers/DBHelper.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 
@@ -11,17 +12,17 @@ std::optional<QString> nextQualification(qint64 type, const QualificationStatusU
 {
     const auto stepIs = [&](qint64 step) { return u.stepNo == step; };
     switch (type) {
-    case 1001:
+    case qualificationtype::dq:
         return (stepIs(6) || u.status == 0) ? std::optional<QString>(QStringLiteral("IQ")) : std::nullopt;
-    case 1002:
+    case qualificationtype::iq:
         return stepIs(11) ? std::optional<QString>(QStringLiteral("OQ")) : std::nullopt;
-    case 1003:
+    case qualificationtype::oq:
         return stepIs(10) ? std::optional<QString>(QStringLiteral("PQ")) : std::nullopt;
-    case 1004:
+    case qualificationtype::pq:
         return stepIs(2) ? std::optional<QString>(QStringLiteral("RC")) : std::nullopt;
-    case 1005:
+    case qualificationtype::rc:
         return u.status == 4 ? std::optional<QString>(QStringLiteral("QR")) : std::nullopt;
-    case 1000:
+    case qualificationtype::qr:
         return stepIs(2) ? std::optional<QString>(QStringLiteral("LogBook")) : std::nullopt;
     default:
         return std::nullopt;
@@ -35,8 +36,8 @@ void QualificaionStatusData::applyUpdate(LogBookStatusDetails &record, qint64 qu
 {
     if (update.isResetLogbook) {
         record.currentQualification = QStringLiteral("DQ");
-        for (qint64 type : {1000, 1001, 1002, 1003, 1004, 1005})
-            record.statusFor(type)->reset();
+        for (std::size_t i = 0; i < qualificationtype::chainLength; ++i)
+            record.statusFor(qualificationtype::all[i].id)->reset();
     } else if (std::optional<QualificationStatus> *entry = record.statusFor(qualificationTypeID)) {
         if (!*entry) {
             entry->emplace();

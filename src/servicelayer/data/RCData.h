@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/model/common/CommonValues.h"
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/rc/RCView.h"
 #include "servicelayer/data/QualificationColumnStore.h"
 
@@ -9,7 +10,7 @@
 // so (routineCheckStatus 3), whatever the step.
 class RCData : public QualificationRecordStore<RCDetails, RCView> {
 public:
-    static constexpr qint64 qualificationTypeID = 1005;
+    static constexpr qint64 qualificationTypeID = qualificationtype::rc;
 
     RCData() : QualificationRecordStore(QualificationColumn::rc) {}
 

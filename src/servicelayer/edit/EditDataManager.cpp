@@ -1,5 +1,6 @@
 #include "servicelayer/edit/EditDataManager.h"
 
+#include "domain/model/common/QualificationType.h"
 #include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/Errorlog.h"
@@ -34,13 +35,13 @@
 
 namespace {
 
-constexpr qint64 qrType = 1000;
-constexpr qint64 dqType = 1001;
-constexpr qint64 iqType = 1002;
-constexpr qint64 oqType = 1003;
-constexpr qint64 pqType = 1004;
-constexpr qint64 mqType = 1006;
-constexpr qint64 rqType = 1007;
+constexpr qint64 qrType = qualificationtype::qr;
+constexpr qint64 dqType = qualificationtype::dq;
+constexpr qint64 iqType = qualificationtype::iq;
+constexpr qint64 oqType = qualificationtype::oq;
+constexpr qint64 pqType = qualificationtype::pq;
+constexpr qint64 mqType = qualificationtype::mq;
+constexpr qint64 rqType = qualificationtype::rq;
 
 std::shared_ptr<EditPrompts> &installedPrompts()
 {

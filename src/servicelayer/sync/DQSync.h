@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/model/common/QualificationType.h"
 #include "repository/DQRepo.h"
 #include "servicelayer/sync/SyncSupport.h"
 
@@ -11,7 +12,7 @@
 // One upload at a time per object; failures are thrown to the caller.
 class DQSync {
 public:
-    static constexpr qint64 qualificationTypeID = 1001;
+    static constexpr qint64 qualificationTypeID = qualificationtype::dq;
 
     // True when the server accepted the upload. A request key, when given, is
     // sent with it (RequestKey).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/model/common/QualificationType.h"
 #include "repository/IQRepo.h"
 #include "servicelayer/sync/SyncSupport.h"
 
@@ -11,7 +12,7 @@
 // upload at a time per object; failures are thrown to the caller.
 class IQSync {
 public:
-    static constexpr qint64 qualificationTypeID = 1002;
+    static constexpr qint64 qualificationTypeID = qualificationtype::iq;
 
     // True when the server accepted the upload. A request key, when given, is
     // sent with it (RequestKey).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/model/common/QualificationType.h"
 #include "repository/MQRepo.h"
 #include "servicelayer/sync/SyncSupport.h"
 
@@ -12,7 +13,7 @@
 // One upload at a time per object; failures are thrown to the caller.
 class MQSync {
 public:
-    static constexpr qint64 qualificationTypeID = 1006;
+    static constexpr qint64 qualificationTypeID = qualificationtype::mq;
 
     // True when the server accepted the upload.
     QCoro::Task<bool> callMQAPI(qint64 logBookID, qint64 maintenanceQualificationID);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/model/common/QualificationType.h"
 #include "repository/OQRepo.h"
 #include "servicelayer/sync/SyncSupport.h"
 
@@ -11,7 +12,7 @@
 // object; failures are thrown to the caller.
 class OQSync {
 public:
-    static constexpr qint64 qualificationTypeID = 1003;
+    static constexpr qint64 qualificationTypeID = qualificationtype::oq;
 
     // True when the server accepted the upload. A request key, when given, is
     // sent with it (RequestKey).

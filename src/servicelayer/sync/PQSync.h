@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/model/common/QualificationType.h"
 #include "repository/PQRepo.h"
 #include "servicelayer/sync/SyncSupport.h"
 
@@ -10,7 +11,7 @@
 // uploaded. One upload at a time per object; failures are thrown to the caller.
 class PQSync {
 public:
-    static constexpr qint64 qualificationTypeID = 1004;
+    static constexpr qint64 qualificationTypeID = qualificationtype::pq;
 
     // True when the server accepted the upload. A request key, when given, is
     // sent with it (RequestKey).

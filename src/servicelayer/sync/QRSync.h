@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/model/common/QualificationType.h"
 #include "repository/QRRepo.h"
 #include "servicelayer/sync/SyncSupport.h"
 
@@ -11,7 +12,7 @@
 // uploaded. One upload at a time per object; failures are thrown to the caller.
 class QRSync {
 public:
-    static constexpr qint64 qualificationTypeID = 1000;
+    static constexpr qint64 qualificationTypeID = qualificationtype::qr;
 
     // True when the server accepted the upload. A request key, when given, is
     // sent with it (RequestKey).

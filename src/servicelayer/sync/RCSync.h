@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/model/common/QualificationType.h"
 #include "repository/RCRepo.h"
 #include "servicelayer/sync/SyncSupport.h"
 
@@ -11,7 +12,7 @@
 // thrown to the caller.
 class RCSync {
 public:
-    static constexpr qint64 qualificationTypeID = 1005;
+    static constexpr qint64 qualificationTypeID = qualificationtype::rc;
 
     // True when the server accepted the upload. A request key, when given, is
     // sent with it (RequestKey).

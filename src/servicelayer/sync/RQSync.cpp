@@ -36,7 +36,7 @@ QCoro::Task<bool> RQSync::callRQAPI(qint64 logBookID, qint64 repairQualification
     // restart) finds the server holding it and only finishes the clean-up.
     const QList<qint64> sent = m_attachments.embedded();
     try {
-        // Named, not a temporary of the awaited expression (GCC 12 destroys those twice).
+        // Named: coroutine rule 2 (CoroutineRules.h).
         const std::function<QCoro::Task<>()> removeLocally = [&]() {
             return DBHelper::deleteRQ(logBookID, repairQualificationID, sent);
         };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/model/common/QualificationType.h"
 #include "repository/RQRepo.h"
 #include "servicelayer/sync/SyncSupport.h"
 
@@ -12,7 +13,7 @@
 // One upload at a time per object; failures are thrown to the caller.
 class RQSync {
 public:
-    static constexpr qint64 qualificationTypeID = 1007;
+    static constexpr qint64 qualificationTypeID = qualificationtype::rq;
 
     // True when the server accepted the upload.
     QCoro::Task<bool> callRQAPI(qint64 logBookID, qint64 repairQualificationID);

@@ -256,7 +256,7 @@ QCoro::Task<bool> uploadOnce(OnceOnlyUpload upload)
         co_return true;
     }
     // A key kept from an earlier try: that request may have reached the server.
-    // (No co_await inside a condition: GCC 12 fails on those.)
+    // Coroutine rule 6 (CoroutineRules.h).
     // Sent again only when the server says it does not hold it.
     // When the server cannot be asked, its failure ends the try unsent.
     if (kept) {

@@ -5,6 +5,7 @@
 #include "servicelayer/configuration/AppSettings.h"
 #include "support/TestMain.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 // The two shared state objects and the size classes.
@@ -53,12 +54,16 @@ private slots:
         LayoutProvider layout;
         layout.setShowLoader(true);
         QVERIFY(layout.showLoader());
-        QTest::qWait(600);
+        // Past the middle of the first time-out (1 s), the loader is shown again.
+        QTRY_VERIFY(layout.loaderTimerRemaining() < 400);
         layout.setShowLoader(true);
+        QElapsedTimer sinceSecondShow;
+        sinceSecondShow.start();
         QVERIFY(layout.loaderTimerRemaining() > 800);
-        QTest::qWait(600);
-        QVERIFY(layout.showLoader()); // 1.2 s after the first show, 0.6 s after the second
-        QTRY_VERIFY_WITH_TIMEOUT(!layout.showLoader(), 1500);
+        // It hides on the second show's time-out, not on the first's (within
+        // 0.4 s of the second show); a coarse timer may fire 5 % early.
+        QTRY_VERIFY_WITH_TIMEOUT(!layout.showLoader(), 2500);
+        QVERIFY2(sinceSecondShow.elapsed() >= 900, qPrintable(QString::number(sinceSecondShow.elapsed())));
 
         layout.setShowLoader(true);
         layout.setShowLoader(false);

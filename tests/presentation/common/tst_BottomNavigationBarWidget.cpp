@@ -1,4 +1,5 @@
 #include "domain/providers/LayoutProvider.h"
+#include "presentation/screens/iq/IQSteps.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/DalmiTulvo.h"
 #include "presentation/common/BottomNavigationBarWidget.h"
@@ -104,7 +105,7 @@ private slots:
         ProgramUnderTest program;
         QVERIFY(program.start());
         ProgramUnderTest::store("authenticated", "true");
-        QVERIFY(awaitTask(program.rootRouter()->replace(HomeRoute({IQVisualCheckStep1Route({.qualificationID = 3})}))));
+        QVERIFY(awaitTask(program.rootRouter()->replace(HomeRoute({iqVisualCheckStep1().route({.qualificationID = 3})}))));
         QCOMPARE(program.childRouteName(), QStringLiteral("IQVisualCheckStep1Route"));
         LayoutProvider *layout = program.root()->layoutProvider();
         layout->setLayoutDimension(true);

@@ -115,6 +115,7 @@ private slots:
         Screen screen;
         QVERIFY(screen.exposed);
         CommonHelperUi::errorPointer(screen.field, &screen.window, QStringLiteral("Check the temperature range"));
+        QVERIFY(SnackBar::current(&screen.window));
         QCOMPARE(SnackBar::current(&screen.window)->text(), QStringLiteral("Check the temperature range"));
 
         Screen popup;

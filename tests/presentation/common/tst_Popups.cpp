@@ -45,7 +45,8 @@ private slots:
         QWidget context;
         int confirms = 0;
         _internet = false;
-        auto *dialog = openConfirmation(&context, &confirms, QStringLiteral("false"), {.isReloaderPopup = true});
+        QPointer<ConfirmationDialog> dialog =
+            openConfirmation(&context, &confirms, QStringLiteral("false"), {.isReloaderPopup = true});
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
         QVERIFY(dialog->showsCommunicationError());
@@ -57,7 +58,8 @@ private slots:
         QCoro::waitFor(dialog->press());
         QVERIFY(!dialog->isVisible());
         QTRY_COMPARE(confirms, 1);
-        QTest::qWait(20);
+        // Once released, the dialog can confirm nothing more.
+        QTRY_VERIFY(dialog.isNull());
         QCOMPARE(confirms, 1);
     }
 
@@ -137,17 +139,14 @@ private slots:
         if (confirms == 0) {
             QTRY_VERIFY(dialog->showsCommunicationError());
             QVERIFY(dialog->isVisible());
-            QTest::qWait(20);
             QCOMPARE(confirmed, 0);
             _internet = true;
             dialog->close();
             confirms = 1;
         }
         QTRY_VERIFY(dialog.isNull());
+        // Released once closed: it can confirm nothing more.
         QTRY_COMPARE(confirmed, confirms);
-        // A press racing the close answers nothing more.
-        QTest::qWait(20);
-        QCOMPARE(confirmed, confirms);
         _internet = true;
 
         QCoro::waitFor(informationPopup(context, QStringLiteral("Restored"), qtTrId("LBLInformation")));

@@ -77,7 +77,7 @@ private slots:
             << true << true
             << "QualificationReportStep2RouteArgs{key: null, qrID: 9, stepNo: 2, isQRCompleted: false, isSavedDraft: false, isRCSkipped: true}";
         QTest::newRow("QR 1, step 1 draft") << "QR" << R"({"id":9,"status":1,"stepNo":1,"isSavedDraft":true})" << "" << lb << true << true
-            << "QREquipmentqualificationStep1RouteArgs{key: null, qrID: 9, isReadOnly: false, isQRCompleted: false, isSavedDraft: true, stepNo: 1, isRCSkipped: true}";
+            << "QREquipmentQualificationStep1RouteArgs{key: null, qrID: 9, isReadOnly: false, isQRCompleted: false, isSavedDraft: true, stepNo: 1, isRCSkipped: true}";
         QTest::newRow("absent id resumes with 0") << "PQ" << R"({"status":1,"stepNo":1,"isSavedDraft":false})" << "" << lb << false << true
             << "PQAcceptanceStep2RouteArgs{key: null, pqID: 0, isReadOnly: false, isPQCompleted: false, isSavedDraft: false, stepNo: 2}";
 
@@ -116,7 +116,7 @@ private slots:
         QTest::newRow("no IQ entry") << "IQ" << "" << "" << lb << false << true
             << "IQVisualCheckStep1RouteArgs{key: null, iqID: 0, isReadOnly: false, isIQCompleted: false, isSavedDraft: false, stepNo: 1}";
         QTest::newRow("no QR entry") << "QR" << "" << "" << lb << true << true
-            << "QREquipmentqualificationStep1RouteArgs{key: null, qrID: 0, isReadOnly: false, isQRCompleted: false, isSavedDraft: false, stepNo: 1, isRCSkipped: true}";
+            << "QREquipmentQualificationStep1RouteArgs{key: null, qrID: 0, isReadOnly: false, isQRCompleted: false, isSavedDraft: false, stepNo: 1, isRCSkipped: true}";
         QTest::newRow("no entry, another step selected") << "DQ" << "" << "" << lb << false << false << "nothing";
         QTest::newRow("an entry opens although another step was selected") << "PQ" << R"({"id":7,"status":4})" << "" << lb << false
             << false
@@ -129,7 +129,7 @@ private slots:
             << R"({"id":8,"status":1,"stepNo":0})" << lb << false << true
             << "RCRoutineChecksByUserStep1RouteArgs{key: null, rcID: 3, isReadOnly: false, isRCCompleted: false, isSavedDraft: false, stepNo: 1}";
         QTest::newRow("fresh step 0 of QR carries the RC flag") << "QR" << "" << R"({"id":9,"status":1,"stepNo":0})" << lb << true << true
-            << "QREquipmentqualificationStep1RouteArgs{key: null, qrID: 0, isReadOnly: false, isQRCompleted: false, isSavedDraft: false, stepNo: 1, isRCSkipped: true}";
+            << "QREquipmentQualificationStep1RouteArgs{key: null, qrID: 0, isReadOnly: false, isQRCompleted: false, isSavedDraft: false, stepNo: 1, isRCSkipped: true}";
         QTest::newRow("DQ has no fresh step 0 rule") << "DQ" << "" << R"({"id":3,"status":1,"stepNo":0,"isSavedDraft":false})" << lb
             << false << true
             << "DQDescriptionStep1RouteArgs{key: null, dqID: 3, stepNo: 1, isReadOnly: false, isDQCompleted: false, isSavedDraft: false}";

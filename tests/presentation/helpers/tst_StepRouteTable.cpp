@@ -1,5 +1,7 @@
 #include "presentation/helpers/StepRouteTable.h"
 #include "presentation/screens/common/QualificationStepper.h"
+#include "presentation/screens/mq/MQSteps.h"
+#include "presentation/screens/qr/QRSteps.h"
 #include "support/TestMain.h"
 
 #include <QtTest>
@@ -47,17 +49,17 @@ private slots:
         chain(Q::DQ, {"DQDescriptionStep1Route", "DQBalanceWeighingSystemStep2Route", "DQDocumentationStep3Route",
                       "DQServicePerformanceStep4Route", "DQDecisonForBalanceStep5Route", "DQAcceptanceStep6Route"});
         chain(Q::IQ, {"IQVisualCheckStep1Route", "IQPlaceOfInstallationStep2Route", "IQHardwareInstallationStep3Route",
-                      "IQEquipmentSettingsStep4Route", "IQInitialCleaningStep5Route", "IQWorkInstructionsStep6Route",
+                      "IQEquipmentSettingsStep4Route", "IQInitialCleaningStep5Route", "IQWorkInstructionStep6Route",
                       "IQGenericRiskAnalysisStep7Route", "IQDeviationsStep8Route",
                       "IQAssessmentOfDeviationStep9Route", "IQFinalReportStep10Route",
                       "IQSignatureIdentificationStep11Route"});
         chain(Q::OQ, {"OQTestBasicFunctionStep1Route", "OQAdjustmentStep2Route", "OQMetrologicalTestStep3Route",
-                      "OQTestProtocolStep4Route", "OQErrorMeassageStep5Route", "OQBridfingOfUserStep6Route",
-                      "OQDeviationStep7Route", "OQAssessmentOfDeviationsStep8Route", "OQFinalReportStep9Route",
+                      "OQTestProtocolStep4Route", "OQErrorMessageStep5Route", "OQBriefingOfUsersStep6Route",
+                      "OQDeviationsStep7Route", "OQAssessmentOfDeviationsStep8Route", "OQFinalReportStep9Route",
                       "OQSignatureIdentificationStep10Route"});
         chain(Q::PQ, {"PQBasicFunctionsStep1Route", "PQAcceptanceStep2Route"});
         chain(Q::RC, {"RCRoutineChecksByUserStep1Route", "RCAcceptanceStep2Route"});
-        QTest::newRow("QR 1") << Q::QR << 1 << "QREquipmentqualificationStep1Route" << true << false << true;
+        QTest::newRow("QR 1") << Q::QR << 1 << "QREquipmentQualificationStep1Route" << true << false << true;
         QTest::newRow("QR 2, no read-only flag") << Q::QR << 2 << "QualificationReportStep2Route" << false << false
                                                  << true;
         QTest::newRow("MQ 1") << Q::MQ << 1 << "MQServiceProviderStep1Route" << true << true << false;
@@ -204,7 +206,7 @@ private slots:
     // is complete, with the MQ's number, and never with isRCSkipped.
     void stepperTapOpensTheTableRoute()
     {
-        QualificationStepper stepper({"a", "b", "c"}, Qualification::MQ,
+        QualificationStepper stepper(mqSteps(),
                                      {.qualificationID = 5, .currentStep = 2, .stepNo = 2,
                                       .qualificationNo = QStringLiteral("3")});
         QCOMPARE(stepper.routeForTap(0).args()->toString(),
@@ -218,7 +220,7 @@ private slots:
         QCOMPARE(stepRouteTarget(stepper.routeForTap(7))->step, 1);
         QVERIFY(!stepRouteTarget(stepper.routeForTap(7))->values.isReadOnly);
 
-        QualificationStepper report({"a", "b"}, Qualification::QR, {.qualificationID = 9, .currentStep = 1, .stepNo = 2});
+        QualificationStepper report(qrSteps(), {.qualificationID = 9, .currentStep = 1, .stepNo = 2});
         QCOMPARE(report.routeForTap(1).args()->toString(),
                  QStringLiteral("QualificationReportStep2RouteArgs{key: null, qrID: 9, stepNo: 2, isQRCompleted: false, "
                                 "isSavedDraft: false, isRCSkipped: false}"));

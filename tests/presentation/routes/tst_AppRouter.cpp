@@ -1,4 +1,12 @@
 #include "presentation/routes/AppRouter.h"
+#include "presentation/screens/dq/DQSteps.h"
+#include "presentation/screens/iq/IQSteps.h"
+#include "presentation/screens/mq/MQSteps.h"
+#include "presentation/screens/oq/OQSteps.h"
+#include "presentation/screens/pq/PQSteps.h"
+#include "presentation/screens/qr/QRSteps.h"
+#include "presentation/screens/rc/RCSteps.h"
+#include "presentation/screens/rq/RQSteps.h"
 #include "presentation/routes/AuthGuard.h"
 #include "presentation/routes/AuthService.h"
 #include "presentation/localisation/Localisation.h"
@@ -31,11 +39,11 @@ private slots:
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 47);
         QCOMPARE(names.first(), QStringLiteral("AuthenticationRoute"));
         QCOMPARE(names.at(2), QStringLiteral("DashboardRoute"));
-        // Names match their classes letter for letter, misspellings included.
-        QVERIFY(names.contains(QStringLiteral("OQBridfingOfUserStep6Route")));
+        // A step route keeps the spelling of its form and description.
+        QVERIFY(names.contains(QStringLiteral("OQBriefingOfUsersStep6Route")));
         QVERIFY(names.contains(QStringLiteral("DQDecisonForBalanceStep5Route")));
-        QVERIFY(names.contains(QStringLiteral("OQErrorMeassageStep5Route")));
-        QCOMPARE(OQBridfingOfUserStep6Route().routeName(), QStringLiteral("OQBridfingOfUserStep6Route"));
+        QVERIFY(names.contains(QStringLiteral("OQErrorMessageStep5Route")));
+        QCOMPARE(oqBriefingOfUsersStep6().route({}).routeName(), QStringLiteral("OQBriefingOfUsersStep6Route"));
     }
 
     void argumentRecords_data()
@@ -50,55 +58,54 @@ private slots:
             << LogBookViewRoute({.logId = QStringLiteral("42")}).args()->toString()
             << "LogBookViewRouteArgs{logId: 42, key: null}";
         QTest::newRow("DQ 1: stepNo after dqID")
-            << DQDescriptionStep1Route().args()->toString()
+            << dqDescriptionStep1().route({}).args()->toString()
             << "DQDescriptionStep1RouteArgs{key: null, dqID: 0, stepNo: 0, isReadOnly: false, isDQCompleted: false, "
                "isSavedDraft: false}";
         QTest::newRow("DQ 3 standard")
-            << DQDocumentationStep3Route({.qualificationID = 7, .isReadOnly = true, .stepNo = 4}).args()->toString()
+            << dqDocumentationStep3().route({.qualificationID = 7, .isReadOnly = true, .stepNo = 4}).args()->toString()
             << "DQDocumentationStep3RouteArgs{key: null, dqID: 7, isReadOnly: true, isDQCompleted: false, "
                "isSavedDraft: false, stepNo: 4}";
         QTest::newRow("DQ 6: draft before completed")
-            << DQAcceptanceStep6Route().args()->toString()
+            << dqAcceptanceStep6().route({}).args()->toString()
             << "DQAcceptanceStep6RouteArgs{key: null, dqID: 0, isReadOnly: false, isSavedDraft: false, "
                "isDQCompleted: false, stepNo: 0}";
         QTest::newRow("IQ 11")
-            << IQSignatureIdentificationStep11Route({.qualificationID = 3, .isCompleted = true, .stepNo = 11})
+            << iqSignatureIdentificationStep11().route({.qualificationID = 3, .isCompleted = true, .stepNo = 11})
                    .args()->toString()
             << "IQSignatureIdentificationStep11RouteArgs{key: null, iqID: 3, isReadOnly: false, isIQCompleted: true, "
                "isSavedDraft: false, stepNo: 11}";
-        QTest::newRow("OQ 6") << OQBridfingOfUserStep6Route().args()->toString()
-                              << "OQBridfingOfUserStep6RouteArgs{key: null, oqID: 0, isReadOnly: false, "
+        QTest::newRow("OQ 6") << oqBriefingOfUsersStep6().route({}).args()->toString()
+                              << "OQBriefingOfUsersStep6RouteArgs{key: null, oqID: 0, isReadOnly: false, "
                                  "isOQCompleted: false, isSavedDraft: false, stepNo: 0}";
-        QTest::newRow("PQ 2") << PQAcceptanceStep2Route().args()->toString()
+        QTest::newRow("PQ 2") << pqAcceptanceStep2().route({}).args()->toString()
                               << "PQAcceptanceStep2RouteArgs{key: null, pqID: 0, isReadOnly: false, "
                                  "isPQCompleted: false, isSavedDraft: false, stepNo: 0}";
-        QTest::newRow("RC 1") << RCRoutineChecksByUserStep1Route().args()->toString()
+        QTest::newRow("RC 1") << rcRoutineChecksByUserStep1().route({}).args()->toString()
                               << "RCRoutineChecksByUserStep1RouteArgs{key: null, rcID: 0, isReadOnly: false, "
                                  "isRCCompleted: false, isSavedDraft: false, stepNo: 0}";
         QTest::newRow("QR 1 ends with isRCSkipped")
-            << QREquipmentqualificationStep1Route().args()->toString()
-            << "QREquipmentqualificationStep1RouteArgs{key: null, qrID: 0, isReadOnly: false, isQRCompleted: false, "
+            << qrEquipmentQualificationStep1().route({}).args()->toString()
+            << "QREquipmentQualificationStep1RouteArgs{key: null, qrID: 0, isReadOnly: false, isQRCompleted: false, "
                "isSavedDraft: false, stepNo: 0, isRCSkipped: false}";
         QTest::newRow("QR 2 without isRCSkipped")
-            << QualificationReportStep2Route(
+            << qrQualificationReportStep2().route(
                    {.qualificationID = 5, .isCompleted = true, .isSavedDraft = false, .stepNo = 2})
                    .args()
                    ->toString()
             << "QualificationReportStep2RouteArgs{key: null, qrID: 5, stepNo: 2, isQRCompleted: true, "
                "isSavedDraft: false, isRCSkipped: false}";
         QTest::newRow("MQ 1 with common values")
-            << MQServiceProviderStep1Route(
-                   {.values = {.qualificationID = 2, .stepNo = 1, .qualificationNo = QStringLiteral("MQ-2")},
-                    .commonValues = CommonValues{}})
+            << stepRoute(Qualification::MQ, 1,
+                         {.qualificationID = 2, .stepNo = 1, .qualificationNo = QStringLiteral("MQ-2")}, CommonValues{})
                    .args()
                    ->toString()
             << "MQServiceProviderStep1RouteArgs{key: null, mqID: 2, mqNo: MQ-2, isReadOnly: false, "
                "isMQCompleted: false, isSavedDraft: false, stepNo: 1, commonValues: Instance of 'CommonValues'}";
-        QTest::newRow("MQ 3") << MQMaintenanceProtocolStep3Route().args()->toString()
+        QTest::newRow("MQ 3") << mqMaintenanceProtocolStep3().route({}).args()->toString()
                               << "MQMaintenanceProtocolStep3RouteArgs{key: null, mqID: 0, mqNo: , isReadOnly: false, "
                                  "isMQCompleted: false, isSavedDraft: false, stepNo: 0}";
         QTest::newRow("RQ 1 without rqNo")
-            << RQProtocolsoffailuresandrepairStep1Route({.qualificationID = 9, .stepNo = 1}).args()->toString()
+            << rqProtocolsoffailuresandrepairStep1().route({.qualificationID = 9, .stepNo = 1}).args()->toString()
             << "RQProtocolsoffailuresandrepairStep1RouteArgs{key: null, rqID: 9, rqNo: , isReadOnly: false, "
                "isRQCompleted: false, isSavedDraft: false, stepNo: 1}";
     }
@@ -114,9 +121,9 @@ private slots:
     void pageBuilderGetsDefaultsWithoutRecord()
     {
         RoutePageRegistry pages;
-        IQVisualCheckStep1RouteArgs received{.values = {.qualificationID = 99, .isReadOnly = true, .stepNo = 99}};
-        pages.add<IQVisualCheckStep1Route>([&](const IQVisualCheckStep1RouteArgs &args) {
-            received = args;
+        StepRouteArgs received{.values = {.qualificationID = 99, .isReadOnly = true, .stepNo = 99}};
+        pages.add(QStringLiteral("IQVisualCheckStep1Route"), [&](const PageRouteInfo &route) {
+            received = route.argsOr<StepRouteArgs>();
             return new QWidget;
         });
         std::unique_ptr<QWidget> page(pages.build(PageRouteInfo(QStringLiteral("IQVisualCheckStep1Route"))));
@@ -134,7 +141,7 @@ private slots:
         QVERIFY(Localisation::instance().setLocale(QStringLiteral("de")));
         RoutePageRegistry pages;
         std::unique_ptr<QWidget> page(
-            pages.build(IQVisualCheckStep1Route({.qualificationID = 2, .isReadOnly = true, .stepNo = 1})));
+            pages.build(iqVisualCheckStep1().route({.qualificationID = 2, .isReadOnly = true, .stepNo = 1})));
         QVERIFY(qobject_cast<RoutePlaceholderPage *>(page.get()));
         auto *message = page->findChild<QLabel *>(QStringLiteral("notAvailable"));
         QVERIFY(message);
@@ -205,10 +212,10 @@ private slots:
         QCOMPARE(StackRouter::of(dashboard), nested);
 
         QVERIFY(QCoro::waitFor(
-            StackRouter::of(dashboard)->replace(RQFinalDecommissioningStep2Route({.qualificationID = 4, .stepNo = 1}))));
+            StackRouter::of(dashboard)->replace(rqFinalDecommissioningStep2().route({.qualificationID = 4, .stepNo = 1}))));
         QCOMPARE(nested->depth(), 1);
         QCOMPARE(nested->topRouteName(), QStringLiteral("RQFinalDecommissioningStep2Route"));
-        QCOMPARE(nested->topRoute().argsOr<RQFinalDecommissioningStep2RouteArgs>().values.qualificationID, qint64(4));
+        QCOMPARE(nested->topRoute().argsOr<StepRouteArgs>().values.qualificationID, qint64(4));
         QCOMPARE(router.root()->topRouteName(), QStringLiteral("HomeRoute"));
         QCOMPARE(nested->outlet()->currentWidget(), nested->topPage());
 

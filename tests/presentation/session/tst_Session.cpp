@@ -203,11 +203,17 @@ private slots:
         QVERIFY(_program->server().control({{"fault",
                                              {{"path", "api/v1/Authentication/Refresh"}, {"status", 200},
                                               {"body", renewed.dump()}, {"delayMs", 1500}}}}));
-        QSignalSpy refreshed(UserTokenTimer::current(), &UserTokenTimer::refreshed);
-        QTest::qWait(700);  // the first tick has sent its request by now
+        QPointer<UserTokenTimer> timer = UserTokenTimer::current();
+        QVERIFY(timer);
+        QSignalSpy refreshed(timer.data(), &UserTokenTimer::refreshed);
+        // The first tick's request has reached the server; its answer is held back.
+        QTRY_VERIFY_WITH_TIMEOUT(!_program->server().received("api/v1/Authentication/Refresh").empty(), 10000);
+        QCOMPARE(refreshed.size(), 0);  // still under way when the user logs out
         awaitTask(onLogout(_program->home()));
         QTRY_COMPARE_WITH_TIMEOUT(_program->topRouteName(), QStringLiteral("AuthenticationRoute"), 20000);
-        QTest::qWait(1500);  // the late answer has arrived and been handled
+        // Had the logout not waited for it, the refresh would end here, however
+        // late its answer, and store the renewed session.
+        awaitTask(UserTokenTimer::refreshesSettled());
         verifySessionCleared();
     }
 

@@ -1,4 +1,5 @@
 #include "LogBookStatusDetails.h"
+#include "domain/model/common/QualificationType.h"
 
 using namespace record;
 
@@ -29,17 +30,17 @@ TULVO_RECORD_IO(LogBookStatusDetails)
 std::optional<QualificationStatus> *LogBookStatusDetails::statusFor(qint64 qualificationTypeId)
 {
     switch (qualificationTypeId) {
-    case 1000:
+    case qualificationtype::qr:
         return &qualificationReportStatus;
-    case 1001:
+    case qualificationtype::dq:
         return &designQualificationStatus;
-    case 1002:
+    case qualificationtype::iq:
         return &installationQualificationStatus;
-    case 1003:
+    case qualificationtype::oq:
         return &operationQualificationStatus;
-    case 1004:
+    case qualificationtype::pq:
         return &performanceQualificationStatus;
-    case 1005:
+    case qualificationtype::rc:
         return &routineCheckStatus;
     default:
         return nullptr;

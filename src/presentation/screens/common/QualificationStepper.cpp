@@ -24,14 +24,21 @@ TulvoStepState stepState(StepperState state)
 
 } // namespace
 
-QualificationStepper::QualificationStepper(QList<TrText> titles, Qualification qualification,
-                                           const StepperValues &values, QWidget *parent,
-                                           const std::function<QList<StepperState>(int, qint64, bool)> &states)
-    : TulvoWidget(parent), _titles(std::move(titles)), _qualification(qualification), _values(values),
-      _states(states ? states(int(_titles.size()), values.stepNo, values.isCompleted)
-                     : StepRules::stepperStates(int(_titles.size()), values.stepNo, values.isCompleted))
+QList<TrText> QualificationStepper::titles(const QualificationSteps &qualification)
 {
-    setObjectName(QStringLiteral("qualificationStepper"));
+    QList<TrText> titles;
+    if (qualification.steps)
+        for (const StepDescription *step : qualification.steps())
+            titles << step->stepperTitle;
+    return titles;
+}
+
+QualificationStepper::QualificationStepper(const QualificationSteps &qualification, const StepperValues &values,
+                                           QWidget *parent)
+    : TulvoWidget(parent), _titles(titles(qualification)), _qualification(qualification.kind), _values(values),
+      _states(qualification.statesOfStepper(int(_titles.size()), values.stepNo, values.isCompleted))
+{
+    setObjectName(qualification.code + QStringLiteral("Stepper"));
     QList<TulvoStep> steps;
     for (int i = 0; i < _titles.size(); ++i)
         steps << TulvoStep{.title = _titles[i], .state = stepState(_states[i]), .isActive = i + 1 == values.currentStep};

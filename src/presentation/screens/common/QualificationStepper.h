@@ -3,10 +3,12 @@
 // The progress bar under a step screen's header: the qualification's steps in
 // a row, which are complete, which one is being edited and which one is on
 // screen; a tap on a step that is not disabled opens it (read-only exactly
-// when it is complete). One class for every qualification; DQStepper and its
-// sisters give it their titles and qualification, whose routes it opens. A tap
-// carries the qualification's number (MQ, RQ) and the report's isRCSkipped
-// (whose routes alone keep it).
+// when it is complete). One class for every qualification: the steps' titles
+// come from their descriptions, the states from the qualification's rule, and
+// a tap opens the qualification's step routes. A tap carries the
+// qualification's number (MQ, RQ) and the report's isRCSkipped (whose routes
+// alone keep it). Its object name is the qualification's code and "Stepper"
+// ("DQStepper").
 
 #include "presentation/common/TulvoWidget.h"
 #include "presentation/screens/common/StepDescription.h"
@@ -16,11 +18,11 @@ class TulvoStepper;
 class QualificationStepper : public TulvoWidget {
     Q_OBJECT
 public:
-    // titles: the steps' title keys in order (also their tooltips).
-    // states: the qualification's own rule for the steps' states (unset: StepRules::stepperStates).
-    QualificationStepper(QList<TrText> titles, Qualification qualification, const StepperValues &values,
-                         QWidget *parent = nullptr,
-                         const std::function<QList<StepperState>(int, qint64, bool)> &states = {});
+    QualificationStepper(const QualificationSteps &qualification, const StepperValues &values,
+                         QWidget *parent = nullptr);
+
+    // The steps' title keys in order (also their tooltips).
+    static QList<TrText> titles(const QualificationSteps &qualification);
 
     const StepperValues &values() const { return _values; }
     TulvoStepper *stepper() const { return _stepper; }

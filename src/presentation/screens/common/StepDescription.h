@@ -1,11 +1,16 @@
 #pragma once
 
 // What configures the step-screen frame: one QualificationSteps per
-// qualification (its type, keys, services, routes and stepper) and one
-// StepDescription per step (its number, log labels, save call and the few
-// points where a step departs from the frame's defaults).
+// qualification (its type, keys, services and the list of its steps) and one
+// StepDescription per step (its number, route, stepper title, form, log
+// labels, save call and the few points where a step departs from the frame's
+// defaults). The program registers every step's page, route and route name,
+// and builds every stepper, from these descriptions (registeredQualifications):
+// a new step is one description in its qualification's list and one form.
 //
-//     const StepDescription &step = dqStep<DesignQualificationStep3>(3, {...labels...},
+//     const StepDescription &step = describeStep<DesignQualificationStep3>(dqSteps(),
+//         {3, "DQDocumentationStep3Route", "dq.LBLDocumentation", stepPage<DQDocumentationStep3Widget>()},
+//         {...labels...},
 //         [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep3(std::move(body)); },
 //         {.logBookIDAsText = true});
 
@@ -23,8 +28,10 @@
 #include <map>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 class QWidget;
+struct StepDescription;
 
 // What a stepper is built from: the step on screen and where the
 // qualification stands (the draft of a save for later in place of the route's).
@@ -68,8 +75,10 @@ struct QualificationSteps {
         storeOffline;
     // Its step routes in the step-route table.
     Qualification kind = Qualification::DQ;
-    // The qualification's stepper, 50 high.
-    std::function<QWidget *(const StepperValues &values, QWidget *parent)> stepper;
+    // The record its step routes carry (a step may name another).
+    const StepArgsLayout *routeArgs = nullptr;
+    // Its steps in order: their routes, pages and the stepper are made from this list.
+    const std::vector<const StepDescription *> &(*steps)() = nullptr;
     // The states its stepper shows (unset: StepRules::stepperStates).
     std::function<QList<StepperState>(int stepCount, qint64 stepNo, bool isCompleted)> stepperStates;
 
@@ -227,10 +236,28 @@ private:
     Call _call;
 };
 
+// Builds a step's page for its route: the frame's StepScreenOf<Form> for a
+// form on the frame (stepPage<Form>(), StepScreenOf.h), or a screen of its own.
+using StepPageFactory = std::function<QWidget *(const StepDescription &step, const PageRouteInfo &route)>;
+
+// Where a step stands and what shows it.
+struct StepPlace {
+    int number = 0;
+    QString routeName;     // "DQDocumentationStep3Route"
+    TrText stepperTitle;   // "dq.LBLDocumentation": its title (and tooltip) in the stepper
+    StepPageFactory page;  // its form
+    // The record its route carries (unset: the qualification's).
+    const StepArgsLayout *routeArgs = nullptr;
+};
+
 struct StepDescription {
     const QualificationSteps *qualification = nullptr;
     int number = 0;
     QString routeName;
+    TrText stepperTitle;
+    StepPageFactory page;
+    // The record its route carries (unset: the qualification's).
+    const StepArgsLayout *routeArgs = nullptr;
     StepLogLabels labels;
     StepOptions options;
     // PUT/POST of the step's body; its answer's data is present when the server took it.
@@ -266,6 +293,9 @@ struct StepDescription {
     OfflineCreate createOffline;
 
     const QualificationSteps &q() const { return *qualification; }
+    const StepArgsLayout *routeArgsLayout() const { return routeArgs ? routeArgs : q().routeArgs; }
+    // The step's route with the values its record carries.
+    PageRouteInfo route(const StepRouteValues &values) const { return q().route(number, values); }
     QString stepKey() const { return q().stepKey(number); }
     bool isLast() const { return number == q().lastStep; }
     bool showBack() const { return options.showBack.value_or(number > 1); }
@@ -284,14 +314,16 @@ struct StepDescription {
 
 // A step whose record type is Record: its body is read back through Record.
 template <class Record>
-StepDescription describeStep(const QualificationSteps &qualification, int number, QString routeName,
-                             StepLogLabels labels,
+StepDescription describeStep(const QualificationSteps &qualification, StepPlace place, StepLogLabels labels,
                              std::function<QCoro::Task<TulvoResponse>(Json body)> saveOnline,
                              StepOptions options = {})
 {
     return {.qualification = &qualification,
-            .number = number,
-            .routeName = std::move(routeName),
+            .number = place.number,
+            .routeName = std::move(place.routeName),
+            .stepperTitle = std::move(place.stepperTitle),
+            .page = std::move(place.page),
+            .routeArgs = place.routeArgs,
             .labels = std::move(labels),
             .options = options,
             .saveOnline = std::move(saveOnline),

@@ -251,7 +251,7 @@ QCoro::Task<PendingRequest> stepSaveKey(const StepDescription &step, StepSaveReq
         detail["before"] = co_await syncsupport::chainStatusSnapshot(syncsupport::logBookNumber(request.logBookID),
                                                                     step.q().typeID);
     // Not kept when the store fails: this save still goes out under a key,
-    // a restart cannot reuse it. (No co_return inside a try block: GCC 12.)
+    // a restart cannot reuse it. Coroutine rule 5 (CoroutineRules.h).
     PendingRequest pending{RequestKey::generate(), false, detail};
     try {
         pending = co_await RequestKeyStore::start(action, std::move(detail));
@@ -290,8 +290,7 @@ QCoro::Task<std::optional<TulvoResponse>> createdMeanwhile(const StepDescription
 
 QCoro::Task<std::optional<TulvoResponse>> StepFlow::save(const StepDescription &step, StepSaveRequest request, QObject *context)
 {
-    // No co_return inside the try block, and the body copied into a local before
-    // it is handed on (suspected GCC 12 coroutine fault: the request was destroyed twice).
+    // Coroutine rules 2 and 5 (CoroutineRules.h).
     const QPointer<QObject> screen(context);
     const bool offline = co_await isOffline();
     std::optional<TulvoResponse> answer;
@@ -343,8 +342,7 @@ QCoro::Task<std::optional<TulvoResponse>> StepFlow::saveOffline(const StepDescri
 {
     const QualificationSteps &q = step.q();
     if (step.createOffline) {
-        // Named locals handed on, no braced temporary inside the co_await
-        // (GCC 12 destroyed such a temporary twice).
+        // Named locals handed on: coroutine rule 2 (CoroutineRules.h).
         StepCreateContext context;
         context.route = request.route;
         context.logBookNumber = request.logBookNumber;

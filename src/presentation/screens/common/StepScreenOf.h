@@ -1,9 +1,10 @@
 #pragma once
 
 // A step screen without a screen class of its own: the frame's StepScreen with
-// the step's description and its form. A step's page is registered with
+// the step's description and its form. A step's description names its form
+// with
 //
-//     addStepPage<DQDocumentationStep3Widget>(pages, dqDocumentationStep3());
+//     .page = stepPage<DQDocumentationStep3Widget>()
 //
 // A form that needs data before it is built (the logbook's common values ...)
 // declares the data's type and how it is read, and takes it in its
@@ -18,7 +19,6 @@
 //     static QCoro::Task<Prepared> prepare(QString logBookID, StepRouteValues route);
 
 #include "presentation/helpers/StepRouteTable.h"
-#include "presentation/routes/RoutePageRegistry.h"
 #include "presentation/screens/common/StepScreen.h"
 
 #include <QPointer>
@@ -73,13 +73,20 @@ private:
     std::optional<Prepared> _prepared;
 };
 
-// The page of the step's route: StepScreenOf<Form> with the route's step
-// values (their defaults for a route that arrived without a record).
-template <class Form>
-void addStepPage(RoutePageRegistry &pages, const StepDescription &step)
+// The step values a step route carries; their defaults for a route that
+// arrived without a record.
+inline StepRouteValues stepRouteValues(const PageRouteInfo &route)
 {
-    pages.add(step.routeName, [&step](const PageRouteInfo &route) -> QWidget * {
-        const std::optional<StepRouteTarget> target = stepRouteTarget(route);
-        return new StepScreenOf<Form>(step, target ? target->values : StepRouteValues{});
-    });
+    const std::optional<StepRouteTarget> target = stepRouteTarget(route);
+    return target ? target->values : StepRouteValues{};
+}
+
+// The page factory of a form on the frame: StepScreenOf<Form> with the
+// route's step values.
+template <class Form>
+StepPageFactory stepPage()
+{
+    return [](const StepDescription &step, const PageRouteInfo &route) -> QWidget * {
+        return new StepScreenOf<Form>(step, stepRouteValues(route));
+    };
 }

@@ -18,6 +18,7 @@
 #include "presentation/helpers/LoaderHook.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/routes/StackRouter.h"
+#include "presentation/screens/common/QualificationStepper.h"
 #include "presentation/screens/common/StepForm.h"
 #include "presentation/screens/layouts/ExpandFullScreenIcon.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
@@ -177,18 +178,18 @@ void StepView::rebuildStepper()
         return;
     delete _stepper;
     _stepper = nullptr;
-    if (!_step.q().stepper)
+    if (!_step.q().steps)
         return;
-    _stepper = _step.q().stepper({.qualificationID = _input.route.qualificationID,
-                                  .currentStep = _step.number,
-                                  .isCompleted = _input.route.isCompleted,
-                                  .isSavedDraft = _savedLater.isSavedDraft(_input.route),
-                                  .stepNo = _savedLater.stepNo(_input.route),
-                                  .qualificationNo = _input.route.qualificationNo,
-                                  .isRCSkipped = _input.route.isRCSkipped},
-                                 this);
-    if (_stepper)
-        _stepperSlot->addWidget(_stepper);
+    _stepper = new QualificationStepper(_step.q(),
+                                        {.qualificationID = _input.route.qualificationID,
+                                         .currentStep = _step.number,
+                                         .isCompleted = _input.route.isCompleted,
+                                         .isSavedDraft = _savedLater.isSavedDraft(_input.route),
+                                         .stepNo = _savedLater.stepNo(_input.route),
+                                         .qualificationNo = _input.route.qualificationNo,
+                                         .isRCSkipped = _input.route.isRCSkipped},
+                                        this);
+    _stepperSlot->addWidget(_stepper);
 }
 
 void StepView::rebuildFooter()
@@ -345,8 +346,7 @@ void StepView::logFailure(const QString &method)
 QCoro::Task<std::optional<Json>> StepView::buildBody(bool isSavedForLater)
 {
     const QPointer<StepView> self(this);
-    // The language is awaited in a statement of its own: GCC 12 destroys a co_await
-    // result twice when the await sits inside an aggregate's braces.
+    // Awaited in a statement of its own: coroutine rule 3 (CoroutineRules.h).
     const QString language = co_await CommonHelper::getCurrentLanguage();
     if (!self || !_form)
         co_return std::nullopt;

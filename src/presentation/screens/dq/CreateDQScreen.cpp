@@ -231,7 +231,7 @@ QCoro::Task<> CreateDQScreen::_createDQ(QString logBookID, qint64 status)
             });
         };
         emit createFinished();
-        // Locals, not temporaries of the awaited call (suspected GCC 12 coroutine fault with such temporaries).
+        // Locals, not temporaries of the awaited call: coroutine rule 2 (CoroutineRules.h).
         ConfirmationOptions options;
         options.isReloaderPopup = true;
         options.textcontent2 = tulvoText(QStringLiteral("dq.LBLDesignqualificationskipped2"));

@@ -15,7 +15,7 @@
 namespace {
 
 // The document types the description takes (built outside the coroutine:
-// braced lists of texts inside one trip the compiler).
+// coroutine rule 1, CoroutineRules.h).
 QStringList documentExtensions()
 {
     return {QStringLiteral("xlsx"), QStringLiteral("pdf"), QStringLiteral("docx")};

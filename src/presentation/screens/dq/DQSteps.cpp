@@ -4,13 +4,26 @@
 #include "domain/model/dq/DQDetails.h"
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/StepRules.h"
-#include "presentation/screens/dq/DQStepper.h"
+#include "presentation/screens/common/AcceptanceStepScreen.h"
+#include "presentation/screens/common/StepScreenOf.h"
+#include "presentation/screens/dq/DQBalanceWeighingSystemStep2Widget.h"
+#include "presentation/screens/dq/DQDecisonForBalanceStep5Widget.h"
+#include "presentation/screens/dq/DQDescriptionStep1Widget.h"
+#include "presentation/screens/dq/DQDocumentationStep3Widget.h"
+#include "presentation/screens/dq/DQServicePerformanceStep4Widget.h"
 #include "repository/DQRepo.h"
 #include "servicelayer/data/DQData.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
 
 #include <stdexcept>
+
+namespace {
+
+// The DQ steps in order (at the end of this file).
+const std::vector<const StepDescription *> &dqStepList();
+
+} // namespace
 
 namespace {
 
@@ -38,7 +51,8 @@ QualificationSteps makeDQSteps()
         co_return co_await DQData().updateDQ(DQDetails::fromJson(record), isSavedForLater, stepNo);
     };
     q.kind = Qualification::DQ;
-    q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new DQStepper(values, parent); };
+    q.routeArgs = &steparglayouts::dq;
+    q.steps = &dqStepList;
     return q;
 }
 
@@ -75,7 +89,9 @@ const QualificationSteps &dqSteps()
 const StepDescription &dqDescriptionStep1()
 {
     static const StepDescription step = describeStep<DesignQualificationStep1>(
-        dqSteps(), 1, DQDescriptionStep1Route::name(),
+        dqSteps(),
+        {1, QStringLiteral("DQDescriptionStep1Route"), "LBLDescription",
+         stepPage<DQDescriptionStep1Widget>(), &steparglayouts::dqStep1},
         {"description step1 screen", "description step1 widget", "descriptionstep1"},
         [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep1(std::move(body)); },
         {.bodyLeadingKeys = {"description", "language", "logBookID", "designQualificationID", "isSavedForLater"}});
@@ -86,7 +102,9 @@ const StepDescription &dqBalanceWeighingSystemStep2()
 {
     static const StepDescription step = [] {
         StepDescription d = describeStep<DesignQualificationStep2>(
-            dqSteps(), 2, DQBalanceWeighingSystemStep2Route::name(),
+            dqSteps(),
+            {2, QStringLiteral("DQBalanceWeighingSystemStep2Route"), "dq.LBLBalanceweighingsystem",
+             stepPage<DQBalanceWeighingSystemStep2Widget>()},
             {.screen = "balanceweighingsystem step2 screen",
              .view = "balanceweighingsystem step2 widget",
              .source = "balanceweighingsystemstep2",
@@ -103,7 +121,9 @@ const StepDescription &dqBalanceWeighingSystemStep2()
 const StepDescription &dqDocumentationStep3()
 {
     static const StepDescription step = describeStep<DesignQualificationStep3>(
-        dqSteps(), 3, DQDocumentationStep3Route::name(),
+        dqSteps(),
+        {3, QStringLiteral("DQDocumentationStep3Route"), "dq.LBLDocumentation",
+         stepPage<DQDocumentationStep3Widget>()},
         {"documentation step3 screen", "documentation step3 widget", "documentationstep3"},
         [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep3(std::move(body)); },
         {.logBookIDAsText = true, .bodyLeadingKeys = {"dqDocuments", "dqOtherDocuments", "isSavedForLater"}});
@@ -113,7 +133,9 @@ const StepDescription &dqDocumentationStep3()
 const StepDescription &dqServicePerformanceStep4()
 {
     static const StepDescription step = describeStep<DesignQualificationStep4>(
-        dqSteps(), 4, DQServicePerformanceStep4Route::name(),
+        dqSteps(),
+        {4, QStringLiteral("DQServicePerformanceStep4Route"), "dq.LBLServiceperformance",
+         stepPage<DQServicePerformanceStep4Widget>()},
         {"serviceperformance step4 screen", "serviceperformance step4 widget", "serviceperformancestep4"},
         [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep4(std::move(body)); });
     return step;
@@ -122,7 +144,9 @@ const StepDescription &dqServicePerformanceStep4()
 const StepDescription &dqDecisonForBalanceStep5()
 {
     static const StepDescription step = describeStep<DesignQualificationStep5>(
-        dqSteps(), 5, DQDecisonForBalanceStep5Route::name(),
+        dqSteps(),
+        {5, QStringLiteral("DQDecisonForBalanceStep5Route"), "dq.LBLDecisionbalance",
+         stepPage<DQDecisonForBalanceStep5Widget>()},
         {"decisonforbalance step5 screen", "decisonforbalance step5 widget", "decisonforbalancestep5"},
         [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep5(std::move(body)); },
         {.logBookIDAsText = true});
@@ -135,7 +159,12 @@ const StepDescription &dqAcceptanceStep6()
 {
     static const StepDescription step{.qualification = &dqSteps(),
                                       .number = 6,
-                                      .routeName = DQAcceptanceStep6Route::name(),
+                                      .routeName = QStringLiteral("DQAcceptanceStep6Route"),
+                                      .stepperTitle = "dq.LBLAcceptancedesignqualification",
+                                      .page = [](const StepDescription &, const PageRouteInfo &route) -> QWidget * {
+                                          return new AcceptanceStepScreen(dqAcceptance(), stepRouteValues(route));
+                                      },
+                                      .routeArgs = &steparglayouts::dqStep6,
                                       .labels = {.screen = "acceptanceofdq step6 screen",
                                                  .view = "acceptanceofdq step6 widget",
                                                  .source = "acceptanceofdqstep6",
@@ -191,3 +220,17 @@ const AcceptanceStep &dqAcceptance()
                                            .completeOffline = completeDQOffline};
     return acceptance;
 }
+
+namespace {
+
+// The DQ steps in order: the program registers their routes and pages, and
+// builds the DQ stepper, from this list.
+const std::vector<const StepDescription *> &dqStepList()
+{
+    static const std::vector<const StepDescription *> list{
+        &dqDescriptionStep1(), &dqBalanceWeighingSystemStep2(), &dqDocumentationStep3(), &dqServicePerformanceStep4(),
+        &dqDecisonForBalanceStep5(), &dqAcceptanceStep6()};
+    return list;
+}
+
+} // namespace

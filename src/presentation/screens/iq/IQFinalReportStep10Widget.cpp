@@ -1,8 +1,10 @@
 #include "presentation/screens/iq/IQFinalReportStep10Widget.h"
 
+#include "domain/model/common/QualificationType.h"
+
 namespace {
 
-constexpr qint64 iqFinalReportReviewerTypeID = 1001;
+constexpr qint64 iqFinalReportReviewerTypeID = qualificationtype::dq;
 
 } // namespace
 

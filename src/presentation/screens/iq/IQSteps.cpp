@@ -9,12 +9,30 @@
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/common/DeviationAssessmentStepForm.h"
 #include "presentation/screens/common/StepFlow.h"
-#include "presentation/screens/iq/IQStepper.h"
+#include "presentation/screens/common/StepScreenOf.h"
+#include "presentation/screens/iq/IQAssessmentOfDeviationStep9Widget.h"
+#include "presentation/screens/iq/IQDeviationsStep8Widget.h"
+#include "presentation/screens/iq/IQEquipmentSettingsStep4Widget.h"
+#include "presentation/screens/iq/IQFinalReportStep10Widget.h"
+#include "presentation/screens/iq/IQGenericRiskAnalysisStep7Widget.h"
+#include "presentation/screens/iq/IQHardwareInstallationStep3Widget.h"
+#include "presentation/screens/iq/IQInitialCleaningStep5Widget.h"
+#include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
+#include "presentation/screens/iq/IQSignatureIdentificationStep11Widget.h"
+#include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
+#include "presentation/screens/iq/IQWorkInstructionStep6Widget.h"
 #include "repository/IQRepo.h"
+#include "servicelayer/data/IQData.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
-#include "servicelayer/data/IQData.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+
+namespace {
+
+// The IQ steps in order (at the end of this file).
+const std::vector<const StepDescription *> &iqStepList();
+
+} // namespace
 
 namespace {
 
@@ -46,8 +64,17 @@ QualificationSteps makeIQSteps()
         co_return co_await IQData().updateIQ(IQDetails::fromJson(record), isSavedForLater, stepNo);
     };
     q.kind = Qualification::IQ;
-    q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new IQStepper(values, parent); };
-    q.stepperStates = &IQStepper::stepStates;
+    q.routeArgs = &steparglayouts::iq;
+    q.steps = &iqStepList;
+    q.stepperStates = [](int stepCount, qint64 stepNo, bool isCompleted) {
+        // A new IQ may stand at progress 0; past the last step it is complete
+        // in all but name.
+        if (stepNo == 0)
+            stepNo = 1;
+        if (stepNo == stepCount + 1)
+            isCompleted = true;
+        return StepRules::stepperStates(stepCount, stepNo, isCompleted);
+    };
     return q;
 }
 
@@ -190,7 +217,9 @@ const StepDescription &iqVisualCheckStep1()
 {
     static const StepDescription step = [] {
         StepDescription d = describeStep<InstallationQualificationStep1>(
-            iqSteps(), 1, IQVisualCheckStep1Route::name(),
+            iqSteps(),
+            {1, QStringLiteral("IQVisualCheckStep1Route"), "iq.LBLVisualCheckOfSystemComponents",
+             stepPage<IQVisualCheckStep1Widget>()},
             {.screen = "visualhceck step1 screen", .view = "visualcheck widget", .source = "visualcheckstep1"},
             createIQOnline,
             {.showSaveForLater = false,
@@ -209,7 +238,9 @@ const StepDescription &iqPlaceOfInstallationStep2()
 {
     static const StepDescription step = [] {
         StepDescription d = describeStep<InstallationQualificationStep2>(
-            iqSteps(), 2, IQPlaceOfInstallationStep2Route::name(),
+            iqSteps(),
+            {2, QStringLiteral("IQPlaceOfInstallationStep2Route"), "iq.LBLPlaceOfInstallation",
+             stepPage<IQPlaceOfInstallationStep2Widget>()},
             {.screen = "placeofinstallation step2 screen",
              .view = "placeofinstallation widget",
              .source = "placeofinstallationstep2"},
@@ -231,7 +262,9 @@ const StepDescription &iqPlaceOfInstallationStep2()
 const StepDescription &iqHardwareInstallationStep3()
 {
     static const StepDescription step = describeStep<InstallationQualificationStep3>(
-        iqSteps(), 3, IQHardwareInstallationStep3Route::name(),
+        iqSteps(),
+        {3, QStringLiteral("IQHardwareInstallationStep3Route"), "iq.LBLHardwareInstallation",
+         stepPage<IQHardwareInstallationStep3Widget>()},
         {.screen = "hardwareinstallation step3 screen",
          .view = "hardwareinstallation widget",
          .source = "hardwareinstallationstep3"},
@@ -248,7 +281,9 @@ const StepDescription &iqHardwareInstallationStep3()
 const StepDescription &iqEquipmentSettingsStep4()
 {
     static const StepDescription step = describeStep<InstallationQualificationStep4>(
-        iqSteps(), 4, IQEquipmentSettingsStep4Route::name(),
+        iqSteps(),
+        {4, QStringLiteral("IQEquipmentSettingsStep4Route"), "iq.LBLEquipmentSettings",
+         stepPage<IQEquipmentSettingsStep4Widget>()},
         {.screen = "equipmentsettings step4 screen",
          .view = "equipmentsettings widget",
          .source = "equipmentsettingsstep4"},
@@ -264,7 +299,9 @@ const StepDescription &iqEquipmentSettingsStep4()
 const StepDescription &iqInitialCleaningStep5()
 {
     static const StepDescription step = describeStep<InstallationQualificationStep5>(
-        iqSteps(), 5, IQInitialCleaningStep5Route::name(),
+        iqSteps(),
+        {5, QStringLiteral("IQInitialCleaningStep5Route"), "iq.LBLInitialCleaning",
+         stepPage<IQInitialCleaningStep5Widget>()},
         {.screen = "initialcleaning step5 screen", .view = "initialcleaning widget", .source = "initialcleaningstep5"},
         [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep5(std::move(body)); },
         {.stampsModification = false,
@@ -277,10 +314,12 @@ const StepDescription &iqInitialCleaningStep5()
     return step;
 }
 
-const StepDescription &iqWorkInstructionsStep6()
+const StepDescription &iqWorkInstructionStep6()
 {
     static const StepDescription step = describeStep<InstallationQualificationStep6>(
-        iqSteps(), 6, IQWorkInstructionsStep6Route::name(),
+        iqSteps(),
+        {6, QStringLiteral("IQWorkInstructionStep6Route"), "iq.LBLWorkInstructions",
+         stepPage<IQWorkInstructionStep6Widget>()},
         {.screen = "workinstructions step6 screen",
          .view = "workinstruction widget",
          .source = "workinstructionsstep6"},
@@ -295,7 +334,9 @@ const StepDescription &iqWorkInstructionsStep6()
 const StepDescription &iqGenericRiskAnalysisStep7()
 {
     static const StepDescription step = describeStep<InstallationQualificationStep7>(
-        iqSteps(), 7, IQGenericRiskAnalysisStep7Route::name(),
+        iqSteps(),
+        {7, QStringLiteral("IQGenericRiskAnalysisStep7Route"), "iq.LBLGenericRiskAnalysis",
+         stepPage<IQGenericRiskAnalysisStep7Widget>()},
         {.screen = "genericriskanalysis step7 screen",
          .view = "genericriskanalysis widget",
          .source = "genericriskanalysisstep7",
@@ -312,7 +353,9 @@ const StepDescription &iqGenericRiskAnalysisStep7()
 const StepDescription &iqDeviationsStep8()
 {
     static const StepDescription step = describeStep<InstallationQualificationStep8>(
-        iqSteps(), 8, IQDeviationsStep8Route::name(),
+        iqSteps(),
+        {8, QStringLiteral("IQDeviationsStep8Route"), "iq.LBLDeviations",
+         stepPage<IQDeviationsStep8Widget>()},
         {.screen = "deviations step8 screen", .view = "deviations widget", .source = "deviationsstep8"},
         [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep8(std::move(body)); },
         {.stampsModification = false,
@@ -325,7 +368,9 @@ const StepDescription &iqAssessmentOfDeviationStep9()
 {
     static const StepDescription step = [] {
         StepDescription d = describeStep<InstallationQualificationStep9>(
-            iqSteps(), 9, IQAssessmentOfDeviationStep9Route::name(),
+            iqSteps(),
+            {9, QStringLiteral("IQAssessmentOfDeviationStep9Route"), "iq.LBLAssessmentOfDeviations",
+             stepPage<IQAssessmentOfDeviationStep9Widget>()},
             {.screen = "assessmentofdeviation step9 screen",
              .view = "assessmentofdeviation widget",
              .source = "assessmentofdeviationstep9"},
@@ -348,7 +393,9 @@ const StepDescription &iqFinalReportStep10()
 {
     static const StepDescription step = [] {
         StepDescription d = describeStep<InstallationQualificationStep10>(
-            iqSteps(), 10, IQFinalReportStep10Route::name(),
+            iqSteps(),
+            {10, QStringLiteral("IQFinalReportStep10Route"), "iq.LBLFinalReport",
+             stepPage<IQFinalReportStep10Widget>()},
             {.screen = "finalerport step10 screen",
              .view = "finalreport widget",
              .source = "finalerportstep10",
@@ -370,7 +417,9 @@ const StepDescription &iqSignatureIdentificationStep11()
 {
     static const StepDescription step = [] {
         StepDescription d = describeStep<InstallationQualificationStep11>(
-            iqSteps(), 11, IQSignatureIdentificationStep11Route::name(),
+            iqSteps(),
+            {11, QStringLiteral("IQSignatureIdentificationStep11Route"), "iq.LBLSignatureidentification",
+             stepPage<IQSignatureIdentificationStep11Widget>()},
             {.screen = "signatureidentification step11 screen",
              .view = "signatureidentification widget",
              .source = "signatureidentificationstep11",
@@ -391,3 +440,19 @@ const StepDescription &iqSignatureIdentificationStep11()
     }();
     return step;
 }
+
+namespace {
+
+// The IQ steps in order: the program registers their routes and pages, and
+// builds the IQ stepper, from this list.
+const std::vector<const StepDescription *> &iqStepList()
+{
+    static const std::vector<const StepDescription *> list{
+        &iqVisualCheckStep1(), &iqPlaceOfInstallationStep2(), &iqHardwareInstallationStep3(),
+        &iqEquipmentSettingsStep4(), &iqInitialCleaningStep5(), &iqWorkInstructionStep6(),
+        &iqGenericRiskAnalysisStep7(), &iqDeviationsStep8(), &iqAssessmentOfDeviationStep9(), &iqFinalReportStep10(),
+        &iqSignatureIdentificationStep11()};
+    return list;
+}
+
+} // namespace

@@ -14,7 +14,7 @@ const StepDescription &iqPlaceOfInstallationStep2();
 const StepDescription &iqHardwareInstallationStep3();
 const StepDescription &iqEquipmentSettingsStep4();
 const StepDescription &iqInitialCleaningStep5();
-const StepDescription &iqWorkInstructionsStep6();
+const StepDescription &iqWorkInstructionStep6();
 const StepDescription &iqGenericRiskAnalysisStep7();
 const StepDescription &iqDeviationsStep8();
 const StepDescription &iqAssessmentOfDeviationStep9();

@@ -507,7 +507,7 @@ QCoro::Task<> AuthenticationScreen::_submit()
                 });
                 StackRouter *router = sessionRouter(self.data());
                 if (router) {
-                    // Built before the await: GCC cannot keep a braced list's array in a coroutine frame.
+                    // Built before the await: coroutine rule 1 (CoroutineRules.h).
                     DashboardRoute dashboard({.showSampleLogBookWarning = answer.showSampleLogBook.value_or(false)});
                     QList<PageRouteInfo> children;
                     children.append(dashboard);

@@ -1,20 +1,31 @@
 #include "presentation/screens/mq/MQSteps.h"
 
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/mq/MQDetails.h"
 #include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
-#include "presentation/screens/common/RecurringQualificationSteps.h"
 #include "presentation/routes/AppRoutes.h"
-#include "presentation/screens/mq/MQStepper.h"
+#include "presentation/screens/common/RecurringQualificationSteps.h"
+#include "presentation/screens/common/StepScreenOf.h"
+#include "presentation/screens/mq/MQMaintenanceFrequencyStep2Widget.h"
+#include "presentation/screens/mq/MQMaintenanceProtocolStep3Widget.h"
+#include "presentation/screens/mq/MQServiceProviderStep1Screen.h"
 #include "repository/MQRepo.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/MQData.h"
 
+namespace {
+
+// The MQ steps in order (at the end of this file).
+const std::vector<const StepDescription *> &mqStepList();
+
+} // namespace
+
 namespace mqsteps {
 
 const QString mqIDKey = QStringLiteral("maintenanceQualificationID");
-constexpr qint64 mqTypeID = 1006;
+constexpr qint64 mqTypeID = qualificationtype::mq;
 
 QualificationSteps makeMQSteps()
 {
@@ -31,7 +42,8 @@ QualificationSteps makeMQSteps()
              .headerTitle = "LogBook.LBLMaintenancequalification",
              .kind = Qualification::MQ});
     q.isMQ = true;
-    q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new MQStepper(values, parent); };
+    q.routeArgs = &steparglayouts::mq;
+    q.steps = &mqStepList;
     return q;
 }
 
@@ -118,7 +130,15 @@ const StepDescription &mqServiceProviderStep1()
 {
     static const StepDescription step = [] {
         StepDescription d = describeStep<MaintenanceQualificationStep1>(
-            mqSteps(), 1, MQServiceProviderStep1Route::name(),
+            mqSteps(),
+            {1, QStringLiteral("MQServiceProviderStep1Route"), "mq.LBLServiceprovider",
+             // The route brings the common values when the list starts a new MQ.
+             [](const StepDescription &, const PageRouteInfo &route) -> QWidget * {
+                 const std::optional<StepRouteArgs> args = stepRouteArgs(route);
+                 return new MQServiceProviderStep1Screen(stepRouteValues(route),
+                                                         args ? args->commonValues : std::nullopt);
+             },
+             &steparglayouts::mqStep1},
             {.screen = "serviceprovider screen", .view = "serviceprovider widget", .source = "serviceproviderstep1"},
             [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await MQRepo().createMQStep1(std::move(body)); },
             {.logBookIDAsText = true,
@@ -145,7 +165,9 @@ const StepDescription &mqServiceProviderStep1()
 const StepDescription &mqMaintenanceFrequencyStep2()
 {
     static const StepDescription step = describeStep<MaintenanceQualificationStep2>(
-        mqSteps(), 2, MQMaintenanceFrequencyStep2Route::name(),
+        mqSteps(),
+        {2, QStringLiteral("MQMaintenanceFrequencyStep2Route"), "mq.LBLMaintenancefrequency",
+         stepPage<MQMaintenanceFrequencyStep2Widget>()},
         {.screen = "maintenancefrequency screen",
          .view = "maintenancefrequency widget",
          .source = "maintenancefrequencystep2"},
@@ -161,7 +183,9 @@ const StepDescription &mqMaintenanceFrequencyStep2()
 const StepDescription &mqMaintenanceProtocolStep3()
 {
     static const StepDescription step = describeStep<MaintenanceQualificationStep3>(
-        mqSteps(), 3, MQMaintenanceProtocolStep3Route::name(),
+        mqSteps(),
+        {3, QStringLiteral("MQMaintenanceProtocolStep3Route"), "mq.LBLMaintenanceprotocol",
+         stepPage<MQMaintenanceProtocolStep3Widget>()},
         {.screen = "maintenanceprotocol screen",
          .view = "maintenanceprotocol widget",
          .source = "maintenanceprotocolstep3"},
@@ -174,3 +198,16 @@ const StepDescription &mqMaintenanceProtocolStep3()
          .bodyOnlyKeys = {"userID"}});
     return step;
 }
+
+namespace {
+
+// The MQ steps in order: the program registers their routes and pages, and
+// builds the MQ stepper, from this list.
+const std::vector<const StepDescription *> &mqStepList()
+{
+    static const std::vector<const StepDescription *> list{
+        &mqServiceProviderStep1(), &mqMaintenanceFrequencyStep2(), &mqMaintenanceProtocolStep3()};
+    return list;
+}
+
+} // namespace

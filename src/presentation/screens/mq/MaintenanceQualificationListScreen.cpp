@@ -1,8 +1,9 @@
 #include "presentation/screens/mq/MaintenanceQualificationListScreen.h"
 
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/mq/MQListDetails.h"
 #include "presentation/helpers/Errorlog.h"
-#include "presentation/routes/AppRoutes.h"
+#include "presentation/helpers/StepRouteTable.h"
 #include "presentation/screens/common/RecurringQualificationList.h"
 #include "repository/LogBookRepo.h"
 #include "repository/MQRepo.h"
@@ -62,7 +63,7 @@ QualificationListDescription makeMQList()
 {
     QualificationListDescription d =
         recurringlist::listDescription({.kind = Qualification::MQ,
-                                        .typeID = 1006,
+                                        .typeID = qualificationtype::mq,
                                         .routeName = MaintenanceQualificationListRoute::name(),
                                         .title = "LogBook.LBLMaintenancequalification",
                                         .performLabel = "mq.LBLPerformmaintenancequalification",
@@ -91,11 +92,8 @@ QualificationListDescription makeMQList()
         co_return co_await MQData().nextMaintenanceQualificationID(logBookID, largestListedID);
     };
     d.createRoute = [](qint64 id, const CommonValues &commonValues) -> PageRouteInfo {
-        MQServiceProviderStep1RouteArgs args{.values = {.qualificationID = id,
-                                                        .stepNo = 1,
-                                                        .qualificationNo = QString::number(id)}};
-        args.commonValues = commonValues;
-        return MQServiceProviderStep1Route(args);
+        return stepRoute(Qualification::MQ, 1,
+                         {.qualificationID = id, .stepNo = 1, .qualificationNo = QString::number(id)}, commonValues);
     };
     return d;
 }

@@ -1,8 +1,10 @@
 #include "presentation/screens/oq/OQFinalReportStep9Widget.h"
 
+#include "domain/model/common/QualificationType.h"
+
 namespace {
 
-constexpr qint64 oqFinalReportReviewerTypeID = 1002;
+constexpr qint64 oqFinalReportReviewerTypeID = qualificationtype::iq;
 
 } // namespace
 

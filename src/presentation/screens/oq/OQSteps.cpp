@@ -8,11 +8,20 @@
 #include "presentation/localisation/ChoiceOption.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
-#include "presentation/screens/common/MetrologicalTestRowEditor.h"
 #include "presentation/screens/common/DeviationAssessmentStepForm.h"
+#include "presentation/screens/common/MetrologicalTestRowEditor.h"
 #include "presentation/screens/common/StepFlow.h"
+#include "presentation/screens/common/StepScreenOf.h"
+#include "presentation/screens/oq/OQAdjustmentStep2Widget.h"
+#include "presentation/screens/oq/OQAssessmentOfDeviationsStep8Widget.h"
+#include "presentation/screens/oq/OQBriefingOfUsersStep6Widget.h"
+#include "presentation/screens/oq/OQDeviationsStep7Widget.h"
+#include "presentation/screens/oq/OQErrorMessageStep5Widget.h"
+#include "presentation/screens/oq/OQFinalReportStep9Widget.h"
 #include "presentation/screens/oq/OQMetrologicalTestStep3Widget.h"
-#include "presentation/screens/oq/OQStepper.h"
+#include "presentation/screens/oq/OQSignatureIdentificationStep10Widget.h"
+#include "presentation/screens/oq/OQTestBasicFunctionStep1Widget.h"
+#include "presentation/screens/oq/OQTestProtocolStep4Widget.h"
 #include "repository/OQRepo.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
@@ -20,6 +29,13 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <algorithm>
+
+namespace {
+
+// The OQ steps in order (at the end of this file).
+const std::vector<const StepDescription *> &oqStepList();
+
+} // namespace
 
 namespace oqsteps {
 
@@ -51,8 +67,12 @@ QualificationSteps makeOQSteps()
         co_return co_await OQData().updateOQ(OQDetails::fromJson(record), isSavedForLater, stepNo);
     };
     q.kind = Qualification::OQ;
-    q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new OQStepper(values, parent); };
-    q.stepperStates = &OQStepper::stepStates;
+    q.routeArgs = &steparglayouts::oq;
+    q.steps = &oqStepList;
+    q.stepperStates = [](int stepCount, qint64 stepNo, bool isCompleted) {
+        // Progress 0: the OQ is not created yet and stands at its first step.
+        return StepRules::stepperStates(stepCount, stepNo == 0 ? 1 : stepNo, isCompleted);
+    };
     return q;
 }
 
@@ -230,7 +250,9 @@ const StepDescription &oqTestBasicFunctionStep1()
 {
     static const StepDescription step = [] {
         StepDescription d = describeStep<OperationQualificationStep1>(
-            oqSteps(), 1, OQTestBasicFunctionStep1Route::name(),
+            oqSteps(),
+            {1, QStringLiteral("OQTestBasicFunctionStep1Route"), "oq.LBLTestbasicfunctions",
+             stepPage<OQTestBasicFunctionStep1Widget>()},
             {.screen = "testbasicfunction screen", .view = "testbasicfunction widget", .source = "testbasicfunctionsstep1"},
             [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().createOQStep1(std::move(body)); },
             {.stampsModification = false,
@@ -251,7 +273,9 @@ const StepDescription &oqTestBasicFunctionStep1()
 const StepDescription &oqAdjustmentStep2()
 {
     static const StepDescription step = describeStep<OperationQualificationStep2>(
-        oqSteps(), 2, OQAdjustmentStep2Route::name(),
+        oqSteps(),
+        {2, QStringLiteral("OQAdjustmentStep2Route"), "oq.LBLAdjustment",
+         stepPage<OQAdjustmentStep2Widget>()},
         {.screen = "adjustment screen", .view = "adjustment widget", .source = "adjustmentstep2"},
         [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep2(std::move(body)); },
         {.stampsModification = false,
@@ -269,7 +293,9 @@ const StepDescription &oqMetrologicalTestStep3()
         QStringList keys{"logBookID", "operationQualificationID", "metrologicalTests"};
         keys << OQMetrologicalTestStep3Widget::bodyKeys() << "language" << "isSavedForLater";
         StepDescription d = describeStep<OperationQualificationStep3>(
-            oqSteps(), 3, OQMetrologicalTestStep3Route::name(),
+            oqSteps(),
+            {3, QStringLiteral("OQMetrologicalTestStep3Route"), "oq.LBLMetrologicaltest",
+             stepPage<OQMetrologicalTestStep3Widget>()},
             {.screen = "metrologicaltest screen", .view = "metrologicaltest widget", .source = "metrologicalteststep3"},
             [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep3(std::move(body)); },
             {.stampsModification = false,
@@ -285,7 +311,9 @@ const StepDescription &oqMetrologicalTestStep3()
 const StepDescription &oqTestProtocolStep4()
 {
     static const StepDescription step = describeStep<OperationQualificationStep4>(
-        oqSteps(), 4, OQTestProtocolStep4Route::name(),
+        oqSteps(),
+        {4, QStringLiteral("OQTestProtocolStep4Route"), "oq.LBLTestprotocols",
+         stepPage<OQTestProtocolStep4Widget>()},
         {.screen = "testprotocol screen", .view = "testprotocol widget", .source = "testprotocolsstep4"},
         [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep4(std::move(body)); },
         {.stampsModification = false,
@@ -298,7 +326,9 @@ const StepDescription &oqTestProtocolStep4()
 const StepDescription &oqErrorMessageStep5()
 {
     static const StepDescription step = describeStep<OperationQualificationStep5>(
-        oqSteps(), 5, OQErrorMeassageStep5Route::name(),
+        oqSteps(),
+        {5, QStringLiteral("OQErrorMessageStep5Route"), "oq.LBLErrormessages",
+         stepPage<OQErrorMessageStep5Widget>()},
         {.screen = "errorMeassage screen", .view = "errorMeassage widget", .source = "errorMeassagesstep5"},
         [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep5(std::move(body)); },
         {.stampsModification = false,
@@ -311,7 +341,9 @@ const StepDescription &oqErrorMessageStep5()
 const StepDescription &oqBriefingOfUsersStep6()
 {
     static const StepDescription step = describeStep<OperationQualificationStep6>(
-        oqSteps(), 6, OQBridfingOfUserStep6Route::name(),
+        oqSteps(),
+        {6, QStringLiteral("OQBriefingOfUsersStep6Route"), "oq.LBLBriefingofusers",
+         stepPage<OQBriefingOfUsersStep6Widget>()},
         {.screen = "bridfingofuser screen", .view = "bridfingofusers widget", .source = "bridfingofusersstep6"},
         [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep6(std::move(body)); },
         {.stampsModification = false,
@@ -321,11 +353,13 @@ const StepDescription &oqBriefingOfUsersStep6()
     return step;
 }
 
-const StepDescription &oqDeviationStep7()
+const StepDescription &oqDeviationsStep7()
 {
     // A saved OQ without step 7 opens the empty list, not the error box.
     static const StepDescription step = describeStep<OperationQualificationStep7>(
-        oqSteps(), 7, OQDeviationStep7Route::name(),
+        oqSteps(),
+        {7, QStringLiteral("OQDeviationsStep7Route"), "oq.LBLDeviations",
+         stepPage<OQDeviationsStep7Widget>()},
         {.screen = "deviation screen", .view = "deviations widget", .source = "deviationstep7"},
         [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep7(std::move(body)); },
         {.stampsModification = false,
@@ -339,7 +373,9 @@ const StepDescription &oqAssessmentOfDeviationsStep8()
 {
     static const StepDescription step = [] {
         StepDescription d = describeStep<OperationQualificationStep8>(
-            oqSteps(), 8, OQAssessmentOfDeviationsStep8Route::name(),
+            oqSteps(),
+            {8, QStringLiteral("OQAssessmentOfDeviationsStep8Route"), "oq.LBLAssessmentofdeviations",
+             stepPage<OQAssessmentOfDeviationsStep8Widget>()},
             {.screen = "assessmentofdeviation screen",
              .view = "assessmentofdeviation widget",
              .source = "assessmentofdeviationstep8",
@@ -363,7 +399,9 @@ const StepDescription &oqFinalReportStep9()
 {
     static const StepDescription step = [] {
         StepDescription d = describeStep<OperationQualificationStep9>(
-            oqSteps(), 9, OQFinalReportStep9Route::name(),
+            oqSteps(),
+            {9, QStringLiteral("OQFinalReportStep9Route"), "oq.LBLFinalreport",
+             stepPage<OQFinalReportStep9Widget>()},
             {.screen = "finalreport screen", .view = "finalreport widget", .source = "finalreportstep9"},
             [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep9(std::move(body)); },
             {.stampsModification = false,
@@ -382,7 +420,9 @@ const StepDescription &oqSignatureIdentificationStep10()
 {
     static const StepDescription step = [] {
         StepDescription d = describeStep<OperationQualificationStep10>(
-            oqSteps(), 10, OQSignatureIdentificationStep10Route::name(),
+            oqSteps(),
+            {10, QStringLiteral("OQSignatureIdentificationStep10Route"), "oq.LBLSignatureidentification",
+             stepPage<OQSignatureIdentificationStep10Widget>()},
             {.screen = "signatureidentification screen",
              .view = "signatureidentification widget",
              .source = "signatureidentificationstep10",
@@ -404,3 +444,18 @@ const StepDescription &oqSignatureIdentificationStep10()
     }();
     return step;
 }
+
+namespace {
+
+// The OQ steps in order: the program registers their routes and pages, and
+// builds the OQ stepper, from this list.
+const std::vector<const StepDescription *> &oqStepList()
+{
+    static const std::vector<const StepDescription *> list{
+        &oqTestBasicFunctionStep1(), &oqAdjustmentStep2(), &oqMetrologicalTestStep3(), &oqTestProtocolStep4(),
+        &oqErrorMessageStep5(), &oqBriefingOfUsersStep6(), &oqDeviationsStep7(), &oqAssessmentOfDeviationsStep8(),
+        &oqFinalReportStep9(), &oqSignatureIdentificationStep10()};
+    return list;
+}
+
+} // namespace

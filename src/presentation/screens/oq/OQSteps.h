@@ -15,7 +15,7 @@ const StepDescription &oqMetrologicalTestStep3();
 const StepDescription &oqTestProtocolStep4();
 const StepDescription &oqErrorMessageStep5();
 const StepDescription &oqBriefingOfUsersStep6();
-const StepDescription &oqDeviationStep7();
+const StepDescription &oqDeviationsStep7();
 const StepDescription &oqAssessmentOfDeviationsStep8();
 const StepDescription &oqFinalReportStep9();
 const StepDescription &oqSignatureIdentificationStep10();

@@ -1,13 +1,23 @@
 #include "presentation/screens/pq/PQSteps.h"
 
 #include "domain/model/common/CommonValues.h"
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/pq/PQDetails.h"
 #include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/routes/AppRoutes.h"
-#include "presentation/screens/pq/PQStepper.h"
+#include "presentation/screens/common/AcceptanceStepScreen.h"
+#include "presentation/screens/common/StepScreenOf.h"
+#include "presentation/screens/pq/PQBasicFunctionsStep1Widget.h"
 #include "repository/PQRepo.h"
 #include "servicelayer/data/PQData.h"
+
+namespace {
+
+// The PQ steps in order (at the end of this file).
+const std::vector<const StepDescription *> &pqStepList();
+
+} // namespace
 
 namespace pqsteps {
 
@@ -38,7 +48,8 @@ QualificationSteps makePQSteps()
         co_return co_await PQData().updatePQ(PQDetails::fromJson(record), isSavedForLater, stepNo);
     };
     q.kind = Qualification::PQ;
-    q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new PQStepper(values, parent); };
+    q.routeArgs = &steparglayouts::pq;
+    q.steps = &pqStepList;
     return q;
 }
 
@@ -82,7 +93,9 @@ const StepDescription &pqBasicFunctionsStep1()
 {
     static const StepDescription step = [] {
         StepDescription d = describeStep<PerformanceQualificationStep1>(
-            pqSteps(), 1, PQBasicFunctionsStep1Route::name(),
+            pqSteps(),
+            {1, QStringLiteral("PQBasicFunctionsStep1Route"), "pq.LBLBasicFunctions",
+             stepPage<PQBasicFunctionsStep1Widget>()},
             {.screen = "basicfunctions step1 screen", .view = "basicfunction widget", .source = "basicfunctionsstep1"},
             [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await PQRepo().updatePQStep1(std::move(body)); },
             {.showBack = false,
@@ -106,7 +119,11 @@ const StepDescription &pqAcceptanceStep2()
     static const StepDescription step{
         .qualification = &pqSteps(),
         .number = 2,
-        .routeName = PQAcceptanceStep2Route::name(),
+        .routeName = QStringLiteral("PQAcceptanceStep2Route"),
+        .stepperTitle = "pq.LBLAcceptanceofPQ",
+        .page = [](const StepDescription &, const PageRouteInfo &route) -> QWidget * {
+            return new AcceptanceStepScreen(pqAcceptance(), stepRouteValues(route));
+        },
         .labels = {.screen = "acceptance step2 Screen",
                    .view = "acceptanceofpq widget",
                    .source = "acceptanceofpqstep2"},
@@ -116,7 +133,7 @@ const StepDescription &pqAcceptanceStep2()
         .emptyStepRecord = [] { return Json::object(); },
         .prefill = [](QString logBookID, QString userID) -> QCoro::Task<Json> {
             co_return co_await AcceptanceStep::loggedInUserWithReviewer(std::move(logBookID), std::move(userID),
-                                                                        1003);
+                                                                        qualificationtype::oq);
         },
         .prefillMethod = QStringLiteral("_getUserDetails")};
     return step;
@@ -134,3 +151,15 @@ const AcceptanceStep &pqAcceptance()
             }));
     return acceptance;
 }
+
+namespace {
+
+// The PQ steps in order: the program registers their routes and pages, and
+// builds the PQ stepper, from this list.
+const std::vector<const StepDescription *> &pqStepList()
+{
+    static const std::vector<const StepDescription *> list{&pqBasicFunctionsStep1(), &pqAcceptanceStep2()};
+    return list;
+}
+
+} // namespace

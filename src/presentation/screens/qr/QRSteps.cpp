@@ -4,9 +4,18 @@
 #include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/routes/AppRoutes.h"
-#include "presentation/screens/qr/QRStepper.h"
+#include "presentation/screens/common/StepScreenOf.h"
+#include "presentation/screens/qr/QREquipmentQualificationStep1Widget.h"
+#include "presentation/screens/qr/QualificationReportStep2Screen.h"
 #include "repository/QRRepo.h"
 #include "servicelayer/data/QRData.h"
+
+namespace {
+
+// The QR steps in order (at the end of this file).
+const std::vector<const StepDescription *> &qrStepList();
+
+} // namespace
 
 namespace qrsteps {
 
@@ -35,7 +44,8 @@ QualificationSteps makeQRSteps()
         co_return co_await QRData().updateQR(QualificationReportDetails::fromJson(record), stepNo);
     };
     q.kind = Qualification::QR;
-    q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new QRStepper(values, parent); };
+    q.routeArgs = &steparglayouts::qrStep1;
+    q.steps = &qrStepList;
     return q;
 }
 
@@ -75,7 +85,9 @@ const StepDescription &qrEquipmentQualificationStep1()
 {
     static const StepDescription step = [] {
         StepDescription d = describeStep<EquipmentQualification>(
-            qrSteps(), 1, QREquipmentqualificationStep1Route::name(),
+            qrSteps(),
+            {1, QStringLiteral("QREquipmentQualificationStep1Route"), "pq.LBLEquipmentQualification",
+             stepPage<QREquipmentQualificationStep1Widget>()},
             {.screen = "equipmentqualification screen",
              .view = "equipmentqualification widget",
              .source = "equipmentqualificationstep1",
@@ -99,7 +111,12 @@ const StepDescription &qrQualificationReportStep2()
 {
     static const StepDescription step = [] {
         StepDescription d = describeStep<EquipmentQualification>(
-            qrSteps(), 2, QualificationReportStep2Route::name(),
+            qrSteps(),
+            {2, QStringLiteral("QualificationReportStep2Route"), "LogBook.LBLQualificationsReport",
+             [](const StepDescription &, const PageRouteInfo &route) -> QWidget * {
+                 return new QualificationReportStep2Screen(stepRouteValues(route));
+             },
+             &steparglayouts::qrStep2},
             {.screen = "qualificationreport screen",
              .view = "qualificationreport widget",
              .source = "qualificationreportstep2",
@@ -116,3 +133,16 @@ const StepDescription &qrQualificationReportStep2()
     }();
     return step;
 }
+
+namespace {
+
+// The QR steps in order: the program registers their routes and pages, and
+// builds the QR stepper, from this list.
+const std::vector<const StepDescription *> &qrStepList()
+{
+    static const std::vector<const StepDescription *> list{
+        &qrEquipmentQualificationStep1(), &qrQualificationReportStep2()};
+    return list;
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "domain/model/common/PersonName.h"
 #include "domain/model/common/CommonValues.h"
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/qr/QualificationReportDetails.h"
 #include "presentation/helpers/CommonHelper.h"
 #include "presentation/helpers/DateTimeHelper.h"
@@ -47,7 +48,7 @@ QCoro::Task<Reviewer> onlineReviewer(QString logBookID, bool isRCSkipped)
         Json request = Json::object();
         request["logBookID"] = logBookID.toStdString();
         request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
-        request["qualificationTypeID"] = isRCSkipped ? 1004 : 1005;
+        request["qualificationTypeID"] = isRCSkipped ? qualificationtype::pq : qualificationtype::rc;
         const TulvoResponse answer = co_await LogBookRepo().getQualificationReviewer(std::move(request));
         data = answer.data;
     } catch (...) {
@@ -63,11 +64,11 @@ QCoro::Task<Json> localRecord(qint64 typeID, QString logBookID)
     TulvoResponse stored;
     try {
         switch (typeID) {
-        case 1001: stored = co_await DQData().getDQDetailsForEdit(logBookID); break;
-        case 1002: stored = co_await IQData().getIQDetailsForEdit(logBookID); break;
-        case 1003: stored = co_await OQData().getOQDetailsForEdit(logBookID); break;
-        case 1004: stored = co_await PQData().getPQDetailsForEdit(logBookID); break;
-        case 1005: {
+        case qualificationtype::dq: stored = co_await DQData().getDQDetailsForEdit(logBookID); break;
+        case qualificationtype::iq: stored = co_await IQData().getIQDetailsForEdit(logBookID); break;
+        case qualificationtype::oq: stored = co_await OQData().getOQDetailsForEdit(logBookID); break;
+        case qualificationtype::pq: stored = co_await PQData().getPQDetailsForEdit(logBookID); break;
+        case qualificationtype::rc: {
             const RCView view = co_await RCData().getRCDetails(logBookID);
             stored.data = view.data ? view.data->toJson() : Json();
             break;
@@ -104,7 +105,7 @@ QString recordedReviewer(const Json &record)
 bool QualificationReportLoad::isComplete() const
 {
     return std::any_of(rows.begin(), rows.end(),
-                       [](const OverallStatus &row) { return row.qualificationTypeID.value_or(0) == 1000; });
+                       [](const OverallStatus &row) { return row.qualificationTypeID.value_or(0) == qualificationtype::qr; });
 }
 
 QString QualificationReportLoad::shownName(const QString &serverName)
@@ -173,18 +174,6 @@ QCoro::Task<QualificationReportLoad> QualificationReportLoad::read(QString logBo
 
 QCoro::Task<> QualificationReportLoad::readLocalRows(QualificationReportLoad &load, QString logBookID)
 {
-    struct Chain {
-        qint64 typeID;
-        const char *nameKey;
-        const char *statusKey;
-    };
-    static const Chain chain[] = {
-        {1001, "LogBook.LBLDesignqualification", "designQualificationStatus"},
-        {1002, "LogBook.LBLInstallationqualification", "installationQualificationStatus"},
-        {1003, "LogBook.LBLOperationqualification", "operationQualificationStatus"},
-        {1004, "LogBook.LBLPerformancequalification", "performanceQualificationStatus"},
-        {1005, "LogBook.LBLRoutinecheck", "routineCheckStatus"},
-    };
     load.rows.clear();
     const LogBookStatus status = co_await QualificaionStatusData().getQualificationStatus(logBookID);
     const auto addRow = [&load](qint64 typeID, const QString &name, const Json &record, qint64 state) {
@@ -201,17 +190,19 @@ QCoro::Task<> QualificationReportLoad::readLocalRows(QualificationReportLoad &lo
         row.status = state;
         load.rows.push_back(row);
     };
-    for (const Chain &entry : chain) {
-        const Json record = co_await qrreportload::localRecord(entry.typeID, logBookID);
+    // The chain's qualifications before the report.
+    for (std::size_t i = 0; i + 1 < qualificationtype::chainLength; ++i) {
+        const qualificationtype::Entry &entry = qualificationtype::all[i];
+        const Json record = co_await qrreportload::localRecord(entry.id, logBookID);
         if (!record.is_object())
             continue;
         const auto state = record.find(entry.statusKey);
-        addRow(entry.typeID, tulvoText(QString::fromLatin1(entry.nameKey)), record,
+        addRow(entry.id, tulvoText(QString::fromLatin1(entry.titleKey)), record,
                state != record.end() && state->is_number_integer() ? state->get<qint64>() : 0);
     }
     if (!status.data || status.data->currentQualification != QStringLiteral("LogBook"))
         co_return;
-    const Json report = co_await qrreportload::localRecord(1000, logBookID);
+    const Json report = co_await qrreportload::localRecord(qualificationtype::qr, logBookID);
     if (!report.is_object())
         co_return;
     const auto state = report.find("status");
@@ -221,7 +212,7 @@ QCoro::Task<> QualificationReportLoad::readLocalRows(QualificationReportLoad &lo
     const qint64 reportStatus = QString::fromStdString(state->get<std::string>()).toLongLong(&isNumber);
     if (!isNumber)
         throw std::runtime_error("the local report record's status is not a number");
-    addRow(1000, tulvoText(QStringLiteral("LogBook.LBLQualificationsReport")), report, reportStatus);
+    addRow(qualificationtype::qr, tulvoText(QStringLiteral("LogBook.LBLQualificationsReport")), report, reportStatus);
     const auto schedule = report.find("scheduleMaintenance");
     if (schedule != report.end() && schedule->is_object())
         load.schedule = MaintenanceIntervalData::fromJson(*schedule);

@@ -4,6 +4,7 @@
 #include "servicelayer/networking/RequestKey.h"
 
 #include "domain/model/common/CommonValues.h"
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/qr/QualificationReportDetails.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/common/ConfirmationPopup.h"
@@ -63,16 +64,8 @@ qint64 daysOf(const TulvoFormTextBox *box)
 
 QString codeOfType(qint64 typeID)
 {
-    switch (typeID) {
-    case 1001: return QStringLiteral("DQ");
-    case 1002: return QStringLiteral("IQ");
-    case 1003: return QStringLiteral("OQ");
-    case 1004: return QStringLiteral("PQ");
-    case 1005: return QStringLiteral("RC");
-    case 1006: return QStringLiteral("MQ");
-    case 1007: return QStringLiteral("RQ");
-    default: return QString();
-    }
+    // The report itself is no qualification of its own here.
+    return typeID == qualificationtype::qr ? QString() : qualificationtype::code(typeID);
 }
 
 } // namespace qrreportwidget
@@ -338,7 +331,7 @@ QCoro::Task<> QualificationReportStep2Widget::_reviewLogBook()
                   {"reviewedDate", now.toStdString()}}},
                 {"logBookID", logBookID.toStdString()},
                 {"executor", {{"executedDate", now.toStdString()}, {"executorID", userID.toStdString()}}},
-                {"qualificationName", 1000},
+                {"qualificationName", qualificationtype::qr},
                 {"qualificationID", 0}};
     review["language"] = language.toStdString();
     Json maintenance{{"status", true},

@@ -1,15 +1,25 @@
 #include "presentation/screens/rc/RCSteps.h"
 
 #include "domain/model/common/CommonValues.h"
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/rc/RCDetails.h"
 #include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/ChoiceOption.h"
 #include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
-#include "presentation/screens/rc/RCStepper.h"
+#include "presentation/screens/common/AcceptanceStepScreen.h"
+#include "presentation/screens/common/StepScreenOf.h"
+#include "presentation/screens/rc/RCRoutineChecksByUserStep1Widget.h"
 #include "repository/RCRepo.h"
 #include "servicelayer/data/RCData.h"
+
+namespace {
+
+// The RC steps in order (at the end of this file).
+const std::vector<const StepDescription *> &rcStepList();
+
+} // namespace
 
 namespace rcsteps {
 
@@ -39,7 +49,8 @@ QualificationSteps makeRCSteps()
         co_return co_await RCData().updateRC(RCDetails::fromJson(record), stepNo);
     };
     q.kind = Qualification::RC;
-    q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new RCStepper(values, parent); };
+    q.routeArgs = &steparglayouts::rc;
+    q.steps = &rcStepList;
     return q;
 }
 
@@ -86,7 +97,9 @@ const StepDescription &rcRoutineChecksByUserStep1()
 {
     static const StepDescription step = [] {
         StepDescription d = describeStep<RoutineCheck>(
-            rcSteps(), 1, RCRoutineChecksByUserStep1Route::name(),
+            rcSteps(),
+            {1, QStringLiteral("RCRoutineChecksByUserStep1Route"), "pq.LBLRoutineChecksByUser",
+             stepPage<RCRoutineChecksByUserStep1Widget>()},
             {.screen = "routinechecksbyuserscreen",
              .view = "routinechecksbyuser widget",
              .source = "routinecheckbyuserstep1",
@@ -116,7 +129,11 @@ const StepDescription &rcAcceptanceStep2()
     static const StepDescription step{
         .qualification = &rcSteps(),
         .number = 2,
-        .routeName = RCAcceptanceStep2Route::name(),
+        .routeName = QStringLiteral("RCAcceptanceStep2Route"),
+        .stepperTitle = "pq.LBLAcceptanceofRC",
+        .page = [](const StepDescription &, const PageRouteInfo &route) -> QWidget * {
+            return new AcceptanceStepScreen(rcAcceptance(), stepRouteValues(route));
+        },
         .labels = {.screen = "acceptance step2 Screen",
                    .view = "acceptanceofrc widget",
                    .source = "acceptanceofrcstep2"},
@@ -126,7 +143,7 @@ const StepDescription &rcAcceptanceStep2()
         .emptyStepRecord = [] { return Json::object(); },
         .prefill = [](QString logBookID, QString userID) -> QCoro::Task<Json> {
             co_return co_await AcceptanceStep::loggedInUserWithReviewer(std::move(logBookID), std::move(userID),
-                                                                        1004);
+                                                                        qualificationtype::pq);
         },
         .prefillMethod = QStringLiteral("_getUserDetails")};
     return step;
@@ -144,3 +161,15 @@ const AcceptanceStep &rcAcceptance()
             }));
     return acceptance;
 }
+
+namespace {
+
+// The RC steps in order: the program registers their routes and pages, and
+// builds the RC stepper, from this list.
+const std::vector<const StepDescription *> &rcStepList()
+{
+    static const std::vector<const StepDescription *> list{&rcRoutineChecksByUserStep1(), &rcAcceptanceStep2()};
+    return list;
+}
+
+} // namespace

@@ -1,20 +1,30 @@
 #include "presentation/screens/rq/RQSteps.h"
 
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/rq/RQDetails.h"
 #include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/helpers/StepRules.h"
-#include "presentation/screens/common/RecurringQualificationSteps.h"
 #include "presentation/routes/AppRoutes.h"
-#include "presentation/screens/rq/RQStepper.h"
+#include "presentation/screens/common/RecurringQualificationSteps.h"
+#include "presentation/screens/common/StepScreenOf.h"
+#include "presentation/screens/rq/RQFinalDecommissioningStep2Widget.h"
+#include "presentation/screens/rq/RQProtocolsoffailuresandrepairStep1Screen.h"
 #include "repository/RQRepo.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/RQData.h"
 
+namespace {
+
+// The RQ steps in order (at the end of this file).
+const std::vector<const StepDescription *> &rqStepList();
+
+} // namespace
+
 namespace rqsteps {
 
 const QString rqIDKey = QStringLiteral("repairQualificationID");
-constexpr qint64 rqTypeID = 1007;
+constexpr qint64 rqTypeID = qualificationtype::rq;
 
 QualificationSteps makeRQSteps()
 {
@@ -31,7 +41,8 @@ QualificationSteps makeRQSteps()
              .headerTitle = "LogBook.LBLRepairqualification",
              .kind = Qualification::RQ});
     q.isRQ = true;
-    q.stepper = [](const StepperValues &values, QWidget *parent) -> QWidget * { return new RQStepper(values, parent); };
+    q.routeArgs = &steparglayouts::rq;
+    q.steps = &rqStepList;
     return q;
 }
 
@@ -82,7 +93,11 @@ const StepDescription &rqProtocolsoffailuresandrepairStep1()
 {
     static const StepDescription step = [] {
         StepDescription d = describeStep<RepairQualificationStep1>(
-            rqSteps(), 1, RQProtocolsoffailuresandrepairStep1Route::name(),
+            rqSteps(),
+            {1, QStringLiteral("RQProtocolsoffailuresandrepairStep1Route"), "rq.LBLProtocolsoffailuresandrepairs",
+             [](const StepDescription &, const PageRouteInfo &route) -> QWidget * {
+                 return new RQProtocolsoffailuresandrepairStep1Screen(stepRouteValues(route));
+             }},
             {.screen = "protocolsoffailuresandrepairs screen",
              .view = "protocolsoffailuresandrepairs widget",
              .source = "protocolsoffailuresandrepairstep1"},
@@ -109,7 +124,9 @@ const StepDescription &rqProtocolsoffailuresandrepairStep1()
 const StepDescription &rqFinalDecommissioningStep2()
 {
     static const StepDescription step = describeStep<RepairQualificationStep2>(
-        rqSteps(), 2, RQFinalDecommissioningStep2Route::name(),
+        rqSteps(),
+        {2, QStringLiteral("RQFinalDecommissioningStep2Route"), "rq.LBLFinaldecommissioningofbalanceweighingsystem",
+         stepPage<RQFinalDecommissioningStep2Widget>()},
         {.screen = "finaldecommissioning screen",
          .view = "finaldecommissioning widget",
          .source = "finaldecommissionstep2",
@@ -127,3 +144,16 @@ const StepDescription &rqFinalDecommissioningStep2()
          .bodyOnlyKeys = {"userID"}});
     return step;
 }
+
+namespace {
+
+// The RQ steps in order: the program registers their routes and pages, and
+// builds the RQ stepper, from this list.
+const std::vector<const StepDescription *> &rqStepList()
+{
+    static const std::vector<const StepDescription *> list{
+        &rqProtocolsoffailuresandrepairStep1(), &rqFinalDecommissioningStep2()};
+    return list;
+}
+
+} // namespace

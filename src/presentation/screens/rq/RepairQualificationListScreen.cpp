@@ -1,7 +1,8 @@
 #include "presentation/screens/rq/RepairQualificationListScreen.h"
 
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/rq/RQListDetails.h"
-#include "presentation/routes/AppRoutes.h"
+#include "presentation/helpers/StepRouteTable.h"
 #include "presentation/screens/common/RecurringQualificationList.h"
 #include "repository/LogBookRepo.h"
 #include "repository/RQRepo.h"
@@ -44,7 +45,7 @@ QualificationListDescription makeRQList()
 {
     QualificationListDescription d =
         recurringlist::listDescription({.kind = Qualification::RQ,
-                                        .typeID = 1007,
+                                        .typeID = qualificationtype::rq,
                                         .routeName = RepairQualificationListRoute::name(),
                                         .title = "LogBook.LBLRepairqualification",
                                         .performLabel = "rq.LBLPerformrepairqualification",
@@ -72,7 +73,7 @@ QualificationListDescription makeRQList()
     };
     d.createRoute = [](qint64 id, const CommonValues &) -> PageRouteInfo {
         const StepRouteValues values{.qualificationID = id, .stepNo = 1, .qualificationNo = QString::number(id)};
-        return RQProtocolsoffailuresandrepairStep1Route(values);
+        return stepRoute(Qualification::RQ, 1, values);
     };
     return d;
 }

@@ -1,5 +1,6 @@
 #include "presentation/shared/datatable/DalmiDataGridModel.h"
 
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/common/RecordErrors.h"
 #include "presentation/common/TulvoIcon.h"
 #include "presentation/helpers/CommonHelper.h"
@@ -269,9 +270,9 @@ QList<GridActionSlot> DalmiDataGridModel::actionsFor(const Row &r) const
     const QColor blueIcon = QColor::fromRgb(blue);
     QList<GridActionSlot> actionSlots;
     if (o.isQualificationReport || (o.isDashboard && !o.isDashboardOffline)) {
-        const bool pdf = (r.completed || r.qualificationType == 1000) && !o.isDashboardOffline;
+        const bool pdf = (r.completed || r.qualificationType == qualificationtype::qr) && !o.isDashboardOffline;
         actionSlots << GridActionSlot{.action = GridAction::view,
-                                .shown = r.qualificationType != 1000 && !r.skipped,
+                                .shown = r.qualificationType != qualificationtype::qr && !r.skipped,
                                 .glyph = TulvoIcon::view,
                                 .color = blueIcon,
                                 .tooltip = "dashboard.LBLViewLogbook"}

@@ -189,9 +189,9 @@ inline void addStepperColumns()
 // The table's current row: the qualification's stepper (qualification 9,
 // number 4, a saved draft) at that progress shows the states, and its taps
 // open the steps as checkTaps() expects.
-template <class Stepper>
-void checkStepper(Qualification qualification)
+inline void checkStepper(const QualificationSteps &steps)
 {
+    const Qualification qualification = steps.kind;
     QFETCH(int, stepNo);
     QFETCH(int, currentStep);
     QFETCH(bool, isCompleted);
@@ -202,7 +202,7 @@ void checkStepper(Qualification qualification)
                                .isSavedDraft = true,
                                .stepNo = stepNo,
                                .qualificationNo = "4"};
-    Stepper stepper(values);
+    QualificationStepper stepper(steps, values);
     QCOMPARE(shownStates(stepper), states);
     checkTaps(stepper, values, qualification, states);
 }

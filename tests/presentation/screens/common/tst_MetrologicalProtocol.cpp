@@ -783,7 +783,8 @@ private slots:
         parts()->textField("dakksLogNumber")->setText(QStringLiteral("D-4"));
         const int asked = _prompts->commentsAsked;
         QTest::mouseClick(label->saveIcon(), Qt::LeftButton);
-        QTest::qWait(200);
+        // The check runs before anything is asked or sent: its message shows the refusal.
+        QVERIFY(!parts()->textField("minimumInitialWeight")->errorText().isEmpty());
         QCOMPARE(_prompts->commentsAsked, asked);
         QVERIFY(_app.received("api/v1/LogBook/Qualification").empty());
     }

@@ -4,6 +4,8 @@
 // included, lies inside the step's visible area, and paired fields line up.
 
 #include "../dq/DQScreenTestSupport.h"
+#include "presentation/screens/rq/RQSteps.h"
+#include "presentation/screens/mq/MQSteps.h"
 
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/MetrologicalProtocolForm.h"
@@ -45,10 +47,10 @@ class tst_ProtocolFormFit : public QObject {
                                   .data["maintenanceQualificationID"]
                                   .get<qint64>();
             screen = _program.openStep<MQStep3Screen>(
-                MQMaintenanceProtocolStep3Route({.qualificationID = mq, .stepNo = 3, .qualificationNo = "1"}));
+                mqMaintenanceProtocolStep3().route({.qualificationID = mq, .stepNo = 3, .qualificationNo = "1"}));
         } else {
             screen = _program.openStep<RQProtocolsoffailuresandrepairStep1Screen>(
-                RQProtocolsoffailuresandrepairStep1Route({.qualificationID = 1, .stepNo = 1, .qualificationNo = "1"}));
+                rqProtocolsoffailuresandrepairStep1().route({.qualificationID = 1, .stepNo = 1, .qualificationNo = "1"}));
         }
         return screen && screen->view() ? qobject_cast<MetrologicalProtocolForm *>(screen->view()->form()) : nullptr;
     }
@@ -90,9 +92,9 @@ private slots:
         QTRY_COMPARE(window()->width(), width);
         QPointer<MetrologicalProtocolForm> form = openProtocol(kind);
         QVERIFY(form);
-        // Still the page shown: the column did not open another over it.
-        QTest::qWait(200);
-        QVERIFY(form && form->isVisible());
+        // The page shown, and still shown once the layout has settled (below):
+        // the column, loaded before the step opened, opened no other over it.
+        QTRY_VERIFY(form && form->isVisible());
         QScrollArea *area = form->view()->scrollArea();
         QVERIFY(area);
         QTRY_VERIFY(area->viewport()->width() > 300);
@@ -117,6 +119,7 @@ private slots:
         QWidget *answer = form->answerField(QStringLiteral("metrologicalTestPerformed"));
         QVERIFY(performer && answer);
         QCOMPARE(performer->mapTo(form, QPoint()).x(), answer->mapTo(form, QPoint()).x());
+        QVERIFY(form && form->isVisible());
 
         // A picture for a look by eye, when TULVO_SHOT_DIR names a folder.
         if (qEnvironmentVariableIsSet("TULVO_SHOT_DIR")) {

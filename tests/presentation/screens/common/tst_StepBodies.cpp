@@ -1,4 +1,5 @@
 #include "presentation/routes/StepRegistry.h"
+#include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepForm.h"
 #include "presentation/screens/common/StepScreen.h"
 #include "presentation/screens/common/StepView.h"
@@ -119,6 +120,98 @@ private slots:
         if (!bodyOnly.contains(QStringLiteral("isSavedForLater")))
             QCOMPARE(record["isSavedForLater"], Json(isSavedForLater));
         QTRY_VERIFY(!_program.root()->layoutProvider()->showLoader());
+    }
+
+    // The details request of a step that loads its saved record carries the
+    // logbook's identifier as text exactly where the step's description says so.
+    void detailsRequestCarriesTheLogbookAsTheStepSays_data()
+    {
+        QTest::addColumn<int>("qualification");
+        QTest::addColumn<int>("step");
+        const auto &registered = registeredQualifications();
+        for (int q = 0; q < int(registered.size()); ++q)
+            for (int s = 0; s < int(registered[q].steps.size()); ++s)
+                QTest::addRow("%s%d", qPrintable(registered[q].qualification->code), registered[q].steps[s]->number)
+                    << q << s;
+    }
+
+    void detailsRequestCarriesTheLogbookAsTheStepSays()
+    {
+        QFETCH(int, qualification);
+        QFETCH(int, step);
+        const RegisteredQualification &registered = registeredQualifications()[qualification];
+        const StepDescription &description = *registered.steps[step];
+        const QualificationSteps &q = *registered.qualification;
+        constexpr qint64 qualificationID = 78;
+        const std::size_t before = _program.server().requests().size();
+        // Read-only in a completed qualification: the step loads the saved record.
+        StepScreen *screen = openStep(q.route(description.number, {.qualificationID = qualificationID,
+                                                                    .isReadOnly = true,
+                                                                    .isCompleted = true,
+                                                                    .stepNo = q.lastStep + 1}));
+        QVERIFY(screen);
+        const Json requests = _program.server().requests();
+        Json details;
+        for (std::size_t i = before; i < requests.size(); ++i) {
+            const Json &body = requests[i]["body"];
+            if (body.is_object() && body.value(q.idKey.toStdString(), Json()) == Json(qualificationID)
+                && body.contains("logBookID") && body.contains("language"))
+                details = body;
+        }
+        // The report's second step reads its rows its own way, without the
+        // frame's details request; a step that asks for text always sends one.
+        if (!details.is_object() && !description.options.logBookIDAsText)
+            QSKIP("the step loads without the frame's details request");
+        QVERIFY2(details.is_object(), "no details request was sent");
+        QCOMPARE(details["logBookID"], description.options.logBookIDAsText ? Json("12") : Json(12));
+        QTRY_VERIFY(!_program.root()->layoutProvider()->showLoader());
+    }
+
+    // A form's field of the same name never replaces a value the frame puts
+    // in every body, whether the step lists it among its leading keys or not.
+    void formFieldsNeverReplaceTheFrameValues_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QStringList>("expectedKeys");
+        // DQ step 1 leads with the description, then the frame's values.
+        QTest::addRow("leading keys") << 1
+                                      << QStringList{"description", "language", "logBookID",
+                                                     "designQualificationID", "isSavedForLater", "remarks"};
+        // DQ step 4 names no leading keys: the form's fields, then the frame's values.
+        QTest::addRow("no leading keys") << 4
+                                         << QStringList{"description", "remarks", "logBookID",
+                                                        "designQualificationID", "language", "isSavedForLater"};
+    }
+
+    void formFieldsNeverReplaceTheFrameValues()
+    {
+        QFETCH(int, step);
+        QFETCH(QStringList, expectedKeys);
+        const RegisteredQualification &dq = registeredQualifications().front();
+        QCOMPARE(dq.qualification->code, QStringLiteral("DQ"));
+        const StepDescription &description = *dq.steps[std::size_t(step - 1)];
+        const StepBodyValues values{.isSavedForLater = false,
+                                    .language = QStringLiteral("en"),
+                                    .logBookID = Json(12),
+                                    .qualificationID = 77,
+                                    .idKey = dq.qualification->idKey};
+        const Json fields{{"description", "typed"},
+                          {"logBookID", 999},
+                          {"designQualificationID", 5},
+                          {"language", "xx"},
+                          {"isSavedForLater", true},
+                          {"remarks", "none"}};
+        const Json body = StepFlow::composeBody(description, values, fields);
+        QStringList keys;
+        for (const auto &[key, value] : body.items())
+            keys << QString::fromStdString(key);
+        QCOMPARE(keys, expectedKeys);
+        QCOMPARE(body["logBookID"], Json(12));
+        QCOMPARE(body["designQualificationID"], Json(77));
+        QCOMPARE(body["language"], Json("en"));
+        QCOMPARE(body["isSavedForLater"], Json(false));
+        QCOMPARE(body["description"], Json("typed"));
+        QCOMPARE(body["remarks"], Json("none"));
     }
 };
 

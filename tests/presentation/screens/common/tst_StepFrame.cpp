@@ -1,4 +1,5 @@
 #include "domain/providers/LayoutProvider.h"
+#include "presentation/screens/iq/IQSteps.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/DalmiTulvo.h"
 #include "presentation/common/BackupDataManager.h"
@@ -75,8 +76,8 @@ struct Services {
 };
 Services services;
 
-const QStringList routeNames{IQVisualCheckStep1Route::name(), IQPlaceOfInstallationStep2Route::name(),
-                             IQHardwareInstallationStep3Route::name(), IQEquipmentSettingsStep4Route::name()};
+const QStringList routeNames{iqVisualCheckStep1().routeName, iqPlaceOfInstallationStep2().routeName,
+                             iqHardwareInstallationStep3().routeName, iqEquipmentSettingsStep4().routeName};
 
 PageRouteInfo noteRoute(int step, const StepRouteValues &v)
 {
@@ -137,7 +138,7 @@ const StepDescription &noteStep(int n)
         std::vector<StepDescription> list;
         for (int i = 1; i <= 4; ++i)
             list.push_back(describeStep<NoteStep>(
-                noteQualification(), i, routeNames[i - 1], {"note screen", "note widget", "notestep"},
+                noteQualification(), {i, routeNames[i - 1]}, {"note screen", "note widget", "notestep"},
                 [](Json body) -> QCoro::Task<TulvoResponse> {
                     services.calls << QStringLiteral("saveOnline");
                     services.lastSaved = body;
@@ -467,7 +468,7 @@ private slots:
 
         QTest::keyClicks(form->noteField->lineEdit(), "balance level");
         QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_program->childRouteName(), IQHardwareInstallationStep3Route::name());
+        QTRY_COMPARE(_program->childRouteName(), iqHardwareInstallationStep3().routeName);
         QCOMPARE(services.lastSaved, Json::parse(R"({"note":"balance level","remark":"","isSavedForLater":false,
                                                     "logBookID":12,"installationQualificationID":5,"language":"en"})"));
         QCOMPARE(valuesOf(router()->topRoute()),
@@ -505,6 +506,7 @@ private slots:
         QCOMPARE(stepRecord["isSavedForLater"], Json(true));
         QCOMPARE(written["modifiedBy"], stamps ? Json("42") : Json("7"));
         QCOMPARE(written.contains("modifiedDate"), stamps);
+        QVERIFY(SnackBar::current(screen));
         QCOMPARE(SnackBar::current(screen)->kind(), SnackBar::Kind::Success);
         QCOMPARE(SnackBar::current(screen)->text(), qtTrId("LBLDatahasbeensavedsuccessfully"));
     }
@@ -532,7 +534,7 @@ private slots:
         QCOMPARE(SnackBar::current(screen)->text(), qtTrId("LBLErrorduringcommunication"));
         QCOMPARE(backup(3)->data["note"], Json("kept"));
         QVERIFY(!screen->view()->savedLater().isSet());
-        QCOMPARE(_program->childRouteName(), IQHardwareInstallationStep3Route::name());
+        QCOMPARE(_program->childRouteName(), iqHardwareInstallationStep3().routeName);
         QTRY_VERIFY(!_program->root()->layoutProvider()->showLoader());
 
         // Reopened at the same step number, the form comes back from the backup.
@@ -562,7 +564,7 @@ private slots:
         NoteScreen *screen = open(2, {.qualificationID = 5, .stepNo = 2});
         QTest::keyClicks(formOf(screen)->noteField->lineEdit(), "not yet");
         awaitTask(screen->view()->saveAndNext());
-        QCOMPARE(_program->childRouteName(), IQPlaceOfInstallationStep2Route::name());
+        QCOMPARE(_program->childRouteName(), iqPlaceOfInstallationStep2().routeName);
         QCOMPARE(backup(2)->data["note"], Json("not yet"));
         QTRY_VERIFY(SnackBar::current(screen));
         QCOMPARE(SnackBar::current(screen)->kind(), SnackBar::Kind::Error);
@@ -577,9 +579,9 @@ private slots:
         QCOMPARE(services.lastSaved["note"], Json(""));
         QCOMPARE(services.lastSaved["isSavedForLater"], Json(true));
         QVERIFY(screen->view()->savedLater().isSet());
-        QCOMPARE(_program->childRouteName(), IQHardwareInstallationStep3Route::name());
+        QCOMPARE(_program->childRouteName(), iqHardwareInstallationStep3().routeName);
         screen->view()->back();
-        QTRY_COMPARE(_program->childRouteName(), IQPlaceOfInstallationStep2Route::name());
+        QTRY_COMPARE(_program->childRouteName(), iqPlaceOfInstallationStep2().routeName);
         QCOMPARE(valuesOf(router()->topRoute()),
                  (StepRouteValues{.qualificationID = 5, .isReadOnly = true, .isSavedDraft = true, .stepNo = 3}));
     }
@@ -692,14 +694,14 @@ private slots:
         awaitTask(screen->view()->saveAndNext());
         QCOMPARE(backup(2)->data["note"], Json("not taken"));
         QVERIFY(!backup(3) || backup(3)->data.is_null());
-        QCOMPARE(_program->childRouteName(), IQHardwareInstallationStep3Route::name());
+        QCOMPARE(_program->childRouteName(), iqHardwareInstallationStep3().routeName);
 
         services.saveData = 1;
         awaitTask(screen->view()->saveForLater());
         QVERIFY(screen->view()->savedLater().isSet());
         QCOMPARE(screen->view()->savedLater().stepNo(screen->route()), 3);
         screen->view()->back();
-        QTRY_COMPARE(_program->childRouteName(), IQPlaceOfInstallationStep2Route::name());
+        QTRY_COMPARE(_program->childRouteName(), iqPlaceOfInstallationStep2().routeName);
         QCOMPARE(valuesOf(router()->topRoute()),
                  (StepRouteValues{.qualificationID = 5, .isReadOnly = true, .isSavedDraft = true, .stepNo = 3}));
         // The previous step's load ends here, not in the next test.
@@ -881,7 +883,7 @@ private slots:
         QTest::mouseClick(view->footer()->button(Button::Next)->textButton(), Qt::LeftButton);
         QTest::mouseClick(view->footer()->button(Button::Back)->textButton(), Qt::LeftButton);
         QCOMPARE(noteFormOptions.moves, (QStringList{"next", "back"}));
-        QCOMPARE(_program->childRouteName(), IQPlaceOfInstallationStep2Route::name());
+        QCOMPARE(_program->childRouteName(), iqPlaceOfInstallationStep2().routeName);
         view->setFooterReadOnly(false);
         QCOMPARE(kinds(view->footer()), (QList<int>{int(Button::Exit), int(Button::Back), int(Button::SaveForLater),
                                                     int(Button::SaveAndNext)}));

@@ -407,6 +407,7 @@ private slots:
         QVERIFY(handle(widget, "_sendEmail", [&] { QTest::mouseClick(dialog->frame()->doneButton()->textButton(), Qt::LeftButton); }));
         QTRY_VERIFY(!dialog);
         QCOMPARE(int(server().requests().size()), requests);
+        QVERIFY(SnackBar::current(widget));
         QCOMPARE(SnackBar::current(widget)->text(), qtTrId("dashboard.LBLEmailfailiure"));
     }
 

@@ -52,7 +52,7 @@ public:
     QCoro::Task<std::optional<QString>> askForComment(QObject *) override
     {
         ++commentsAsked;
-        // A copy: GCC 12 moves a member named in co_return, which emptied the comment.
+        // A copy: coroutine rule 4 (CoroutineRules.h).
         std::optional<QString> answer = comment;
         co_return answer;
     }

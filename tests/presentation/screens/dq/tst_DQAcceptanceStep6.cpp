@@ -1,4 +1,5 @@
 #include "DQScreenTestSupport.h"
+#include "presentation/screens/dq/DQSteps.h"
 
 #include "presentation/common/BottomNavigationBarWidget.h"
 #include "presentation/common/ConfirmationPopup.h"
@@ -27,7 +28,7 @@ class tst_DQAcceptanceStep6 : public QObject {
 
     AcceptanceStepScreen *openStep6(qint64 dqID, bool readOnly)
     {
-        return _dq.openStep<AcceptanceStepScreen>(DQAcceptanceStep6Route(
+        return _dq.openStep<AcceptanceStepScreen>(dqAcceptanceStep6().route(
             {.qualificationID = dqID, .isReadOnly = readOnly, .isCompleted = readOnly, .isSavedDraft = false,
              .stepNo = 6}));
     }
@@ -189,6 +190,7 @@ private slots:
             {{"fault", {{"path", "api/v1/LogBook/Review"}, {"status", 200}, {"body", noData.dump()}}}}));
         form->onReviewerSigned(signedReviewer("Rita", "Review", "QA lead"));
         submit(form);
+        QVERIFY(SnackBar::current(form));
         QCOMPARE(SnackBar::current(form)->text(), qtTrId("LBLErrorduringcommunication"));
         QVERIFY(!_dq.root()->findChild<ConfirmationDialog *>());
         QVERIFY(form->isSigned());

@@ -1,4 +1,5 @@
 #include "DQScreenTestSupport.h"
+#include "presentation/screens/dq/DQSteps.h"
 
 #include "domain/model/dq/DQDetails.h"
 #include "presentation/common/BottomNavigationBarWidget.h"
@@ -156,7 +157,7 @@ class tst_DQBalanceWeighingSystemStep2 : public QObject {
 
     Screen *openStep(const StepRouteValues &values)
     {
-        return _dq.openStep<Screen>(DQBalanceWeighingSystemStep2Route(values));
+        return _dq.openStep<Screen>(dqBalanceWeighingSystemStep2().route(values));
     }
 
     static Form *formOf(Screen *screen)
@@ -337,7 +338,7 @@ private slots:
         QCOMPARE(DQProgram::keys(sent[0]), DQProgram::keys(expected));
         QCOMPARE(sent[0].size(), 37u);
         QCOMPARE(sent[0], expected);
-        QCOMPARE(_dq.program().childRouteName(), DQBalanceWeighingSystemStep2Route::name());
+        QCOMPARE(_dq.program().childRouteName(), dqBalanceWeighingSystemStep2().routeName);
         QVERIFY(form->view()->savedLater().isSet());
     }
 
@@ -440,7 +441,7 @@ private slots:
                  fieldError ? trId("dq.LBLPleaseprovideinputforSmallestnetinitialweight") : QString());
         QVERIFY(!_dq.layout()->showLoader());
         QVERIFY(_dq.received("api/v1/DQ/Step2").empty());
-        QCOMPARE(_dq.program().childRouteName(), DQBalanceWeighingSystemStep2Route::name());
+        QCOMPARE(_dq.program().childRouteName(), dqBalanceWeighingSystemStep2().routeName);
     }
 
     // A typed end is kept as the box shows it, keystroke by keystroke: From 20
@@ -485,14 +486,14 @@ private slots:
         typeInto(form->textField("tareWeight"), "50 g");
         typeInto(form->textField("requiredAccuracy"), "0.1 %");
         pressFooter(form, Button::SaveAndNext);
-        QTRY_COMPARE(_dq.program().childRouteName(), DQDocumentationStep3Route::name());
+        QTRY_COMPARE(_dq.program().childRouteName(), dqDocumentationStep3().routeName);
         const Json body = _dq.received("api/v1/DQ/Step2")[0];
         QCOMPARE(body["minSampleWeight"], Json(trId("dq.LBLAsperusp").toStdString()));
         QCOMPARE(body["netInitialWeight"], Json("10 mg"));
         QCOMPARE(body["tareWeight"], Json("50 g"));
         QCOMPARE(body["requiredAccuracy"], Json("0.1 %"));
         QCOMPARE(body["isSavedForLater"], Json(false));
-        const auto next = _dq.router()->topRoute().argsOr<DQDocumentationStep3RouteArgs>().values;
+        const auto next = _dq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.stepNo, 3);
         QVERIFY(!next.isReadOnly);
     }
@@ -508,7 +509,7 @@ private slots:
         pickFromDropDown(form->minimumSampleWeightField(), trId("dq.LBLNotrelevant"));
         QVERIFY(!form->textField("netInitialWeight")->isVisibleTo(form));
         pressFooter(form, Button::SaveAndNext);
-        QTRY_COMPARE(_dq.program().childRouteName(), DQDocumentationStep3Route::name());
+        QTRY_COMPARE(_dq.program().childRouteName(), dqDocumentationStep3().routeName);
         const Json body = _dq.received("api/v1/DQ/Step2")[0];
         QCOMPARE(body["minSampleWeight"], Json(trId("dq.LBLNotrelevant").toStdString()));
         QCOMPARE(body["netInitialWeight"], Json(""));
@@ -702,7 +703,7 @@ private slots:
         QCOMPARE(message, trId("LBLSystemInternalError"));
         QCOMPARE(localCommonValues(logBook), valuesBefore);
         QCOMPARE(DQProgram::localDQ(logBook), dqBefore);
-        QCOMPARE(_dq.program().childRouteName(), DQBalanceWeighingSystemStep2Route::name());
+        QCOMPARE(_dq.program().childRouteName(), dqBalanceWeighingSystemStep2().routeName);
         // The form waits in the step backup.
         const TulvoResponse backup = awaitTask(LogBookData().getBackupData(logBook, 2, 1001));
         QCOMPARE(backup.data["weighingPlatform"], Json("500 mm"));
@@ -926,8 +927,7 @@ private slots:
         // The lists stay read-only: the add button has no tooltip and opens no dialog.
         StepEntryList *interfaces = form->entryList("interfaces");
         QVERIFY(interfaces->addButton()->toolTip().isEmpty());
-        click(interfaces->addButton()->iconButton());
-        QTest::qWait(50);
+        click(interfaces->addButton()->iconButton());  // an add button opens its dialog at once
         QVERIFY(!interfaces->dialog());
         TulvoCheckBox *gram = form->groupBoxes(Form::units).at(2);
         QVERIFY(gram->isReadOnly());

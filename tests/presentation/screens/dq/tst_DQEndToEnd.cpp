@@ -1,4 +1,6 @@
 #include "DQScreenTestSupport.h"
+#include "presentation/screens/dq/DQSteps.h"
+#include "presentation/screens/iq/IQSteps.h"
 
 #include "presentation/common/BottomNavigationBarWidget.h"
 #include "presentation/common/ConfirmationPopup.h"
@@ -113,8 +115,8 @@ private slots:
         description->descriptionField()->textEdit()->setFocus();
         QTest::keyClicks(description->descriptionField()->textEdit(), "Weighing of reference standards");
         saveAndNext(step1);
-        QTRY_COMPARE_WITH_TIMEOUT(_dq.program().childRouteName(), DQBalanceWeighingSystemStep2Route::name(), waitMs);
-        const auto step2 = _dq.router()->topRoute().argsOr<DQBalanceWeighingSystemStep2RouteArgs>().values;
+        QTRY_COMPARE_WITH_TIMEOUT(_dq.program().childRouteName(), dqBalanceWeighingSystemStep2().routeName, waitMs);
+        const auto step2 = _dq.router()->topRoute().argsOr<StepRouteArgs>().values;
         const qint64 dqID = step2.qualificationID;
         QVERIFY(dqID > 0);
 
@@ -177,7 +179,7 @@ private slots:
         for (const char *path :
              {"api/v1/DQ/Step1", "api/v1/DQ/Step2", "api/v1/DQ/Step3", "api/v1/DQ/Step4", "api/v1/DQ/Step5"})
             QCOMPARE(_dq.received(QString::fromLatin1(path)).size(), 1u);
-        QTRY_COMPARE_WITH_TIMEOUT(_dq.program().childRouteName(), IQVisualCheckStep1Route::name(), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(_dq.program().childRouteName(), iqVisualCheckStep1().routeName, waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::IQ), waitMs);
         QVERIFY(!P::isActive(P::DQ));
     }

@@ -1,7 +1,12 @@
 #include "DQScreenTestSupport.h"
+#include "presentation/screens/dq/DQSteps.h"
+#include "presentation/screens/iq/IQSteps.h"
+#include "presentation/screens/dashboard/DashboardScreen.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
+#include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/common/BottomNavigationBarWidget.h"
+#include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/common/ConfirmationPopup.h"
 #include "presentation/common/SnackBar.h"
 #include "presentation/form-controls/TulvoButton.h"
@@ -134,13 +139,13 @@ private slots:
         QTRY_VERIFY(LayoutProvider::showQualificationProgress);
         QCOMPARE(page->logBookID(), QString::number(logBook));
         choose(page, true);
-        QTRY_COMPARE(_dq.program().childRouteName(), DQDescriptionStep1Route::name());
+        QTRY_COMPARE(_dq.program().childRouteName(), dqDescriptionStep1().routeName);
 
         const Json sent = _dq.received("api/v1/DQ");
         QCOMPARE(sent.size(), 1u);
         QCOMPARE(sent[0], (Json{{"logBookID", std::to_string(logBook)}, {"designQualificationStatus", 1},
                                 {"language", "en"}}));
-        const auto args = _dq.router()->topRoute().argsOr<DQDescriptionStep1RouteArgs>().values;
+        const auto args = _dq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QVERIFY(args.qualificationID > 0);
         QCOMPARE(args.stepNo, 1);
         QVERIFY(!args.isReadOnly && !args.isCompleted && !args.isSavedDraft);
@@ -168,7 +173,7 @@ private slots:
         awaitTask(dialog->press());
         QTRY_VERIFY(_dq.progress()->logBookDetails().contains("dqID"));
         // The progress column reloads and opens the IQ, the next qualification.
-        QTRY_COMPARE_WITH_TIMEOUT(_dq.program().childRouteName(), IQVisualCheckStep1Route::name(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(_dq.program().childRouteName(), iqVisualCheckStep1().routeName, 15000);
     }
 
     // An answer without the new DQ's identifier opens nothing.
@@ -211,8 +216,8 @@ private slots:
         QVERIFY(_dq.received("api/v1/DQ").empty());
 
         if (start) {
-            QTRY_COMPARE(_dq.program().childRouteName(), DQDescriptionStep1Route::name());
-            QCOMPARE(_dq.router()->topRoute().argsOr<DQDescriptionStep1RouteArgs>().values.qualificationID, 1);
+            QTRY_COMPARE(_dq.program().childRouteName(), dqDescriptionStep1().routeName);
+            QCOMPARE(_dq.router()->topRoute().argsOr<StepRouteArgs>().values.qualificationID, 1);
             return;
         }
         ConfirmationDialog *dialog = popup();
@@ -220,7 +225,7 @@ private slots:
         QSignalSpy reload(_dq.progress(), &ProgressProvider::reloadStepperChanged);
         awaitTask(dialog->press());
         QTRY_VERIFY(!reload.isEmpty() && reload.first().value(0).toBool());
-        QTRY_COMPARE_WITH_TIMEOUT(_dq.program().childRouteName(), IQVisualCheckStep1Route::name(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(_dq.program().childRouteName(), iqVisualCheckStep1().routeName, 15000);
     }
 
     // ---- step 1 ----
@@ -230,7 +235,7 @@ private slots:
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dq = _dq.newDQ(logBook);
         auto *screen = _dq.openStep<DQDescriptionStep1Screen>(
-            DQDescriptionStep1Route({.qualificationID = dq, .stepNo = 1}));
+            dqDescriptionStep1().route({.qualificationID = dq, .stepNo = 1}));
         QVERIFY(screen && screen->view());
         DQDescriptionStep1Widget *form = step1Form(screen);
         QCOMPARE(screen->view()->footer()->buttonKinds(),
@@ -244,7 +249,7 @@ private slots:
 
         typeInto(form->descriptionField()->textEdit(), "Analytical balance for the QC lab");
         QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_dq.program().childRouteName(), DQBalanceWeighingSystemStep2Route::name());
+        QTRY_COMPARE(_dq.program().childRouteName(), dqBalanceWeighingSystemStep2().routeName);
 
         const Json sent = _dq.received("api/v1/DQ/Step1");
         QCOMPARE(sent.size(), 1u);
@@ -258,7 +263,7 @@ private slots:
                       {"serviceDocumentName", ""},
                       {"serviceDocumentID", 0}};
         QCOMPARE(sent[0], expected);
-        const auto next = _dq.router()->topRoute().argsOr<DQBalanceWeighingSystemStep2RouteArgs>().values;
+        const auto next = _dq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, dq);
         QCOMPARE(next.stepNo, 2);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft && !next.isCompleted);
@@ -287,11 +292,11 @@ private slots:
         if (offline) {
             CreateDQScreen *page = openStartPage();
             choose(page, true);
-            QTRY_COMPARE(_dq.program().childRouteName(), DQDescriptionStep1Route::name());
+            QTRY_COMPARE(_dq.program().childRouteName(), dqDescriptionStep1().routeName);
         }
         auto *screen = offline ? dynamic_cast<DQDescriptionStep1Screen *>(_dq.router()->topPage())
                                : _dq.openStep<DQDescriptionStep1Screen>(
-                                     DQDescriptionStep1Route({.qualificationID = dq, .stepNo = 1}));
+                                     dqDescriptionStep1().route({.qualificationID = dq, .stepNo = 1}));
         QVERIFY(screen);
         QTRY_COMPARE(screen->state(), StepScreen::State::Shown);
         typeInto(step1Form(screen)->descriptionField()->textEdit(), "Balance for the QC lab");
@@ -301,7 +306,7 @@ private slots:
             awaitTask(screen->view()->saveForLater());
         } else {
             QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
-            QTRY_COMPARE(_dq.program().childRouteName(), DQBalanceWeighingSystemStep2Route::name());
+            QTRY_COMPARE(_dq.program().childRouteName(), dqBalanceWeighingSystemStep2().routeName);
         }
         const TulvoLocalStorage::JobCounts after = TulvoLocalStorage::jobCounts();
         QCOMPARE(after.reads, before.reads);
@@ -328,7 +333,7 @@ private slots:
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dq = _dq.newDQ(logBook);
         auto *screen = _dq.openStep<DQDescriptionStep1Screen>(
-            DQDescriptionStep1Route({.qualificationID = dq, .stepNo = 1}));
+            dqDescriptionStep1().route({.qualificationID = dq, .stepNo = 1}));
         QVERIFY(screen && screen->view());
         QVERIFY(_dq.waitForLoader());
         if (byMenu) {
@@ -342,9 +347,11 @@ private slots:
             QTest::mouseClick(confirm->okayButton()->textButton(), Qt::LeftButton);
         }
         QTRY_COMPARE(_dq.program().childRouteName(), DashboardRoute::name());
-        // The dashboard's own list load ends within moments on loopback; a
-        // loader nobody dismisses stays until its time-out (seconds).
-        QTest::qWait(500);
+        // Once the dashboard's own list has loaded, a loader nobody dismisses
+        // stays until its time-out (seconds).
+        QPointer<DashboardScreen> dashboard = qobject_cast<DashboardScreen *>(_dq.router()->topPage());
+        QVERIFY(dashboard);
+        QTRY_VERIFY_WITH_TIMEOUT(!dashboard || dashboard->isLoaded(), 15000);
         QDeadlineTimer deadline(3000);
         while (!deadline.hasExpired() && _dq.layout()->showLoader())
             QTest::qWait(20);
@@ -356,7 +363,7 @@ private slots:
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dq = _dq.newDQ(logBook);
         auto *screen = _dq.openStep<DQDescriptionStep1Screen>(
-            DQDescriptionStep1Route({.qualificationID = dq, .stepNo = 1}));
+            dqDescriptionStep1().route({.qualificationID = dq, .stepNo = 1}));
         DQDescriptionStep1Widget *form = step1Form(screen);
         const QString file = _files.filePath("requirements.pdf");
         QFile out(file);
@@ -390,6 +397,7 @@ private slots:
         QCOMPARE(sent[0]["serviceDocumentName"], Json("requirements.pdf"));
         QCOMPARE(sent[0]["serviceDocumentID"], Json(form->documentID()));
         QCOMPARE(sent[0]["isSavedForLater"], Json(true));
+        QVERIFY(SnackBar::current(screen));
         QCOMPARE(SnackBar::current(screen)->kind(), SnackBar::Kind::Success);
     }
 
@@ -398,7 +406,7 @@ private slots:
         const qint64 logBook = _dq.newLogbook(true);
         CreateDQScreen *page = openStartPage();
         choose(page, true);
-        QTRY_COMPARE(_dq.program().childRouteName(), DQDescriptionStep1Route::name());
+        QTRY_COMPARE(_dq.program().childRouteName(), dqDescriptionStep1().routeName);
         auto *screen = dynamic_cast<DQDescriptionStep1Screen *>(_dq.router()->topPage());
         QTRY_COMPARE(screen->state(), StepScreen::State::Shown);
         DQDescriptionStep1Widget *form = step1Form(screen);
@@ -419,7 +427,7 @@ private slots:
 
         // The draft reopens editable with its description.
         screen = _dq.openStep<DQDescriptionStep1Screen>(
-            DQDescriptionStep1Route({.qualificationID = 1, .isSavedDraft = true, .stepNo = 1}));
+            dqDescriptionStep1().route({.qualificationID = 1, .isSavedDraft = true, .stepNo = 1}));
         QVERIFY(!screen->view()->isReadOnly());
         QCOMPARE(step1Form(screen)->descriptionField()->text(), QStringLiteral("Offline description"));
     }
@@ -437,7 +445,7 @@ private slots:
                                               {"qualificationName", 1001},
                                               {"qualificationID", dq}}));
         auto *screen = _dq.openStep<DQDescriptionStep1Screen>(
-            DQDescriptionStep1Route({.qualificationID = dq, .isReadOnly = true, .isCompleted = true, .stepNo = 6}));
+            dqDescriptionStep1().route({.qualificationID = dq, .isReadOnly = true, .isCompleted = true, .stepNo = 6}));
         QVERIFY(screen && screen->view());
         StepView *view = screen->view();
         QCOMPARE(view->status(), 3);
@@ -485,7 +493,7 @@ private slots:
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dq = _dq.newDQ(logBook);
         auto *screen = _dq.openStep<DQDocumentationStep3Screen>(
-            DQDocumentationStep3Route({.qualificationID = dq, .stepNo = 3}));
+            dqDocumentationStep3().route({.qualificationID = dq, .stepNo = 3}));
         QVERIFY(screen && screen->view());
         QCOMPARE(screen->view()->footer()->buttonKinds(),
                  (QList<Button>{Button::Exit, Button::Back, Button::SaveForLater, Button::SaveAndNext}));
@@ -508,7 +516,7 @@ private slots:
         tick(form->choiceList(), 3);
         QVERIFY(form->choiceList()->isNoChoiceShown());
         QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_dq.program().childRouteName(), DQServicePerformanceStep4Route::name());
+        QTRY_COMPARE(_dq.program().childRouteName(), dqServicePerformanceStep4().routeName);
 
         const Json sent = _dq.received("api/v1/DQ/Step3");
         QCOMPARE(sent.size(), 1u);
@@ -520,7 +528,7 @@ private slots:
         QCOMPARE(sent[0]["isSavedForLater"], Json(false));
         QCOMPARE(sent[0]["logBookID"], Json(logBook));
         QCOMPARE(sent[0]["designQualificationID"], Json(dq));
-        const auto next = _dq.router()->topRoute().argsOr<DQServicePerformanceStep4RouteArgs>().values;
+        const auto next = _dq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, dq);
         QCOMPARE(next.stepNo, 4);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft);
@@ -528,7 +536,7 @@ private slots:
 
         // Back on step 3 read-only: the saved choice is ticked and nothing can be changed.
         screen = _dq.openStep<DQDocumentationStep3Screen>(
-            DQDocumentationStep3Route({.qualificationID = dq, .isReadOnly = true, .stepNo = 4}));
+            dqDocumentationStep3().route({.qualificationID = dq, .isReadOnly = true, .stepNo = 4}));
         form = formOf<DQDocumentationStep3Widget>(screen);
         QVERIFY(form->choiceList()->checkBoxes().at(2)->isChecked());
         QVERIFY(!form->choiceList()->checkBoxes().at(1)->isChecked());
@@ -542,7 +550,7 @@ private slots:
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dq = _dq.newDQ(logBook);
         auto *screen = _dq.openStep<DQDocumentationStep3Screen>(
-            DQDocumentationStep3Route({.qualificationID = dq, .stepNo = 3}));
+            dqDocumentationStep3().route({.qualificationID = dq, .stepNo = 3}));
         auto *form = formOf<DQDocumentationStep3Widget>(screen);
         QTest::mouseClick(form->choiceList()->addButton()->iconButton(), Qt::LeftButton);
         QTRY_VERIFY(form->choiceList()->dialog());
@@ -573,7 +581,7 @@ private slots:
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dq = _dq.newDQ(logBook);
         auto *screen = _dq.openStep<DQServicePerformanceStep4Screen>(
-            DQServicePerformanceStep4Route({.qualificationID = dq, .stepNo = 4}));
+            dqServicePerformanceStep4().route({.qualificationID = dq, .stepNo = 4}));
         QVERIFY(screen && screen->view());
         auto *form = formOf<DQServicePerformanceStep4Widget>(screen);
         QCOMPARE(form->choiceList()->checkBoxes().size(), 10);
@@ -581,7 +589,7 @@ private slots:
 
         // Nothing is required: an empty form is stored.
         QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_dq.program().childRouteName(), DQDecisonForBalanceStep5Route::name());
+        QTRY_COMPARE(_dq.program().childRouteName(), dqDecisonForBalanceStep5().routeName);
         const Json sent = _dq.received("api/v1/DQ/Step4");
         QCOMPARE(sent.size(), 1u);
         QCOMPARE(DQProgram::keys(sent[0]), (QStringList{"dqServices", "dqOtherServices", "logBookID",
@@ -589,7 +597,7 @@ private slots:
         QCOMPARE(sent[0]["dqServices"], Json::array());
         QCOMPARE(sent[0]["dqOtherServices"], Json::array());
         QCOMPARE(sent[0]["logBookID"], Json(logBook));
-        const auto next = _dq.router()->topRoute().argsOr<DQDecisonForBalanceStep5RouteArgs>().values;
+        const auto next = _dq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.stepNo, 5);
         QVERIFY(_dq.waitForLoader());
     }
@@ -599,9 +607,9 @@ private slots:
         const qint64 logBook = _dq.newLogbook(true);
         CreateDQScreen *page = openStartPage();
         choose(page, true);
-        QTRY_COMPARE(_dq.program().childRouteName(), DQDescriptionStep1Route::name());
+        QTRY_COMPARE(_dq.program().childRouteName(), dqDescriptionStep1().routeName);
         auto *screen = _dq.openStep<DQServicePerformanceStep4Screen>(
-            DQServicePerformanceStep4Route({.qualificationID = 1, .stepNo = 4}));
+            dqServicePerformanceStep4().route({.qualificationID = 1, .stepNo = 4}));
         QVERIFY(screen && screen->view());
         auto *form = formOf<DQServicePerformanceStep4Widget>(screen);
         tick(form->choiceList(), 4);
@@ -619,7 +627,7 @@ private slots:
 
         // The draft reopens editable with its choice.
         screen = _dq.openStep<DQServicePerformanceStep4Screen>(
-            DQServicePerformanceStep4Route({.qualificationID = 1, .isSavedDraft = true, .stepNo = 4}));
+            dqServicePerformanceStep4().route({.qualificationID = 1, .isSavedDraft = true, .stepNo = 4}));
         form = formOf<DQServicePerformanceStep4Widget>(screen);
         QVERIFY(!screen->view()->isReadOnly());
         QVERIFY(form->choiceList()->checkBoxes().at(4)->isChecked());
@@ -640,7 +648,7 @@ private slots:
                                               {"qualificationName", 1001},
                                               {"qualificationID", dq}}));
         auto *screen = _dq.openStep<DQDocumentationStep3Screen>(
-            DQDocumentationStep3Route({.qualificationID = dq, .isReadOnly = true, .isCompleted = true, .stepNo = 6}));
+            dqDocumentationStep3().route({.qualificationID = dq, .isReadOnly = true, .isCompleted = true, .stepNo = 6}));
         QVERIFY(screen && screen->view());
         StepView *view = screen->view();
         auto *toggle = qobject_cast<TulvoEditToggleSwitch *>(view->editSwitch());
@@ -696,7 +704,7 @@ private slots:
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dq = _dq.newDQ(logBook);
         auto *screen = _dq.openStep<DQDecisonForBalanceStep5Screen>(
-            DQDecisonForBalanceStep5Route({.qualificationID = dq, .stepNo = 5}));
+            dqDecisonForBalanceStep5().route({.qualificationID = dq, .stepNo = 5}));
         QVERIFY(screen && screen->view());
         auto *form = formOf<DQDecisonForBalanceStep5Widget>(screen);
         QVERIFY(form);
@@ -742,7 +750,7 @@ private slots:
         addAccessory(form, "Anti-vibration table", "");
 
         QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_dq.program().childRouteName(), DQAcceptanceStep6Route::name());
+        QTRY_COMPARE(_dq.program().childRouteName(), dqAcceptanceStep6().routeName);
         const Json sent = _dq.received("api/v1/DQ/Step5");
         QCOMPARE(sent.size(), 1u);
         QCOMPARE(DQProgram::keys(sent[0]),
@@ -768,7 +776,7 @@ private slots:
                                       {"dqAccessoryType", ""},
                                       {"isDefault", false},
                                       {"isSelected", true}}));
-        const auto next = _dq.router()->topRoute().argsOr<DQAcceptanceStep6RouteArgs>().values;
+        const auto next = _dq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, dq);
         QCOMPARE(next.stepNo, 6);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft);
@@ -782,9 +790,9 @@ private slots:
         const qint64 logBook = _dq.newLogbook(true);
         CreateDQScreen *page = openStartPage();
         choose(page, true);
-        QTRY_COMPARE(_dq.program().childRouteName(), DQDescriptionStep1Route::name());
+        QTRY_COMPARE(_dq.program().childRouteName(), dqDescriptionStep1().routeName);
         auto *screen = _dq.openStep<DQDecisonForBalanceStep5Screen>(
-            DQDecisonForBalanceStep5Route({.qualificationID = 1, .stepNo = 5}));
+            dqDecisonForBalanceStep5().route({.qualificationID = 1, .stepNo = 5}));
         QVERIFY(screen && screen->view());
         auto *form = formOf<DQDecisonForBalanceStep5Widget>(screen);
         QVERIFY(form);
@@ -808,7 +816,7 @@ private slots:
 
         // The draft reopens editable with what was kept.
         screen = _dq.openStep<DQDecisonForBalanceStep5Screen>(
-            DQDecisonForBalanceStep5Route({.qualificationID = 1, .isSavedDraft = true, .stepNo = 5}));
+            dqDecisonForBalanceStep5().route({.qualificationID = 1, .isSavedDraft = true, .stepNo = 5}));
         form = formOf<DQDecisonForBalanceStep5Widget>(screen);
         QVERIFY(form && !screen->view()->isReadOnly());
         QCOMPARE(form->platformField()->text(), QStringLiteral("Platform 40 x 30"));

@@ -1,4 +1,6 @@
 #include "../dq/DQScreenTestSupport.h"
+#include "presentation/screens/iq/IQSteps.h"
+#include "presentation/screens/oq/OQSteps.h"
 
 #include "presentation/common/BottomNavigationBarWidget.h"
 #include "presentation/common/ConfirmationPopup.h"
@@ -178,7 +180,7 @@ class tst_IQEndToEnd : public QObject {
                                  waitMs);
         awaitTask(skipped->press());
         QTRY_VERIFY_WITH_TIMEOUT(_iq.progress()->logBookDetails().contains("dqID"), waitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), IQVisualCheckStep1Route::name(), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), iqVisualCheckStep1().routeName, waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::IQ), waitMs);
     }
 
@@ -190,7 +192,7 @@ class tst_IQEndToEnd : public QObject {
         auto *oq6 = waitForForm<OQBriefingOfUsersStep6Widget>();
         QVERIFY(oq6);
         QCOMPARE(oq6->trainers().size(), 1u);
-        saveAndNext(oq6->view(), OQDeviationStep7Route::name());
+        saveAndNext(oq6->view(), oqDeviationsStep7().routeName);
 
         auto *oq7 = waitForForm<OQDeviationsStep7Widget>();
         QVERIFY(oq7);
@@ -206,7 +208,7 @@ class tst_IQEndToEnd : public QObject {
         drawOn(pad);
         press(deviation->box()->doneButton());
         QTRY_VERIFY_WITH_TIMEOUT(!oq7->deviationList()->dialog(), waitMs);
-        saveAndNext(oq7->view(), OQAssessmentOfDeviationsStep8Route::name());
+        saveAndNext(oq7->view(), oqAssessmentOfDeviationsStep8().routeName);
 
         auto *oq8 = waitForForm<OQAssessmentOfDeviationsStep8Widget>();
         QVERIFY(oq8);
@@ -217,7 +219,7 @@ class tst_IQEndToEnd : public QObject {
         type(oq8->rowFields(0).assessment, "Start-up only");
         type(oq8->rowFields(0).measure, "Firmware updated");
         oq8->chooseEliminated(0, text("LBLNo"));
-        saveAndNext(oq8->view(), OQFinalReportStep9Route::name());
+        saveAndNext(oq8->view(), oqFinalReportStep9().routeName);
 
         auto *oq9 = waitForForm<OQFinalReportStep9Widget>();
         QVERIFY(oq9);
@@ -226,7 +228,7 @@ class tst_IQEndToEnd : public QObject {
         press(oq9->requestReviewButton());
         signDialog(QStringLiteral("Rolf"), QStringLiteral("Reviewer"), QStringLiteral("Head of QA"), QString());
         QTRY_VERIFY_WITH_TIMEOUT(oq9->isSigned(), waitMs);
-        saveAndNext(oq9->view(), OQSignatureIdentificationStep10Route::name());
+        saveAndNext(oq9->view(), oqSignatureIdentificationStep10().routeName);
 
         auto *oq10 = waitForForm<OQSignatureIdentificationStep10Widget>();
         QVERIFY(oq10);
@@ -280,8 +282,8 @@ private slots:
         type(step1->textField("deliveryNoteNumber"), "DN-2024-118");
         type(step1->textField("iqEquipmentSerialnumber"), "B0412");
         type(step1->textField("publicationNumber"), "PUB-7");
-        saveAndNext(step1->view(), IQPlaceOfInstallationStep2Route::name());
-        iqID = _iq.router()->topRoute().argsOr<IQPlaceOfInstallationStep2RouteArgs>().values.qualificationID;
+        saveAndNext(step1->view(), iqPlaceOfInstallationStep2().routeName);
+        iqID = _iq.router()->topRoute().argsOr<StepRouteArgs>().values.qualificationID;
 
         // Step 2: the place of installation.
         auto *step2 = waitForForm<IQPlaceOfInstallationStep2Widget>();
@@ -290,14 +292,14 @@ private slots:
             type(step2->textField(key), key.mid(12));
         for (const QString &key : IQPlaceOfInstallationStep2Widget::answerKeys())
             step2->answer(key, key == QLatin1String("operatorInstructions") ? text("LBLStable") : text("LBLYes"));
-        saveAndNext(step2->view(), IQHardwareInstallationStep3Route::name());
+        saveAndNext(step2->view(), iqHardwareInstallationStep3().routeName);
 
         // Step 3: the hardware.
         auto *step3 = waitForForm<IQHardwareInstallationStep3Widget>();
         QVERIFY(step3);
         for (const QString &key : IQHardwareInstallationStep3Widget::answerKeys())
             step3->answer(key, text("LBLYes"));
-        saveAndNext(step3->view(), IQEquipmentSettingsStep4Route::name());
+        saveAndNext(step3->view(), iqEquipmentSettingsStep4().routeName);
 
         // Step 4: the settings with their condition.
         auto *step4 = waitForForm<IQEquipmentSettingsStep4Widget>();
@@ -306,7 +308,7 @@ private slots:
         QVERIFY(step4->conditionField()->isVisibleTo(step4));
         step4->chooseCondition(text("LBLStable"));
         step4->chooseInterface(text("LBLYes"));
-        saveAndNext(step4->view(), IQInitialCleaningStep5Route::name());
+        saveAndNext(step4->view(), iqInitialCleaningStep5().routeName);
 
         // Step 5: the cleaning, with its instructions uploaded.
         auto *step5 = waitForForm<IQInitialCleaningStep5Widget>();
@@ -319,7 +321,7 @@ private slots:
         QVERIFY(step5->isDocumentUploaded());
         QCOMPARE(step5->documentNumberField()->text(), QStringLiteral("Cleaning-SOP"));
         type(step5->performedDateField(), "04-03-2024");
-        saveAndNext(step5->view(), IQWorkInstructionsStep6Route::name());
+        saveAndNext(step5->view(), iqWorkInstructionStep6().routeName);
 
         // Step 6: one work instruction with its document.
         auto *step6 = waitForForm<IQWorkInstructionStep6Widget>();
@@ -338,7 +340,7 @@ private slots:
         press(instructions->dialog()->box()->doneButton());
         QTRY_VERIFY(!instructions->dialog());
         QCOMPARE(step6->instructions().size(), 1u);
-        saveAndNext(step6->view(), IQGenericRiskAnalysisStep7Route::name());
+        saveAndNext(step6->view(), iqGenericRiskAnalysisStep7().routeName);
 
         // Step 7: the generic risk analysis, read and confirmed.
         auto *step7 = waitForForm<IQGenericRiskAnalysisStep7Widget>();
@@ -351,7 +353,7 @@ private slots:
         press(step7->viewer()->okayButton());
         QTRY_VERIFY(!step7->viewer());
         QVERIFY(step7->isRead());
-        saveAndNext(step7->view(), IQDeviationsStep8Route::name());
+        saveAndNext(step7->view(), iqDeviationsStep8().routeName);
 
         // Step 8: one deviation, signed.
         auto *step8 = waitForForm<IQDeviationsStep8Widget>();
@@ -369,7 +371,7 @@ private slots:
         press(deviation->box()->doneButton());
         QTRY_VERIFY(!step8->deviationList()->dialog());
         QCOMPARE(step8->deviations().size(), 1u);
-        saveAndNext(step8->view(), IQAssessmentOfDeviationStep9Route::name());
+        saveAndNext(step8->view(), iqAssessmentOfDeviationStep9().routeName);
 
         // Step 9: the deviation assessed in its panel.
         auto *step9 = waitForForm<IQAssessmentOfDeviationStep9Widget>();
@@ -382,7 +384,7 @@ private slots:
         type(step9->rowFields(0).measure, "Levelled again");
         step9->chooseEliminated(0, text("LBLYes"));
         step9->chooseResolvedBy(0, text("LBLQualificationofficer"));
-        saveAndNext(step9->view(), IQFinalReportStep10Route::name());
+        saveAndNext(step9->view(), iqFinalReportStep10().routeName);
 
         // Step 10: the final report, reviewed and signed.
         auto *step10 = waitForForm<IQFinalReportStep10Widget>();
@@ -392,7 +394,7 @@ private slots:
         press(step10->requestReviewButton());
         signDialog(QStringLiteral("Rolf"), QStringLiteral("Reviewer"), QStringLiteral("Head of QA"), QString());
         QTRY_VERIFY(step10->isSigned());
-        saveAndNext(step10->view(), IQSignatureIdentificationStep11Route::name());
+        saveAndNext(step10->view(), iqSignatureIdentificationStep11().routeName);
 
         // Step 11: one member signs; Submit completes the IQ and opens the OQ.
         auto *step11 = waitForForm<IQSignatureIdentificationStep11Widget>();
@@ -406,7 +408,7 @@ private slots:
         ConfirmationDialog *done = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((done = _iq.root()->findChild<ConfirmationDialog *>()) && done->isVisible(), waitMs);
         awaitTask(done->press());
-        QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), OQTestBasicFunctionStep1Route::name(), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), oqTestBasicFunctionStep1().routeName, waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::OQ), waitMs);
         QVERIFY(!P::isActive(P::IQ));
 
@@ -447,14 +449,14 @@ private slots:
         QVERIFY(oq1);
         for (const QString &key : OQTestBasicFunctionStep1Widget::answerKeys())
             oq1->answer(key, text("LBLYes"));
-        saveAndNext(oq1->view(), OQAdjustmentStep2Route::name());
-        const qint64 oqID = _iq.router()->topRoute().argsOr<OQAdjustmentStep2RouteArgs>().values.qualificationID;
+        saveAndNext(oq1->view(), oqAdjustmentStep2().routeName);
+        const qint64 oqID = _iq.router()->topRoute().argsOr<StepRouteArgs>().values.qualificationID;
         QVERIFY(oqID > 0);
 
         auto *oq2 = waitForForm<OQAdjustmentStep2Widget>();
         QVERIFY(oq2);
         oq2->answer("oqStep2BalanceAdjustedBy", text("oq.LBLInternallyadjusted"));
-        saveAndNext(oq2->view(), OQMetrologicalTestStep3Route::name());
+        saveAndNext(oq2->view(), oqMetrologicalTestStep3().routeName);
 
         auto *oq3 = waitForForm<OQMetrologicalTestStep3Widget>();
         QVERIFY(oq3);
@@ -471,14 +473,14 @@ private slots:
         oq3->textField("oqStep3WeighingRange")->setText("220 g");
         for (const char *key : {"oqStep3ReadabilityMeets", "oqStep3WeighingRangeMeets"})
             oq3->answer(key, text("LBLYes"));
-        saveAndNext(oq3->view(), OQTestProtocolStep4Route::name());
+        saveAndNext(oq3->view(), oqTestProtocolStep4().routeName);
 
         auto *oq4 = waitForForm<OQTestProtocolStep4Widget>();
         QVERIFY(oq4);
-        saveAndNext(oq4->view(), OQErrorMeassageStep5Route::name());
+        saveAndNext(oq4->view(), oqErrorMessageStep5().routeName);
         auto *oq5 = waitForForm<OQErrorMessageStep5Widget>();
         QVERIFY(oq5);
-        saveAndNext(oq5->view(), OQBridfingOfUserStep6Route::name());
+        saveAndNext(oq5->view(), oqBriefingOfUsersStep6().routeName);
 
         for (int step = 1; step <= 5; ++step)
             QCOMPARE(_iq.received(QStringLiteral("api/v1/OQ/Step%1").arg(step)).size(), 1u);
@@ -506,7 +508,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((skipped = _iq.root()->findChild<ConfirmationDialog *>()) && skipped->isVisible(),
                                  waitMs);
         awaitTask(skipped->press());
-        QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), IQVisualCheckStep1Route::name(), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), iqVisualCheckStep1().routeName, waitMs);
 
         qint64 iqID = -1;
         runTheSteps(iqID);

@@ -84,7 +84,7 @@ class tst_IQStep10 : public QObject {
 
     IQFinalReportStep10Widget *openStep10(StepRouteValues values)
     {
-        auto *screen = _iq.openStep<IQFinalReportStep10Screen>(IQFinalReportStep10Route(values));
+        auto *screen = _iq.openStep<IQFinalReportStep10Screen>(iqFinalReportStep10().route(values));
         return screen && screen->view() ? qobject_cast<IQFinalReportStep10Widget *>(screen->view()->form()) : nullptr;
     }
 
@@ -122,7 +122,7 @@ private slots:
         QVERIFY(SnackBar::current(form->view()));
         awaitTask(form->view()->saveAndNext());
         QVERIFY(_iq.received("api/v1/IQ/Step10").empty());
-        QCOMPARE(_iq.program().childRouteName(), IQFinalReportStep10Route::name());
+        QCOMPARE(_iq.program().childRouteName(), iqFinalReportStep10().routeName);
     }
 
     // Both answers missing: both error lines; the details are asked for only with reservations.
@@ -213,7 +213,7 @@ private slots:
         QVERIFY(form->reviewerBlock());
         QCOMPARE(form->reviewerNameField()->text(), QStringLiteral("Sam Signer"));
         awaitTask(form->view()->saveAndNext());
-        QTRY_COMPARE(_iq.program().childRouteName(), IQSignatureIdentificationStep11Route::name());
+        QTRY_COMPARE(_iq.program().childRouteName(), iqSignatureIdentificationStep11().routeName);
         const Json sent = _iq.received("api/v1/IQ/Step10");
         QCOMPARE(sent.size(), 1u);
         QCOMPARE(sent[0]["logBookID"], Json(logBook));
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(sent[0]["reviewer"]["reviewerSignature"], Json(signedBy.signature->toStdString()));
         QCOMPARE(sent[0]["reviewer"]["reviewerIsAgreementSigned"], Json(true));
         QVERIFY(sent[0]["reviewer"]["reviewedDate"] != Json("1753-01-01T00:00:00"));
-        const auto next = _iq.router()->topRoute().argsOr<IQSignatureIdentificationStep11RouteArgs>().values;
+        const auto next = _iq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, iq);
         QCOMPARE(next.stepNo, 11);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft);
@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(localCommonValues(logBook), valuesBefore);
         QCOMPARE(localIQ(logBook), iqBefore);
         QCOMPARE(DQProgram::localStatus(logBook), statusBefore);
-        QCOMPARE(_iq.program().childRouteName(), IQFinalReportStep10Route::name());
+        QCOMPARE(_iq.program().childRouteName(), iqFinalReportStep10().routeName);
     }
 
     // Read-only: the saved executor and reviewer; Back and Next; the review cannot be requested.

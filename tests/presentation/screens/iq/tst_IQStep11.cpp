@@ -89,7 +89,7 @@ class tst_IQStep11 : public QObject {
 
     IQSignatureIdentificationStep11Widget *openStep11(StepRouteValues values)
     {
-        auto *screen = _iq.openStep<IQSignatureIdentificationStep11Screen>(IQSignatureIdentificationStep11Route(values));
+        auto *screen = _iq.openStep<IQSignatureIdentificationStep11Screen>(iqSignatureIdentificationStep11().route(values));
         return screen && screen->view() ? qobject_cast<IQSignatureIdentificationStep11Widget *>(screen->view()->form())
                                         : nullptr;
     }

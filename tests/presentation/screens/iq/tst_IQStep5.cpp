@@ -78,7 +78,7 @@ class tst_IQStep5 : public QObject {
 
     IQInitialCleaningStep5Widget *openStep5(const StepRouteValues &values)
     {
-        auto *screen = _iq.openStep<IQInitialCleaningStep5Screen>(IQInitialCleaningStep5Route(values));
+        auto *screen = _iq.openStep<IQInitialCleaningStep5Screen>(iqInitialCleaningStep5().route(values));
         return screen && screen->view() ? qobject_cast<IQInitialCleaningStep5Widget *>(screen->view()->form())
                                         : nullptr;
     }
@@ -187,7 +187,7 @@ private slots:
         form->remarksField()->setText(remarks);
         shootStep5(form, QStringLiteral("iq-step5-") + answer);
         awaitTask(form->view()->saveAndNext());
-        QTRY_COMPARE(_iq.program().childRouteName(), IQWorkInstructionsStep6Route::name());
+        QTRY_COMPARE(_iq.program().childRouteName(), iqWorkInstructionStep6().routeName);
 
         const Json sent = _iq.received("api/v1/IQ/Step5");
         QCOMPARE(sent.size(), 1u);
@@ -205,7 +205,7 @@ private slots:
                             {"isSavedForLater", false},
                             {"cleaningPerformedby", userFullName().toStdString()}};
         QCOMPARE(QString::fromStdString(sent[0].dump()), QString::fromStdString(expected.dump()));
-        const auto next = _iq.router()->topRoute().argsOr<IQWorkInstructionsStep6RouteArgs>().values;
+        const auto next = _iq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, iq);
         QCOMPARE(next.stepNo, 6);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft && !next.isCompleted);
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(SnackBar::current(form->view()));
         QCOMPARE(SnackBar::current(form->view())->text(), text("LBLPleaseprovideinputfortherequiredfields"));
         QVERIFY(_iq.received("api/v1/IQ/Step5").empty());
-        QCOMPARE(_iq.program().childRouteName(), IQInitialCleaningStep5Route::name());
+        QCOMPARE(_iq.program().childRouteName(), iqInitialCleaningStep5().routeName);
     }
 
     // The date box takes digits and hyphens only, ten at most.
@@ -300,8 +300,8 @@ private slots:
         QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));
         QVERIFY(_iq.received("api/v1/IQ/Step5").empty());
         if (!isSavedForLater) {
-            QTRY_COMPARE(_iq.program().childRouteName(), IQWorkInstructionsStep6Route::name());
-            QCOMPARE(_iq.router()->topRoute().argsOr<IQWorkInstructionsStep6RouteArgs>().values.qualificationID, 0);
+            QTRY_COMPARE(_iq.program().childRouteName(), iqWorkInstructionStep6().routeName);
+            QCOMPARE(_iq.router()->topRoute().argsOr<StepRouteArgs>().values.qualificationID, 0);
         }
     }
 
@@ -348,7 +348,7 @@ private slots:
         awaitTask(form->uploadCleaningDocument());
         const qint64 id = form->documentID();
         awaitTask(form->view()->saveAndNext());
-        QTRY_COMPARE(_iq.program().childRouteName(), IQWorkInstructionsStep6Route::name());
+        QTRY_COMPARE(_iq.program().childRouteName(), iqWorkInstructionStep6().routeName);
         const Json sent = _iq.received("api/v1/IQ/Step5");
         QCOMPARE(sent.size(), 1u);
         QCOMPARE(sent[0]["cleaningDocumentID"], Json(id));

@@ -1,4 +1,5 @@
 #include "../dq/DQScreenTestSupport.h"
+#include "presentation/screens/common/QualificationStepper.h"
 
 #include "presentation/common/BackupDataManager.h"
 #include "presentation/common/BottomNavigationBarWidget.h"
@@ -11,7 +12,6 @@
 #include "presentation/screens/common/QualificationTestSupport.h"
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/iq/IQDeviationsStep8Widget.h"
-#include "presentation/screens/iq/IQStepper.h"
 #include "presentation/screens/iq/IQSteps.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "repository/IQRepo.h"
@@ -64,7 +64,7 @@ class tst_IQStep8 : public QObject {
 
     IQDeviationsStep8Widget *openStep8(const StepRouteValues &values)
     {
-        auto *screen = _iq.openStep<IQDeviationsStep8Screen>(IQDeviationsStep8Route(values));
+        auto *screen = _iq.openStep<IQDeviationsStep8Screen>(iqDeviationsStep8().route(values));
         return screen && screen->view() ? qobject_cast<IQDeviationsStep8Widget *>(screen->view()->form()) : nullptr;
     }
 
@@ -134,7 +134,7 @@ private slots:
         StepView *view = form->view();
         QCOMPARE(view->footer()->buttonKinds(),
                  (QList<Button>{Button::Exit, Button::Back, Button::SaveForLater, Button::SaveAndNext}));
-        auto *stepper = qobject_cast<IQStepper *>(view->stepper());
+        auto *stepper = qobject_cast<QualificationStepper *>(view->stepper());
         QVERIFY(stepper);
         QCOMPARE(stepper->states().at(7), StepperState::Editing);
         QCOMPARE(stepper->states().at(8), StepperState::Disabled);
@@ -146,7 +146,7 @@ private slots:
         QVERIFY(form->deviationList()->grid());
         form->remarksField()->setText("Both noted");
         awaitTask(view->saveAndNext());
-        QTRY_COMPARE(_iq.program().childRouteName(), IQAssessmentOfDeviationStep9Route::name());
+        QTRY_COMPARE(_iq.program().childRouteName(), iqAssessmentOfDeviationStep9().routeName);
 
         const Json sent = _iq.received("api/v1/IQ/Step8");
         QCOMPARE(sent.size(), 1u);
@@ -171,7 +171,7 @@ private slots:
             convertBytesToImage(QString::fromStdString(rows[0]["deviationSignature"].get<std::string>()));
         QVERIFY(signature && !signature->isNull());
 
-        const auto next = _iq.router()->topRoute().argsOr<IQAssessmentOfDeviationStep9RouteArgs>().values;
+        const auto next = _iq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, iq);
         QCOMPARE(next.stepNo, 9);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft && !next.isCompleted);
@@ -203,10 +203,10 @@ private slots:
         QCOMPARE(sent[0]["deviationRemarks"], Json(remarks.toStdString()));
         QCOMPARE(sent[0]["isSavedForLater"], Json(isSavedForLater));
         if (isSavedForLater) {
-            QCOMPARE(_iq.program().childRouteName(), IQDeviationsStep8Route::name());
+            QCOMPARE(_iq.program().childRouteName(), iqDeviationsStep8().routeName);
             QVERIFY(form->view()->savedLater().isSet());
         } else {
-            QTRY_COMPARE(_iq.program().childRouteName(), IQAssessmentOfDeviationStep9Route::name());
+            QTRY_COMPARE(_iq.program().childRouteName(), iqAssessmentOfDeviationStep9().routeName);
         }
     }
 
@@ -219,7 +219,7 @@ private slots:
         addDeviation(form, "Cable too short", "2");
         QVERIFY(_iq.server().control({{"fault", {{"path", "api/v1/IQ/Step8"}, {"status", 500}}}}));
         awaitTask(form->view()->saveAndNext());
-        QCOMPARE(_iq.program().childRouteName(), IQDeviationsStep8Route::name());
+        QCOMPARE(_iq.program().childRouteName(), iqDeviationsStep8().routeName);
         QTRY_VERIFY(SnackBar::current(_iq.root()));
         QCOMPARE(SnackBar::current(_iq.root())->text(), qtTrId("LBLErrorduringcommunication"));
         const std::optional<TulvoResponse> backup =
@@ -420,7 +420,7 @@ private slots:
         QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));
         QVERIFY(_iq.received("api/v1/IQ/Step8").empty());
         if (!isSavedForLater)
-            QTRY_COMPARE(_iq.program().childRouteName(), IQAssessmentOfDeviationStep9Route::name());
+            QTRY_COMPARE(_iq.program().childRouteName(), iqAssessmentOfDeviationStep9().routeName);
     }
 
     // A completed IQ: the grid only shows rows, the add button is disabled and

@@ -82,7 +82,7 @@ class tst_IQStep9 : public QObject {
 
     IQAssessmentOfDeviationStep9Screen *openStep9(StepRouteValues values)
     {
-        return _iq.openStep<IQAssessmentOfDeviationStep9Screen>(IQAssessmentOfDeviationStep9Route(values));
+        return _iq.openStep<IQAssessmentOfDeviationStep9Screen>(iqAssessmentOfDeviationStep9().route(values));
     }
 
     static IQAssessmentOfDeviationStep9Widget *formOf(IQAssessmentOfDeviationStep9Screen *screen)
@@ -164,7 +164,7 @@ private slots:
         assessAll(form);
         form->rowFields(1).remarks->setText("checked");
         awaitTask(form->submit());
-        QTRY_COMPARE(_iq.program().childRouteName(), IQFinalReportStep10Route::name());
+        QTRY_COMPARE(_iq.program().childRouteName(), iqFinalReportStep10().routeName);
         const Json sent = _iq.received("api/v1/IQ/Step9");
         QCOMPARE(sent.size(), 1u);
         QCOMPARE(DQProgram::keys(sent[0]),
@@ -185,7 +185,7 @@ private slots:
         // Save and next fills every empty remark.
         QCOMPARE(rows[0]["remarks"], Json(text("LBLNA").toStdString()));
         QCOMPARE(rows[1]["remarks"], Json("checked"));
-        const auto next = _iq.router()->topRoute().argsOr<IQFinalReportStep10RouteArgs>().values;
+        const auto next = _iq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, iq);
         QCOMPARE(next.stepNo, 10);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft);
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(!form->view()->isReadOnly());
         QCOMPARE(form->view()->footer()->buttonKinds(), (QList<Button>{Button::Back, Button::Next}));
         QTest::mouseClick(form->view()->footer()->button(Button::Next)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_iq.program().childRouteName(), IQFinalReportStep10Route::name());
+        QTRY_COMPARE(_iq.program().childRouteName(), iqFinalReportStep10().routeName);
         if (offline) {
             const Json step = localIQ(logBook)["installationQualificationStep9"];
             QCOMPARE(step["deviations"], Json::array());
@@ -307,7 +307,7 @@ private slots:
         QVERIFY(SnackBar::current(form->view()));
         awaitTask(form->submit());
         QVERIFY(_iq.received("api/v1/IQ/Step9").empty());
-        QCOMPARE(_iq.program().childRouteName(), IQAssessmentOfDeviationStep9Route::name());
+        QCOMPARE(_iq.program().childRouteName(), iqAssessmentOfDeviationStep9().routeName);
     }
 
     // Switching the eliminated answer empties what belonged to the other one;
@@ -368,7 +368,7 @@ private slots:
         QVERIFY(!form->deviations()[1].deviationID);
         assessAll(form);
         awaitTask(form->submit());
-        QTRY_COMPARE(_iq.program().childRouteName(), IQFinalReportStep10Route::name());
+        QTRY_COMPARE(_iq.program().childRouteName(), iqFinalReportStep10().routeName);
         const Json step = localIQ(logBook)["installationQualificationStep9"];
         QCOMPARE(step["deviations"].size(), 2u);
         QCOMPARE(step["deviations"][1]["deviationID"], Json(0));

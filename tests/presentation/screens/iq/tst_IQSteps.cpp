@@ -1,4 +1,5 @@
 #include "../dq/DQScreenTestSupport.h"
+#include "presentation/screens/common/QualificationStepper.h"
 
 #include "presentation/common/BottomNavigationBarWidget.h"
 #include "presentation/form-controls/TulvoButton.h"
@@ -8,7 +9,6 @@
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/helpers/StepRules.h"
-#include "presentation/screens/iq/IQStepper.h"
 #include "presentation/screens/iq/IQSteps.h"
 #include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
@@ -42,7 +42,7 @@ class tst_IQSteps : public QObject {
 
     IQVisualCheckStep1Screen *openNewStep1()
     {
-        return _iq.openStep<IQVisualCheckStep1Screen>(IQVisualCheckStep1Route({.qualificationID = 0, .stepNo = 1}));
+        return _iq.openStep<IQVisualCheckStep1Screen>(iqVisualCheckStep1().route({.qualificationID = 0, .stepNo = 1}));
     }
 
     static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
@@ -63,7 +63,7 @@ class tst_IQSteps : public QObject {
     IQPlaceOfInstallationStep2Widget *openStep2(qint64 iq)
     {
         auto *screen = _iq.openStep<IQPlaceOfInstallationStep2Screen>(
-            IQPlaceOfInstallationStep2Route({.qualificationID = iq, .stepNo = 2}));
+            iqPlaceOfInstallationStep2().route({.qualificationID = iq, .stepNo = 2}));
         return screen && screen->view() ? qobject_cast<IQPlaceOfInstallationStep2Widget *>(screen->view()->form())
                                         : nullptr;
     }
@@ -123,11 +123,11 @@ class tst_IQSteps : public QObject {
     }
 
     // A step of a completed IQ, read-only as the progress opens it.
-    template <class Screen, class Route>
-    Screen *openCompleted(qint64 iq)
+    template <class Screen>
+    Screen *openCompleted(const StepDescription &step, qint64 iq)
     {
         return _iq.openStep<Screen>(
-            Route({.qualificationID = iq, .isReadOnly = true, .isCompleted = true, .stepNo = 12}));
+            step.route({.qualificationID = iq, .isReadOnly = true, .isCompleted = true, .stepNo = 12}));
     }
 
     // Switches edit mode on and opens the field of that label for editing.
@@ -205,7 +205,7 @@ private slots:
         QFETCH(int, currentStep);
         QFETCH(bool, isCompleted);
         QFETCH(QString, states);
-        IQStepper stepper({.qualificationID = 9,
+        QualificationStepper stepper(iqSteps(), {.qualificationID = 9,
                            .currentStep = currentStep,
                            .isCompleted = isCompleted,
                            .isSavedDraft = true,
@@ -215,7 +215,7 @@ private slots:
         for (StepperState s : stepper.states())
             shown += s == StepperState::Complete ? QLatin1Char('c') : s == StepperState::Editing ? QLatin1Char('e') : QLatin1Char('-');
         QCOMPARE(shown, states);
-        QCOMPARE(IQStepper::titles().size(), 11);
+        QCOMPARE(QualificationStepper::titles(iqSteps()).size(), 11);
         // A tap opens the step read-only exactly when it is complete, with the
         // stepper's own progress and draft flag.
         for (int i = 0; i < 11; ++i) {
@@ -344,7 +344,7 @@ private slots:
         form->answer("supplyUnit", text("LBLNo"));
         form->answer("operatingInstructions", text("LBLNA"));
         QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_iq.program().childRouteName(), IQPlaceOfInstallationStep2Route::name());
+        QTRY_COMPARE(_iq.program().childRouteName(), iqPlaceOfInstallationStep2().routeName);
 
         const Json sent = _iq.received("api/v1/IQ/Step1");
         QCOMPARE(sent.size(), 1u);
@@ -366,7 +366,7 @@ private slots:
                             {"ceConfirmity", "Yes"},
                             {"language", "en"}};
         QCOMPARE(QString::fromStdString(sent[0].dump()), QString::fromStdString(expected.dump()));
-        const auto next = _iq.router()->topRoute().argsOr<IQPlaceOfInstallationStep2RouteArgs>().values;
+        const auto next = _iq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QVERIFY(next.qualificationID > 0);
         QCOMPARE(next.stepNo, 2);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft && !next.isCompleted);
@@ -397,11 +397,11 @@ private slots:
         answerAll(form);
         awaitTask(screen->view()->saveAndNext());
         if (opened) {
-            QTRY_COMPARE(_iq.program().childRouteName(), IQPlaceOfInstallationStep2Route::name());
-            QCOMPARE(_iq.router()->topRoute().argsOr<IQPlaceOfInstallationStep2RouteArgs>().values.qualificationID,
+            QTRY_COMPARE(_iq.program().childRouteName(), iqPlaceOfInstallationStep2().routeName);
+            QCOMPARE(_iq.router()->topRoute().argsOr<StepRouteArgs>().values.qualificationID,
                      opened);
         } else {
-            QCOMPARE(_iq.program().childRouteName(), IQVisualCheckStep1Route::name());
+            QCOMPARE(_iq.program().childRouteName(), iqVisualCheckStep1().routeName);
             const std::optional<TulvoResponse> backup =
                 awaitTask(BackupDataManager::getBackupData(nullptr, QString::number(logBook), 1, 1002));
             QVERIFY(backup && backup->data.is_object());
@@ -419,8 +419,8 @@ private slots:
         QVERIFY(form);
         answerAll(form);
         awaitTask(screen->view()->saveAndNext());
-        QTRY_COMPARE(_iq.program().childRouteName(), IQPlaceOfInstallationStep2Route::name());
-        const auto next = _iq.router()->topRoute().argsOr<IQPlaceOfInstallationStep2RouteArgs>().values;
+        QTRY_COMPARE(_iq.program().childRouteName(), iqPlaceOfInstallationStep2().routeName);
+        const auto next = _iq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, 0);
         QCOMPARE(next.stepNo, 2);
 
@@ -535,7 +535,7 @@ private slots:
         QVERIFY(form);
         fillStep2(form);
         awaitTask(form->view()->saveAndNext());
-        QTRY_COMPARE(_iq.program().childRouteName(), IQHardwareInstallationStep3Route::name());
+        QTRY_COMPARE(_iq.program().childRouteName(), iqHardwareInstallationStep3().routeName);
         const Json sent = _iq.received("api/v1/IQ/Step2");
         QCOMPARE(sent.size(), 1u);
         QCOMPARE(DQProgram::keys(sent[0]),
@@ -551,7 +551,7 @@ private slots:
         QCOMPARE(sent[0]["operatorInstructions"], Json(text("LBLStable").toStdString()));
         QCOMPARE(sent[0]["installationRemarks"], Json("N/A"));
         QCOMPARE(sent[0]["isSavedForLater"], Json(false));
-        const auto next = _iq.router()->topRoute().argsOr<IQHardwareInstallationStep3RouteArgs>().values;
+        const auto next = _iq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, iq);
         QCOMPARE(next.stepNo, 3);
     }
@@ -611,7 +611,7 @@ private slots:
         QCOMPARE(awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data, valuesBefore);
         QCOMPARE(localIQ(logBook), iqBefore);
         QCOMPARE(DQProgram::localStatus(logBook), statusBefore);
-        QCOMPARE(_iq.program().childRouteName(), IQPlaceOfInstallationStep2Route::name());
+        QCOMPARE(_iq.program().childRouteName(), iqPlaceOfInstallationStep2().routeName);
     }
 
     // ---- edit mode of a completed IQ ----
@@ -663,7 +663,7 @@ private slots:
     {
         const qint64 logBook = _iq.newLogbook(false);
         const qint64 iq = completedIQ(logBook);
-        auto *screen = openCompleted<IQPlaceOfInstallationStep2Screen, IQPlaceOfInstallationStep2Route>(iq);
+        auto *screen = openCompleted<IQPlaceOfInstallationStep2Screen>(iqPlaceOfInstallationStep2(), iq);
         QVERIFY(screen && screen->view());
         StepView *view = screen->view();
         QCOMPARE(view->status(), 3);
@@ -716,7 +716,7 @@ private slots:
     {
         const qint64 logBook = _iq.newLogbook(false);
         const qint64 iq = completedIQ(logBook);
-        auto *screen = openCompleted<IQPlaceOfInstallationStep2Screen, IQPlaceOfInstallationStep2Route>(iq);
+        auto *screen = openCompleted<IQPlaceOfInstallationStep2Screen>(iqPlaceOfInstallationStep2(), iq);
         QVERIFY(screen && screen->view());
         StepView *view = screen->view();
         auto *form = qobject_cast<IQPlaceOfInstallationStep2Widget *>(view->form());
@@ -742,7 +742,7 @@ private slots:
     {
         const qint64 logBook = _iq.newLogbook(false);
         const qint64 iq = completedIQ(logBook, {{"deliveryBill", "No"}, {"deliveryNoteNumber", ""}});
-        auto *screen = openCompleted<IQVisualCheckStep1Screen, IQVisualCheckStep1Route>(iq);
+        auto *screen = openCompleted<IQVisualCheckStep1Screen>(iqVisualCheckStep1(), iq);
         QVERIFY(screen && screen->view());
         StepView *view = screen->view();
         QCOMPARE(view->status(), 3);
@@ -759,7 +759,7 @@ private slots:
         QVERIFY(!number->isHidden());
         const int asked = _prompts->commentsAsked;
         QTest::mouseClick(delivery->label()->saveIcon(), Qt::LeftButton);
-        QTest::qWait(50);
+        // The check runs before anything is asked or sent: its message shows the refusal.
         QVERIFY(!number->errorText().isEmpty());
         QCOMPARE(_prompts->commentsAsked, asked);
         QVERIFY(!SnackBar::current(view));
@@ -809,7 +809,7 @@ private slots:
         _iq.progress()->setLogBookDetails(QStringLiteral("logBookID"), QString::number(logBook));
         _iq.progress()->reLoadStepper(false);
 
-        auto *step1 = openCompleted<IQVisualCheckStep1Screen, IQVisualCheckStep1Route>(iq);
+        auto *step1 = openCompleted<IQVisualCheckStep1Screen>(iqVisualCheckStep1(), iq);
         QVERIFY(step1);
         QCOMPARE(step1->state(), StepScreen::State::Shown);
         IQVisualCheckStep1Widget *form1 = step1Form(step1);
@@ -823,7 +823,7 @@ private slots:
         QCOMPARE(form1->textField("deliveryNoteNumber")->isHidden(), !deliveryYes);
         QCOMPARE(form1->textField("deliveryNoteNumber")->text().isEmpty(), !deliveryYes);
 
-        auto *step2 = openCompleted<IQPlaceOfInstallationStep2Screen, IQPlaceOfInstallationStep2Route>(iq);
+        auto *step2 = openCompleted<IQPlaceOfInstallationStep2Screen>(iqPlaceOfInstallationStep2(), iq);
         QVERIFY(step2);
         QCOMPARE(step2->state(), StepScreen::State::Shown);
         auto *form2 = qobject_cast<IQPlaceOfInstallationStep2Widget *>(step2->view()->form());

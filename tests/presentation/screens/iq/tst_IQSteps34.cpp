@@ -74,13 +74,13 @@ class tst_IQSteps34 : public QObject {
     IQHardwareInstallationStep3Widget *openStep3(qint64 iq, bool isSavedDraft = false)
     {
         return formOf<IQHardwareInstallationStep3Widget>(_iq.openStep<IQHardwareInstallationStep3Screen>(
-            IQHardwareInstallationStep3Route({.qualificationID = iq, .isSavedDraft = isSavedDraft, .stepNo = 3})));
+            iqHardwareInstallationStep3().route({.qualificationID = iq, .isSavedDraft = isSavedDraft, .stepNo = 3})));
     }
 
     IQEquipmentSettingsStep4Widget *openStep4(const StepRouteValues &values)
     {
         return formOf<IQEquipmentSettingsStep4Widget>(
-            _iq.openStep<IQEquipmentSettingsStep4Screen>(IQEquipmentSettingsStep4Route(values)));
+            _iq.openStep<IQEquipmentSettingsStep4Screen>(iqEquipmentSettingsStep4().route(values)));
     }
 
     static void answerStep3(IQHardwareInstallationStep3Widget *form, const QStringList &skipped = {})
@@ -90,10 +90,11 @@ class tst_IQSteps34 : public QObject {
                 form->answer(key, key == QLatin1String("equipmentLevel") ? text("LBLNo") : text("LBLYes"));
     }
 
-    template <class Args>
-    StepRouteValues shownRoute() const
+    // The values of the step route on top; step: the step it must be.
+    StepRouteValues shownRoute(const StepDescription &step) const
     {
-        return _iq.router()->topRoute().argsOr<Args>().values;
+        const PageRouteInfo route = _iq.router()->topRoute();
+        return route.routeName() == step.routeName ? route.argsOr<StepRouteArgs>().values : StepRouteValues{};
     }
 
 private slots:
@@ -157,7 +158,7 @@ private slots:
         QVERIFY(SnackBar::current(form));
         QCOMPARE(SnackBar::current(form)->text(), text("LBLPleaseprovideinputfortherequiredfields"));
         QVERIFY(_iq.received("api/v1/IQ/Step3").empty());
-        QCOMPARE(_iq.program().childRouteName(), IQHardwareInstallationStep3Route::name());
+        QCOMPARE(_iq.program().childRouteName(), iqHardwareInstallationStep3().routeName);
 
         form->answer(unanswered.first(), text("LBLNA"));
         QVERIFY(form->answerField(unanswered.first())->errorLabel()->isVisibleTo(form));
@@ -222,7 +223,7 @@ private slots:
                  (QList<Button>{Button::Exit, Button::Back, Button::SaveForLater, Button::SaveAndNext}));
         answerStep3(form);
         QTest::mouseClick(form->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_iq.program().childRouteName(), IQEquipmentSettingsStep4Route::name());
+        QTRY_COMPARE(_iq.program().childRouteName(), iqEquipmentSettingsStep4().routeName);
 
         const Json sent = _iq.received("api/v1/IQ/Step3");
         QCOMPARE(sent.size(), 1u);
@@ -238,7 +239,7 @@ private slots:
                             {"language", "en"},
                             {"isSavedForLater", false}};
         QCOMPARE(QString::fromStdString(sent[0].dump()), QString::fromStdString(expected.dump()));
-        const StepRouteValues next = shownRoute<IQEquipmentSettingsStep4RouteArgs>();
+        const StepRouteValues next = shownRoute(iqEquipmentSettingsStep4());
         QCOMPARE(next.qualificationID, iq);
         QCOMPARE(next.stepNo, 4);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft && !next.isCompleted);
@@ -261,12 +262,13 @@ private slots:
         QCOMPARE(sent[0]["cableConnected"], Json(stdText("LBLNA")));
         QCOMPARE(sent[0]["hardwareRemarks"], Json("Cable routed behind the bench"));
         QCOMPARE(sent[0]["isSavedForLater"], Json(true));
+        QVERIFY(SnackBar::current(form));
         QCOMPARE(SnackBar::current(form)->kind(), SnackBar::Kind::Success);
-        QCOMPARE(_iq.program().childRouteName(), IQHardwareInstallationStep3Route::name());
+        QCOMPARE(_iq.program().childRouteName(), iqHardwareInstallationStep3().routeName);
 
         form->view()->back();
-        QTRY_COMPARE(_iq.program().childRouteName(), IQPlaceOfInstallationStep2Route::name());
-        const StepRouteValues back = shownRoute<IQPlaceOfInstallationStep2RouteArgs>();
+        QTRY_COMPARE(_iq.program().childRouteName(), iqPlaceOfInstallationStep2().routeName);
+        const StepRouteValues back = shownRoute(iqPlaceOfInstallationStep2());
         QVERIFY(back.isReadOnly && back.isSavedDraft);
         QCOMPARE(back.stepNo, 3);
 
@@ -297,12 +299,12 @@ private slots:
         answerStep3(form);
         if (isSavedForLater) {
             awaitTask(form->view()->saveForLater());
-            QCOMPARE(_iq.program().childRouteName(), IQHardwareInstallationStep3Route::name());
+            QCOMPARE(_iq.program().childRouteName(), iqHardwareInstallationStep3().routeName);
         } else {
             awaitTask(form->view()->saveAndNext());
-            QTRY_COMPARE(_iq.program().childRouteName(), IQEquipmentSettingsStep4Route::name());
-            QCOMPARE(shownRoute<IQEquipmentSettingsStep4RouteArgs>().qualificationID, 0);
-            QCOMPARE(shownRoute<IQEquipmentSettingsStep4RouteArgs>().stepNo, 4);
+            QTRY_COMPARE(_iq.program().childRouteName(), iqEquipmentSettingsStep4().routeName);
+            QCOMPARE(shownRoute(iqEquipmentSettingsStep4()).qualificationID, 0);
+            QCOMPARE(shownRoute(iqEquipmentSettingsStep4()).stepNo, 4);
         }
         const Json iq = localIQ(logBook);
         const Json step = iq["installationQualificationStep3"];
@@ -362,7 +364,7 @@ private slots:
         QVERIFY(SnackBar::current(form));
         QCOMPARE(SnackBar::current(form)->text(), text("LBLPleaseprovideinputfortherequiredfields"));
         QVERIFY(_iq.received("api/v1/IQ/Step4").empty());
-        QCOMPARE(_iq.program().childRouteName(), IQEquipmentSettingsStep4Route::name());
+        QCOMPARE(_iq.program().childRouteName(), iqEquipmentSettingsStep4().routeName);
     }
 
     // The condition is shown only while the settings are Yes; leaving Yes
@@ -417,7 +419,7 @@ private slots:
         form->chooseSettings(text(qPrintable(settings)));
         form->chooseInterface(text("LBLNo"));
         QTest::mouseClick(form->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_iq.program().childRouteName(), IQInitialCleaningStep5Route::name());
+        QTRY_COMPARE(_iq.program().childRouteName(), iqInitialCleaningStep5().routeName);
 
         const Json sent = _iq.received("api/v1/IQ/Step4");
         QCOMPARE(sent.size(), 1u);
@@ -431,7 +433,7 @@ private slots:
                             {"language", "en"},
                             {"isSavedForLater", false}};
         QCOMPARE(QString::fromStdString(sent[0].dump()), QString::fromStdString(expected.dump()));
-        const StepRouteValues next = shownRoute<IQInitialCleaningStep5RouteArgs>();
+        const StepRouteValues next = shownRoute(iqInitialCleaningStep5());
         QCOMPARE(next.qualificationID, iq);
         QCOMPARE(next.stepNo, 5);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft && !next.isCompleted);
@@ -453,10 +455,10 @@ private slots:
         QCOMPARE(sent[0]["parameterInterface"], Json(""));
         QCOMPARE(sent[0]["equipmentRemarks"], Json(""));
         QCOMPARE(sent[0]["isSavedForLater"], Json(true));
-        QCOMPARE(_iq.program().childRouteName(), IQEquipmentSettingsStep4Route::name());
+        QCOMPARE(_iq.program().childRouteName(), iqEquipmentSettingsStep4().routeName);
         form->view()->back();
-        QTRY_COMPARE(_iq.program().childRouteName(), IQHardwareInstallationStep3Route::name());
-        const StepRouteValues back = shownRoute<IQHardwareInstallationStep3RouteArgs>();
+        QTRY_COMPARE(_iq.program().childRouteName(), iqHardwareInstallationStep3().routeName);
+        const StepRouteValues back = shownRoute(iqHardwareInstallationStep3());
         QVERIFY(back.isReadOnly && back.isSavedDraft);
         QCOMPARE(back.stepNo, 4);
     }
@@ -474,8 +476,8 @@ private slots:
         form->chooseInterface(text("LBLNA"));
         form->remarksField()->setText("Draft shield closed");
         awaitTask(form->view()->saveAndNext());
-        QTRY_COMPARE(_iq.program().childRouteName(), IQInitialCleaningStep5Route::name());
-        QCOMPARE(shownRoute<IQInitialCleaningStep5RouteArgs>().stepNo, 5);
+        QTRY_COMPARE(_iq.program().childRouteName(), iqInitialCleaningStep5().routeName);
+        QCOMPARE(shownRoute(iqInitialCleaningStep5()).stepNo, 5);
         const Json step = localIQ(logBook)["installationQualificationStep4"];
         QCOMPARE(step["equipmentSettings"], Json("Yes"));
         QCOMPARE(step["equipmentConditions"], Json(stdText("LBLVeryunstable")));
@@ -494,7 +496,7 @@ private slots:
         form->chooseSettings(text("LBLNo"));
         form->chooseInterface(text("LBLYes"));
         awaitTask(form->view()->saveAndNext());
-        QCOMPARE(_iq.program().childRouteName(), IQEquipmentSettingsStep4Route::name());
+        QCOMPARE(_iq.program().childRouteName(), iqEquipmentSettingsStep4().routeName);
         const std::optional<TulvoResponse> backup =
             awaitTask(BackupDataManager::getBackupData(nullptr, QString::number(logBook), 4, 1002));
         QVERIFY(backup && backup->data.is_object());
@@ -590,7 +592,6 @@ private slots:
             QVERIFY(form->conditionField()->errorLabel()->isVisibleTo(form));
             QCOMPARE(form->conditionField()->errorLabel()->text(),
                      text("iq.LBLPleaseProvideInputForConditionAccordingEquipmentSettings"));
-            QTest::qWait(50);
             QCOMPARE(_prompts->commentsAsked, askedBefore);
             QVERIFY(_iq.received("api/v1/LogBook/Qualification").empty());
             QVERIFY(view->isEditMode());

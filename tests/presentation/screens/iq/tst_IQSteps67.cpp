@@ -31,7 +31,7 @@
 using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
 using Mode = StepRowEditor::Mode;
-using IQWorkInstructionsStep6Screen = StepScreenOf<IQWorkInstructionStep6Widget>;
+using IQWorkInstructionStep6Screen = StepScreenOf<IQWorkInstructionStep6Widget>;
 using IQGenericRiskAnalysisStep7Screen = StepScreenOf<IQGenericRiskAnalysisStep7Widget>;
 
 // IQ steps 6 (work instructions) and 7 (generic risk analysis) against the
@@ -95,13 +95,13 @@ class tst_IQSteps67 : public QObject {
     IQWorkInstructionStep6Widget *openStep6(const StepRouteValues &values)
     {
         return formOf<IQWorkInstructionStep6Widget>(
-            _iq.openStep<IQWorkInstructionsStep6Screen>(IQWorkInstructionsStep6Route(values)));
+            _iq.openStep<IQWorkInstructionStep6Screen>(iqWorkInstructionStep6().route(values)));
     }
 
     IQGenericRiskAnalysisStep7Widget *openStep7(const StepRouteValues &values)
     {
         return formOf<IQGenericRiskAnalysisStep7Widget>(
-            _iq.openStep<IQGenericRiskAnalysisStep7Screen>(IQGenericRiskAnalysisStep7Route(values)));
+            _iq.openStep<IQGenericRiskAnalysisStep7Screen>(iqGenericRiskAnalysisStep7().route(values)));
     }
 
     // A PDF file to upload.
@@ -233,7 +233,7 @@ private slots:
         QVERIFY(document > 0);
 
         QTest::mouseClick(view->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_iq.program().childRouteName(), IQGenericRiskAnalysisStep7Route::name());
+        QTRY_COMPARE(_iq.program().childRouteName(), iqGenericRiskAnalysisStep7().routeName);
         const Json sent = _iq.received("api/v1/IQ/Step6");
         QCOMPARE(sent.size(), 1u);
         const Json expected{{"logBookID", logBook},
@@ -248,7 +248,7 @@ private slots:
                             {"language", "en"},
                             {"isSavedForLater", false}};
         QCOMPARE(QString::fromStdString(sent[0].dump()), QString::fromStdString(expected.dump()));
-        const auto next = _iq.router()->topRoute().argsOr<IQGenericRiskAnalysisStep7RouteArgs>().values;
+        const auto next = _iq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, iq);
         QCOMPARE(next.stepNo, 7);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft && !next.isCompleted);
@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(status["stepNo"], Json(6));
         QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));
         if (!isSavedForLater)
-            QTRY_COMPARE(_iq.program().childRouteName(), IQGenericRiskAnalysisStep7Route::name());
+            QTRY_COMPARE(_iq.program().childRouteName(), iqGenericRiskAnalysisStep7().routeName);
     }
 
     void step6DialogModes_data()
@@ -330,7 +330,7 @@ private slots:
         QFETCH(bool, hasLink);
         Json record = InstallationQualificationStep6().toJson();
         record["instructions"] = Json::array({workInstruction("Setup", "setup.pdf", 7)});
-        StepView view(iqWorkInstructionsStep6(),
+        StepView view(iqWorkInstructionStep6(),
                       {.logBookID = "3",
                        .route = {.qualificationID = 5, .isReadOnly = stepReadOnly, .stepNo = stepReadOnly ? 9 : 6},
                        .load = {.stepRecord = record, .isReadOnly = stepReadOnly, .status = 1}},
@@ -368,7 +368,7 @@ private slots:
     // message; choosing an answer removes it.
     void step6DoneWithoutAvailability()
     {
-        StepView view(iqWorkInstructionsStep6(),
+        StepView view(iqWorkInstructionStep6(),
                       {.logBookID = "3",
                        .route = {.qualificationID = 5, .stepNo = 6},
                        .load = {.stepRecord = InstallationQualificationStep6().toJson()}},
@@ -493,7 +493,7 @@ private slots:
             shown = text("LBLNA");
         Json record = InstallationQualificationStep6().toJson();
         record["instructions"] = Json::array({workInstruction("Setup", qPrintable(stored), 7)});
-        StepView view(iqWorkInstructionsStep6(),
+        StepView view(iqWorkInstructionStep6(),
                       {.logBookID = "3",
                        .route = {.qualificationID = 5, .isReadOnly = true, .stepNo = 9},
                        .load = {.stepRecord = record, .isReadOnly = true, .status = 1}},
@@ -527,6 +527,7 @@ private slots:
         QVERIFY(form->createdDateField()->text().isEmpty());
         // The fields' checks come first.
         awaitTask(view->saveAndNext());
+        QVERIFY(SnackBar::current(view));
         QCOMPARE(SnackBar::current(view)->text(), text("LBLPleaseprovideinputfortherequiredfields"));
         QCOMPARE(form->createdDateField()->errorText(), text("iq.LBLPleaseProvideInputForCreatedDate"));
         delete SnackBar::current(_iq.root());
@@ -540,7 +541,7 @@ private slots:
 
         confirm(form);
         awaitTask(view->saveAndNext());
-        QTRY_COMPARE(_iq.program().childRouteName(), IQDeviationsStep8Route::name());
+        QTRY_COMPARE(_iq.program().childRouteName(), iqDeviationsStep8().routeName);
         const Json sent = _iq.received("api/v1/IQ/Step7");
         QCOMPARE(sent.size(), 1u);
         QCOMPARE(DQProgram::keys(sent[0]),
@@ -554,7 +555,7 @@ private slots:
         QCOMPARE(sent[0]["analysisCreatedDate"], Json("2024-02-29T11:59:00"));
         QCOMPARE(sent[0]["isSavedForLater"], Json(false));
         QCOMPARE(sent[0]["analysisByAuthor"], Json(author.toStdString()));
-        const auto next = _iq.router()->topRoute().argsOr<IQDeviationsStep8RouteArgs>().values;
+        const auto next = _iq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, iq);
         QCOMPARE(next.stepNo, 8);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft);
@@ -622,12 +623,15 @@ private slots:
         QVERIFY(!form->view()->isReadOnly());
         QVERIFY(form->createdDateField()->text().isEmpty());
         QVERIFY(!form->isRead());
-        // No help over a draft.
-        QTest::qWait(50);
-        for (QLabel *help : _iq.root()->findChildren<QLabel *>(QStringLiteral("helpInfoRichText")))
-            QVERIFY(!help->isVisible());
+        // No help over a draft: the help a form schedules while it is built
+        // runs before an event posted after it.
+        bool settled = false;
+        QTimer::singleShot(0, form, [&settled] { settled = true; });
+        QTRY_VERIFY(settled);
+        QVERIFY(!form->findChild<QLabel *>(QStringLiteral("helpInfoRichText")));
         form->createdDateField()->setText("01-03-2024");
         awaitTask(form->view()->saveAndNext());
+        QVERIFY(SnackBar::current(form->view()));
         QCOMPARE(SnackBar::current(form->view())->text(), text("iq.ERRReadGenericRiskAnalysis"));
         QCOMPARE(_iq.received("api/v1/IQ/Step7").size(), 1u);
     }
@@ -748,7 +752,7 @@ private slots:
         confirm(form);
         const QString manufacturer = form->manufacturerField()->text();
         awaitTask(form->view()->saveAndNext());
-        QTRY_COMPARE(_iq.program().childRouteName(), IQDeviationsStep8Route::name());
+        QTRY_COMPARE(_iq.program().childRouteName(), iqDeviationsStep8().routeName);
         const Json step = localIQ(logBook)["installationQualificationStep7"];
         QVERIFY(!step.contains("userID"));
         QCOMPARE(step["analysisCreatedDate"], Json("2024-02-29T11:59:00"));
@@ -765,7 +769,7 @@ private slots:
         const qint64 logBook = _iq.newLogbook(false);
         const qint64 iq = newIQ(logBook);
         auto *screen = _iq.openStep<IQGenericRiskAnalysisStep7Screen>(
-            IQGenericRiskAnalysisStep7Route({.qualificationID = iq, .isReadOnly = true, .stepNo = 8}));
+            iqGenericRiskAnalysisStep7().route({.qualificationID = iq, .isReadOnly = true, .stepNo = 8}));
         QVERIFY(screen);
         QCOMPARE(screen->state(), StepScreen::State::Failed);
         QVERIFY(qobject_cast<TulvoErrorContainer *>(screen->content()));
@@ -803,7 +807,7 @@ private slots:
         screenshot("iq-step6");
 
         press(form->view()->footer()->button(Button::SaveAndNext));
-        QTRY_COMPARE(_iq.program().childRouteName(), IQGenericRiskAnalysisStep7Route::name());
+        QTRY_COMPARE(_iq.program().childRouteName(), iqGenericRiskAnalysisStep7().routeName);
         const Json step6 = _iq.received("api/v1/IQ/Step6");
         QCOMPARE(step6.size(), 1u);
         QCOMPARE(step6[0]["instructions"][0]["documentName"], Json("cleaning instruction.pdf"));
@@ -828,7 +832,7 @@ private slots:
         QVERIFY(form7->isRead());
         screenshot("iq-step7-confirmed");
         press(form7->view()->footer()->button(Button::SaveAndNext));
-        QTRY_COMPARE(_iq.program().childRouteName(), IQDeviationsStep8Route::name());
+        QTRY_COMPARE(_iq.program().childRouteName(), iqDeviationsStep8().routeName);
         const Json step7 = _iq.received("api/v1/IQ/Step7");
         QCOMPARE(step7.size(), 1u);
         QCOMPARE(step7[0]["analysisCreatedDate"], Json("2024-03-01T11:59:00"));

@@ -290,7 +290,8 @@ private slots:
         menu->_onMenuTap(entry);
         QVERIFY(handled.count() || handled.wait(20000));
         if (messageKey.isEmpty()) {
-            QTest::qWait(50);
+            // The tap went through, which a guard's popup never lets happen.
+            QCOMPARE(menu->selectedMenu(), entry);
             QVERIFY(!_program->root()->findChild<ConfirmationDialog *>());
             if (entry == NavigationModel::Settings)
                 QCOMPARE(_program->childRouteName(), QStringLiteral("TulvoSettingsRoute"));

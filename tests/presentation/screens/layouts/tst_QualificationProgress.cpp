@@ -477,7 +477,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(SnackBar::current(_program->root()), 15000);
         QCOMPARE(SnackBar::current(_program->root())->text(), qtTrId("LBLErrorduringcommunication"));
         QTRY_VERIFY(!layout()->showLoader());
-        QTest::qWait(200);
+        // The snack bar is shown in place of the alert, never beside it.
         QVERIFY(!alert());
         QCOMPARE(_program->topRouteName(), QStringLiteral("HomeRoute"));
         _program->server().pointAppSettingsAtIt();

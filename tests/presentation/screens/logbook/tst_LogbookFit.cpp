@@ -74,9 +74,9 @@ void verifyActionsInSight(QScrollArea *body, QWidget *gridWidget, const QList<Gr
         QTRY_VERIFY2_WITH_TIMEOUT(!icon().isEmpty() && inSight(body, grid->view()->viewport(), icon(), &why),
                                   qPrintable(QStringLiteral("action %1: %2").arg(int(action)).arg(why)), 5000);
     }
-    // The grid itself ends inside the body.
+    // The grid itself ends inside the body, once the layout has settled.
     QString why;
-    QVERIFY2(inSight(body, grid, QRect(QPoint(), grid->size()), &why), qPrintable(why));
+    QTRY_VERIFY2_WITH_TIMEOUT(inSight(body, grid, QRect(QPoint(), grid->size()), &why), qPrintable(why), 5000);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "../common/QualificationTestSupport.h"
+#include "presentation/screens/mq/MQSteps.h"
 
 #include "presentation/common/ConfirmationPopup.h"
 #include "presentation/common/Constants.h"
@@ -141,7 +142,7 @@ private slots:
             return;
         }
         // Offline the new MQ takes the store's next identifier, its number the same.
-        QTRY_COMPARE(_mq.router()->topRouteName(), MQServiceProviderStep1Route::name());
+        QTRY_COMPARE(_mq.router()->topRouteName(), mqServiceProviderStep1().routeName);
         auto *step1 = qobject_cast<StepScreen *>(_mq.router()->topPage());
         QVERIFY(step1);
         QCOMPARE(step1->route().qualificationID, statuses.size() + 1);
@@ -159,7 +160,7 @@ private slots:
         QVERIFY(screen);
         QCOMPARE(screen->rows().size(), 1u);
         QTest::mouseClick(screen->performButton()->iconButton(), Qt::LeftButton);
-        QTRY_COMPARE(_mq.router()->topRouteName(), MQServiceProviderStep1Route::name());
+        QTRY_COMPARE(_mq.router()->topRouteName(), mqServiceProviderStep1().routeName);
         QCOMPARE(qobject_cast<StepScreen *>(_mq.router()->topPage())->route().qualificationID, 3);
     }
 

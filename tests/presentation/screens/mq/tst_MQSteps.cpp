@@ -1,4 +1,5 @@
 #include "../common/QualificationTestSupport.h"
+#include "presentation/screens/common/QualificationStepper.h"
 
 #include "presentation/common/BackupDataManager.h"
 #include "presentation/common/BottomNavigationBarWidget.h"
@@ -21,7 +22,6 @@
 #include "presentation/screens/mq/MQMaintenanceProtocolStep3Widget.h"
 #include "presentation/screens/mq/MQServiceProviderStep1Screen.h"
 #include "presentation/screens/mq/MQServiceProviderStep1Widget.h"
-#include "presentation/screens/mq/MQStepper.h"
 #include "presentation/screens/mq/MQSteps.h"
 #include "repository/MQRepo.h"
 #include "repository/QRRepo.h"
@@ -53,20 +53,18 @@ class tst_MQSteps : public QObject {
     MQServiceProviderStep1Widget *openStep1(const StepRouteValues &values,
                                             std::optional<CommonValues> commonValues = std::nullopt)
     {
-        MQServiceProviderStep1RouteArgs args{.values = values};
-        args.commonValues = std::move(commonValues);
         return openStepForm<MQServiceProviderStep1Widget, MQServiceProviderStep1Screen>(
-            _mq, MQServiceProviderStep1Route(args));
+            _mq, stepRoute(Qualification::MQ, 1, values, std::move(commonValues)));
     }
 
     MQMaintenanceFrequencyStep2Widget *openStep2(const StepRouteValues &values)
     {
-        return openStepForm<MQMaintenanceFrequencyStep2Widget>(_mq, MQMaintenanceFrequencyStep2Route(values));
+        return openStepForm<MQMaintenanceFrequencyStep2Widget>(_mq, mqMaintenanceFrequencyStep2().route(values));
     }
 
     MQMaintenanceProtocolStep3Widget *openStep3(const StepRouteValues &values)
     {
-        return openStepForm<MQMaintenanceProtocolStep3Widget>(_mq, MQMaintenanceProtocolStep3Route(values));
+        return openStepForm<MQMaintenanceProtocolStep3Widget>(_mq, mqMaintenanceProtocolStep3().route(values));
     }
 
     static void fillStep1(MQServiceProviderStep1Widget *form)
@@ -221,7 +219,7 @@ private slots:
 
     // The states by progress, and a tap carries the MQ's number and opens a
     // complete step read-only.
-    void stepper() { checkStepper<MQStepper>(Qualification::MQ); }
+    void stepper() { checkStepper(mqSteps()); }
 
     // ---- step 1 ----------------------------------------------------------------
 
@@ -262,7 +260,7 @@ private slots:
         QCOMPARE(sent[0]["mqStep1Fax"], Json(""));
         QCOMPARE(sent[0]["mqStep1MaintenanceAvailable"], Json(stdText("LBLYes")));
         QCOMPARE(sent[0]["language"], Json("en"));
-        QTRY_COMPARE(_mq.router()->topRouteName(), MQMaintenanceFrequencyStep2Route::name());
+        QTRY_COMPARE(_mq.router()->topRouteName(), mqMaintenanceFrequencyStep2().routeName);
         QTRY_VERIFY(topStep());
         QCOMPARE(topStep()->route().qualificationNo, QStringLiteral("1"));
         QCOMPARE(topStep()->route().stepNo, 2);
@@ -348,7 +346,7 @@ private slots:
         fillStep1(form);
         _mq.server().control({{"fault", {{"path", "api/v1/MQ/Step1"}, {"status", 200}, {"body", body.toStdString()}}}});
         awaitTask(form->view()->saveAndNext());
-        QCOMPARE(_mq.router()->topRouteName(), MQServiceProviderStep1Route::name());
+        QCOMPARE(_mq.router()->topRouteName(), mqServiceProviderStep1().routeName);
         QVERIFY(SnackBar::current(form->view()));
         const Json backup = stepBackup(logBook, 1, 1006);
         QVERIFY(backup.is_object());
@@ -398,7 +396,7 @@ private slots:
         QVERIFY(form);
         fillStep1(form);
         awaitTask(form->view()->saveAndNext());
-        QTRY_COMPARE(_mq.router()->topRouteName(), MQMaintenanceFrequencyStep2Route::name());
+        QTRY_COMPARE(_mq.router()->topRouteName(), mqMaintenanceFrequencyStep2().routeName);
         QTRY_VERIFY(topStep());
         QCOMPARE(topStep()->route().qualificationID, 3);
         QCOMPARE(topStep()->route().qualificationNo, QStringLiteral("3"));
@@ -417,7 +415,7 @@ private slots:
         QVERIFY(form);
         fillStep1(form);
         awaitTask(form->view()->saveAndNext());
-        QTRY_COMPARE(_mq.router()->topRouteName(), MQMaintenanceFrequencyStep2Route::name());
+        QTRY_COMPARE(_mq.router()->topRouteName(), mqMaintenanceFrequencyStep2().routeName);
         QCOMPARE(localMQ(logBook, 4)["maintenanceQualificationStep1"]["mqReferenceID"], Json(6));
         QCOMPARE(storedReference(logBook), 6);
 
@@ -427,7 +425,7 @@ private slots:
         fillStep1(form);
         form->textField("mqStep1PersonName")->setText("Second try");
         awaitTask(form->view()->saveAndNext());
-        QCOMPARE(_mq.router()->topRouteName(), MQServiceProviderStep1Route::name());
+        QCOMPARE(_mq.router()->topRouteName(), mqServiceProviderStep1().routeName);
         QCOMPARE(storedReference(logBook), 6);
         QCOMPARE(localMQ(logBook, 4)["maintenanceQualificationStep1"]["mqStep1PersonName"], Json("Ada Service"));
         const SqlRows rows = awaitTask(DBHelper::getRawQueryResult(
@@ -543,7 +541,7 @@ private slots:
         awaitTask(form->submit());
         QTRY_VERIFY(form->confirmation());
         QTest::mouseClick(form->confirmation()->okayButton()->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_mq.router()->topRouteName(), MQMaintenanceProtocolStep3Route::name());
+        QTRY_COMPARE(_mq.router()->topRouteName(), mqMaintenanceProtocolStep3().routeName);
         const Json sent = _mq.received("api/v1/MQ/Step2");
         QCOMPARE(sent.size(), 1u);
         QCOMPARE(DQProgram::keys(sent[0]),
@@ -580,7 +578,7 @@ private slots:
             awaitTask(form->submit());
             QTRY_VERIFY(form->confirmation());
             QTest::mouseClick(form->confirmation()->okayButton()->textButton(), Qt::LeftButton);
-            QTRY_COMPARE(_mq.router()->topRouteName(), MQMaintenanceProtocolStep3Route::name());
+            QTRY_COMPARE(_mq.router()->topRouteName(), mqMaintenanceProtocolStep3().routeName);
         }
         const Json record = localMQ(logBook, 2);
         QCOMPARE(record["maintenanceQualificationStatus"], Json(1));
@@ -774,7 +772,7 @@ private slots:
         QCOMPARE(sent[0]["isSavedForLater"], Json(true));
         QCOMPARE(sent[0]["maintenanceLog"]["maintenanceDate"], Json("1753-01-01T00:00:00"));
         QCOMPARE(sent[0]["maintenanceLog"]["metrologicalTests"][0]["performedState"], Json(""));
-        QCOMPARE(_mq.router()->topRouteName(), MQMaintenanceProtocolStep3Route::name());
+        QCOMPARE(_mq.router()->topRouteName(), mqMaintenanceProtocolStep3().routeName);
 
         answerStep3(form);
         form->textField("maintenanceDate")->setText("15-03-2024");

@@ -20,7 +20,7 @@
 
 using namespace dqtest;
 using OQTestProtocolStep4Screen = StepScreenOf<OQTestProtocolStep4Widget>;
-using OQErrorMeassageStep5Screen = StepScreenOf<OQErrorMessageStep5Widget>;
+using OQErrorMessageStep5Screen = StepScreenOf<OQErrorMessageStep5Widget>;
 
 // OQ steps 4 and 5, the twins: a list of predefined and added rows, each with
 // a title, a text and a Yes/No/N/A choice, and remarks.
@@ -52,13 +52,13 @@ class tst_OQProtocolSteps : public QObject {
         if (!values.stepNo)
             values.stepNo = 4;
         return formOf<OQTestProtocolStep4Widget>(
-            _oq.openStep<OQTestProtocolStep4Screen>(OQTestProtocolStep4Route(values)));
+            _oq.openStep<OQTestProtocolStep4Screen>(oqTestProtocolStep4().route(values)));
     }
 
     OQErrorMessageStep5Widget *openStep5(qint64 oq)
     {
         return formOf<OQErrorMessageStep5Widget>(
-            _oq.openStep<OQErrorMeassageStep5Screen>(OQErrorMeassageStep5Route({.qualificationID = oq, .stepNo = 5})));
+            _oq.openStep<OQErrorMessageStep5Screen>(oqErrorMessageStep5().route({.qualificationID = oq, .stepNo = 5})));
     }
 
     // The list of the step on screen (4 or 5) and its editor.
@@ -200,8 +200,8 @@ private slots:
             awaitTask(OQRepo().updateOQStep5(body));
         StepRouteValues values{.qualificationID = oq, .isSavedDraft = true, .stepNo = step};
         StepForm *form = step == 4 ? static_cast<StepForm *>(openStep4(oq, values))
-                                   : formOf<OQErrorMessageStep5Widget>(_oq.openStep<OQErrorMeassageStep5Screen>(
-                                         OQErrorMeassageStep5Route(values)));
+                                   : formOf<OQErrorMessageStep5Widget>(_oq.openStep<OQErrorMessageStep5Screen>(
+                                         oqErrorMessageStep5().route(values)));
         QVERIFY(form);
         QCOMPARE(listOf(form)->editor()->rowCount(), 0);
     }
@@ -361,8 +361,8 @@ private slots:
         QTRY_VERIFY(list->dialog());
         QTRY_VERIFY(list->dialog()->isVisible());
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, outside);
-        QTest::qWait(50);
-        QVERIFY(list->dialog());
+        // The click is delivered before mouseClick returns; a closing dialog would be hidden by now.
+        QVERIFY(list->dialog() && list->dialog()->isVisible());
         press(list, &TulvoDialogbox::cancelButton);
         QTRY_VERIFY(!list->dialog());
     }

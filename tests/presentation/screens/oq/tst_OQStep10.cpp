@@ -102,7 +102,7 @@ class tst_OQStep10 : public QObject {
 
     OQSignatureIdentificationStep10Widget *openStep10(StepRouteValues values)
     {
-        auto *screen = _oq.openStep<OQSignatureIdentificationStep10Screen>(OQSignatureIdentificationStep10Route(values));
+        auto *screen = _oq.openStep<OQSignatureIdentificationStep10Screen>(oqSignatureIdentificationStep10().route(values));
         return screen && screen->view() ? qobject_cast<OQSignatureIdentificationStep10Widget *>(screen->view()->form())
                                         : nullptr;
     }

@@ -41,7 +41,7 @@ class tst_OQStep3 : public QObject {
 
     OQMetrologicalTestStep3Widget *openStep3(const StepRouteValues &values)
     {
-        auto *screen = _oq.openStep<OQMetrologicalTestStep3Screen>(OQMetrologicalTestStep3Route(values));
+        auto *screen = _oq.openStep<OQMetrologicalTestStep3Screen>(oqMetrologicalTestStep3().route(values));
         return screen && screen->view() ? qobject_cast<OQMetrologicalTestStep3Widget *>(screen->view()->form())
                                         : nullptr;
     }
@@ -362,8 +362,8 @@ private slots:
         QCOMPARE(sent[0]["oqStep3ReadabilityMeets"], Json("Yes"));
         QCOMPARE(sent[0]["isSavedForLater"], Json(isSavedForLater));
         if (!isSavedForLater) {
-            QTRY_COMPARE(_oq.program().childRouteName(), OQTestProtocolStep4Route::name());
-            const auto next = _oq.router()->topRoute().argsOr<OQTestProtocolStep4RouteArgs>().values;
+            QTRY_COMPARE(_oq.program().childRouteName(), oqTestProtocolStep4().routeName);
+            const auto next = _oq.router()->topRoute().argsOr<StepRouteArgs>().values;
             QCOMPARE(next.qualificationID, oq);
             QCOMPARE(next.stepNo, 4);
         }
@@ -434,11 +434,11 @@ private slots:
         awaitTask(DBHelper::updateRawQuery(QStringLiteral("DROP TRIGGER failOQWrite")));
         QCOMPARE(awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data, valuesBefore);
         QCOMPARE(DQProgram::localStatus(logBook), statusBefore);
-        QCOMPARE(_oq.program().childRouteName(), OQMetrologicalTestStep3Route::name());
+        QCOMPARE(_oq.program().childRouteName(), oqMetrologicalTestStep3().routeName);
         delete SnackBar::current(_oq.root());
 
         awaitTask(form->view()->saveAndNext());
-        QTRY_COMPARE(_oq.program().childRouteName(), OQTestProtocolStep4Route::name());
+        QTRY_COMPARE(_oq.program().childRouteName(), oqTestProtocolStep4().routeName);
         const Json stored = awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data;
         QCOMPARE(stored["oqStep3USPLogNumber"], Json("abc"));
         QCOMPARE(stored["oqStep3DakksLogNumber"], Json("D-old"));

@@ -28,7 +28,7 @@ using namespace dqtest;
 using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using Group = OQBriefingOfUsersStep6Widget::Group;
-using OQBridfingOfUserStep6Screen = StepScreenOf<OQBriefingOfUsersStep6Widget>;
+using OQBriefingOfUsersStep6Screen = StepScreenOf<OQBriefingOfUsersStep6Widget>;
 
 namespace {
 
@@ -84,7 +84,7 @@ class tst_OQStep6 : public QObject {
 
     OQBriefingOfUsersStep6Widget *openStep6(const StepRouteValues &values)
     {
-        auto *screen = _oq.openStep<OQBridfingOfUserStep6Screen>(OQBridfingOfUserStep6Route(values));
+        auto *screen = _oq.openStep<OQBriefingOfUsersStep6Screen>(oqBriefingOfUsersStep6().route(values));
         return screen && screen->view() ? qobject_cast<OQBriefingOfUsersStep6Widget *>(screen->view()->form())
                                         : nullptr;
     }
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(form->grid(Group::Trainers)->model()->rowCount(), 1);
 
         awaitTask(view->saveAndNext());
-        QTRY_COMPARE(_oq.program().childRouteName(), OQDeviationStep7Route::name());
+        QTRY_COMPARE(_oq.program().childRouteName(), oqDeviationsStep7().routeName);
         const Json sent = _oq.received("api/v1/OQ/Step6");
         QCOMPARE(sent.size(), 1u);
         QCOMPARE(DQProgram::keys(sent[0]), (QStringList{"logBookID", "operationQualificationID", "trainers", "trainees",
@@ -186,7 +186,7 @@ private slots:
             QDateTime::fromString(QString::fromStdString(row["reviewedDate"].get<std::string>()), Qt::ISODate);
         QVERIFY(stamped.isValid());
 
-        const auto next = _oq.router()->topRoute().argsOr<OQDeviationStep7RouteArgs>().values;
+        const auto next = _oq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, oq);
         QCOMPARE(next.stepNo, 7);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft && !next.isCompleted);
@@ -222,7 +222,7 @@ private slots:
         else
             awaitTask(form->view()->saveAndNext());
         QVERIFY(_oq.received("api/v1/OQ/Step6").empty());
-        QCOMPARE(_oq.program().childRouteName(), OQBridfingOfUserStep6Route::name());
+        QCOMPARE(_oq.program().childRouteName(), oqBriefingOfUsersStep6().routeName);
         QVERIFY(SnackBar::current(_oq.root()));
         QCOMPARE(SnackBar::current(_oq.root())->text(), text("LogBook.ERREntercompanyname"));
         QVERIFY(!form->view()->savedLater().isSet());
@@ -453,7 +453,7 @@ private slots:
         QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));
         QVERIFY(_oq.received("api/v1/OQ/Step6").empty());
         if (!isSavedForLater)
-            QTRY_COMPARE(_oq.program().childRouteName(), OQDeviationStep7Route::name());
+            QTRY_COMPARE(_oq.program().childRouteName(), oqDeviationsStep7().routeName);
     }
 
     // A completed OQ: rows are only viewed, adding does nothing; the remarks

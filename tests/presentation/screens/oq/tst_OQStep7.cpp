@@ -26,7 +26,7 @@
 using namespace dqtest;
 using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
-using OQDeviationStep7Screen = StepScreenOf<OQDeviationsStep7Widget>;
+using OQDeviationsStep7Screen = StepScreenOf<OQDeviationsStep7Widget>;
 
 namespace {
 
@@ -62,7 +62,7 @@ class tst_OQStep7 : public QObject {
 
     OQDeviationsStep7Widget *openStep7(const StepRouteValues &values)
     {
-        auto *screen = _oq.openStep<OQDeviationStep7Screen>(OQDeviationStep7Route(values));
+        auto *screen = _oq.openStep<OQDeviationsStep7Screen>(oqDeviationsStep7().route(values));
         return screen && screen->view() ? qobject_cast<OQDeviationsStep7Widget *>(screen->view()->form()) : nullptr;
     }
 
@@ -118,7 +118,7 @@ private slots:
         addDeviation(form, "Tare slow", "4.5");
         form->remarksField()->setText("Both noted");
         awaitTask(view->saveAndNext());
-        QTRY_COMPARE(_oq.program().childRouteName(), OQAssessmentOfDeviationsStep8Route::name());
+        QTRY_COMPARE(_oq.program().childRouteName(), oqAssessmentOfDeviationsStep8().routeName);
 
         const Json sent = _oq.received("api/v1/OQ/Step7");
         QCOMPARE(sent.size(), 1u);
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(rows[0]["isDefault"], Json(false));
         QVERIFY(rows[0]["deviationSignature"].get<std::string>().size() > 740);
 
-        const auto next = _oq.router()->topRoute().argsOr<OQAssessmentOfDeviationsStep8RouteArgs>().values;
+        const auto next = _oq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, oq);
         QCOMPARE(next.stepNo, 8);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft && !next.isCompleted);
@@ -178,9 +178,9 @@ private slots:
         QCOMPARE(sent[0]["deviations"], Json::array());
         QCOMPARE(sent[0]["oqStep7DeviationRemarks"], Json(remarks.toStdString()));
         if (isSavedForLater)
-            QCOMPARE(_oq.program().childRouteName(), OQDeviationStep7Route::name());
+            QCOMPARE(_oq.program().childRouteName(), oqDeviationsStep7().routeName);
         else
-            QTRY_COMPARE(_oq.program().childRouteName(), OQAssessmentOfDeviationsStep8Route::name());
+            QTRY_COMPARE(_oq.program().childRouteName(), oqAssessmentOfDeviationsStep8().routeName);
     }
 
     // A saved draft without a step-7 record (the OQ stands at step 6) opens
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));
         QVERIFY(_oq.received("api/v1/OQ/Step7").empty());
         if (!isSavedForLater)
-            QTRY_COMPARE(_oq.program().childRouteName(), OQAssessmentOfDeviationsStep8Route::name());
+            QTRY_COMPARE(_oq.program().childRouteName(), oqAssessmentOfDeviationsStep8().routeName);
     }
 
     // A completed OQ: rows are only viewed; the remarks alone change, with a comment.

@@ -93,7 +93,7 @@ class tst_OQStep8 : public QObject {
 
     OQAssessmentStep8Screen *openStep8(StepRouteValues values)
     {
-        return _oq.openStep<OQAssessmentStep8Screen>(OQAssessmentOfDeviationsStep8Route(values));
+        return _oq.openStep<OQAssessmentStep8Screen>(oqAssessmentOfDeviationsStep8().route(values));
     }
 
     static OQAssessmentOfDeviationsStep8Widget *formOf(OQAssessmentStep8Screen *screen)
@@ -159,7 +159,7 @@ private slots:
         assessAll(form);
         form->panels()[1]->setExpanded(false);
         awaitTask(form->submit());
-        QTRY_COMPARE(_oq.program().childRouteName(), OQFinalReportStep9Route::name());
+        QTRY_COMPARE(_oq.program().childRouteName(), oqFinalReportStep9().routeName);
         const Json sent = _oq.received("api/v1/OQ/Step8");
         QCOMPARE(sent.size(), 1u);
         QCOMPARE(DQProgram::keys(sent[0]),
@@ -179,7 +179,7 @@ private slots:
         // Every row's empty remark is sent as N/A, the closed panel's too.
         QCOMPARE(rows[1]["remarks"], Json(text("LBLNA").toStdString()));
         QVERIFY(!sent[0].contains("remarks"));
-        const auto next = _oq.router()->topRoute().argsOr<OQFinalReportStep9RouteArgs>().values;
+        const auto next = _oq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, oq);
         QCOMPARE(next.stepNo, 9);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft);
@@ -210,8 +210,8 @@ private slots:
         QVERIFY(!form->view()->isReadOnly());
         QCOMPARE(form->view()->footer()->buttonKinds(), (QList<Button>{Button::Back, Button::Next}));
         QTest::mouseClick(form->view()->footer()->button(Button::Next)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_oq.program().childRouteName(), OQFinalReportStep9Route::name());
-        const auto next = _oq.router()->topRoute().argsOr<OQFinalReportStep9RouteArgs>().values;
+        QTRY_COMPARE(_oq.program().childRouteName(), oqFinalReportStep9().routeName);
+        const auto next = _oq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.stepNo, 9);
         QVERIFY(!next.isReadOnly);
         if (offline) {
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(form->rowFields(1).eliminated->errorLabel()->isVisibleTo(form));
         QVERIFY(SnackBar::current(form->view()));
         QVERIFY(_oq.received("api/v1/OQ/Step8").empty());
-        QCOMPARE(_oq.program().childRouteName(), OQAssessmentOfDeviationsStep8Route::name());
+        QCOMPARE(_oq.program().childRouteName(), oqAssessmentOfDeviationsStep8().routeName);
     }
 
     // Offline: a refused save and next leaves the rows' identifiers; one that
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(form->deviations().size(), 2u);
         assessAll(form, 1);
         awaitTask(form->submit());
-        QCOMPARE(_oq.program().childRouteName(), OQAssessmentOfDeviationsStep8Route::name());
+        QCOMPARE(_oq.program().childRouteName(), oqAssessmentOfDeviationsStep8().routeName);
         QCOMPARE(form->deviations()[0].deviationID, std::optional<qint64>(5));
         QCOMPARE(form->deviations()[1].deviationID, std::optional<qint64>(6));
         QCOMPARE(localOQ(logBook)["operationQualificationStep8"]["deviations"][1]["deviationID"], Json(6));
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(localOQ(logBook)["operationQualificationStep8"]["deviations"][0]["deviationID"], Json(5));
         form->rowFields(1).impact->setText("impact 1");
         awaitTask(form->submit());
-        QTRY_COMPARE(_oq.program().childRouteName(), OQFinalReportStep9Route::name());
+        QTRY_COMPARE(_oq.program().childRouteName(), oqFinalReportStep9().routeName);
         const Json step = localOQ(logBook)["operationQualificationStep8"];
         QCOMPARE(step["deviations"].size(), 2u);
         QCOMPARE(step["deviations"][0]["deviationID"], Json(0));

@@ -94,7 +94,7 @@ class tst_OQStep9 : public QObject {
 
     OQFinalReportStep9Widget *openStep9(StepRouteValues values)
     {
-        auto *screen = _oq.openStep<OQFinalReportStep9Screen>(OQFinalReportStep9Route(values));
+        auto *screen = _oq.openStep<OQFinalReportStep9Screen>(oqFinalReportStep9().route(values));
         return screen && screen->view() ? qobject_cast<OQFinalReportStep9Widget *>(screen->view()->form()) : nullptr;
     }
 
@@ -160,7 +160,7 @@ private slots:
         QTRY_VERIFY(scroll->viewport()->rect().contains(
             form->reviewedByLabel()->mapTo(scroll->viewport(), form->reviewedByLabel()->rect().center())));
         QVERIFY(_oq.received("api/v1/OQ/Step9").empty());
-        QCOMPARE(_oq.program().childRouteName(), OQFinalReportStep9Route::name());
+        QCOMPARE(_oq.program().childRouteName(), oqFinalReportStep9().routeName);
     }
 
     // A draft before the review: key by key, the reviewer's names without
@@ -217,7 +217,7 @@ private slots:
         QVERIFY(outlined(form->requestReviewButton()));
         QVERIFY(form->requestReviewButton()->textButton()->isEnabled());
         awaitTask(form->view()->saveAndNext());
-        QTRY_COMPARE(_oq.program().childRouteName(), OQSignatureIdentificationStep10Route::name());
+        QTRY_COMPARE(_oq.program().childRouteName(), oqSignatureIdentificationStep10().routeName);
         const Json sent = _oq.received("api/v1/OQ/Step9");
         QCOMPARE(sent.size(), 1u);
         QCOMPARE(sent[0]["logBookID"], Json(logBook));
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(sent[0]["reviewer"]["reviewerSignature"], Json(signedBy.signature->toStdString()));
         QCOMPARE(sent[0]["reviewer"]["reviewerIsAgreementSigned"], Json(true));
         QVERIFY(sent[0]["reviewer"]["reviewedDate"] != Json("1753-01-01T00:00:00"));
-        const auto next = _oq.router()->topRoute().argsOr<OQSignatureIdentificationStep10RouteArgs>().values;
+        const auto next = _oq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, oq);
         QCOMPARE(next.stepNo, 10);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft);
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));
         QVERIFY(_oq.received("api/v1/OQ/Step9").empty());
         if (!isSavedForLater)
-            QTRY_COMPARE(_oq.program().childRouteName(), OQSignatureIdentificationStep10Route::name());
+            QTRY_COMPARE(_oq.program().childRouteName(), oqSignatureIdentificationStep10().routeName);
     }
 
     // The common values, the record and the progress are written together: a
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(localCommonValues(logBook), valuesBefore);
         QCOMPARE(localOQ(logBook), oqBefore);
         QCOMPARE(DQProgram::localStatus(logBook), statusBefore);
-        QCOMPARE(_oq.program().childRouteName(), OQFinalReportStep9Route::name());
+        QCOMPARE(_oq.program().childRouteName(), oqFinalReportStep9().routeName);
     }
 
     // Offline common values without a reviewer: the step opens with an empty one.

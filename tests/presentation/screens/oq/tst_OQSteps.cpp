@@ -1,4 +1,5 @@
 #include "../dq/DQScreenTestSupport.h"
+#include "presentation/screens/common/QualificationStepper.h"
 
 #include "presentation/common/BackupDataManager.h"
 #include "presentation/common/BottomNavigationBarWidget.h"
@@ -11,7 +12,6 @@
 #include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/oq/OQAdjustmentStep2Widget.h"
-#include "presentation/screens/oq/OQStepper.h"
 #include "presentation/screens/oq/OQSteps.h"
 #include "presentation/screens/oq/OQTestBasicFunctionStep1Widget.h"
 #include "presentation/screens/oq/SpecialFunctionRowEditor.h"
@@ -45,7 +45,7 @@ class tst_OQSteps : public QObject {
     OQTestBasicFunctionStep1Widget *openNewStep1(qint64 oq = 0)
     {
         return formOf<OQTestBasicFunctionStep1Widget>(_oq.openStep<OQTestBasicFunctionStep1Screen>(
-            OQTestBasicFunctionStep1Route({.qualificationID = oq, .stepNo = 0})));
+            oqTestBasicFunctionStep1().route({.qualificationID = oq, .stepNo = 0})));
     }
 
     static void answerAll(OQTestBasicFunctionStep1Widget *form)
@@ -65,7 +65,7 @@ class tst_OQSteps : public QObject {
     OQAdjustmentStep2Widget *openStep2(qint64 oq, bool isSavedDraft = false)
     {
         return formOf<OQAdjustmentStep2Widget>(_oq.openStep<OQAdjustmentStep2Screen>(
-            OQAdjustmentStep2Route({.qualificationID = oq, .isSavedDraft = isSavedDraft, .stepNo = 2})));
+            oqAdjustmentStep2().route({.qualificationID = oq, .isSavedDraft = isSavedDraft, .stepNo = 2})));
     }
 
     // A local OQ at step 1, as step 1 leaves it offline.
@@ -144,7 +144,7 @@ private slots:
         QFETCH(int, currentStep);
         QFETCH(bool, isCompleted);
         QFETCH(QString, states);
-        OQStepper stepper({.qualificationID = 9,
+        QualificationStepper stepper(oqSteps(), {.qualificationID = 9,
                            .currentStep = currentStep,
                            .isCompleted = isCompleted,
                            .isSavedDraft = true,
@@ -182,7 +182,8 @@ private slots:
         QCOMPARE(form->view()->footer()->buttonKinds(), (QList<Button>{Button::Exit, Button::SaveAndNext}));
         QCOMPARE(form->specialFunctions()->editor()->rowCount(), 0);
         QVERIFY(form->specialFunctions()->addButton()->isEnabled());
-        QVERIFY(qobject_cast<OQStepper *>(form->view()->stepper()));
+        QVERIFY(qobject_cast<QualificationStepper *>(form->view()->stepper()));
+        QCOMPARE(form->view()->stepper()->objectName(), QStringLiteral("OQStepper"));
     }
 
     void step1Checks_data()
@@ -279,7 +280,7 @@ private slots:
         form->answer("oqTareFunction", text("LBLNA"));
         addFunction(form->specialFunctions(), "Density", "Density kit", text("LBLNo"));
         QTest::mouseClick(form->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_oq.program().childRouteName(), OQAdjustmentStep2Route::name());
+        QTRY_COMPARE(_oq.program().childRouteName(), oqAdjustmentStep2().routeName);
 
         const Json sent = _oq.received("api/v1/OQ/Step1");
         QCOMPARE(sent.size(), 1u);
@@ -297,7 +298,7 @@ private slots:
                             {"oqStep1Remarks", text("LBLNA").toStdString()},
                             {"language", "en"}};
         QCOMPARE(QString::fromStdString(sent[0].dump()), QString::fromStdString(expected.dump()));
-        const auto next = _oq.router()->topRoute().argsOr<OQAdjustmentStep2RouteArgs>().values;
+        const auto next = _oq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QVERIFY(next.qualificationID > 0);
         QCOMPARE(next.stepNo, 2);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft && !next.isCompleted);
@@ -332,10 +333,10 @@ private slots:
         answerAll(form);
         awaitTask(form->view()->saveAndNext());
         if (opened) {
-            QTRY_COMPARE(_oq.program().childRouteName(), OQAdjustmentStep2Route::name());
-            QCOMPARE(_oq.router()->topRoute().argsOr<OQAdjustmentStep2RouteArgs>().values.qualificationID, opened);
+            QTRY_COMPARE(_oq.program().childRouteName(), oqAdjustmentStep2().routeName);
+            QCOMPARE(_oq.router()->topRoute().argsOr<StepRouteArgs>().values.qualificationID, opened);
         } else {
-            QCOMPARE(_oq.program().childRouteName(), OQTestBasicFunctionStep1Route::name());
+            QCOMPARE(_oq.program().childRouteName(), oqTestBasicFunctionStep1().routeName);
             const std::optional<TulvoResponse> backup =
                 awaitTask(BackupDataManager::getBackupData(nullptr, QString::number(logBook), 0, 1003));
             QVERIFY(backup && backup->data.is_object());
@@ -353,8 +354,8 @@ private slots:
         answerAll(form);
         form->remarks()->setText("fine");
         awaitTask(form->view()->saveAndNext());
-        QTRY_COMPARE(_oq.program().childRouteName(), OQAdjustmentStep2Route::name());
-        const auto next = _oq.router()->topRoute().argsOr<OQAdjustmentStep2RouteArgs>().values;
+        QTRY_COMPARE(_oq.program().childRouteName(), oqAdjustmentStep2().routeName);
+        const auto next = _oq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, 0);
         QCOMPARE(next.stepNo, 2);
 
@@ -395,7 +396,7 @@ private slots:
                               .data["operationQualificationID"]
                               .get<qint64>();
         awaitTask(OQRepo().updateOQStep10({{"logBookID", logBook}, {"operationQualificationID", oq}, {"language", "en"}}));
-        auto *screen = _oq.openStep<OQTestBasicFunctionStep1Screen>(OQTestBasicFunctionStep1Route(
+        auto *screen = _oq.openStep<OQTestBasicFunctionStep1Screen>(oqTestBasicFunctionStep1().route(
             {.qualificationID = oq, .isReadOnly = true, .isCompleted = true, .stepNo = 10}));
         auto *form = formOf<OQTestBasicFunctionStep1Widget>(screen);
         QVERIFY(form);
@@ -471,16 +472,16 @@ private slots:
                             {"isSavedForLater", isSavedForLater}};
         QCOMPARE(QString::fromStdString(sent[0].dump()), QString::fromStdString(expected.dump()));
         if (isSavedForLater) {
-            QCOMPARE(_oq.program().childRouteName(), OQAdjustmentStep2Route::name());
+            QCOMPARE(_oq.program().childRouteName(), oqAdjustmentStep2().routeName);
             // Back then opens step 1 read-only with the draft at step 2.
             form->view()->back();
-            QTRY_COMPARE(_oq.program().childRouteName(), OQTestBasicFunctionStep1Route::name());
-            const auto back = _oq.router()->topRoute().argsOr<OQTestBasicFunctionStep1RouteArgs>().values;
+            QTRY_COMPARE(_oq.program().childRouteName(), oqTestBasicFunctionStep1().routeName);
+            const auto back = _oq.router()->topRoute().argsOr<StepRouteArgs>().values;
             QVERIFY(back.isReadOnly && back.isSavedDraft);
             QCOMPARE(back.stepNo, 2);
         } else {
-            QTRY_COMPARE(_oq.program().childRouteName(), OQMetrologicalTestStep3Route::name());
-            const auto next = _oq.router()->topRoute().argsOr<OQMetrologicalTestStep3RouteArgs>().values;
+            QTRY_COMPARE(_oq.program().childRouteName(), oqMetrologicalTestStep3().routeName);
+            const auto next = _oq.router()->topRoute().argsOr<StepRouteArgs>().values;
             QCOMPARE(next.qualificationID, oq);
             QCOMPARE(next.stepNo, 3);
             QVERIFY(!next.isReadOnly);

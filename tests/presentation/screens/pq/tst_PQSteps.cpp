@@ -1,4 +1,6 @@
 #include "../dq/DQScreenTestSupport.h"
+#include "presentation/screens/common/QualificationStepper.h"
+#include "presentation/screens/rc/RCSteps.h"
 
 #include "presentation/common/BackupDataManager.h"
 #include "presentation/common/BottomNavigationBarWidget.h"
@@ -12,9 +14,7 @@
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/AcceptanceStepScreen.h"
 #include "presentation/screens/pq/PQBasicFunctionsStep1Widget.h"
-#include "presentation/screens/pq/PQStepper.h"
 #include "presentation/screens/pq/PQSteps.h"
-#include "presentation/screens/rc/RCStepper.h"
 #include "repository/OQRepo.h"
 #include "repository/PQRepo.h"
 #include "servicelayer/data/PQData.h"
@@ -52,13 +52,13 @@ class tst_PQSteps : public QObject {
 
     PQBasicFunctionsStep1Widget *openStep1(StepRouteValues values)
     {
-        auto *screen = _pq.openStep<PQBasicFunctionsStep1Screen>(PQBasicFunctionsStep1Route(values));
+        auto *screen = _pq.openStep<PQBasicFunctionsStep1Screen>(pqBasicFunctionsStep1().route(values));
         return screen && screen->view() ? qobject_cast<PQBasicFunctionsStep1Widget *>(screen->view()->form()) : nullptr;
     }
 
     AcceptanceStepForm *openStep2(StepRouteValues values)
     {
-        auto *screen = _pq.openStep<AcceptanceStepScreen>(PQAcceptanceStep2Route(values));
+        auto *screen = _pq.openStep<AcceptanceStepScreen>(pqAcceptanceStep2().route(values));
         return screen && screen->view() ? qobject_cast<AcceptanceStepForm *>(screen->view()->form()) : nullptr;
     }
 
@@ -192,9 +192,9 @@ private slots:
                                    .stepNo = stepNo};
         std::unique_ptr<QualificationStepper> stepper;
         if (isRC)
-            stepper = std::make_unique<RCStepper>(values);
+            stepper = std::make_unique<QualificationStepper>(rcSteps(), values);
         else
-            stepper = std::make_unique<PQStepper>(values);
+            stepper = std::make_unique<QualificationStepper>(pqSteps(), values);
         QString shown;
         for (StepperState s : stepper->states())
             shown += s == StepperState::Complete ? QLatin1Char('c') : s == StepperState::Editing ? QLatin1Char('e') : QLatin1Char('-');
@@ -203,8 +203,8 @@ private slots:
             if (states[i] == QLatin1Char('-'))
                 continue;
             const PageRouteInfo route = stepper->routeForTap(i);
-            const QString expected = isRC ? (i == 0 ? RCRoutineChecksByUserStep1Route::name() : RCAcceptanceStep2Route::name())
-                                          : (i == 0 ? PQBasicFunctionsStep1Route::name() : PQAcceptanceStep2Route::name());
+            const QString expected = isRC ? (i == 0 ? rcRoutineChecksByUserStep1().routeName : rcAcceptanceStep2().routeName)
+                                          : (i == 0 ? pqBasicFunctionsStep1().routeName : pqAcceptanceStep2().routeName);
             QCOMPARE(route.routeName(), expected);
             const std::optional<StepRouteTarget> target = stepRouteTarget(route);
             QVERIFY(target);
@@ -240,7 +240,8 @@ private slots:
         PQBasicFunctionsStep1Widget *form = openStep1({.stepNo = 0});
         QVERIFY(form);
         QCOMPARE(form->view()->footer()->buttonKinds(), (QList<Button>{Button::Exit, Button::SaveAndNext}));
-        QVERIFY(qobject_cast<PQStepper *>(form->view()->stepper()));
+        QVERIFY(qobject_cast<QualificationStepper *>(form->view()->stepper()));
+        QCOMPARE(form->view()->stepper()->objectName(), QStringLiteral("PQStepper"));
         QVERIFY(!form->view()->helpIcon());
         if (!first.isEmpty())
             form->answer("pqStep1WeighingBalance", pqTestText(first.toLatin1()));
@@ -250,12 +251,14 @@ private slots:
         QCOMPARE(form->answerField("pqStep1WeighingBalance")->errorLabel()->isVisibleTo(form), first.isEmpty());
         QCOMPARE(form->answerField("pqStep1BalanceConditions")->errorLabel()->isVisibleTo(form), second.isEmpty());
         QCOMPARE(SnackBar::current(form->view()) != nullptr, snackBar);
-        if (snackBar)
+        if (snackBar) {
+            QVERIFY(SnackBar::current(form->view()));
             QCOMPARE(SnackBar::current(form->view())->text(), qtTrId("LBLPleaseprovideinputfortherequiredfields"));
+        }
         if (first == QLatin1String("LBLYes"))
             QCOMPARE(form->descriptionField("pqStep1WeighingBalance")->errorText(),
                      qtTrId("pq.LBLPleaseProvideTheDescription"));
-        QCOMPARE(_pq.program().childRouteName(), PQBasicFunctionsStep1Route::name());
+        QCOMPARE(_pq.program().childRouteName(), pqBasicFunctionsStep1().routeName);
         QVERIFY(_pq.received("api/v1/PQ/Step1").empty());
         const std::optional<TulvoResponse> backup =
             awaitTask(BackupDataManager::getBackupData(nullptr, QString::number(logBook), 0, 1004));
@@ -291,7 +294,7 @@ private slots:
         QVERIFY(form);
         answerBoth(form);
         QTest::mouseClick(form->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_pq.program().childRouteName(), PQAcceptanceStep2Route::name());
+        QTRY_COMPARE(_pq.program().childRouteName(), pqAcceptanceStep2().routeName);
         const Json sent = _pq.received("api/v1/PQ/Step1");
         QCOMPARE(sent.size(), 1u);
         const Json expected{{"logBookID", logBook},
@@ -305,7 +308,7 @@ private slots:
                             {"userId", DQProgram::demoUserId},
                             {"isSavedForLater", false}};
         QCOMPARE(QString::fromStdString(sent[0].dump()), QString::fromStdString(expected.dump()));
-        const auto next = _pq.router()->topRoute().argsOr<PQAcceptanceStep2RouteArgs>().values;
+        const auto next = _pq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QVERIFY(next.qualificationID > 0);
         QCOMPARE(next.stepNo, 2);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft && !next.isCompleted);
@@ -337,10 +340,11 @@ private slots:
         answerBoth(form);
         awaitTask(form->view()->saveAndNext());
         if (opened) {
-            QTRY_COMPARE(_pq.program().childRouteName(), PQAcceptanceStep2Route::name());
-            QCOMPARE(_pq.router()->topRoute().argsOr<PQAcceptanceStep2RouteArgs>().values.qualificationID, opened);
+            QTRY_COMPARE(_pq.program().childRouteName(), pqAcceptanceStep2().routeName);
+            QCOMPARE(_pq.router()->topRoute().argsOr<StepRouteArgs>().values.qualificationID, opened);
         } else {
-            QCOMPARE(_pq.program().childRouteName(), PQBasicFunctionsStep1Route::name());
+            QCOMPARE(_pq.program().childRouteName(), pqBasicFunctionsStep1().routeName);
+            QVERIFY(SnackBar::current(form->view()));
             QCOMPARE(SnackBar::current(form->view())->text(), qtTrId("LBLErrorduringcommunication"));
             const std::optional<TulvoResponse> backup =
                 awaitTask(BackupDataManager::getBackupData(nullptr, QString::number(logBook), 1, 1004));
@@ -360,8 +364,8 @@ private slots:
         answerBoth(form);
         form->remarks()->setText("fine");
         awaitTask(form->view()->saveAndNext());
-        QTRY_COMPARE(_pq.program().childRouteName(), PQAcceptanceStep2Route::name());
-        const auto next = _pq.router()->topRoute().argsOr<PQAcceptanceStep2RouteArgs>().values;
+        QTRY_COMPARE(_pq.program().childRouteName(), pqAcceptanceStep2().routeName);
+        const auto next = _pq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, 0);
         QCOMPARE(next.stepNo, 2);
         QVERIFY(_pq.received("api/v1/PQ/Step1").empty());
@@ -409,8 +413,8 @@ private slots:
         QCOMPARE(form->descriptionField("pqStep1WeighingBalance")->text(), QStringLiteral("daily"));
         QCOMPARE(form->view()->footer()->buttonKinds(), QList<Button>{Button::Next});
         QTest::mouseClick(form->view()->footer()->button(Button::Next)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_pq.program().childRouteName(), PQAcceptanceStep2Route::name());
-        const auto next = _pq.router()->topRoute().argsOr<PQAcceptanceStep2RouteArgs>().values;
+        QTRY_COMPARE(_pq.program().childRouteName(), pqAcceptanceStep2().routeName);
+        const auto next = _pq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, pq);
         QCOMPARE(next.isReadOnly, isCompleted);
         QCOMPARE(next.stepNo, 2);
@@ -494,10 +498,10 @@ private slots:
         form->answer("pqStep1WeighingBalance", pqTestText("LBLYes"));
         const int asked = _prompts->commentsAsked;
         QTest::mouseClick(label->saveIcon(), Qt::LeftButton);
-        QTest::qWait(200);
-        QCOMPARE(_prompts->commentsAsked, asked);
+        // The check runs before anything is asked or sent: its message shows the refusal.
         QCOMPARE(form->descriptionField("pqStep1WeighingBalance")->errorText(),
                  qtTrId("pq.LBLPleaseProvideTheDescription"));
+        QCOMPARE(_prompts->commentsAsked, asked);
         QVERIFY(_pq.received("api/v1/LogBook/Qualification").empty());
     }
 
@@ -577,6 +581,7 @@ private slots:
         AcceptanceStepForm *form = openStep2({.qualificationID = pq, .stepNo = 2});
         QVERIFY(form);
         submit(form);
+        QVERIFY(SnackBar::current(form));
         QCOMPARE(SnackBar::current(form)->text(), qtTrId("LBLPleaseprovideinputfortherequiredfields"));
         QVERIFY(_pq.received("api/v1/LogBook/Review").empty());
 
@@ -614,8 +619,8 @@ private slots:
         QCOMPARE(form->reviewerNameField()->text(), QStringLiteral("Rita Review"));
         QCOMPARE(form->reviewedDateField()->text(), QStringLiteral("03-05-2024"));
         QTest::mouseClick(form->view()->footer()->button(Button::Back)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_pq.program().childRouteName(), PQBasicFunctionsStep1Route::name());
-        const auto back = _pq.router()->topRoute().argsOr<PQBasicFunctionsStep1RouteArgs>().values;
+        QTRY_COMPARE(_pq.program().childRouteName(), pqBasicFunctionsStep1().routeName);
+        const auto back = _pq.router()->topRoute().argsOr<StepRouteArgs>().values;
         QVERIFY(back.isReadOnly);
         QCOMPARE(back.qualificationID, pq);
     }
@@ -662,6 +667,7 @@ private slots:
         QVERIFY(form);
         form->onReviewerSigned(signedReviewer("Rita", "Review", "QA lead"));
         submit(form);
+        QVERIFY(SnackBar::current(form));
         QCOMPARE(SnackBar::current(form)->kind(), SnackBar::Kind::Error);
         QVERIFY(!_pq.root()->findChild<ConfirmationDialog *>());
         QCOMPARE(localPQ(logBook), before);

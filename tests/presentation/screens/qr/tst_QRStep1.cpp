@@ -1,4 +1,5 @@
 #include "../dq/DQScreenTestSupport.h"
+#include "presentation/screens/common/QualificationStepper.h"
 
 #include "presentation/common/BackupDataManager.h"
 #include "presentation/common/BottomNavigationBarWidget.h"
@@ -9,7 +10,6 @@
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/screens/qr/QREquipmentQualificationStep1Widget.h"
-#include "presentation/screens/qr/QRStepper.h"
 #include "presentation/screens/qr/QRSteps.h"
 #include "repository/LogBookRepo.h"
 #include "repository/QRRepo.h"
@@ -19,7 +19,7 @@
 
 using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
-using QREquipmentqualificationStep1Screen = StepScreenOf<QREquipmentQualificationStep1Widget>;
+using QREquipmentQualificationStep1Screen = StepScreenOf<QREquipmentQualificationStep1Widget>;
 
 // The qualification report's step 1 (the equipment qualification) against
 // the stand-in server (online) and the program's local database (offline),
@@ -34,7 +34,7 @@ class tst_QRStep1 : public QObject {
 
     QREquipmentQualificationStep1Widget *openStep1(const StepRouteValues &values)
     {
-        auto *screen = _qr.openStep<QREquipmentqualificationStep1Screen>(QREquipmentqualificationStep1Route(values));
+        auto *screen = _qr.openStep<QREquipmentQualificationStep1Screen>(qrEquipmentQualificationStep1().route(values));
         return screen && screen->view() ? qobject_cast<QREquipmentQualificationStep1Widget *>(screen->view()->form())
                                         : nullptr;
     }
@@ -127,7 +127,7 @@ private slots:
         QFETCH(bool, isCompleted);
         QFETCH(QString, states);
         for (const bool isRCSkipped : {false, true}) {
-            QRStepper stepper({.qualificationID = 9,
+            QualificationStepper stepper(qrSteps(), {.qualificationID = 9,
                                .currentStep = 2,
                                .isCompleted = isCompleted,
                                .isSavedDraft = true,
@@ -175,7 +175,8 @@ private slots:
         QCOMPARE(form->view()->footer()->buttonKinds(), (QList<Button>{Button::Exit, Button::SaveAndNext}));
         QVERIFY(!form->view()->helpIcon());
         QVERIFY(!form->view()->editSwitch());
-        QVERIFY(qobject_cast<QRStepper *>(form->view()->stepper()));
+        QVERIFY(qobject_cast<QualificationStepper *>(form->view()->stepper()));
+        QCOMPARE(form->view()->stepper()->objectName(), QStringLiteral("QRStepper"));
         QVERIFY(form->answerField("qrRequirements")->value().isEmpty());
         QVERIFY(form->remarks()->text().isEmpty());
         // The remarks box stands at its least height of 100 even when empty.
@@ -205,9 +206,9 @@ private slots:
         QTRY_VERIFY(SnackBar::current(form->view()));
         for (const QString &key : QREquipmentQualificationStep1Widget::answerKeys())
             QCOMPARE(form->answerField(key)->errorLabel()->isVisibleTo(form), unanswered.contains(key));
-        QTest::qWait(50);
+        // The snack bar ends the refused save: nothing was sent before it.
         QVERIFY(_qr.received("api/v1/QR/Step1").empty());
-        QCOMPARE(_qr.program().childRouteName(), QREquipmentqualificationStep1Route::name());
+        QCOMPARE(_qr.program().childRouteName(), qrEquipmentQualificationStep1().routeName);
     }
 
     // Online: the body key by key (empty remarks as N/A, the user's
@@ -220,7 +221,7 @@ private slots:
         answerBoth(form);
         screenshot(QStringLiteral("qr-step1"));
         QTest::mouseClick(form->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_qr.program().childRouteName(), QualificationReportStep2Route::name());
+        QTRY_COMPARE(_qr.program().childRouteName(), qrQualificationReportStep2().routeName);
 
         const Json sent = _qr.received("api/v1/QR/Step1");
         QCOMPARE(sent.size(), 1u);
@@ -233,7 +234,7 @@ private slots:
                             {"isSavedForLater", false},
                             {"userId", DQProgram::demoUserId}};
         QCOMPARE(QString::fromStdString(sent[0].dump()), QString::fromStdString(expected.dump()));
-        const auto next = _qr.router()->topRoute().argsOr<QualificationReportStep2RouteArgs>().values;
+        const auto next = _qr.router()->topRoute().argsOr<StepRouteArgs>().values;
         QVERIFY(next.qualificationID > 0);
         QCOMPARE(next.stepNo, 2);
         QVERIFY(next.isRCSkipped);
@@ -269,10 +270,10 @@ private slots:
         answerBoth(form);
         awaitTask(form->view()->saveAndNext());
         if (opened) {
-            QTRY_COMPARE(_qr.program().childRouteName(), QualificationReportStep2Route::name());
-            QCOMPARE(_qr.router()->topRoute().argsOr<QualificationReportStep2RouteArgs>().values.qualificationID, opened);
+            QTRY_COMPARE(_qr.program().childRouteName(), qrQualificationReportStep2().routeName);
+            QCOMPARE(_qr.router()->topRoute().argsOr<StepRouteArgs>().values.qualificationID, opened);
         } else {
-            QCOMPARE(_qr.program().childRouteName(), QREquipmentqualificationStep1Route::name());
+            QCOMPARE(_qr.program().childRouteName(), qrEquipmentQualificationStep1().routeName);
             const std::optional<TulvoResponse> backup =
                 awaitTask(BackupDataManager::getBackupData(nullptr, QString::number(logBook), 1, 1000));
             QVERIFY(backup && backup->data.is_object());
@@ -291,8 +292,8 @@ private slots:
         answerBoth(form);
         form->remarks()->setText("fine");
         awaitTask(form->view()->saveAndNext());
-        QTRY_COMPARE(_qr.program().childRouteName(), QualificationReportStep2Route::name());
-        const auto next = _qr.router()->topRoute().argsOr<QualificationReportStep2RouteArgs>().values;
+        QTRY_COMPARE(_qr.program().childRouteName(), qrQualificationReportStep2().routeName);
+        const auto next = _qr.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, 0);
         QCOMPARE(next.stepNo, 2);
 
@@ -338,8 +339,8 @@ private slots:
                                              {"stepNo", 1}}
                                             .dump()));
         QTest::mouseClick(form->view()->footer()->button(Button::Next)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_qr.program().childRouteName(), QualificationReportStep2Route::name());
-        const auto next = _qr.router()->topRoute().argsOr<QualificationReportStep2RouteArgs>().values;
+        QTRY_COMPARE(_qr.program().childRouteName(), qrQualificationReportStep2().routeName);
+        const auto next = _qr.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, qr);
         QCOMPARE(next.stepNo, 2);
         QVERIFY(next.isRCSkipped);

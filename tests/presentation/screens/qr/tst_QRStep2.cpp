@@ -1,4 +1,5 @@
 #include "../dq/DQScreenTestSupport.h"
+#include "presentation/screens/common/QualificationStepper.h"
 
 #include "domain/model/oq/OQDetails.h"
 #include "presentation/common/BottomNavigationBarWidget.h"
@@ -19,7 +20,6 @@
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/layouts/QualificationProgress.h"
-#include "presentation/screens/qr/QRStepper.h"
 #include "presentation/screens/qr/QRSteps.h"
 #include "presentation/screens/qr/QualificationReportStep2Screen.h"
 #include "presentation/screens/qr/QualificationReportStep2Widget.h"
@@ -97,7 +97,7 @@ class tst_QRStep2 : public QObject {
 
     QualificationReportStep2Widget *openReport(const StepRouteValues &values)
     {
-        auto *screen = _qr.openStep<QualificationReportStep2Screen>(QualificationReportStep2Route(values));
+        auto *screen = _qr.openStep<QualificationReportStep2Screen>(qrQualificationReportStep2().route(values));
         return screen && screen->view() ? qobject_cast<QualificationReportStep2Widget *>(screen->view()->form())
                                         : nullptr;
     }
@@ -281,12 +281,12 @@ private slots:
         QualificationReportStep2Widget *form = nullptr;
         if (viaStepper) {
             auto *step1 = _qr.openStep<StepScreen>(
-                QREquipmentqualificationStep1Route({.qualificationID = qr, .stepNo = 2, .isRCSkipped = isRCSkipped}));
+                qrEquipmentQualificationStep1().route({.qualificationID = qr, .stepNo = 2, .isRCSkipped = isRCSkipped}));
             QVERIFY(step1 && step1->view());
-            auto *stepper = qobject_cast<QRStepper *>(step1->view()->stepper());
+            auto *stepper = qobject_cast<QualificationStepper *>(step1->view()->stepper());
             QVERIFY(stepper);
             stepper->_onStepTappedInt(1);
-            QTRY_COMPARE(_qr.program().childRouteName(), QualificationReportStep2Route::name());
+            QTRY_COMPARE(_qr.program().childRouteName(), qrQualificationReportStep2().routeName);
             auto *screen = qobject_cast<StepScreen *>(_qr.router()->topPage());
             QTRY_VERIFY(screen && screen->state() == StepScreen::State::Shown);
             form = qobject_cast<QualificationReportStep2Widget *>(screen->view()->form());

@@ -1,4 +1,7 @@
 #include "../dq/DQScreenTestSupport.h"
+#include "presentation/screens/pq/PQSteps.h"
+#include "presentation/screens/qr/QRSteps.h"
+#include "presentation/screens/rc/RCSteps.h"
 
 #include "presentation/common/BottomNavigationBarWidget.h"
 #include "presentation/common/ConfirmationPopup.h"
@@ -174,7 +177,7 @@ class tst_PQRCEndToEnd : public QObject {
 
     void runThePQ()
     {
-        QTRY_COMPARE_WITH_TIMEOUT(_e2e.program().childRouteName(), PQBasicFunctionsStep1Route::name(), e2eWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(_e2e.program().childRouteName(), pqBasicFunctionsStep1().routeName, e2eWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(QualificationProgress::isActive(QualificationProgress::PQ), e2eWaitMs);
         auto *pq1 = waitForForm<PQBasicFunctionsStep1Widget>();
         QVERIFY(pq1);
@@ -182,8 +185,8 @@ class tst_PQRCEndToEnd : public QObject {
         e2eType(pq1->descriptionField("pqStep1WeighingBalance"), "Daily weighing of samples");
         QTest::mouseClick(pq1->answerField("pqStep1BalanceConditions")->field()->options().at(1), Qt::LeftButton);
         press(pq1->view()->footer()->button(Button::SaveAndNext));
-        QTRY_COMPARE_WITH_TIMEOUT(_e2e.program().childRouteName(), PQAcceptanceStep2Route::name(), e2eWaitMs);
-        accept(RCRoutineChecksByUserStep1Route::name());
+        QTRY_COMPARE_WITH_TIMEOUT(_e2e.program().childRouteName(), pqAcceptanceStep2().routeName, e2eWaitMs);
+        accept(rcRoutineChecksByUserStep1().routeName);
     }
 
 private slots:
@@ -224,9 +227,9 @@ private slots:
         press(weights->dialog()->box()->doneButton());
         QTRY_VERIFY(!weights->dialog());
         press(rc1->view()->footer()->button(Button::SaveAndNext));
-        QTRY_COMPARE_WITH_TIMEOUT(_e2e.program().childRouteName(), RCAcceptanceStep2Route::name(), e2eWaitMs);
-        accept(QREquipmentqualificationStep1Route::name());
-        QVERIFY(!_e2e.router()->topRoute().argsOr<QREquipmentqualificationStep1RouteArgs>().values.isRCSkipped);
+        QTRY_COMPARE_WITH_TIMEOUT(_e2e.program().childRouteName(), rcAcceptanceStep2().routeName, e2eWaitMs);
+        accept(qrEquipmentQualificationStep1().routeName);
+        QVERIFY(!_e2e.router()->topRoute().argsOr<StepRouteArgs>().values.isRCSkipped);
         QTRY_VERIFY_WITH_TIMEOUT(QualificationProgress::isActive(QualificationProgress::QR), e2eWaitMs);
 
         const Json pq1 = _e2e.received("api/v1/PQ/Step1");
@@ -260,8 +263,8 @@ private slots:
         ConfirmationDialog *done = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((done = _e2e.root()->findChild<ConfirmationDialog *>()) && done->isVisible(), e2eWaitMs);
         awaitTask(done->press());
-        QTRY_COMPARE_WITH_TIMEOUT(_e2e.program().childRouteName(), QREquipmentqualificationStep1Route::name(), e2eWaitMs);
-        QVERIFY(_e2e.router()->topRoute().argsOr<QREquipmentqualificationStep1RouteArgs>().values.isRCSkipped);
+        QTRY_COMPARE_WITH_TIMEOUT(_e2e.program().childRouteName(), qrEquipmentQualificationStep1().routeName, e2eWaitMs);
+        QVERIFY(_e2e.router()->topRoute().argsOr<StepRouteArgs>().values.isRCSkipped);
         QCOMPARE(_e2e.received("api/v1/RC")[0]["routineCheckRemarks"], Json("Checked by the service only"));
         QVERIFY(_e2e.received("api/v1/LogBook/Review").size() == 1u);
     }

@@ -1,4 +1,5 @@
 #include "../dq/DQScreenTestSupport.h"
+#include "presentation/screens/common/QualificationStepper.h"
 
 #include "presentation/common/BottomNavigationBarWidget.h"
 #include "presentation/common/ConfirmationPopup.h"
@@ -12,7 +13,6 @@
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/AcceptanceStepScreen.h"
 #include "presentation/screens/rc/RCRoutineChecksByUserStep1Widget.h"
-#include "presentation/screens/rc/RCStepper.h"
 #include "presentation/screens/rc/RCSteps.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "repository/PQRepo.h"
@@ -73,14 +73,14 @@ class tst_RCSteps : public QObject {
 
     RCRoutineChecksByUserStep1Widget *openStep1(StepRouteValues values = {.stepNo = 0})
     {
-        auto *screen = _rc.openStep<RCRoutineChecksByUserStep1Screen>(RCRoutineChecksByUserStep1Route(values));
+        auto *screen = _rc.openStep<RCRoutineChecksByUserStep1Screen>(rcRoutineChecksByUserStep1().route(values));
         return screen && screen->view() ? qobject_cast<RCRoutineChecksByUserStep1Widget *>(screen->view()->form())
                                         : nullptr;
     }
 
     AcceptanceStepForm *openStep2(StepRouteValues values)
     {
-        auto *screen = _rc.openStep<AcceptanceStepScreen>(RCAcceptanceStep2Route(values));
+        auto *screen = _rc.openStep<AcceptanceStepScreen>(rcAcceptanceStep2().route(values));
         return screen && screen->view() ? qobject_cast<AcceptanceStepForm *>(screen->view()->form()) : nullptr;
     }
 
@@ -190,7 +190,8 @@ private slots:
         QVERIFY(!view->editSwitch() && !view->helpIcon());
         form->answer(rcTestText("LBLYes"));
         QVERIFY(view->isStepperShown());
-        QVERIFY(qobject_cast<RCStepper *>(view->stepper()));
+        QVERIFY(qobject_cast<QualificationStepper *>(view->stepper()));
+        QCOMPARE(view->stepper()->objectName(), QStringLiteral("RCStepper"));
         QVERIFY(form->yesSection()->isVisibleTo(form));
         QVERIFY(!form->instructionList()->isVisibleTo(form));
         QVERIFY(!form->dayCountField()->isVisibleTo(form));
@@ -253,7 +254,7 @@ private slots:
             QVERIFY(_rc.received("api/v1/RC").empty());
         } else {
             awaitTask(form->view()->saveAndNext());
-            QTRY_COMPARE(_rc.program().childRouteName(), RCAcceptanceStep2Route::name());
+            QTRY_COMPARE(_rc.program().childRouteName(), rcAcceptanceStep2().routeName);
         }
         // Unticking clears the instructions' error.
         if (ticked) {
@@ -419,7 +420,7 @@ private slots:
         QVERIFY(form);
         fillYes(form);
         QTest::mouseClick(form->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_rc.program().childRouteName(), RCAcceptanceStep2Route::name());
+        QTRY_COMPARE(_rc.program().childRouteName(), rcAcceptanceStep2().routeName);
         const Json sent = _rc.received("api/v1/RC");
         QCOMPARE(sent.size(), 1u);
         const Json expected{{"logBookID", logBook},
@@ -443,7 +444,7 @@ private slots:
                                                               {"testSubstanceNumber", "w5"}}})},
                             {"userId", DQProgram::demoUserId}};
         QCOMPARE(QString::fromStdString(sent[0].dump()), QString::fromStdString(expected.dump()));
-        const auto next = _rc.router()->topRoute().argsOr<RCAcceptanceStep2RouteArgs>().values;
+        const auto next = _rc.router()->topRoute().argsOr<StepRouteArgs>().values;
         QVERIFY(next.qualificationID > 0);
         QCOMPARE(next.stepNo, 2);
         QVERIFY(!next.isReadOnly);
@@ -497,8 +498,8 @@ private slots:
         }
         awaitTask(form->view()->saveAndNext());
         if (yes) {
-            QTRY_COMPARE(_rc.program().childRouteName(), RCAcceptanceStep2Route::name());
-            QCOMPARE(_rc.router()->topRoute().argsOr<RCAcceptanceStep2RouteArgs>().values.qualificationID, 0);
+            QTRY_COMPARE(_rc.program().childRouteName(), rcAcceptanceStep2().routeName);
+            QCOMPARE(_rc.router()->topRoute().argsOr<StepRouteArgs>().values.qualificationID, 0);
         } else {
             QVERIFY(popup());
         }
@@ -556,8 +557,8 @@ private slots:
             QVERIFY(!form->testWeightList()->addButton()->isEnabled() || form->testWeightList()->addButton()->toolTip().isEmpty());
             QCOMPARE(form->testWeights().size(), 1u);
             QTest::mouseClick(view->footer()->button(Button::Next)->textButton(), Qt::LeftButton);
-            QTRY_COMPARE(_rc.program().childRouteName(), RCAcceptanceStep2Route::name());
-            QVERIFY(!_rc.router()->topRoute().argsOr<RCAcceptanceStep2RouteArgs>().values.isReadOnly);
+            QTRY_COMPARE(_rc.program().childRouteName(), rcAcceptanceStep2().routeName);
+            QVERIFY(!_rc.router()->topRoute().argsOr<StepRouteArgs>().values.isReadOnly);
         } else {
             QVERIFY(form->documentLink());
             QVERIFY(!form->documentField());
@@ -592,7 +593,7 @@ private slots:
         step1->answer(rcTestText("LBLYes"));
         step1->chooseInterval(rcTestText("LBLDaily"));
         awaitTask(step1->view()->saveAndNext());
-        QTRY_COMPARE(_rc.program().childRouteName(), RCAcceptanceStep2Route::name());
+        QTRY_COMPARE(_rc.program().childRouteName(), rcAcceptanceStep2().routeName);
         form = openStep2({.qualificationID = 0, .stepNo = 2});
         QVERIFY(form);
         form->onReviewerSigned(rcSignedReviewer());

@@ -1,4 +1,5 @@
 #include "../common/QualificationTestSupport.h"
+#include "presentation/screens/rq/RQSteps.h"
 
 #include "domain/model/rq/RQDetails.h"
 #include "presentation/common/ConfirmationPopup.h"
@@ -118,9 +119,9 @@ private slots:
         QVERIFY(awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data.is_object());
         QVERIFY(screen->isPerformEnabled());
         QTest::mouseClick(screen->performButton()->iconButton(), Qt::LeftButton);
-        QTRY_COMPARE(_rq.router()->topRouteName(), RQProtocolsoffailuresandrepairStep1Route::name());
+        QTRY_COMPARE(_rq.router()->topRouteName(), rqProtocolsoffailuresandrepairStep1().routeName);
         const PageRouteInfo route = _rq.router()->topRoute();
-        const auto args = route.argsOr<RQProtocolsoffailuresandrepairStep1RouteArgs>();
+        const auto args = route.argsOr<StepRouteArgs>();
         QCOMPARE(args.values.qualificationID, 1);
         QCOMPARE(args.values.qualificationNo, QStringLiteral("1"));
         QCOMPARE(args.values.stepNo, 1);
@@ -185,8 +186,8 @@ private slots:
         QCOMPARE(screen->rows()[0].row.qualificationID, 4);
         QCOMPARE(screen->rows()[0].record->get("repairQualificationNumber"), Json("LB7_RQ4"));
         QTest::mouseClick(screen->performButton()->iconButton(), Qt::LeftButton);
-        QTRY_COMPARE(_rq.router()->topRouteName(), RQProtocolsoffailuresandrepairStep1Route::name());
-        QCOMPARE(_rq.router()->topRoute().argsOr<RQProtocolsoffailuresandrepairStep1RouteArgs>().values.qualificationID, 5);
+        QTRY_COMPARE(_rq.router()->topRouteName(), rqProtocolsoffailuresandrepairStep1().routeName);
+        QCOMPARE(_rq.router()->topRoute().argsOr<StepRouteArgs>().values.qualificationID, 5);
     }
 
     // Opening rows: a completed one read-only at step 1, one in progress at step 2.
@@ -197,8 +198,8 @@ private slots:
         RepairQualificationListScreen *screen = openList();
         QVERIFY(screen);
         screen->openRow(0);
-        QTRY_COMPARE(_rq.router()->topRouteName(), RQProtocolsoffailuresandrepairStep1Route::name());
-        auto args = _rq.router()->topRoute().argsOr<RQProtocolsoffailuresandrepairStep1RouteArgs>();
+        QTRY_COMPARE(_rq.router()->topRouteName(), rqProtocolsoffailuresandrepairStep1().routeName);
+        auto args = _rq.router()->topRoute().argsOr<StepRouteArgs>();
         QVERIFY(args.values.isReadOnly);
         QVERIFY(args.values.isCompleted);
         QCOMPARE(args.values.stepNo, 2);
@@ -209,8 +210,8 @@ private slots:
         screen = openList();
         QVERIFY(screen);
         screen->openRow(0);
-        QTRY_COMPARE(_rq.router()->topRouteName(), RQFinalDecommissioningStep2Route::name());
-        const auto step2 = _rq.router()->topRoute().argsOr<RQFinalDecommissioningStep2RouteArgs>();
+        QTRY_COMPARE(_rq.router()->topRouteName(), rqFinalDecommissioningStep2().routeName);
+        const auto step2 = _rq.router()->topRoute().argsOr<StepRouteArgs>();
         QCOMPARE(step2.values.stepNo, 2);
         QCOMPARE(step2.values.qualificationID, 2);
         QVERIFY(!step2.values.isReadOnly);

@@ -1,4 +1,5 @@
 #include "../common/QualificationTestSupport.h"
+#include "presentation/screens/common/QualificationStepper.h"
 
 #include "domain/model/rq/FaultDetection.h"
 #include "domain/model/rq/RQDetails.h"
@@ -16,7 +17,6 @@
 #include "presentation/screens/rq/RQFinalDecommissioningStep2Widget.h"
 #include "presentation/screens/rq/RQProtocolsoffailuresandrepairStep1Screen.h"
 #include "presentation/screens/rq/RQProtocolsoffailuresandrepairStep1Widget.h"
-#include "presentation/screens/rq/RQStepper.h"
 #include "presentation/screens/rq/RQSteps.h"
 #include "repository/RQRepo.h"
 #include "servicelayer/data/RQData.h"
@@ -49,12 +49,12 @@ class tst_RQSteps : public QObject {
     RQProtocolsoffailuresandrepairStep1Widget *openStep1(const StepRouteValues &values)
     {
         return openStepForm<RQProtocolsoffailuresandrepairStep1Widget, RQProtocolsoffailuresandrepairStep1Screen>(
-            _rq, RQProtocolsoffailuresandrepairStep1Route(values));
+            _rq, rqProtocolsoffailuresandrepairStep1().route(values));
     }
 
     RQFinalDecommissioningStep2Widget *openStep2(const StepRouteValues &values)
     {
-        return openStepForm<RQFinalDecommissioningStep2Widget>(_rq, RQFinalDecommissioningStep2Route(values));
+        return openStepForm<RQFinalDecommissioningStep2Widget>(_rq, rqFinalDecommissioningStep2().route(values));
     }
 
     StepScreen *topStep() const { return qualtest::topStep(_rq); }
@@ -218,7 +218,7 @@ private slots:
 
     // The states by progress; a tap carries the RQ's number and opens a
     // complete step read-only.
-    void stepper() { checkStepper<RQStepper>(Qualification::RQ); }
+    void stepper() { checkStepper(rqSteps()); }
 
     // ---- step 1 ----------------------------------------------------------------
 
@@ -284,7 +284,7 @@ private slots:
         for (const Json &row : fault["metrologicalTests"])
             QCOMPARE(row["performedState"], Json(stdText("LBLNA")));
 
-        QTRY_COMPARE(_rq.router()->topRouteName(), RQFinalDecommissioningStep2Route::name());
+        QTRY_COMPARE(_rq.router()->topRouteName(), rqFinalDecommissioningStep2().routeName);
         QTRY_VERIFY(topStep());
         const Json stored = awaitTask(RQRepo().getRQ({{"language", "en"},
                                                       {"logBookID", std::to_string(logBook)},
@@ -318,7 +318,7 @@ private slots:
         fillStep1(form);
         _rq.server().control({{"fault", {{"path", "api/v1/RQ/Step1"}, {"status", 200}, {"body", body.toStdString()}}}});
         awaitTask(form->view()->saveAndNext());
-        QCOMPARE(_rq.router()->topRouteName(), RQProtocolsoffailuresandrepairStep1Route::name());
+        QCOMPARE(_rq.router()->topRouteName(), rqProtocolsoffailuresandrepairStep1().routeName);
         QVERIFY(SnackBar::current(form->view()));
         const Json backup = backupOf(logBook, 1);
         QVERIFY(backup.is_object());
@@ -360,7 +360,7 @@ private slots:
         form->view()->scrollArea()->verticalScrollBar()->setValue(form->view()->scrollArea()->verticalScrollBar()->maximum());
         awaitTask(form->view()->saveAndNext());
         QVERIFY(_rq.received("api/v1/RQ/Step1").empty());
-        QCOMPARE(_rq.router()->topRouteName(), RQProtocolsoffailuresandrepairStep1Route::name());
+        QCOMPARE(_rq.router()->topRouteName(), rqProtocolsoffailuresandrepairStep1().routeName);
         QWidget *field = form->findChild<QWidget *>(first);
         QVERIFY(field);
         QTRY_VERIFY(!field->visibleRegion().isEmpty());
@@ -418,7 +418,7 @@ private slots:
         QVERIFY(form);
         fillStep1(form);
         awaitTask(form->view()->saveAndNext());
-        QTRY_COMPARE(_rq.router()->topRouteName(), RQFinalDecommissioningStep2Route::name());
+        QTRY_COMPARE(_rq.router()->topRouteName(), rqFinalDecommissioningStep2().routeName);
         QTRY_VERIFY(topStep());
         QCOMPARE(topStep()->route().qualificationID, 3);
         QCOMPARE(topStep()->route().qualificationNo, QStringLiteral("3"));
@@ -460,9 +460,8 @@ private slots:
         RQProtocolsoffailuresandrepairStep1Widget *form = openStep1({.qualificationID = 3, .stepNo = 1, .qualificationNo = "3"});
         QVERIFY(form);
         fillStep1(form);
-        awaitTask(form->view()->saveAndNext());
-        QTest::qWait(100);
-        QCOMPARE(_rq.router()->topRouteName(), RQProtocolsoffailuresandrepairStep1Route::name());
+        awaitTask(form->view()->saveAndNext());  // its navigation, had it gone on, is done too
+        QCOMPARE(_rq.router()->topRouteName(), rqProtocolsoffailuresandrepairStep1().routeName);
         QCOMPARE(localRQCount(), rowsBefore);
         QCOMPARE(storedReference(logBook), commonValuesStored ? 2 : -1);
         QVERIFY(backupOf(logBook, 1).is_object());
@@ -503,7 +502,7 @@ private slots:
         QCOMPARE(form->answerOf("equipmentDecommisioned"), QStringLiteral("Yes"));
         QCOMPARE(form->view()->editSwitch() != nullptr, isCompleted);
         form->view()->next();
-        QTRY_COMPARE(_rq.router()->topRouteName(), RQFinalDecommissioningStep2Route::name());
+        QTRY_COMPARE(_rq.router()->topRouteName(), rqFinalDecommissioningStep2().routeName);
         QTRY_VERIFY(topStep());
         QCOMPARE(topStep()->route().isReadOnly, isCompleted);
         QCOMPARE(topStep()->route().qualificationID, rq);
@@ -556,7 +555,7 @@ private slots:
         QCOMPARE(sent[0]["equipmentScrappedProperly"], Json(""));
         QCOMPARE(sent[0]["remarks"], Json(""));
         QCOMPARE(sent[0]["isSavedForLater"], Json(true));
-        QCOMPARE(_rq.router()->topRouteName(), RQFinalDecommissioningStep2Route::name());
+        QCOMPARE(_rq.router()->topRouteName(), rqFinalDecommissioningStep2().routeName);
         QVERIFY(SnackBar::current(form->view()));
 
         // The draft reopens with an empty date, which Submit asks for.
@@ -695,7 +694,7 @@ private slots:
                                                     {"isSavedForLater", false}}));
         RQFinalDecommissioningStep2Widget *form = openStep2({.qualificationID = rq, .stepNo = 2, .qualificationNo = "1"});
         QVERIFY(form);
-        QTest::qWait(100);
+        // The notice of a restored backup opens before the form is shown.
         QVERIFY(!_rq.root()->findChild<InformationDialog *>());
         QCOMPARE(form->dateField()->text(), QString());
         QCOMPARE(form->answer(), text("LBLNA"));
@@ -739,7 +738,7 @@ private slots:
         if (!isSavedForLater)
             QTRY_COMPARE(_rq.router()->topRouteName(), RepairQualificationListRoute::name());
         else
-            QCOMPARE(_rq.router()->topRouteName(), RQFinalDecommissioningStep2Route::name());
+            QCOMPARE(_rq.router()->topRouteName(), rqFinalDecommissioningStep2().routeName);
     }
 
     // Back after a save for later: step 1 read-only at stepNo 2 with the draft.
@@ -751,7 +750,7 @@ private slots:
         QVERIFY(form);
         awaitTask(form->view()->saveForLater());
         form->view()->back();
-        QTRY_COMPARE(_rq.router()->topRouteName(), RQProtocolsoffailuresandrepairStep1Route::name());
+        QTRY_COMPARE(_rq.router()->topRouteName(), rqProtocolsoffailuresandrepairStep1().routeName);
         QTRY_VERIFY(topStep());
         QVERIFY(topStep()->route().isReadOnly);
         QVERIFY(topStep()->route().isSavedDraft);
@@ -808,8 +807,8 @@ private slots:
             awaitTask(EditDataManager::getQualificatonDetails(QString::number(logBook), rq, 1007, 1));
         QVERIFY(stored);
         QCOMPARE(stored->data["repairQualificationStep1"]["faultDetection"][key.toStdString()], Json(recorded.toStdString()));
-        // The form shows what was recorded, also once the step has reloaded.
-        QTest::qWait(500);
+        // The form shows what was recorded, also once the step has reloaded
+        // (recordEdit waited for the reload's end).
         auto *shown = qobject_cast<RQProtocolsoffailuresandrepairStep1Widget *>(topStep()->view()->form());
         QVERIFY(shown);
         QCOMPARE(shown->textField(key) ? shown->textField(key)->text() : shown->answerOf(key),
@@ -873,7 +872,8 @@ private slots:
         QCOMPARE(changes.front().newValue, Json("01-12-2026"));
 
         view->setEditMode(true);
-        QTest::qWait(50);
+        // Once the editable fields show their pencils, the responsible person shows none.
+        QTRY_VERIFY(form->answerField()->label()->editIcon()->isVisibleTo(view));
         QVERIFY(!form->responsiblePerson()->label()->editIcon()->isVisibleTo(view));
         view->setEditMode(false);
         QVERIFY(recordEdit(view, form->answerField()->label(), [&] { form->chooseAnswer(text("LBLNo")); }));

@@ -12,6 +12,7 @@
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "presentation/shared/datatable/GridPagination.h"
 
+#include <QAbstractItemModelTester>
 #include <QBuffer>
 #include <QHeaderView>
 #include <QLabel>
@@ -147,6 +148,13 @@ struct CountingRow : GridRow {
     std::optional<bool> defaultFlag() const override { return true; }
 };
 
+// Checks the grid's model against the rules of Qt's item models for as long
+// as the grid lives: every change it signals must hold together.
+void watchModel(DalmiDataGrid *grid)
+{
+    new QAbstractItemModelTester(grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest, grid);
+}
+
 } // namespace
 
 // The data grid (cells, actions, sorting, selection) and the page bar.
@@ -169,6 +177,7 @@ private slots:
                                        sampleLogbookRow("LB-0003", "Completed", "fr", false, true)};
         auto *grid = new DalmiDataGrid(dashboardColumns(), dashboardKeys, &rows, nullptr, [](int, bool) {}, 1600,
                                        {.isDashboard = true});
+        watchModel(grid);
         GridHost host(grid);
         DalmiDataGridModel *model = grid->model();
         QCOMPARE(model->rowCount(), 3);
@@ -229,6 +238,7 @@ private slots:
         DalmiDataGrid grid({{"LBLName"}, {"LBLStatus"}},
                            {key == "status" ? "qualificationName" : "repairQualificationNumber", key}, rows,
                            [](GridRow &, int) {}, [](int, bool) {}, 800);
+        watchModel(&grid);
         const QString expected = text.contains('.') ? tulvoText(text) : text;
         const QString shown = grid.model()->index(0, 1).data().toString();
         const QColor shownColor = grid.model()->index(0, 1).data(Qt::ForegroundRole).value<QColor>();
@@ -245,6 +255,7 @@ private slots:
         DalmiDataGrid grid({{"LBLName"}, {"LBLDate"}, {"LBLDesignation"}},
                            {"reviewerFullName", "showReviewedDate", "reviewerDesignation"}, &team,
                            [](GridRow &, int) {}, [](int, bool) {}, 800);
+        watchModel(&grid);
         QCOMPARE(grid.model()->index(0, 1).data().toString(), QStringLiteral("05-03-2024"));
         QCOMPARE(grid.model()->index(0, 2).data().toString(), QString()); // an absent value shows nothing
     }
@@ -258,6 +269,7 @@ private slots:
         // Headed with the translation of "LBLSignature": the key names another field.
         auto *grid = new DalmiDataGrid({{"LBLName"}, {"LBLSignature"}}, {"reviewerFullName", "reviewerFullName"},
                                        &team, [](GridRow &, int) {}, [](int, bool) {}, 900);
+        watchModel(grid);
         GridHost host(grid);
         QTableView *view = grid->view();
         QCOMPARE(grid->model()->index(0, 1).data().toString(), QString());
@@ -370,6 +382,7 @@ private slots:
         for (int i = 0; i < keys.size(); ++i)
             columns << GridColumn{TrText::plain(QStringLiteral("Column %1").arg(i))};
         DalmiDataGrid grid(columns, keys, rows, [](GridRow &, int) {}, [](int, bool) {}, 1200, options);
+        watchModel(&grid);
         const DalmiDataGridModel::Row *row = grid.model()->row(0);
         QVERIFY(row);
         QCOMPARE(slotWords(*row), expected);
@@ -391,6 +404,7 @@ private slots:
                                        1600,
                                        {.isDashboard = true, .rowGeneratePDFEvent = recorder("pdf"),
                                         .sendEmailEvent = recorder("email")});
+        watchModel(grid);
         GridHost host(grid);
         QWidget *viewport = grid->view()->viewport();
         for (GridAction action : {GridAction::view, GridAction::pdf, GridAction::email}) {
@@ -410,6 +424,7 @@ private slots:
         std::vector<FilteredList> rows{sampleLogbookRow("LB-0001", "Completed")};
         auto *grid = new DalmiDataGrid(dashboardColumns(), dashboardKeys, &rows, [](GridRow &, int) {},
                                        [](int, bool) {}, 1600, {.isDashboard = true});
+        watchModel(grid);
         GridHost host(grid);
         QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, grid->actionRect(0, GridAction::pdf).center());
         QVERIFY(grid->isShowingError());
@@ -422,6 +437,7 @@ private slots:
         std::vector<AccessoriesStep> rows{accessoryRow("Printer", false)};
         auto *grid = new DalmiDataGrid({{"LBLName"}}, {"noSuchKey"}, &rows, [](GridRow &, int) {}, [](int, bool) {},
                                        800);
+        watchModel(grid);
         GridHost host(grid);
         QTRY_VERIFY(grid->isShowingError());
     }
@@ -433,6 +449,7 @@ private slots:
         team[0].signature = QStringLiteral("not Base64!");
         auto *grid = new DalmiDataGrid({{"LBLName"}, {"LBLSignature"}}, {"reviewerFullName", "reviewerFullName"},
                                        &team, [](GridRow &, int) {}, [](int, bool) {}, 900);
+        watchModel(grid);
         GridHost host(grid);
         QTRY_VERIFY(grid->isShowingError());
     }
@@ -448,6 +465,7 @@ private slots:
         auto *grid = new DalmiDataGrid(columns, dashboardKeys, &rows, [](GridRow &, int) {},
                                        [&](int column, bool ascending) { sorts << qMakePair(column, ascending); },
                                        1600, {.isDashboard = true});
+        watchModel(grid);
         GridHost host(grid);
         QVERIFY(!grid->sortArrowRect(0).isValid());
         QVERIFY(!grid->sortArrowRect(2).isValid()); // not sortable: no arrow
@@ -492,6 +510,7 @@ private slots:
         auto *grid = new DalmiDataGrid({{"LBLName"}}, {"dqAccessoryName"}, &rows, [](GridRow &, int) {},
                                        [](int, bool) {}, 1000,
                                        {.rightViewIconEvent = false, .rowEditEvent = [](GridRow &, int) {}});
+        watchModel(grid);
         GridHost host(grid, 1000);
         QWidget *viewport = grid->view()->viewport();
         QVERIFY(!grid->actionRect(1, GridAction::edit).isValid());
@@ -534,6 +553,7 @@ private slots:
         auto *grid = new DalmiDataGrid({{"LBLName"}}, {"dqAccessoryName"}, absent ? GridRows() : GridRows(&rows),
                                        [](GridRow &, int) {}, [](int, bool) {}, 900,
                                        {.isListEmpty = isListEmpty, .listEmptyLabel = "dashboard.LBLNorecords"});
+        watchModel(grid);
         GridHost host(grid);
         QCOMPARE(grid->view()->isVisible(), isListEmpty);
         QCOMPARE(grid->emptyBox()->isVisible(), isListEmpty);
@@ -562,6 +582,7 @@ private slots:
             rows[size_t(i)].n = i;
         CountingRow::reads = 0;
         auto *grid = new DalmiDataGrid({{"LBLName"}}, {"name"}, &rows, [](GridRow &, int) {}, [](int, bool) {}, 800);
+        watchModel(grid);
         grid->setFixedHeight(600);
         GridHost host(grid);
         QCOMPARE(grid->model()->rowCount(), 20000);
@@ -599,6 +620,7 @@ private slots:
                                         {"LogBook.LBLMinimumvalue"}},
                                        {"reviewerFullName", "reviewerFullName", "reviewerFullName", "reviewerFullName"},
                                        &rows, [](GridRow &, int) {}, [](int, bool) {}, width);
+        watchModel(grid);
         GridHost host(grid, std::max(width + 100, 1000));
         bool anyCut = false;
         for (int column = 0; column < 4; ++column) {
