@@ -22,6 +22,7 @@
 #include "servicelayer/sync/PQSync.h"
 #include "servicelayer/sync/QRSync.h"
 #include "servicelayer/sync/RCSync.h"
+#include "servicelayer/sync/RQSync.h"
 
 #include "servicelayer/edit/EditTestSupport.h"
 
