@@ -37,6 +37,16 @@ void BM_CryptoEncrypt(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * plain.toUtf8().size());
 }
 
+// A record as the stores write it: its JSON dump, UTF-8 already.
+void BM_CryptoEncryptRecord(benchmark::State &state)
+{
+    Crypto::setKey(benchKey);
+    const QByteArray plain = record().toUtf8();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Crypto::encryptUtf8(plain));
+    state.SetBytesProcessed(state.iterations() * plain.size());
+}
+
 void BM_CryptoDecrypt(benchmark::State &state)
 {
     Crypto::setKey(benchKey);
@@ -46,7 +56,7 @@ void BM_CryptoDecrypt(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * encrypted.size());
 }
 
-void BM_CryptoEncrypt_Raw(benchmark::State &state)
+void encryptRaw(benchmark::State &state)
 {
     const QByteArray key = benchKey.toLatin1();
     const QByteArray plain = record().toUtf8();
@@ -66,6 +76,16 @@ void BM_CryptoEncrypt_Raw(benchmark::State &state)
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * plain.size());
+}
+
+void BM_CryptoEncrypt_Raw(benchmark::State &state)
+{
+    encryptRaw(state);
+}
+
+void BM_CryptoEncryptRecord_Raw(benchmark::State &state)
+{
+    encryptRaw(state);
 }
 
 // The same decryption with OpenSSL alone: the bytes of the encrypted text, then UTF-8 back to text.
@@ -94,7 +114,9 @@ void BM_CryptoDecrypt_Raw(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_CryptoEncrypt);
+BENCHMARK(BM_CryptoEncryptRecord);
 BENCHMARK(BM_CryptoDecrypt);
 BENCHMARK(BM_CryptoEncrypt_Raw);
+BENCHMARK(BM_CryptoEncryptRecord_Raw);
 BENCHMARK(BM_CryptoDecrypt_Raw);
 BENCHMARK_MAIN();

@@ -31,6 +31,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QScrollBar>
+#include <QTableView>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QTemporaryDir>
@@ -391,6 +395,160 @@ void BM_DashboardGridPageSwitch(benchmark::State &state)
     fixture.show(new QWidget); // the grid goes before its rows do
 }
 
+// ---- the offline list at 10,000 logbooks ------------------------------------------
+
+constexpr int ManyLogbooks = 10000;
+
+// The memory the process holds now, in megabytes (Linux).
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// A store of 10,000 logbooks whose rows are as large as worked ones: the DQ to
+// QR records (about 40 KB of cipher text, the same for every row) stand
+// before the progress record, as the table orders its columns. Replaces the
+// fixture's database from its first use on.
+class LargeStore {
+public:
+    static LargeStore &instance()
+    {
+        static LargeStore store;
+        return store;
+    }
+
+private:
+    LargeStore()
+    {
+        Fixture::instance();
+        DBHelper::closeDatabase();
+        awaitTask(DBHelper::initializeSchema(_dir.filePath(QStringLiteral("large.db"))));
+        Json chain = Json::object();
+        chain["notes"] = std::string(5000, 'x');
+        const QVariant record = localstore::encryptedJson(chain);
+        SqliteDatabase &db = DBHelper::database();
+        SqliteTransaction transaction(db);
+        const QString user = QStringLiteral("42");
+        const QString time = QStringLiteral("2024-03-05T11:00:00");
+        for (qint64 id = 1; id <= ManyLogbooks; ++id) {
+            const LogBookDetails details = logBook(id);
+            LogBookStatusDetails status = LogBookData::firstProgressRecord(details, QStringLiteral("de"));
+            db.execute(QStringLiteral("INSERT INTO TulvoCommonValues (commonValues, logBookID, createdBy, createdOn, "
+                                      "modifiedBy, modifiedOn) VALUES (?,?,?,?,?,?)"),
+                       {localstore::encryptedJson(LogBookData::commonValuesFor(details).toJson()), id, user, time, user,
+                        time});
+            db.execute(QStringLiteral("INSERT INTO TulvoLogBook (logBookID, logBookNumber, logBookStartOff, dq, iq, oq, "
+                                      "pq, rc, qr, qualificationStatus, qualificationsyncstatus, createdBy, createdOn, "
+                                      "modifiedBy, modifiedOn) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                       {id, localstore::encrypted(*details.logBookNumber), localstore::encryptedJson(details.toJson()),
+                        record, record, record, record, record, record, localstore::encryptedJson(status.toJson()),
+                        LogBookData::firstSyncStatus, user, time, user, time});
+        }
+        transaction.commit();
+    }
+
+    QTemporaryDir _dir;
+};
+
+// The offline list opened as switching to offline does: read from the store,
+// the rows on screen decoded, the body and its grid built and painted.
+void BM_OfflineList10000(benchmark::State &state)
+{
+    LargeStore::instance();
+    Fixture &fixture = Fixture::instance();
+    auto *widget = new DashboardWidget(DashboardView{}, QStringLiteral("true"));
+    fixture.show(widget);
+    for (auto _ : state) {
+        awaitTask(widget->_getOfflineLogbooks());
+        fixture.settle();
+    }
+    if (widget->rows().size() != size_t(ManyLogbooks))
+        state.SkipWithError("rows missing from the offline list");
+}
+
+// The list's reading alone: the keys and the first rows decoded.
+void BM_OfflineListLoad10000(benchmark::State &state)
+{
+    LargeStore::instance();
+    for (auto _ : state) {
+        const DashboardView view = awaitTask(OfflineDashboardList::load());
+        if (!view.offlineRows || view.offlineRows->size() != ManyLogbooks)
+            state.SkipWithError("rows missing from the offline list");
+    }
+}
+
+// Their floor: the bare identifiers query and the select of the rows shown
+// first (the first page), records still encrypted.
+void offlineListFloor(benchmark::State &state)
+{
+    LargeStore::instance();
+    for (auto _ : state) {
+        const SqlRows ids = DBHelper::database().query(
+            QStringLiteral("SELECT id, logBookID FROM TulvoLogBook ORDER BY logBookID DESC, id DESC"));
+        QVariantList shown;
+        QString marks;
+        for (int i = 0; i < OfflineListRows::firstPage && i < ids.size(); ++i) {
+            shown << ids.at(i).value(QStringLiteral("id"));
+            marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
+        }
+        const SqlRows rows = DBHelper::database().query(
+            QStringLiteral("SELECT id, logBookID, logBookNumber, createdBy, createdOn, logBookStartOff, "
+                           "qualificationStatus FROM TulvoLogBook WHERE id IN (%1)").arg(marks), shown);
+        benchmark::DoNotOptimize(rows.size());
+    }
+}
+
+void BM_OfflineList10000_Raw(benchmark::State &state)
+{
+    offlineListFloor(state);
+}
+
+void BM_OfflineListLoad10000_Raw(benchmark::State &state)
+{
+    offlineListFloor(state);
+}
+
+// What the list holds: the process's memory with the online dashboard shown
+// (no rows), then with the offline list of 10,000 shown, then after a scroll
+// to its end (every row read); and the time of that scroll. One pass.
+void BM_OfflineListMemory10000(benchmark::State &state)
+{
+    LargeStore::instance();
+    Fixture &fixture = Fixture::instance();
+    for (auto _ : state) {
+        fixture.show(new DashboardWidget(DashboardView{}, QStringLiteral("false")));
+        const double without = residentMegabytes();
+        auto *widget = new DashboardWidget(DashboardView{}, QStringLiteral("true"));
+        fixture.show(widget);
+        awaitTask(widget->_getOfflineLogbooks());
+        fixture.settle();
+        const double shown = residentMegabytes();
+        auto *grid = widget->findChild<DalmiDataGrid *>(QStringLiteral("dashboardGrid"));
+        if (!grid) {
+            state.SkipWithError("no grid");
+            return;
+        }
+        QElapsedTimer scrolled;
+        scrolled.start();
+        QScrollBar *bar = grid->view()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        fixture.settle();
+        const double scrollSeconds = scrolled.nsecsElapsed() / 1e9;
+        state.counters["rss_dashboard_MB"] = without;
+        state.counters["rss_list_MB"] = shown;
+        state.counters["list_over_dashboard_MB"] = shown - without;
+        state.counters["rss_scrolled_MB"] = residentMegabytes();
+        state.counters["scroll_to_end_s"] = scrollSeconds;
+    }
+    fixture.show(new QWidget);
+}
+
 } // namespace
 
 // Each benchmark and its raw baseline run with the same options, so that
@@ -402,6 +560,12 @@ BENCHMARK(BM_DashboardPageSwitch_Raw)->Unit(benchmark::kMillisecond)->UseRealTim
 BENCHMARK(BM_DashboardSort)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_DashboardSort_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_DashboardGridPageSwitch)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+// The store of 10,000 replaces the one of 2,000 from here on.
+BENCHMARK(BM_OfflineList10000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_OfflineList10000_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_OfflineListLoad10000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_OfflineListLoad10000_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_OfflineListMemory10000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char **argv)
 {

@@ -1,6 +1,6 @@
-// Taking logbooks offline and loading the offline list, next to raw SQLite
-// inserts and selects of the same bytes in the same binary, so the cost of the
-// records' JSON and of the field cipher shows.
+// Taking logbooks offline, next to raw SQLite inserts of the same bytes in the
+// same binary, so the cost of the records' JSON and of the field cipher shows.
+// (The offline list is measured as the dashboard reads it, in bench_dashboard.)
 //
 // Run inside a secure-store session (scripts/with-keyring build/bench/bench_offline):
 // taking a logbook offline reads the user identifier from the secure store.
@@ -217,50 +217,12 @@ void BM_ReadUserFromSecureStore(benchmark::State &state)
     rowsPerSecond(state);
 }
 
-// ---- loading the offline list -----------------------------------------------
-
-void fill(Database &database)
-{
-    database.clear();
-    for (int i = 1; i <= Logbooks; ++i)
-        rawInsert(DBHelper::database(), storedTexts(i));
-}
-
-void BM_LoadOfflineList(benchmark::State &state)
-{
-    setUp();
-    Database database;
-    fill(database);
-    for (auto _ : state) {
-        const OfflineLogbookList list = run(LogBookData().getLogbookList());
-        if (list.data->size() != size_t(Logbooks))
-            state.SkipWithError("rows missing from the list");
-    }
-    rowsPerSecond(state);
-}
-
-void BM_LoadOfflineList_Raw(benchmark::State &state)
-{
-    setUp();
-    Database database;
-    fill(database);
-    for (auto _ : state) {
-        const SqlRows rows = DBHelper::database().query(
-            QStringLiteral("SELECT logBookID, logBookNumber, createdBy, createdOn, logBookStartOff, "
-                           "qualificationStatus FROM TulvoLogBook ORDER BY logBookID DESC"));
-        benchmark::DoNotOptimize(rows.size());
-    }
-    rowsPerSecond(state);
-}
-
 } // namespace
 
 BENCHMARK(BM_TakeOffline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TakeOffline_Raw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EncodeAndEncrypt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadUserFromSecureStore)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LoadOfflineList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadOfflineList_Raw)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -550,6 +550,61 @@ void registerSaveBenchmarks()
     }
 }
 
+// ---- memory over many step screens ----------------------------------------------
+
+// Opens the DQ steps 1 to 5 of one DQ in turn, each replacing the one before
+// (which is left and deleted), until the step screens opened reach count.
+bool openStepScreens(Session &session, qint64 dq, int from, int count)
+{
+    for (int i = from; i < count; ++i) {
+        const StepRouteValues values{.qualificationID = dq, .stepNo = i % 5 + 1};
+        QWidget *page = nullptr;
+        switch (i % 5) {
+        case 0: page = session.dq.openStep<DQDescriptionStep1Screen>(DQDescriptionStep1Route(values)); break;
+        case 1: page = session.dq.openStep<DQBalanceWeighingSystemStep2Screen>(DQBalanceWeighingSystemStep2Route(values)); break;
+        case 2: page = session.dq.openStep<DQDocumentationStep3Screen>(DQDocumentationStep3Route(values)); break;
+        case 3: page = session.dq.openStep<DQServicePerformanceStep4Screen>(DQServicePerformanceStep4Route(values)); break;
+        default: page = session.dq.openStep<DQDecisonForBalanceStep5Screen>(DQDecisonForBalanceStep5Route(values)); break;
+        }
+        if (!page)
+            return false;
+    }
+    // The last screen left goes too; what it freed is handed back.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// The memory the process holds after 100 step screens were opened and left,
+// and after 1,000: what stays per screen (counters in MB; one pass).
+void BM_StepScreensMemory(benchmark::State &state)
+{
+    Session &session = Session::instance();
+    if (!session.started() || !session.home()) {
+        state.SkipWithError("no session");
+        return;
+    }
+    const qint64 logBook = session.dq.newLogbook(false);
+    const qint64 dq = session.dq.newDQ(logBook);
+    for (auto _ : state) {
+        if (!openStepScreens(session, dq, 0, 100)) {
+            state.SkipWithError("a step screen did not open");
+            return;
+        }
+        const double after100 = residentMegabytes();
+        if (!openStepScreens(session, dq, 100, 1000)) {
+            state.SkipWithError("a step screen did not open");
+            return;
+        }
+        const double after1000 = residentMegabytes();
+        state.counters["rss100_MB"] = after100;
+        state.counters["rss1000_MB"] = after1000;
+        state.counters["growth_MB"] = after1000 - after100;
+        state.counters["KB_per_screen"] = (after1000 - after100) * 1024.0 / 900.0;
+    }
+    session.dq.open(DashboardRoute());
+}
+
 } // namespace
 
 // Each benchmark and its floor run the same number of times, so that their
@@ -557,6 +612,7 @@ void registerSaveBenchmarks()
 // timed), so it runs a fixed number of times.
 BENCHMARK(BM_LoginToDashboard)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_LoginToDashboard_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_StepScreensMemory)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char **argv)
 {

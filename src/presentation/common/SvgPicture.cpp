@@ -1,9 +1,12 @@
 #include "presentation/common/SvgPicture.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
-QPixmap svgPicture(const QString &resourcePath, const QSize &box, qreal devicePixelRatio)
+namespace {
+
+QPixmap drawnPicture(const QString &resourcePath, const QSize &box, qreal devicePixelRatio)
 {
     QPixmap pixmap(box * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
@@ -18,4 +21,18 @@ QPixmap svgPicture(const QString &resourcePath, const QSize &box, qreal devicePi
     p.setRenderHint(QPainter::Antialiasing);
     renderer.render(&p, target);
     return pixmap;
+}
+
+} // namespace
+
+// Drawn once per picture, box and pixel ratio and then shared (the screens
+// that show them are built again each time they open).
+QPixmap svgPicture(const QString &resourcePath, const QSize &box, qreal devicePixelRatio)
+{
+    static QHash<QString, QPixmap> cache;
+    const QString key = QStringLiteral("%1|%2x%3|%4").arg(resourcePath).arg(box.width()).arg(box.height()).arg(devicePixelRatio);
+    auto it = cache.constFind(key);
+    if (it == cache.cend())
+        it = cache.insert(key, drawnPicture(resourcePath, box, devicePixelRatio));
+    return *it;
 }

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 
 namespace TulvoIcon {
@@ -100,7 +101,9 @@ QString glyph(int codePoint)
     return QString::fromUcs4(&g, 1);
 }
 
-QPixmap pixmap(int codePoint, int pixelSize, const QColor &color, qreal devicePixelRatio)
+namespace {
+
+QPixmap drawnPixmap(int codePoint, int pixelSize, const QColor &color, qreal devicePixelRatio)
 {
     QPixmap pm(QSize(pixelSize, pixelSize) * devicePixelRatio);
     pm.setDevicePixelRatio(devicePixelRatio);
@@ -113,10 +116,45 @@ QPixmap pixmap(int codePoint, int pixelSize, const QColor &color, qreal devicePi
     return pm;
 }
 
+// The icons a screen shows are drawn once per glyph, size, colour and pixel
+// ratio and then shared: the screens are built again each time they open, and
+// a new pixmap per build would also leave a scaled copy in Qt's pixmap cache
+// under a key nothing asks for again. The variety is fixed by the code, so
+// the caches stay small.
+struct IconKey {
+    int codePoint;
+    int pixelSize;
+    QRgb color;
+    qreal devicePixelRatio;
+    bool operator==(const IconKey &) const = default;
+};
+
+size_t qHash(const IconKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.codePoint, key.pixelSize, key.color, key.devicePixelRatio);
+}
+
+} // namespace
+
+QPixmap pixmap(int codePoint, int pixelSize, const QColor &color, qreal devicePixelRatio)
+{
+    static QHash<IconKey, QPixmap> cache;
+    const IconKey key{codePoint, pixelSize, color.rgba(), devicePixelRatio};
+    auto it = cache.constFind(key);
+    if (it == cache.cend())
+        it = cache.insert(key, drawnPixmap(codePoint, pixelSize, color, devicePixelRatio));
+    return *it;
+}
+
 QIcon icon(int codePoint, int pixelSize, const QColor &color)
 {
+    static QHash<IconKey, QIcon> cache;
     const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    return QIcon(pixmap(codePoint, pixelSize, color, dpr));
+    const IconKey key{codePoint, pixelSize, color.rgba(), dpr};
+    auto it = cache.constFind(key);
+    if (it == cache.cend())
+        it = cache.insert(key, QIcon(pixmap(codePoint, pixelSize, color, dpr)));
+    return *it;
 }
 
 } // namespace TulvoIcon

@@ -61,6 +61,15 @@ constexpr TableDefinition tables[] = {
      "accepted INT NOT NULL DEFAULT 0, detail VARCHAR"},
 };
 
+// Lookups by logbook (every read, update and delete of a logbook's rows)
+// would otherwise scan the whole table, each row's records included. Created
+// when missing, so files written before gain them when opened; an index
+// changes no stored row.
+constexpr TableDefinition logBookIndexes[] = {
+    {"TulvoLogBook_logBookID", "TulvoLogBook (logBookID)"},
+    {"TulvoCommonValues_logBookID", "TulvoCommonValues (logBookID)"},
+};
+
 // A folder given by the caller: created when missing, kept readable by its owner only.
 void ensurePrivateFolder(const QString &path)
 {
@@ -112,6 +121,10 @@ std::unique_ptr<SqliteDatabase> DBHelper::openWithSchema(const QString &filePath
     for (const auto &table : tables) {
         db->execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
                         .arg(QLatin1String(table.name), QLatin1String(table.columns)));
+    }
+    for (const auto &index : logBookIndexes) {
+        db->execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2")
+                        .arg(QLatin1String(index.name), QLatin1String(index.columns)));
     }
     return db;
 }

@@ -10,12 +10,39 @@ std::function<QDateTime()> &clockOverride()
     return clock;
 }
 
+// The number of the decimal digits at text[from, from + count); -1 when one is not a digit.
+int digitsAt(const QString &text, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + int(c - u'0');
+    }
+    return value;
+}
+
 std::optional<QDateTime> parseServerDate(const QString &text)
 {
     // Anything after the seconds (fractions, a zone) is ignored: the server's dates are UTC. Date and time
     // are read apart so that a wall time which does not exist locally (a daylight-saving gap) still reads.
     if (text.size() < 19 || text.at(10) != u'T')
         return std::nullopt;
+    // The usual form, digits where the format has them, is read directly: the
+    // format parser costs a list of many dates most of its time. Anything else
+    // goes to the parser, which decides as before.
+    if (text.at(4) == u'-' && text.at(7) == u'-' && text.at(13) == u':' && text.at(16) == u':') {
+        const int year = digitsAt(text, 0, 4), month = digitsAt(text, 5, 2), day = digitsAt(text, 8, 2);
+        const int hour = digitsAt(text, 11, 2), minute = digitsAt(text, 14, 2), second = digitsAt(text, 17, 2);
+        if (year >= 0 && month >= 0 && day >= 0 && hour >= 0 && minute >= 0 && second >= 0) {
+            const QDate date(year, month, day);
+            const QTime time(hour, minute, second);
+            if (!date.isValid() || !time.isValid())
+                return std::nullopt;
+            return QDateTime(date, time, Qt::UTC);
+        }
+    }
     const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
     const QTime time = QTime::fromString(text.mid(11, 8), QStringLiteral("HH:mm:ss"));
     if (!date.isValid() || !time.isValid())
@@ -42,6 +69,20 @@ QDate parseScreenDate(const QString &text)
 
 QString toScreenForm(const QDate &date)
 {
+    // dd-MM-yyyy, written directly for the four-digit years the screens show.
+    if (date.isValid() && date.year() >= 1000 && date.year() <= 9999) {
+        const int parts[] = {date.day(), date.month(), date.year()};
+        char16_t out[10];
+        out[0] = char16_t(u'0' + parts[0] / 10);
+        out[1] = char16_t(u'0' + parts[0] % 10);
+        out[2] = u'-';
+        out[3] = char16_t(u'0' + parts[1] / 10);
+        out[4] = char16_t(u'0' + parts[1] % 10);
+        out[5] = u'-';
+        for (int i = 0, year = parts[2]; i < 4; ++i, year /= 10)
+            out[9 - i] = char16_t(u'0' + year % 10);
+        return QString(reinterpret_cast<const QChar *>(out), 10);
+    }
     return date.toString(QLatin1String(DateTimeHelper::screenFormat));
 }
 

@@ -4,16 +4,18 @@
 // store, highest identifier first, all on one page. Each stored row becomes a
 // list row of its own with the columns the dashboard shows.
 //
-// The stored rows are selected at once, their records still encrypted; a row
-// is decrypted and decoded when the list first needs it (the rows on screen
-// and the next page), since decoding every record is most of the cost of
-// reading the list and the grid shows a screenful.
+// Only the rows' keys are read when the list loads; a row is read from the
+// store, decrypted and decoded when the list first needs it (the rows on
+// screen and the next page), and its cipher text is dropped once decoded:
+// reading and decoding every record is most of the cost of the list, and the
+// grid shows a screenful.
 
 #include "domain/model/dashboard/DashboardView.h"
 #include "servicelayer/data/LogBookData.h"
 
 #include <QCoro/QCoroTask>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,17 +28,19 @@ public:
     // The rows decoded when the list is loaded: more than a screenful.
     static constexpr int firstPage = 50;
 
-    explicit OfflineListRows(SqlRows stored = {});
+    // keys: the stored rows' keys in list order (LogBookData::getStoredLogbookKeys).
+    explicit OfflineListRows(QList<LogBookData::StoredKey> keys = {});
 
     // The rows not known to be unreadable.
     int size() const { return int(_order.size()); }
-    // The list row at index, decoded on first use. A row found unreadable here,
-    // before readUpTo reached it, shows only its identifier until the next
-    // readUpTo leaves it out.
+    // The list row at index, read and decoded on first use. A row found
+    // unreadable here, before readUpTo reached it, shows only its identifier
+    // until the next readUpTo leaves it out.
     FilteredList &operator[](int index);
 
     // Decodes the rows before end, in list order, leaving out (logging and
-    // counting) those that cannot be read; true when it left any out. Throws
+    // counting) those that cannot be read, and leaving out uncounted those no
+    // longer stored; true when it left any out. Throws
     // LocalDataKeyMissingError: then no row can be read.
     bool readUpTo(int end);
     bool readAll() { return readUpTo(std::numeric_limits<int>::max()); }
@@ -46,12 +50,18 @@ public:
     int unreadable() const { return _unreadable; }
 
 private:
-    SqlRows _stored;
-    std::vector<std::optional<FilteredList>> _rows;  // per stored row, once decoded
-    std::vector<bool> _broken;                         // per stored row: found unreadable by operator[]
+    enum class Found : unsigned char { Unknown, Unreadable, Gone };
+
+    // Reads and decodes the stored rows of _order[from, to) not decoded yet.
+    void decode(int from, int to);
+
+    QList<LogBookData::StoredKey> _keys;               // per stored row
+    std::vector<std::unique_ptr<FilteredList>> _rows;  // per stored row, once decoded
+    std::vector<Found> _found;                         // per stored row: what operator[] or decode found wrong
     std::vector<int> _order;                           // stored rows not left out, in list order
     int _readUpTo = 0;                                 // rows of _order before it are decoded and readable
     int _unreadable = 0;
+    FilteredList _unavailable;  // what operator[] shows of a row while the store cannot be read
 };
 
 class OfflineDashboardList {

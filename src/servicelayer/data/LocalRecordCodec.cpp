@@ -13,7 +13,8 @@ QVariant encrypted(const QString &plainText)
 
 QVariant encryptedJson(const Json &value)
 {
-    return encrypted(json::dump(value));
+    // The dump is UTF-8 already (the JSON writer rejects anything else).
+    return QVariant(Crypto::encryptUtf8(json::dumpBytes(value)));
 }
 
 const SqlRow &firstRow(const SqlRows &rows, const QString &what)

@@ -206,11 +206,33 @@ QCoro::Task<OfflineLogbookList> LogBookData::getShownLogbookList()
     co_return co_await readLogbookList(&shownListRow);
 }
 
-QCoro::Task<SqlRows> LogBookData::getStoredLogbookRows()
+QCoro::Task<QList<LogBookData::StoredKey>> LogBookData::getStoredLogbookKeys()
 {
-    co_return co_await DBHelper::getRawQueryResult(
-        QStringLiteral("SELECT logBookID, logBookNumber, createdBy, createdOn, logBookStartOff, qualificationStatus "
-                       "FROM TulvoLogBook ORDER BY logBookID DESC"));
+    // Highest logbook first, as readLogbookList; the row id settles ties the
+    // way the index orders them, so the order needs no sorting.
+    SqliteStatement statement = DBHelper::database().prepare(
+        QStringLiteral("SELECT id, logBookID FROM TulvoLogBook ORDER BY logBookID DESC, id DESC"));
+    QList<StoredKey> keys;
+    while (statement.step())
+        keys.append({statement.column(0).toLongLong(), statement.column(1).toLongLong()});
+    co_return keys;
+}
+
+SqlRows LogBookData::storedLogbookRows(const QList<qint64> &keys)
+{
+    if (keys.isEmpty())
+        return {};
+    QString placeholders = QStringLiteral("?");
+    placeholders += QStringLiteral(",?").repeated(keys.size() - 1);
+    QVariantList params;
+    params.reserve(keys.size());
+    for (qint64 key : keys)
+        params.append(key);
+    return DBHelper::database().query(
+        QStringLiteral("SELECT id, logBookID, logBookNumber, createdBy, createdOn, logBookStartOff, qualificationStatus "
+                       "FROM TulvoLogBook WHERE id IN (%1)")
+            .arg(placeholders),
+        params);
 }
 
 FilteredList LogBookData::shownLogbookRow(const SqlRow &row)

@@ -79,9 +79,19 @@ public:
     // record tulvoStatus. A row counts as unreadable when its number or either
     // record cannot be decrypted and parsed, or a shown field has the wrong type.
     QCoro::Task<OfflineLogbookList> getShownLogbookList();
-    // The same rows as stored, records still encrypted, for a list that decodes
-    // a row only when it shows it (shownLogbookRow).
-    QCoro::Task<SqlRows> getStoredLogbookRows();
+    // The keys (row ids) and logbook identifiers of the stored rows in the
+    // list's order, for a list that reads and decodes a row only when it
+    // shows it: they come from the logBookID index alone, without touching
+    // the rows' records.
+    struct StoredKey {
+        qint64 rowId = 0;
+        qint64 logBookID = 0;
+    };
+    QCoro::Task<QList<StoredKey>> getStoredLogbookKeys();
+    // The stored rows of the given keys, records still encrypted, in no
+    // particular order (each with its key as "id"); a key whose row is gone
+    // has none.
+    static SqlRows storedLogbookRows(const QList<qint64> &keys);
     // One stored row as getShownLogbookList gives it; throws when it cannot be
     // read (LocalDataKeyMissingError when nothing local can).
     static FilteredList shownLogbookRow(const SqlRow &row);

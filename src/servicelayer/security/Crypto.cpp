@@ -103,6 +103,11 @@ QString Crypto::encrypt(const QString &plainText)
     return getStringFromBytes(runCipher(Direction::Encrypt, plainText.toUtf8(), currentKey()));
 }
 
+QString Crypto::encryptUtf8(const QByteArray &utf8PlainText)
+{
+    return getStringFromBytes(runCipher(Direction::Encrypt, utf8PlainText, currentKey()));
+}
+
 QString Crypto::decrypt(const QString &encryptedText)
 {
     const QByteArray plain = runCipher(Direction::Decrypt, getBytesFromString(encryptedText), currentKey());

@@ -62,6 +62,10 @@ public:
     // Throw CryptoKeyError without a usable key; decrypt throws CryptoPaddingError on malformed input.
     static QString encrypt(const QString &plainText);
     static QString decrypt(const QString &encryptedText);
+    // encrypt() of the text whose UTF-8 form is given: the same encrypted
+    // text, without the round trip through a QString (records are written as
+    // UTF-8 already).
+    static QString encryptUtf8(const QByteArray &utf8PlainText);
 
     // One byte per character, the low 8 bits of its code.
     static QByteArray getBytesFromString(const QString &text);

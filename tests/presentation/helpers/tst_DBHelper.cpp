@@ -136,8 +136,35 @@ private slots:
                                     .toString();
             QVERIFY2(sql.contains("id INTEGER PRIMARY KEY AUTOINCREMENT"), qPrintable(table));
         }
-        // No indexes beyond what SQLite keeps for itself, no foreign keys.
-        QCOMPARE(count("sqlite_master", "type = 'index' AND name NOT LIKE 'sqlite_%'"), 0);
+        // Beside what SQLite keeps for itself, only the indexes on logBookID of
+        // the logbook and common-values tables; no foreign keys.
+        const SqlRows indexes = DBHelper::database().query(
+            "SELECT tbl_name, sql FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%' ORDER BY tbl_name");
+        QCOMPARE(indexes.size(), 2);
+        QCOMPARE(indexes.at(0).value("tbl_name").toString(), QStringLiteral("TulvoCommonValues"));
+        QCOMPARE(indexes.at(1).value("tbl_name").toString(), QStringLiteral("TulvoLogBook"));
+        for (const SqlRow &index : indexes)
+            QVERIFY2(index.value("sql").toString().endsWith("(logBookID)"), qPrintable(index.value("sql").toString()));
+    }
+
+    // A file written before the indexes existed opens with its rows, gains the
+    // indexes, and lookups by logbook use them.
+    void earlierFileGainsTheLogbookIndexes()
+    {
+        insertLogbookRow(31);
+        DBHelper::database().execute("DROP INDEX TulvoLogBook_logBookID");
+        DBHelper::database().execute("DROP INDEX TulvoCommonValues_logBookID");
+        DBHelper::closeDatabase();
+        awaitTask(DBHelper::initializeSchema(dbFile()));
+        QCOMPARE(count("TulvoLogBook", "logBookID = 31"), 1);
+        QCOMPARE(count("sqlite_master", "type = 'index' AND name NOT LIKE 'sqlite_%'"), 2);
+        for (const char *table : {"TulvoLogBook", "TulvoCommonValues"}) {
+            const SqlRows plan = DBHelper::database().query(
+                QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM %1 WHERE logBookID = ?").arg(table), {31});
+            QVERIFY(!plan.isEmpty());
+            QVERIFY2(plan.first().value("detail").toString().contains("USING INDEX"),
+                     qPrintable(plan.first().value("detail").toString()));
+        }
     }
 
     void secondStartKeepsRowsAndTables()

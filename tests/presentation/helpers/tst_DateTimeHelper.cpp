@@ -77,6 +77,8 @@ private slots:
                             << std::optional<QString>();
             *row("impossible day") << zone << now << std::optional(QStringLiteral("2023-02-29T11:59:00"))
                                    << "15-06-2024" << std::optional<QString>();
+            *row("impossible hour") << zone << now << std::optional(QStringLiteral("2024-03-05T24:00:00"))
+                                    << "15-06-2024" << std::optional<QString>();
         }
         QTest::newRow("late UTC evening is the next day east") << QByteArray("Pacific/Auckland") << now
             << std::optional(QStringLiteral("2024-06-15T20:00:00")) << "16-06-2024"

@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(shown.skippedRows, 3);
         const std::string expected = OfflineDashboardList::view(*shown.data).toJson().dump();
 
-        OfflineListRows rows(awaitTask(LogBookData().getStoredLogbookRows()));
+        OfflineListRows rows(awaitTask(LogBookData().getStoredLogbookKeys()));
         QCOMPARE(rows.size(), 10);
         QCOMPARE(rows.unreadable(), 0);
         if (outOfTurn) {
@@ -277,6 +277,40 @@ private slots:
         view.data = data;
         QCOMPARE(view.toJson().dump(), expected);
         for (qint64 id = 51; id <= 60; ++id)
+            awaitTask(DBHelper::deleteLogbook(QString::number(id)));
+    }
+
+    // A logbook removed after the list read its keys (an upload ended) is left
+    // out when the reading reaches it, without counting as unreadable; asked
+    // for before, it shows its identifier only.
+    void aLogbookGoneSinceTheListLoadedIsLeftOut_data()
+    {
+        QTest::addColumn<bool>("outOfTurn");
+        QTest::newRow("reached by the reading") << false;
+        QTest::newRow("asked for before its page") << true;
+    }
+
+    void aLogbookGoneSinceTheListLoadedIsLeftOut()
+    {
+        QFETCH(bool, outOfTurn);
+        for (qint64 id = 71; id <= 74; ++id)
+            awaitTask(storeSampleLogBook(id));
+        OfflineListRows rows(awaitTask(LogBookData().getStoredLogbookKeys()));
+        QCOMPARE(rows.size(), 4);
+        awaitTask(DBHelper::deleteLogbook(QStringLiteral("73")));
+        if (outOfTurn) {
+            QCOMPARE(rows[1].logBookID, std::optional<qint64>(73));
+            QVERIFY(!rows[1].manufacturer);
+        }
+        QVERIFY(rows.readAll());
+        QCOMPARE(rows.unreadable(), 0);
+        QCOMPARE(rows.size(), 3);
+        QList<qint64> ids;
+        for (int i = 0; i < rows.size(); ++i)
+            ids << rows[i].logBookID.value_or(0);
+        QCOMPARE(ids, (QList<qint64>{74, 72, 71}));
+        QVERIFY(rows[0].manufacturer.has_value());
+        for (qint64 id : {71, 72, 74})
             awaitTask(DBHelper::deleteLogbook(QString::number(id)));
     }
 

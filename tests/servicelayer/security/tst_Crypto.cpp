@@ -56,6 +56,8 @@ private slots:
         QCOMPARE(encrypted.size(), 16 * (utf8.size() / 16 + 1));
         QCOMPARE(Crypto::getBytesFromString(encrypted), opensslEnc(utf8));
         QCOMPARE(Crypto::decrypt(encrypted), plain);
+        // The records' path from UTF-8 gives the same text.
+        QCOMPARE(Crypto::encryptUtf8(utf8), encrypted);
     }
 
     void deterministicWithSharedPrefix()

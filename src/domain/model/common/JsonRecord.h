@@ -36,9 +36,13 @@
 #include <QStringList>
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 template <class Derived>
@@ -300,7 +304,7 @@ public:
     static constexpr bool reading = false;
     static constexpr bool writing = true;
 
-    JsonWriter() : m_out(Json::object()) {}
+    JsonWriter() { m_items.reserve(32); }
 
     template <class Field, class... Opts>
     void operator()(const char *key, const Field &field, Opts... opts)
@@ -310,23 +314,23 @@ public:
         if constexpr (std::is_same_v<Field, Json>) {
             if (field.is_null() && has<WhenPresent, Opts...>)
                 return;
-            m_out[key] = field;
+            put(key, field);
         } else {
             using T = typename IsOptional<Field>::type;
             if (field) {
-                m_out[key] = encodeValue<T>(*field);
+                put(key, encodeValue<T>(*field));
                 return;
             }
             if constexpr (hasTemplate<Default, Opts...>)
-                m_out[key] = encodeValue<T>(T(findTemplate<Default>(opts...).value));
+                put(key, encodeValue<T>(T(findTemplate<Default>(opts...).value)));
             else if constexpr (hasTemplate<WriteDefault, Opts...>)
-                m_out[key] = encodeValue<T>(T(findTemplate<WriteDefault>(opts...).value));
+                put(key, encodeValue<T>(T(findTemplate<WriteDefault>(opts...).value)));
             else if constexpr (has<WhenPresent, Opts...>)
                 return;
             else if constexpr (isNestedOrList<T> && !has<Always, Opts...>)
                 return;
             else
-                m_out[key] = nullptr;
+                put(key, nullptr);
         }
     }
 
@@ -334,13 +338,63 @@ public:
     template <class V>
     void constant(const char *key, const V &value)
     {
-        m_out[key] = Json(value);
+        put(key, Json(value));
     }
 
-    Json &out() { return m_out; }
-    Json take() { return std::move(m_out); }
+    Json &out()
+    {
+        build();
+        return m_out;
+    }
+    Json take()
+    {
+        build();
+        return std::move(m_out);
+    }
 
 private:
+    // The keys and values are gathered first and the object is built once,
+    // at its final size: the object keeps its keys in a vector whose entries
+    // cannot be moved (their keys are const), so growing it entry by entry
+    // copied every value written so far, nested records included, and each
+    // write searched the keys before it. A key written again keeps its first
+    // place and takes the new value, as in the object.
+    void put(const char *key, Json value)
+    {
+        if (m_built) {
+            m_out[key] = std::move(value);
+            return;
+        }
+        const std::string_view name(key);
+        const std::uint64_t bit = std::uint64_t(1) << (std::hash<std::string_view>{}(name) & 63);
+        if (m_written & bit) {
+            for (auto &item : m_items) {
+                if (item.first == name) {
+                    item.second = std::move(value);
+                    return;
+                }
+            }
+        }
+        m_written |= bit;
+        m_items.emplace_back(std::string(name), std::move(value));
+    }
+
+    void build()
+    {
+        if (m_built)
+            return;
+        m_built = true;
+        m_out = Json::object();
+        auto &object = m_out.get_ref<Json::object_t &>();
+        object.reserve(m_items.size());
+        for (auto &[key, value] : m_items)
+            object.emplace_back(std::move(key), std::move(value));
+        m_items.clear();
+    }
+
+    std::vector<std::pair<std::string, Json>> m_items;
+    std::uint64_t m_written = 0;  // one bit per key hash: a key not seen skips the search
+    bool m_built = false;
     Json m_out;
 };
 
