@@ -1,7 +1,6 @@
 #include "APIProvider.h"
 
 #include "APIException.h"
-#include "LowDelaySockets.h"
 #include "NetworkErrors.h"
 #include "domain/model/common/RecordErrors.h"
 #include "servicelayer/configuration/AppSettings.h"
@@ -123,7 +122,6 @@ QCoro::Task<Answer> finish(ReplyPtr reply, TimeoutStarts starts, std::chrono::mi
     if (!reply->isFinished())
         co_await qCoro(reply.get()).waitForFinished();
     timer.stop();
-    LowDelaySockets::applyToConnectionsTo(reply->url());
     if (timedOut)
         throw TimeoutException();
 
