@@ -124,7 +124,9 @@ Json StandinServer::controlAt(const QString &path, const Json &command) const
     std::unique_ptr<QNetworkReply> reply(network.post(request, json::dumpBytes(command)));
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    // A limit, not a wait: the answer ends the loop. Seeding the demo data
+    // under the sanitizers on a busy machine has taken more than 10 s.
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec();
     if (!reply->isFinished() || reply->error() != QNetworkReply::NoError)

@@ -5,6 +5,7 @@
 #include "presentation/common/SessionExpiredPopup.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/screens/dq/DQSteps.h"
 #include "support/TestMain.h"
 
 #include <QPlainTextEdit>
@@ -26,7 +27,7 @@ class tst_SessionRefusal : public QObject {
     {
         _dq.progress()->setLogBookDetails(QStringLiteral("logBookID"), QString::number(logBook));
         _dq.progress()->reLoadStepper(false);
-        return _dq.openStep<DQDescriptionStep1Screen>(DQDescriptionStep1Route({.qualificationID = dq, .stepNo = 1}));
+        return _dq.openStep<DQDescriptionStep1Screen>(dqDescriptionStep1().route({.qualificationID = dq, .stepNo = 1}));
     }
 
     static DQDescriptionStep1Widget *formOf(DQDescriptionStep1Screen *screen)
@@ -69,7 +70,7 @@ private slots:
         QVERIFY(_dq.server().control(
             {{"fault", {{"path", "api/v1/DQ/Step1"}, {"status", 401}, {"body", unknown.dump()}, {"times", 1}}}}));
         saveAndNext(screen);
-        QTRY_COMPARE_WITH_TIMEOUT(_dq.program().childRouteName(), DQBalanceWeighingSystemStep2Route::name(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(_dq.program().childRouteName(), dqBalanceWeighingSystemStep2().routeName, 20000);
         QVERIFY(!SessionExpiredDialog::current());
         const Json sent = _dq.received(QStringLiteral("api/v1/DQ/Step1"));
         QCOMPARE(sent.size(), 2u);  // the refused one and the one sent again

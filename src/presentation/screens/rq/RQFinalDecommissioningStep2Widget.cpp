@@ -11,6 +11,7 @@
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/LogbookDateRules.h"
 #include "presentation/helpers/StepRules.h"
+#include "presentation/localisation/ChoiceOption.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/routes/StackRouter.h"
 #include "presentation/screens/common/HalfAndHalfRow.h"
@@ -69,7 +70,8 @@ QCoro::Task<RQDecommissioningPrepared> RQFinalDecommissioningStep2Widget::prepar
 
 bool RQFinalDecommissioningStep2Widget::asksDate(const QString &decommissioned)
 {
-    return decommissioned != tulvoText(QStringLiteral("LBLNo")) && decommissioned != tulvoText(QStringLiteral("LBLNA"));
+    // Step 1's answer may have been saved in another language.
+    return !YesNo::isNoOrNA(decommissioned);
 }
 
 std::optional<TrText> RQFinalDecommissioningStep2Widget::dateError(const QString &text)

@@ -2,10 +2,12 @@
 
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
+#include "presentation/screens/iq/IQSteps.h"
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "presentation/screens/mq/MQMaintenanceFrequencyStep2Widget.h"
 #include "presentation/screens/mq/MQServiceProviderStep1Screen.h"
 #include "presentation/screens/mq/MQServiceProviderStep1Widget.h"
+#include "presentation/screens/mq/MQSteps.h"
 #include "servicelayer/configuration/AppSettings.h"
 #include "support/TestMain.h"
 
@@ -93,16 +95,16 @@ private slots:
         const qint64 logBook = _program.newLogbook(false);
         fault["path"] = "api/v1/IQ/Step1";
         QVERIFY(_program.server().control({{"fault", fault}}));
-        auto *screen = _program.openStep<IQVisualCheckStep1Screen>(IQVisualCheckStep1Route({.qualificationID = 0, .stepNo = 1}));
+        auto *screen = _program.openStep<IQVisualCheckStep1Screen>(iqVisualCheckStep1().route({.qualificationID = 0, .stepNo = 1}));
         IQVisualCheckStep1Widget *form = formOf<IQVisualCheckStep1Widget>(screen);
         QVERIFY(form);
         answerIQStep1(form);
         awaitTask(screen->view()->saveAndNext());
 
-        QTRY_COMPARE_WITH_TIMEOUT(_program.program().childRouteName(), IQPlaceOfInstallationStep2Route::name(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(_program.program().childRouteName(), iqPlaceOfInstallationStep2().routeName, 15000);
         QCOMPARE(heldOnServer("IQ", logBook), 1);
         const Json held = _program.server().controlAt(QStringLiteral("__control"), {{"qualifications", "IQ"}});
-        const auto next = _program.router()->topRoute().argsOr<IQPlaceOfInstallationStep2RouteArgs>().values;
+        const auto next = _program.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, held.back()["installationQualificationID"].get<qint64>());
         QVERIFY(!SnackBar::current(_program.root()) || SnackBar::current(_program.root())->kind() != SnackBar::Kind::Error);
         const QStringList keys = keysSentTo(QStringLiteral("api/v1/IQ/Step1"));
@@ -120,13 +122,13 @@ private slots:
     {
         const qint64 logBook = newNamedLogbook(_program, false, QStringLiteral("LB-9"));
         QVERIFY(_program.server().control({{"fault", {{"path", "api/v1/MQ/Step1"}, {"delayMs", 6000}}}}));
-        MQServiceProviderStep1RouteArgs args{.values = {.qualificationID = 1, .stepNo = 1, .qualificationNo = "1"}};
+        const StepRouteValues values{.qualificationID = 1, .stepNo = 1, .qualificationNo = "1"};
         auto *form = openStepForm<MQServiceProviderStep1Widget, MQServiceProviderStep1Screen>(
-            _program, MQServiceProviderStep1Route(args));
+            _program, mqServiceProviderStep1().route(values));
         QVERIFY(form);
         fillMQStep1(form);
         awaitTask(form->view()->saveAndNext());
-        QCOMPARE(_program.program().childRouteName(), MQServiceProviderStep1Route::name());
+        QCOMPARE(_program.program().childRouteName(), mqServiceProviderStep1().routeName);
         QCOMPARE(heldOnServer("MQ", logBook), 1);
         const std::optional<TulvoResponse> backup =
             awaitTask(BackupDataManager::getBackupData(nullptr, QString::number(logBook), 1, 1006));
@@ -134,12 +136,12 @@ private slots:
 
         delete SnackBar::current(_program.root());
         awaitTask(form->view()->saveAndNext());
-        QTRY_COMPARE_WITH_TIMEOUT(_program.program().childRouteName(), MQMaintenanceFrequencyStep2Route::name(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(_program.program().childRouteName(), mqMaintenanceFrequencyStep2().routeName, 15000);
         QCOMPARE(heldOnServer("MQ", logBook), 1);
         const QStringList keys = keysSentTo(QStringLiteral("api/v1/MQ/Step1"));
         QVERIFY(keys.size() >= 2);
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 1);
-        const auto next = _program.router()->topRoute().argsOr<MQMaintenanceFrequencyStep2RouteArgs>().values;
+        const auto next = _program.router()->topRoute().argsOr<StepRouteArgs>().values;
         const Json held = _program.server().controlAt(QStringLiteral("__control"), {{"qualifications", "MQ"}});
         QCOMPARE(next.qualificationID, held.back()["maintenanceQualificationID"].get<qint64>());
     }

@@ -5,6 +5,8 @@
 #include "presentation/screens/iq/IQGenericRiskAnalysisStep7Widget.h"
 #include "presentation/screens/iq/IQInitialCleaningStep5Widget.h"
 #include "presentation/screens/iq/IQSteps.h"
+#include "presentation/screens/mq/MQSteps.h"
+#include "presentation/screens/rq/RQSteps.h"
 #include "presentation/screens/mq/MQMaintenanceProtocolStep3Widget.h"
 #include "presentation/screens/rq/RQFinalDecommissioningStep2Widget.h"
 #include "presentation/screens/rq/RQProtocolsoffailuresandrepairStep1Screen.h"
@@ -81,19 +83,19 @@ class tst_TypedDates : public QObject {
         const qint64 logBook = newNamedLogbook(_p, false, QStringLiteral("LB7"));
         if (step == QLatin1String("IQ5"))
             return openStepForm<IQInitialCleaningStep5Widget>(
-                _p, IQInitialCleaningStep5Route({.qualificationID = newIQ(logBook), .stepNo = 5}));
+                _p, iqInitialCleaningStep5().route({.qualificationID = newIQ(logBook), .stepNo = 5}));
         if (step == QLatin1String("IQ7"))
             return openStepForm<IQGenericRiskAnalysisStep7Widget>(
-                _p, IQGenericRiskAnalysisStep7Route({.qualificationID = newIQ(logBook), .stepNo = 7}));
+                _p, iqGenericRiskAnalysisStep7().route({.qualificationID = newIQ(logBook), .stepNo = 7}));
         if (step == QLatin1String("MQ3"))
             return openStepForm<MQMaintenanceProtocolStep3Widget>(
-                _p, MQMaintenanceProtocolStep3Route({.qualificationID = newMQ(logBook), .stepNo = 3, .qualificationNo = "1"}));
+                _p, mqMaintenanceProtocolStep3().route({.qualificationID = newMQ(logBook), .stepNo = 3, .qualificationNo = "1"}));
         if (step == QLatin1String("RQ1"))
             return openStepForm<RQProtocolsoffailuresandrepairStep1Widget, RQProtocolsoffailuresandrepairStep1Screen>(
-                _p, RQProtocolsoffailuresandrepairStep1Route({.qualificationID = 1, .stepNo = 1, .qualificationNo = "1"}));
+                _p, rqProtocolsoffailuresandrepairStep1().route({.qualificationID = 1, .stepNo = 1, .qualificationNo = "1"}));
         if (step == QLatin1String("RQ2"))
             return openStepForm<RQFinalDecommissioningStep2Widget>(
-                _p, RQFinalDecommissioningStep2Route({.qualificationID = newRQ(logBook, false), .stepNo = 2, .qualificationNo = "1"}));
+                _p, rqFinalDecommissioningStep2().route({.qualificationID = newRQ(logBook, false), .stepNo = 2, .qualificationNo = "1"}));
         return nullptr;
     }
 
@@ -158,7 +160,7 @@ private slots:
         const qint64 logBook = newNamedLogbook(_p, false, QStringLiteral("LB7"));
         const qint64 rq = newRQ(logBook, true);
         auto *form = openStepForm<RQFinalDecommissioningStep2Widget>(
-            _p, RQFinalDecommissioningStep2Route(
+            _p, rqFinalDecommissioningStep2().route(
                     {.qualificationID = rq, .isReadOnly = true, .isCompleted = true, .stepNo = 2, .qualificationNo = "1"}));
         QVERIFY(form);
         QVERIFY(form->dateField()->isVisibleTo(form));

@@ -729,7 +729,7 @@ private slots:
         makeRoomInTheDatabase(logBook, modifiedBy);
         QCOMPARE(message, trId("LBLDiskFull"));
         QCOMPARE(DQProgram::localDQ(logBook), dqBefore);
-        QCOMPARE(_dq.program().childRouteName(), DQBalanceWeighingSystemStep2Route::name());
+        QCOMPARE(_dq.program().childRouteName(), dqBalanceWeighingSystemStep2().routeName);
 
         // With room again the same form saves.
         delete SnackBar::current(form->view());

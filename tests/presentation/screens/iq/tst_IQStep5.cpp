@@ -395,7 +395,7 @@ private slots:
         awaitTask(form->view()->saveAndNext());
         QCOMPARE(form->performedDateField()->errorText(), text("iq.LBLPleaseProvideInputForPerformedDate"));
         QCOMPARE(_iq.received("api/v1/IQ/Step5").size(), saves);
-        QCOMPARE(_iq.program().childRouteName(), IQInitialCleaningStep5Route::name());
+        QCOMPARE(_iq.program().childRouteName(), iqInitialCleaningStep5().routeName);
     }
 
     void emptyDateDraftReopensEmpty_data()

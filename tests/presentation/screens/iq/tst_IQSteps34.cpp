@@ -184,7 +184,7 @@ private slots:
         Localisation::instance().setLocale(QStringLiteral("de"));
         const auto english = qScopeGuard([] { Localisation::instance().setLocale(QStringLiteral("en")); });
         auto *form = formOf<IQHardwareInstallationStep3Widget>(_iq.openStep<IQHardwareInstallationStep3Screen>(
-            IQHardwareInstallationStep3Route({.qualificationID = iq, .isReadOnly = true, .isCompleted = true,
+            iqHardwareInstallationStep3().route({.qualificationID = iq, .isReadOnly = true, .isCompleted = true,
                                               .stepNo = 12})));
         QVERIFY(form);
         for (const QString &key : IQHardwareInstallationStep3Widget::answerKeys()) {

@@ -10,6 +10,7 @@
 #include "presentation/screens/common/StepView.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
+#include "presentation/helpers/StepRouteTable.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/layouts/QualificationProgress.h"
 #include "presentation/session/UserTokenTimer.h"
@@ -193,7 +194,7 @@ private slots:
 
         tap(P::IQ);
         landsOn(QStringLiteral("IQVisualCheckStep1Route"));
-        const auto values = nested()->topRoute().argsOr<IQVisualCheckStep1RouteArgs>().values;
+        const auto values = nested()->topRoute().argsOr<StepRouteArgs>().values;
         QVERIFY(values.isReadOnly);
         QVERIFY(values.isCompleted);
         QVERIFY(values.qualificationID > 0);

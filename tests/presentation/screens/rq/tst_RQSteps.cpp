@@ -582,13 +582,15 @@ private slots:
     void step2DecommissioningDate_data()
     {
         QTest::addColumn<bool>("offline");
-        QTest::addColumn<QString>("decommissioned");  // step 1's answer
+        QTest::addColumn<QString>("decommissioned");  // step 1's answer: a key, or "=" and a stored text
         QTest::addColumn<bool>("asked");
         QTest::addRow("decommissioned") << false << "LBLYes" << true;
         QTest::addRow("not decommissioned") << false << "LBLNo" << false;
         QTest::addRow("not applicable") << false << "LBLNA" << false;
         QTest::addRow("not decommissioned, offline") << true << "LBLNo" << false;
         QTest::addRow("decommissioned, offline") << true << "LBLYes" << true;
+        QTest::addRow("not decommissioned, answered in German") << false << "=Nein" << false;
+        QTest::addRow("decommissioned, answered in French") << true << "=Oui" << true;
     }
 
     // The date of final decommissioning belongs only to decommissioned
@@ -602,7 +604,8 @@ private slots:
         QFETCH(bool, asked);
         const qint64 logBook = newLogbook(offline);
         FaultDetection fault;
-        fault.equipmentDecommisioned = text(qPrintable(decommissioned));
+        fault.equipmentDecommisioned =
+            decommissioned.startsWith('=') ? decommissioned.mid(1) : text(qPrintable(decommissioned));
         qint64 rq = 1;
         if (offline)
             newOfflineRQ(logBook, rq, fault.toJson());
@@ -617,7 +620,7 @@ private slots:
         awaitTask(form->view()->saveAndNext());
         if (asked) {
             QCOMPARE(form->dateField()->errorText(), text("rq.LBLPleaseprovideinputfordateoffinaldecommissioning"));
-            QCOMPARE(_rq.router()->topRouteName(), RQFinalDecommissioningStep2Route::name());
+            QCOMPARE(_rq.router()->topRouteName(), rqFinalDecommissioningStep2().routeName);
             form->dateField()->setText("15-03-2024");
             awaitTask(form->view()->saveAndNext());
         }
