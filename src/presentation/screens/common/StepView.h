@@ -190,6 +190,7 @@ private:
     void rebuildStepper();
     void rebuildFooter();
     void rebuildForm();
+    void rebuildFormInPlace();
     // Builds the body and saves it; the answer when the save went through.
     QCoro::Task<std::optional<TulvoResponse>> update(bool isSavedForLater);
     // update() with the loader shown: nothing when the save was not taken (the
