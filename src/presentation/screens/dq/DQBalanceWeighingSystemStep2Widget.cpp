@@ -85,8 +85,9 @@ QHBoxLayout *pairRow(QWidget *left, QWidget *right = nullptr)
     row->addWidget(left, 1, Qt::AlignTop);
     if (right)
         row->addWidget(right, 1, Qt::AlignTop);
-    else
-        row->addStretch(1);
+    // What the controls leave (at their greatest width, or beside a hidden
+    // neighbour) stays empty at the right, the controls at the left.
+    row->addStretch(right ? 0 : 1);
     return row;
 }
 
