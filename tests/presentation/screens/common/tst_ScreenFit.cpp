@@ -356,11 +356,11 @@ private slots:
             QPointer<SignatureDialog> dialog;
             if (kind == QLatin1String("reviewer"))
                 dialog = SignaturePadDialogBox::showModal(
-                    window(), {.title = tulvoText("iq.LBLReviewerssignature"), .showCompany = true, .reviewer = signer,
+                    window(), {.title = tulvoText("oq.LBLSignatureidentification"), .showCompany = true, .reviewer = signer,
                                .isReadOnly = isReadOnly});
             else
                 dialog = TrainerAndTraineeSignaturePad::showModal(
-                    window(), {.title = tulvoText("oq.LBLTrainersignature"), .isTrainee = kind == QLatin1String("trainee"),
+                    window(), {.title = tulvoText("oq.LBLSignatureidentification"), .isTrainee = kind == QLatin1String("trainee"),
                                .signer = signer, .isReadOnly = isReadOnly});
             QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
             faults << dialogFaults(dialog, width, QStringLiteral("signature-%1%2").arg(kind, isReadOnly ? "-view" : ""));
