@@ -790,11 +790,11 @@ firma tenga la misma validez que una firma manuscrita</translation>
     </message>
     <message id="LogBook.LBLEnterCompanyemailid">
         <source>LogBook.LBLEnterCompanyemailid</source>
-        <translation>Introduzca el correo electrónico de la empresa</translation>
+        <translation>Introduzca el e-mail de la empresa</translation>
     </message>
     <message id="LogBook.ERREntercompanyemailid">
         <source>LogBook.ERREntercompanyemailid</source>
-        <translation>Introduzca el correo electrónico de la empresa</translation>
+        <translation>Introduzca el e-mail de la empresa</translation>
     </message>
     <message id="LogBook.ERRInvalidemail">
         <source>LogBook.ERRInvalidemail</source>
@@ -806,11 +806,11 @@ firma tenga la misma validez que una firma manuscrita</translation>
     </message>
     <message id="LogBook.LBLEnterForerunnerlogbooknumber">
         <source>LogBook.LBLEnterForerunnerlogbooknumber</source>
-        <translation>Introduzca el número del libro de registro anterior</translation>
+        <translation>Introduzca el n.º del libro de registro anterior</translation>
     </message>
     <message id="LogBook.ERREnterforerunnerlogbooknumber">
         <source>LogBook.ERREnterforerunnerlogbooknumber</source>
-        <translation>Introduzca el número del libro de registro anterior</translation>
+        <translation>Introduzca el n.º del libro de registro anterior</translation>
     </message>
     <message id="LogBook.LBLSubsequentlogbooknumber">
         <source>LogBook.LBLSubsequentlogbooknumber</source>
@@ -818,11 +818,11 @@ firma tenga la misma validez que una firma manuscrita</translation>
     </message>
     <message id="LogBook.LBLEnterSubsequentlogbooknumber">
         <source>LogBook.LBLEnterSubsequentlogbooknumber</source>
-        <translation>Introduzca el número del libro de registro siguiente</translation>
+        <translation>Introduzca el n.º del libro de registro siguiente</translation>
     </message>
     <message id="LogBook.ERREntersubsequentlogbooknumber">
         <source>LogBook.ERREntersubsequentlogbooknumber</source>
-        <translation>Introduzca el número del libro de registro siguiente</translation>
+        <translation>Introduzca el n.º del libro de registro siguiente</translation>
     </message>
     <message id="LogBook.LBLConnectedaccessories">
         <source>LogBook.LBLConnectedaccessories</source>
@@ -1018,7 +1018,7 @@ firma tenga la misma validez que una firma manuscrita</translation>
     </message>
     <message id="LogBook.LBLEnterOperatinginstructionsmanagedby">
         <source>LogBook.LBLEnterOperatinginstructionsmanagedby</source>
-        <translation>Introduzca quién gestiona las instrucciones de uso</translation>
+        <translation>Quién gestiona las instrucciones de uso</translation>
     </message>
     <message id="LogBook.ERROperatinginstructionsmanagedby">
         <source>LogBook.ERROperatinginstructionsmanagedby</source>
@@ -1542,7 +1542,7 @@ firma tenga la misma validez que una firma manuscrita</translation>
     </message>
     <message id="dq.LBLEnterDimensionweighing">
         <source>dq.LBLEnterDimensionweighing</source>
-        <translation>Introduzca las dimensiones de la plataforma de pesaje</translation>
+        <translation>Introduzca las medidas de la plataforma de pesaje</translation>
     </message>
     <message id="dq.LBLDimensionplatform">
         <source>dq.LBLDimensionplatform</source>

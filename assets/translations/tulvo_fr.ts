@@ -806,7 +806,7 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     </message>
     <message id="LogBook.LBLEnterForerunnerlogbooknumber">
         <source>LogBook.LBLEnterForerunnerlogbooknumber</source>
-        <translation>Saisissez le numéro du journal de bord précédent</translation>
+        <translation>Saisissez le n° du journal de bord précédent</translation>
     </message>
     <message id="LogBook.ERREnterforerunnerlogbooknumber">
         <source>LogBook.ERREnterforerunnerlogbooknumber</source>
@@ -4219,7 +4219,7 @@ numéro de substance d'essai</translation>
     </message>
     <message id="rq.LBLEnterthenamewhodetectedthefailure">
         <source>rq.LBLEnterthenamewhodetectedthefailure</source>
-        <translation>Saisissez le nom de la personne ayant détecté la défaillance</translation>
+        <translation>Saisissez qui a détecté la défaillance</translation>
     </message>
     <message id="rq.LBLPleaseprovideinputforDateoffailuredetection">
         <source>rq.LBLPleaseprovideinputforDateoffailuredetection</source>

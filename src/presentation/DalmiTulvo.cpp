@@ -17,6 +17,7 @@
 #include "servicelayer/networking/APIManager.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
@@ -122,9 +123,28 @@ void DalmiTulvo::updateLoader(bool show)
 void DalmiTulvo::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    centreDialogs();
     const bool desktop = Responsive::isDesktopWidth(event->size().width());
     if (desktop != _wasDesktop) {
         _wasDesktop = desktop;
         broadcastSizeClassChange(this);
     }
+}
+
+void DalmiTulvo::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    centreDialogs();
+}
+
+// A dialog opens over the middle of the window; it stays there when the
+// window is resized or moved, so that a narrowed window never leaves it
+// hanging over its edge.
+void DalmiTulvo::centreDialogs()
+{
+    QWidget *frame = window();
+    const QPoint centre = frame->mapToGlobal(frame->rect().center());
+    for (QDialog *dialog : frame->findChildren<QDialog *>())
+        if (dialog->isWindow() && dialog->isVisible())
+            dialog->move(centre - QPoint(dialog->width() / 2, dialog->height() / 2));
 }

@@ -34,9 +34,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void updateLoader(bool show);
+    void centreDialogs();
 
     LayoutProvider *_layout;
     ProgressProvider *_progress;

@@ -46,7 +46,11 @@ int main(int argc, char **argv)
     // The class runs as if it were the program: its name is the program's
     // name (what settings and data folders are named after, so that tests
     // running side by side keep apart) and Qt Test sees only its own arguments.
-    QCoreApplication::setApplicationName(QString::fromLatin1(argv[1]));
+    // A variant of a class (TULVO_TEST_VARIANTS) keeps apart from its sisters.
+    QString name = QString::fromLatin1(argv[1]);
+    if (const QString variant = qEnvironmentVariable("TULVO_TEST_VARIANT"); !variant.isEmpty())
+        name += QLatin1Char('_') + variant;
+    QCoreApplication::setApplicationName(name);
     std::vector<char *> arguments{argv[0]};
     arguments.insert(arguments.end(), argv + 2, argv + argc);
     arguments.push_back(nullptr);

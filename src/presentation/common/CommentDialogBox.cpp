@@ -72,10 +72,12 @@ void CommentDialogBox::done(int result)
         _onCancel();
 }
 
-// Escape closes a dismissible dialog without calling either callback.
+// Escape is Cancel, as in every dialog with a Cancel button.
 void CommentDialogBox::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && !_dismissible)
+    if (event->key() == Qt::Key_Escape) {
+        cancel();
         return;
+    }
     QDialog::keyPressEvent(event);
 }

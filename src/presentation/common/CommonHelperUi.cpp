@@ -53,6 +53,9 @@ void CommonHelperUi::errorPointer(QWidget *field, QWidget *screen, const QString
             target = area;
         }
     }
-    if (!isPopup)
-        errorSnackBar(screen ? screen : field, errorText);
+    if (!isPopup) {
+        SnackBar *bar = errorSnackBar(screen ? screen : field, errorText);
+        if (bar && field)
+            bar->keepClearOf(field);
+    }
 }

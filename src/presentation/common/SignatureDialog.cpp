@@ -20,8 +20,8 @@
 namespace {
 
 constexpr int formWidth = 500;
-// Title, buttons and margins around the form.
-constexpr int dialogChrome = 170;
+// Title, the agreement (up to three lines), buttons and margins around the form.
+constexpr int dialogChrome = 240;
 constexpr int smallestFormHeight = 300;
 
 // The form keeps its height unless the program's window is lower.
@@ -90,7 +90,13 @@ SignatureDialog::SignatureDialog(Layout layout, std::shared_ptr<Reviewer> record
         form->addWidget(_clear, 0, Qt::AlignRight);
     }
 
-    _agreementRow = new QWidget(_form);
+    form->addStretch();
+    _scroll->setWidget(_form);
+    column->addWidget(_scroll);
+
+    // The agreement stays in sight under the form, however low the window:
+    // the signer sees what the signature stands for without scrolling.
+    _agreementRow = new QWidget(this);
     _agreementRow->setObjectName(QStringLiteral("agreementRow"));
     auto *agreement = new QHBoxLayout(_agreementRow);
     agreement->setContentsMargins(0, 6, 0, 6);
@@ -103,10 +109,8 @@ SignatureDialog::SignatureDialog(Layout layout, std::shared_ptr<Reviewer> record
     _statement->setObjectName(QStringLiteral("agreementStatement"));
     _statement->setWordWrap(true);
     agreement->addWidget(_statement, 1);
-    form->addWidget(_agreementRow);
-    form->addStretch();
-    _scroll->setWidget(_form);
-    column->addWidget(_scroll);
+    _agreementRow->setFixedWidth(formWidth);
+    column->addWidget(_agreementRow);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QAbstractScrollArea>
 #include <QHBoxLayout>
+#include <QScrollBar>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -102,7 +104,25 @@ void SnackBar::place()
     const int barWidth = std::max(240, int(width - 2 * side));
     adjustSize();
     const int barHeight = std::max(48, heightForWidth(barWidth));
-    setGeometry((width - barWidth) / 2, window->height() - 99 - barHeight, barWidth, barHeight);
+    QRect at((width - barWidth) / 2, window->height() - 99 - barHeight, barWidth, barHeight);
+    // Never over the field it speaks of: above it when the field lies behind
+    // the usual place near the bottom.
+    if (_field && _field->isVisible()) {
+        const QRect field(_field->mapTo(window, QPoint()), _field->size());
+        if (field.intersects(at))
+            at.moveBottom(std::max(barHeight, field.top() - 8));
+    }
+    setGeometry(at);
+}
+
+void SnackBar::keepClearOf(QWidget *field)
+{
+    _field = field;
+    // The field moves while its page scrolls to it.
+    for (QWidget *w = field ? field->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(w))
+            connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, &SnackBar::place);
+    place();
 }
 
 SnackBar *successSnackBar(QWidget *context, const QString &successtext)

@@ -3,6 +3,7 @@
 #include "presentation/helpers/Errorlog.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <QString>
 
 class QLabel;
@@ -22,6 +23,10 @@ public:
     QString text() const;
     QColor messageColor() const;
 
+    // Keeps the message off the field it speaks of (a refused save's first
+    // failing field), also while the page scrolls.
+    void keepClearOf(QWidget *field);
+
     // The snack bar currently shown in the window of the context, if any.
     static SnackBar *current(const QWidget *context);
 
@@ -35,6 +40,7 @@ private:
     bool _isBiggerContent;
     QLabel *_text;
     QTimer *_timer;
+    QPointer<QWidget> _field;
 };
 
 // Show a message in the context's window; each returns the snack bar shown.

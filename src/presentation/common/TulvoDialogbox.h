@@ -9,7 +9,8 @@ class TulvoButton;
 
 // The frame of the product's form dialogs: title, the caller's scrollable
 // content and the buttons Cancel, Clear and Done. The buttons only call the
-// callbacks; the caller closes its dialog.
+// callbacks; the caller closes its dialog. Escape calls onCancel and Enter in
+// a one-line field onDone, as the buttons would.
 class TulvoDialogbox : public TulvoWidget {
     Q_OBJECT
 public:
@@ -36,6 +37,9 @@ public:
     TulvoButton *cancelButton() const { return _cancel; }
     TulvoButton *clearButton() const { return _clear; }
     TulvoButton *doneButton() const { return _done; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void update();

@@ -18,13 +18,21 @@ TulvoDatePicker::TulvoDatePicker(const QDate &initialDate, const QDate &firstDat
         "QDialog { background: #E9E9E9; }"
         "QCalendarWidget QWidget#qt_calendar_navigationbar { background: #2A58AD; }"
         "QCalendarWidget QToolButton { color: #E9E9E9; background: transparent; font-weight: 600; }"
-        "QCalendarWidget QAbstractItemView { color: black; background: #E9E9E9;"
+        "QCalendarWidget QAbstractItemView { background: #E9E9E9;"
         " selection-background-color: #2A58AD; selection-color: #E9E9E9; }"));
     auto *column = new QVBoxLayout(this);
     _calendar = new QCalendarWidget(this);
     _calendar->setFont(tulvoFont(13));
     _calendar->setGridVisible(false);
     _calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Days outside the allowed range ignore clicks: they are drawn in the
+    // disabled grey (a colour in the style sheet would draw them black, as
+    // if they could be chosen).
+    QPalette days = _calendar->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        days.setColor(group, QPalette::Text, Qt::black);
+    days.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgb(0xFF9E9E9E));
+    _calendar->setPalette(days);
     _calendar->setDateRange(firstDate, lastDate);
     _calendar->setSelectedDate(initialDate);
     column->addWidget(_calendar);

@@ -150,10 +150,21 @@ QString TulvoFormTextBox::text() const
 
 void TulvoFormTextBox::setText(const QString &text)
 {
-    if (_lineEdit)
+    if (_lineEdit) {
         _lineEdit->setText(text);
-    else
+        showStartWhenReadOnly();
+    } else {
         _textEdit->setPlainText(text);
+    }
+}
+
+// A read-only box too narrow for its text shows the text's start, not its
+// end (where setting a text leaves the cursor): "Renate Größer-O'Neil" is
+// never shown as "enate Größer-O'Neil".
+void TulvoFormTextBox::showStartWhenReadOnly()
+{
+    if (_lineEdit && _lineEdit->isReadOnly())
+        _lineEdit->setCursorPosition(0);
 }
 
 bool TulvoFormTextBox::isFieldReadOnly() const
@@ -232,9 +243,10 @@ void TulvoFormTextBox::showEvent(QShowEvent *event)
 void TulvoFormTextBox::applyState()
 {
     const bool readOnly = isFieldReadOnly();
-    if (_lineEdit)
+    if (_lineEdit) {
         _lineEdit->setReadOnly(readOnly);
-    else
+        showStartWhenReadOnly();
+    } else
         _textEdit->setReadOnly(readOnly);
     // In the read-only look a tap does not take the focus.
     field()->setFocusPolicy(readOnlyLook() ? Qt::NoFocus : Qt::StrongFocus);

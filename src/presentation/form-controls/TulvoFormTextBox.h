@@ -92,6 +92,7 @@ protected:
 private:
     void buildField();
     void fitTextHeight();
+    void showStartWhenReadOnly();
     void applyState();
     void updateSuffix();
     void updateBorder();

@@ -96,6 +96,25 @@ void TulvoLoader::uncoveredChanged(QWidget *widget)
     }
 }
 
+void TulvoLoader::paintVeil(QWidget *widget)
+{
+    for (TulvoLoader *loader : widget->window()->findChildren<TulvoLoader *>())
+        if (loader->isVisible()) {
+            QPainter(widget).fillRect(widget->rect(), loaderBackground());
+            return;
+        }
+}
+
+// The uncovered widgets draw the veil themselves while the loader shows.
+static void repaintUncovered(QWidget *parent)
+{
+    if (!parent)
+        return;
+    for (QWidget *w : parent->findChildren<QWidget *>())
+        if (w->property(uncoveredProperty).toBool())
+            w->update();
+}
+
 QRegion TulvoLoader::coveredRegion() const
 {
     QRegion covered(rect());
@@ -146,12 +165,14 @@ void TulvoLoader::showEvent(QShowEvent *event)
     coverParent();
     setFocus(Qt::OtherFocusReason);
     qApp->installEventFilter(this);
+    repaintUncovered(parentWidget());
 }
 
 void TulvoLoader::hideEvent(QHideEvent *event)
 {
     qApp->removeEventFilter(this);
     TulvoWidget::hideEvent(event);
+    repaintUncovered(parentWidget());
 }
 
 void TulvoLoader::paintEvent(QPaintEvent *)

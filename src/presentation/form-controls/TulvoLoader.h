@@ -22,6 +22,9 @@ public:
     // An uncovered widget below the window was shown, hidden, moved or
     // resized: the window's loader follows it.
     static void uncoveredChanged(QWidget *widget);
+    // An uncovered widget draws the loader's veil itself while a loader is
+    // shown over its window (it still takes the pointer).
+    static void paintVeil(QWidget *widget);
     // The area the loader takes in its own coordinates.
     QRegion coveredRegion() const;
 

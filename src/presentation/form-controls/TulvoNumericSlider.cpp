@@ -50,7 +50,11 @@ TulvoNumericSlider::TulvoNumericSlider(Params params, QWidget *parent)
     });
 
     auto *rowWidget = new QWidget(this);
-    rowWidget->setFixedSize(500, 45);
+    // Up to 500 wide; beside another field in a narrow form it gives up
+    // width (the slider is shorter) rather than squeeze its neighbour.
+    rowWidget->setFixedHeight(45);
+    rowWidget->setMinimumWidth(320);
+    rowWidget->setMaximumWidth(500);
     auto *row = new QHBoxLayout(rowWidget);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);

@@ -28,6 +28,31 @@ TextStyle optionStyle(const QWidget *context)
 
 } // namespace
 
+// ---- WrappedErrorLine -------------------------------------------------------
+
+void WrappedErrorLine::setPreferredWidth(int width)
+{
+    if (width == _preferred)
+        return;
+    _preferred = width;
+    updateGeometry();
+}
+
+QSize WrappedErrorLine::sizeHint() const
+{
+    return {_preferred, heightForWidth(_preferred)};
+}
+
+QSize WrappedErrorLine::minimumSizeHint() const
+{
+    return {1, fontMetrics().height()};
+}
+
+int WrappedErrorLine::heightForWidth(int width) const
+{
+    return QLabel::heightForWidth(std::min(width, _preferred));
+}
+
 // ---- LabeledRadio -----------------------------------------------------------
 
 LabeledRadio::LabeledRadio(Params params, QWidget *parent) : TulvoWidget(parent), _params(std::move(params))
@@ -275,7 +300,7 @@ TulvoRadioButton::TulvoRadioButton(Params params, QWidget *parent) : TulvoWidget
                                      this);
     column->addWidget(_field);
 
-    _error = new QLabel(this);
+    _error = new WrappedErrorLine(this);
     _error->setObjectName(QStringLiteral("errorText"));
     _error->setWordWrap(true);
     _error->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -338,5 +363,6 @@ void TulvoRadioButton::restyle()
 {
     // Red, 10 (12 on wide layouts), in a box 30 % of the window wide.
     applyTextStyle(_error, {tulvoFont(responsiveWidgetSizer(this, 10, 12)), QColor::fromRgb(TulvoColors::errorRed)});
-    _error->setFixedWidth(std::max(1, int(0.3 * Responsive::windowWidth(this))));
+    _error->setPreferredWidth(std::max(1, int(0.3 * Responsive::windowWidth(this))));
 }
+

@@ -6,12 +6,29 @@
 #include "presentation/localisation/TrText.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QStringList>
 #include <functional>
 
 class QBoxLayout;
 class QLabel;
 class TulvoLabelText;
+
+// The message under a group: it asks for its preferred width (a share of the
+// window) but takes less where the group has less, and then wraps to as many
+// lines as it needs; it is never cut.
+class WrappedErrorLine : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    void setPreferredWidth(int width);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+private:
+    int _preferred = 200;
+};
 
 // Receives the option's index in its set and the option's (translated) text.
 using RadioChanged = std::function<void(int index, const QString &text)>;
@@ -185,5 +202,5 @@ private:
     bool _isEditing = false;
     TulvoLabelText *_label = nullptr;
     RadioFieldWithLabel *_field = nullptr;
-    QLabel *_error = nullptr;
+    WrappedErrorLine *_error = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "presentation/routes/StackRouter.h"
 
+#include "presentation/common/TulvoWidget.h"
 #include "presentation/routes/AppRouter.h"
 #include "presentation/routes/RouteGuard.h"
 #include "presentation/form-controls/TulvoLoader.h"
@@ -50,6 +51,10 @@ QCoro::Task<bool> StackRouter::navigate(PageRouteInfo route, bool replaceTop)
         removeTop();
     _stack.append({route, page});
     _outlet->addWidget(page);
+    // A page built before it had its place in the window sized its texts
+    // for a window of no size class (a dashboard title drawn small after a
+    // logbook was closed): now in the window, it sizes them again.
+    broadcastSizeClassChange(page);
     _app->attachNestedOutlet(page, route);
     showTop();
     co_return true;

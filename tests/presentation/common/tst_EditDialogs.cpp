@@ -102,9 +102,6 @@ private slots:
         QCoro::Task<qint64> edit = startEdit(QStringLiteral("dqMaxWeight"), "220 g", "210 g", &reloads);
         QPointer<CommentDialogBox> dialog = commentDialog();
         QVERIFY(dialog);
-        // Closed only by its buttons.
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        QVERIFY(dialog->isVisible());
         QTest::keyClicks(dialog->commentField()->textEdit(), QStringLiteral("new certificate"));
         QTest::mouseClick(dialog->submitButton()->textButton(), Qt::LeftButton);
 
@@ -123,21 +120,24 @@ private slots:
 
     void cancellingRecordsNothing_data()
     {
-        QTest::addColumn<bool>("byButton");
-        QTest::newRow("Cancel") << true;
-        QTest::newRow("window closed") << false;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << QStringLiteral("button");
+        QTest::newRow("Escape") << QStringLiteral("escape");
+        QTest::newRow("window closed") << QStringLiteral("close");
     }
     void cancellingRecordsNothing()
     {
-        QFETCH(bool, byButton);
+        QFETCH(QString, how);
         delete SnackBar::current(m_window);
         int reloads = 0;
         QCoro::Task<qint64> edit = startEdit(QStringLiteral("dqMaxWeight"), "220 g", "210 g", &reloads);
         QPointer<CommentDialogBox> dialog = commentDialog();
         QVERIFY(dialog);
         QTest::keyClicks(dialog->commentField()->textEdit(), QStringLiteral("typed, then cancelled"));
-        if (byButton)
+        if (how == QLatin1String("button"))
             QTest::mouseClick(dialog->cancelButton()->textButton(), Qt::LeftButton);
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(dialog, Qt::Key_Escape);
         else
             dialog->close();
         QCOMPARE(awaitTask(std::move(edit)), EditDataManager::notYetRecorded);

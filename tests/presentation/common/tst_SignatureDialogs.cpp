@@ -684,11 +684,21 @@ private slots:
         SignatureDialog *dialog = openSigner(false);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QVERIFY(dialog->formArea()->height() < 650);
-        drag(dialog->pad(), {{30, 30}, {200, 90}});
-        press(dialog->submitButton()); // only the tick is missing
-        QVERIFY(dialog->hasAgreementError());
         QScrollBar *bar = dialog->formArea()->verticalScrollBar();
-        QTRY_COMPARE(bar->value(), bar->maximum());
+        bar->setValue(bar->maximum());
+        retype(dialog->firstNameField(), QString());
+        press(dialog->submitButton()); // the first name is missing, above the visible part
+        const auto inSight = [dialog](QWidget *part) {
+            QScrollArea *area = dialog->formArea();
+            const QRect shown(part->mapTo(area->viewport(), QPoint()), part->size());
+            return area->viewport()->rect().intersects(shown);
+        };
+        QTRY_VERIFY(inSight(dialog->firstNameField()));
+        // The agreement lies under the form, in sight without scrolling.
+        QVERIFY(dialog->hasAgreementError());
+        const QRect tick(dialog->tickIcon()->mapTo(dialog, QPoint()), dialog->tickIcon()->size());
+        QVERIFY(dialog->rect().contains(tick));
+        QVERIFY(!dialog->formArea()->isAncestorOf(dialog->tickIcon()));
         dialog->reject();
         _window->resize(1400, 900);
     }
@@ -710,7 +720,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(marked));
         press(marked->submitButton());
         QCOMPARE(marked->formArea()->width(), 500);
-        QCOMPARE(marked->formArea()->height(), std::min(680, window.height() - 170));
+        // The form takes the window's height less the dialog's title, agreement and buttons.
+        QCOMPARE(marked->formArea()->height(), std::min(680, window.height() - 240));
         QCOMPARE(marked->signatureBox()->height(), 150);
         QImage own = saveDialogShot(marked, window, QStringLiteral("signature-reviewer-marked"));
         // In a low window the box lies below the fields.

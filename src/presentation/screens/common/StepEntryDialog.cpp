@@ -56,8 +56,11 @@ void StepEntryDialog::pressDone()
 
 void StepEntryDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && !_params.isDismissible)
+    // Escape is Cancel, in every row dialog, editable or view-only.
+    if (event->key() == Qt::Key_Escape) {
+        reject();
         return;
+    }
     // Enter in a field means Done with its checks, not the first button (Cancel), which would drop the entry.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && !qobject_cast<QAbstractButton *>(focusWidget())) {

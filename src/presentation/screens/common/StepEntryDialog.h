@@ -21,7 +21,8 @@ public:
         int width = 500;
         int height = 150;
         bool isEditable = true;
-        // Escape (or the window's close) counts as Cancel; without it only the buttons close.
+        // The window's close counts as Cancel; without it only the buttons
+        // (and Escape, which is Cancel in every row dialog) close.
         bool isDismissible = false;
         // A click outside the dialog closes it as Cancel does.
         bool closesOnOutsideClick = false;

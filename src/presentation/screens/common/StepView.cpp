@@ -27,6 +27,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -333,6 +334,26 @@ void StepView::rebuildForm()
     // setWidget gives the form an opaque window-coloured background; the step
     // page's own colour shows through instead.
     _form->setAutoFillBackground(false);
+}
+
+// The form built again where the user was: the page keeps its scroll
+// position (a recorded edit far down the page does not jump to its top).
+void StepView::rebuildFormInPlace()
+{
+    QScrollBar *bar = _scroll->verticalScrollBar();
+    const int place = bar->value();
+    rebuildForm();
+    if (place <= 0)
+        return;
+    bar->setValue(place);
+    // The new form's height is known once its layout has run.
+    auto *keep = new QObject(this);
+    connect(bar, &QScrollBar::rangeChanged, keep, [bar, place, keep](int, int maximum) {
+        bar->setValue(std::min(place, maximum));
+        if (maximum >= place)
+            keep->deleteLater();
+    });
+    QTimer::singleShot(500, keep, &QObject::deleteLater);
 }
 
 // ---- the flow --------------------------------------------------------------------
@@ -685,7 +706,7 @@ QCoro::Task<> StepView::reloadAfterEdit()
     _isEditMode = false;
     _isFieldEditing = false;
     rebuildEditSwitch();
-    rebuildForm();
+    rebuildFormInPlace();
     emit editModeChanged(false);
     emit editRecorded();
 }

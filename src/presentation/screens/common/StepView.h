@@ -200,6 +200,7 @@ private:
     // disabled; a press while one runs does nothing.
     QCoro::Task<> runFooterSave(bool isSavedForLater);
     void applySaving();
+    void rebuildFormInPlace();
     // Builds the body and saves it; the answer when the save went through.
     QCoro::Task<std::optional<TulvoResponse>> update(bool isSavedForLater);
     // update() with the loader shown: nothing when the save was not taken (the

@@ -2,6 +2,7 @@
 
 #include "presentation/common/Constants.h"
 #include "presentation/common/Responsive.h"
+#include "presentation/common/WrapLayout.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoDropDownSelection.h"
 #include "presentation/form-controls/TulvoForm.h"
@@ -99,15 +100,19 @@ QFrame *divider(QWidget *parent)
     return line;
 }
 
-// Two controls side by side, the row's rest left empty.
+// Two controls side by side, each in half of the row (a text box up to its
+// greatest width), so that a hint reads whole; one control keeps the row's
+// rest empty.
 QHBoxLayout *pairRow(QWidget *left, QWidget *right = nullptr)
 {
     auto *row = new QHBoxLayout;
     row->setSpacing(columnSpacing);
-    row->addWidget(left, 0, Qt::AlignTop);
+    row->addWidget(left, 1, Qt::AlignTop);
     if (right)
-        row->addWidget(right, 0, Qt::AlignTop);
-    row->addStretch(1);
+        row->addWidget(right, 1, Qt::AlignTop);
+    // What the controls leave (at their greatest width, or beside a hidden
+    // neighbour) stays empty at the right, the controls at the left.
+    row->addStretch(right ? 0 : 1);
     return row;
 }
 
@@ -335,10 +340,12 @@ QWidget *DQBalanceWeighingSystemStep2Widget::groupBoxesWidget(CheckGroup &g, int
 {
     auto *area = new QWidget(this);
     area->setObjectName(g.key + QStringLiteral("Boxes"));
-    auto *grid = new QGridLayout(area);
+    // Left to right, wrapped at the form's width: a narrow form (1000 px
+    // beside the menu and the progress column) takes the boxes onto further
+    // rows instead of hiding the last ones past its edge. `columns` is how
+    // many a row held when rows were fixed; the width decides now.
+    auto *grid = new WrapLayout(16, 8, area);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(8);
     const QString key = g.key;
     for (int i = 0; i < g.options.size(); ++i) {
         const TrText label = g.options[i].first;
@@ -360,9 +367,9 @@ QWidget *DQBalanceWeighingSystemStep2Widget::groupBoxesWidget(CheckGroup &g, int
                                       area);
         box->setObjectName(key + QStringLiteral("Box%1").arg(i));
         g.boxes << box;
-        grid->addWidget(box, i / columns, i % columns);
+        grid->addWidget(box);
     }
-    grid->setColumnStretch(columns, 1);
+    Q_UNUSED(columns);
     return area;
 }
 

@@ -56,6 +56,8 @@ HomeScreen::HomeScreen(QWidget *parent) : TulvoWidget(parent), _layout(LayoutPro
     progressLayout->setContentsMargins(12, 48, 8, 8);
     _progressTitle = new TrLabel("LBLNewqualification", progressTitleStyle, _progressColumn);
     _progressTitle->setObjectName(QStringLiteral("qualificationProgressTitle"));
+    // A long title ("Qualifizierungsprozess") wraps in the narrow column.
+    _progressTitle->setWordWrap(true);
     progressLayout->addWidget(_progressTitle);
     _progressSlot = new QWidget(_progressColumn);
     _progressSlot->setObjectName(QStringLiteral("qualificationProgressSlot"));

@@ -90,6 +90,12 @@ void WindowMoveArea::mouseMoveEvent(QMouseEvent *event)
         window()->move(event->globalPosition().toPoint() - _dragOffset);
 }
 
+// Dimmed with the rest of the window while the loader shows.
+void WindowMoveArea::paintEvent(QPaintEvent *)
+{
+    TulvoLoader::paintVeil(this);
+}
+
 void WindowMoveArea::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
@@ -292,4 +298,9 @@ void WindowResizeFrame::showResizeCursor(Qt::Edges edges)
         QGuiApplication::setOverrideCursor(QCursor(shape));
         _cursorOverridden = true;
     }
+}
+
+void WindowButtons::paintEvent(QPaintEvent *)
+{
+    TulvoLoader::paintVeil(this);
 }

@@ -57,8 +57,9 @@ LogbookRangeDialog::LogbookRangeDialog(Mode mode, const Range &range, QWidget *p
     : QDialog(parent), _mode(mode), _range(range)
 {
     frame(this, "LogbookRangeDialog");
-    // A click beside it closes the dialog, as Cancel does.
-    setWindowFlag(Qt::Popup, true);
+    // A click beside it closes the dialog, as Cancel does: a popup window
+    // (the popup flag added to the dialog's would make it a tool window).
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Popup);
     const bool view = mode == Mode::View;
     _content = new QWidget;
     auto *fields = new QVBoxLayout(_content);
@@ -187,8 +188,10 @@ void LogbookAccessoryDialog::done()
 
 void LogbookAccessoryDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
-        return; // only its buttons close it
+    if (event->key() == Qt::Key_Escape) {
+        reject(); // as Cancel
+        return;
+    }
     // Enter in the name means Done with its checks, not the first button (Cancel), which would drop the name.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && !qobject_cast<QAbstractButton *>(focusWidget())) {

@@ -42,7 +42,7 @@ private:
 };
 
 // The dialog of one connected accessory: adds or edits its name, or only shows
-// it. Only its buttons close it. A name may not hold ";", the separator the
+// it. Escape closes it as Cancel does. A name may not hold ";", the separator the
 // names travel joined with.
 class LogbookAccessoryDialog : public QDialog {
     Q_OBJECT

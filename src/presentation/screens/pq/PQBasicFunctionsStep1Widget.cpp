@@ -141,8 +141,9 @@ QWidget *PQBasicFunctionsStep1Widget::makeQuestion(int index, const TrText &labe
     description->setVisible(YesNo::isYes(_answers[index]));
     _descriptions[index] = description;
     view()->bindEditField(description, {.key = descKey, .newValue = [description] { return description->text(); }});
-    layout->addWidget(description, 0, Qt::AlignTop);
-    layout->addStretch(1);
+    // The description takes the row's room beside its question (up to its
+    // usual width): its hint and a stored text read whole.
+    layout->addWidget(description, 1, Qt::AlignTop);
     return row;
 }
 

@@ -119,9 +119,10 @@ QString QualificationReportLoad::shownName(const QString &serverName)
         {"Maintenance Qualification", "LogBook.LBLMaintenancequalification"},
         {"Repair Qualification", "LogBook.LBLRepairqualification"},
         {"Equipment Qualification", "pq.LBLEquipmentQualification"},
+        {"Qualification Report", "LogBook.LBLQualificationsReport"},
     };
     for (const auto &[name, key] : names)
-        if (name == serverName)
+        if (name.compare(serverName.trimmed(), Qt::CaseInsensitive) == 0)
             return tulvoText(key);
     return serverName;
 }

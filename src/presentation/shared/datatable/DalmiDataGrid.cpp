@@ -307,6 +307,33 @@ public:
         return QRect(title.left() + used + 4, (height() - arrowSize) / 2, arrowSize, arrowSize);
     }
 
+    // The header grows to hold the headings' lines (up to three) in full:
+    // a heading that wraps is never clipped at its top and bottom.
+    void fitHeight()
+    {
+        const QFontMetrics fm(titleFont());
+        int lines = 1;
+        for (int column = 0; column < _grid->params().columnConfigs.size(); ++column) {
+            const int width = std::max(1, titleRect(column).width());
+            int count = 1;
+            QString line;
+            for (const QString &word :
+                 _grid->params().columnConfigs.at(column).title.text().simplified().split(QLatin1Char(' '))) {
+                const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+                if (!line.isEmpty() && fm.horizontalAdvance(candidate) > width) {
+                    ++count;
+                    line = word;
+                } else {
+                    line = candidate;
+                }
+            }
+            lines = std::max(lines, std::min(count, 3));
+        }
+        const int height = std::max(gridHeaderHeight, lines * fm.lineSpacing() + 8);
+        if (height != this->height())
+            setFixedHeight(height);
+    }
+
     // The heading as drawn in its room: wrapped between words only, as many
     // lines as the header holds; a word wider than the column, or a last line
     // that leaves words out, ends in an ellipsis (cut then says so).
@@ -319,7 +346,8 @@ public:
         ShownTitle shown;
         if (column < 0 || column >= _grid->params().columnConfigs.size())
             return shown;
-        const QString text = _grid->params().columnConfigs.at(column).title.text();
+        // Line breaks in a heading's text are spaces: the heading wraps to its column.
+        const QString text = _grid->params().columnConfigs.at(column).title.text().simplified();
         const QRect room = titleRect(column);
         const QFontMetrics fm(titleFont());
         const int width = std::max(0, room.width());
@@ -748,7 +776,8 @@ int DalmiDataGrid::contentHeight(int rows) const
     const int scrollBar = _view && _horizontalOverflow
         ? _view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, _view)
         : 0;
-    return gridHeaderHeight + rows * gridRowHeight + scrollBar + 2;
+    const int header = _view ? std::max(gridHeaderHeight, _view->horizontalHeader()->height()) : gridHeaderHeight;
+    return header + rows * gridRowHeight + scrollBar + 2;
 }
 
 int DalmiDataGrid::actionsColumnWidth() const
@@ -854,6 +883,7 @@ void DalmiDataGrid::layoutColumns()
     for (int i = 0; i < count; ++i)
         _view->setColumnWidth(i, preferred.at(i));
     _view->setColumnWidth(count, actions);
+    header->fitHeight();
 }
 
 QSize DalmiDataGrid::sizeHint() const

@@ -421,9 +421,10 @@ private slots:
         view.show();
         QVERIFY(!view.box()->doneButton()->isVisible());
         QVERIFY(view.nameField()->lineEdit()->isReadOnly());
-        // Escape does not close it.
+        // Escape closes it as Cancel does.
         QTest::keyClick(&view, Qt::Key_Escape);
-        QVERIFY(view.isVisible());
+        QVERIFY(!view.isVisible());
+        QCOMPARE(view.result(), int(QDialog::Rejected));
     }
 
     // Enter in the name is Done with its checks: a refused name keeps the

@@ -322,6 +322,7 @@ private slots:
         QVERIFY(!form->isComplete());
         QVERIFY(!form->view()->isReadOnly());
         QCOMPARE(QualificationReportLoad::shownName("Equipment Qualification"), text("pq.LBLEquipmentQualification"));
+        QCOMPARE(QualificationReportLoad::shownName("Qualification Report"), text("LogBook.LBLQualificationsReport"));
         QCOMPARE(QualificationReportLoad::shownName("Something else"), QStringLiteral("Something else"));
         QVERIFY(form->acceptance());
 

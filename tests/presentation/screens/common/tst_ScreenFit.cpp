@@ -1,0 +1,434 @@
+// Every screen whole in one interface language, at the window widths users
+// have (1000, 1280 and 1600 px): every registered step page, new and as a
+// completed qualification with edit mode on (all qualifications of a finished
+// demo logbook, a maintenance and a repair qualification), the row dialogs of
+// their lists, the signature dialogs, the dashboard, the logbook's creation
+// form and view, and the maintenance and repair lists. A page is opened once
+// and checked at each width by resizing the window; the faults it may not
+// show are those of support/LayoutFaults.h. Each language runs in two
+// processes of their own (the test's variants below: tst_ScreenFit_de.new
+// holds the new step pages, the dialogs and the other screens,
+// tst_ScreenFit_de.completed the completed step pages), so that CTest runs
+// them side by side.
+//
+// With TULVO_SHOT_DIR set, every page and dialog is also saved there as a
+// picture (<language>-<page>-<width>.png) for a look by eye.
+
+#include "../dq/DQScreenTestSupport.h"
+
+#include "domain/model/mq/MaintenanceLog.h"
+#include "domain/model/rq/FaultDetection.h"
+#include "presentation/common/SignaturePadDialogBox.h"
+#include "presentation/common/TrainerAndTraineeSignaturePad.h"
+#include "presentation/form-controls/TulvoButton.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/routes/StepRegistry.h"
+#include "presentation/screens/common/StepEntryDialog.h"
+#include "presentation/screens/common/StepEntryList.h"
+#include "presentation/screens/common/StepForm.h"
+#include "presentation/screens/common/QualificationListScreen.h"
+#include "presentation/screens/dashboard/DashboardScreen.h"
+#include "presentation/screens/dashboard/DashboardWidget.h"
+#include "presentation/screens/layouts/HomeScreen.h"
+#include "presentation/screens/logbook/LogBookViewScreen.h"
+#include "presentation/screens/logbook/LogbookScreen.h"
+#include "presentation/screens/mq/MaintenanceQualificationListScreen.h"
+#include "presentation/screens/rq/RepairQualificationListScreen.h"
+#include "repository/MQRepo.h"
+#include "repository/RQRepo.h"
+
+#include "support/DialogShot.h"
+#include "support/LayoutFaults.h"
+#include "support/TestMain.h"
+#include "support/TestVariant.h"
+#include "support/UserInput.h"
+
+#include <QDir>
+#include <QStackedWidget>
+
+TULVO_TEST_VARIANTS(en.new en.completed de.new de.completed es.new es.completed fr.new fr.completed it.new it.completed)
+
+// The dialogs and the other screens go with the new pages.
+#define SKIP_UNLESS_NEW_PART() \
+    if (!runsNewPages())        \
+        QSKIP("in the variant with the new pages")
+
+class tst_ScreenFit : public QObject {
+    Q_OBJECT
+
+    static constexpr int widths[] = {1000, 1280, 1600};
+    static constexpr int windowHeight = 860;
+
+    // "de.new": the language and the part of the pages; run by hand without
+    // a variant, every page in English.
+    const QString _variant = TestMain::variant(QString());
+    const QString _language = _variant.isEmpty() ? QStringLiteral("en") : _variant.section(QLatin1Char('.'), 0, 0);
+    const QString _part = _variant.section(QLatin1Char('.'), 1);
+
+    bool runsNewPages() const { return _part != QLatin1String("completed"); }
+    bool runsCompletedPages() const { return _part != QLatin1String("new"); }
+    dqtest::DQProgram _program;
+    qint64 _logBook = 0;
+    QString _logBookText;
+    LogBookStatusDetails _status;
+    qint64 _mq = 0;
+    qint64 _rq = 0;
+
+    QWidget *window() const { return _program.root()->window(); }
+    HomeScreen *home() { return _program.program().home(); }
+
+    // Lets resizes and the layouts they start settle.
+    static void settle()
+    {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    bool resizeTo(int width)
+    {
+        window()->resize(width, windowHeight);
+        if (!QTest::qWaitFor([&] { return window()->width() == width; }, 5000))
+            return false;
+        settle();
+        return true;
+    }
+
+    void shoot(QWidget *widget, const QString &name, int width) const
+    {
+        if (!qEnvironmentVariableIsSet("TULVO_SHOT_DIR"))
+            return;
+        QDir().mkpath(dialogShotFolder());
+        widget->grab().save(dialogShotFolder() + QStringLiteral("/%1-%2-%3.png").arg(_language, name).arg(width));
+    }
+
+    // The faults of the whole window at one width, each marked with it.
+    QStringList windowFaults(int width, const QString &name)
+    {
+        QStringList faults;
+        for (const QString &fault : layoutfaults::find(window()))
+            faults << QStringLiteral("%1 px: %2").arg(width).arg(fault);
+        shoot(window(), name, width);
+        return faults;
+    }
+
+    // A dialog as it opens at one width: whole inside itself and inside the window.
+    QStringList dialogFaults(QDialog *dialog, int width, const QString &name)
+    {
+        QStringList faults;
+        settle();
+        for (const QString &fault : layoutfaults::find(dialog))
+            faults << QStringLiteral("%1 px, %2: %3").arg(width).arg(name, fault);
+        const QRect inWindow(window()->mapFromGlobal(dialog->mapToGlobal(QPoint())), dialog->size());
+        if (!window()->rect().contains(inWindow))
+            faults << QStringLiteral("%1 px, %2: the dialog at %3,%4 %5x%6 overhangs the window %7x%8")
+                          .arg(width)
+                          .arg(name)
+                          .arg(inWindow.x())
+                          .arg(inWindow.y())
+                          .arg(inWindow.width())
+                          .arg(inWindow.height())
+                          .arg(window()->width())
+                          .arg(window()->height());
+        shoot(dialog, name, width);
+        return faults;
+    }
+
+    static void report(const QStringList &faults)
+    {
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n  ") + faults.join(QStringLiteral("\n  "))));
+    }
+
+    // The step open in the home frame, after its load.
+    StepScreen *openStep(const PageRouteInfo &route)
+    {
+        auto *screen = qobject_cast<StepScreen *>(_program.open(route));
+        if (!screen)
+            return nullptr;
+        if (!QTest::qWaitFor([screen] { return screen->state() == StepScreen::State::Shown
+                                               || screen->state() == StepScreen::State::Failed; }, waitMs))
+            return nullptr;
+        _program.waitForLoader();
+        return screen->state() == StepScreen::State::Shown ? screen : nullptr;
+    }
+
+    qint64 idOf(const QualificationSteps &q) const
+    {
+        if (q.isMQ)
+            return _mq;
+        if (q.isRQ)
+            return _rq;
+        const std::optional<QualificationStatus> *status = _status.statusFor(q.typeID);
+        return status && *status && (*status)->id ? *(*status)->id : 0;
+    }
+
+    // The route of a step: new (nothing saved yet, editable) or of the
+    // completed qualification (read-only until edit mode is on).
+    PageRouteInfo stepPageRoute(const QualificationSteps &q, int step, bool completed) const
+    {
+        StepRouteValues values{.qualificationID = idOf(q), .qualificationNo = QStringLiteral("1")};
+        if (completed) {
+            values.isReadOnly = true;
+            values.isCompleted = true;
+            values.stepNo = q.lastStep + 1;
+        }
+        return q.route(step, values);
+    }
+
+    // The row dialogs of the page's lists: the add dialog where rows can be
+    // added, else the view of the first row.
+    QStringList rowDialogFaults(StepView *view, int width, const QString &page)
+    {
+        QStringList faults;
+        int n = 0;
+        for (StepEntryList *list : view->findChildren<StepEntryList *>()) {
+            if (!list->isVisible())
+                continue;
+            ++n;
+            const bool adds = list->addButton() && list->addButton()->isVisible();
+            const bool hasRow = list->grid() && list->grid()->model()->rowCount() > 0;
+            if (!adds && !hasRow)
+                continue;
+            list->openDialog(adds ? StepEntryList::Mode::Add : StepEntryList::Mode::View,
+                             adds ? std::nullopt : std::optional<int>(0));
+            QPointer<StepEntryDialog> dialog = list->dialog();
+            if (!dialog || !QTest::qWaitForWindowExposed(dialog)) {
+                faults << QStringLiteral("%1: the row dialog of list %2 did not open").arg(page).arg(n);
+                continue;
+            }
+            faults << dialogFaults(dialog, width, QStringLiteral("%1-row%2").arg(page).arg(n));
+            dialog->reject();
+            if (!QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 5000))
+                faults << QStringLiteral("%1: the row dialog of list %2 did not close").arg(page).arg(n);
+        }
+        return faults;
+    }
+
+    // One step page at every width: the page, then (at each width) its row dialogs.
+    void checkStepPage(const QualificationSteps &q, int step, bool completed)
+    {
+        QVERIFY(resizeTo(widths[0]));
+        StepScreen *screen = openStep(stepPageRoute(q, step, completed));
+        QVERIFY2(screen && screen->view() && screen->view()->form(), "the step did not load");
+        StepView *view = screen->view();
+        if (completed && view->editSwitch() && view->editSwitch()->isVisible())
+            view->setEditMode(true);
+        else if (!completed && !view->isReadOnly())
+            view->form()->checkBeforeSave();  // every message a refused save shows
+        const QString page = QStringLiteral("%1%2-%3").arg(q.code.toLower()).arg(step).arg(completed ? "done" : "new");
+        QStringList faults;
+        for (int width : widths) {
+            QVERIFY(resizeTo(width));
+            faults << windowFaults(width, page);
+            if (width != widths[1])  // the dialogs' own sizes change at the narrow and the wide end
+                faults << rowDialogFaults(view, width, page);
+        }
+        report(faults);
+    }
+
+    // The step pages to check: every registered step, new and completed.
+    void addStepRows()
+    {
+        QTest::addColumn<int>("qualification");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("completed");
+        const auto &all = registeredQualifications();
+        for (int i = 0; i < int(all.size()); ++i)
+            for (const StepDescription *step : all[size_t(i)].steps)
+                for (bool completed : {false, true})
+                    if (completed ? runsCompletedPages() : runsNewPages())
+                        QTest::addRow("%s %d %s", qPrintable(step->q().code), step->number, completed ? "completed" : "new")
+                        << i << step->number << completed;
+    }
+
+    template <class Screen>
+    Screen *shownScreen()
+    {
+        return home() ? qobject_cast<Screen *>(home()->outlet()->currentWidget()) : nullptr;
+    }
+
+    void checkWholeWindow(const QString &page)
+    {
+        QStringList faults;
+        for (int width : widths) {
+            QVERIFY(resizeTo(width));
+            faults << windowFaults(width, page);
+        }
+        report(faults);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(_program.start());
+        // The demo set takes the stand-in a while on a busy machine: its
+        // answer may come after the control's wait; the set is there once its
+        // first logbooks answer.
+        _program.server().control({{"resetData", true}, {"demo", true}});
+        Localisation::instance().setLocale(_language);
+        // The first demo logbook whose chain is completed.
+        const auto findCompleted = [this] {
+            for (qint64 id = 1; id < 40 && _logBook == 0; ++id) {
+                const std::optional<LogBookStatus> status =
+                    awaitTask(LogBookRepo().getLogBookStatus(QString::number(id)));
+                if (status && status->data && status->data->tulvoStatus.value_or(0) == 3) {
+                    _logBook = id;
+                    _status = *status->data;
+                }
+            }
+            return _logBook > 0;
+        };
+        QVERIFY(QTest::qWaitFor(findCompleted, 90000));
+        _logBookText = QString::number(_logBook);
+        _program.progress()->logBookStatusDetails = _status;
+        _program.progress()->setLogBookDetails(QStringLiteral("logBookID"), _logBookText);
+        _program.progress()->reLoadStepper(false);
+
+        // A completed maintenance and repair qualification of the logbook.
+        _mq = awaitTask(MQRepo().createMQStep1({{"logBookID", _logBook}, {"language", "en"}}))
+                  .data["maintenanceQualificationID"]
+                  .get<qint64>();
+        awaitTask(MQRepo().updateMQStep2({{"logBookID", _logBook}, {"maintenanceQualificationID", _mq}, {"userID", "1"},
+                                          {"mqStep2MaintenanceInterval", tulvoText("LBLYearly").toStdString()},
+                                          {"mqStep2IntervalDays", ""}, {"language", "en"},
+                                          {"isSavedForLater", false}}));
+        awaitTask(MQRepo().updateMQStep3({{"logBookID", _logBook}, {"maintenanceQualificationID", _mq}, {"userID", "1"},
+                                          {"maintenanceLog", MaintenanceLog().toJson()}, {"language", "en"},
+                                          {"isSavedForLater", false}}));
+        _rq = awaitTask(RQRepo().createRQStep1({{"logBookID", _logBook}, {"userID", "1"},
+                                                {"faultDetection", FaultDetection().toJson()}, {"language", "en"}}))
+                  .data["repairQualificationID"]
+                  .get<qint64>();
+        awaitTask(RQRepo().updateRQStep2({{"logBookID", _logBook}, {"repairQualificationID", _rq}, {"userID", "1"},
+                                          {"dateOfFinalDecommissioning", "2026-03-05T11:59:00"},
+                                          {"equipmentScrappedProperly", tulvoText("LBLYes").toStdString()},
+                                          {"remarks", "scrapped"}, {"language", "en"}, {"isSavedForLater", false}}));
+        QVERIFY(_mq > 0 && _rq > 0);
+
+        window()->resize(widths[0], windowHeight);
+        // The progress column beside the pages, as with an opened logbook.
+        _program.layout()->setQualificationProgress(true);
+        QVERIFY(QTest::qWaitFor([&] { QWidget *c = home()->qualificationProgressColumn(); return c && c->isVisible(); },
+                                waitMs));
+        QVERIFY(_program.waitForLoader());
+    }
+
+    void cleanupTestCase()
+    {
+        Localisation::instance().setLocale(QStringLiteral("en"));
+        _program.stop();
+    }
+
+    void stepPages_data() { addStepRows(); }
+    void stepPages()
+    {
+        QFETCH(int, qualification);
+        QFETCH(int, step);
+        QFETCH(bool, completed);
+        checkStepPage(*registeredQualifications()[size_t(qualification)].qualification, step, completed);
+    }
+
+    // The reviewer's and the trainer's signature dialogs, as a completed
+    // qualification shows them and as a new signer fills them in: their
+    // fields, pad and agreement in sight as they open.
+    void signatureDialogs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("isReadOnly");
+        for (const char *kind : {"reviewer", "trainer", "trainee"})
+            for (bool readOnly : {false, true})
+                QTest::addRow("%s%s", kind, readOnly ? ", read-only" : "") << QString::fromLatin1(kind) << readOnly;
+    }
+    void signatureDialogs()
+    {
+        SKIP_UNLESS_NEW_PART();
+        QFETCH(QString, kind);
+        QFETCH(bool, isReadOnly);
+        auto signer = std::make_shared<Reviewer>();
+        signer->reviewerFirstName = QStringLiteral("Renate");
+        signer->reviewerLastName = QStringLiteral("Größer-O'Neil");
+        signer->reviewerCompanyName = QStringLiteral("Northwind Laboratories, Quality Assurance");
+        signer->reviewerDesignation = QStringLiteral("Head of quality assurance");
+        QStringList faults;
+        for (int width : widths) {
+            QVERIFY(resizeTo(width));
+            QPointer<SignatureDialog> dialog;
+            if (kind == QLatin1String("reviewer"))
+                dialog = SignaturePadDialogBox::showModal(
+                    window(), {.title = tulvoText("oq.LBLSignatureidentification"), .showCompany = true, .reviewer = signer,
+                               .isReadOnly = isReadOnly});
+            else
+                dialog = TrainerAndTraineeSignaturePad::showModal(
+                    window(), {.title = tulvoText("oq.LBLSignatureidentification"), .isTrainee = kind == QLatin1String("trainee"),
+                               .signer = signer, .isReadOnly = isReadOnly});
+            QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
+            faults << dialogFaults(dialog, width, QStringLiteral("signature-%1%2").arg(kind, isReadOnly ? "-view" : ""));
+            // The agreement is in sight without scrolling.
+            QWidget *tick = dialog->tickIcon();
+            const QRect shown(tick->mapTo(dialog, QPoint()), tick->size());
+            const bool scrolledAway = dialog->formArea()->isAncestorOf(tick)
+                && !dialog->formArea()->viewport()->rect().contains(
+                    QRect(tick->mapTo(dialog->formArea()->viewport(), QPoint()), tick->size()));
+            if (!dialog->rect().contains(shown) || scrolledAway)
+                faults << QStringLiteral("%1 px: the agreement tick at y %2 is not in sight").arg(width).arg(shown.top());
+            dialog->reject();
+            QTRY_VERIFY(!dialog);
+        }
+        report(faults);
+    }
+
+    void dashboard()
+    {
+        SKIP_UNLESS_NEW_PART();
+        home()->replaceChild(DashboardRoute());
+        DashboardScreen *dashboard = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dashboard = shownScreen<DashboardScreen>()) && dashboard->isLoaded(), waitMs);
+        QVERIFY(_program.waitForLoader());
+        checkWholeWindow(QStringLiteral("dashboard"));
+    }
+
+    void logbookForm()
+    {
+        SKIP_UNLESS_NEW_PART();
+        home()->replaceChild(LogbookRoute());
+        LogbookScreen *screen = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((screen = shownScreen<LogbookScreen>()) && screen->form(), waitMs);
+        QVERIFY(_program.waitForLoader());
+        checkWholeWindow(QStringLiteral("logbook-new"));
+    }
+
+    void logbookView()
+    {
+        SKIP_UNLESS_NEW_PART();
+        home()->replaceChild(LogBookViewRoute({.logId = _logBookText}));
+        LogBookViewScreen *screen = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((screen = shownScreen<LogBookViewScreen>()) && screen->view(), waitMs);
+        QVERIFY(_program.waitForLoader());
+        checkWholeWindow(QStringLiteral("logbook-view"));
+    }
+
+    void qualificationLists_data()
+    {
+        QTest::addColumn<bool>("isMQ");
+        QTest::newRow("maintenance") << true;
+        QTest::newRow("repair") << false;
+    }
+    void qualificationLists()
+    {
+        SKIP_UNLESS_NEW_PART();
+        QFETCH(bool, isMQ);
+        auto *screen = qobject_cast<QualificationListScreen *>(
+            _program.open(isMQ ? PageRouteInfo(MaintenanceQualificationListRoute())
+                               : PageRouteInfo(RepairQualificationListRoute())));
+        QVERIFY(screen);
+        QTRY_VERIFY_WITH_TIMEOUT(screen->state() == QualificationListScreen::State::Shown, waitMs);
+        QVERIFY(_program.waitForLoader());
+        checkWholeWindow(isMQ ? QStringLiteral("mq-list") : QStringLiteral("rq-list"));
+    }
+};
+
+#undef SKIP_UNLESS_NEW_PART
+
+TULVO_TEST_MAIN(tst_ScreenFit)
+#include "tst_ScreenFit.moc"

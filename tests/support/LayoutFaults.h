@@ -1,0 +1,245 @@
+#pragma once
+
+// What a user would see as a broken screen, looked for in a widget tree:
+// a visible widget that reaches past the visible area of its page or dialog,
+// a page that scrolls sideways, a label, button or heading that shows less
+// than its text without an ellipsis, a wrapped line (an error under a field
+// or an option group) cut at the bottom, a text box narrower than its hint,
+// and a read-only box that shows only the tail of its text. Each fault is one
+// line naming the widget, its text and its sizes.
+
+#include "presentation/common/Constants.h"
+#include "presentation/common/Responsive.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTableView>
+#include <QTextDocument>
+#include <QWidget>
+
+namespace layoutfaults {
+
+inline constexpr QChar ellipsis(0x2026);
+
+// "QLabel errorText \"…\"" or the chain of object names up to the root.
+inline QString describe(const QWidget *widget, const QString &text = QString())
+{
+    QStringList path;
+    for (const QWidget *w = widget; w && !w->isWindow() && path.size() < 4; w = w->parentWidget())
+        if (!w->objectName().isEmpty())
+            path.prepend(w->objectName());
+    QString name = QString::fromLatin1(widget->metaObject()->className());
+    if (!path.isEmpty())
+        name += QLatin1Char(' ') + path.join(QLatin1Char('/'));
+    if (!text.isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(text.left(60));
+    return name;
+}
+
+inline QString plainText(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+// The room a widget's text has: its contents less the style sheet's padding,
+// which Qt keeps in the contents rectangle of labels only.
+inline int widestLine(const QFontMetrics &fm, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+class Finder {
+public:
+    QStringList faults;
+
+    // The widget tree under root, whose visible area is `area` (in root's
+    // coordinates); a scroll area that holds a page of its own (not a list)
+    // bounds its page sideways only.
+    void check(QWidget *root, const QRect &area, bool vertical = true)
+    {
+        visit(root, QRect(root->mapToGlobal(area.topLeft()), area.size()), vertical, root);
+    }
+
+private:
+    void visit(QWidget *widget, const QRect &clip, bool vertical, QWidget *root)
+    {
+        if (widget != root) {
+            if (widget->isWindow() || !widget->isVisible() || widget->width() <= 0 || widget->height() <= 0)
+                return;
+            const QRect at(widget->mapToGlobal(QPoint()), widget->size());
+            const bool across = at.left() >= clip.left() - 1 && at.right() <= clip.right() + 1;
+            const bool upDown = !vertical || (at.top() >= clip.top() - 1 && at.bottom() <= clip.bottom() + 1);
+            if (!across || !upDown) {
+                faults << QStringLiteral("%1 at x %2..%3, y %4..%5 outside the visible %6..%7, %8..%9")
+                              .arg(describe(widget, textOf(widget)))
+                              .arg(at.left() - clip.left())
+                              .arg(at.right() - clip.left())
+                              .arg(at.top() - clip.top())
+                              .arg(at.bottom() - clip.top())
+                              .arg(0)
+                              .arg(clip.width() - 1)
+                              .arg(0)
+                              .arg(clip.height() - 1);
+                return;  // its children would repeat the fault
+            }
+            checkText(widget);
+        }
+        if (auto *scroll = qobject_cast<QScrollArea *>(widget); scroll && scroll->widget()) {
+            if (scroll->horizontalScrollBar()->isVisible() || scroll->widget()->width() > scroll->viewport()->width() + 1)
+                faults << QStringLiteral("%1 scrolls sideways (content %2, visible %3; its widest parts: %4)")
+                              .arg(describe(scroll))
+                              .arg(scroll->widget()->width())
+                              .arg(scroll->viewport()->width())
+                              .arg(widestParts(scroll->widget(), scroll->viewport()->width()));
+            QWidget *viewport = scroll->viewport();
+            const QRect visible(viewport->mapToGlobal(QPoint()), viewport->size());
+            visit(scroll->widget(), visible.intersected(clip.adjusted(0, -100000, 0, 100000)), false, root);
+            return;
+        }
+        if (auto *grid = qobject_cast<DalmiDataGrid *>(widget))
+            checkGrid(grid);
+        // Lists, tables and text editors manage what they show themselves.
+        if (qobject_cast<QAbstractScrollArea *>(widget))
+            return;
+        for (QObject *child : widget->children())
+            if (auto *w = qobject_cast<QWidget *>(child))
+                visit(w, clip, vertical, root);
+    }
+
+    // The parts of a page that need more than the visible width, innermost first.
+    static QString widestParts(QWidget *page, int visible)
+    {
+        QStringList parts;
+        for (QWidget *w : page->findChildren<QWidget *>())
+            if (w->isVisible() && w->minimumSizeHint().width() > visible && parts.size() < 6
+                && !qobject_cast<QAbstractScrollArea *>(w->parentWidget()))
+                parts << QStringLiteral("%1 needs %2").arg(describe(w)).arg(w->minimumSizeHint().width());
+        return parts.isEmpty() ? QStringLiteral("none found") : parts.join(QStringLiteral(", "));
+    }
+
+    static QString textOf(const QWidget *widget)
+    {
+        if (auto *label = qobject_cast<const QLabel *>(widget))
+            return label->text();
+        if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+            return button->text();
+        if (auto *edit = qobject_cast<const QLineEdit *>(widget))
+            return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+        return QString();
+    }
+
+    void checkText(QWidget *widget)
+    {
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            checkLabel(label);
+        else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            checkLineEdit(edit);
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            checkButton(button);
+    }
+
+    void checkLabel(QLabel *label)
+    {
+        const QString text = label->text();
+        if (text.isEmpty() || text.contains(ellipsis) || label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+            return;
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                          -label->margin());
+        const QFontMetrics fm(label->font());
+        if (label->wordWrap()) {
+            const int needed = label->heightForWidth(label->width());
+            if (needed > label->height() + 2)
+                faults << QStringLiteral("%1 wraps to %2 px but is %3 high")
+                              .arg(describe(label, text))
+                              .arg(needed)
+                              .arg(label->height());
+            return;
+        }
+        const int needed = widestLine(fm, text);
+        if (needed > room.width() + 1)
+            faults << QStringLiteral("%1 needs %2 px, shows %3").arg(describe(label, text)).arg(needed).arg(room.width());
+        else if (fm.height() > room.height() + 3)
+            faults << QStringLiteral("%1 is %2 px high, its font %3").arg(describe(label, text)).arg(room.height()).arg(fm.height());
+    }
+
+    void checkButton(QAbstractButton *button)
+    {
+        const QString text = plainText(button->text());
+        if (text.isEmpty() || text.contains(ellipsis))
+            return;
+        int needed = QFontMetrics(button->font()).horizontalAdvance(text);
+        if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
+            needed = button->sizeHint().width() - 2;
+        else
+            needed += 4;
+        if (needed > button->width())
+            faults << QStringLiteral("%1 needs %2 px, is %3").arg(describe(button, text)).arg(needed).arg(button->width());
+    }
+
+    void checkLineEdit(QLineEdit *edit)
+    {
+        const QFontMetrics fm(edit->font());
+        // What the box shows of its text: its width less frame and margins.
+        const QMargins margins = edit->textMargins();
+        const int room = edit->width() - margins.left() - margins.right() - 8
+                         - (edit->hasFrame() ? 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0);
+        if (edit->text().isEmpty()) {
+            const QString hint = edit->placeholderText();
+            if (!hint.isEmpty() && fm.horizontalAdvance(hint) > room)
+                faults << QStringLiteral("%1: its hint needs %2 px, the box has %3")
+                              .arg(describe(edit, hint))
+                              .arg(fm.horizontalAdvance(hint))
+                              .arg(room);
+            return;
+        }
+        if (edit->isReadOnly() && fm.horizontalAdvance(edit->text()) > room && edit->cursorPosition() > 0)
+            faults << QStringLiteral("%1: read-only, shows only the end of its text (%2 px in %3)")
+                          .arg(describe(edit, edit->text()))
+                          .arg(fm.horizontalAdvance(edit->text()))
+                          .arg(room);
+    }
+
+    void checkGrid(DalmiDataGrid *grid)
+    {
+        QHeaderView *header = grid->header();
+        if (!header || !header->isVisible())
+            return;
+        const int columns = grid->params().columnConfigs.size();
+        const QFontMetrics fm(tulvoFont(responsiveWidgetSizer(header, 12.0, 13.5)));
+        for (int i = 0; i < columns; ++i) {
+            const QString shown = grid->shownHeading(i);
+            const int lines = int(shown.count(QLatin1Char('\n'))) + 1;
+            if (lines * fm.lineSpacing() > header->height())
+                faults << QStringLiteral("%1 heading \"%2\" in %3 lines, the header is %4 high")
+                              .arg(describe(grid))
+                              .arg(shown)
+                              .arg(lines)
+                              .arg(header->height());
+        }
+    }
+};
+
+// The faults of a page or a dialog: everything under root inside area (in
+// root's coordinates; root's own rectangle when empty).
+inline QStringList find(QWidget *root, QRect area = QRect())
+{
+    Finder finder;
+    finder.check(root, area.isEmpty() ? root->rect() : area);
+    return finder.faults;
+}
+
+} // namespace layoutfaults
