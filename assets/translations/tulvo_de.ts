@@ -660,10 +660,6 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>LBLServerCertificateNotTrusted</source>
         <translation>Das Zertifikat des Servers ist nicht vertrauenswürdig: Die Verbindung wurde abgelehnt und es wurde nichts gesendet. Bitte wenden Sie sich an Ihren Administrator.</translation>
     </message>
-    <message id="LBLProgramNotLoaded">
-        <source>LBLProgramNotLoaded</source>
-        <translation>Tulvo konnte nicht vollständig geladen werden: %1</translation>
-    </message>
     <message id="LBLFileSavedNoProgramToOpen">
         <source>LBLFileSavedNoProgramToOpen</source>
         <translation>Die Datei wurde als %1 gespeichert, aber kein Programm auf diesem Computer konnte sie öffnen.</translation>

@@ -660,10 +660,6 @@ signature will be as valid as handwritten signatures</translation>
         <source>LBLServerCertificateNotTrusted</source>
         <translation>The server's certificate is not trusted: the connection was refused and nothing was sent. Please contact your administrator.</translation>
     </message>
-    <message id="LBLProgramNotLoaded">
-        <source>LBLProgramNotLoaded</source>
-        <translation>Tulvo could not be loaded completely: %1</translation>
-    </message>
     <message id="LBLFileSavedNoProgramToOpen">
         <source>LBLFileSavedNoProgramToOpen</source>
         <translation>The file was saved as %1, but no program on this computer could open it.</translation>

@@ -664,10 +664,6 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>LBLServerCertificateNotTrusted</source>
         <translation>El certificado del servidor no es de confianza: se ha rechazado la conexión y no se ha enviado nada. Póngase en contacto con su administrador.</translation>
     </message>
-    <message id="LBLProgramNotLoaded">
-        <source>LBLProgramNotLoaded</source>
-        <translation>No se pudo cargar Tulvo por completo: %1</translation>
-    </message>
     <message id="LBLFileSavedNoProgramToOpen">
         <source>LBLFileSavedNoProgramToOpen</source>
         <translation>El archivo se ha guardado como %1, pero ningún programa de este equipo ha podido abrirlo.</translation>

@@ -664,10 +664,6 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>LBLServerCertificateNotTrusted</source>
         <translation>Le certificat du serveur n'est pas digne de confiance : la connexion a été refusée et rien n'a été envoyé. Veuillez contacter votre administrateur.</translation>
     </message>
-    <message id="LBLProgramNotLoaded">
-        <source>LBLProgramNotLoaded</source>
-        <translation>Tulvo n'a pas pu être chargé entièrement : %1</translation>
-    </message>
     <message id="LBLFileSavedNoProgramToOpen">
         <source>LBLFileSavedNoProgramToOpen</source>
         <translation>Le fichier a été enregistré sous %1, mais aucun programme de cet ordinateur n'a pu l'ouvrir.</translation>
@@ -4000,7 +3996,7 @@ de poids selon l'OIML R111</translation>
     </message>
     <message id="pq.LBLEnterTheErrorLimitOfWeightClassAsPerOIML">
         <source>pq.LBLEnterTheErrorLimitOfWeightClassAsPerOIML</source>
-        <translation>Saisissez l'erreur maximale tolérée de la classe de poids selon l'OIML R111</translation>
+        <translation>Erreur maximale tolérée de la classe de poids selon l'OIML R111</translation>
     </message>
     <message id="pq.LBLPleaseProvideErrorLimitOfWeightClassAsPerOIML">
         <source>pq.LBLPleaseProvideErrorLimitOfWeightClassAsPerOIML</source>

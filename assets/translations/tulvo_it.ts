@@ -664,10 +664,6 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>LBLServerCertificateNotTrusted</source>
         <translation>Il certificato del server non è attendibile: la connessione è stata rifiutata e non è stato inviato nulla. Contattare l'amministratore.</translation>
     </message>
-    <message id="LBLProgramNotLoaded">
-        <source>LBLProgramNotLoaded</source>
-        <translation>Non è stato possibile caricare Tulvo completamente: %1</translation>
-    </message>
     <message id="LBLFileSavedNoProgramToOpen">
         <source>LBLFileSavedNoProgramToOpen</source>
         <translation>Il file è stato salvato come %1, ma nessun programma di questo computer è riuscito ad aprirlo.</translation>
@@ -4004,7 +4000,7 @@ del peso secondo OIML R111</translation>
     </message>
     <message id="pq.LBLEnterTheErrorLimitOfWeightClassAsPerOIML">
         <source>pq.LBLEnterTheErrorLimitOfWeightClassAsPerOIML</source>
-        <translation>Inserire l'errore massimo tollerato della classe del peso secondo OIML R111</translation>
+        <translation>Errore massimo tollerato della classe del peso secondo OIML R111</translation>
     </message>
     <message id="pq.LBLPleaseProvideErrorLimitOfWeightClassAsPerOIML">
         <source>pq.LBLPleaseProvideErrorLimitOfWeightClassAsPerOIML</source>

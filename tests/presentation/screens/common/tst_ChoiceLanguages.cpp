@@ -253,7 +253,11 @@ class tst_ChoiceLanguages : public QObject {
             StepViewInput{.logBookID = QStringLiteral("3"),
                           .route = {.qualificationID = 5, .stepNo = c.step},
                           .userID = QStringLiteral("1"),
-                          .load = {.stepRecord = record, .isReadOnly = false, .status = 1}},
+                          // Saved data: the step record within its qualification's record.
+                          .load = {.stepRecord = record,
+                                   .isReadOnly = false,
+                                   .qualificationRecord = Json{{step.stepKey().toStdString(), record}},
+                                   .status = 1}},
             c.create);
         opened.view->resize(1400, 900);
         opened.form = opened.view->form();
