@@ -86,6 +86,19 @@ class tst_ScreenFit : public QObject {
         }
     }
 
+    // The faults once the layout has settled: a wrapped label's height
+    // follows its width a pass of posted events later, more so on a busy
+    // machine. A fault that stays for two seconds is a fault.
+    static QStringList settledFaults(QWidget *widget)
+    {
+        QStringList found;
+        QTest::qWaitFor([&] {
+            found = layoutfaults::find(widget);
+            return found.isEmpty();
+        }, 2000);
+        return found;
+    }
+
     bool resizeTo(int width)
     {
         window()->resize(width, windowHeight);
@@ -107,7 +120,7 @@ class tst_ScreenFit : public QObject {
     QStringList windowFaults(int width, const QString &name)
     {
         QStringList faults;
-        for (const QString &fault : layoutfaults::find(window()))
+        for (const QString &fault : settledFaults(window()))
             faults << QStringLiteral("%1 px: %2").arg(width).arg(fault);
         shoot(window(), name, width);
         return faults;
@@ -118,7 +131,7 @@ class tst_ScreenFit : public QObject {
     {
         QStringList faults;
         settle();
-        for (const QString &fault : layoutfaults::find(dialog))
+        for (const QString &fault : settledFaults(dialog))
             faults << QStringLiteral("%1 px, %2: %3").arg(width).arg(name, fault);
         const QRect inWindow(window()->mapFromGlobal(dialog->mapToGlobal(QPoint())), dialog->size());
         if (!window()->rect().contains(inWindow))
