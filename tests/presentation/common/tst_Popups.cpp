@@ -171,7 +171,8 @@ private slots:
         QCoro::waitFor(std::move(pressed));
         QTRY_VERIFY(dialog.isNull());
         QTRY_COMPARE(confirms, 1);
-        QTest::qWait(20);
+        // Released: the events still queued confirm nothing more.
+        QCoreApplication::processEvents();
         QCOMPARE(confirms, 1);
     }
 

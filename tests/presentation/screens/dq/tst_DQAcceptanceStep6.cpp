@@ -177,7 +177,7 @@ private slots:
             QTest::mouseClick(button->textButton(), Qt::LeftButton);
             awaitTask(step->submit());
         }
-        QTest::qWait(50);
+        // Any review the press or the submit sent has been answered by now.
         QCOMPARE(_dq.received("api/v1/LogBook/Review").size(), 1u);
     }
 

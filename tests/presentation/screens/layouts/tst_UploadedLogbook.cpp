@@ -150,7 +150,7 @@ private slots:
     {
         for (QDialog *d : _program->root()->findChildren<QDialog *>())
             d->close();
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         while (SnackBar *bar = SnackBar::current(_program->root()))
             delete bar;
     }

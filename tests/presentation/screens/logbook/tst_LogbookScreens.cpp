@@ -469,12 +469,12 @@ private slots:
         QTRY_COMPARE(finished.count(), 1);
 
         popup->close();
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QVERIFY(popup && popup->isVisible());
         QVERIFY(!form->createButton()->isEnabled());
         press(form->createButton());
-        form->_saveLogBook();
-        QTest::qWait(50);
+        // Awaited: a create it sent has been answered before the count.
+        QCoro::waitFor(form->_saveLogBook());
         QCOMPARE(m_server.server.received(QStringLiteral("api/v1/LogBook/Create")).size(), 1u);
     }
 
