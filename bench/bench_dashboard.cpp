@@ -13,16 +13,16 @@
 // token are read from the secure store once, then served from memory as in
 // the program.
 #include "domain/model/dashboard/DashboardListRequest.h"
-#include "presentation/helpers/DBHelper.h"
-#include "presentation/helpers/OfflineDashboardList.h"
-#include "presentation/localisation/Localisation.h"
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/screens/dashboard/DashboardWidget.h"
-#include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "presentation/startup/Localisation.h"
 #include "repository/LogBookRepo.h"
 #include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/configuration/AppSettings.h"
+#include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
+#include "servicelayer/logbook/OfflineDashboardList.h"
 #include "servicelayer/security/Crypto.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 

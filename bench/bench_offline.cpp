@@ -4,8 +4,8 @@
 //
 // Run inside a secure-store session (scripts/with-keyring build/bench/bench_offline):
 // taking a logbook offline reads the user identifier from the secure store.
-#include "presentation/helpers/DBHelper.h"
 #include "servicelayer/configuration/AppPaths.h"
+#include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/security/Crypto.h"

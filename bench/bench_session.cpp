@@ -32,8 +32,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "presentation/common/BottomNavigationBarWidget.h"
-#include "presentation/common/SnackBar.h"
+#include "presentation/dialogs/SnackBar.h"
+#include "presentation/form-controls/BottomNavigationBarWidget.h"
 #include "servicelayer/networking/APIProvider.h"
 
 #include <QApplication>

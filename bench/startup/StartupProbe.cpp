@@ -6,7 +6,7 @@
 // when it was painted.
 #include "FirstPaint.h"
 
-#include "presentation/screens/splashscreen/SplashScreen.h"
+#include "presentation/startup/SplashScreen.h"
 
 #include <QCoreApplication>
 #include <QWidget>

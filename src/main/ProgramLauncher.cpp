@@ -1,9 +1,9 @@
 #include "main/ProgramLauncher.h"
 
 #include "main/ProgramModule.h"
-#include "presentation/localisation/CodegenLoader.h"
-#include "presentation/localisation/Localisation.h"
-#include "presentation/screens/splashscreen/SplashScreen.h"
+#include "presentation/startup/CodegenLoader.h"
+#include "presentation/startup/Localisation.h"
+#include "presentation/startup/SplashScreen.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "main/ProgramModule.h"
 
 #include "presentation/DalmiTulvo.h"
-#include "presentation/localisation/Localisation.h"
+#include "presentation/startup/Localisation.h"
 
 extern "C" Q_DECL_EXPORT QWidget *tulvoOpenMainWindow(QWidget *splashWindow)
 {

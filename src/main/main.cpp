@@ -1,6 +1,6 @@
 #include "main/ProgramLauncher.h"
-#include "presentation/common/TulvoTheme.h"
-#include "presentation/localisation/Localisation.h"
+#include "presentation/startup/Localisation.h"
+#include "presentation/startup/TulvoTheme.h"
 
 #include "servicelayer/configuration/SingleInstanceLock.h"
 

@@ -1,7 +1,7 @@
 #include "AttachmentRepo.h"
 
 #include "RepositoryAnswer.h"
-#include "presentation/helpers/Errorlog.h"
+#include "servicelayer/components/Errorlog.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "AuthLoginRepo.h"
 
-#include "presentation/helpers/CommonHelper.h"
+#include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/configuration/AppSettings.h"
 #include "servicelayer/networking/APIManager.h"
 #include "servicelayer/security/TulvoLocalStorage.h"

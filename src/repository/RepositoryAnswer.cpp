@@ -1,6 +1,6 @@
 #include "RepositoryAnswer.h"
 
-#include "presentation/helpers/CommonHelper.h"
+#include "servicelayer/components/CommonHelper.h"
 
 namespace repository {
 

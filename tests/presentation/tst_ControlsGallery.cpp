@@ -1,7 +1,7 @@
 #include "domain/model/dq/AccessoriesStep.h"
 #include "domain/providers/LayoutProvider.h"
-#include "presentation/common/TrLabel.h"
-#include "presentation/common/TulvoTheme.h"
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
+#include "presentation/form-controls/datatable/GridPagination.h"
 #include "presentation/form-controls/SelectionListOverlay.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoDropDownSelection.h"
@@ -11,9 +11,9 @@
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/form-controls/TulvoSelectionBox.h"
 #include "presentation/form-controls/TulvoStepper.h"
-#include "presentation/localisation/Localisation.h"
-#include "presentation/shared/datatable/DalmiDataGrid.h"
-#include "presentation/shared/datatable/GridPagination.h"
+#include "presentation/startup/Localisation.h"
+#include "presentation/startup/TrLabel.h"
+#include "presentation/startup/TulvoTheme.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

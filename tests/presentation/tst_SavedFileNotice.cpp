@@ -5,16 +5,16 @@
 // replaced by one that answers as the row says.
 
 #include "presentation/DalmiTulvo.h"
-#include "presentation/common/SnackBar.h"
+#include "presentation/dialogs/SnackBar.h"
 #include "presentation/form-controls/TulvoButton.h"
-#include "presentation/helpers/CommonHelper.h"
-#include "presentation/helpers/ExportToExcel.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/dashboard/DashboardWidget.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogbookScreen.h"
 #include "presentation/session/UserTokenTimer.h"
+#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/ExportToExcel.h"
 #include "servicelayer/data/TulvoFileService.h"
 
 #include "support/ProgramUnderTest.h"

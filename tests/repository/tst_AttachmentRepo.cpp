@@ -1,6 +1,6 @@
-#include "presentation/helpers/Errorlog.h"
 #include "repository/AttachmentRepo.h"
 #include "repository/LogBookRepo.h"
+#include "servicelayer/components/Errorlog.h"
 #include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/configuration/AppSettings.h"
 #include "servicelayer/data/TulvoFileService.h"

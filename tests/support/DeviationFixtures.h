@@ -5,8 +5,8 @@
 // row, open one, press Done).
 
 #include "domain/model/common/Json.h"
-#include "presentation/common/Signaturepad.h"
-#include "presentation/common/TulvoDialogbox.h"
+#include "presentation/dialogs/TulvoDialogbox.h"
+#include "presentation/form-controls/Signaturepad.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"

@@ -4,7 +4,7 @@
 // empty program window of the given size behind the loader's dark veil,
 // saved as PNG into TULVO_SHOT_DIR (or the temporary folder).
 
-#include "presentation/common/Constants.h"
+#include "presentation/startup/Constants.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,9 +8,9 @@
 // and a read-only box that shows only the tail of its text. Each fault is one
 // line naming the widget, its text and its sizes.
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/Responsive.h"
-#include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Responsive.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

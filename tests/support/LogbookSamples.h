@@ -3,7 +3,7 @@
 // A new logbook's start data as a user fills it in on the stand-in server's
 // demo catalogue: one range and two connected accessories.
 
-#include "presentation/helpers/LogbookRequest.h"
+#include "servicelayer/logbook/LogbookRequest.h"
 
 inline LogbookFormValues sampleLogbookValues(const QString &language)
 {

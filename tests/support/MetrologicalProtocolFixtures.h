@@ -8,7 +8,7 @@
 #include "domain/model/common/Json.h"
 #include "domain/model/common/MetrologicalProtocol.h"
 #include "domain/model/common/TulvoResponse.h"
-#include "presentation/common/TulvoDialogbox.h"
+#include "presentation/dialogs/TulvoDialogbox.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/screens/common/MetrologicalProtocolParts.h"
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"

@@ -5,13 +5,13 @@
 #include "presentation/DalmiTulvo.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoTextBox.h"
-#include "presentation/helpers/DBHelper.h"
-#include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRouter.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/login/AuthenticationScreen.h"
+#include "presentation/startup/Localisation.h"
 #include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/configuration/AppSettingsFile.h"
+#include "servicelayer/data/DBHelper.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QDeadlineTimer>

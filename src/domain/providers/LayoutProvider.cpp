@@ -1,6 +1,6 @@
 #include "domain/providers/LayoutProvider.h"
 
-#include "presentation/helpers/Errorlog.h"
+#include "servicelayer/components/Errorlog.h"
 #include "servicelayer/configuration/AppSettings.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "presentation/form-controls/RangeSlider.h"
 
-#include "presentation/common/Constants.h"
+#include "presentation/startup/Constants.h"
 
 #include <QMouseEvent>
 #include <QPainter>

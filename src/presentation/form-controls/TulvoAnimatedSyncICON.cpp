@@ -1,7 +1,7 @@
 #include "presentation/form-controls/TulvoAnimatedSyncICON.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/TulvoIcon.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/TulvoIcon.h"
 
 #include <QPainter>
 #include <QtMath>

@@ -1,6 +1,6 @@
 #include "presentation/form-controls/TulvoAvatar.h"
 
-#include "presentation/common/Constants.h"
+#include "presentation/startup/Constants.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "presentation/form-controls/TulvoButton.h"
 
-#include "presentation/common/Responsive.h"
 #include "presentation/form-controls/TulvoIconButton.h"
+#include "presentation/startup/Responsive.h"
 
 #include <QHBoxLayout>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/TulvoWidget.h"
-#include "presentation/localisation/TrText.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/TrText.h"
+#include "presentation/startup/TulvoWidget.h"
 
 #include <functional>
 #include <optional>

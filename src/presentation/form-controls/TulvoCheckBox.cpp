@@ -1,10 +1,10 @@
 #include "presentation/form-controls/TulvoCheckBox.h"
 
-#include "presentation/common/Responsive.h"
-#include "presentation/common/TulvoIcon.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
-#include "presentation/helpers/Errorlog.h"
+#include "presentation/startup/Responsive.h"
+#include "presentation/startup/TulvoIcon.h"
+#include "servicelayer/components/Errorlog.h"
 
 #include <QHBoxLayout>
 

@@ -1,7 +1,7 @@
 #include "presentation/form-controls/TulvoDatePicker.h"
 
-#include "presentation/common/Constants.h"
 #include "presentation/form-controls/TulvoButton.h"
+#include "presentation/startup/Constants.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "presentation/form-controls/TulvoDropDownSelection.h"
 
-#include "presentation/common/Responsive.h"
-#include "presentation/common/TulvoIcon.h"
 #include "presentation/form-controls/SelectionListOverlay.h"
-#include "presentation/helpers/Errorlog.h"
+#include "presentation/startup/Responsive.h"
+#include "presentation/startup/TulvoIcon.h"
+#include "servicelayer/components/Errorlog.h"
 
 #include <QAction>
 #include <QLineEdit>

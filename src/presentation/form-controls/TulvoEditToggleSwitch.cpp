@@ -1,9 +1,9 @@
 #include "presentation/form-controls/TulvoEditToggleSwitch.h"
 
 #include "domain/providers/LayoutProvider.h"
-#include "presentation/common/Constants.h"
-#include "presentation/common/TrLabel.h"
-#include "presentation/helpers/Errorlog.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/TrLabel.h"
+#include "servicelayer/components/Errorlog.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

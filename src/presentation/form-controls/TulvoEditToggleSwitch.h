@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/common/TulvoWidget.h"
+#include "presentation/startup/TulvoWidget.h"
 
 #include <QAbstractButton>
 #include <functional>

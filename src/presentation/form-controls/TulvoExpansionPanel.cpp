@@ -1,9 +1,9 @@
 #include "presentation/form-controls/TulvoExpansionPanel.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/TrLabel.h"
-#include "presentation/common/TulvoIcon.h"
 #include "presentation/form-controls/TulvoIconButton.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/TrLabel.h"
+#include "presentation/startup/TulvoIcon.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>

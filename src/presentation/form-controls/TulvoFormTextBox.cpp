@@ -1,9 +1,9 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 
-#include "presentation/common/Responsive.h"
-#include "presentation/common/TulvoIcon.h"
 #include "presentation/form-controls/BusyAnimation.h"
 #include "presentation/form-controls/TulvoLabelText.h"
+#include "presentation/startup/Responsive.h"
+#include "presentation/startup/TulvoIcon.h"
 
 #include <QAction>
 #include <QLineEdit>

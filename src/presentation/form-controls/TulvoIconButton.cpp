@@ -1,6 +1,6 @@
 #include "presentation/form-controls/TulvoIconButton.h"
 
-#include "presentation/common/TulvoIcon.h"
+#include "presentation/startup/TulvoIcon.h"
 
 TulvoIconButton::TulvoIconButton(int codePoint, int pixelSize, const QColor &color, TrText tooltip, QWidget *parent)
     : Retranslating<QToolButton>(parent), _codePoint(codePoint), _pixelSize(pixelSize), _color(color),

@@ -1,7 +1,7 @@
 #include "presentation/form-controls/TulvoLabelText.h"
 
-#include "presentation/common/TulvoIcon.h"
 #include "presentation/form-controls/TulvoIconButton.h"
+#include "presentation/startup/TulvoIcon.h"
 
 #include <QHBoxLayout>
 #include <QTextDocument>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presentation/common/TrLabel.h"
 #include "presentation/form-controls/EditModeParams.h"
+#include "presentation/startup/TrLabel.h"
 
 class TulvoIconButton;
 class QBoxLayout;

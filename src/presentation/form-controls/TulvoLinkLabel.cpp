@@ -1,12 +1,12 @@
 #include "presentation/form-controls/TulvoLinkLabel.h"
 
-#include "presentation/common/Responsive.h"
 #include "presentation/form-controls/BusyAnimation.h"
 #include "presentation/form-controls/TulvoFileManager.h"
-#include "presentation/helpers/CommonHelper.h"
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/helpers/LoaderHook.h"
 #include "presentation/localisation/ChoiceOption.h"
+#include "presentation/startup/Responsive.h"
+#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/Errorlog.h"
+#include "servicelayer/components/LoaderHook.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/common/TrLabel.h"
+#include "presentation/startup/TrLabel.h"
 
 #include <QCoro/QCoroTask>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "presentation/form-controls/TulvoLoader.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/LottieView.h"
-#include "presentation/common/Responsive.h"
-#include "presentation/common/TrLabel.h"
-#include "presentation/common/TulvoIcon.h"
+#include "presentation/form-controls/LottieView.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Responsive.h"
+#include "presentation/startup/TrLabel.h"
+#include "presentation/startup/TulvoIcon.h"
 
 #include <QApplication>
 #include <QKeyEvent>

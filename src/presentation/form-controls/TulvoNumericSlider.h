@@ -1,8 +1,8 @@
 #pragma once
 
-#include "presentation/common/TrLabel.h"
 #include "presentation/form-controls/EditModeParams.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/startup/TrLabel.h"
 
 #include <QPair>
 

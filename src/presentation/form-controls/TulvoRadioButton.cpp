@@ -1,10 +1,10 @@
 #include "presentation/form-controls/TulvoRadioButton.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/Responsive.h"
-#include "presentation/common/WrapLayout.h"
 #include "presentation/form-controls/TulvoLabelText.h"
-#include "presentation/helpers/Errorlog.h"
+#include "presentation/form-controls/WrapLayout.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Responsive.h"
+#include "servicelayer/components/Errorlog.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

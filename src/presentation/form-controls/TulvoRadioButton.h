@@ -1,9 +1,9 @@
 #pragma once
 
-#include "presentation/common/TulvoWidget.h"
 #include "presentation/form-controls/EditModeParams.h"
 #include "presentation/localisation/ChoiceOption.h"
-#include "presentation/localisation/TrText.h"
+#include "presentation/startup/TrText.h"
+#include "presentation/startup/TulvoWidget.h"
 
 #include <QColor>
 #include <QLabel>

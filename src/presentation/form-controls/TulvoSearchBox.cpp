@@ -1,8 +1,8 @@
 #include "presentation/form-controls/TulvoSearchBox.h"
 
-#include "presentation/common/Responsive.h"
-#include "presentation/common/TulvoIcon.h"
 #include "presentation/form-controls/TulvoIconButton.h"
+#include "presentation/startup/Responsive.h"
+#include "presentation/startup/TulvoIcon.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "presentation/form-controls/TulvoSelectionBox.h"
 
-#include "presentation/common/Responsive.h"
 #include "presentation/form-controls/SelectionListOverlay.h"
 #include "presentation/form-controls/TulvoLoader.h"
-#include "presentation/helpers/Errorlog.h"
+#include "presentation/startup/Responsive.h"
+#include "servicelayer/components/Errorlog.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

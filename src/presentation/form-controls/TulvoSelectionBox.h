@@ -1,8 +1,8 @@
 #pragma once
 
-#include "presentation/common/TulvoWidget.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
-#include "presentation/localisation/TrText.h"
+#include "presentation/startup/TrText.h"
+#include "presentation/startup/TulvoWidget.h"
 
 #include <QVariant>
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "presentation/common/TrLabel.h"
 #include "presentation/form-controls/InputFormat.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/startup/TrLabel.h"
 
 class QLineEdit;
 class TulvoIconButton;

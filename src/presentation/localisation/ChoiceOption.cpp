@@ -1,7 +1,7 @@
 #include "presentation/localisation/ChoiceOption.h"
 
-#include "presentation/localisation/CodegenLoader.h"
-#include "presentation/localisation/Localisation.h"
+#include "presentation/startup/CodegenLoader.h"
+#include "presentation/startup/Localisation.h"
 
 #include <QHash>
 #include <QTranslator>

@@ -1,9 +1,9 @@
 #include "presentation/localisation/LocaleKeyWidget.h"
 
-#include "presentation/common/Constants.h"
 #include "presentation/form-controls/TulvoAvatar.h"
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/localisation/Localisation.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Localisation.h"
+#include "servicelayer/components/Errorlog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The program's language as the secure store keeps it. Apart from the rest of
 // the localisation layer, which the launcher links to show the splash before
 // the secure store and the other libraries of the program are loaded.
-#include "presentation/localisation/Localisation.h"
+#include "presentation/startup/Localisation.h"
 
-#include "presentation/helpers/Errorlog.h"
+#include "servicelayer/components/Errorlog.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 QCoro::Task<std::optional<QString>> Localisation::getCurrentLanguage()

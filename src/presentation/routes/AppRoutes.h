@@ -6,8 +6,8 @@
 // are listed in declared order and every field has a default (identifiers and
 // stepNo 0, texts empty, flags false, key, commonValues and logId absent).
 
-#include "presentation/helpers/StepRules.h"
 #include "presentation/routes/PageRouteInfo.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "presentation/routes/RoutePageRegistry.h"
 
-#include "presentation/common/TrLabel.h"
+#include "presentation/startup/TrLabel.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,10 +1,10 @@
 #include "presentation/routes/StackRouter.h"
 
-#include "presentation/common/TulvoWidget.h"
+#include "presentation/form-controls/TulvoLoader.h"
 #include "presentation/routes/AppRouter.h"
 #include "presentation/routes/RouteGuard.h"
-#include "presentation/form-controls/TulvoLoader.h"
-#include "presentation/helpers/Errorlog.h"
+#include "presentation/startup/TulvoWidget.h"
+#include "servicelayer/components/Errorlog.h"
 
 StackRouter::StackRouter(AppRouter *app, QStackedWidget *outlet, QStringList knownRoutes, StackRouter *parentRouter)
     : QObject(outlet), _app(app), _outlet(outlet), _knownRoutes(std::move(knownRoutes)), _parentRouter(parentRouter)

@@ -2,12 +2,12 @@
 
 #include "domain/providers/LayoutProvider.h"
 #include "presentation/DalmiTulvo.h"
-#include "presentation/helpers/DBHelper.h"
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/helpers/LoaderHook.h"
 #include "presentation/routes/AppRouter.h"
 #include "presentation/session/UserTokenTimer.h"
 #include "repository/AuthLoginRepo.h"
+#include "servicelayer/components/Errorlog.h"
+#include "servicelayer/components/LoaderHook.h"
+#include "servicelayer/data/DBHelper.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "presentation/session/UserTokenTimer.h"
 
-#include "presentation/helpers/Errorlog.h"
+#include "servicelayer/components/Errorlog.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QCoreApplication>

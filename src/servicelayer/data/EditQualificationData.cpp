@@ -2,7 +2,7 @@
 
 #include "domain/model/common/PersonName.h"
 #include "domain/model/common/QualificationType.h"
-#include "presentation/helpers/DBHelper.h"
+#include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 

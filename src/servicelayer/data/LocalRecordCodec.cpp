@@ -1,6 +1,6 @@
 #include "servicelayer/data/LocalRecordCodec.h"
 
-#include "presentation/helpers/DateTimeHelper.h"
+#include "domain/model/common/DateTimeHelper.h"
 #include "servicelayer/security/Crypto.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 

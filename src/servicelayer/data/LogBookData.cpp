@@ -1,7 +1,7 @@
 #include "servicelayer/data/LogBookData.h"
 
-#include "presentation/helpers/DBHelper.h"
-#include "presentation/helpers/Errorlog.h"
+#include "servicelayer/components/Errorlog.h"
+#include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/DQData.h"
 #include "servicelayer/data/IQData.h"
 #include "servicelayer/data/LocalRecordCodec.h"

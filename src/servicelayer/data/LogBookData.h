@@ -20,7 +20,7 @@
 #include "domain/model/dashboard/FilteredList.h"
 #include "domain/model/dashboard/LogBookDetails.h"
 #include "domain/model/dashboard/LogBookStatusDetails.h"
-#include "presentation/helpers/DBHelper.h"
+#include "servicelayer/data/DBHelper.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "servicelayer/data/QualificaionStatusData.h"
 
 #include "domain/model/common/QualificationType.h"
-#include "presentation/helpers/DBHelper.h"
+#include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "domain/model/common/TulvoResponse.h"
 #include "domain/model/dashboard/LogBookStatusDetails.h"
-#include "presentation/helpers/DBHelper.h"
+#include "servicelayer/data/DBHelper.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "servicelayer/data/LogBookData.h"
 
-#include "presentation/helpers/DBHelper.h"
+#include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/Json.h"
 #include "domain/model/common/TulvoResponse.h"
-#include "presentation/helpers/DBHelper.h"
+#include "servicelayer/data/DBHelper.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

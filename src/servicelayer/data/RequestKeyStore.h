@@ -8,7 +8,7 @@
 // asked what it holds before anything is sent again.
 
 #include "domain/model/common/Json.h"
-#include "presentation/helpers/DBHelper.h"
+#include "servicelayer/data/DBHelper.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

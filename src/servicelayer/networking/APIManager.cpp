@@ -3,7 +3,7 @@
 #include "APIException.h"
 #include "RequestKey.h"
 #include "ServerFailure.h"
-#include "presentation/helpers/Errorlog.h"
+#include "servicelayer/components/Errorlog.h"
 #include "servicelayer/configuration/AppSettings.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 

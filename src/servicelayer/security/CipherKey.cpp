@@ -2,7 +2,7 @@
 
 #include "Crypto.h"
 #include "TulvoLocalStorage.h"
-#include "presentation/helpers/DBHelper.h"
+#include "servicelayer/data/DBHelper.h"
 
 #include <QRandomGenerator>
 

@@ -2,7 +2,7 @@
 
 #include "servicelayer/networking/RequestKey.h"
 
-#include "presentation/helpers/DBHelper.h"
+#include "servicelayer/data/DBHelper.h"
 #include "servicelayer/edit/EditDataManager.h"
 
 QCoro::Task<bool> PQSync::callPQAPI(QString logBookID, QString requestKey)

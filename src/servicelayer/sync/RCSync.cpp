@@ -2,7 +2,7 @@
 
 #include "servicelayer/networking/RequestKey.h"
 
-#include "presentation/helpers/DBHelper.h"
+#include "servicelayer/data/DBHelper.h"
 #include "servicelayer/edit/EditDataManager.h"
 
 QCoro::Task<bool> RCSync::callRCAPI(QString logBookID, QString requestKey)

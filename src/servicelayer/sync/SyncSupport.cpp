@@ -1,8 +1,8 @@
 #include "servicelayer/sync/SyncSupport.h"
 
-#include "presentation/helpers/DBHelper.h"
 #include "repository/LogBookRepo.h"
 #include "repository/RepositoryAnswer.h"
+#include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/RequestKeyStore.h"
 #include "servicelayer/edit/EditDataManager.h"

@@ -1,7 +1,7 @@
 #include "domain/providers/LayoutProvider.h"
 #include "domain/providers/ProgressProvider.h"
-#include "presentation/common/Constants.h"
-#include "presentation/common/Responsive.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Responsive.h"
 #include "servicelayer/configuration/AppSettings.h"
 #include "support/TestMain.h"
 

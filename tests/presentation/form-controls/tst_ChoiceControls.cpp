@@ -1,6 +1,4 @@
 #include "domain/providers/LayoutProvider.h"
-#include "presentation/common/TulvoIcon.h"
-#include "presentation/common/TulvoTheme.h"
 #include "presentation/form-controls/SelectionListOverlay.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoDropDownSelection.h"
@@ -10,7 +8,9 @@
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/form-controls/TulvoSelectionBox.h"
-#include "presentation/localisation/Localisation.h"
+#include "presentation/startup/Localisation.h"
+#include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoTheme.h"
 #include "support/TestMain.h"
 
 #include <QLabel>

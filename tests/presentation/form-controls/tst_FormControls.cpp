@@ -1,4 +1,3 @@
-#include "presentation/common/TulvoIcon.h"
 #include "presentation/form-controls/BusyAnimation.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
@@ -8,7 +7,8 @@
 #include "presentation/form-controls/TulvoLoader.h"
 #include "presentation/form-controls/TulvoSearchBox.h"
 #include "presentation/form-controls/TulvoTextBox.h"
-#include "presentation/localisation/Localisation.h"
+#include "presentation/startup/Localisation.h"
+#include "presentation/startup/TulvoIcon.h"
 #include "support/TestMain.h"
 
 #include <QAction>

@@ -1,14 +1,14 @@
 // Texts that fit their controls: footer captions at both font sizes and in
 // every language, and progress titles that break only between words.
 
-#include "presentation/common/BottomNavigationBarWidget.h"
-#include "presentation/common/TulvoTheme.h"
+#include "presentation/form-controls/BottomNavigationBarWidget.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoStepper.h"
-#include "presentation/localisation/Localisation.h"
+#include "presentation/startup/Localisation.h"
+#include "presentation/startup/TulvoTheme.h"
 
-#include "support/WordBreaks.h"
 #include "support/TestMain.h"
+#include "support/WordBreaks.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

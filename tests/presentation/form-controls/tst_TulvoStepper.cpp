@@ -1,7 +1,7 @@
-#include "presentation/common/TulvoIcon.h"
-#include "presentation/common/TulvoTheme.h"
 #include "presentation/form-controls/TulvoStepper.h"
-#include "presentation/localisation/Localisation.h"
+#include "presentation/startup/Localisation.h"
+#include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoTheme.h"
 #include "support/TestMain.h"
 
 #include <QLabel>

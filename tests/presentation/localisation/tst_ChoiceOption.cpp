@@ -1,6 +1,6 @@
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/localisation/ChoiceOption.h"
-#include "presentation/localisation/Localisation.h"
+#include "presentation/startup/Localisation.h"
 #include "support/TestMain.h"
 
 #include <QtTest>

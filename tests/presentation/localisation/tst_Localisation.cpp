@@ -4,8 +4,8 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/localisation/LocaleKeyWidget.h"
-#include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRouter.h"
+#include "presentation/startup/Localisation.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 #include "support/TestMain.h"
 

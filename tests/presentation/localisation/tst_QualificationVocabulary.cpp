@@ -1,4 +1,4 @@
-#include "presentation/localisation/Localisation.h"
+#include "presentation/startup/Localisation.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 #include "support/TestMain.h"
 

@@ -1,4 +1,6 @@
 #include "presentation/routes/AppRouter.h"
+#include "presentation/routes/AuthGuard.h"
+#include "presentation/routes/AuthService.h"
 #include "presentation/screens/dq/DQSteps.h"
 #include "presentation/screens/iq/IQSteps.h"
 #include "presentation/screens/mq/MQSteps.h"
@@ -7,9 +9,7 @@
 #include "presentation/screens/qr/QRSteps.h"
 #include "presentation/screens/rc/RCSteps.h"
 #include "presentation/screens/rq/RQSteps.h"
-#include "presentation/routes/AuthGuard.h"
-#include "presentation/routes/AuthService.h"
-#include "presentation/localisation/Localisation.h"
+#include "presentation/startup/Localisation.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 #include "support/TestMain.h"
 

@@ -1,5 +1,7 @@
+#include "domain/providers/LayoutProvider.h"
 #include "presentation/DalmiTulvo.h"
-#include "presentation/common/SessionExpiredPopup.h"
+#include "presentation/dialogs/SessionExpiredPopup.h"
+#include "presentation/form-controls/navbar/MenuDrawer.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoTextBox.h"
 #include "presentation/routes/AppRouter.h"
@@ -7,8 +9,6 @@
 #include "presentation/screens/login/AuthenticationScreen.h"
 #include "presentation/session/SessionEnd.h"
 #include "presentation/session/UserTokenTimer.h"
-#include "presentation/shared/navbar/MenuDrawer.h"
-#include "domain/providers/LayoutProvider.h"
 
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"

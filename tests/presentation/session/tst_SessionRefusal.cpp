@@ -1,8 +1,8 @@
 #include "presentation/screens/dq/DQScreenTestSupport.h"
 
-#include "presentation/common/BottomNavigationBarWidget.h"
-#include "presentation/common/InformationPopup.h"
-#include "presentation/common/SessionExpiredPopup.h"
+#include "presentation/dialogs/InformationPopup.h"
+#include "presentation/dialogs/SessionExpiredPopup.h"
+#include "presentation/form-controls/BottomNavigationBarWidget.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/screens/dq/DQSteps.h"

@@ -4,8 +4,8 @@
 // error log in the same folder and a logged-in user in a test-only secure
 // store service, for the tests of the offline stores.
 
-#include "presentation/helpers/DBHelper.h"
 #include "servicelayer/configuration/AppPaths.h"
+#include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/security/Crypto.h"
 #include "servicelayer/security/TulvoLocalStorage.h"

@@ -1,10 +1,10 @@
 #include "OfflineStoreFixture.h"
 #include "SampleRecords.h"
 
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/helpers/OfflineDashboardList.h"
+#include "servicelayer/components/Errorlog.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/QualificaionStatusData.h"
+#include "servicelayer/logbook/OfflineDashboardList.h"
 #include "support/TestMain.h"
 
 using namespace storetest;

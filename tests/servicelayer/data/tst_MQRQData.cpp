@@ -1,6 +1,6 @@
 #include "OfflineStoreFixture.h"
 
-#include "presentation/helpers/DateTimeHelper.h"
+#include "domain/model/common/DateTimeHelper.h"
 #include "servicelayer/data/MQData.h"
 #include "servicelayer/data/RQData.h"
 #include "support/TestMain.h"

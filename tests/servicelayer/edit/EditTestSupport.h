@@ -9,9 +9,9 @@
 #include "servicelayer/data/SampleRecords.h"
 #include "servicelayer/edit/EditDataManager.h"
 
-#include "presentation/helpers/Errorlog.h"
 #include "repository/AuthLoginRepo.h"
 #include "repository/LogBookRepo.h"
+#include "servicelayer/components/Errorlog.h"
 #include "support/StandinServer.h"
 
 #include <QFile>

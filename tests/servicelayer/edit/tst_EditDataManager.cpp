@@ -1,6 +1,6 @@
 #include "EditTestSupport.h"
 
-#include "presentation/helpers/LoaderHook.h"
+#include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/data/DQData.h"
 #include "servicelayer/data/MQData.h"
 #include "support/TestMain.h"

@@ -1,7 +1,7 @@
 #include "EditTestSupport.h"
 
-#include "presentation/helpers/LoaderHook.h"
 #include "repository/DQRepo.h"
+#include "servicelayer/components/LoaderHook.h"
 #include "support/TestMain.h"
 
 using namespace storetest;

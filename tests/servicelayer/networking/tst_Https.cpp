@@ -1,8 +1,8 @@
 #include "servicelayer/edit/EditTestSupport.h"
 
 #include "presentation/DalmiTulvo.h"
-#include "presentation/common/SnackBar.h"
-#include "presentation/localisation/Localisation.h"
+#include "presentation/dialogs/SnackBar.h"
+#include "presentation/startup/Localisation.h"
 #include "repository/DQRepo.h"
 #include "servicelayer/configuration/AppSettings.h"
 #include "servicelayer/networking/APIProvider.h"

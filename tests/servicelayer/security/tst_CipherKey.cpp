@@ -3,8 +3,8 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include "domain/model/common/AuthLoginResponse.h"
-#include "presentation/helpers/DBHelper.h"
 #include "servicelayer/configuration/AppPaths.h"
+#include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/LogBookData.h"
 
 #include "support/AwaitTask.h"

@@ -1,6 +1,6 @@
 #include "servicelayer/edit/EditTestSupport.h"
 
-#include "presentation/helpers/DBHelper.h"
+#include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/MQData.h"
 #include "servicelayer/data/RQData.h"
 #include "servicelayer/sync/DQSync.h"

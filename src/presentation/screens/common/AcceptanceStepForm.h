@@ -4,8 +4,8 @@
 #include "domain/model/common/Executor.h"
 #include "domain/model/common/Reviewer.h"
 #include "domain/model/common/UserDetails.h"
-#include "presentation/localisation/TrText.h"
 #include "presentation/screens/common/StepForm.h"
+#include "presentation/startup/TrText.h"
 
 class QGridLayout;
 class QLabel;

@@ -1,8 +1,5 @@
 #include "presentation/screens/common/ChoiceListSection.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/Responsive.h"
-#include "presentation/common/TrLabel.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoLabelText.h"
@@ -10,6 +7,9 @@
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepForm.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Responsive.h"
+#include "presentation/startup/TrLabel.h"
 
 #include <QGridLayout>
 #include <QPointer>

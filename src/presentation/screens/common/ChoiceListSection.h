@@ -14,8 +14,8 @@
 // label, which unlocks the boxes); the further items stay as they were.
 
 #include "domain/model/common/JsonRecord.h"
-#include "presentation/common/TulvoWidget.h"
-#include "presentation/localisation/TrText.h"
+#include "presentation/startup/TrText.h"
+#include "presentation/startup/TulvoWidget.h"
 
 #include <optional>
 #include <vector>

@@ -1,18 +1,18 @@
 #include "presentation/screens/common/DeviationAssessmentStepForm.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/TrLabel.h"
+#include "domain/model/iq/Deviation.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoDropDownSelection.h"
 #include "presentation/form-controls/TulvoExpansionPanel.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/localisation/ChoiceOption.h"
-#include "presentation/localisation/Localisation.h"
-#include "domain/model/iq/Deviation.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Localisation.h"
+#include "presentation/startup/TrLabel.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

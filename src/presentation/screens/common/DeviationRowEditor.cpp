@@ -1,12 +1,12 @@
 #include "presentation/screens/common/DeviationRowEditor.h"
 
-#include "presentation/common/CommonHelperUi.h"
-#include "presentation/common/Constants.h"
-#include "presentation/common/Responsive.h"
+#include "presentation/form-controls/CommonHelperUi.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoLabelText.h"
-#include "presentation/helpers/CommonHelper.h"
-#include "presentation/helpers/Errorlog.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Responsive.h"
+#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/Errorlog.h"
 
 #include <QVBoxLayout>
 

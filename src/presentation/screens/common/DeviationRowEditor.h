@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/model/iq/Deviation.h"
-#include "presentation/common/Signaturepad.h"
+#include "presentation/form-controls/Signaturepad.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/screens/common/StepRowEditor.h"
 

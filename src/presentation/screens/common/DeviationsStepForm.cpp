@@ -1,9 +1,9 @@
 #include "presentation/screens/common/DeviationsStepForm.h"
 
-#include "presentation/common/Responsive.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/startup/Responsive.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QVBoxLayout>
 

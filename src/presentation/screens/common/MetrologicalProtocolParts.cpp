@@ -1,17 +1,17 @@
 #include "presentation/screens/common/MetrologicalProtocolParts.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/TrLabel.h"
+#include "domain/model/common/DateTimeHelper.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/localisation/ChoiceOption.h"
-#include "presentation/helpers/DateTimeHelper.h"
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/helpers/StepRules.h"
-#include "presentation/localisation/Localisation.h"
 #include "presentation/screens/common/HalfAndHalfRow.h"
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"
 #include "presentation/screens/common/StepEntryList.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Localisation.h"
+#include "presentation/startup/TrLabel.h"
+#include "servicelayer/components/Errorlog.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

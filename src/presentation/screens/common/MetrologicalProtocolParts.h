@@ -27,8 +27,8 @@
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/MetrologicalTests.h"
 #include "domain/model/edit/EditedFieldTransaction.h"
-#include "presentation/helpers/MetrologicalTestRules.h"
 #include "presentation/screens/common/StepView.h"
+#include "servicelayer/steps/MetrologicalTestRules.h"
 
 #include <QMap>
 #include <QObject>

@@ -2,10 +2,10 @@
 
 #include "domain/model/common/MetrologicalTests.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
-#include "presentation/helpers/MetrologicalTestRules.h"
 #include "presentation/form-controls/TulvoFileManager.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepRowEditor.h"
+#include "servicelayer/steps/MetrologicalTestRules.h"
 
 #include <QCoro/QCoroTask>
 

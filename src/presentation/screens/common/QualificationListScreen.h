@@ -10,10 +10,10 @@
 
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/JsonRecord.h"
-#include "presentation/common/TulvoWidget.h"
-#include "presentation/helpers/QualificationListRules.h"
-#include "presentation/helpers/StepRouteTable.h"
-#include "presentation/shared/datatable/ColumnConfig.h"
+#include "presentation/form-controls/datatable/ColumnConfig.h"
+#include "presentation/routes/StepRouteTable.h"
+#include "presentation/startup/TulvoWidget.h"
+#include "servicelayer/steps/QualificationListRules.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "presentation/screens/common/QualificationStepper.h"
 
 #include "presentation/form-controls/TulvoStepper.h"
-#include "presentation/helpers/Errorlog.h"
 #include "presentation/routes/StackRouter.h"
+#include "servicelayer/components/Errorlog.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

@@ -10,8 +10,8 @@
 // alone keep it). Its object name is the qualification's code and "Stepper"
 // ("DQStepper").
 
-#include "presentation/common/TulvoWidget.h"
 #include "presentation/screens/common/StepDescription.h"
+#include "presentation/startup/TulvoWidget.h"
 
 class TulvoStepper;
 

@@ -1,9 +1,9 @@
 #include "presentation/screens/common/RecurringQualificationSteps.h"
 
 #include "domain/model/common/PersonName.h"
-#include "presentation/helpers/StepRules.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
+#include "servicelayer/steps/StepRules.h"
 
 namespace recurringsteps {
 

@@ -8,8 +8,8 @@
 // services and reference counter.
 
 #include "domain/model/common/TulvoResponse.h"
-#include "presentation/helpers/NewOfflineRecord.h"
 #include "presentation/screens/common/StepDescription.h"
+#include "servicelayer/steps/NewOfflineRecord.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

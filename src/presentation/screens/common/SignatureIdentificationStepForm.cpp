@@ -1,18 +1,18 @@
 #include "presentation/screens/common/SignatureIdentificationStepForm.h"
 
+#include "domain/model/common/DateTimeHelper.h"
 #include "domain/providers/ProgressProvider.h"
-#include "presentation/common/ConfirmationPopup.h"
-#include "presentation/common/Constants.h"
-#include "presentation/common/Responsive.h"
-#include "presentation/common/SignaturePadDialogBox.h"
-#include "presentation/common/SnackBar.h"
-#include "presentation/common/TrLabel.h"
-#include "presentation/common/TulvoIcon.h"
+#include "presentation/dialogs/ConfirmationPopup.h"
+#include "presentation/dialogs/SignaturePadDialogBox.h"
+#include "presentation/dialogs/SnackBar.h"
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/form-controls/TulvoIconButton.h"
-#include "presentation/helpers/DateTimeHelper.h"
-#include "presentation/localisation/Localisation.h"
 #include "presentation/screens/common/StepView.h"
-#include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Localisation.h"
+#include "presentation/startup/Responsive.h"
+#include "presentation/startup/TrLabel.h"
+#include "presentation/startup/TulvoIcon.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

@@ -16,10 +16,10 @@
 
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/TulvoResponse.h"
-#include "presentation/helpers/StepRouteTable.h"
-#include "presentation/helpers/StepRules.h"
-#include "presentation/localisation/TrText.h"
 #include "presentation/routes/PageRouteInfo.h"
+#include "presentation/routes/StepRouteTable.h"
+#include "presentation/startup/TrText.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

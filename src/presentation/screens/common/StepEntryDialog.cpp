@@ -1,6 +1,6 @@
 #include "presentation/screens/common/StepEntryDialog.h"
 
-#include "presentation/common/TulvoDialogbox.h"
+#include "presentation/dialogs/TulvoDialogbox.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

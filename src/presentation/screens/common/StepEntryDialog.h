@@ -5,7 +5,7 @@
 // step's fields, Cancel always, Clear and Done while the step is editable.
 // Done closes it only when the step's onDone accepts the fields.
 
-#include "presentation/localisation/TrText.h"
+#include "presentation/startup/TrText.h"
 
 #include <QDialog>
 #include <functional>

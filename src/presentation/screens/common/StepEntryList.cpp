@@ -1,13 +1,13 @@
 #include "presentation/screens/common/StepEntryList.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/TulvoIcon.h"
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/common/StepView.h"
-#include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/TulvoIcon.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

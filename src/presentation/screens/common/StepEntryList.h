@@ -20,12 +20,12 @@
 //                                                              "dq.LBLPleaseprovideinputforInterface"}),
 //                                     .isReadOnly = view->isReadOnly()});
 
-#include "presentation/common/TulvoWidget.h"
+#include "presentation/form-controls/datatable/ColumnConfig.h"
 #include "presentation/form-controls/EditModeParams.h"
-#include "presentation/localisation/TrText.h"
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/common/StepRowEditor.h"
-#include "presentation/shared/datatable/ColumnConfig.h"
+#include "presentation/startup/TrText.h"
+#include "presentation/startup/TulvoWidget.h"
 
 #include <QPointer>
 #include <memory>

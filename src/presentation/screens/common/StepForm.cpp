@@ -1,9 +1,9 @@
 #include "presentation/screens/common/StepForm.h"
 
-#include "presentation/common/SnackBar.h"
+#include "presentation/dialogs/SnackBar.h"
 #include "presentation/form-controls/TulvoForm.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepView.h"
+#include "servicelayer/steps/StepRules.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 // stepper, footer, saving online and offline, backups and edit mode.
 
 #include "domain/model/common/TulvoResponse.h"
-#include "presentation/common/TulvoWidget.h"
 #include "presentation/screens/common/StepFlow.h"
+#include "presentation/startup/TulvoWidget.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,6 +1,6 @@
 #include "presentation/screens/common/StepRowEditor.h"
 
-#include "presentation/common/CommonHelperUi.h"
+#include "presentation/form-controls/CommonHelperUi.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"

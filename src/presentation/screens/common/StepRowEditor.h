@@ -18,9 +18,9 @@
 // derive from RowEditorOf<Row>, lay out their controls in buildFields() and
 // copy them into copy() in writeFields().
 
+#include "presentation/form-controls/datatable/GridRows.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
-#include "presentation/localisation/TrText.h"
-#include "presentation/shared/datatable/GridRows.h"
+#include "presentation/startup/TrText.h"
 
 #include <QPointer>
 #include <functional>

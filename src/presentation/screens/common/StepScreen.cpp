@@ -1,14 +1,14 @@
 #include "presentation/screens/common/StepScreen.h"
 
 #include "domain/providers/ProgressProvider.h"
-#include "presentation/common/InformationPopup.h"
+#include "presentation/dialogs/InformationPopup.h"
 #include "presentation/form-controls/TulvoLoader.h"
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/helpers/LoaderHook.h"
-#include "presentation/localisation/Localisation.h"
 #include "presentation/routes/StackRouter.h"
 #include "presentation/screens/common/StepForm.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/startup/Localisation.h"
+#include "servicelayer/components/Errorlog.h"
+#include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QPointer>

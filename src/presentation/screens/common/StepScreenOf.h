@@ -18,7 +18,7 @@
 //
 //     static QCoro::Task<Prepared> prepare(QString logBookID, StepRouteValues route);
 
-#include "presentation/helpers/StepRouteTable.h"
+#include "presentation/routes/StepRouteTable.h"
 #include "presentation/screens/common/StepScreen.h"
 
 #include <QPointer>

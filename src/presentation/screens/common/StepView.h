@@ -9,9 +9,9 @@
 
 #include "domain/model/edit/EditedFieldInfo.h"
 #include "domain/model/edit/EditedFieldTransaction.h"
-#include "presentation/common/TulvoWidget.h"
 #include "presentation/form-controls/EditModeParams.h"
 #include "presentation/screens/common/StepFlow.h"
+#include "presentation/startup/TulvoWidget.h"
 #include "servicelayer/edit/EditDataManager.h"
 
 #include <QPointer>

@@ -2,14 +2,14 @@
 
 #include "domain/model/dashboard/DashboardListRequest.h"
 #include "domain/providers/LayoutProvider.h"
-#include "presentation/common/ConfirmationPopup.h"
+#include "presentation/dialogs/ConfirmationPopup.h"
 #include "presentation/form-controls/TulvoLoader.h"
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/helpers/OfflineDashboardList.h"
-#include "presentation/localisation/Localisation.h"
+#include "presentation/form-controls/TulvoTableShimmer.h"
 #include "presentation/screens/dashboard/DashboardWidget.h"
-#include "presentation/shimmer/TulvoTableShimmer.h"
+#include "presentation/startup/Localisation.h"
 #include "repository/LogBookRepo.h"
+#include "servicelayer/components/Errorlog.h"
+#include "servicelayer/logbook/OfflineDashboardList.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QPointer>

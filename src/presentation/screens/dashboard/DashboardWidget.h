@@ -3,9 +3,9 @@
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/dashboard/DashboardListRequest.h"
 #include "domain/model/dashboard/DashboardView.h"
-#include "presentation/common/TulvoWidget.h"
-#include "presentation/shared/datatable/ColumnConfig.h"
+#include "presentation/form-controls/datatable/ColumnConfig.h"
 #include "presentation/screens/dashboard/LogbookEmailDialog.h"
+#include "presentation/startup/TulvoWidget.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "presentation/screens/dashboard/LogbookEmailDialog.h"
 
-#include "presentation/common/TrLabel.h"
-#include "presentation/common/TulvoDialogbox.h"
+#include "presentation/dialogs/TulvoDialogbox.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/startup/TrLabel.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>

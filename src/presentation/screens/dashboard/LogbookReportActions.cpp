@@ -1,12 +1,12 @@
 #include "presentation/screens/dashboard/LogbookReportActions.h"
 
-#include "presentation/common/SnackBar.h"
+#include "presentation/dialogs/SnackBar.h"
 #include "presentation/form-controls/TulvoFileManager.h"
-#include "presentation/helpers/CommonHelper.h"
-#include "presentation/helpers/LoaderHook.h"
-#include "presentation/localisation/Localisation.h"
 #include "presentation/screens/dashboard/LogbookEmailDialog.h"
+#include "presentation/startup/Localisation.h"
 #include "repository/LogBookRepo.h"
+#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/LoaderHook.h"
 
 #include <QPointer>
 

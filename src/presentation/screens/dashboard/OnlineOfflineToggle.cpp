@@ -1,9 +1,9 @@
 #include "presentation/screens/dashboard/OnlineOfflineToggle.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/Responsive.h"
-#include "presentation/common/TulvoIcon.h"
-#include "presentation/localisation/Localisation.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Localisation.h"
+#include "presentation/startup/Responsive.h"
+#include "presentation/startup/TulvoIcon.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>

@@ -1,9 +1,9 @@
 #include "presentation/screens/dashboard/ResetLogbookDialog.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/PopupWindow.h"
-#include "presentation/common/TrLabel.h"
+#include "presentation/dialogs/PopupWindow.h"
 #include "presentation/form-controls/TulvoButton.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/TrLabel.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,8 +1,6 @@
 #include "presentation/screens/dq/DQBalanceWeighingSystemStep2Widget.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/Responsive.h"
-#include "presentation/common/WrapLayout.h"
+#include "domain/model/common/DateTimeHelper.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoDropDownSelection.h"
 #include "presentation/form-controls/TulvoForm.h"
@@ -10,13 +8,15 @@
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/form-controls/TulvoNumericSlider.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
-#include "presentation/helpers/DateTimeHelper.h"
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/helpers/StepRules.h"
+#include "presentation/form-controls/WrapLayout.h"
 #include "presentation/localisation/ChoiceOption.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/screens/dq/AccessoryRowEditor.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Responsive.h"
+#include "servicelayer/components/Errorlog.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -4,9 +4,9 @@
 #include "domain/model/dq/DesignQualificationStep2.h"
 #include "domain/model/edit/EditedFieldTransaction.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
-#include "presentation/localisation/TrText.h"
 #include "presentation/screens/common/StepForm.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/startup/TrText.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,8 +1,6 @@
 #include "presentation/screens/dq/DQDecisonForBalanceStep5Widget.h"
 
 #include "domain/model/dq/DesignQualificationStep5.h"
-#include "presentation/common/Constants.h"
-#include "presentation/common/TrLabel.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoLabelText.h"
@@ -10,6 +8,8 @@
 #include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/screens/dq/AccessoryRowEditor.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/TrLabel.h"
 #include "repository/LogBookRepo.h"
 #include "servicelayer/data/LogBookData.h"
 

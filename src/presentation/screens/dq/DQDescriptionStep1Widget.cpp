@@ -1,13 +1,13 @@
 #include "presentation/screens/dq/DQDescriptionStep1Widget.h"
 
 #include "domain/model/dq/DesignQualificationStep1.h"
-#include "presentation/common/TulvoIcon.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/form-controls/TulvoLinkLabel.h"
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/helpers/LoaderHook.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/startup/TulvoIcon.h"
+#include "servicelayer/components/Errorlog.h"
+#include "servicelayer/components/LoaderHook.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

@@ -1,9 +1,8 @@
 #include "presentation/screens/dq/DQSteps.h"
 
 #include "domain/model/common/CommonValues.h"
+#include "domain/model/common/DateTimeHelper.h"
 #include "domain/model/dq/DQDetails.h"
-#include "presentation/helpers/DateTimeHelper.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/AcceptanceStepScreen.h"
 #include "presentation/screens/common/StepScreenOf.h"
 #include "presentation/screens/dq/DQBalanceWeighingSystemStep2Widget.h"
@@ -15,6 +14,7 @@
 #include "servicelayer/data/DQData.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <stdexcept>
 

@@ -1,12 +1,12 @@
 #include "presentation/screens/iq/IQEquipmentSettingsStep4Widget.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/TrLabel.h"
+#include "domain/model/common/DateTimeHelper.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
-#include "presentation/helpers/DateTimeHelper.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/TrLabel.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

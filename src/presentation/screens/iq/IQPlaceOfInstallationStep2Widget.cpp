@@ -1,13 +1,13 @@
 #include "presentation/screens/iq/IQPlaceOfInstallationStep2Widget.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/SnackBar.h"
-#include "presentation/common/TrLabel.h"
+#include "presentation/dialogs/SnackBar.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/TrLabel.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

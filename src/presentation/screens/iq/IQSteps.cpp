@@ -2,10 +2,6 @@
 
 #include "domain/model/common/PersonName.h"
 #include "domain/model/iq/IQDetails.h"
-#include "presentation/helpers/FinalReportSigners.h"
-#include "presentation/helpers/NewOfflineRecord.h"
-#include "presentation/helpers/StepRules.h"
-#include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/common/DeviationAssessmentStepForm.h"
 #include "presentation/screens/common/StepFlow.h"
@@ -21,11 +17,15 @@
 #include "presentation/screens/iq/IQSignatureIdentificationStep11Widget.h"
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "presentation/screens/iq/IQWorkInstructionStep6Widget.h"
+#include "presentation/startup/Localisation.h"
 #include "repository/IQRepo.h"
 #include "servicelayer/data/IQData.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "servicelayer/steps/FinalReportSigners.h"
+#include "servicelayer/steps/NewOfflineRecord.h"
+#include "servicelayer/steps/StepRules.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/InformationPopup.h"
-#include "presentation/common/TrLabel.h"
+#include "domain/model/common/DateTimeHelper.h"
+#include "presentation/dialogs/InformationPopup.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
-#include "presentation/helpers/DateTimeHelper.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/TrLabel.h"
 #include "repository/LogBookRepo.h"
 #include "servicelayer/data/LogBookData.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

@@ -1,16 +1,16 @@
 #include "presentation/screens/iq/WorkInstructionRowEditor.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/TrLabel.h"
-#include "presentation/common/TulvoDialogbox.h"
-#include "presentation/common/TulvoIcon.h"
+#include "presentation/dialogs/TulvoDialogbox.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/form-controls/TulvoLinkLabel.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
-#include "presentation/helpers/Errorlog.h"
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/TrLabel.h"
+#include "presentation/startup/TulvoIcon.h"
+#include "servicelayer/components/Errorlog.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "presentation/screens/layouts/CustomAppBar.h"
 
-#include "presentation/common/Constants.h"
 #include "presentation/screens/layouts/WindowControls.h"
+#include "presentation/startup/Constants.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "presentation/screens/layouts/ExpandFullScreenIcon.h"
 
 #include "domain/providers/LayoutProvider.h"
-#include "presentation/common/Constants.h"
-#include "presentation/common/TintedSvg.h"
-#include "presentation/localisation/Localisation.h"
+#include "presentation/form-controls/TintedSvg.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Localisation.h"
 
 ExpandFullScreenIcon::ExpandFullScreenIcon(QWidget *parent)
     : Retranslating<QToolButton>(parent), _layout(LayoutProvider::current())

@@ -1,8 +1,8 @@
 #include "presentation/screens/layouts/ExpandMenuIcon.h"
 
 #include "domain/providers/LayoutProvider.h"
-#include "presentation/common/Constants.h"
-#include "presentation/common/TintedSvg.h"
+#include "presentation/form-controls/TintedSvg.h"
+#include "presentation/startup/Constants.h"
 
 #include <QPropertyAnimation>
 

@@ -1,17 +1,17 @@
 #include "presentation/screens/layouts/HomeScreen.h"
 
 #include "domain/providers/LayoutProvider.h"
-#include "presentation/common/Constants.h"
-#include "presentation/common/Responsive.h"
-#include "presentation/common/TrLabel.h"
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/helpers/InternetStatus.h"
+#include "presentation/form-controls/navbar/MenuDrawer.h"
 #include "presentation/routes/AppRouter.h"
 #include "presentation/screens/layouts/ExpandMenuIcon.h"
 #include "presentation/screens/layouts/QualificationProgress.h"
 #include "presentation/screens/layouts/StatusBar.h"
 #include "presentation/screens/layouts/TulvoHeaderSection.h"
-#include "presentation/shared/navbar/MenuDrawer.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Responsive.h"
+#include "presentation/startup/TrLabel.h"
+#include "servicelayer/components/Errorlog.h"
+#include "servicelayer/components/InternetStatus.h"
 
 #include <QHBoxLayout>
 #include <QResizeEvent>

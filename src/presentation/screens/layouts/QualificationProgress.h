@@ -1,9 +1,9 @@
 #pragma once
 
 #include "domain/model/dashboard/LogBookStatusDetails.h"
-#include "presentation/common/TulvoWidget.h"
 #include "presentation/form-controls/TulvoStepper.h"
-#include "presentation/helpers/QualificationOpening.h"
+#include "presentation/routes/QualificationOpening.h"
+#include "presentation/startup/TulvoWidget.h"
 
 #include <QCoro/QCoroTask>
 #include <QMap>

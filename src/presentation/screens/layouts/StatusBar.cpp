@@ -1,12 +1,12 @@
 #include "presentation/screens/layouts/StatusBar.h"
 
 #include "domain/providers/LayoutProvider.h"
-#include "presentation/common/Constants.h"
-#include "presentation/common/Responsive.h"
-#include "presentation/common/TulvoIcon.h"
-#include "presentation/helpers/CommonHelper.h"
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/localisation/Localisation.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Localisation.h"
+#include "presentation/startup/Responsive.h"
+#include "presentation/startup/TulvoIcon.h"
+#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/Errorlog.h"
 #include "servicelayer/configuration/AppSettings.h"
 
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "presentation/screens/logbook/LogBookViewScreen.h"
 
 #include "presentation/form-controls/TulvoLoader.h"
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/helpers/LoaderHook.h"
-#include "presentation/helpers/LogbookProceed.h"
 #include "presentation/screens/logbook/LogBookViewWidget.h"
+#include "servicelayer/components/Errorlog.h"
+#include "servicelayer/components/LoaderHook.h"
+#include "servicelayer/logbook/LogbookProceed.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

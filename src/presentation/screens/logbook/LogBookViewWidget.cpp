@@ -1,22 +1,22 @@
 #include "presentation/screens/logbook/LogBookViewWidget.h"
 
+#include "domain/model/common/DateTimeHelper.h"
 #include "domain/providers/LayoutProvider.h"
 #include "domain/providers/ProgressProvider.h"
-#include "presentation/common/Constants.h"
-#include "presentation/common/WorkAreaFit.h"
-#include "presentation/common/TulvoIcon.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/form-controls/TulvoLinkLabel.h"
-#include "presentation/helpers/DateTimeHelper.h"
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/helpers/LogbookRequest.h"
+#include "presentation/form-controls/WorkAreaFit.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/routes/StackRouter.h"
 #include "presentation/screens/logbook/LogbookRangeDialog.h"
 #include "presentation/screens/logbook/LogbookViewParts.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/TulvoIcon.h"
+#include "servicelayer/components/Errorlog.h"
+#include "servicelayer/logbook/LogbookRequest.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "domain/model/dashboard/Accessories.h"
 #include "domain/model/dashboard/LogBookDetails.h"
-#include "presentation/common/TulvoWidget.h"
+#include "presentation/startup/TulvoWidget.h"
 
 #include <optional>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "presentation/screens/logbook/LogbookRangeDialog.h"
 
-#include "presentation/common/TulvoDialogbox.h"
+#include "presentation/dialogs/TulvoDialogbox.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
-#include "presentation/helpers/LogbookRequest.h"
+#include "servicelayer/logbook/LogbookRequest.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

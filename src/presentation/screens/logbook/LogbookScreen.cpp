@@ -2,11 +2,11 @@
 
 #include "domain/providers/LayoutProvider.h"
 #include "presentation/form-controls/TulvoLoader.h"
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/helpers/LoaderHook.h"
-#include "presentation/helpers/LogbookRequest.h"
 #include "presentation/screens/logbook/LogbookWidget.h"
 #include "repository/LogBookRepo.h"
+#include "servicelayer/components/Errorlog.h"
+#include "servicelayer/components/LoaderHook.h"
+#include "servicelayer/logbook/LogbookRequest.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/model/common/Json.h"
-#include "presentation/common/TulvoWidget.h"
+#include "presentation/startup/TulvoWidget.h"
 
 #include <QCoro/QCoroTask>
 #include <optional>

@@ -1,13 +1,13 @@
 #include "presentation/screens/logbook/LogbookViewParts.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/Responsive.h"
-#include "presentation/common/TrLabel.h"
-#include "presentation/common/TulvoIcon.h"
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/form-controls/TulvoIconButton.h"
-#include "presentation/helpers/CommonHelper.h"
 #include "presentation/screens/layouts/ExpandFullScreenIcon.h"
-#include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Responsive.h"
+#include "presentation/startup/TrLabel.h"
+#include "presentation/startup/TulvoIcon.h"
+#include "servicelayer/components/CommonHelper.h"
 
 #include <QFrame>
 #include <QGridLayout>

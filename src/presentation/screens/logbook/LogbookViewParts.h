@@ -6,7 +6,7 @@
 
 #include "domain/model/dashboard/Accessories.h"
 #include "domain/model/dashboard/Range.h"
-#include "presentation/localisation/TrText.h"
+#include "presentation/startup/TrText.h"
 
 #include <functional>
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "domain/model/common/Json.h"
 #include "domain/model/dashboard/Accessories.h"
-#include "presentation/common/TulvoWidget.h"
-#include "presentation/helpers/LogbookRequest.h"
 #include "presentation/screens/logbook/LogbookProceedPopup.h"
+#include "presentation/startup/TulvoWidget.h"
+#include "servicelayer/logbook/LogbookRequest.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>

@@ -1,20 +1,20 @@
 #include "presentation/screens/mq/MQMaintenanceFrequencyStep2Widget.h"
 
 #include "domain/model/common/CommonValues.h"
-#include "presentation/common/Constants.h"
-#include "presentation/common/PopupWindow.h"
-#include "presentation/common/TrLabel.h"
+#include "domain/model/common/DateTimeHelper.h"
+#include "presentation/dialogs/PopupWindow.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
-#include "presentation/helpers/DateTimeHelper.h"
-#include "presentation/helpers/StepRules.h"
-#include "presentation/localisation/Localisation.h"
 #include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Localisation.h"
+#include "presentation/startup/TrLabel.h"
 #include "repository/LogBookRepo.h"
 #include "servicelayer/data/LogBookData.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

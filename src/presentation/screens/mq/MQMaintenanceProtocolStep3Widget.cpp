@@ -3,11 +3,11 @@
 #include "domain/model/mq/MaintenanceLog.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
-#include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/routes/StackRouter.h"
 #include "presentation/screens/common/HalfAndHalfRow.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/startup/Localisation.h"
 
 #include <QVBoxLayout>
 

@@ -1,13 +1,13 @@
 #include "presentation/screens/mq/MQServiceProviderStep1Widget.h"
 
-#include "presentation/common/SnackBar.h"
+#include "presentation/dialogs/SnackBar.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
-#include "presentation/helpers/RegExHelper.h"
-#include "presentation/helpers/StepRules.h"
-#include "presentation/localisation/Localisation.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/startup/Localisation.h"
+#include "servicelayer/components/RegExHelper.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

@@ -2,11 +2,11 @@
 
 #include "domain/model/common/QualificationType.h"
 #include "domain/model/mq/MQListDetails.h"
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/helpers/StepRouteTable.h"
+#include "presentation/routes/StepRouteTable.h"
 #include "presentation/screens/common/RecurringQualificationList.h"
 #include "repository/LogBookRepo.h"
 #include "repository/MQRepo.h"
+#include "servicelayer/components/Errorlog.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/MQData.h"
 

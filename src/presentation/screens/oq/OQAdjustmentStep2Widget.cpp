@@ -2,8 +2,8 @@
 
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepView.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

@@ -1,11 +1,11 @@
 #include "presentation/screens/oq/OQErrorMessageStep5Widget.h"
 
-#include "presentation/common/Responsive.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/screens/oq/TextAndChoiceRowEditor.h"
+#include "presentation/startup/Responsive.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QVBoxLayout>
 

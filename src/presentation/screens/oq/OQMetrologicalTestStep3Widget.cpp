@@ -1,18 +1,18 @@
 #include "presentation/screens/oq/OQMetrologicalTestStep3Widget.h"
 
+#include "domain/model/common/DateTimeHelper.h"
 #include "domain/model/oq/OperationQualificationStep3.h"
-#include "presentation/common/Constants.h"
-#include "presentation/common/TrLabel.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/localisation/ChoiceOption.h"
-#include "presentation/helpers/DateTimeHelper.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/HalfAndHalfRow.h"
+#include "presentation/screens/common/MetrologicalTestRowEditor.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepView.h"
-#include "presentation/screens/common/MetrologicalTestRowEditor.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/TrLabel.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QFrame>
 #include <QGridLayout>

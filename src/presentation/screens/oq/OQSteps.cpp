@@ -2,11 +2,7 @@
 
 #include "domain/model/common/PersonName.h"
 #include "domain/model/oq/OQDetails.h"
-#include "presentation/helpers/FinalReportSigners.h"
-#include "presentation/helpers/NewOfflineRecord.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/ChoiceOption.h"
-#include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/common/DeviationAssessmentStepForm.h"
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"
@@ -22,11 +18,15 @@
 #include "presentation/screens/oq/OQSignatureIdentificationStep10Widget.h"
 #include "presentation/screens/oq/OQTestBasicFunctionStep1Widget.h"
 #include "presentation/screens/oq/OQTestProtocolStep4Widget.h"
+#include "presentation/startup/Localisation.h"
 #include "repository/OQRepo.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/OQData.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "servicelayer/steps/FinalReportSigners.h"
+#include "servicelayer/steps/NewOfflineRecord.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #include "presentation/screens/oq/OQTestBasicFunctionStep1Widget.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/TrLabel.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/screens/oq/SpecialFunctionRowEditor.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/TrLabel.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

@@ -1,10 +1,10 @@
 #include "presentation/screens/oq/OQTestProtocolStep4Widget.h"
 
 #include "presentation/form-controls/TulvoFormTextBox.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/screens/oq/TextAndChoiceRowEditor.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QVBoxLayout>
 

@@ -1,9 +1,9 @@
 #include "presentation/screens/oq/TextAndChoiceRowEditor.h"
 
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepForm.h"
 #include "presentation/screens/common/StepView.h"
+#include "servicelayer/steps/StepRules.h"
 
 namespace textandchoice {
 

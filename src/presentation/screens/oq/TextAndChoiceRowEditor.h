@@ -7,12 +7,12 @@
 // Clear leaves it.
 
 #include "presentation/form-controls/TulvoFormTextBox.h"
-#include "presentation/helpers/CommonHelper.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
-#include "presentation/localisation/Localisation.h"
-#include "presentation/localisation/TrText.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepRowEditor.h"
+#include "presentation/startup/Localisation.h"
+#include "presentation/startup/TrText.h"
+#include "servicelayer/components/CommonHelper.h"
 
 #include <QVBoxLayout>
 

@@ -1,14 +1,14 @@
 #include "presentation/screens/pq/PQBasicFunctionsStep1Widget.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/SnackBar.h"
+#include "domain/model/common/DateTimeHelper.h"
+#include "presentation/dialogs/SnackBar.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
-#include "presentation/helpers/DateTimeHelper.h"
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/startup/Constants.h"
+#include "servicelayer/components/Errorlog.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -3,14 +3,14 @@
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/QualificationType.h"
 #include "domain/model/pq/PQDetails.h"
-#include "presentation/helpers/NewOfflineRecord.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/common/AcceptanceStepScreen.h"
 #include "presentation/screens/common/StepScreenOf.h"
 #include "presentation/screens/pq/PQBasicFunctionsStep1Widget.h"
 #include "repository/PQRepo.h"
 #include "servicelayer/data/PQData.h"
+#include "servicelayer/steps/NewOfflineRecord.h"
+#include "servicelayer/steps/StepRules.h"
 
 namespace {
 

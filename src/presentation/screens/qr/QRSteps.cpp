@@ -1,14 +1,14 @@
 #include "presentation/screens/qr/QRSteps.h"
 
 #include "domain/model/qr/QualificationReportDetails.h"
-#include "presentation/helpers/NewOfflineRecord.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/common/StepScreenOf.h"
 #include "presentation/screens/qr/QREquipmentQualificationStep1Widget.h"
 #include "presentation/screens/qr/QualificationReportStep2Screen.h"
 #include "repository/QRRepo.h"
 #include "servicelayer/data/QRData.h"
+#include "servicelayer/steps/NewOfflineRecord.h"
+#include "servicelayer/steps/StepRules.h"
 
 namespace {
 

@@ -1,17 +1,16 @@
 #include "presentation/screens/qr/QualificationReportLoad.h"
 
-#include "domain/model/common/PersonName.h"
 #include "domain/model/common/CommonValues.h"
+#include "domain/model/common/DateTimeHelper.h"
+#include "domain/model/common/PersonName.h"
 #include "domain/model/common/QualificationType.h"
 #include "domain/model/qr/QualificationReportDetails.h"
-#include "presentation/helpers/CommonHelper.h"
-#include "presentation/helpers/DateTimeHelper.h"
-#include "presentation/helpers/StepRules.h"
-#include "presentation/localisation/Localisation.h"
 #include "presentation/screens/common/StepFlow.h"
+#include "presentation/startup/Localisation.h"
 #include "repository/AuthLoginRepo.h"
 #include "repository/LogBookRepo.h"
 #include "repository/QRRepo.h"
+#include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/data/DQData.h"
 #include "servicelayer/data/IQData.h"
 #include "servicelayer/data/LocalRecordCodec.h"
@@ -22,6 +21,7 @@
 #include "servicelayer/data/QualificaionStatusData.h"
 #include "servicelayer/data/RCData.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <algorithm>
 #include <stdexcept>

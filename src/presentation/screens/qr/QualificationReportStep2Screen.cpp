@@ -1,8 +1,8 @@
 #include "presentation/screens/qr/QualificationReportStep2Screen.h"
 
-#include "presentation/helpers/LoaderHook.h"
 #include "presentation/screens/qr/QRSteps.h"
 #include "presentation/screens/qr/QualificationReportStep2Widget.h"
+#include "servicelayer/components/LoaderHook.h"
 
 #include <QPointer>
 

@@ -2,20 +2,20 @@
 
 #include "domain/model/rc/RoutineCheck.h"
 #include "domain/providers/ProgressProvider.h"
-#include "presentation/common/ConfirmationPopup.h"
-#include "presentation/common/Constants.h"
-#include "presentation/common/TrLabel.h"
-#include "presentation/common/TulvoIcon.h"
+#include "presentation/dialogs/ConfirmationPopup.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/form-controls/TulvoLinkLabel.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/helpers/LoaderHook.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/TrLabel.h"
+#include "presentation/startup/TulvoIcon.h"
+#include "servicelayer/components/Errorlog.h"
+#include "servicelayer/components/LoaderHook.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

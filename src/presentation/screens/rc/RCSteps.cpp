@@ -3,16 +3,16 @@
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/QualificationType.h"
 #include "domain/model/rc/RCDetails.h"
-#include "presentation/helpers/NewOfflineRecord.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/ChoiceOption.h"
-#include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/common/AcceptanceStepScreen.h"
 #include "presentation/screens/common/StepScreenOf.h"
 #include "presentation/screens/rc/RCRoutineChecksByUserStep1Widget.h"
+#include "presentation/startup/Localisation.h"
 #include "repository/RCRepo.h"
 #include "servicelayer/data/RCData.h"
+#include "servicelayer/steps/NewOfflineRecord.h"
+#include "servicelayer/steps/StepRules.h"
 
 namespace {
 

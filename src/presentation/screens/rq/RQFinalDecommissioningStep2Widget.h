@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepForm.h"
+#include "servicelayer/steps/StepRules.h"
 
 class TulvoFormTextBox;
 class TulvoRadioButton;

@@ -3,9 +3,9 @@
 #include "domain/model/rq/FaultDetection.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/HalfAndHalfRow.h"
 #include "presentation/screens/common/StepView.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QVBoxLayout>
 

@@ -2,8 +2,6 @@
 
 #include "domain/model/common/QualificationType.h"
 #include "domain/model/rq/RQDetails.h"
-#include "presentation/helpers/NewOfflineRecord.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/common/RecurringQualificationSteps.h"
 #include "presentation/screens/common/StepScreenOf.h"
@@ -13,6 +11,8 @@
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/RQData.h"
+#include "servicelayer/steps/NewOfflineRecord.h"
+#include "servicelayer/steps/StepRules.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "domain/model/common/QualificationType.h"
 #include "domain/model/rq/RQListDetails.h"
-#include "presentation/helpers/StepRouteTable.h"
+#include "presentation/routes/StepRouteTable.h"
 #include "presentation/screens/common/RecurringQualificationList.h"
 #include "repository/LogBookRepo.h"
 #include "repository/RQRepo.h"

@@ -2,15 +2,15 @@
 
 #include "domain/providers/LayoutProvider.h"
 #include "domain/providers/ProgressProvider.h"
-#include "presentation/common/Constants.h"
-#include "presentation/common/Responsive.h"
-#include "presentation/common/SnackBar.h"
-#include "presentation/common/TrLabel.h"
-#include "presentation/common/TulvoIcon.h"
+#include "presentation/dialogs/SnackBar.h"
 #include "presentation/form-controls/TulvoLoader.h"
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/helpers/LoaderHook.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Responsive.h"
+#include "presentation/startup/TrLabel.h"
+#include "presentation/startup/TulvoIcon.h"
 #include "repository/LogBookRepo.h"
+#include "servicelayer/components/Errorlog.h"
+#include "servicelayer/components/LoaderHook.h"
 
 #include <QEnterEvent>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presentation/common/TulvoWidget.h"
-#include "presentation/localisation/TrText.h"
+#include "presentation/startup/TrText.h"
+#include "presentation/startup/TulvoWidget.h"
 
 #include <QCoro/QCoroTask>
 #include <functional>

@@ -7,13 +7,13 @@
 
 #include "../dq/DQScreenTestSupport.h"
 
-#include "presentation/common/BottomNavigationBarWidget.h"
-#include "presentation/common/SignaturePadDialogBox.h"
-#include "presentation/common/Signaturepad.h"
+#include "presentation/dialogs/SignaturePadDialogBox.h"
+#include "presentation/dialogs/TulvoMQRQSyncingPopup.h"
+#include "presentation/form-controls/BottomNavigationBarWidget.h"
+#include "presentation/form-controls/Signaturepad.h"
 #include "presentation/form-controls/TulvoButton.h"
-#include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
-#include "presentation/form-controls/TulvoMQRQSyncingPopup.h"
+#include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/QualificationListScreen.h"
 #include "repository/LogBookRepo.h"

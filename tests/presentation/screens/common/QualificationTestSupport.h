@@ -9,14 +9,14 @@
 
 #include "../dq/DQScreenTestSupport.h"
 
-#include "presentation/common/BackupDataManager.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
-#include "presentation/helpers/QualificationListRules.h"
-#include "presentation/helpers/StepRouteTable.h"
-#include "presentation/helpers/StepRules.h"
+#include "presentation/routes/StepRouteTable.h"
 #include "presentation/screens/common/QualificationListScreen.h"
 #include "presentation/screens/common/QualificationStepper.h"
+#include "servicelayer/data/BackupDataManager.h"
+#include "servicelayer/steps/QualificationListRules.h"
+#include "servicelayer/steps/StepRules.h"
 #include "support/MetaTypes.h"
 
 #include <QSignalSpy>

@@ -4,16 +4,16 @@
 // included, lies inside the step's visible area, and paired fields line up.
 
 #include "../dq/DQScreenTestSupport.h"
-#include "presentation/screens/rq/RQSteps.h"
 #include "presentation/screens/mq/MQSteps.h"
+#include "presentation/screens/rq/RQSteps.h"
 
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/MetrologicalProtocolForm.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/mq/MQMaintenanceProtocolStep3Widget.h"
 #include "presentation/screens/rq/RQProtocolsoffailuresandrepairStep1Screen.h"
 #include "presentation/screens/rq/RQProtocolsoffailuresandrepairStep1Widget.h"
-#include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "repository/MQRepo.h"
 #include "support/DialogShot.h"
 #include "support/TestMain.h"

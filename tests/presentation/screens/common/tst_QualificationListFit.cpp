@@ -5,11 +5,11 @@
 
 #include "../dq/DQScreenTestSupport.h"
 
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/screens/dashboard/OnlineOfflineToggle.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/mq/MaintenanceQualificationListScreen.h"
-#include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "support/DialogShot.h"
 #include "support/TestMain.h"
 

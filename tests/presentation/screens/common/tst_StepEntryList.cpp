@@ -1,14 +1,14 @@
 #include "domain/model/dq/AccessoriesStep.h"
 #include "domain/model/dq/DesignQualificationStep2.h"
-#include "presentation/common/TulvoDialogbox.h"
-#include "presentation/common/TulvoTheme.h"
+#include "presentation/dialogs/TulvoDialogbox.h"
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
-#include "presentation/localisation/Localisation.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/dq/AccessoryRowEditor.h"
-#include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "presentation/startup/Localisation.h"
+#include "presentation/startup/TulvoTheme.h"
 #include "support/TestMain.h"
 
 #include <QLineEdit>

@@ -5,12 +5,11 @@
 // offline work, in the local database), and helpers to open a DQ route in the
 // home frame and to read what reached the server.
 
+#include "domain/model/common/DateTimeHelper.h"
 #include "domain/providers/LayoutProvider.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/DalmiTulvo.h"
-#include "presentation/common/SnackBar.h"
-#include "presentation/helpers/DBHelper.h"
-#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/dialogs/SnackBar.h"
 #include "presentation/routes/AppRouter.h"
 #include "presentation/screens/common/StepScreen.h"
 #include "presentation/screens/common/StepScreenOf.h"
@@ -23,10 +22,11 @@
 #include "presentation/session/UserTokenTimer.h"
 #include "repository/DQRepo.h"
 #include "repository/LogBookRepo.h"
+#include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
-#include "servicelayer/edit/EditDataManager.h"
 #include "servicelayer/data/SampleRecords.h"
+#include "servicelayer/edit/EditDataManager.h"
 
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"

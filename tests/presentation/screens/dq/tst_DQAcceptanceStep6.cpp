@@ -1,8 +1,8 @@
 #include "DQScreenTestSupport.h"
 #include "presentation/screens/dq/DQSteps.h"
 
-#include "presentation/common/BottomNavigationBarWidget.h"
-#include "presentation/common/ConfirmationPopup.h"
+#include "presentation/dialogs/ConfirmationPopup.h"
+#include "presentation/form-controls/BottomNavigationBarWidget.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/screens/common/AcceptanceStepScreen.h"

@@ -2,7 +2,9 @@
 #include "presentation/screens/dq/DQSteps.h"
 
 #include "domain/model/dq/DQDetails.h"
-#include "presentation/common/BottomNavigationBarWidget.h"
+#include "presentation/dialogs/TulvoDialogbox.h"
+#include "presentation/form-controls/BottomNavigationBarWidget.h"
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/form-controls/SelectionListOverlay.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
@@ -13,11 +15,9 @@
 #include "presentation/form-controls/TulvoNumericSlider.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/form-controls/TulvoTextBox.h"
-#include "presentation/common/TulvoDialogbox.h"
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/dq/DQBalanceWeighingSystemStep2Widget.h"
-#include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "servicelayer/data/DQData.h"
 #include "support/TestMain.h"
 

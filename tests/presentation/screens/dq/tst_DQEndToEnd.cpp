@@ -2,10 +2,11 @@
 #include "presentation/screens/dq/DQSteps.h"
 #include "presentation/screens/iq/IQSteps.h"
 
-#include "presentation/common/BottomNavigationBarWidget.h"
-#include "presentation/common/ConfirmationPopup.h"
-#include "presentation/common/SignaturePadDialogBox.h"
-#include "presentation/common/Signaturepad.h"
+#include "presentation/dialogs/ConfirmationPopup.h"
+#include "presentation/dialogs/SignaturePadDialogBox.h"
+#include "presentation/form-controls/BottomNavigationBarWidget.h"
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
+#include "presentation/form-controls/Signaturepad.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
@@ -22,7 +23,6 @@
 #include "presentation/screens/dq/DQServicePerformanceStep4Widget.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/layouts/QualificationProgress.h"
-#include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "support/TestMain.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "../dq/DQScreenTestSupport.h"
 
-#include "presentation/common/BottomNavigationBarWidget.h"
-#include "presentation/common/SignaturePadDialogBox.h"
+#include "presentation/dialogs/SignaturePadDialogBox.h"
+#include "presentation/form-controls/BottomNavigationBarWidget.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
@@ -9,8 +9,8 @@
 #include "presentation/screens/iq/IQSteps.h"
 #include "repository/IQRepo.h"
 #include "servicelayer/data/IQData.h"
-#include "support/SignedPeople.h"
 #include "support/MetaTypes.h"
+#include "support/SignedPeople.h"
 #include "support/TestMain.h"
 
 #include <QBuffer>

@@ -1,6 +1,5 @@
 #include "../dq/DQScreenTestSupport.h"
 
-#include "presentation/common/TulvoIcon.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
@@ -8,6 +7,7 @@
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/iq/IQInitialCleaningStep5Widget.h"
 #include "presentation/screens/iq/IQSteps.h"
+#include "presentation/startup/TulvoIcon.h"
 #include "repository/IQRepo.h"
 #include "servicelayer/data/IQData.h"
 #include "support/TestMain.h"

@@ -1,7 +1,6 @@
 #include "../dq/DQScreenTestSupport.h"
 
-#include "presentation/common/BackupDataManager.h"
-#include "presentation/common/BottomNavigationBarWidget.h"
+#include "presentation/form-controls/BottomNavigationBarWidget.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoDropDownSelection.h"
@@ -12,6 +11,7 @@
 #include "presentation/screens/iq/IQAssessmentOfDeviationStep9Widget.h"
 #include "presentation/screens/iq/IQSteps.h"
 #include "repository/IQRepo.h"
+#include "servicelayer/data/BackupDataManager.h"
 #include "servicelayer/data/IQData.h"
 #include "support/DeviationFixtures.h"
 #include "support/TestMain.h"

@@ -1,20 +1,20 @@
 #include "../common/QualificationTestSupport.h"
 #include "presentation/screens/mq/MQSteps.h"
 
-#include "presentation/common/ConfirmationPopup.h"
-#include "presentation/common/Constants.h"
+#include "presentation/dialogs/ConfirmationPopup.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoIconButton.h"
+#include "presentation/startup/Constants.h"
 
 #include <QPushButton>
-#include "presentation/form-controls/TulvoMQRQSyncingPopup.h"
-#include "presentation/helpers/QualificationListRules.h"
+#include "presentation/dialogs/TulvoMQRQSyncingPopup.h"
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/screens/dashboard/OnlineOfflineToggle.h"
 #include "presentation/screens/mq/MaintenanceQualificationListScreen.h"
 #include "presentation/screens/mq/MQServiceProviderStep1Screen.h"
-#include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "repository/MQRepo.h"
 #include "servicelayer/data/MQData.h"
+#include "servicelayer/steps/QualificationListRules.h"
 #include "support/TestMain.h"
 
 using namespace dqtest;

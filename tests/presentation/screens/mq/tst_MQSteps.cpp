@@ -1,20 +1,18 @@
 #include "../common/QualificationTestSupport.h"
 #include "presentation/screens/common/QualificationStepper.h"
 
-#include "presentation/common/BackupDataManager.h"
-#include "presentation/common/BottomNavigationBarWidget.h"
-#include "presentation/common/TrLabel.h"
-#include "presentation/common/TulvoDialogbox.h"
+#include "presentation/dialogs/TulvoDialogbox.h"
+#include "presentation/form-controls/BottomNavigationBarWidget.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoIconButton.h"
+#include "presentation/startup/TrLabel.h"
+#include "servicelayer/data/BackupDataManager.h"
 
 #include <QPushButton>
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
-#include "presentation/helpers/MaintenanceDateRules.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/MetrologicalProtocolParts.h"
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"
 #include "presentation/screens/common/StepEntryList.h"
@@ -26,6 +24,8 @@
 #include "repository/MQRepo.h"
 #include "repository/QRRepo.h"
 #include "servicelayer/data/MQData.h"
+#include "servicelayer/logbook/MaintenanceDateRules.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include "support/MetrologicalProtocolFixtures.h"
 #include "support/TestMain.h"

@@ -1,7 +1,7 @@
 #include "../dq/DQScreenTestSupport.h"
 
-#include "presentation/common/BottomNavigationBarWidget.h"
-#include "presentation/common/SignaturePadDialogBox.h"
+#include "presentation/dialogs/SignaturePadDialogBox.h"
+#include "presentation/form-controls/BottomNavigationBarWidget.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"

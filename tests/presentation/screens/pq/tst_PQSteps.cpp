@@ -2,11 +2,10 @@
 #include "presentation/screens/common/QualificationStepper.h"
 #include "presentation/screens/rc/RCSteps.h"
 
-#include "presentation/common/BackupDataManager.h"
-#include "presentation/common/BottomNavigationBarWidget.h"
-#include "presentation/common/ConfirmationPopup.h"
-#include "presentation/common/SignaturePadDialogBox.h"
-#include "presentation/common/Signaturepad.h"
+#include "presentation/dialogs/ConfirmationPopup.h"
+#include "presentation/dialogs/SignaturePadDialogBox.h"
+#include "presentation/form-controls/BottomNavigationBarWidget.h"
+#include "presentation/form-controls/Signaturepad.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
@@ -17,6 +16,7 @@
 #include "presentation/screens/pq/PQSteps.h"
 #include "repository/OQRepo.h"
 #include "repository/PQRepo.h"
+#include "servicelayer/data/BackupDataManager.h"
 #include "servicelayer/data/PQData.h"
 
 #include <QBuffer>
@@ -25,8 +25,8 @@
 #include <QPainter>
 
 #include "support/DialogShot.h"
-#include "support/SignedPeople.h"
 #include "support/MetaTypes.h"
+#include "support/SignedPeople.h"
 #include "support/TestMain.h"
 
 using namespace dqtest;

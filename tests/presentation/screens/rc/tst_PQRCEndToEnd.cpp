@@ -3,11 +3,12 @@
 #include "presentation/screens/qr/QRSteps.h"
 #include "presentation/screens/rc/RCSteps.h"
 
-#include "presentation/common/BottomNavigationBarWidget.h"
-#include "presentation/common/ConfirmationPopup.h"
-#include "presentation/common/SignaturePadDialogBox.h"
-#include "presentation/common/Signaturepad.h"
-#include "presentation/common/TulvoDialogbox.h"
+#include "presentation/dialogs/ConfirmationPopup.h"
+#include "presentation/dialogs/SignaturePadDialogBox.h"
+#include "presentation/dialogs/TulvoDialogbox.h"
+#include "presentation/form-controls/BottomNavigationBarWidget.h"
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
+#include "presentation/form-controls/Signaturepad.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
@@ -21,7 +22,6 @@
 #include "presentation/screens/layouts/QualificationProgress.h"
 #include "presentation/screens/pq/PQBasicFunctionsStep1Widget.h"
 #include "presentation/screens/rc/RCRoutineChecksByUserStep1Widget.h"
-#include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "support/TestMain.h"
 
 #include <QLineEdit>

@@ -2,15 +2,15 @@
 #include "presentation/screens/rq/RQSteps.h"
 
 #include "domain/model/rq/RQDetails.h"
-#include "presentation/common/ConfirmationPopup.h"
+#include "presentation/dialogs/ConfirmationPopup.h"
+#include "presentation/dialogs/TulvoMQRQSyncingPopup.h"
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoIconButton.h"
-#include "presentation/form-controls/TulvoMQRQSyncingPopup.h"
-#include "presentation/helpers/QualificationListRules.h"
 #include "presentation/screens/rq/RepairQualificationListScreen.h"
-#include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "repository/RQRepo.h"
 #include "servicelayer/data/RQData.h"
+#include "servicelayer/steps/QualificationListRules.h"
 #include "support/TestMain.h"
 
 #include <QDir>

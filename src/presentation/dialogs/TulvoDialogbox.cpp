@@ -1,0 +1,85 @@
+#include "presentation/dialogs/TulvoDialogbox.h"
+
+#include "presentation/form-controls/TulvoButton.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+TulvoDialogbox::TulvoDialogbox(Params params, QWidget *parent) : TulvoWidget(parent), _params(std::move(params))
+{
+    setObjectName(QStringLiteral("TulvoDialogbox"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 20);
+    column->addWidget(new TrLabel(_params.title, headerlabel1, this));
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFixedSize(_params.contentWidth, _params.contentHeight);
+    if (_params.content)
+        scroll->setWidget(_params.content);
+    column->addWidget(scroll);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const auto guarded = [this](std::function<void()> TulvoDialogbox::Params::*callback) {
+        return [this, callback] {
+            if (!_params.isBusy && _params.*callback)
+                (_params.*callback)();
+        };
+    };
+    _cancel = new TulvoButton(TulvoButton::secondary("LBLCancel", guarded(&Params::onCancel)), this);
+    _clear = new TulvoButton(TulvoButton::secondary("LBLClear", guarded(&Params::onClear)), this);
+    _done = new TulvoButton(TulvoButton::primary("LBLDone", guarded(&Params::onDone)), this);
+    _cancel->setObjectName(QStringLiteral("cancelButton"));
+    _clear->setObjectName(QStringLiteral("clearButton"));
+    _done->setObjectName(QStringLiteral("doneButton"));
+    buttons->addWidget(_cancel);
+    buttons->addWidget(_clear);
+    buttons->addWidget(_done);
+    column->addLayout(buttons);
+    update();
+}
+
+void TulvoDialogbox::setBusy(bool isBusy)
+{
+    _params.isBusy = isBusy;
+    update();
+}
+
+void TulvoDialogbox::setClearEnabled(bool enabled)
+{
+    _params.isClearEnabled = enabled;
+    update();
+}
+
+void TulvoDialogbox::update()
+{
+    _clear->setVisible(_params.isClearEnabled && _params.hasClear);
+    _done->setVisible(_params.showDone);
+    // Busy: Cancel and Clear take the background colour and vanish; Done stays.
+    _cancel->setVanished(_params.isBusy);
+    _clear->setVanished(_params.isBusy);
+    _cancel->setCursor(_params.isBusy ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
+
+// Every dialog built on this frame answers the keys alike: Escape is Cancel,
+// Enter in a one-line field is Done with the caller's checks (never the first
+// button, Cancel, which would drop what was typed). While busy neither reacts.
+void TulvoDialogbox::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Escape && _params.onCancel) {
+        if (!_params.isBusy)
+            _params.onCancel();
+        return;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QLineEdit *>(focusWidget())) {
+        if (!_params.isBusy && _params.showDone && _params.onDone)
+            _params.onDone();
+        return;
+    }
+    TulvoWidget::keyPressEvent(event);
+}

@@ -1,6 +1,0 @@
-#include "presentation/localisation/CodegenLoader.h"
-
-bool CodegenLoader::load(QTranslator &translator, const QString &locale)
-{
-    return translator.load(QStringLiteral(":/i18n/tulvo_%1.qm").arg(locale));
-}

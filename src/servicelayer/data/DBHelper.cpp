@@ -1,0 +1,333 @@
+#include "servicelayer/data/DBHelper.h"
+
+#include "domain/model/common/QualificationType.h"
+#include "servicelayer/configuration/AppPaths.h"
+#include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/data/RequestKeyStore.h"
+#include "servicelayer/sync/SyncSupport.h"
+
+#include <QCoro/QCoroThread>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QThread>
+
+std::unique_ptr<SqliteDatabase> DBHelper::s_database;
+
+namespace {
+
+// Declared types exactly as the stored files have them; created in this order.
+struct TableDefinition {
+    const char *name;
+    const char *columns;
+};
+
+constexpr TableDefinition tables[] = {
+    {"TulvoLogBook",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, logBookID INT NOT NULL, logBookNumber VARCHAR NOT NULL, "
+     "logBookStartOff BLOB, dq BLOB, iq BLOB, oq BLOB, pq BLOB, rc BLOB, qr BLOB, qualificationStatus BLOB, "
+     "qualificationsyncstatus INT NOT NULL, createdBy VARCHAR, createdOn VARCHAR, modifiedBy VARCHAR, "
+     "modifiedOn VARCHAR"},
+    {"TulvoUser",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, userID INT NOT NULL, userDetails BLOB, createdBy VARCHAR, "
+     "createdOn VARCHAR, modifiedBy VARCHAR, modifiedOn VARCHAR"},
+    {"TulvoLogBookAttachment",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, logBookID INT NOT NULL, attachmentDetails BLOB, createdBy VARCHAR, "
+     "createdOn VARCHAR, modifiedBy VARCHAR, modifiedOn VARCHAR"},
+    {"TulvoCommonValues",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, commonValues BLOB, logBookID INT NOT NULL, createdBy VARCHAR, "
+     "createdOn VARCHAR, modifiedBy VARCHAR, modifiedOn VARCHAR"},
+    {"TulvoEditDetails",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, transactions BLOB, logBookID INT NOT NULL, qualificationID INT NOT NULL, "
+     "qualificationTypeID INT NOT NULL, stepNo INT NOT NULL, fieldID INT NOT NULL, fieldName VARCHAR, "
+     "userID INT NOT NULL, language VARCHAR"},
+    {"TulvoRQLogBookDetails",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, logBookID INT NOT NULL, logbookNumber VARCHAR, rq BLOB, "
+     "isSavedForLater INT NOT NULL, stepStatus INT NOT NULL, stepNo INT NOT NULL, repairQualificationID INT NOT NULL, "
+     "repairQualificationNumber VARCHAR, createdBy VARCHAR, createdOn VARCHAR, modifiedBy VARCHAR, "
+     "modifiedOn VARCHAR, executorFullName VARCHAR, language VARCHAR"},
+    {"TulvoMQLogBookDetails",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, logBookID INT NOT NULL, logbookNumber VARCHAR, mq BLOB, "
+     "isSavedForLater INT NOT NULL, stepStatus INT NOT NULL, stepNo INT NOT NULL, "
+     "maintenanceQualificationID INT NOT NULL, maintenanceQualificationNumber VARCHAR, createdBy VARCHAR, "
+     "createdOn VARCHAR, modifiedBy VARCHAR, modifiedOn VARCHAR, executorFullName VARCHAR, language VARCHAR"},
+    {"TulvoBackupData",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, logBookID INT NOT NULL, stepNo INT NOT NULL, "
+     "qualificationTypeID INT NOT NULL, backupData BLOB"},
+    // The request keys of actions not known to be done (RequestKeyStore).
+    {"TulvoRequestKey",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, action VARCHAR NOT NULL UNIQUE, requestKey VARCHAR NOT NULL, "
+     "accepted INT NOT NULL DEFAULT 0, detail VARCHAR"},
+};
+
+// Lookups by logbook (every read, update and delete of a logbook's rows)
+// would otherwise scan the whole table, each row's records included. Created
+// when missing, so files written before gain them when opened; an index
+// changes no stored row.
+constexpr TableDefinition logBookIndexes[] = {
+    {"TulvoLogBook_logBookID", "TulvoLogBook (logBookID)"},
+    {"TulvoCommonValues_logBookID", "TulvoCommonValues (logBookID)"},
+};
+
+// A folder given by the caller: created when missing, kept readable by its owner only.
+void ensurePrivateFolder(const QString &path)
+{
+    if (!QDir().mkpath(path))
+        throw SqliteError(14 /* SQLITE_CANTOPEN */, QStringLiteral("cannot create the folder %1").arg(path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+} // namespace
+
+QVariant logBookIdParam(const QString &logBookID)
+{
+    bool ok = false;
+    const qint64 id = logBookID.trimmed().toLongLong(&ok);
+    return ok ? QVariant(id) : QVariant();
+}
+
+QString DBHelper::databasePath()
+{
+    return QDir(AppPaths::dataSubFolder(QLatin1String(folderName))).filePath(QLatin1String(fileName));
+}
+
+SqliteDatabase &DBHelper::database()
+{
+    if (!s_database)
+        throw DatabaseNotOpenError();
+    return *s_database;
+}
+
+bool DBHelper::isOpen()
+{
+    return s_database != nullptr;
+}
+
+QStringList DBHelper::tableNames()
+{
+    QStringList names;
+    for (const auto &table : tables)
+        names << QString::fromLatin1(table.name);
+    return names;
+}
+
+std::unique_ptr<SqliteDatabase> DBHelper::openWithSchema(const QString &filePath)
+{
+    const QFileInfo info(filePath);
+    ensurePrivateFolder(info.absolutePath());
+    auto db = std::make_unique<SqliteDatabase>(info.absoluteFilePath());
+    QFile::setPermissions(info.absoluteFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    for (const auto &table : tables) {
+        db->execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                        .arg(QLatin1String(table.name), QLatin1String(table.columns)));
+    }
+    for (const auto &index : logBookIndexes) {
+        db->execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2")
+                        .arg(QLatin1String(index.name), QLatin1String(index.columns)));
+    }
+    return db;
+}
+
+QCoro::Task<> DBHelper::initializeSchema()
+{
+    co_await initializeSchema(databasePath());
+}
+
+QCoro::Task<> DBHelper::initializeSchema(QString filePath)
+{
+    s_database = openWithSchema(filePath);
+    co_return;
+}
+
+QCoro::Task<> DBHelper::initializeSchemaInBackground()
+{
+    co_await initializeSchemaInBackground(databasePath());
+}
+
+// The connection is opened serialised (SQLITE_OPEN_FULLMUTEX), so SQLite lets
+// a connection made on one thread be used on another. The worker alone uses
+// it until it has finished; only then does this thread take it over, and from
+// then on every request runs on this thread, in the order issued.
+QCoro::Task<> DBHelper::initializeSchemaInBackground(QString filePath)
+{
+    std::unique_ptr<SqliteDatabase> opened;
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> worker(QThread::create([&opened, &failure, filePath] {
+        try {
+            opened = openWithSchema(filePath);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    worker->setObjectName(QStringLiteral("DBHelper open"));
+    worker->start();
+    co_await qCoro(worker.get()).waitForFinished();
+    worker->wait();
+    if (failure)
+        std::rethrow_exception(failure);
+    s_database = std::move(opened);
+}
+
+void DBHelper::closeDatabase()
+{
+    s_database.reset();
+}
+
+QCoro::Task<SqlRows> DBHelper::getRawQueryResult(QString sql, QVariantList params)
+{
+    co_return database().query(sql, params);
+}
+
+QCoro::Task<qint64> DBHelper::updateRawQuery(QString sql, QVariantList params)
+{
+    SqliteDatabase &db = database();
+    db.execute(sql, params);
+    co_return db.changes();
+}
+
+QCoro::Task<qint64> DBHelper::insertQuery(QString sql, QVariantList params)
+{
+    SqliteDatabase &db = database();
+    db.execute(sql, params);
+    co_return db.lastInsertId();
+}
+
+QCoro::Task<QList<SqlCommandResult>> DBHelper::executeInTransaction(QList<SqlCommand> commands)
+{
+    SqliteDatabase &db = database();
+    QList<SqlCommandResult> results;
+    SqliteTransaction transaction(db);
+    for (const SqlCommand &command : commands) {
+        db.execute(command.sql, command.params);
+        results.append({db.lastInsertId(), db.changes()});
+        if (command.requiredChanges && db.changes() != *command.requiredChanges)
+            throw UnexpectedChangesError("a statement of the batch changed " + std::to_string(db.changes())
+                                         + " rows instead of " + std::to_string(*command.requiredChanges));
+    }
+    transaction.commit();
+    co_return results;
+}
+
+bool DBHelper::holdsEncryptedData()
+{
+    SqliteDatabase &db = database();
+    for (const auto &table : tables) {
+        if (QLatin1String(table.name) == QLatin1String("TulvoUser")
+            || QLatin1String(table.name) == QLatin1String("TulvoRequestKey"))
+            continue;
+        const SqlRows rows =
+            db.query(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1) AS found").arg(QLatin1String(table.name)));
+        if (!rows.isEmpty() && rows.first().value(QStringLiteral("found")).toLongLong() != 0)
+            return true;
+    }
+    return false;
+}
+
+QCoro::Task<> DBHelper::deleteUserDetails()
+{
+    database().execute(QStringLiteral("DELETE FROM TulvoUser"));
+    co_return;
+}
+
+QCoro::Task<> DBHelper::deleteBackupData(qint64 logBookID)
+{
+    database().execute(QStringLiteral("DELETE FROM TulvoBackupData WHERE logBookID = ?"), {logBookID});
+    co_return;
+}
+
+namespace {
+
+// The attachments that the logbook's MQs and RQs name: they are uploaded apart
+// from the chain and keep their files until then. Nothing when every
+// attachment of the logbook must stay because a record cannot be read.
+std::optional<QSet<qint64>> attachmentsOfKeptQualifications(SqliteDatabase &db, const QVariant &logBookID)
+{
+    QSet<qint64> kept;
+    const struct {
+        const char *sql;
+        const char *column;
+        const syncsupport::AttachmentList &where;
+    } sources[] = {
+        {"SELECT mq FROM TulvoMQLogBookDetails WHERE logBookID = ?", "mq", syncsupport::mqAttachments},
+        {"SELECT rq FROM TulvoRQLogBookDetails WHERE logBookID = ?", "rq", syncsupport::rqAttachments},
+    };
+    for (const auto &source : sources) {
+        const QString column = QString::fromLatin1(source.column);
+        for (const SqlRow &row : db.query(QString::fromLatin1(source.sql), {logBookID})) {
+            if (localstore::isEmptyColumn(row, column))
+                continue;
+            try {
+                for (qint64 id : syncsupport::attachmentIDs(localstore::decryptedObject(row, column), source.where))
+                    kept.insert(id);
+            } catch (...) {
+                // An orphaned file costs only space; a file the MQ or RQ still needs could not be had back.
+                return std::nullopt;
+            }
+        }
+    }
+    return kept;
+}
+
+} // namespace
+
+QCoro::Task<> DBHelper::deleteLogbook(QString logBookID)
+{
+    SqliteDatabase &db = database();
+    const QVariant id = logBookIdParam(logBookID);
+    const std::optional<QSet<qint64>> kept = attachmentsOfKeptQualifications(db, id);
+    SqliteTransaction transaction(db);
+    if (kept) {
+        const SqlRows attachments =
+            db.query(QStringLiteral("SELECT id FROM TulvoLogBookAttachment WHERE logBookID = ?"), {id});
+        for (const SqlRow &row : attachments) {
+            const qint64 attachmentID = row.value(QStringLiteral("id")).toLongLong();
+            if (!kept->contains(attachmentID))
+                db.execute(QStringLiteral("DELETE FROM TulvoLogBookAttachment WHERE id = ?"), {attachmentID});
+        }
+    }
+    db.execute(QStringLiteral("DELETE FROM TulvoEditDetails WHERE logBookID = ? AND qualificationTypeID NOT IN (?, ?)"),
+               {id, qualificationtype::mq, qualificationtype::rq});
+    db.execute(QStringLiteral("DELETE FROM TulvoLogBook WHERE logBookID = ?"), {id});
+    db.execute(QStringLiteral("DELETE FROM TulvoRequestKey WHERE action LIKE ?"),
+               {QStringLiteral("upload/chain/%1/%").arg(id.toLongLong())});
+    transaction.commit();
+    co_return;
+}
+
+namespace {
+
+// One MQ or RQ with its edit rows and the attachments it sent, in one transaction.
+void deleteMaintenanceOrRepair(const QString &table, const QString &idColumn, qint64 typeID, qint64 logBookID,
+                               qint64 qualificationID, const QList<qint64> &attachmentIDs)
+{
+    SqliteDatabase &db = DBHelper::database();
+    SqliteTransaction transaction(db);
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE logBookID = ? AND %2 = ?").arg(table, idColumn),
+               {logBookID, qualificationID});
+    db.execute(QStringLiteral("DELETE FROM TulvoEditDetails WHERE logBookID = ? AND qualificationID = ? "
+                              "AND qualificationTypeID = ?"),
+               {logBookID, qualificationID, typeID});
+    for (const qint64 attachmentID : attachmentIDs)
+        db.execute(QStringLiteral("DELETE FROM TulvoLogBookAttachment WHERE id = ?"), {attachmentID});
+    // Its upload's key goes with it: a later record under the same identifier is a new upload.
+    db.execute(QStringLiteral("DELETE FROM TulvoRequestKey WHERE action = ?"),
+               {RequestKeyStore::uploadAction(typeID, logBookID, qualificationID)});
+    transaction.commit();
+}
+
+} // namespace
+
+QCoro::Task<> DBHelper::deleteMQ(qint64 logBookID, qint64 maintenanceQualificationID, QList<qint64> attachmentIDs)
+{
+    deleteMaintenanceOrRepair(QStringLiteral("TulvoMQLogBookDetails"), QStringLiteral("maintenanceQualificationID"),
+                              qualificationtype::mq, logBookID, maintenanceQualificationID, attachmentIDs);
+    co_return;
+}
+
+QCoro::Task<> DBHelper::deleteRQ(qint64 logBookID, qint64 repairQualificationID, QList<qint64> attachmentIDs)
+{
+    deleteMaintenanceOrRepair(QStringLiteral("TulvoRQLogBookDetails"), QStringLiteral("repairQualificationID"),
+                              qualificationtype::rq, logBookID, repairQualificationID, attachmentIDs);
+    co_return;
+}

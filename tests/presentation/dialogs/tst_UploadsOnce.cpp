@@ -1,0 +1,382 @@
+// Offline work reaches the server once, whatever happens to the answers: the
+// request keys the stand-in honours, answers lost after the server applied
+// the upload, a lost answer anywhere in the upload of a whole chain with its
+// MQ and RQ, and local writes that fail after the server took the upload,
+// followed by a restart. Against the stand-in server and a real local
+// database, through the two synchronisation dialogs.
+
+#include "servicelayer/edit/EditTestSupport.h"
+
+#include "presentation/dialogs/ConfirmationPopup.h"
+#include "presentation/dialogs/TulvoMQRQSyncingPopup.h"
+#include "presentation/dialogs/TulvoSyncingPopup.h"
+#include "presentation/startup/Localisation.h"
+#include "repository/MQRepo.h"
+#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/data/DBHelper.h"
+#include "servicelayer/data/MQData.h"
+#include "servicelayer/data/RQData.h"
+#include "servicelayer/networking/RequestKey.h"
+#include "servicelayer/sync/SyncSupport.h"
+#include "support/TestMain.h"
+#include "support/UserInput.h"
+
+using namespace storetest;
+using namespace edittest;
+using State = SyncRow::State;
+
+namespace {
+
+QCoro::Task<bool> uploadInternetAnswer()
+{
+    co_return true;
+}
+
+ConfirmationDialog *openUploadAlert()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<ConfirmationDialog *>(w); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+constexpr qint64 uploadedMQ = 21;
+constexpr qint64 uploadedRQ = 31;
+
+} // namespace
+
+class TestUploadsOnce : public QObject {
+    Q_OBJECT
+
+    OfflineStoreFixture m_fixture;
+    StandinServer m_server;
+    QWidget m_screen;
+    qint64 m_id = 0;
+    QString m_text;
+
+    Json rec(const char *text)
+    {
+        Json record = Json::parse(text);
+        record["logBookID"] = m_id;
+        return record;
+    }
+
+    // A chain completed offline, then an MQ and an RQ.
+    void storeOfflineWork()
+    {
+        storeChainRecord(m_text, QualificationColumn::dq,
+                         rec(R"({"designQualificationStatus":3,"language":"en","designQualificationStep1":{"description":"A"}})"));
+        storeChainRecord(m_text, QualificationColumn::iq,
+                         rec(R"({"installationQualificationStatus":3,"language":"en","installationQualificationStep5":{"cleaned":"Yes"}})"));
+        storeChainRecord(m_text, QualificationColumn::oq,
+                         rec(R"({"operationQualificationStatus":3,"language":"en","operationQualificationStep1":{"display":"ok"}})"));
+        storeChainRecord(m_text, QualificationColumn::pq,
+                         rec(R"({"performanceQualificationStatus":3,"language":"en","performanceQualificationStep1":{"result":"ok"}})"));
+        storeChainRecord(m_text, QualificationColumn::rc,
+                         rec(R"({"routineCheckStatus":3,"language":"en","routineCheckStep1":{"testInterval":"weekly"}})"));
+        storeChainRecord(m_text, QualificationColumn::qr, rec(R"({"qualificationReportStep1":{"qrRemarks":"r1"},"status":3})"));
+        awaitTask(LogBookData().updateLogbookSyncStatus(1001, m_text));
+
+        MQListDetails mqRow;
+        mqRow.logBookID = m_id;
+        mqRow.logbookNumber = QStringLiteral("LB-1");
+        mqRow.isSavedForLater = false;
+        mqRow.stepStatus = 3;
+        mqRow.stepNo = 3;
+        mqRow.maintenanceQualificationID = uploadedMQ;
+        awaitTask(MQData().insertMQData(
+            mqRow, MQDetails::fromJson(rec(R"({"language":"en","maintenanceQualificationID":21,
+                "maintenanceQualificationStatus":3,"createdDate":"2024-05-06T07:08:09",
+                "maintenanceQualificationStep1":{"mqStep1City":"Basel"}})"))));
+        RQListDetails rqRow;
+        rqRow.logBookID = m_id;
+        rqRow.logbookNumber = QStringLiteral("LB-1");
+        rqRow.isSavedForLater = false;
+        rqRow.stepStatus = 3;
+        rqRow.stepNo = 2;
+        rqRow.repairQualificationID = uploadedRQ;
+        awaitTask(RQData().insertRQData(
+            rqRow, RQDetails::fromJson(rec(R"({"language":"en","repairQualificationID":31,
+                "repairQualificationStatus":3,"createdDate":"2024-05-06T08:09:10"})"))));
+    }
+
+    // The stored qualifications of that kind on the stand-in, of this logbook.
+    int heldOnServer(const char *area)
+    {
+        const Json all = m_server.controlAt(QStringLiteral("__control"), {{"qualifications", area}});
+        int count = 0;
+        for (const Json &q : all.is_array() ? all : Json::array())
+            count += q.value("logBookID", qint64(0)) == m_id ? 1 : 0;
+        return count;
+    }
+    QList<int> heldEverywhere()
+    {
+        QList<int> counts;
+        for (const char *area : {"DQ", "IQ", "OQ", "PQ", "RC", "QR", "MQ", "RQ"})
+            counts << heldOnServer(area);
+        return counts;
+    }
+    // The request keys the uploads to the path were sent with, in order.
+    QStringList keysSentTo(const QString &path)
+    {
+        QStringList keys;
+        for (const Json &request : m_server.requests())
+            if (request["path"] == path.toStdString())
+                keys << (request["idempotencyKey"].is_string()
+                             ? QString::fromStdString(request["idempotencyKey"].get<std::string>())
+                             : QStringLiteral("<none>"));
+        return keys;
+    }
+
+    bool logbookStored() { return countRows("TulvoLogBook", "logBookID = ?", {m_id}) == 1; }
+    qint64 mqStored() { return countRows("TulvoMQLogBookDetails", "maintenanceQualificationID = ?", {uploadedMQ}); }
+    qint64 rqStored() { return countRows("TulvoRQLogBookDetails", "repairQualificationID = ?", {uploadedRQ}); }
+
+    // Runs the chain's dialog from the stored progress to its end; its rows' states.
+    QList<State> runChain()
+    {
+        const qint64 progress = awaitTask(LogBookData().getLogbookSyncStatus(m_text)).data.get<qint64>();
+        QPointer<TulvoSyncingPopup> popup = new TulvoSyncingPopup(&m_screen, progress, m_text, {});
+        popup->open();
+        QList<State> states;
+        if (!QTest::qWaitFor([&] { return popup && popup->isCloseEnabled(); }, waitMs))
+            return states;
+        for (int i = 0; i < popup->rowCount(); ++i)
+            states << popup->rowState(i);
+        delete popup;
+        return states;
+    }
+    State runRecurring(qint64 type, qint64 id)
+    {
+        QPointer<TulvoMQRQSyncingPopup> popup = new TulvoMQRQSyncingPopup(
+            &m_screen, type, m_id, {}, type == 1006 ? id : 0, type == 1007 ? id : 0);
+        popup->open();
+        if (!QTest::qWaitFor([&] { return popup && popup->isCloseEnabled(); }, waitMs))
+            return State::Pending;
+        const State state = popup->rowState(0);
+        delete popup;
+        return state;
+    }
+
+    // The program ends and starts again on the same database.
+    void restart()
+    {
+        const QString file = DBHelper::database().filePath();
+        syncsupport::AcceptedUploads::forgetAll();
+        DBHelper::closeDatabase();
+        awaitTask(DBHelper::initializeSchema(file));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_fixture.setUpOnce();
+        QVERIFY(m_server.start());
+        // Short time-outs: a lost answer is noticed within a second.
+        m_server.pointAppSettingsAtIt(QStringLiteral("3"));
+        Localisation::instance().setLocale(QStringLiteral("en"));
+        setInternetChecker([] { return uploadInternetAnswer(); });
+        Errorlog::installUserInterface({.showSessionExpired = [](QObject *) {}, .showErrorMessage = [](QObject *, bool) {}});
+        m_screen.resize(1300, 800);
+        m_screen.show();
+    }
+    void init()
+    {
+        m_id = freshServerWithLogbook(m_server, QStringLiteral("tulvo-uploads-once-tests"), true);
+        m_text = QString::number(m_id);
+        m_fixture.freshDatabase();
+        syncsupport::AcceptedUploads::forgetAll();
+        takeOffline(m_id);
+        storeOfflineWork();
+    }
+    void cleanup()
+    {
+        if (ConfirmationDialog *alert = openUploadAlert())
+            delete alert;
+    }
+    void cleanupTestCase()
+    {
+        setInternetChecker([] { return CommonHelper::internetChecker(); });
+        m_fixture.tearDown();
+    }
+
+    // The stand-in answers a repeated key with the first answer and applies
+    // nothing again; another key is another request.
+    void aRepeatedKeyIsAppliedOnce()
+    {
+        const Json body = rec(R"({"language":"en","maintenanceQualificationStatus":3,"createdDate":"2024-01-01T00:00:00"})");
+        const QString key = RequestKey::generate();
+        const auto send = [&body](const QString &k) {
+            return awaitTask(RequestKey::sending(k, [&body] { return MQRepo().syncMQ(body); }));
+        };
+        const TulvoResponse first = send(key);
+        const TulvoResponse again = send(key);
+        QCOMPARE(QString::fromStdString(again.toJson().dump()), QString::fromStdString(first.toJson().dump()));
+        QCOMPARE(heldOnServer("MQ"), 1);
+        QCOMPARE(keysSentTo(QStringLiteral("api/v1/MQ/Sync")), (QStringList{key, key}));
+
+        send(RequestKey::generate());
+        QCOMPARE(heldOnServer("MQ"), 2);
+        // A request without a key is sent without the header.
+        awaitTask(MQRepo().syncMQ(body));
+        QCOMPARE(keysSentTo(QStringLiteral("api/v1/MQ/Sync")).last(), QStringLiteral("<none>"));
+    }
+
+    // The server applies the MQ or RQ but its answer is lost (the connection
+    // drops, also on the network layer's own re-sends, or the answer comes
+    // after the time-out): the dialog finds it on the server and shows it
+    // uploaded, the local copy leaves, nothing is there twice.
+    void aLostAnswerOfAnMQOrRQIsFoundOnTheServer_data()
+    {
+        QTest::addColumn<qint64>("type");
+        QTest::addColumn<Json>("fault");
+        const Json dropped{{"dropAnswer", true}, {"times", 3}};
+        const Json late{{"delayMs", 6000}};
+        QTest::newRow("MQ, connection dropped") << qint64(1006) << dropped;
+        QTest::newRow("MQ, answer after the time-out") << qint64(1006) << late;
+        QTest::newRow("RQ, connection dropped") << qint64(1007) << dropped;
+        QTest::newRow("RQ, answer after the time-out") << qint64(1007) << late;
+    }
+    void aLostAnswerOfAnMQOrRQIsFoundOnTheServer()
+    {
+        QFETCH(qint64, type);
+        QFETCH(Json, fault);
+        const bool repair = type == 1007;
+        const QString path = repair ? QStringLiteral("api/v1/RQ/Sync") : QStringLiteral("api/v1/MQ/Sync");
+        fault["path"] = path.toStdString();
+        QVERIFY(m_server.control({{"fault", fault}}));
+
+        QCOMPARE(runRecurring(type, repair ? uploadedRQ : uploadedMQ), State::Done);
+        QCOMPARE(heldOnServer(repair ? "RQ" : "MQ"), 1);
+        QCOMPARE(repair ? rqStored() : mqStored(), 0);
+        QCOMPARE(countRows("TulvoRequestKey"), 0);
+        // Every request went with one key.
+        const QStringList keys = keysSentTo(path);
+        QVERIFY(!keys.isEmpty());
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 1);
+        QVERIFY(keys.first() != QLatin1String("<none>"));
+    }
+
+    // The answer is lost and the server did not apply the upload: the row
+    // fails and keeps everything; the retry sends the same key and the
+    // server then holds the MQ once.
+    void aLostAnswerOfAnUploadTheServerDoesNotHoldIsRetried()
+    {
+        QVERIFY(m_server.control({{"fault", {{"path", "api/v1/MQ/Sync"}, {"silent", true}}}}));
+        QCOMPARE(runRecurring(1006, uploadedMQ), State::Failed);
+        QCOMPARE(heldOnServer("MQ"), 0);
+        QCOMPARE(mqStored(), 1);
+
+        QCOMPARE(runRecurring(1006, uploadedMQ), State::Done);
+        QCOMPARE(heldOnServer("MQ"), 1);
+        QCOMPARE(mqStored(), 0);
+        const QStringList keys = keysSentTo(QStringLiteral("api/v1/MQ/Sync"));
+        QCOMPARE(keys.size(), 2);
+        QCOMPARE(keys[0], keys[1]);
+    }
+
+    // The chain DQ..QR, then the MQ and the RQ, with the answer of one upload
+    // lost after the server applied it: everything arrives once, and the
+    // local copies leave only once the server holds them.
+    void aLostAnswerAnywhereInTheOfflineWorkUploadsEverythingOnce_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("first: DQ") << QStringLiteral("api/v1/DQ/Sync");
+        QTest::newRow("middle: PQ") << QStringLiteral("api/v1/PQ/Sync");
+        QTest::newRow("end of the chain: QR") << QStringLiteral("api/v1/QR/Sync");
+        QTest::newRow("middle: MQ") << QStringLiteral("api/v1/MQ/Sync");
+        QTest::newRow("last: RQ") << QStringLiteral("api/v1/RQ/Sync");
+    }
+    void aLostAnswerAnywhereInTheOfflineWorkUploadsEverythingOnce()
+    {
+        QFETCH(QString, path);
+        QVERIFY(m_server.control({{"fault", {{"path", path.toStdString()}, {"dropAnswer", true}, {"times", 3}}}}));
+
+        QCOMPARE(runChain(), QList<State>(6, State::Done));
+        QVERIFY(!logbookStored());
+        // The MQ and RQ stay until they are uploaded themselves.
+        QCOMPARE(mqStored(), 1);
+        QCOMPARE(rqStored(), 1);
+        QCOMPARE(runRecurring(1006, uploadedMQ), State::Done);
+        QCOMPARE(rqStored(), 1);
+        QCOMPARE(runRecurring(1007, uploadedRQ), State::Done);
+
+        QCOMPARE(heldEverywhere(), QList<int>(8, 1));
+        QCOMPARE(mqStored(), 0);
+        QCOMPARE(rqStored(), 0);
+        QCOMPARE(countRows("TulvoRequestKey"), 0);
+    }
+
+    // The server takes the upload, then the local write fails (the store
+    // refuses the write as a full disk or an I/O error would): the row shows
+    // the upload done, and after a restart nothing is sent again while the
+    // local write is finished. With its mark lost too, the restart asks the
+    // server first.
+    void anAcceptedUploadWhoseLocalWriteFailsIsNotSentAgain_data()
+    {
+        QTest::addColumn<bool>("markFailsToo");
+        QTest::newRow("the accepted mark is kept") << false;
+        QTest::newRow("the accepted mark is lost too") << true;
+    }
+    void anAcceptedUploadWhoseLocalWriteFailsIsNotSentAgain()
+    {
+        QFETCH(bool, markFailsToo);
+        SqliteDatabase &db = DBHelper::database();
+        db.execute("CREATE TRIGGER failMQRemoval BEFORE DELETE ON TulvoMQLogBookDetails "
+                   "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+        db.execute("CREATE TRIGGER failProgress BEFORE UPDATE ON TulvoLogBook "
+                   "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+        if (markFailsToo)
+            db.execute("CREATE TRIGGER failMark BEFORE UPDATE ON TulvoRequestKey "
+                       "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+
+        // Shown as the server holds them, although nothing could be written.
+        QCOMPARE(runRecurring(1006, uploadedMQ), State::Done);
+        QCOMPARE(mqStored(), 1);
+        QCOMPARE(runChain(), QList<State>(6, State::Done));
+        QVERIFY(logbookStored());
+        QCOMPARE(awaitTask(LogBookData().getLogbookSyncStatus(m_text)).data.get<qint64>(), qint64(1001));
+
+        for (const char *trigger : {"failMQRemoval", "failProgress", "failMark"})
+            db.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(trigger)));
+        restart();
+
+        QCOMPARE(runRecurring(1006, uploadedMQ), State::Done);
+        QCOMPARE(mqStored(), 0);
+        QCOMPARE(runChain(), QList<State>(6, State::Done));
+        QVERIFY(!logbookStored());
+        QCOMPARE(countRows("TulvoRequestKey"), 0);
+        for (const char *area : {"DQ", "IQ", "OQ", "PQ", "RC", "QR", "MQ"})
+            QVERIFY2(m_server.received(QStringLiteral("api/v1/%1/Sync").arg(QLatin1String(area))).size() == 1, area);
+        QCOMPARE(heldEverywhere(), (QList<int>{1, 1, 1, 1, 1, 1, 1, 0}));
+    }
+
+    // The same with a real write lock that another connection holds on the
+    // database file past the store's waits, taken while the server applies
+    // the MQ and answers late.
+    void anAcceptedUploadBehindALongWriteLockIsNotSentAgain()
+    {
+        m_server.pointAppSettingsAtIt(QStringLiteral("30"));
+        QVERIFY(m_server.control({{"fault", {{"path", "api/v1/MQ/Sync"}, {"delayMs", 1500}}}}));
+        QPointer<TulvoMQRQSyncingPopup> popup = new TulvoMQRQSyncingPopup(&m_screen, 1006, m_id, {}, uploadedMQ, 0);
+        popup->open();
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.received(QStringLiteral("api/v1/MQ/Sync")).size() == 1, waitMs);
+        SqliteDatabase other(DBHelper::database().filePath());
+        other.execute("BEGIN EXCLUSIVE");
+        QTRY_VERIFY_WITH_TIMEOUT(popup && popup->isCloseEnabled(), 60000);
+        QCOMPARE(popup->rowState(0), State::Done);
+        other.execute("ROLLBACK");
+        delete popup;
+        m_server.pointAppSettingsAtIt(QStringLiteral("3"));
+        QCOMPARE(mqStored(), 1);
+
+        restart();
+        QCOMPARE(runRecurring(1006, uploadedMQ), State::Done);
+        QCOMPARE(mqStored(), 0);
+        QCOMPARE(m_server.received(QStringLiteral("api/v1/MQ/Sync")).size(), 1u);
+        QCOMPARE(heldOnServer("MQ"), 1);
+    }
+};
+
+TULVO_TEST_MAIN(TestUploadsOnce)
+#include "tst_UploadsOnce.moc"
