@@ -8,17 +8,28 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-// The core library (domain, repository, service layer and the presentation
-// helpers) builds and runs without widgets: none of its files includes a
-// header of Qt Widgets or Qt GUI, nor a presentation header other than the
-// helpers and the route records (which the opening rules hand to the screens).
-// The route records are held to the same rule, since the core includes them.
+// A source's folder says which library it belongs to and what it may include.
+// The record library (src/domain/model) includes no other header of ours;
+// the core library (the rest of src/domain, src/repository and
+// src/servicelayer) builds and runs without widgets: none of its files
+// includes a header of Qt Widgets or Qt GUI, nor a presentation header (what
+// it needs of the screens it reaches through a hook); the start-up library
+// (src/presentation/startup) includes no other header of ours.
 namespace {
 
-const QStringList coreFolders{QStringLiteral("src/domain"), QStringLiteral("src/repository"),
-                              QStringLiteral("src/servicelayer"), QStringLiteral("src/presentation/helpers")};
-const QStringList routeRecords{QStringLiteral("presentation/routes/AppRoutes.h"),
-                               QStringLiteral("presentation/routes/PageRouteInfo.h")};
+enum class Library { Records, Core, Startup };
+
+struct LibraryFolders {
+    Library library;
+    QStringList folders;
+};
+
+const QList<LibraryFolders> libraries{
+    {Library::Records, {QStringLiteral("src/domain/model")}},
+    {Library::Core,
+     {QStringLiteral("src/domain/providers"), QStringLiteral("src/repository"), QStringLiteral("src/servicelayer")}},
+    {Library::Startup, {QStringLiteral("src/presentation/startup")}},
+};
 
 // The checkout, as CTest names it.
 QString sourceRoot()
@@ -38,14 +49,34 @@ bool isGuiModuleHeader(const QString &header)
     return false;
 }
 
-// Why the core may not include this header; empty when it may.
-QString layeringFault(const QString &header)
+// A header of ours in another folder: one named by its path from src/.
+bool isProjectHeader(const QString &header)
 {
-    if (isGuiModuleHeader(header))
+    for (const char *folder : {"domain/", "repository/", "servicelayer/", "presentation/", "main/"})
+        if (header.startsWith(QLatin1String(folder)))
+            return true;
+    return false;
+}
+
+// Why a file of the library may not include this header; empty when it may.
+QString layeringFault(Library library, const QString &header)
+{
+    if (isGuiModuleHeader(header) && library != Library::Startup)
         return QStringLiteral("a widget or GUI header");
-    if (header.startsWith(QLatin1String("presentation/")) && !header.startsWith(QLatin1String("presentation/helpers/"))
-        && !routeRecords.contains(header))
-        return QStringLiteral("a presentation header outside the helpers and the route records");
+    switch (library) {
+    case Library::Records:
+        if (isProjectHeader(header) && !header.startsWith(QLatin1String("domain/model/")))
+            return QStringLiteral("a header outside the records");
+        break;
+    case Library::Core:
+        if (header.startsWith(QLatin1String("presentation/")))
+            return QStringLiteral("a presentation header");
+        break;
+    case Library::Startup:
+        if (isProjectHeader(header) && !header.startsWith(QLatin1String("presentation/startup/")))
+            return QStringLiteral("a header outside the start-up folder");
+        break;
+    }
     return QString();
 }
 
@@ -65,74 +96,72 @@ QStringList includesOf(const QString &path)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Library)
+
 class tst_CoreLayering : public QObject {
     Q_OBJECT
 
 private slots:
     void rule_data()
     {
+        QTest::addColumn<Library>("library");
         QTest::addColumn<QString>("header");
         QTest::addColumn<bool>("allowed");
-        QTest::newRow("core type") << "QString" << true;
-        QTest::newRow("network") << "QNetworkReply" << true;
-        QTest::newRow("widget") << "QWidget" << false;
-        QTest::newRow("widget by module") << "QtWidgets/QDialog" << false;
-        QTest::newRow("gui type") << "QColor" << false;
-        QTest::newRow("gui module") << "QtGui" << false;
-        QTest::newRow("helper") << "presentation/helpers/StepRules.h" << true;
-        QTest::newRow("route records") << "presentation/routes/AppRoutes.h" << true;
-        QTest::newRow("router") << "presentation/routes/AppRouter.h" << false;
-        QTest::newRow("screen") << "presentation/screens/common/StepView.h" << false;
-        QTest::newRow("control") << "presentation/common/SnackBar.h" << false;
-        QTest::newRow("domain") << "domain/model/common/Json.h" << true;
+        QTest::newRow("core type") << Library::Core << "QString" << true;
+        QTest::newRow("network") << Library::Core << "QNetworkReply" << true;
+        QTest::newRow("widget") << Library::Core << "QWidget" << false;
+        QTest::newRow("widget by module") << Library::Core << "QtWidgets/QDialog" << false;
+        QTest::newRow("gui type") << Library::Core << "QColor" << false;
+        QTest::newRow("gui module") << Library::Core << "QtGui" << false;
+        QTest::newRow("step rules") << Library::Core << "servicelayer/steps/StepRules.h" << true;
+        QTest::newRow("records in core") << Library::Core << "domain/model/common/Json.h" << true;
+        QTest::newRow("route records") << Library::Core << "presentation/routes/AppRoutes.h" << false;
+        QTest::newRow("screen") << Library::Core << "presentation/screens/common/StepView.h" << false;
+        QTest::newRow("dialog") << Library::Core << "presentation/dialogs/SnackBar.h" << false;
+        QTest::newRow("start-up in core") << Library::Core << "presentation/startup/TrText.h" << false;
+        QTest::newRow("records") << Library::Records << "domain/model/common/Json.h" << true;
+        QTest::newRow("core in records") << Library::Records << "servicelayer/components/Errorlog.h" << false;
+        QTest::newRow("json in records") << Library::Records << "nlohmann/json.hpp" << true;
+        QTest::newRow("widget in records") << Library::Records << "QWidget" << false;
+        QTest::newRow("start-up") << Library::Startup << "presentation/startup/TulvoTheme.h" << true;
+        QTest::newRow("widget in start-up") << Library::Startup << "QWidget" << true;
+        QTest::newRow("control in start-up") << Library::Startup << "presentation/form-controls/TulvoButton.h"
+                                             << false;
+        QTest::newRow("core in start-up") << Library::Startup << "servicelayer/components/Errorlog.h" << false;
     }
 
     void rule()
     {
+        QFETCH(Library, library);
         QFETCH(QString, header);
         QFETCH(bool, allowed);
         QVERIFY(QDir(QLibraryInfo::path(QLibraryInfo::HeadersPath) + "/QtWidgets").exists());
-        QCOMPARE(layeringFault(header).isEmpty(), allowed);
+        QCOMPARE(layeringFault(library, header).isEmpty(), allowed);
     }
 
-    void coreIncludesNoWidgetsNorScreens()
+    void librariesIncludeOnlyWhatTheirFolderAllows()
     {
         const QDir root(sourceRoot());
         QVERIFY2(root.exists(QStringLiteral("src/domain")), qPrintable(root.path()));
-        QStringList files;
-        for (const QString &folder : coreFolders) {
-            QDirIterator it(root.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << it.next();
-        }
-        for (const QString &record : routeRecords)
-            files << root.filePath(QStringLiteral("src/") + record);
-        QVERIFY(files.size() > 50);
-
         QStringList faults;
-        for (const QString &file : std::as_const(files))
-            for (const QString &header : includesOf(file)) {
-                const QString fault = layeringFault(header);
-                if (!fault.isEmpty())
-                    faults << QStringLiteral("%1 includes %2 (%3)").arg(root.relativeFilePath(file), header, fault);
+        int files = 0;
+        for (const LibraryFolders &library : libraries)
+            for (const QString &folder : library.folders) {
+                QDirIterator it(root.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                                QDirIterator::Subdirectories);
+                while (it.hasNext()) {
+                    const QString file = it.next();
+                    ++files;
+                    for (const QString &header : includesOf(file)) {
+                        const QString fault = layeringFault(library.library, header);
+                        if (!fault.isEmpty())
+                            faults << QStringLiteral("%1 includes %2 (%3)")
+                                          .arg(root.relativeFilePath(file), header, fault);
+                    }
+                }
             }
+        QVERIFY(files > 100);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
-
-    // The route records declare only records and routes: a function they
-    // declared would be defined by the screens' library, out of the core's reach.
-    void routeRecordsDeclareNoFunctionOfTheScreens()
-    {
-        const QDir root(sourceRoot());
-        QFile file(root.filePath(QStringLiteral("src/presentation/routes/AppRoutes.h")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(file.readAll());
-        // A declaration at namespace level: a type, a name, parameters, a semicolon.
-        static const QRegularExpression declaration(QStringLiteral("^[A-Za-z_][\\w:<>]*\\s+[A-Za-z_]\\w*\\s*\\([^;{]*\\)\\s*;"),
-                                                    QRegularExpression::MultilineOption);
-        const QRegularExpressionMatch match = declaration.match(text);
-        QVERIFY2(!match.hasMatch(), qPrintable(match.captured(0)));
     }
 };
 
