@@ -1,15 +1,8 @@
 #include "presentation/dialogs/TulvoMQRQSyncingPopup.h"
 
 #include "servicelayer/components/Errorlog.h"
-#include "servicelayer/sync/MQSync.h"
-#include "servicelayer/sync/RQSync.h"
 
 #include <QTimer>
-
-struct MQRQSynchronisers {
-    MQSync mq;
-    RQSync rq;
-};
 
 namespace {
 const SyncPopupFrame::Labels labels{QStringLiteral("TulvoMQRQSyncingPopup"), QStringLiteral("mqrqsyncpopup")};
@@ -19,7 +12,7 @@ TulvoMQRQSyncingPopup::TulvoMQRQSyncingPopup(QWidget *context, qint64 qualificat
                                              std::function<void()> onClose, qint64 maintenanceQualificationID,
                                              qint64 repairQualificationID, QWidget *parent)
     : SyncPopupFrame(context, std::move(onClose), labels, rotationSeconds, parent),
-      _sync(std::make_shared<MQRQSynchronisers>()), _typeID(qualificationTypeID), _logBookID(logBookID),
+      _upload(std::make_shared<MQRQUpload>()), _typeID(qualificationTypeID), _logBookID(logBookID),
       _maintenanceQualificationID(maintenanceQualificationID), _repairQualificationID(repairQualificationID)
 {
     setObjectName(QStringLiteral("TulvoMQRQSyncingPopup"));
@@ -54,32 +47,16 @@ QCoro::Task<> TulvoMQRQSyncingPopup::_syncLogbook(qint64 qualificationTypeID, qi
     ++_uploadsStarted;
     runRotation();
     QPointer<TulvoMQRQSyncingPopup> self(this);
-    const std::shared_ptr<MQRQSynchronisers> sync = _sync;
+    const std::shared_ptr<MQRQUpload> upload = _upload;
     const bool repair = qualificationTypeID == repairType;
     const qint64 qualificationID = repair ? _repairQualificationID : _maintenanceQualificationID;
-    bool accepted = false;
-    QString cause;
-    std::exception_ptr failure;
-    try {
-        // The synchroniser removes an accepted MQ or RQ from the local store itself.
-        if (repair)
-            accepted = co_await sync->rq.callRQAPI(logBookID, qualificationID);
-        else
-            accepted = co_await sync->mq.callMQAPI(logBookID, qualificationID);
-        if (!accepted)
-            cause = QStringLiteral("the server did not accept the %1 %2 of logbook %3")
-                        .arg(repair ? QStringLiteral("RQ") : QStringLiteral("MQ"))
-                        .arg(qualificationID)
-                        .arg(logBookID);
-    } catch (...) {
-        failure = std::current_exception();
-        cause = failureText(failure);
-    }
+    const UploadOutcome outcome = co_await MQRQUpload::upload(upload, qualificationTypeID, logBookID, qualificationID);
     if (!self)
         co_return;
     _uploadRunning = false;
-    if (!accepted) {
-        uploadFailed(0, QStringLiteral("_syncLogbook"), cause, failure);
+    if (!outcome.accepted) {
+        const QString cause = outcome.failure ? failureText(outcome.failure) : outcome.cause;
+        uploadFailed(0, QStringLiteral("_syncLogbook"), cause, outcome.failure);
         co_return;
     }
     _rows[0]->uploading = false;

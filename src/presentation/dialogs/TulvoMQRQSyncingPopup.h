@@ -1,23 +1,20 @@
 #pragma once
 
-#include "domain/model/common/QualificationType.h"
 #include "presentation/dialogs/SyncPopupFrame.h"
+#include "servicelayer/sync/MQRQUpload.h"
 
 #include <memory>
 
-struct MQRQSynchronisers;
-
-// The upload of one maintenance (type 1006) or repair qualification (type
-// 1007) kept offline: one row, uploaded when the dialog opens; an accepted
-// upload leaves the local store, a failed one stays for a retry (a tap on the
-// row's sync icon). The close button is enabled once the upload has ended or
+// The dialog of the upload of one maintenance or repair qualification kept
+// offline (MQRQUpload): one row, uploaded when the dialog opens; a failed
+// upload stays for a retry (a tap on the row's sync icon). The close button is enabled once the upload has ended or
 // failed, and calls the caller's callback.
 class TulvoMQRQSyncingPopup : public SyncPopupFrame {
     Q_OBJECT
 public:
     static constexpr int rotationSeconds = 150;
-    static constexpr qint64 maintenanceType = qualificationtype::mq;
-    static constexpr qint64 repairType = qualificationtype::rq;
+    static constexpr qint64 maintenanceType = MQRQUpload::maintenanceType;
+    static constexpr qint64 repairType = MQRQUpload::repairType;
 
     TulvoMQRQSyncingPopup(QWidget *context, qint64 qualificationTypeID, qint64 logBookID,
                           std::function<void()> onClose, qint64 maintenanceQualificationID,
@@ -32,7 +29,7 @@ protected:
     void startUpload() override;
 
 private:
-    std::shared_ptr<MQRQSynchronisers> _sync;
+    std::shared_ptr<MQRQUpload> _upload;
     qint64 _typeID;
     qint64 _logBookID;
     qint64 _maintenanceQualificationID;

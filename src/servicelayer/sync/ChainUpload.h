@@ -1,0 +1,52 @@
+#pragma once
+
+#include "servicelayer/sync/UploadOutcome.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <array>
+#include <memory>
+
+// The upload of an offline logbook's qualification chain: DQ, IQ, OQ, PQ, RC
+// and QR, one after the other from the stored progress value on. After each
+// accepted upload the next value is stored; after the report 0 is stored and
+// the logbook leaves the local store. Each qualification is applied at most
+// once by the server, also across retries and restarts.
+class ChainUpload {
+public:
+    // The progress value of each qualification in upload order: 1001 DQ,
+    // 1002 IQ, 1003 OQ, 1004 PQ, 1005 RC, 1000 QR.
+    static constexpr std::array<qint64, 6> progressValues{1001, 1002, 1003, 1004, 1005, 1000};
+
+    // The place in the chain of the qualification the value names; -1 for a
+    // value of none.
+    static int indexOf(qint64 progress);
+    // The value stored after an accepted upload of that qualification; 0
+    // after the report (and for a value of none).
+    static qint64 valueAfter(qint64 progress);
+
+    ChainUpload();
+    ~ChainUpload();
+
+    // Uploads the qualification the progress value names and stores the
+    // value after it; after the report the logbook leaves the local store.
+    // When only a local write fails after the server took the upload, the
+    // upload still counts as accepted: the failure goes to the error log, and
+    // the next try writes what is missing without sending anything again.
+    // `chain` is held until the upload ends, whoever else lets go of it.
+    static QCoro::Task<UploadOutcome> upload(std::shared_ptr<ChainUpload> chain, qint64 progress,
+                                             QString logBookID);
+
+    // Removes the logbook from the local store, for a chain whose progress
+    // stands at 0 (uploaded, not yet removed). A failure goes to the error log.
+    static QCoro::Task<> removeLogbook(QString logBookID);
+
+private:
+    struct Synchronisers;
+
+    // Sends the qualification the value names with the request key; true
+    // when the server took it.
+    QCoro::Task<bool> send(qint64 progress, QString logBookID, QString requestKey);
+
+    std::unique_ptr<Synchronisers> m_sync;
+};
