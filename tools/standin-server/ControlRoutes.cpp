@@ -13,6 +13,10 @@
 //   {"expireSessions": true}   every open session's token now reads as expired (10014);
 //   {"forgetSessions": true}   every open session is unknown, as after a restart
 //                              (its requests are refused with 10008, its refresh too);
+//   {"ignoreRequestKeys": true}
+//       until the next reset, every request is applied as if it carried no
+//       "Idempotency-Key" (as by a server that does not know the header); the
+//       requests list still shows the keys sent;
 //   {"reset": true}            forget sessions, faults, held requests, received
 //                              requests and area data;
 //   {"resetData": true}        the same, but the open sessions stay open;
@@ -81,6 +85,8 @@ void registerControlRoutes(QHttpServer &server, StandinStore &store)
                 store.forgetSessions();
             if (command.contains("fault"))
                 store.addFault(faultFrom(command["fault"]));
+            if (command.contains("ignoreRequestKeys"))
+                store.ignoreRequestKeys(command["ignoreRequestKeys"].get<bool>());
             if (command.contains("received")) {
                 const QString path = QString::fromStdString(command["received"].get<std::string>()).remove(QRegularExpression("^/"));
                 return QHttpServerResponse("application/json", json::dumpBytes(store.received(path)));

@@ -125,7 +125,7 @@ QByteArray idempotencyKey(const QHttpServerRequest &request)
 StandinReply answerOnce(StandinStore &store, const QHttpServerRequest &request, const QByteArray &requestKey,
                         const std::function<StandinReply()> &apply)
 {
-    if (requestKey.isEmpty())
+    if (requestKey.isEmpty() || store.ignoresRequestKeys())
         return apply();
     const QString method = methodName(request.method());
     const QString path = request.url().path(QUrl::FullyEncoded).mid(1);

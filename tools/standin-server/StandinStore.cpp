@@ -163,5 +163,6 @@ void StandinStore::resetData()
     _areas.clear();
     _held.clear();
     _answers.clear();
+    _ignoresRequestKeys = false;
     _requests = Json::array();
 }

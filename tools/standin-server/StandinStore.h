@@ -81,6 +81,11 @@ public:
     // The answer kept for a request key, or nullptr when the key is new.
     const StandinStoredAnswer *storedAnswer(const QByteArray &idempotencyKey) const;
     void storeAnswer(const QByteArray &idempotencyKey, StandinStoredAnswer answer);
+    // A test control: the server then applies every request as if it carried
+    // no "Idempotency-Key" (as a server that does not know the header would),
+    // until the next reset.
+    void ignoreRequestKeys(bool ignore) { _ignoresRequestKeys = ignore; }
+    bool ignoresRequestKeys() const { return _ignoresRequestKeys; }
 
     // Keeps a request unanswered until reset.
     void hold(QHttpServerResponder &&responder);
@@ -98,5 +103,6 @@ private:
     QHash<QString, Json> _areas;
     std::list<QHttpServerResponder> _held;
     QHash<QByteArray, StandinStoredAnswer> _answers;  // by request key
+    bool _ignoresRequestKeys = false;
     Json _requests = Json::array();
 };

@@ -2,6 +2,8 @@
 
 #include "servicelayer/networking/RequestKey.h"
 
+#include <QCryptographicHash>
+
 namespace {
 
 Json storedRequestDetail(const QVariant &stored)
@@ -15,6 +17,11 @@ Json storedRequestDetail(const QVariant &stored)
 QVariant requestDetailColumn(const Json &detail)
 {
     return detail.is_null() ? QVariant() : QVariant(QString::fromStdString(detail.dump()));
+}
+
+std::string requestBodyDigest(const Json &body)
+{
+    return QCryptographicHash::hash(json::dumpBytes(body), QCryptographicHash::Sha256).toHex().toStdString();
 }
 
 } // namespace
@@ -43,6 +50,31 @@ QString RequestKeyStore::reviewAction(qint64 qualificationTypeID, const QString 
 QString RequestKeyStore::logBookCreateAction()
 {
     return QStringLiteral("create/logbook");
+}
+
+QString RequestKeyStore::attachmentAction(const QString &fileName, const QByteArray &contents)
+{
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(fileName.toUtf8());
+    digest.addData(QByteArrayView("\0", 1));
+    digest.addData(contents);
+    return QStringLiteral("upload/attachment/%1").arg(QString::fromLatin1(digest.result().toHex()));
+}
+
+QString RequestKeyStore::scheduleAction(const QString &logBookID)
+{
+    return QStringLiteral("save/schedule/%1").arg(logBookID.trimmed());
+}
+
+QString RequestKeyStore::fieldEditAction(qint64 qualificationTypeID, qint64 logBookID, qint64 qualificationID,
+                                         qint64 stepNo, const QString &fieldKey)
+{
+    return QStringLiteral("edit/%1/%2/%3/%4/%5")
+        .arg(qualificationTypeID)
+        .arg(logBookID)
+        .arg(qualificationID)
+        .arg(stepNo)
+        .arg(fieldKey);
 }
 
 QCoro::Task<std::optional<PendingRequest>> RequestKeyStore::find(QString action)
@@ -85,6 +117,24 @@ QCoro::Task<QString> RequestKeyStore::keyFor(QString action)
             key = kept->key;
         else
             key = (co_await start(action)).key;
+    } catch (...) {
+        key = RequestKey::generate();
+    }
+    co_return key;
+}
+
+QCoro::Task<QString> RequestKeyStore::keyForBody(QString action, Json body)
+{
+    const std::string digest = requestBodyDigest(body);
+    QString key;
+    try {
+        const std::optional<PendingRequest> kept = co_await find(action);
+        if (kept && kept->detail.is_object() && kept->detail.value("body", std::string()) == digest) {
+            key = kept->key;
+        } else {
+            Json detail{{"body", digest}};
+            key = (co_await start(action, std::move(detail))).key;
+        }
     } catch (...) {
         key = RequestKey::generate();
     }

@@ -31,6 +31,14 @@ public:
     static QString reviewAction(qint64 qualificationTypeID, const QString &logBookID, qint64 qualificationID);
     // The creation of a logbook (one at a time).
     static QString logBookCreateAction();
+    // The upload of one attachment file, named by what it sends (name and
+    // contents, digested): picking the same file again is a retry of it.
+    static QString attachmentAction(const QString &fileName, const QByteArray &contents);
+    // The save of a logbook's maintenance schedule.
+    static QString scheduleAction(const QString &logBookID);
+    // One recorded change of one field of a completed qualification.
+    static QString fieldEditAction(qint64 qualificationTypeID, qint64 logBookID, qint64 qualificationID, qint64 stepNo,
+                                   const QString &fieldKey);
 
     // The action's kept key; nothing when none is kept.
     static QCoro::Task<std::optional<PendingRequest>> find(QString action);
@@ -42,6 +50,11 @@ public:
     // The action's kept key, or a new one kept from now on. A store that
     // cannot keep it still gives a key, good for this try only.
     static QCoro::Task<QString> keyFor(QString action);
+    // The key of the action for this body: the kept key when it was kept for
+    // the same body (a retry), else a new one kept from now on (a changed
+    // body is a request of its own). A store that cannot keep it still gives
+    // a key, good for this try only.
+    static QCoro::Task<QString> keyForBody(QString action, Json body);
     // The action is done: its key goes.
     static QCoro::Task<> forget(QString action);
     // The same where a failure must not end the caller's success: a key left

@@ -3,6 +3,8 @@
 #include "servicelayer/configuration/AppSettings.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
+#include "servicelayer/data/RequestKeyStore.h"
+#include "servicelayer/networking/RequestKey.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QDir>
@@ -184,7 +186,16 @@ QCoro::Task<std::optional<QString>> TulvoFileService::uploadFile(QString filePat
     } else {
         if (!m_server)
             throw LocalStoreError(QStringLiteral("no server connection for attachments"));
-        response = co_await m_server->addAttachment(name, bytes);
+        // Every try of this file's upload goes under one key, kept until an
+        // answer comes: the server keeps one attachment however often the
+        // user retries after a lost answer.
+        const QString action = RequestKeyStore::attachmentAction(name, bytes);
+        const QString key = co_await RequestKeyStore::keyFor(action);
+        FileServer *server = m_server.get();
+        const auto start = [server, &name, &bytes] { return server->addAttachment(name, bytes); };
+        response = co_await RequestKey::sending(key, start);
+        // Answered: a later upload of the same file is a request of its own.
+        co_await RequestKeyStore::forgetQuietly(action);
     }
     co_return identifierText(response.data);
 }

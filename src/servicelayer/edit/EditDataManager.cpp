@@ -29,6 +29,8 @@
 #include "servicelayer/data/PQData.h"
 #include "servicelayer/data/QRData.h"
 #include "servicelayer/data/RQData.h"
+#include "servicelayer/data/RequestKeyStore.h"
+#include "servicelayer/networking/RequestKey.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QPointer>
@@ -160,7 +162,19 @@ QCoro::Task<qint64> updateEditedFieldOnline(QString fieldKey, EditedFieldTransac
     Json transactions = Json::array();
     transactions.push_back(change.toJson());
     request["transactions"] = std::move(transactions);
-    const TulvoResponse answer = co_await LogBookRepo().editQualification(std::move(request));
+    // One change is one action: a retry of it (the same field, the same old
+    // and new value) goes under the same key, whatever comment the user gives
+    // it again, so that the server records it once. The key goes once an
+    // answer came.
+    Json changeIdentity = change.toJson();
+    changeIdentity.erase("comments");
+    changeIdentity.erase("modifiedDate");
+    const QString action =
+        RequestKeyStore::fieldEditAction(qualificationTypeID, logBookID, qualificationID, stepNo, fieldKey);
+    const QString key = co_await RequestKeyStore::keyForBody(action, std::move(changeIdentity));
+    const auto start = [&request] { return LogBookRepo().editQualification(std::move(request)); };
+    const TulvoResponse answer = co_await RequestKey::sending(key, start);
+    co_await RequestKeyStore::forgetQuietly(action);
     co_return answer.data == Json(1) ? EditDataManager::recorded : EditDataManager::notRecorded;
 }
 

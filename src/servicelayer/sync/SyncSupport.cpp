@@ -350,6 +350,24 @@ QCoro::Task<bool> recurringListHolds(QString area, qint64 logBookID, Json snapsh
     co_return false;
 }
 
+QCoro::Task<qint64> recurringListNewEntry(QString area, qint64 logBookID, Json snapshot)
+{
+    if (!snapshot.is_object() || !snapshot.value("ids", Json()).is_array())
+        co_return 0;
+    const Json &known = snapshot["ids"];
+    const Json list = co_await recurringList(area, logBookID);
+    qint64 found = 0;
+    int count = 0;
+    for (const Json &row : list) {
+        const qint64 id = syncAnswerInteger(row, recurringIdKey(area));
+        if (id > 0 && std::find(known.begin(), known.end(), Json(id)) == known.end()) {
+            found = id;
+            ++count;
+        }
+    }
+    co_return count == 1 ? found : 0;
+}
+
 QCoro::Task<Json> chainStatusSnapshot(qint64 logBookID, qint64 qualificationTypeID)
 {
     const std::optional<TulvoResponse> status =

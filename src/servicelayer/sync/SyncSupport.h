@@ -131,6 +131,10 @@ QCoro::Task<bool> uploadOnce(OnceOnlyUpload upload);
 // logbook's list on the server holds a new entry created when the record was.
 QCoro::Task<Json> recurringListSnapshot(QString area, qint64 logBookID);
 QCoro::Task<bool> recurringListHolds(QString area, qint64 logBookID, Json snapshot, QString createdDate);
+// The identifier of the one entry of the logbook's list that the snapshot
+// did not hold; 0 when there is none, or several (nothing then tells which
+// one a create whose answer was lost made).
+QCoro::Task<qint64> recurringListNewEntry(QString area, qint64 logBookID, Json snapshot);
 
 // The snapshot and check of one qualification of an offline chain: the
 // logbook's status on the server names another qualification of that type

@@ -236,6 +236,10 @@ private slots:
         QTest::newRow("MQ, answer after the time-out") << qint64(1006) << late;
         QTest::newRow("RQ, connection dropped") << qint64(1007) << dropped;
         QTest::newRow("RQ, answer after the time-out") << qint64(1007) << late;
+        // A server that does not know the request key: the check alone keeps it once.
+        const Json lateKeyIgnored{{"delayMs", 6000}, {"ignoreKeys", true}};
+        QTest::newRow("MQ, answer after the time-out, key ignored") << qint64(1006) << lateKeyIgnored;
+        QTest::newRow("RQ, answer after the time-out, key ignored") << qint64(1007) << lateKeyIgnored;
     }
     void aLostAnswerOfAnMQOrRQIsFoundOnTheServer()
     {
@@ -244,6 +248,9 @@ private slots:
         const bool repair = type == 1007;
         const QString path = repair ? QStringLiteral("api/v1/RQ/Sync") : QStringLiteral("api/v1/MQ/Sync");
         fault["path"] = path.toStdString();
+        if (fault.value("ignoreKeys", false))
+            QVERIFY(m_server.control({{"ignoreRequestKeys", true}}));
+        fault.erase("ignoreKeys");
         QVERIFY(m_server.control({{"fault", fault}}));
 
         QCOMPARE(runRecurring(type, repair ? uploadedRQ : uploadedMQ), State::Done);

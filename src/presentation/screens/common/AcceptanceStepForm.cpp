@@ -18,9 +18,8 @@
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/data/LogBookData.h"
-#include "servicelayer/data/RequestKeyStore.h"
-#include "servicelayer/networking/RequestKey.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "servicelayer/sync/OnceOnlyWrite.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -413,16 +412,15 @@ QCoro::Task<> AcceptanceStepForm::_reviewLogBook()
     if (co_await StepFlow::isOffline()) {
         answer = co_await _updateOffline(logBookID, _request);
     } else {
-        // Every try of this review goes under one key: the server applies it once.
-        const QString action =
-            RequestKeyStore::reviewAction(view()->step().q().typeID, logBookID, view()->route().qualificationID);
-        const QString key = co_await RequestKeyStore::keyFor(action);
+        // Every try of this review goes under one key, and a lost answer is
+        // looked up on the server: the review is applied once.
         if (!self)
             co_return;
-        const auto start = [this] { return LogBookRepo().reviewLogBook(_request); };
-        answer = co_await RequestKey::sending(key, start);
-        // Answered, taken or not: a later Submit is a request of its own.
-        co_await RequestKeyStore::forgetQuietly(action);
+        const Json request = _request;
+        const auto start = [&request] { return LogBookRepo().reviewLogBook(request); };
+        OnceOnlyWrite review =
+            OnceOnlyWrite::review(view()->step().q().typeID, logBookID, view()->route().qualificationID, start);
+        answer = co_await OnceOnlyWrite::run(std::move(review));
     }
     LoaderHook::dismiss(self);
     if (!self)

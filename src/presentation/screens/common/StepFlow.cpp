@@ -217,6 +217,18 @@ bool isChainType(qint64 typeID)
     return typeID == 1000 || (typeID >= 1001 && typeID <= 1005);
 }
 
+// The qualifications started anew any number of times: their logbook's list
+// names them.
+bool isRecurringType(qint64 typeID)
+{
+    return typeID == 1006 || typeID == 1007;
+}
+
+QString recurringArea(qint64 typeID)
+{
+    return typeID == 1007 ? QStringLiteral("RQ") : QStringLiteral("MQ");
+}
+
 QString bodyDigest(const Json &body)
 {
     return QString::fromLatin1(QCryptographicHash::hash(json::dumpBytes(body), QCryptographicHash::Sha256).toHex());
@@ -232,9 +244,15 @@ QString stepSaveAction(const StepDescription &step, const StepSaveRequest &reque
 // done. A create keeps its key whatever the form holds on a retry: a second
 // key could create a second qualification. Any other save sends the same
 // key again only for the same body; a changed form is a save of its own. A
-// chain's create also keeps which qualification the server named before, to
-// tell afterwards whether a create whose answer was lost went through.
-QCoro::Task<PendingRequest> stepSaveKey(const StepDescription &step, StepSaveRequest request)
+// create also keeps what the server held before (the chain's status entry,
+// the MQ or RQ list), to tell afterwards whether a create whose answer was
+// lost went through.
+struct StepSaveKey {
+    PendingRequest pending;
+    bool fromEarlierTry = false;  // kept from a try that may have reached the server
+};
+
+QCoro::Task<StepSaveKey> stepSaveKey(const StepDescription &step, StepSaveRequest request)
 {
     const QString action = stepSaveAction(step, request);
     const bool creates = bool(step.createOffline);
@@ -244,20 +262,25 @@ QCoro::Task<PendingRequest> stepSaveKey(const StepDescription &step, StepSaveReq
         kept = co_await RequestKeyStore::find(action);
     } catch (...) {
     }
-    if (kept && (creates || syncsupport::recordText(kept->detail, "body") == digest))
-        co_return *kept;
+    if (kept && (creates || syncsupport::recordText(kept->detail, "body") == digest)) {
+        StepSaveKey earlier{*kept, true};
+        co_return earlier;
+    }
     Json detail = Json{{"body", digest.toStdString()}};
-    if (creates && isChainType(step.q().typeID))
-        detail["before"] = co_await syncsupport::chainStatusSnapshot(syncsupport::logBookNumber(request.logBookID),
-                                                                    step.q().typeID);
+    const qint64 typeID = step.q().typeID;
+    const qint64 logBook = syncsupport::logBookNumber(request.logBookID);
+    if (creates && isChainType(typeID))
+        detail["before"] = co_await syncsupport::chainStatusSnapshot(logBook, typeID);
+    else if (creates && isRecurringType(typeID))
+        detail["before"] = co_await syncsupport::recurringListSnapshot(recurringArea(typeID), logBook);
     // Not kept when the store fails: this save still goes out under a key,
     // a restart cannot reuse it. Coroutine rule 5 (CoroutineRules.h).
-    PendingRequest pending{RequestKey::generate(), false, detail};
+    StepSaveKey fresh{PendingRequest{RequestKey::generate(), false, detail}, false};
     try {
-        pending = co_await RequestKeyStore::start(action, std::move(detail));
+        fresh.pending = co_await RequestKeyStore::start(action, std::move(detail));
     } catch (...) {
     }
-    co_return pending;
+    co_return fresh;
 }
 
 // After a create's answer was lost: the server's answer as it would have
@@ -265,17 +288,24 @@ QCoro::Task<PendingRequest> stepSaveKey(const StepDescription &step, StepSaveReq
 QCoro::Task<std::optional<TulvoResponse>> createdMeanwhile(const StepDescription &step, StepSaveRequest request,
                                                            Json detail)
 {
-    if (!step.createOffline || !isChainType(step.q().typeID) || !detail.contains("before"))
+    const qint64 typeID = step.q().typeID;
+    if (!step.createOffline || !detail.is_object() || !detail.contains("before"))
         co_return std::nullopt;
     const qint64 logBook = syncsupport::logBookNumber(request.logBookID);
     qint64 id = 0;
     try {
-        const bool held = co_await syncsupport::chainStatusHolds(logBook, step.q().typeID, detail["before"]);
-        std::optional<TulvoResponse> status;
-        if (held)
-            status = co_await LogBookRepo().getQualificationStatus(request.logBookID, QString::number(step.q().typeID));
-        if (status && status->data.is_object())
-            id = status->data.value("id", qint64(0));
+        if (isChainType(typeID)) {
+            const bool held = co_await syncsupport::chainStatusHolds(logBook, typeID, detail["before"]);
+            std::optional<TulvoResponse> status;
+            if (held)
+                status = co_await LogBookRepo().getQualificationStatus(request.logBookID, QString::number(typeID));
+            if (status && status->data.is_object())
+                id = status->data.value("id", qint64(0));
+        } else if (isRecurringType(typeID)) {
+            // The one new entry of the list since the first try; several
+            // new ones tell nothing.
+            id = co_await syncsupport::recurringListNewEntry(recurringArea(typeID), logBook, detail["before"]);
+        }
     } catch (...) {
         id = 0;  // the server cannot tell: the failure stands
     }
@@ -299,20 +329,26 @@ QCoro::Task<std::optional<TulvoResponse>> StepFlow::save(const StepDescription &
         if (offline) {
             answer = co_await saveOffline(step, request);
         } else {
-            const PendingRequest key = co_await stepSaveKey(step, request);
+            const StepSaveKey key = co_await stepSaveKey(step, request);
             Json body = request.body;
             const auto start = [&step, &body] { return step.saveOnline(std::move(body)); };
+            // A create kept from an earlier try may have reached the server:
+            // sent again only when the server does not hold it.
+            if (key.fromEarlierTry)
+                answer = co_await createdMeanwhile(step, request, key.pending.detail);
             std::exception_ptr lost;
-            try {
-                answer = co_await RequestKey::sending(key.key, start);
-            } catch (...) {
-                if (!syncsupport::isLostAnswer(std::current_exception()))
-                    throw;
-                lost = std::current_exception();
+            if (!answer) {
+                try {
+                    answer = co_await RequestKey::sending(key.pending.key, start);
+                } catch (...) {
+                    if (!syncsupport::isLostAnswer(std::current_exception()))
+                        throw;
+                    lost = std::current_exception();
+                }
             }
             // A lost answer: the server may have applied the save all the same.
             if (lost) {
-                answer = co_await createdMeanwhile(step, request, key.detail);
+                answer = co_await createdMeanwhile(step, request, key.pending.detail);
                 if (!answer)
                     std::rethrow_exception(lost);
             }

@@ -19,6 +19,7 @@
 #include "servicelayer/data/DQData.h"
 #include "servicelayer/data/RequestKeyStore.h"
 #include "servicelayer/networking/RequestKey.h"
+#include "servicelayer/sync/OnceOnlyWrite.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QEvent>
@@ -183,13 +184,11 @@ QCoro::Task<> CreateDQScreen::_createDQ(QString logBookID, qint64 status)
             if (answer)
                 createdID = dataText(answer->data);
         } else {
-            // Every try of this creation goes under one key: the server creates one DQ.
-            const QString action = RequestKeyStore::saveAction(1001, logBookID, 0, 0);
-            const QString key = co_await RequestKeyStore::keyFor(action);
+            // Every try of this creation goes under one key, and a lost answer
+            // is looked up on the server: one DQ, however the answers go.
             const auto start = [&body] { return DQRepo().createDQ(std::move(body)); };
-            const TulvoResponse answer = co_await RequestKey::sending(key, start);
-            // Answered, taken or not: a later creation is a request of its own.
-            co_await RequestKeyStore::forgetQuietly(action);
+            OnceOnlyWrite create = OnceOnlyWrite::dqCreate(logBookID, start);
+            const TulvoResponse answer = co_await OnceOnlyWrite::run(std::move(create));
             // Without the new DQ's identifier the server did not take it: nothing to open.
             if (answer.data.is_null()) {
                 LoaderHook::dismiss(self);

@@ -1,7 +1,6 @@
 #include "presentation/screens/logbook/LogbookWidget.h"
 
-#include "servicelayer/data/RequestKeyStore.h"
-#include "servicelayer/networking/RequestKey.h"
+#include "servicelayer/sync/OnceOnlyWrite.h"
 
 #include "domain/model/common/DateTimeHelper.h"
 #include "domain/providers/LayoutProvider.h"
@@ -752,12 +751,11 @@ QCoro::Task<> LogbookWidget::_createNewLogBook()
         const Json request = LogbookRequest::createRequest(values);
         if (self)
             _request = request;
-        // Every try of this creation goes under one key: the server creates one logbook.
-        const QString key = co_await RequestKeyStore::keyFor(RequestKeyStore::logBookCreateAction());
+        // Every try of this creation goes under one key, and a lost answer
+        // is looked up on the server: the server creates one logbook.
         const auto start = [&request] { return LogBookRepo().createLogBook(request); };
-        const TulvoResponse answer = co_await RequestKey::sending(key, start);
-        // Answered, taken or not: a later creation is a request of its own.
-        co_await RequestKeyStore::forgetQuietly(RequestKeyStore::logBookCreateAction());
+        OnceOnlyWrite create = OnceOnlyWrite::logBookCreate(request, start);
+        const TulvoResponse answer = co_await OnceOnlyWrite::run(std::move(create));
         if (!self)
             co_return;
         _created = LogbookRequest::createdLogbook(answer, request, _isContractUploaded ? _localAttachmentId : 0,

@@ -2,6 +2,7 @@
 
 #include "servicelayer/data/RequestKeyStore.h"
 #include "servicelayer/networking/RequestKey.h"
+#include "servicelayer/sync/OnceOnlyWrite.h"
 
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/DateTimeHelper.h"
@@ -353,19 +354,22 @@ QCoro::Task<> QualificationReportStep2Widget::_reviewLogBook()
         // The schedule goes only with a review the server took; after that a
         // new Submit sends the schedule alone.
         if (!_reviewTaken) {
-            // Every try of this review goes under one key: the server applies it once.
-            const QString action = RequestKeyStore::reviewAction(1000, logBookID, 0);
-            const QString key = co_await RequestKeyStore::keyFor(action);
+            // Every try of this review goes under one key, and a lost answer
+            // is looked up on the server: the review is applied once.
             const auto start = [&review] { return LogBookRepo().reviewLogBook(std::move(review)); };
-            const TulvoResponse reviewed = co_await RequestKey::sending(key, start);
-            // Answered, taken or not: a later Submit is a request of its own.
-            co_await RequestKeyStore::forgetQuietly(action);
+            OnceOnlyWrite once = OnceOnlyWrite::review(1000, logBookID, 0, start);
+            const TulvoResponse reviewed = co_await OnceOnlyWrite::run(std::move(once));
             if (!self)
                 co_return;
             _reviewTaken = !reviewed.data.is_null();
         }
         if (_reviewTaken) {
-            const TulvoResponse scheduled = co_await QRRepo().updateScheduleMaintainance(std::move(maintenance));
+            // A retry of the same schedule goes under the same key; a changed one is a save of its own.
+            const QString action = RequestKeyStore::scheduleAction(logBookID);
+            const QString key = co_await RequestKeyStore::keyForBody(action, maintenance);
+            const auto start = [&maintenance] { return QRRepo().updateScheduleMaintainance(std::move(maintenance)); };
+            const TulvoResponse scheduled = co_await RequestKey::sending(key, start);
+            co_await RequestKeyStore::forgetQuietly(action);
             if (!scheduled.data.is_null())
                 result = scheduled;
         }

@@ -478,6 +478,55 @@ private slots:
         QCOMPARE(m_server.server.received(QStringLiteral("api/v1/LogBook/Create")).size(), 1u);
     }
 
+    // The create's answer is lost after the server made the logbook (the
+    // connection dropped, or the answer came after the time-out from a
+    // server that ignores the request key): the form finds the new logbook
+    // in the server's list by its company and serial number and shows its
+    // popup once; the server holds the logbook once.
+    void aCreateWhoseAnswerIsLostFindsTheLogbook_data()
+    {
+        QTest::addColumn<Json>("fault");
+        QTest::addColumn<bool>("ignoreKeys");
+        QTest::newRow("connection dropped") << Json{{"dropAnswer", true}, {"times", 3}} << false;
+        QTest::newRow("answer after the time-out, key ignored") << Json{{"delayMs", 8000}} << true;
+    }
+    void aCreateWhoseAnswerIsLostFindsTheLogbook()
+    {
+        QFETCH(Json, fault);
+        QFETCH(bool, ignoreKeys);
+        auto screen = openForm(1600);
+        QVERIFY(screen && screen->form());
+        LogbookWidget *form = screen->form();
+        fillForm(form);
+        if (ignoreKeys)
+            QVERIFY(m_server.server.control({{"ignoreRequestKeys", true}}));
+        fault["path"] = "api/v1/LogBook/Create";
+        QVERIFY(m_server.server.control({{"fault", fault}}));
+        QSignalSpy finished(form, &LogbookWidget::createFinished);
+        press(form->createButton());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+
+        QVERIFY(form->proceedPopup());
+        QCOMPARE(screen->findChildren<LogbookProceedPopup *>().size(), 1);
+        Json list{{"logBooks", {{"companyName", "Example Labs"}}}, {"isExport", true}};
+        const DashboardView held = awaitTask(LogBookRepo().getQualificationsList(list));
+        QVERIFY(held.data && held.data->filteredList);
+        QCOMPARE(held.data->filteredList->size(), 1u);
+        QCOMPARE(form->createdLogbook()->id, QString::number(*held.data->filteredList->front().logBookID));
+        QCOMPARE(form->createdLogbook()->number, *held.data->filteredList->front().logBookNumber);
+        const Json requests = m_server.server.requests();
+        QStringList keys;
+        for (const Json &request : requests)
+            if (request["path"] == "api/v1/LogBook/Create")
+                keys << (request["idempotencyKey"].is_string()
+                             ? QString::fromStdString(request["idempotencyKey"].get<std::string>())
+                             : QString());
+        QVERIFY(!keys.isEmpty() && !keys.first().isEmpty());
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 1);
+        if (ignoreKeys)
+            QCOMPARE(keys.size(), 1);
+    }
+
     // ---- proceed popup -------------------------------------------------------------
 
     void proceedPopupStaysUntilARoadSucceeds()

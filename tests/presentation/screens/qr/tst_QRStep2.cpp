@@ -24,6 +24,7 @@
 #include "repository/LogBookRepo.h"
 #include "repository/QRRepo.h"
 #include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/configuration/AppSettings.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/OQData.h"
 #include "servicelayer/data/QRData.h"
@@ -537,6 +538,46 @@ private slots:
         QCOMPARE(_qr.received("api/v1/LogBook/Review").size(), 2u);
         QCOMPARE(_qr.received("api/v1/QR/Maintenance").size(), 2u);
         acknowledgePopup();
+    }
+
+    // The answers of the review and of the schedule are lost after the
+    // server applied them, by a server that ignores the request key: the
+    // review is found done on the server and the schedule follows it; the
+    // schedule's failure shows, and the next Submit sends the schedule alone,
+    // under its first key. The report completes once.
+    void submitWithLostAnswers()
+    {
+        AppSettings::instance().loadFromMap({{"apiTimeoutSeconds", "3"}});
+        const qint64 logBook = _qr.newLogbook(false);
+        QualificationReportStep2Widget *form = openReport({.qualificationID = newQR(logBook), .stepNo = 2});
+        QVERIFY(form);
+        sign(form);
+        form->chooseInterval(1);
+        QVERIFY(_qr.server().control({{"ignoreRequestKeys", true}}));
+        QVERIFY(_qr.server().control({{"fault", {{"path", "api/v1/LogBook/Review"}, {"delayMs", 6000}}}}));
+        QVERIFY(_qr.server().control({{"fault", {{"path", "api/v1/QR/Maintenance"}, {"delayMs", 6000}}}}));
+        submit(form);
+        QVERIFY(form->isReviewTaken());
+        QVERIFY(SnackBar::current(form->view()));
+        QVERIFY(!_qr.root()->findChild<ConfirmationDialog *>());
+
+        delete SnackBar::current(_qr.root());
+        submit(form);
+        AppSettings::instance().loadFromMap({{"apiTimeoutSeconds", "10"}});
+        QCOMPARE(_qr.received("api/v1/LogBook/Review").size(), 1u);
+        QStringList keys;
+        for (const Json &request : _qr.server().requests())
+            if (request["path"] == "api/v1/QR/Maintenance")
+                keys << (request["idempotencyKey"].is_string()
+                             ? QString::fromStdString(request["idempotencyKey"].get<std::string>())
+                             : QString());
+        QCOMPARE(keys.size(), 2);
+        QVERIFY(!keys[0].isEmpty());
+        QCOMPARE(keys[0], keys[1]);
+        QCOMPARE(_qr.root()->findChildren<ConfirmationDialog *>().size(), 1);
+        acknowledgePopup();
+        const LogBookStatus status = awaitTask(LogBookRepo().getLogBookStatus(QString::number(logBook))).value();
+        QCOMPARE(status.data->tulvoStatus, std::optional<qint64>(3));
     }
 
     // Offline completion: the local report complete with its schedule, its
