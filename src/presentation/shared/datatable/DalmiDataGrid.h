@@ -5,6 +5,7 @@
 #include "presentation/shared/datatable/DalmiDataGridModel.h"
 #include "presentation/shared/datatable/GridRows.h"
 
+class DalmiDataGridHeader;
 class QHeaderView;
 class QLabel;
 class QTableView;
@@ -109,6 +110,7 @@ protected:
 
 private:
     void build();
+    DalmiDataGridHeader *gridHeader() const;
     void layoutColumns();
     void updateParts();
     void showError();
