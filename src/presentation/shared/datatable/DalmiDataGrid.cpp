@@ -230,7 +230,13 @@ void DalmiDataGrid::layoutColumns()
     const QFontMetrics cellMetrics(tulvoFont(responsiveWidgetSizer(_view, 12, 14)));
     const int count = _model->contentColumns();
     const int firstRows = std::min(_model->rowCount(), dalmigrid::shrinkWrappedRows);
-    QList<int> preferred;
+    const int padding = 2 * dalmigrid::cellPadding;
+    // What each column wants: its heading on one line and the widest text of
+    // its first rows (the rows a list always shows), so that it holds them
+    // whole while the grid has room; and its weight, its share of spare
+    // width: the caller's column width, else what it wants.
+    QList<int> wanted;
+    QList<double> weights;
     // What each column can do with when the grid is short of room, from the
     // most to the least comfortable: the longest word of its heading and the
     // short values of its first rows (dates, states); the longest word alone
@@ -240,12 +246,12 @@ void DalmiDataGrid::layoutColumns()
     QList<int> least[tiers];
     int leastTotal[tiers] = {0, 0, 0};
     int total = 0;
+    double totalWeight = 0;
     for (int i = 0; i < count; ++i) {
         const ColumnConfig &c = *_params.columnConfigs.at(i).config;
         const QString title = _params.columnConfigs.at(i).title.text();
-        int width = c.columnWidth > 0 ? int(c.columnWidth) : std::min(240, int(std::ceil(headingMetrics.horizontalAdvance(title))));
         const int arrow = header->showsArrow(i) ? dalmigrid::arrowSize + 4 : 0;
-        width += arrow;
+        int width = std::min(dalmigrid::widestHeading, int(std::ceil(headingMetrics.horizontalAdvance(title)))) + arrow;
         int longestWord = 0;
         for (const QString &word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             longestWord = std::max(longestWord, int(std::ceil(headingMetrics.horizontalAdvance(word))));
@@ -262,16 +268,19 @@ void DalmiDataGrid::layoutColumns()
                 const int text = row ? cellMetrics.horizontalAdvance(row->texts.value(i)) + 1 : 0;
                 if (text <= dalmigrid::shortText)
                     values = std::max(values, text);
+                width = std::max(width, std::min(text, dalmigrid::widestText));
             }
             break;
         }
-        width = std::max(width, values) + 2 * dalmigrid::cellPadding;
-        preferred << width;
+        width = std::max(width, values) + padding;
+        wanted << width;
         total += width;
+        weights << (c.columnWidth > 0 ? c.columnWidth : double(width));
+        totalWeight += weights.last();
         const int floors[tiers] = {values, words, letters};
         for (int t = 0; t < tiers; ++t) {
-            least[t] << floors[t] + 2 * dalmigrid::cellPadding;
-            leastTotal[t] += floors[t] + 2 * dalmigrid::cellPadding;
+            least[t] << floors[t] + padding;
+            leastTotal[t] += floors[t] + padding;
         }
     }
     const int actions = actionsColumnWidth();
@@ -285,27 +294,20 @@ void DalmiDataGrid::layoutColumns()
         ++tier;
     // Only a grid too narrow for a few letters of every column scrolls sideways.
     _horizontalOverflow = leastTotal[tier] > available;
-    if (total > 0 && available > total) {
-        // Spare width goes to the columns in proportion to what they ask for.
-        const double factor = double(available) / total;
+    QList<int> widths = wanted;
+    if (total > 0 && available > total && totalWeight > 0) {
+        // Spare width goes to the columns by their weights.
+        const int spare = available - total;
         int used = 0;
         for (int i = 0; i < count; ++i) {
-            preferred[i] = i + 1 == count ? available - used : int(preferred[i] * factor);
-            used += preferred[i];
+            widths[i] = i + 1 == count ? available - used : wanted[i] + int(spare * weights[i] / totalWeight);
+            used += widths[i];
         }
     } else if (total > available && !_horizontalOverflow) {
-        // Short of room: every column gives up the same share of what it asks
-        // for above its least, so the row actions stay in sight.
-        const QList<int> &floor = least[tier];
-        const double keep = double(available - leastTotal[tier]) / (total - leastTotal[tier]);
-        int used = 0;
-        for (int i = 0; i < count; ++i) {
-            preferred[i] = i + 1 == count ? available - used : floor[i] + int((preferred[i] - floor[i]) * keep);
-            used += preferred[i];
-        }
+        widths = dalmigrid::shareShortRoom(wanted, least[tier], available);
     }
     for (int i = 0; i < count; ++i)
-        _view->setColumnWidth(i, preferred.at(i));
+        _view->setColumnWidth(i, widths.at(i));
     _view->setColumnWidth(count, actions);
     header->fitHeight();
 }

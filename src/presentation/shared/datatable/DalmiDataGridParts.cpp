@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
+#include <numeric>
+
 namespace dalmigrid {
 
 const Errorlog::Source gridErrors{QStringLiteral("DalmiDataGrid"), QStringLiteral("dalmidatagrid")};
@@ -115,6 +118,38 @@ QList<QRect> slotRects(const QRect &cell, const QList<GridActionSlot> &actionSlo
 QRect checkBoxRectIn(const QRect &cell, int size)
 {
     return QRect(cell.left() + cellPadding, cell.top() + (cell.height() - size) / 2, size, size);
+}
+
+QList<int> shareShortRoom(const QList<int> &wanted, const QList<int> &least, int available)
+{
+    const auto widthsAt = [&](int level) {
+        QList<int> widths;
+        for (qsizetype i = 0; i < wanted.size(); ++i)
+            widths << std::max(least.value(i), std::min(wanted.at(i), level));
+        return widths;
+    };
+    const auto sum = [](const QList<int> &widths) { return std::accumulate(widths.begin(), widths.end(), 0); };
+    // The widest level every column may take up to that still fits.
+    int low = 0;
+    int high = wanted.isEmpty() ? 0 : *std::max_element(wanted.begin(), wanted.end());
+    while (low < high) {
+        const int level = (low + high + 1) / 2;
+        if (sum(widthsAt(level)) <= available)
+            low = level;
+        else
+            high = level - 1;
+    }
+    QList<int> widths = widthsAt(low);
+    // What is left is less than a pixel for each column at the level.
+    int left = available - sum(widths);
+    for (qsizetype i = 0; i < widths.size() && left > 0; ++i)
+        if (widths.at(i) < wanted.at(i)) {
+            ++widths[i];
+            --left;
+        }
+    if (left > 0 && !widths.isEmpty())
+        widths.last() += left;
+    return widths;
 }
 
 } // namespace dalmigrid

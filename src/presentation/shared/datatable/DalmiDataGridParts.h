@@ -27,6 +27,8 @@ inline constexpr int flagSize = 24;
 inline constexpr int accessoryCheckBoxRows = 4;  // only the four default accessories can be ticked
 inline constexpr int shrinkWrappedRows = 10;     // shorter lists never scroll inside the grid
 inline constexpr int shortText = 100;            // cell texts up to this wide (dates, states) are never cut
+inline constexpr int widestHeading = 240;        // a heading wider than this wraps
+inline constexpr int widestText = 600;           // a column asks for no more for its texts
 
 extern const Errorlog::Source gridErrors;
 
@@ -49,5 +51,11 @@ int actionInset(const DalmiDataGridParams::Options &options);
 QList<QRect> slotRects(const QRect &cell, const QList<GridActionSlot> &actionSlots, int inset);
 // The check box of an accessory cell.
 QRect checkBoxRectIn(const QRect &cell, int size);
+
+// The column widths when the columns want more than the available width
+// (and their least fits): the columns that want least get what they want,
+// the others share what is left alike, none below its least. A text is then
+// cut only in the widest columns, and no column keeps room another lacks.
+QList<int> shareShortRoom(const QList<int> &wanted, const QList<int> &least, int available);
 
 } // namespace dalmigrid
