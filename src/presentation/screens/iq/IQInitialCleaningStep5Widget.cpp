@@ -187,6 +187,7 @@ TulvoFormTextBox *IQInitialCleaningStep5Widget::makeInstructionText(const iqstep
 QWidget *IQInitialCleaningStep5Widget::makeDocumentRow()
 {
     _documentRow = new QWidget(this);
+    _documentRow->setObjectName(QStringLiteral("cleaningDocument"));
     _documentCell = new QGridLayout(_documentRow);
     _documentCell->setContentsMargins(0, 0, 0, 0);
     buildDocumentCell();
@@ -318,7 +319,11 @@ void IQInitialCleaningStep5Widget::buildDocumentCell()
     if (view()->isReadOnly()) {
         // The stored document as a link; it is not changed in edit mode.
         const InstallationQualificationStep5 record = view()->recordAs<InstallationQualificationStep5>();
-        _documentCell->addWidget(new TulvoLabelText({.labelText = "dq.LBLUploadDescription"}, cell), 0, 0);
+        // The caption as a text box's label: level with the document number's.
+        auto *caption = new TulvoLabelText({.labelText = "dq.LBLUploadDescription"}, cell);
+        caption->setMinimumHeight(TulvoLabelText::fieldLabelHeight);
+        _documentCell->setVerticalSpacing(0);
+        _documentCell->addWidget(caption, 0, 0);
         _documentLink = new TulvoLinkLabel({.fileName = iqstep5::storedText(record.cleaningDocumentName),
                                             .attachmentID = QString::number(record.cleaningDocumentID.value_or(0))},
                                            cell);

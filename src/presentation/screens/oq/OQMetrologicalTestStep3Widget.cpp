@@ -10,6 +10,7 @@
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/HalfAndHalfRow.h"
+#include "presentation/screens/common/StandardDeviationRange.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"
@@ -232,6 +233,7 @@ QWidget *OQMetrologicalTestStep3Widget::makeSection(const char *heading, QWidget
 QWidget *OQMetrologicalTestStep3Widget::makeReproducibilitySection()
 {
     QWidget *section = makeSection("oq.LBLReproducibilityegasperUSPprotocolminimuminitialweight", this);
+    section->setObjectName(QStringLiteral("reproducibilitySection"));
     auto *box = static_cast<QVBoxLayout *>(section->layout());
     auto *texts = new QHBoxLayout;
     texts->setSpacing(20);
@@ -243,12 +245,8 @@ QWidget *OQMetrologicalTestStep3Widget::makeReproducibilitySection()
                                       "oq.LBLStandarddeviationsforreproducibilityasperrequirements", nullptr, false,
                                       nullptr);
     TulvoFormTextBox *to = makeText("oqStep3SdReproducibilityTo", "", nullptr, false, nullptr);
-    auto *range = new QHBoxLayout;
-    range->setSpacing(8);
-    range->addWidget(from, 1, Qt::AlignBottom);
-    range->addWidget(new QLabel(QStringLiteral("≤±"), section), 0, Qt::AlignBottom);
-    range->addWidget(to, 1, Qt::AlignBottom);
-    texts->addLayout(range, 1);
+    // The range takes two thirds: its label wraps in a box a third wide.
+    texts->addWidget(new StandardDeviationRange(from, to, log, section), 2, Qt::AlignTop);
     box->addLayout(texts);
     box->addWidget(makeAnswer(
         "oqStep3SdCalibration",
