@@ -230,6 +230,52 @@ private:
                               .arg(lines)
                               .arg(header->height());
         }
+        checkGridColumns(grid, fm);
+    }
+
+    // Columns are sized by what they hold: a text or heading is cut only
+    // where no other column has room to spare. Read are the first rows, which
+    // a list always shows, and texts of text columns.
+    void checkGridColumns(DalmiDataGrid *grid, const QFontMetrics &headingMetrics)
+    {
+        QTableView *view = grid->view();
+        const DalmiDataGridModel *model = grid->model();
+        if (!view || !model || view->horizontalScrollBar()->isVisible())
+            return;
+        constexpr int padding = 2 * 12;       // the cells' padding
+        constexpr int spareEnough = 16;       // room a column could give away
+        const QFontMetrics cellMetrics(tulvoFont(responsiveWidgetSizer(view, 12, 14)));
+        const int rows = std::min(model->rowCount(), 10);
+        QStringList cut;
+        QStringList spare;
+        for (int i = 0; i < model->contentColumns(); ++i) {
+            if (model->cellKind(i) != DalmiDataGridModel::CellKind::text)
+                continue;
+            const QString heading = grid->params().columnConfigs.at(i).title.text();
+            const int room = view->columnWidth(i) - padding;
+            int widest = 0;
+            for (int r = 0; r < rows; ++r) {
+                const DalmiDataGridModel::Row *row = model->row(r);
+                const QString text = row ? row->texts.value(i) : QString();
+                const int needed = cellMetrics.horizontalAdvance(text);
+                widest = std::max(widest, needed);
+                if (needed > room)
+                    cut << QStringLiteral("\"%1\" (%2 px in %3)").arg(text.left(40)).arg(needed).arg(room);
+            }
+            if (!grid->headingToolTip(i).isEmpty())
+                cut << QStringLiteral("heading \"%1\"").arg(heading);
+            // A heading that wraps could use more room.
+            const QString shown = grid->shownHeading(i);
+            if (shown.contains(QLatin1Char('\n')))
+                continue;
+            const int arrow = grid->sortArrowRect(i).isEmpty() ? 0 : grid->sortArrowRect(i).width() + 4;
+            const int left = room - std::max(widest, headingMetrics.horizontalAdvance(shown) + arrow);
+            if (left > spareEnough)
+                spare << QStringLiteral("\"%1\" (%2 px to spare)").arg(heading).arg(left);
+        }
+        if (!cut.isEmpty() && !spare.isEmpty())
+            faults << QStringLiteral("%1 cuts %2 while %3 has room")
+                          .arg(describe(grid), cut.join(QStringLiteral(", ")), spare.join(QStringLiteral(", ")));
     }
 };
 

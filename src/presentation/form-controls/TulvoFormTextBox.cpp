@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int fieldHeight = 45;
-constexpr int labelArea = 28; // the field starts 28 below the label's top
+constexpr int labelArea = TulvoLabelText::fieldLabelHeight; // the field starts this far below the label's top
 
 } // namespace
 

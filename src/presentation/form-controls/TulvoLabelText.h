@@ -21,6 +21,10 @@ public:
 
     explicit TulvoLabelText(Params params, QWidget *parent = nullptr);
 
+    // A form field's label is at least this high, its text in the middle:
+    // the labels of fields side by side (text boxes, option groups) line up.
+    static constexpr int fieldLabelHeight = 28;
+
     // New parameters from the parent: a changed isEditMode ends editing.
     void setEditModeParams(EditModeParams edit);
     const EditModeParams &editModeParams() const { return _params.edit; }

@@ -277,6 +277,9 @@ TulvoRadioButton::TulvoRadioButton(Params params, QWidget *parent) : TulvoWidget
                                  .labelStyle = labelTextStyle,
                                  .edit = labelEdit},
                                 this);
+    // Level with the label of a text box beside it.
+    _label->setMinimumHeight(TulvoLabelText::fieldLabelHeight);
+    _label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     column->addWidget(_label);
     connect(_label, &TulvoLabelText::editingChanged, this, [this](bool editing) {
         _isEditing = editing;

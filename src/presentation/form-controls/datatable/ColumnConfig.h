@@ -12,7 +12,7 @@ struct ColumnConfig {
     bool isSortable = false;   // the heading shows a sort arrow and answers taps
     bool isAscending = false;  // false: upward arrow, grey title; true: downward arrow
     bool isActiveSort = false; // the column the list is sorted by (blue arrow)
-    double columnWidth = 0;    // preferred width of the cells; 0: the heading's width
+    double columnWidth = 0;    // the column's share of spare width (its weight); 0: as wide as it wants
     bool isArrowMuted = false; // the active column's arrow stays dark grey
 };
 

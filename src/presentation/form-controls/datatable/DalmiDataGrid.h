@@ -5,6 +5,7 @@
 #include "presentation/form-controls/datatable/GridRows.h"
 #include "presentation/startup/TulvoWidget.h"
 
+class DalmiDataGridHeader;
 class QHeaderView;
 class QLabel;
 class QTableView;
@@ -46,10 +47,13 @@ class TulvoErrorContainer;
 // (rows added, removed or changed in place); rowsAdded, rowsRemoved and
 // rowChanged read only the rows they name; setRows takes another list
 // object (what a new key does). Only the rows on screen are ever read, so
-// long lists stay smooth. Spare width goes to the columns in proportion; a
-// grid short of room narrows its columns (headings wrap, texts are cut) so
-// that the action group stays in sight, and scrolls sideways only when not
-// even a few letters of every column fit. A row that cannot be shown (a key it lacks, a
+// long lists stay smooth. A column wants its heading on one line and the
+// texts of its first rows whole; spare width goes to the columns by their
+// weights (ColumnConfig::columnWidth, else what they want). A grid short of
+// room gives the columns that want least what they want and narrows the
+// widest alike (headings wrap, texts are cut), so that the action group stays
+// in sight, and scrolls sideways only when not even a few letters of every
+// column fit. A row that cannot be shown (a key it lacks, a
 // status that is not a whole number, a tap whose callback is missing) is
 // logged and the grid shows the error box in its place.
 class DalmiDataGrid : public TulvoWidget {
@@ -109,6 +113,7 @@ protected:
 
 private:
     void build();
+    DalmiDataGridHeader *gridHeader() const;
     void layoutColumns();
     void updateParts();
     void showError();

@@ -105,14 +105,28 @@ FinalReportStepForm::FinalReportStepForm(StepView *view, const FinalReportPrepar
                                          FinalReportFields fields)
     : StepForm(view), _names(std::move(fields)), _user(prepared.user)
 {
-    const Json &record = view->record();
-    const bool readOnly = view->isReadOnly();
+    readRecord(prepared.defaultReviewer);
+    _column = new QVBoxLayout(this);
+    _column->setContentsMargins(0, 10, 10, 10);
+    _column->setSpacing(14);
+    // In form order: the answers and the details, the officer, the review.
+    addAnswers();
+    addOfficer();
+    addReview();
+    _column->addStretch(1);
+    if (!view->isReadOnly())
+        view->setSaveButtonOutlined(true);
+}
+
+void FinalReportStepForm::readRecord(const Reviewer &defaultReviewer)
+{
+    const Json &record = view()->record();
     _assessment = StepRules::fieldText(record, _names.assessmentKey);
     _completion = StepRules::fieldText(record, _names.completionKey);
     _details = StepRules::fieldText(record, _names.detailsKey);
     // The dialog proposes the default reviewer's names and designation; his
     // stored signature and agreement are his own to give again here.
-    _reviewer = prepared.defaultReviewer;
+    _reviewer = defaultReviewer;
     _reviewer.signature = QString();
     _reviewer.reviewerIsAgreementSigned = false;
     _reviewer.reviewedDate.reset();
@@ -124,46 +138,55 @@ FinalReportStepForm::FinalReportStepForm(StepView *view, const FinalReportPrepar
     const auto reviewer = record.find("reviewer");
     if (reviewer != record.end() && reviewer->is_object())
         _savedReviewer = Reviewer::fromJson(*reviewer);
+}
 
-    _column = new QVBoxLayout(this);
-    _column->setContentsMargins(0, 10, 10, 10);
-    _column->setSpacing(14);
-
-    _assessmentField = new TulvoRadioButton({.optionSet = finalreport::assessmentOptions,
-                                             .value = _assessment,
-                                             .onChanged = [this](int, const QString &text) { chooseAssessment(text); },
-                                             .labelText = _names.assessmentLabel,
-                                             .isMandatory = true,
-                                             .errorText = _names.assessmentError,
-                                             .isReadOnly = readOnly,
-                                             .isVertical = true},
-                                            this);
-    _assessmentField->setObjectName(_names.assessmentKey);
-    _column->addWidget(_assessmentField);
-    view->bindEditField(_assessmentField, {.key = _names.assessmentKey,
-                                           .newValue = [this] { return _assessment; },
-                                           .check = [this] { return checkBeforeEdit(); }});
-
-    _completionField = new TulvoRadioButton({.optionSet = finalreport::completionOptions,
-                                             .value = _completion,
-                                             .onChanged = [this](int, const QString &text) { chooseCompletion(text); },
-                                             .labelText = _names.completionLabel,
-                                             .isMandatory = true,
-                                             .errorText = "oq.LBLPleaseprovideinputwhetherqualificationiscompleted",
-                                             .isReadOnly = readOnly},
-                                            this);
-    _completionField->setObjectName(_names.completionKey);
-    _column->addWidget(_completionField);
-    view->bindEditField(_completionField,
-                        {.key = _names.completionKey,
-                         .newValue = [this] { return _completion; },
-                         .check = [this] { return checkBeforeEdit(); },
-                         .dependentChanges = [this] { return completionChanges(); },
-                         .onEditing =
-                             [this](bool isEditing) {
-                                 _completionEditing = isEditing;
-                                 updateDetailsField();
-                             }});
+// The overall assessment, the completion and, with reservations, their details.
+void FinalReportStepForm::addAnswers()
+{
+    const bool readOnly = view()->isReadOnly();
+    struct Answer {
+        TulvoRadioButton *&field;
+        const QString &key;
+        int optionSet;
+        const QString &value;
+        const char *label;
+        const char *error;
+        bool isVertical;
+        void (FinalReportStepForm::*choose)(const QString &);
+    };
+    const Answer answers[] = {
+        {_assessmentField, _names.assessmentKey, finalreport::assessmentOptions, _assessment, _names.assessmentLabel,
+         _names.assessmentError, true, &FinalReportStepForm::chooseAssessment},
+        {_completionField, _names.completionKey, finalreport::completionOptions, _completion, _names.completionLabel,
+         "oq.LBLPleaseprovideinputwhetherqualificationiscompleted", false, &FinalReportStepForm::chooseCompletion},
+    };
+    for (const Answer &a : answers) {
+        a.field = new TulvoRadioButton(
+            {.optionSet = a.optionSet,
+             .value = a.value,
+             .onChanged = [this, choose = a.choose](int, const QString &text) { (this->*choose)(text); },
+             .labelText = a.label,
+             .isMandatory = true,
+             .errorText = a.error,
+             .isReadOnly = readOnly,
+             .isVertical = a.isVertical},
+            this);
+        a.field->setObjectName(a.key);
+        _column->addWidget(a.field);
+    }
+    view()->bindEditField(_assessmentField, {.key = _names.assessmentKey,
+                                             .newValue = [this] { return _assessment; },
+                                             .check = [this] { return checkBeforeEdit(); }});
+    view()->bindEditField(_completionField,
+                          {.key = _names.completionKey,
+                           .newValue = [this] { return _completion; },
+                           .check = [this] { return checkBeforeEdit(); },
+                           .dependentChanges = [this] { return completionChanges(); },
+                           .onEditing =
+                               [this](bool isEditing) {
+                                   _completionEditing = isEditing;
+                                   updateDetailsField();
+                               }});
 
     _detailsField = new TulvoFormTextBox(
         {.isMandatory = true,
@@ -182,11 +205,17 @@ FinalReportStepForm::FinalReportStepForm(StepView *view, const FinalReportPrepar
         this);
     _detailsField->setObjectName(_names.detailsKey);
     _column->addWidget(_detailsField);
-    view->bindEditField(_detailsField, {.key = _names.detailsKey,
-                                        .newValue = [this] { return _detailsField->text(); },
-                                        .check = [this] { return checkBeforeEdit(); }});
+    view()->bindEditField(_detailsField, {.key = _names.detailsKey,
+                                          .newValue = [this] { return _detailsField->text(); },
+                                          .check = [this] { return checkBeforeEdit(); }});
     updateDetailsField();
+}
 
+// Who created and tested the qualification: the executor of a completed one,
+// else the user; his signature and the request for review beside it.
+void FinalReportStepForm::addOfficer()
+{
+    const bool readOnly = view()->isReadOnly();
     _column->addWidget(new TrLabel("oq.LBLCreatedandtestedby", finalreport::finalReportSectionStyle, this));
     auto *officerRow = new QHBoxLayout;
     officerRow->setSpacing(20);
@@ -219,15 +248,17 @@ FinalReportStepForm::FinalReportStepForm(StepView *view, const FinalReportPrepar
     signatureRow->addWidget(_requestButton, 1, 1, Qt::AlignBottom);
     signatureRow->setColumnStretch(2, 1);
     _column->addLayout(signatureRow);
+}
 
+// The reviewer: a completed report shows who reviewed it; a new one asks for
+// the review, whose block follows once the reviewer signed.
+void FinalReportStepForm::addReview()
+{
     _reviewedByLabel = new TulvoLabelText({.isMandatory = true, .labelText = "dq.LBLReviewedandpassedby"}, this);
     _reviewedByLabel->setObjectName(QStringLiteral("reviewedByLabel"));
     _column->addWidget(_reviewedByLabel);
-    if (readOnly)
+    if (view()->isReadOnly())
         buildReviewerBlock();
-    _column->addStretch(1);
-    if (!readOnly)
-        view->setSaveButtonOutlined(true);
 }
 
 void FinalReportStepForm::updateDetailsField()

@@ -77,6 +77,10 @@ public:
     TulvoFormTextBox *reviewerNameField() const { return _reviewerName; }
 
 private:
+    void readRecord(const Reviewer &defaultReviewer);
+    void addAnswers();
+    void addOfficer();
+    void addReview();
     void buildReviewerBlock();
     void updateDetailsField();
     // Edit mode: the form's checks before the comment is asked for, without a message.

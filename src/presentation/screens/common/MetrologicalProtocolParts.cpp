@@ -6,6 +6,7 @@
 #include "presentation/localisation/ChoiceOption.h"
 #include "presentation/screens/common/HalfAndHalfRow.h"
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"
+#include "presentation/screens/common/StandardDeviationRange.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Localisation.h"
@@ -241,19 +242,15 @@ void MetrologicalProtocolParts::buildSections(QWidget *form)
     {
         auto *line = new QHBoxLayout;
         line->setSpacing(20);
-        line->addWidget(makeText(_reproducibility, reproducibilityLog, "oq.LBLLognumber", "oq.LBLEnterthelognumber",
-                                 true, true),
-                        1, Qt::AlignTop);
+        TulvoFormTextBox *log = makeText(_reproducibility, reproducibilityLog, "oq.LBLLognumber",
+                                         "oq.LBLEnterthelognumber", true, true);
+        line->addWidget(log, 1, Qt::AlignTop);
         TulvoFormTextBox *from = makeText(_reproducibility, rangeFrom,
                                           "oq.LBLStandarddeviationsforreproducibilityasperrequirements", nullptr,
                                           false, false);
         TulvoFormTextBox *to = makeText(_reproducibility, rangeTo, "", nullptr, false, false);
-        auto *range = new QHBoxLayout;
-        range->setSpacing(8);
-        range->addWidget(from, 1, Qt::AlignBottom);
-        range->addWidget(new QLabel(QStringLiteral("≤±"), _reproducibility), 0, Qt::AlignBottom);
-        range->addWidget(to, 1, Qt::AlignBottom);
-        line->addLayout(range, 1);
+        // The range takes two thirds: its label wraps in a box a third wide.
+        line->addWidget(new StandardDeviationRange(from, to, log, _reproducibility), 2, Qt::AlignTop);
         static_cast<QVBoxLayout *>(_reproducibility->layout())->addLayout(line);
     }
     _reproducibility->layout()->addWidget(makeAnswer(

@@ -20,6 +20,8 @@
 #include "servicelayer/steps/StepRules.h"
 
 #include <QGridLayout>
+#include <iterator>
+#include <utility>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -35,6 +37,19 @@ const QString remarksKey = QStringLiteral("cleaningRemarks");
 
 using YesNo::isNoOrNA;
 using YesNo::isYes;
+
+// A text asked for, and kept, only while the instructions are available.
+struct InstructionText {
+    const QString &key;
+    const char *label;
+    const char *hint;
+    const char *error;
+};
+
+const InstructionText placeOfStorage{placeOfStorageKey, "iq.LBLPlaceOfStorage", "iq.LBLEnterThePlaceStorage",
+                                     "iq.LBLPleaseProvideInputForPlaceOfStorage"};
+const InstructionText documentNumber{documentNumberKey, "iq.LBLDocumentNumber", "iq.LBLEnterDocumentNumber",
+                                     "iq.LBLPleaseProvideInputForDocumentNumber"};
 
 EditedFieldTransaction editChange(const QString &key, const QString &newValue, const QString &oldValue)
 {
@@ -101,25 +116,53 @@ IQInitialCleaningStep5Widget::IQInitialCleaningStep5Widget(StepView *view, const
     const InstallationQualificationStep5 record = view->recordAs<InstallationQualificationStep5>();
     const bool readOnly = view->isReadOnly();
     _instructions = iqstep5::storedText(record.cleaningInstructions);
-    const bool yes = isInstructionsYes();
     // Without Yes the instructions' details are not kept.
-    _documentName = yes ? iqstep5::storedText(record.cleaningDocumentName) : QString();
-    _documentID = record.cleaningDocumentID.value_or(0);
-    if (!yes)
-        _documentID = 0;
+    if (isInstructionsYes()) {
+        _documentName = iqstep5::storedText(record.cleaningDocumentName);
+        _documentID = record.cleaningDocumentID.value_or(0);
+    }
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 10, 10, 10);
     column->setSpacing(12);
-    // Two columns of fields; a hidden row takes no room.
+    // Two columns of fields; a hidden row takes no room. Made in form order:
+    // the validators run in it.
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(20);
     grid->setVerticalSpacing(12);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     column->addLayout(grid);
+    const std::pair<QWidget *, QWidget *> rows[] = {
+        {makeInstructionsField(), _placeOfStorage = makeInstructionText(iqstep5::placeOfStorage)},
+        {_documentNumber = makeInstructionText(iqstep5::documentNumber), makeDocumentRow()},
+        // An editable step is performed by whoever fills it in.
+        {makePerformedDateField(),
+         makePerformedByField(readOnly ? iqstep5::storedText(record.cleaningPerformedby) : userFullName)},
+    };
+    for (int row = 0; row < int(std::size(rows)); ++row) {
+        grid->addWidget(rows[row].first, row, 0, Qt::AlignTop);
+        grid->addWidget(rows[row].second, row, 1, Qt::AlignTop);
+    }
 
-    // Created in form order: the validators run in it.
+    _remarks = new TulvoFormTextBox({.labelText = "iq.LBLRemarks",
+                                     .hintText = "iq.LBLEnterTheRemarks",
+                                     .initialValue = iqstep5::storedText(record.cleaningRemarks),
+                                     .maxLines = readOnly ? std::nullopt : std::optional<int>(6),
+                                     .isReadOnly = readOnly,
+                                     .maxWidth = QWIDGETSIZE_MAX},
+                                    this);
+    _remarks->setObjectName(iqstep5::remarksKey);
+    column->addWidget(_remarks);
+    column->addStretch(1);
+
+    bindEditFields();
+    showInstructionRows();
+}
+
+TulvoRadioButton *IQInitialCleaningStep5Widget::makeInstructionsField()
+{
+    const bool readOnly = view()->isReadOnly();
     _instructionsField = new TulvoRadioButton(
         {.optionSet = 0,
          .value = _instructions,
@@ -130,30 +173,36 @@ IQInitialCleaningStep5Widget::IQInitialCleaningStep5Widget(StepView *view, const
          .isReadOnly = readOnly},
         this);
     _instructionsField->setObjectName(iqstep5::instructionsKey);
-    grid->addWidget(_instructionsField, 0, 0, Qt::AlignTop);
-    _placeOfStorage = makeText(iqstep5::placeOfStorageKey, "iq.LBLPlaceOfStorage", "iq.LBLEnterThePlaceStorage",
-                               "iq.LBLPleaseProvideInputForPlaceOfStorage");
-    if (!yes)
-        _placeOfStorage->setText(QString());
-    grid->addWidget(_placeOfStorage, 0, 1, Qt::AlignTop);
+    return _instructionsField;
+}
 
-    _documentNumber = makeText(iqstep5::documentNumberKey, "iq.LBLDocumentNumber", "iq.LBLEnterDocumentNumber",
-                               "iq.LBLPleaseProvideInputForDocumentNumber");
-    if (!yes)
-        _documentNumber->setText(QString());
-    grid->addWidget(_documentNumber, 1, 0, Qt::AlignTop);
+TulvoFormTextBox *IQInitialCleaningStep5Widget::makeInstructionText(const iqstep5::InstructionText &text)
+{
+    TulvoFormTextBox *box = makeText(text.key, text.label, text.hint, text.error);
+    if (!isInstructionsYes())
+        box->setText(QString());
+    return box;
+}
+
+QWidget *IQInitialCleaningStep5Widget::makeDocumentRow()
+{
     _documentRow = new QWidget(this);
+    _documentRow->setObjectName(QStringLiteral("cleaningDocument"));
     _documentCell = new QGridLayout(_documentRow);
     _documentCell->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(_documentRow, 1, 1, Qt::AlignTop);
     buildDocumentCell();
+    return _documentRow;
+}
 
+TulvoFormTextBox *IQInitialCleaningStep5Widget::makePerformedDateField()
+{
+    const bool readOnly = view()->isReadOnly();
     const QPointer<IQInitialCleaningStep5Widget> self(this);
     _performedDate = new TulvoFormTextBox(
         {.isMandatory = true,
          .labelText = "iq.LBLPerformedDate",
          .hintText = "LBLDatepattern",
-         .initialValue = performedDateForScreen(iqstep5::storedValue(view->record(), iqstep5::performedDateKey)),
+         .initialValue = performedDateForScreen(iqstep5::storedValue(view()->record(), iqstep5::performedDateKey)),
          .validator = [](const QString &text) -> std::optional<TrText> {
              if (text.isEmpty())
                  return TrText("iq.LBLPleaseProvideInputForPerformedDate");
@@ -178,13 +227,16 @@ IQInitialCleaningStep5Widget::IQInitialCleaningStep5Widget(StepView *view, const
          .showSuffixIconWhileEditing = readOnly},
         this);
     _performedDate->setObjectName(iqstep5::performedDateKey);
-    grid->addWidget(_performedDate, 2, 0, Qt::AlignTop);
+    return _performedDate;
+}
+
+TulvoFormTextBox *IQInitialCleaningStep5Widget::makePerformedByField(const QString &performer)
+{
     _performedBy = new TulvoFormTextBox(
         {.isMandatory = true,
          .labelText = "iq.LBLInitialCleaningPerformedBy",
          .hintText = "iq.LBLEnterNameWhoPerformedInitialCleaning",
-         // An editable step is performed by whoever fills it in.
-         .initialValue = readOnly ? iqstep5::storedText(record.cleaningPerformedby) : userFullName,
+         .initialValue = performer,
          .validator = [](const QString &text) -> std::optional<TrText> {
              if (text.isEmpty())
                  return TrText("iq.LBLPleaseProvideInputForInitialCleaningPerformedBy");
@@ -196,40 +248,32 @@ IQInitialCleaningStep5Widget::IQInitialCleaningStep5Widget(StepView *view, const
          .isAlwaysReadOnly = true},
         this);
     _performedBy->setObjectName(QStringLiteral("cleaningPerformedby"));
-    grid->addWidget(_performedBy, 2, 1, Qt::AlignTop);
+    return _performedBy;
+}
 
-    _remarks = new TulvoFormTextBox({.labelText = "iq.LBLRemarks",
-                                     .hintText = "iq.LBLEnterTheRemarks",
-                                     .initialValue = iqstep5::storedText(record.cleaningRemarks),
-                                     .maxLines = readOnly ? std::nullopt : std::optional<int>(6),
-                                     .isReadOnly = readOnly,
-                                     .maxWidth = QWIDGETSIZE_MAX},
-                                    this);
-    _remarks->setObjectName(iqstep5::remarksKey);
-    column->addWidget(_remarks);
-    column->addStretch(1);
-
-    view->bindEditField(_instructionsField,
-                        {.key = iqstep5::instructionsKey,
-                         .newValue = [this] { return _instructions; },
-                         .check = [this] { return checkBeforeEdit(); },
-                         .dependentChanges = [this] { return dependentChanges(); },
-                         .onEditing = [this](bool isEditing) { setDependentsEditing(isEditing); }});
+void IQInitialCleaningStep5Widget::bindEditFields()
+{
+    view()->bindEditField(_instructionsField,
+                          {.key = iqstep5::instructionsKey,
+                           .newValue = [this] { return _instructions; },
+                           .check = [this] { return checkBeforeEdit(); },
+                           .dependentChanges = [this] { return dependentChanges(); },
+                           .onEditing = [this](bool isEditing) { setDependentsEditing(isEditing); }});
     for (TulvoFormTextBox *box : {_placeOfStorage, _documentNumber, _remarks})
-        view->bindEditField(box, {.key = box->objectName(),
-                                  .newValue = [box] { return box->text(); },
-                                  .check = [this] { return checkBeforeEdit(); }});
-    view->bindEditField(_performedDate,
-                        {.key = iqstep5::performedDateKey,
-                         .newValue = [this] { return DateTimeHelper::toLongDateTimeForServer(_performedDate->text()); },
-                         .check = [this] { return checkBeforeEdit(); },
-                         .historyOptions = {.isDatePickerField = true}});
+        view()->bindEditField(box, {.key = box->objectName(),
+                                    .newValue = [box] { return box->text(); },
+                                    .check = [this] { return checkBeforeEdit(); }});
+    view()->bindEditField(_performedDate,
+                          {.key = iqstep5::performedDateKey,
+                           .newValue =
+                               [this] { return DateTimeHelper::toLongDateTimeForServer(_performedDate->text()); },
+                           .check = [this] { return checkBeforeEdit(); },
+                           .historyOptions = {.isDatePickerField = true}});
 
-    connect(view, &StepView::editModeChanged, this, [this](bool isEditMode) {
+    connect(view(), &StepView::editModeChanged, this, [this](bool isEditMode) {
         if (!isEditMode)
             setDependentsEditing(false);
     });
-    showInstructionRows();
 }
 
 bool IQInitialCleaningStep5Widget::isInstructionsYes() const
@@ -275,7 +319,11 @@ void IQInitialCleaningStep5Widget::buildDocumentCell()
     if (view()->isReadOnly()) {
         // The stored document as a link; it is not changed in edit mode.
         const InstallationQualificationStep5 record = view()->recordAs<InstallationQualificationStep5>();
-        _documentCell->addWidget(new TulvoLabelText({.labelText = "dq.LBLUploadDescription"}, cell), 0, 0);
+        // The caption as a text box's label: level with the document number's.
+        auto *caption = new TulvoLabelText({.labelText = "dq.LBLUploadDescription"}, cell);
+        caption->setMinimumHeight(TulvoLabelText::fieldLabelHeight);
+        _documentCell->setVerticalSpacing(0);
+        _documentCell->addWidget(caption, 0, 0);
         _documentLink = new TulvoLinkLabel({.fileName = iqstep5::storedText(record.cleaningDocumentName),
                                             .attachmentID = QString::number(record.cleaningDocumentID.value_or(0))},
                                            cell);

@@ -8,6 +8,10 @@
 
 #include <vector>
 
+namespace iqstep5 {
+struct InstructionText;
+}
+
 class QGridLayout;
 class TulvoFormTextBox;
 class TulvoLinkLabel;
@@ -70,7 +74,13 @@ public:
 
 private:
     bool isInstructionsYes() const;
+    TulvoRadioButton *makeInstructionsField();
     TulvoFormTextBox *makeText(const QString &key, const char *label, const char *hint, const char *error);
+    TulvoFormTextBox *makeInstructionText(const iqstep5::InstructionText &text);
+    QWidget *makeDocumentRow();
+    TulvoFormTextBox *makePerformedDateField();
+    TulvoFormTextBox *makePerformedByField(const QString &performer);
+    void bindEditFields();
     void buildDocumentCell();
     void showInstructionRows();
     void setDependentsEditing(bool isEditing);

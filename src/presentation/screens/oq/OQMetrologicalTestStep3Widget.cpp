@@ -8,6 +8,7 @@
 #include "presentation/localisation/ChoiceOption.h"
 #include "presentation/screens/common/HalfAndHalfRow.h"
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"
+#include "presentation/screens/common/StandardDeviationRange.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/Constants.h"
@@ -51,6 +52,74 @@ QFrame *divider(QWidget *parent)
     line->setFrameShadow(QFrame::Plain);
     return line;
 }
+
+// A field of the form: a text box with its hint, or a Yes/No/NA answer.
+struct Field {
+    enum class Kind { none, text, answer };
+    Kind kind = Kind::none;
+    const char *key = nullptr;
+    const char *label = nullptr;
+    const char *hint = nullptr;      // a text box's
+    const char *message = nullptr;   // an empty text's or a missing answer's; none: nothing asked for
+    bool isMandatory = false;        // a text box's asterisk (an answer has one when it is asked for)
+    bool isNeverEditable = false;    // filled in from the first test's certificate
+};
+
+constexpr Field text(const char *key, const char *label, const char *hint, bool isMandatory,
+                     const char *message = nullptr, bool isNeverEditable = false)
+{
+    return {Field::Kind::text, key, label, hint, message, isMandatory, isNeverEditable};
+}
+
+constexpr Field answer(const char *key, const char *label, const char *message = nullptr)
+{
+    return {Field::Kind::answer, key, label, nullptr, message, message != nullptr, false};
+}
+
+// When a section shows: always, with the first test's certificate (USP), or
+// with the second's (DAkkS).
+enum class ShownWith { always, uspCertificate, dakksCertificate };
+
+// A section under its heading: up to two rows of two fields side by side; a
+// row of one field takes the whole width.
+struct Section {
+    const char *heading;
+    ShownWith shownWith;
+    Field rows[2][2];
+};
+
+// In form order (the validators run in it); the reproducibility follows them.
+const Section sections[] = {
+    {"oq.LBLReadability",
+     ShownWith::always,
+     {{text("oqStep3Readability", "oq.LBLReadabilityasperspecifications", "oq.LBLEnterthereadability", true,
+             "oq.LBLPleaseprovideinputforreadability"),
+        answer("oqStep3ReadabilityMeets", "oq.LBLReadabilityofequipmentmeetsspecifications",
+               "oq.LBLPleaseprovideinputforreadabilityofequipmentmeetsspecifications")}}},
+    {"oq.LBLWeighingrange",
+     ShownWith::always,
+     {{text("oqStep3WeighingRange", "oq.LBLWeighingrangeasperspecifications", "oq.LBLEntertheweighingrange", true,
+             "oq.LBLPleaseprovideinputforweighingrange"),
+        answer("oqStep3WeighingRangeMeets", "oq.LBLWeighingrangeofequipmentmeetsspecifications",
+               "oq.LBLPleaseprovideinputforweighingrangeofequipmentmeetsspecifications")}}},
+    {"oq.LBLMinimuminitialweightasperUSP",
+     ShownWith::uspCertificate,
+     {{text("oqStep3USPLogNumber", "oq.LBLLognumber", "oq.LBLEnterthelognumber", true, nullptr, true),
+        text("oqStep3MinimumInitialWeight", "oq.LBLMinimuminitialweightasperrequirements",
+             "oq.LBLEntertheminimuminitialweightasperrequirements", true,
+             "oq.LBLPleaseprovideinputforminimuminitialweightasperrequirements")},
+       {answer("oqStep3USPMinimumInitialWeight", "oq.LBLMinimuminitialweightasperUSPprotocolmeetsrequirements",
+               "oq.LBLPleaseprovideinputforminimuminitialweightasperuspprotocolmeetsrequirements"),
+        answer("oqStep3USPReadoutError", "oq.LBLReadouterrorasperUSPprotocolmeetsUSPrequirements",
+               "oq.LBLPleaseprovideinputforreadouterrorasperuspprotocolmeetsusprequirements")}}},
+    // Nothing in it is required.
+    {"oq.LBLMinimuminitialweightasperDAkkS",
+     ShownWith::dakksCertificate,
+     {{text("oqStep3DakksLogNumber", "oq.LBLLognumber", "oq.LBLEnterthelognumber", false),
+        text("oqStep3DakksRequirements", "oq.LBLMinimuminitialweightasperrequirements",
+             "oq.LBLEntertheminimuminitialweightasperrequirements", false)},
+       {answer("oqStep3DakksSpecifications", "oq.LBLMinimuminitialweightofequipmentmeetsspecifications")}}},
+};
 
 } // namespace oqstep3
 
@@ -99,124 +168,19 @@ OQMetrologicalTestStep3Widget::OQMetrologicalTestStep3Widget(StepView *view, con
     column->setContentsMargins(0, 10, 10, 10);
     column->setSpacing(12);
 
-    _editor = std::make_shared<MetrologicalTestRowEditor>(
-        _rows, view->logBookID(), [this](int index) { testStored(index); },
-        MetrologicalTestRowEditor::Options{.logScreen = QStringLiteral("metrologicaltest widget"),
-                                           .logSource = QStringLiteral("metrologicalteststep3")});
-    // The list is not part of edit mode: a completed OQ shows it read-only.
-    _tests = new StepEntryList(metrologicalTestListParams(_editor, readOnly, view), this);
-    _tests->setObjectName(QStringLiteral("metrologicalTests"));
-    column->addWidget(_tests);
+    column->addWidget(makeTestList());
 
-    const auto heading = [this, column](const char *key) {
-        column->addWidget(oqstep3::divider(this));
-        auto *label = new TrLabel(key, subtitleStyle, this);
-        label->setWordWrap(true);
-        column->addWidget(label);
-    };
-    // Created in form order: the validators run in it.
-    heading("oq.LBLReadability");
-    addHalfAndHalfRow(column,
-                      makeText("oqStep3Readability", "oq.LBLReadabilityasperspecifications",
-                               "oq.LBLEnterthereadability", true, "oq.LBLPleaseprovideinputforreadability"),
-                      makeAnswer("oqStep3ReadabilityMeets", "oq.LBLReadabilityofequipmentmeetsspecifications",
-                                 "oq.LBLPleaseprovideinputforreadabilityofequipmentmeetsspecifications"));
-    heading("oq.LBLWeighingrange");
-    addHalfAndHalfRow(column,
-                      makeText("oqStep3WeighingRange", "oq.LBLWeighingrangeasperspecifications",
-                               "oq.LBLEntertheweighingrange", true, "oq.LBLPleaseprovideinputforweighingrange"),
-                      makeAnswer("oqStep3WeighingRangeMeets", "oq.LBLWeighingrangeofequipmentmeetsspecifications",
-                                 "oq.LBLPleaseprovideinputforweighingrangeofequipmentmeetsspecifications"));
-
-    // The USP section.
-    _usp = new QWidget(this);
-    {
-        auto *box = new QVBoxLayout(_usp);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->setSpacing(12);
-        box->addWidget(oqstep3::divider(_usp));
-        box->addWidget(new TrLabel("oq.LBLMinimuminitialweightasperUSP", subtitleStyle, _usp));
-        TulvoFormTextBox *log = makeText("oqStep3USPLogNumber", "oq.LBLLognumber", "oq.LBLEnterthelognumber", true,
-                                         nullptr, true);
-        TulvoFormTextBox *weight = makeText("oqStep3MinimumInitialWeight", "oq.LBLMinimuminitialweightasperrequirements",
-                                            "oq.LBLEntertheminimuminitialweightasperrequirements", true,
-                                            "oq.LBLPleaseprovideinputforminimuminitialweightasperrequirements");
-        log->setParent(_usp);
-        weight->setParent(_usp);
-        addHalfAndHalfRow(box, log, weight);
-        TulvoRadioButton *meets =
-            makeAnswer("oqStep3USPMinimumInitialWeight", "oq.LBLMinimuminitialweightasperUSPprotocolmeetsrequirements",
-                       "oq.LBLPleaseprovideinputforminimuminitialweightasperuspprotocolmeetsrequirements");
-        TulvoRadioButton *readout =
-            makeAnswer("oqStep3USPReadoutError", "oq.LBLReadouterrorasperUSPprotocolmeetsUSPrequirements",
-                       "oq.LBLPleaseprovideinputforreadouterrorasperuspprotocolmeetsusprequirements");
-        meets->setParent(_usp);
-        readout->setParent(_usp);
-        addHalfAndHalfRow(box, meets, readout);
+    for (const oqstep3::Section &section : oqstep3::sections) {
+        QWidget *built = makeSection(section.heading, this);
+        for (const auto &row : section.rows)
+            addFieldRow(static_cast<QBoxLayout *>(built->layout()), row[0], row[1]);
+        if (section.shownWith == oqstep3::ShownWith::uspCertificate)
+            _usp = built;
+        else if (section.shownWith == oqstep3::ShownWith::dakksCertificate)
+            _dakks = built;
+        column->addWidget(built);
     }
-    column->addWidget(_usp);
-
-    // The DAkkS section: nothing in it is required.
-    _dakks = new QWidget(this);
-    {
-        auto *box = new QVBoxLayout(_dakks);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->setSpacing(12);
-        box->addWidget(oqstep3::divider(_dakks));
-        box->addWidget(new TrLabel("oq.LBLMinimuminitialweightasperDAkkS", subtitleStyle, _dakks));
-        TulvoFormTextBox *log =
-            makeText("oqStep3DakksLogNumber", "oq.LBLLognumber", "oq.LBLEnterthelognumber", false, nullptr);
-        TulvoFormTextBox *requirements =
-            makeText("oqStep3DakksRequirements", "oq.LBLMinimuminitialweightasperrequirements",
-                     "oq.LBLEntertheminimuminitialweightasperrequirements", false, nullptr);
-        log->setParent(_dakks);
-        requirements->setParent(_dakks);
-        addHalfAndHalfRow(box, log, requirements);
-        TulvoRadioButton *meets =
-            makeAnswer("oqStep3DakksSpecifications", "oq.LBLMinimuminitialweightofequipmentmeetsspecifications", nullptr);
-        meets->setParent(_dakks);
-        box->addWidget(meets);
-    }
-    column->addWidget(_dakks);
-
-    // The reproducibility section.
-    _reproducibility = new QWidget(this);
-    {
-        auto *box = new QVBoxLayout(_reproducibility);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->setSpacing(12);
-        box->addWidget(oqstep3::divider(_reproducibility));
-        auto *title =
-            new TrLabel("oq.LBLReproducibilityegasperUSPprotocolminimuminitialweight", subtitleStyle, _reproducibility);
-        title->setWordWrap(true);
-        box->addWidget(title);
-        auto *texts = new QHBoxLayout;
-        texts->setSpacing(20);
-        TulvoFormTextBox *log = makeText("oqStep3ReProducibilityLogNumber", "oq.LBLLognumber", "oq.LBLEnterthelognumber",
-                                         true, nullptr, true);
-        log->setParent(_reproducibility);
-        texts->addWidget(log, 1, Qt::AlignTop);
-        // The standard deviation: lower value "≤±" upper value, one field of edit mode.
-        TulvoFormTextBox *from =
-            makeText("oqStep3SdReproducibilityFrom", "oq.LBLStandarddeviationsforreproducibilityasperrequirements",
-                     nullptr, false, nullptr);
-        TulvoFormTextBox *to = makeText("oqStep3SdReproducibilityTo", "", nullptr, false, nullptr);
-        from->setParent(_reproducibility);
-        to->setParent(_reproducibility);
-        auto *range = new QHBoxLayout;
-        range->setSpacing(8);
-        range->addWidget(from, 1, Qt::AlignBottom);
-        range->addWidget(new QLabel(QStringLiteral("≤±"), _reproducibility), 0, Qt::AlignBottom);
-        range->addWidget(to, 1, Qt::AlignBottom);
-        texts->addLayout(range, 1);
-        box->addLayout(texts);
-        TulvoRadioButton *calibration = makeAnswer(
-            "oqStep3SdCalibration",
-            "oq.LBLThestandarddeviationforreproducibilityaspercalibrationcertificateisofthemaximumstandarddeviationspecifiedfortheequipment",
-            "oq.LBLPleaseprovideinputforthestandarddeviationforreproducibilityaspercalibrationcertificate");
-        calibration->setParent(_reproducibility);
-        box->addWidget(calibration);
-    }
+    _reproducibility = makeReproducibilitySection();
     column->addWidget(_reproducibility);
 
     column->addWidget(oqstep3::divider(this));
@@ -234,23 +198,100 @@ OQMetrologicalTestStep3Widget::OQMetrologicalTestStep3Widget(StepView *view, con
     column->addWidget(remarks);
     column->addStretch(1);
 
-    // The pair is edited and recorded as one field: the lower value's label
-    // carries the icons; the upper value opens with it.
-    TulvoFormTextBox *from = _texts.value(QStringLiteral("oqStep3SdReproducibilityFrom"));
-    view->bindEditField(from, {.key = QStringLiteral("oqStep3SdReproducibilityFrom"),
-                               .newValue = [from] { return from->text(); },
-                               .onEditing = [this](bool isEditing) { setPairEditing(isEditing); },
-                               .historyOptions = {.isMultipleAPICallRequired = true,
-                                                  .secondFieldName = QStringLiteral("oqStep3SdReproducibilityTo")},
-                               .save = [this] { this->view()->recordFieldsTogether(reproducibilityChanges()); }});
-    connect(view, &StepView::editModeChanged, this, [this](bool isEditMode) {
-        if (!isEditMode)
-            setPairEditing(false);
-    });
+    bindStandardDeviationPair();
 
     if (neverSaved)
         prefill(commonValues);
     updateSections();
+}
+
+StepEntryList *OQMetrologicalTestStep3Widget::makeTestList()
+{
+    _editor = std::make_shared<MetrologicalTestRowEditor>(
+        _rows, view()->logBookID(), [this](int index) { testStored(index); },
+        MetrologicalTestRowEditor::Options{.logScreen = QStringLiteral("metrologicaltest widget"),
+                                           .logSource = QStringLiteral("metrologicalteststep3")});
+    // The list is not part of edit mode: a completed OQ shows it read-only.
+    _tests = new StepEntryList(metrologicalTestListParams(_editor, view()->isReadOnly(), view()), this);
+    _tests->setObjectName(QStringLiteral("metrologicalTests"));
+    return _tests;
+}
+
+QWidget *OQMetrologicalTestStep3Widget::makeSection(const char *heading, QWidget *parent)
+{
+    auto *section = new QWidget(parent);
+    auto *box = new QVBoxLayout(section);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(12);
+    box->addWidget(oqstep3::divider(section));
+    auto *title = new TrLabel(heading, subtitleStyle, section);
+    title->setWordWrap(true);
+    box->addWidget(title);
+    return section;
+}
+
+QWidget *OQMetrologicalTestStep3Widget::makeReproducibilitySection()
+{
+    QWidget *section = makeSection("oq.LBLReproducibilityegasperUSPprotocolminimuminitialweight", this);
+    section->setObjectName(QStringLiteral("reproducibilitySection"));
+    auto *box = static_cast<QVBoxLayout *>(section->layout());
+    auto *texts = new QHBoxLayout;
+    texts->setSpacing(20);
+    TulvoFormTextBox *log = makeText("oqStep3ReProducibilityLogNumber", "oq.LBLLognumber", "oq.LBLEnterthelognumber",
+                                     true, nullptr, true);
+    texts->addWidget(log, 1, Qt::AlignTop);
+    // The standard deviation: lower value "≤±" upper value, one field of edit mode.
+    TulvoFormTextBox *from = makeText("oqStep3SdReproducibilityFrom",
+                                      "oq.LBLStandarddeviationsforreproducibilityasperrequirements", nullptr, false,
+                                      nullptr);
+    TulvoFormTextBox *to = makeText("oqStep3SdReproducibilityTo", "", nullptr, false, nullptr);
+    // The range takes two thirds: its label wraps in a box a third wide.
+    texts->addWidget(new StandardDeviationRange(from, to, log, section), 2, Qt::AlignTop);
+    box->addLayout(texts);
+    box->addWidget(makeAnswer(
+        "oqStep3SdCalibration",
+        "oq.LBLThestandarddeviationforreproducibilityaspercalibrationcertificateisofthemaximumstandarddeviationspecifiedfortheequipment",
+        "oq.LBLPleaseprovideinputforthestandarddeviationforreproducibilityaspercalibrationcertificate"));
+    return section;
+}
+
+void OQMetrologicalTestStep3Widget::addFieldRow(QBoxLayout *box, const oqstep3::Field &left,
+                                                const oqstep3::Field &right)
+{
+    const auto make = [this](const oqstep3::Field &field) -> QWidget * {
+        const QString key = QString::fromLatin1(field.key);
+        switch (field.kind) {
+        case oqstep3::Field::Kind::text:
+            return makeText(key, field.label, field.hint, field.isMandatory, field.message, field.isNeverEditable);
+        case oqstep3::Field::Kind::answer: return makeAnswer(key, field.label, field.message);
+        case oqstep3::Field::Kind::none: break;
+        }
+        return nullptr;
+    };
+    if (left.kind == oqstep3::Field::Kind::none)
+        return;
+    QWidget *first = make(left);
+    if (right.kind == oqstep3::Field::Kind::none)
+        box->addWidget(first);
+    else
+        addHalfAndHalfRow(box, first, make(right));
+}
+
+// The pair is edited and recorded as one field: the lower value's label
+// carries the icons; the upper value opens with it.
+void OQMetrologicalTestStep3Widget::bindStandardDeviationPair()
+{
+    TulvoFormTextBox *from = _texts.value(QStringLiteral("oqStep3SdReproducibilityFrom"));
+    view()->bindEditField(from, {.key = QStringLiteral("oqStep3SdReproducibilityFrom"),
+                                 .newValue = [from] { return from->text(); },
+                                 .onEditing = [this](bool isEditing) { setPairEditing(isEditing); },
+                                 .historyOptions = {.isMultipleAPICallRequired = true,
+                                                    .secondFieldName = QStringLiteral("oqStep3SdReproducibilityTo")},
+                                 .save = [this] { view()->recordFieldsTogether(reproducibilityChanges()); }});
+    connect(view(), &StepView::editModeChanged, this, [this](bool isEditMode) {
+        if (!isEditMode)
+            setPairEditing(false);
+    });
 }
 
 TulvoFormTextBox *OQMetrologicalTestStep3Widget::makeText(const QString &key, const char *label, const char *hint,

@@ -11,7 +11,12 @@
 #include <memory>
 #include <vector>
 
+namespace oqstep3 {
+struct Field;
+}
+
 class MetrologicalTestRowEditor;
+class QBoxLayout;
 class StepEntryList;
 class TulvoFormTextBox;
 class TulvoRadioButton;
@@ -60,7 +65,13 @@ private:
     TulvoFormTextBox *makeText(const QString &key, const char *label, const char *hint, bool isMandatory,
                                const char *emptyMessage, bool isNeverEditable = false);
     TulvoRadioButton *makeAnswer(const QString &key, const char *label, const char *error);
-    QWidget *section(const char *heading, QWidget *parent);
+    StepEntryList *makeTestList();
+    // A section of the form: a divider, its heading, then its rows.
+    QWidget *makeSection(const char *heading, QWidget *parent);
+    // A row of the table's fields: two side by side, or one across.
+    void addFieldRow(QBoxLayout *box, const oqstep3::Field &left, const oqstep3::Field &right);
+    QWidget *makeReproducibilitySection();
+    void bindStandardDeviationPair();
     void prefill(const CommonValues &commonValues);
     // A test was stored through its dialog: the log numbers its certificate gives.
     void testStored(int index);

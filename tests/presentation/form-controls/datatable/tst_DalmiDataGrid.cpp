@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include "support/GridSamples.h"
+#include "support/LayoutFaults.h"
 #include "support/TestMain.h"
 
 using Options = DalmiDataGrid::Options;
@@ -648,6 +649,51 @@ private slots:
         if (width >= 1600)
             QVERIFY(!anyCut);
         Localisation::instance().setLocale(QStringLiteral("en"));
+    }
+
+    // Columns are sized by what they hold: a short heading over long texts
+    // gets the room for them beside a column of short values; short of room,
+    // the widest column is cut and the others keep what they want, no more.
+    void columnsAreSizedByWhatTheyHold_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("holdsTheLongText");
+        QTest::newRow("room for every text") << 900 << true;
+        QTest::newRow("short of room") << 560 << false;
+    }
+    void columnsAreSizedByWhatTheyHold()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, holdsTheLongText);
+        const QString longText = QStringLiteral("Measurement uncertainty determined as per the guideline");
+        std::vector<Reviewer> rows(3);
+        for (Reviewer &row : rows) {
+            row.reviewerFullName = QStringLiteral("Linearity");
+            row.reviewerDesignation = QStringLiteral("Yes");
+            row.reviewerCompanyName = QStringLiteral("DMS/QA/SOP-CL-100");
+        }
+        rows[1].reviewerFullName = longText;
+        auto *grid = new DalmiDataGrid({{TrText::plain(QStringLiteral("Test"))},
+                                        {TrText::plain(QStringLiteral("Performed state"))},
+                                        {TrText::plain(QStringLiteral("Document"))}},
+                                       {"reviewerFullName", "reviewerDesignation", "reviewerCompanyName"}, &rows,
+                                       [](GridRow &, int) {}, [](int, bool) {}, width);
+        watchModel(grid);
+        GridHost host(grid, 1000);
+        QTableView *view = grid->view();
+        const QFontMetrics cell(tulvoFont(responsiveWidgetSizer(view, 12, 14)));
+        const QFontMetrics heading(tulvoFont(responsiveWidgetSizer(grid->header(), 12.0, 13.5)));
+        constexpr int padding = 24;
+        QCOMPARE(view->columnWidth(0) - padding >= cell.horizontalAdvance(longText), holdsTheLongText);
+        if (!holdsTheLongText) {
+            // The short columns keep their texts whole and give the rest away.
+            QVERIFY(view->columnWidth(1) - padding >= heading.horizontalAdvance(QStringLiteral("Performed state")));
+            QVERIFY(view->columnWidth(1) - padding <= heading.horizontalAdvance(QStringLiteral("Performed state")) + 4);
+            QVERIFY(view->columnWidth(2) - padding >= cell.horizontalAdvance(QStringLiteral("DMS/QA/SOP-CL-100")));
+            QVERIFY(view->columnWidth(2) - padding <= cell.horizontalAdvance(QStringLiteral("DMS/QA/SOP-CL-100")) + 4);
+        }
+        const QStringList faults = layoutfaults::find(&host.window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // ---- the page bar ----

@@ -21,6 +21,10 @@
 #include "presentation/dialogs/SignaturePadDialogBox.h"
 #include "presentation/dialogs/TrainerAndTraineeSignaturePad.h"
 #include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoLabelText.h"
+#include "presentation/localisation/ChoiceOption.h"
+#include "presentation/localisation/Localisation.h"
 #include "presentation/routes/StepRegistry.h"
 #include "presentation/screens/common/QualificationListScreen.h"
 #include "presentation/screens/common/StepEntryDialog.h"
@@ -28,6 +32,7 @@
 #include "presentation/screens/common/StepForm.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/dashboard/DashboardWidget.h"
+#include "presentation/screens/iq/IQInitialCleaningStep5Widget.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogbookScreen.h"
 #include "presentation/screens/logbook/LogBookViewScreen.h"
@@ -45,6 +50,7 @@
 
 #include <QDir>
 #include <QStackedWidget>
+#include <QTextDocument>
 
 TULVO_TEST_VARIANTS(en.new en.completed de.new de.completed es.new es.completed fr.new fr.completed it.new it.completed)
 
@@ -255,6 +261,27 @@ class tst_ScreenFit : public QObject {
                         << i << step->number << completed;
     }
 
+    const QualificationSteps *qualificationOf(const QString &code) const
+    {
+        for (const RegisteredQualification &registered : registeredQualifications())
+            if (registered.qualification->code == code)
+                return registered.qualification;
+        return nullptr;
+    }
+
+    // A step of this variant's part (new or completed) open in the window.
+    StepView *openVariantStep(const QString &code, int step)
+    {
+        const QualificationSteps *q = qualificationOf(code);
+        StepScreen *screen = q ? openStep(stepPageRoute(*q, step, !runsNewPages())) : nullptr;
+        return screen ? screen->view() : nullptr;
+    }
+
+    static QRect globalRect(const QWidget *widget)
+    {
+        return QRect(widget->mapToGlobal(QPoint()), widget->size());
+    }
+
     template <class Screen>
     Screen *shownScreen()
     {
@@ -387,6 +414,110 @@ private slots:
                 faults << QStringLiteral("%1 px: the agreement tick at y %2 is not in sight").arg(width).arg(shown.top());
             dialog->reject();
             QTRY_VERIFY(!dialog);
+        }
+        report(faults);
+    }
+
+    // The reproducibility's standard deviation, as its section shows with the
+    // first test's certificate: the log number's box and the lower and the
+    // upper value's on one line, "≤±" between the two values and level with them.
+    void standardDeviationRange_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("OQ 3") << QStringLiteral("OQ");
+        QTest::newRow("MQ 3") << QStringLiteral("MQ");
+    }
+    void standardDeviationRange()
+    {
+        QFETCH(QString, code);
+        QVERIFY(resizeTo(widths[0]));
+        StepView *view = openVariantStep(code, 3);
+        QVERIFY2(view && view->form(), "the step did not load");
+        auto *section = view->form()->findChild<QWidget *>(QStringLiteral("reproducibilitySection"));
+        QVERIFY(section);
+        section->show();
+        // OQ and MQ name the two values alike but for the first letter.
+        const auto value = [section](const char *pattern) {
+            const QList<TulvoFormTextBox *> found =
+                section->findChildren<TulvoFormTextBox *>(QRegularExpression(QLatin1String(pattern)));
+            return found.size() == 1 ? found.first() : nullptr;
+        };
+        TulvoFormTextBox *from = value("^(oqStep3S|s)dReproducibilityFrom$");
+        TulvoFormTextBox *to = value("^(oqStep3S|s)dReproducibilityTo$");
+        TulvoFormTextBox *log = value("^(oqStep3R|r)eProducibilityLogNumber$");
+        auto *sign = section->findChild<QLabel *>(QStringLiteral("rangeSign"));
+        QVERIFY(from && to && log && sign && from->field() && to->field() && log->field());
+        QStringList faults;
+        for (int width : widths) {
+            QVERIFY(resizeTo(width));
+            view->scrollArea()->ensureWidgetVisible(section);
+            settle();
+            const QRect lower = globalRect(from->field());
+            const QRect upper = globalRect(to->field());
+            // The sign's text sits in the middle of its contents.
+            const QRect between = sign->contentsRect().translated(sign->mapToGlobal(QPoint()));
+            const QRect logBox = globalRect(log->field());
+            if (std::abs(lower.top() - logBox.top()) > 1)
+                faults << QStringLiteral("%1 px: the log number's box at y %2, the range's at %3")
+                              .arg(width).arg(logBox.top()).arg(lower.top());
+            if (std::abs(lower.top() - upper.top()) > 1 || std::abs(lower.height() - upper.height()) > 1)
+                faults << QStringLiteral("%1 px: the boxes at y %2 (%3 high) and y %4 (%5 high)")
+                              .arg(width).arg(lower.top()).arg(lower.height()).arg(upper.top()).arg(upper.height());
+            if (between.left() < lower.right() || between.right() > upper.left())
+                faults << QStringLiteral("%1 px: the sign at x %2..%3, the boxes end at %4 and start at %5")
+                              .arg(width).arg(between.left()).arg(between.right()).arg(lower.right()).arg(upper.left());
+            if (std::abs(between.center().y() - lower.center().y()) > 2)
+                faults << QStringLiteral("%1 px: the sign centred at y %2, the boxes at %3")
+                              .arg(width).arg(between.center().y()).arg(lower.center().y());
+            // The lower value's label wraps between words: none is cut.
+            QLabel *label = from->label()->textLabel();
+            QTextDocument html;
+            html.setHtml(label->text());
+            const QFontMetrics fm(label->font());
+            for (const QString &word : html.toPlainText().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                if (fm.horizontalAdvance(word) > label->contentsRect().width())
+                    faults << QStringLiteral("%1 px: the label's word \"%2\" needs %3 px, the label is %4 wide")
+                                  .arg(width).arg(word).arg(fm.horizontalAdvance(word)).arg(label->contentsRect().width());
+            for (const QString &fault : settledFaults(section))
+                faults << QStringLiteral("%1 px: %2").arg(width).arg(fault);
+            shoot(section, QStringLiteral("%1-reproducibility").arg(code.toLower()), width);
+        }
+        report(faults);
+    }
+
+    // IQ step 5 with the instructions available: the labels of the two
+    // fields of a row on one line.
+    void initialCleaningRowsLineUp()
+    {
+        QVERIFY(resizeTo(widths[0]));
+        StepView *view = openVariantStep(QStringLiteral("IQ"), 5);
+        QVERIFY2(view && view->form(), "the step did not load");
+        auto *form = qobject_cast<IQInitialCleaningStep5Widget *>(view->form());
+        QVERIFY(form);
+        if (!YesNo::isYes(form->instructions()))
+            form->answerInstructions(tulvoText("LBLYes"));
+        const std::pair<const char *, const char *> rows[] = {{"cleaningInstructions", "placeOfStorage"},
+                                                              {"cleaningDocumentNumber", "cleaningDocument"},
+                                                              {"performedDate", "cleaningPerformedby"}};
+        QStringList faults;
+        for (int width : widths) {
+            QVERIFY(resizeTo(width));
+            for (const auto &[leftName, rightName] : rows) {
+                auto *left = form->findChild<QWidget *>(QLatin1String(leftName));
+                auto *right = form->findChild<QWidget *>(QLatin1String(rightName));
+                QVERIFY2(left && right, rightName);
+                auto *leftLabel = left->findChild<QLabel *>(QStringLiteral("labelText"));
+                auto *rightLabel = right->findChild<QLabel *>(QStringLiteral("labelText"));
+                QVERIFY2(leftLabel && rightLabel, rightName);
+                // The labels' texts sit in the middle of their labels.
+                const int leftLine = globalRect(leftLabel).center().y();
+                const int rightLine = globalRect(rightLabel).center().y();
+                if (std::abs(leftLine - rightLine) > 1)
+                    faults << QStringLiteral("%1 px: the label of %2 at y %3, of %4 at y %5")
+                                  .arg(width).arg(QLatin1String(leftName)).arg(leftLine)
+                                  .arg(QLatin1String(rightName)).arg(rightLine);
+            }
+            shoot(window(), QStringLiteral("iq5-rows"), width);
         }
         report(faults);
     }

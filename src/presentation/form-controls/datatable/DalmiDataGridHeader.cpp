@@ -1,0 +1,206 @@
+#include "presentation/shared/datatable/DalmiDataGridHeader.h"
+
+#include "presentation/common/Constants.h"
+#include "presentation/common/Responsive.h"
+#include "presentation/common/TulvoIcon.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "presentation/shared/datatable/DalmiDataGridParts.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+DalmiDataGridHeader::DalmiDataGridHeader(DalmiDataGrid *grid) : QHeaderView(Qt::Horizontal), _grid(grid)
+{
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setMouseTracking(true);
+    setSectionResizeMode(QHeaderView::Fixed);
+    setMinimumSectionSize(0);
+    setFixedHeight(dalmigrid::gridHeaderHeight);
+}
+
+QFont DalmiDataGridHeader::titleFont() const
+{
+    return tulvoFont(responsiveWidgetSizer(this, 12.0, 13.5));
+}
+
+bool DalmiDataGridHeader::showsArrow(int column) const
+{
+    const auto &p = _grid->params();
+    if (column < 0 || column >= p.columnConfigs.size() || p.options.isDashboardOffline)
+        return false;
+    const ColumnConfigPtr &c = p.columnConfigs.at(column).config;
+    return c && c->isSortable;
+}
+
+QRect DalmiDataGridHeader::titleRect(int column) const
+{
+    const QRect section(sectionViewportPosition(column), 0, sectionSize(column), height());
+    QRect r = section.adjusted(dalmigrid::cellPadding, 4, -dalmigrid::cellPadding, -4);
+    if (showsArrow(column))
+        r.setRight(r.right() - dalmigrid::arrowSize - 4);
+    return r;
+}
+
+QRect DalmiDataGridHeader::arrowRect(int column) const
+{
+    if (!showsArrow(column))
+        return {};
+    const QRect title = titleRect(column);
+    const QFontMetrics fm(titleFont());
+    int used = 0;
+    for (const QString &line : shownTitle(column).lines)
+        used = std::max(used, fm.horizontalAdvance(line));
+    used = std::min(title.width(), used);
+    using dalmigrid::arrowSize;
+    return QRect(title.left() + used + 4, (height() - arrowSize) / 2, arrowSize, arrowSize);
+}
+
+void DalmiDataGridHeader::fitHeight()
+{
+    const QFontMetrics fm(titleFont());
+    int lines = 1;
+    for (int column = 0; column < _grid->params().columnConfigs.size(); ++column) {
+        const int width = std::max(1, titleRect(column).width());
+        int count = 1;
+        QString line;
+        for (const QString &word :
+             _grid->params().columnConfigs.at(column).title.text().simplified().split(QLatin1Char(' '))) {
+            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && fm.horizontalAdvance(candidate) > width) {
+                ++count;
+                line = word;
+            } else {
+                line = candidate;
+            }
+        }
+        lines = std::max(lines, std::min(count, 3));
+    }
+    const int height = std::max(dalmigrid::gridHeaderHeight, lines * fm.lineSpacing() + 8);
+    if (height != this->height())
+        setFixedHeight(height);
+}
+
+DalmiDataGridHeader::ShownTitle DalmiDataGridHeader::shownTitle(int column) const
+{
+    ShownTitle shown;
+    if (column < 0 || column >= _grid->params().columnConfigs.size())
+        return shown;
+    // Line breaks in a heading's text are spaces: the heading wraps to its column.
+    const QString text = _grid->params().columnConfigs.at(column).title.text().simplified();
+    const QRect room = titleRect(column);
+    const QFontMetrics fm(titleFont());
+    const int width = std::max(0, room.width());
+    const int maxLines = std::max(1, room.height() / std::max(1, fm.lineSpacing()));
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto restFrom = [&words](qsizetype first) { return words.mid(first).join(QLatin1Char(' ')); };
+    QString line;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString &word = words.at(i);
+        if (line.isEmpty()) {
+            // A word wider than the column: the heading ends here, cut.
+            if (fm.horizontalAdvance(word) > width) {
+                line = restFrom(i);
+                break;
+            }
+            line = word;
+            lineStart = i;
+            continue;
+        }
+        const QString candidate = line + QLatin1Char(' ') + word;
+        if (fm.horizontalAdvance(candidate) <= width) {
+            line = candidate;
+            continue;
+        }
+        if (shown.lines.size() + 1 == maxLines) {
+            // The last line holds what is left, cut at its end.
+            line = restFrom(lineStart);
+            break;
+        }
+        shown.lines << line;
+        line.clear();
+        --i; // the word starts the next line
+    }
+    if (!line.isEmpty() || shown.lines.isEmpty())
+        shown.lines << line;
+    for (QString &l : shown.lines) {
+        const QString elided = fm.elidedText(l, Qt::ElideRight, width);
+        if (elided != l) {
+            shown.cut = true;
+            l = elided;
+        }
+    }
+    return shown;
+}
+
+bool DalmiDataGridHeader::viewportEvent(QEvent *event)
+{
+    // A cut heading shows itself whole in its tooltip.
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int column = logicalIndexAt(help->pos());
+        if (column >= 0 && shownTitle(column).cut)
+            QToolTip::showText(help->globalPos(), _grid->params().columnConfigs.at(column).title.text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QHeaderView::viewportEvent(event);
+}
+
+void DalmiDataGridHeader::paintSection(QPainter *p, const QRect &rect, int column) const
+{
+    p->save();
+    p->fillRect(rect, QColor::fromRgb(dalmigrid::rowBackground));
+    p->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), dalmigrid::divider());
+    const auto &params = _grid->params();
+    p->setFont(titleFont());
+    if (column < params.columnConfigs.size()) {
+        const GridColumn &col = params.columnConfigs.at(column);
+        const bool ascending = showsArrow(column) && col.config->isAscending;
+        p->setPen(QColor::fromRgb(ascending ? dalmigrid::headingDefault : dalmigrid::headingGrey));
+        const QRect title = titleRect(column).translated(rect.left() - sectionViewportPosition(column), 0);
+        p->drawText(title, Qt::AlignLeft | Qt::AlignVCenter, shownTitle(column).lines.join(QLatin1Char('\n')));
+        if (showsArrow(column)) {
+            const bool blue = col.config->isActiveSort && !col.config->isArrowMuted;
+            const QRect arrow = arrowRect(column).translated(rect.left() - sectionViewportPosition(column), 0);
+            const int glyph = col.config->isAscending ? TulvoIcon::arrowDownward : TulvoIcon::arrowUpward;
+            const QColor colour = QColor::fromRgb(blue ? TulvoColors::blue : dalmigrid::arrowDark);
+            p->drawPixmap(arrow.topLeft(),
+                          dalmigrid::glyphPixmap(glyph, dalmigrid::arrowSize, colour, devicePixelRatioF()));
+        }
+    } else if (column == _grid->model()->actionColumn() && _grid->model()->showsActionsHeading()) {
+        // "Actions" in a box at the right: 90 wide for view-mode grids and the dashboard, 60 otherwise.
+        const int box = params.options.rightViewIconEvent || params.options.isDashboard ? 90 : 60;
+        p->setPen(QColor::fromRgb(dalmigrid::headingGrey));
+        p->drawText(QRect(rect.right() + 1 - box, rect.top(), box, rect.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                    tulvoText(QStringLiteral("LBLActions")));
+    }
+    p->restore();
+}
+
+void DalmiDataGridHeader::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    for (int column = 0; column < _grid->params().columnConfigs.size(); ++column) {
+        if (arrowRect(column).adjusted(-4, -4, 4, 4).contains(pos)) {
+            _grid->onSortClick(column);
+            return;
+        }
+    }
+    QHeaderView::mousePressEvent(event);
+}
+
+void DalmiDataGridHeader::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    bool overArrow = false;
+    for (int column = 0; column < _grid->params().columnConfigs.size() && !overArrow; ++column)
+        overArrow = arrowRect(column).adjusted(-4, -4, 4, 4).contains(pos);
+    setCursor(overArrow ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QHeaderView::mouseMoveEvent(event);
+}

@@ -1,0 +1,155 @@
+#include "presentation/shared/datatable/DalmiDataGridParts.h"
+
+#include "presentation/common/CommonHelperUi.h"
+#include "presentation/common/Constants.h"
+#include "presentation/common/TulvoIcon.h"
+#include "presentation/form-controls/TulvoAvatar.h"
+
+#include <QCache>
+#include <QHash>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <numeric>
+
+namespace dalmigrid {
+
+const Errorlog::Source gridErrors{QStringLiteral("DalmiDataGrid"), QStringLiteral("dalmidatagrid")};
+
+QColor divider() { return withOpacity(0xFF000000, 0.12); }
+
+// The glyph pixmaps the cells draw, each made once.
+QPixmap glyphPixmap(int glyph, int size, const QColor &color, qreal dpr)
+{
+    static QHash<QString, QPixmap> cache;
+    const QString key = QStringLiteral("%1/%2/%3/%4").arg(glyph).arg(size).arg(color.rgba()).arg(dpr);
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, TulvoIcon::pixmap(glyph, size, color, dpr));
+    return *it;
+}
+
+// The round flag of a language with its soft shadow (black at 30 %, blur 8).
+QPixmap flagPixmap(const QString &language, qreal dpr)
+{
+    static QHash<QString, QPixmap> cache;
+    const QString key = language + QString::number(dpr);
+    if (auto it = cache.find(key); it != cache.end())
+        return *it;
+    const int margin = 4;
+    const int side = flagSize + 2 * margin;
+    QPixmap pm(QSize(side, side) * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(side / 2.0, side / 2.0);
+    QRadialGradient shadow(centre, flagSize / 2.0 + margin);
+    shadow.setColorAt(0, withOpacity(0xFF000000, 0.3));
+    shadow.setColorAt(double(flagSize) / (flagSize + 2 * margin), withOpacity(0xFF000000, 0.3));
+    shadow.setColorAt(1, Qt::transparent);
+    p.setPen(Qt::NoPen);
+    p.setBrush(shadow);
+    p.drawEllipse(centre, side / 2.0, side / 2.0);
+    TulvoFlagCircleAvatar::paintFlag(&p, QRectF(margin, margin, flagSize, flagSize),
+                                     QStringLiteral(":/assets/images/factory/%1logo.svg").arg(language));
+    p.end();
+    cache.insert(key, pm);
+    return pm;
+}
+
+bool hasFlag(const QString &language)
+{
+    static const QStringList languages{"en", "de", "fr", "it", "es"};
+    return languages.contains(language);
+}
+
+// The signature picture, decoded once per text; an unreadable text draws nothing.
+QPixmap signaturePixmap(const QString &base64)
+{
+    static QCache<QString, QPixmap> cache(200);
+    if (QPixmap *pm = cache.object(base64))
+        return *pm;
+    QPixmap pm;
+    try {
+        if (const std::optional<QImage> image = CommonHelperUi::convertBytesToImage(base64))
+            pm = QPixmap::fromImage(*image);
+    } catch (...) {
+        gridErrors.captureCurrent(QStringLiteral("convertBytesToImage"));
+    }
+    cache.insert(base64, new QPixmap(pm));
+    return pm;
+}
+
+ActionSet actionSet(const DalmiDataGridParams::Options &o)
+{
+    if (o.isQualificationReport || (o.isDashboard && !o.isDashboardOffline))
+        return ActionSet::dashboard;
+    return o.isDashboardOffline ? ActionSet::offline : ActionSet::generic;
+}
+
+int actionInset(const DalmiDataGridParams::Options &o)
+{
+    switch (actionSet(o)) {
+    case ActionSet::dashboard: return 0;
+    case ActionSet::offline: return 12;
+    case ActionSet::generic: return 15;
+    }
+    return 0;
+}
+
+// The actionSlots of a row, right-aligned in the action cell.
+QList<QRect> slotRects(const QRect &cell, const QList<GridActionSlot> &actionSlots, int inset)
+{
+    int total = 0;
+    for (const GridActionSlot &s : actionSlots)
+        total += s.width;
+    int x = cell.right() + 1 - inset - total;
+    const int y = cell.top() + (cell.height() - slotHeight) / 2;
+    QList<QRect> rects;
+    for (const GridActionSlot &s : actionSlots) {
+        rects << QRect(x, y, s.width, slotHeight);
+        x += s.width;
+    }
+    return rects;
+}
+
+QRect checkBoxRectIn(const QRect &cell, int size)
+{
+    return QRect(cell.left() + cellPadding, cell.top() + (cell.height() - size) / 2, size, size);
+}
+
+QList<int> shareShortRoom(const QList<int> &wanted, const QList<int> &least, int available)
+{
+    const auto widthsAt = [&](int level) {
+        QList<int> widths;
+        for (qsizetype i = 0; i < wanted.size(); ++i)
+            widths << std::max(least.value(i), std::min(wanted.at(i), level));
+        return widths;
+    };
+    const auto sum = [](const QList<int> &widths) { return std::accumulate(widths.begin(), widths.end(), 0); };
+    // The widest level every column may take up to that still fits.
+    int low = 0;
+    int high = wanted.isEmpty() ? 0 : *std::max_element(wanted.begin(), wanted.end());
+    while (low < high) {
+        const int level = (low + high + 1) / 2;
+        if (sum(widthsAt(level)) <= available)
+            low = level;
+        else
+            high = level - 1;
+    }
+    QList<int> widths = widthsAt(low);
+    // What is left is less than a pixel for each column at the level.
+    int left = available - sum(widths);
+    for (qsizetype i = 0; i < widths.size() && left > 0; ++i)
+        if (widths.at(i) < wanted.at(i)) {
+            ++widths[i];
+            --left;
+        }
+    if (left > 0 && !widths.isEmpty())
+        widths.last() += left;
+    return widths;
+}
+
+} // namespace dalmigrid
