@@ -151,8 +151,12 @@ void ConfirmationDialog::reject()
 
 void ConfirmationDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
-        return; // only the button closes it
+    // Escape is closing the popup: what its button does (a reloader popup
+    // without internet stays).
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

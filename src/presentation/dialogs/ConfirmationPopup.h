@@ -22,8 +22,8 @@ QCoro::Task<bool> checkInternet();
 
 // The one-button message dialog: alert ("LBLAlert", "LBLOkay") or success
 // ("LBLSuccess", "LBLProceed"), a popup of the main window (no window-manager
-// frame). It cannot be dismissed beside its button or with Escape; closed
-// through the window system (Alt+F4) it does what its button does, so a
+// frame). It cannot be dismissed beside its button; Escape, or closing it
+// through the window system (Alt+F4), does what its button does, so a
 // success never leaves the screen it completed behind. onConfirm runs once.
 // A closed dialog is released.
 class ConfirmationDialog : public QDialog {

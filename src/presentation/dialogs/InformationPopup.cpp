@@ -47,8 +47,11 @@ InformationDialog::InformationDialog(QWidget *parent, const QString &title, cons
 
 void InformationDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
+    // Escape is its Okay: the popup only informs.
+    if (event->key() == Qt::Key_Escape) {
+        close();
         return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -69,8 +69,11 @@ SessionExpiredDialog *SessionExpiredDialog::current()
 
 void SessionExpiredDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
-        return; // only the button closes it
+    // Escape closes it as every other way does: the session ends, the login follows.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -6,7 +6,7 @@
 class TulvoButton;
 
 // Tells the user that the server ended the session. "LBLOkay" closes it and
-// returns to the login screen; a click beside it or Escape does nothing, and
+// returns to the login screen; a click beside it does nothing, and Escape or
 // closing it through the window system (Alt+F4) ends the session just the
 // same. A popup of the main window (no window-manager frame). A closed dialog
 // is released.

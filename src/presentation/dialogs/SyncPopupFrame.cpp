@@ -330,8 +330,11 @@ void SyncPopupFrame::restyle()
 
 void SyncPopupFrame::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
+    // Escape is the close button: nothing while an upload runs.
+    if (event->key() == Qt::Key_Escape) {
+        closePopup();
         return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -160,7 +160,10 @@ ExitConfirmationDialog::ExitConfirmationDialog(QWidget *parent, std::function<vo
 
 void ExitConfirmationDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
-        return; // only its buttons close it
+    // Escape is Cancel: the user stays on the step.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }

@@ -25,15 +25,27 @@ TulvoDatePicker::TulvoDatePicker(const QDate &initialDate, const QDate &firstDat
     _calendar->setFont(tulvoFont(13));
     _calendar->setGridVisible(false);
     _calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    // Days outside the allowed range ignore clicks: they are drawn in the
-    // disabled grey (a colour in the style sheet would draw them black, as
-    // if they could be chosen).
+    // The days of other months are drawn in the disabled grey (a colour in
+    // the style sheet would draw them black, as if they could be chosen).
+    const QColor disabledGrey = QColor::fromRgb(0xFF9E9E9E);
     QPalette days = _calendar->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         days.setColor(group, QPalette::Text, Qt::black);
-    days.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgb(0xFF9E9E9E));
+    days.setColor(QPalette::Disabled, QPalette::Text, disabledGrey);
     _calendar->setPalette(days);
     _calendar->setDateRange(firstDate, lastDate);
+    // Days of the first and the last month outside the range ignore clicks,
+    // but the calendar draws them as the days that can be chosen: they get
+    // the same grey. The pages before and after those months cannot be
+    // shown, and the days of a neighbouring month are grey already.
+    QTextCharFormat outside;
+    outside.setForeground(disabledGrey);
+    if (lastDate.isValid())
+        for (QDate day = lastDate.addDays(1); day.month() == lastDate.month(); day = day.addDays(1))
+            _calendar->setDateTextFormat(day, outside);
+    if (firstDate.isValid())
+        for (QDate day = firstDate.addDays(1 - firstDate.day()); day < firstDate; day = day.addDays(1))
+            _calendar->setDateTextFormat(day, outside);
     _calendar->setSelectedDate(initialDate);
     column->addWidget(_calendar);
     auto *buttons = new QHBoxLayout;

@@ -93,14 +93,21 @@ private slots:
         _internet = true;
     }
 
-    void escapeDoesNotDismiss()
+    // Escape is the popup's button: an alert confirms once and closes.
+    void escapeDoesWhatTheButtonDoes()
     {
         QWidget context;
         int confirms = 0;
-        auto *dialog = openConfirmation(&context, &confirms, QStringLiteral("false"), {.isAlertPopup = true});
+        QPointer<ConfirmationDialog> dialog =
+            openConfirmation(&context, &confirms, QStringLiteral("false"), {.isAlertPopup = true});
+        QVERIFY(dialog);
         QTest::keyClick(dialog, Qt::Key_Escape);
-        QVERIFY(dialog->isVisible());
-        QCOMPARE(confirms, 0);
+        QTRY_COMPARE(confirms, 1);
+        QVERIFY(!dialog || !dialog->isVisible());
+        if (dialog)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        QTest::qWait(0);
+        QCOMPARE(confirms, 1);
     }
 
     // A popup belongs to its window: no frame of the window manager. Closed
@@ -267,10 +274,17 @@ private slots:
         auto *dialog = context.findChild<InformationDialog *>();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("popupText"))->text(), QStringLiteral("Restored"));
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        QVERIFY(dialog->isVisible());
         QTest::mouseClick(dialog->findChild<TulvoButton *>()->textButton(), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
+        // Escape closes it as its Okay does.
+        QCoro::waitFor(informationPopup(&context, QStringLiteral("Restored again"), qtTrId("LBLInformation")));
+        InformationDialog *again = nullptr;
+        for (InformationDialog *d : context.findChildren<InformationDialog *>())
+            if (d->isVisible())
+                again = d;
+        QVERIFY(again);
+        QTest::keyClick(again, Qt::Key_Escape);
+        QVERIFY(!again->isVisible());
     }
 
     void snackBars()

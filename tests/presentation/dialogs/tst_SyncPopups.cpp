@@ -172,6 +172,9 @@ private slots:
         QCOMPARE(storedProgress(), qint64(1005));
         QVERIFY(!popup->isCloseEnabled());
         QVERIFY(popup->rotation()->state() == QAbstractAnimation::Running);
+        // While an upload runs there is no way out: Escape does nothing.
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QVERIFY(popup && popup->isVisible());
 
         QTRY_VERIFY_WITH_TIMEOUT(popup->isCloseEnabled(), waitMs);
         QCOMPARE(states(*popup), QList<State>(6, State::Done));
@@ -234,7 +237,9 @@ private slots:
         QCOMPARE(states(*popup), QList<State>(6, State::Done));
         QVERIFY(!logbookStored());
         QCOMPARE(chainUploads(), (QList<int>{0, 0, 0, 0, 0, 0}));
-        press(popup->closeButton());
+        // Once the close button is usable, Escape is that button.
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QTRY_VERIFY(!popup);
         QTRY_COMPARE(m_callbacks, 1);
     }
 

@@ -1,5 +1,6 @@
 #include "presentation/form-controls/BusyAnimation.h"
 #include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoDatePicker.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
@@ -12,6 +13,8 @@
 #include "support/TestMain.h"
 
 #include <QAction>
+#include <QCalendarWidget>
+#include <QTableView>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -410,6 +413,59 @@ private slots:
         QVERIFY(!disabled.textButton()->isEnabled());
         TulvoButton iconOnly({.icon = TulvoIcon::add, .onPressed = [] {}});
         QVERIFY(!iconOnly.textButton());
+    }
+
+    // Days after the last allowed day are drawn in the disabled grey, not as
+    // the days that can be chosen, and a click on one chooses nothing.
+    void datePickerGreysTheDaysPastTheLast()
+    {
+        const QDate first(2026, 3, 1);
+        const QDate last(2026, 3, 10);
+        const QDate initial(2026, 3, 5);
+        TulvoDatePicker picker(initial, first, last);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        auto *days = picker.calendar()->findChild<QTableView *>();
+        QVERIFY(days);
+        // The cell of a day of the month shown (the month's own days come
+        // before the next month's, which start again at 1).
+        const auto cellOf = [days](int day) {
+            QAbstractItemModel *model = days->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const QModelIndex index = model->index(row, column);
+                    if (model->data(index, Qt::DisplayRole).toString() == QString::number(day))
+                        return index;
+                }
+            return QModelIndex();
+        };
+        // The darkest pixel of a cell: the colour of its digits.
+        const auto ink = [days, &picker](const QModelIndex &index) {
+            const QRect rect = days->visualRect(index);
+            const QImage cell =
+                picker.grab(QRect(days->viewport()->mapTo(&picker, rect.topLeft()), rect.size())).toImage();
+            QColor darkest = Qt::white;
+            for (int y = 0; y < cell.height(); ++y)
+                for (int x = 0; x < cell.width(); ++x)
+                    if (cell.pixelColor(x, y).lightness() < darkest.lightness())
+                        darkest = cell.pixelColor(x, y);
+            return darkest;
+        };
+        const auto isGrey = [](const QColor &c) { return c.lightness() > 120 && c.hslSaturation() < 40; };
+        // Weekdays: the weekend days are drawn red.
+        const QModelIndex allowed = cellOf(9);
+        const QModelIndex after = cellOf(20);
+        QVERIFY(allowed.isValid() && after.isValid());
+        QVERIFY2(ink(allowed).lightness() < 60, "an allowed day is drawn black");
+        QVERIFY2(isGrey(ink(after)), "a day past the last is drawn grey");
+        QVERIFY2(isGrey(ink(cellOf(14))), "a weekend day past the last is grey, not red");
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(after).center());
+        QTest::mouseDClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(after).center());
+        QCOMPARE(picker.selectedDate(), initial);
+        QVERIFY(picker.isVisible());
+        // An allowed day is taken.
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(allowed).center());
+        QCOMPARE(picker.selectedDate(), QDate(2026, 3, 9));
     }
 
     void loaderBlocksTheScreenBeneath()

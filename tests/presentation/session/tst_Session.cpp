@@ -226,9 +226,9 @@ private slots:
         verifySessionCleared();
     }
 
-    // Closed through the window (its close button, Alt+F4) instead of Okay,
-    // the dialog still ends the session, is released, and a later expiry
-    // shows it again.
+    // Closed through the window (its close button, Alt+F4; the first round)
+    // or with Escape (the second) instead of Okay, the dialog still ends the
+    // session, is released, and a later expiry shows it again.
     void expiredSessionEndsHoweverTheDialogCloses()
     {
         for (int round = 1; round <= 2; ++round) {
@@ -236,7 +236,10 @@ private slots:
             QPointer<SessionExpiredDialog> dialog = expireTheSession();
             QVERIFY2(dialog, qPrintable(QStringLiteral("round %1").arg(round)));
             QVERIFY(dialog->isVisible());
-            dialog->close();
+            if (round == 1)
+                dialog->close();
+            else
+                QTest::keyClick(dialog, Qt::Key_Escape);
             QTRY_COMPARE_WITH_TIMEOUT(_program->topRouteName(), QStringLiteral("AuthenticationRoute"), 20000);
             QTRY_VERIFY(dialog.isNull());
             QVERIFY(!SessionExpiredDialog::current());
@@ -258,9 +261,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(SessionExpiredDialog::current(), 20000);
         SessionExpiredDialog *dialog = SessionExpiredDialog::current();
         QVERIFY(dialog->isVisible());
-        // Escape does not dismiss it; nothing has been cleared yet.
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        QVERIFY(dialog->isVisible());
+        // Nothing is cleared before the dialog closes.
         QCOMPARE(ProgramUnderTest::stored("authenticated"), QStringLiteral("true"));
 
         QTest::mouseClick(dialog->okayButton()->textButton(), Qt::LeftButton);

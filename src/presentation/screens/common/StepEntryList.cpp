@@ -1,5 +1,8 @@
 #include "presentation/screens/common/StepEntryList.h"
 
+#include "presentation/common/Constants.h"
+#include "presentation/common/TrLabel.h"
+#include "presentation/common/TulvoIcon.h"
 #include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
@@ -53,7 +56,25 @@ StepEntryList::StepEntryList(Params params, QWidget *parent) : TulvoWidget(paren
     if (_params.fitTo)
         _params.fitTo->fitToForm(_grid);
     column->addWidget(_grid, 0, Qt::AlignLeft);
+    _error = new TrLabel({}, errorLabelTextStyle, this);
+    _error->setObjectName(QStringLiteral("entryListError"));
+    _error->setWordWrap(true);
+    _error->hide();
+    column->addWidget(_error);
     updateGridShown();
+    // A change of the rows answers the message; the next check asks again.
+    connect(this, &StepEntryList::rowsChanged, this, [this] { setError({}); });
+}
+
+void StepEntryList::setError(const TrText &message)
+{
+    _error->setTrText(message);
+    _error->setVisible(!message.isEmpty());
+}
+
+bool StepEntryList::isErrorShown() const
+{
+    return !_error->isHidden();
 }
 
 double StepEntryList::gridWidth() const
@@ -88,6 +109,7 @@ void StepEntryList::refresh()
 void StepEntryList::rowChanged(int row)
 {
     _grid->rowChanged(row);
+    setError({});
 }
 
 void StepEntryList::deleteRow(int row)

@@ -33,6 +33,7 @@
 
 class DalmiDataGrid;
 class QVBoxLayout;
+class TrLabel;
 class StepView;
 class TulvoButton;
 class TulvoFormTextBox;
@@ -79,6 +80,11 @@ public:
     void rowChanged(int row);
     // The rows were replaced outside the list: everything is read again.
     void refresh();
+    // A failed check of the rows: the message in red under the grid (an
+    // empty one takes it away). A change of the rows takes it away too.
+    void setError(const TrText &message);
+    bool isErrorShown() const;
+    TrLabel *errorLine() const { return _error; }
 
     StepRowEditor *editor() const { return _params.editor.get(); }
     TulvoGridLabelText *title() const { return _title; }
@@ -110,5 +116,6 @@ private:
     TulvoGridLabelText *_title = nullptr;
     TulvoButton *_addButton = nullptr;
     DalmiDataGrid *_grid = nullptr;
+    TrLabel *_error = nullptr;
     QPointer<StepEntryDialog> _dialog;
 };

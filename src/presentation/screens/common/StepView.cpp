@@ -24,6 +24,7 @@
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/edit/EditDataManager.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -261,6 +262,11 @@ void StepView::applySaving()
 
 void StepView::pointAtError(QWidget *field, const QString &errorText)
 {
+    // A check may just have opened a closed panel or shown an error line: the
+    // field's place and the page's height are known once the layouts have
+    // run, so they run now (a layout may ask its parent's to run again).
+    for (int pass = 0; pass < 4; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     CommonHelperUi::errorPointer(field, this, errorText);
 }
 
@@ -547,9 +553,17 @@ void StepView::scheduleEditRefresh()
 
 void StepView::setEditMode(bool isEditMode)
 {
+    const bool leaves = _isEditMode && !isEditMode;
     _isEditMode = isEditMode;
     if (!isEditMode)
         _isFieldEditing = false;
+    // A field opened and left without its save keeps what was typed into it
+    // (an invalid date, a changed choice): leaving edit mode shows the stored
+    // record again, with the form built from it where the user was.
+    if (leaves && _fieldOpened) {
+        _fieldOpened = false;
+        rebuildFormInPlace();
+    }
     if (auto *toggle = qobject_cast<TulvoEditToggleSwitch *>(_editSwitch))
         toggle->setValue(isEditMode);
     scheduleEditRefresh();
@@ -560,8 +574,10 @@ void StepView::onEditIconClick(bool isEditing)
 {
     try {
         _isFieldEditing = isEditing;
-        if (isEditing)
+        if (isEditing) {
+            _fieldOpened = true;
             scheduleEditRefresh();
+        }
     } catch (...) {
         logFailure(QStringLiteral("_onEditIconClick"));
     }
@@ -705,6 +721,7 @@ QCoro::Task<> StepView::reloadAfterEdit()
         co_return;
     _isEditMode = false;
     _isFieldEditing = false;
+    _fieldOpened = false;
     rebuildEditSwitch();
     rebuildFormInPlace();
     emit editModeChanged(false);

@@ -112,6 +112,9 @@ public:
     QCoro::Task<> saveForLater();
     void next();
     void back();
+    // Switched off, a field that was opened and not saved shows the stored
+    // value again: the form is built anew from the step record, at the same
+    // scroll position (form() is then another widget).
     void setEditMode(bool isEditMode);
     void onEditIconClick(bool isEditing);
     QCoro::Task<> showCommentsSection(EditField field);
@@ -221,6 +224,8 @@ private:
     SavedLaterMemory _savedLater;
     bool _isEditMode = false;
     bool _isFieldEditing = false;
+    // A field was opened for editing since edit mode was switched on.
+    bool _fieldOpened = false;
     bool _outlineSaveButton = false;
     bool _footerReadOnly = false;
     std::optional<bool> _showNext;

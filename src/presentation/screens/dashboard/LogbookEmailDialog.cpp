@@ -72,7 +72,11 @@ void LogbookEmailDialog::setBusy(bool isBusy)
 
 void LogbookEmailDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
-        return;  // Cancel closes it
+    // Escape is Cancel, which does nothing while the logbook is being sent.
+    if (event->key() == Qt::Key_Escape) {
+        if (!_busy)
+            reject();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }

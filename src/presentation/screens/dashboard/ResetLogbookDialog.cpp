@@ -78,7 +78,10 @@ QCoro::Task<> ResetLogbookDialog::okay()
 
 void ResetLogbookDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
+    // Escape is Cancel (not while the reset runs).
+    if (event->key() == Qt::Key_Escape) {
+        close();
         return;
+    }
     QDialog::keyPressEvent(event);
 }

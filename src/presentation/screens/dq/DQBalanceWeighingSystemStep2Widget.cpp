@@ -762,6 +762,8 @@ bool DQBalanceWeighingSystemStep2Widget::checkBeforeSave()
     for (int i = 0; i < AccessoryRowEditor::defaultRows && i < int(_accessories.size()); ++i) {
         const AccessoriesStep &row = _accessories[i];
         if (row.selected() && row.accessoryType.value_or(QString()).isEmpty()) {
+            if (auto *list = qobject_cast<StepEntryList *>(_accessorySection))
+                list->setError(TrText("dq.LBLPleaseprovideinputforaccessorytype"));
             view()->pointAtError(_accessorySection, trId("dq.LBLPleaseprovideinputforaccessorytype"));
             return false;
         }

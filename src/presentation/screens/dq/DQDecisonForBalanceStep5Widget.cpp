@@ -142,10 +142,18 @@ bool DQDecisonForBalanceStep5Widget::checkBeforeSave()
     TulvoForm::validate(this);
     if (_model->text().isEmpty())
         firstError = _model;
-    for (int i = 0; i < AccessoryRowEditor::defaultRows && i < int(_accessories.size()) && !firstError; ++i) {
+    // A chosen built-in accessory needs its type: the list says so under its rows.
+    bool typeMissing = false;
+    for (int i = 0; i < AccessoryRowEditor::defaultRows && i < int(_accessories.size()); ++i) {
         const AccessoriesStep &row = _accessories[i];
         if (row.selected() && row.accessoryType.value_or(QString()).isEmpty())
-            firstError = _accessoryList->title();
+            typeMissing = true;
+    }
+    const TrText typeMessage("dq.LBLPleaseprovideinputforaccessorytype");
+    _accessoryList->setError(typeMissing ? typeMessage : TrText());
+    if (!firstError && typeMissing) {
+        view()->pointAtError(_accessoryList, typeMessage.text());
+        return false;
     }
     if (!firstError)
         return true;

@@ -91,9 +91,11 @@ ScheduleConfirmationDialog::ScheduleConfirmationDialog(QWidget *parent, std::fun
 
 void ScheduleConfirmationDialog::keyPressEvent(QKeyEvent *event)
 {
-    // Only its buttons answer it.
-    if (event->key() == Qt::Key_Escape)
+    // Escape is Cancel: the schedule stays as it was.
+    if (event->key() == Qt::Key_Escape) {
+        close();
         return;
+    }
     QDialog::keyPressEvent(event);
 }
 

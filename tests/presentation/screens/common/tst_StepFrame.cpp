@@ -1,10 +1,19 @@
 #include "domain/providers/LayoutProvider.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/DalmiTulvo.h"
+#include "presentation/common/BackupDataManager.h"
+#include "presentation/common/BottomNavigationBarWidget.h"
+#include "presentation/common/CommentDialogBox.h"
+#include "presentation/common/InformationPopup.h"
+#include "presentation/common/SnackBar.h"
 #include "presentation/dialogs/InformationPopup.h"
 #include "presentation/dialogs/SnackBar.h"
 #include "presentation/form-controls/BottomNavigationBarWidget.h"
 #include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoCheckBox.h"
+#include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/ChoiceListSection.h"
 #include "presentation/form-controls/TulvoEditToggleSwitch.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
@@ -24,7 +33,9 @@
 #include "support/ProgramUnderTest.h"
 #include "support/TestMain.h"
 
+#include <QDate>
 #include <QFile>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <deque>
@@ -177,6 +188,9 @@ const StepDescription &noteStepFor(int n)
 struct NoteFormOptions {
     bool requiresRemark = false;  // a required answer of its own (missingAnswer)
     bool ownNext = false;         // takes over Next and Back
+    // Also a date, a choice and a list of ticked items, each changed through
+    // its own edit icon (keys "date", "answer", "items").
+    bool editKinds = false;
     QStringList moves;            // the Next and Back it took over
 };
 NoteFormOptions noteFormOptions;
@@ -211,6 +225,51 @@ public:
         column->addWidget(remarkField);
         view->bindEditField(noteField, {.key = "note", .newValue = [this] { return note; }});
         view->bindEditField(remarkField, {.key = "remark", .newValue = [this] { return remark; }});
+        if (noteFormOptions.editKinds)
+            addEditKinds(view, column);
+    }
+
+    void addEditKinds(StepView *view, QVBoxLayout *column)
+    {
+        const Json &record = view->record();
+        dateField = new TulvoFormTextBox({.labelText = TrText::plain("Date"),
+                                          .initialValue = StepRules::fieldText(record, "date"),
+                                          .validator = [](const QString &t) -> std::optional<TrText> {
+                                              return QDate::fromString(t, "dd-MM-yyyy").isValid()
+                                                         ? std::nullopt
+                                                         : std::optional<TrText>(TrText::plain("no date"));
+                                          },
+                                          .inputFormatters = InputFormat::screenDate(),
+                                          .maxLines = 1,
+                                          .isReadOnly = view->isReadOnly()},
+                                         this);
+        answer = StepRules::fieldText(record, "answer");
+        answerField = new TulvoRadioButton({.optionSet = 0,
+                                            .value = answer,
+                                            .onChanged = [this](int, const QString &t) {
+                                                answer = t;
+                                                answerField->setValue(t);
+                                            },
+                                            .labelText = TrText::plain("Answer"),
+                                            .isReadOnly = view->isReadOnly()},
+                                           this);
+        QStringList ticked;
+        for (const Json &item : record.value("items", Json::array()))
+            ticked << QString::fromStdString(item.get<std::string>());
+        items = new ChoiceListSection(view,
+                                      {.choicesKey = "items",
+                                       .choicesLabel = TrText::plain("Items"),
+                                       .choices = {TrText::plain("Printer"), TrText::plain("Display")},
+                                       .rowKey = "otherItems",
+                                       .othersLabel = TrText::plain("Other items"),
+                                       .columnTitle = TrText::plain("Item"),
+                                       .hidesEmptyGrid = true},
+                                      ticked, {}, this);
+        column->addWidget(dateField);
+        column->addWidget(answerField);
+        column->addWidget(items);
+        view->bindEditField(dateField, {.key = "date", .newValue = [this] { return dateField->text(); }});
+        view->bindEditField(answerField, {.key = "answer", .newValue = [this] { return answer; }});
     }
 
     Json body(const StepBodyValues &) override
@@ -244,6 +303,10 @@ public:
     QString remark;
     TulvoFormTextBox *noteField;
     TulvoFormTextBox *remarkField;
+    QString answer;
+    TulvoFormTextBox *dateField = nullptr;
+    TulvoRadioButton *answerField = nullptr;
+    ChoiceListSection *items = nullptr;
 };
 
 class NoteScreen : public StepScreen {
@@ -668,13 +731,91 @@ private slots:
         QVERIFY(noteLabel->saveIcon()->isVisibleTo(form));
         QVERIFY(form->remarkField->lineEdit()->isReadOnly());
 
-        // Leaving edit mode locks the field again and records nothing.
+        // Leaving edit mode locks the field again and records nothing; the
+        // field was opened, so the form is built again from the stored record.
         QTest::mouseClick(toggle->switchButton(), Qt::LeftButton);
         QVERIFY(!view->isEditMode());
+        form = formOf(screen);
+        QVERIFY(form);
+        noteLabel = form->noteField->label();
+        remarkLabel = form->remarkField->label();
         QTRY_VERIFY(form->noteField->lineEdit()->isReadOnly());
         QVERIFY(!view->isFieldEditing());
         QVERIFY(!noteLabel->saveIcon()->isVisibleTo(form));
         QVERIFY(remarkLabel->historyIcon()->isVisibleTo(form));
+    }
+
+    // A field opened in edit mode and left without its save: switching edit
+    // mode off shows the stored value again, whatever kind of field it is,
+    // with no error left from what was typed, and records nothing.
+    void leavingEditModeShowsTheStoredValues_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("text") << QStringLiteral("text");
+        QTest::newRow("invalid date") << QStringLiteral("date");
+        QTest::newRow("choice") << QStringLiteral("choice");
+        QTest::newRow("ticked items") << QStringLiteral("items");
+    }
+
+    void leavingEditModeShowsTheStoredValues()
+    {
+        QFETCH(QString, kind);
+        noteFormOptions.editKinds = true;
+        const std::string yes = tulvoText(QStringLiteral("LBLYes")).toStdString();
+        services.record = storedRecord(
+            2, {{"note", "saved"}, {"date", "05-03-2026"}, {"answer", yes}, {"items", Json::array({"Printer"})}}, 3);
+        NoteScreen *screen = open(2, {.qualificationID = 5, .isReadOnly = true, .isCompleted = true, .stepNo = 6});
+        QVERIFY(screen && screen->view());
+        StepView *view = screen->view();
+        NoteForm *form = formOf(screen);
+        QVERIFY(form && form->dateField && form->answerField && form->items);
+        // What each kind shows, in one text.
+        const auto shown = [&kind](NoteForm *f) -> QString {
+            if (kind == "text")
+                return f->noteField->text();
+            if (kind == "date")
+                return f->dateField->text() + "|" + f->dateField->errorText();
+            if (kind == "choice")
+                return f->answerField->value();
+            return f->items->choices().join(';');
+        };
+        const QString stored = shown(form);
+        TulvoLabelText *label = kind == "text"     ? form->noteField->label()
+                                : kind == "date"   ? form->dateField->label()
+                                : kind == "choice" ? form->answerField->label()
+                                                   : form->items->choicesLabel();
+        auto *toggle = qobject_cast<TulvoEditToggleSwitch *>(view->editSwitch());
+        QVERIFY(toggle);
+        QTest::mouseClick(toggle->switchButton(), Qt::LeftButton);
+        QTRY_VERIFY(label->editIcon()->isVisibleTo(form));
+        QTest::mouseClick(label->editIcon(), Qt::LeftButton);
+        QVERIFY(view->isFieldEditing());
+        if (kind == "text") {
+            form->noteField->lineEdit()->selectAll();
+            QTest::keyClicks(form->noteField->lineEdit(), "typed and left");
+        } else if (kind == "date") {
+            form->dateField->lineEdit()->selectAll();
+            QTest::keyClicks(form->dateField->lineEdit(), "31-02-20");
+            QVERIFY(!form->dateField->validate());
+        } else if (kind == "choice") {
+            QTest::mouseClick(form->answerField->field()->options().at(1), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(form->items->checkBoxes().at(1)->box(), Qt::LeftButton);
+        }
+        QVERIFY(shown(form) != stored);
+
+        QPointer<NoteForm> left(form);
+        QTest::mouseClick(toggle->switchButton(), Qt::LeftButton);
+        QVERIFY(!view->isEditMode());
+        form = formOf(screen);
+        QVERIFY(form);
+        QCOMPARE(shown(form), stored);
+        QVERIFY(form->noteField->lineEdit()->isReadOnly());
+        QVERIFY(form->dateField->lineEdit()->isReadOnly());
+        // The form left behind goes; nothing was sent.
+        QTRY_VERIFY(!left);
+        QVERIFY(!services.calls.contains("saveOnline"));
+        QVERIFY(!_program->root()->findChild<CommentDialogBox *>());
     }
 
     // The backup and the draft of a step opened where the route stands at

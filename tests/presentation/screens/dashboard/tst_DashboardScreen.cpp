@@ -23,6 +23,10 @@
 #include "presentation/screens/dashboard/ResetLogbookDialog.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/session/UserTokenTimer.h"
+#include "presentation/shared/datatable/DalmiDataGrid.h"
+#include "presentation/shared/datatable/DalmiDataGridModel.h"
+#include "presentation/shared/datatable/GridPagination.h"
+#include "presentation/shared/navbar/MenuDrawer.h"
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/TrLabel.h"
 #include "servicelayer/components/CommonHelper.h"
@@ -356,6 +360,28 @@ private slots:
         // The progress reload switches to the logbook's language: let it end
         // before the next slot puts English back.
         QTest::qWait(200);
+        QTRY_VERIFY(!layout()->showLoader());
+    }
+
+    // A logbook opened and left through the menu: the dashboard built again
+    // draws its title and switch at the size they had before.
+    void theTitleKeepsItsSizeAfterALogbookWasOpened()
+    {
+        DashboardWidget *widget = freshDashboard();
+        QVERIFY(widget && widget->title() && widget->toggle());
+        QTRY_VERIFY(widget->title()->isVisible());
+        const qreal titleSize = widget->title()->font().pointSizeF();
+        const QSize toggleSize = widget->toggle()->size();
+        widget->_onClickViewIcon(QStringLiteral("5"), false);
+        QTRY_COMPARE(_program->root()->progressProvider()->logBookDetails().value(QStringLiteral("logBookID")),
+                     QStringLiteral("5"));
+        QTRY_VERIFY(!layout()->showLoader());
+        _program->home()->menuDrawer()->_onMenuTap(NavigationModel::Dashboard);
+        QTRY_VERIFY_WITH_TIMEOUT(screen() && screen()->isLoaded() && body() && body()->title()
+                                     && body()->title()->isVisible(),
+                                 waitMs);
+        QCOMPARE(body()->title()->font().pointSizeF(), titleSize);
+        QTRY_COMPARE(body()->toggle()->size(), toggleSize);
         QTRY_VERIFY(!layout()->showLoader());
     }
 

@@ -31,6 +31,7 @@
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
 
+#include <QScrollArea>
 #include <QtTest>
 
 // The pages of DQ steps 1 to 5, as the route table registers them.
@@ -194,5 +195,16 @@ public:
 private:
     ProgramUnderTest _program;
 };
+
+// Whether the field's top lies inside the visible part of the step's scroll
+// area (where a refused save brings the failing field).
+inline bool isInView(StepView *view, QWidget *field)
+{
+    if (!view || !field || !field->isVisibleTo(view))
+        return false;
+    QWidget *viewport = view->scrollArea()->viewport();
+    const int top = field->mapTo(viewport, QPoint(0, 0)).y();
+    return top >= 0 && top + std::min(field->height(), 40) <= viewport->height();
+}
 
 } // namespace dqtest

@@ -4,12 +4,17 @@
 #include "presentation/screens/iq/IQSteps.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
+#include "presentation/common/BottomNavigationBarWidget.h"
+#include "presentation/common/ConfirmationPopup.h"
+#include "presentation/common/SnackBar.h"
+#include "presentation/common/TrLabel.h"
 #include "presentation/dialogs/ConfirmationPopup.h"
 #include "presentation/dialogs/SnackBar.h"
 #include "presentation/dialogs/TulvoDialogbox.h"
 #include "presentation/form-controls/BottomNavigationBarWidget.h"
 #include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/form-controls/navbar/MenuDrawer.h"
+#include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoEditToggleSwitch.h"
@@ -34,6 +39,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 using namespace dqtest;
@@ -736,9 +742,16 @@ private slots:
         QVERIFY(grid && !grid->checkBoxRect(1).isEmpty());
         QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, grid->checkBoxRect(1).center());
         QVERIFY(form->accessories()[1].isSelected.value_or(false));
+        // Scrolled away from the list, a refused save brings it back with its
+        // message under the rows.
+        screen->view()->scrollArea()->verticalScrollBar()->setValue(0);
         awaitTask(screen->view()->saveAndNext());
         QVERIFY(_dq.received("api/v1/DQ/Step5").empty());
         QTRY_VERIFY(SnackBar::current(screen));
+        QCOMPARE(SnackBar::current(screen)->text(), qtTrId("dq.LBLPleaseprovideinputforaccessorytype"));
+        QVERIFY(form->accessoryList()->isErrorShown());
+        QCOMPARE(form->accessoryList()->errorLine()->text(), qtTrId("dq.LBLPleaseprovideinputforaccessorytype"));
+        QTRY_VERIFY(isInView(screen->view(), form->accessoryList()));
         delete SnackBar::current(screen);
 
         form->accessoryList()->openDialog(StepEntryList::Mode::Edit, 1);
@@ -747,6 +760,7 @@ private slots:
         QTest::keyClicks(form->accessoryList()->dialogFields().value(1)->lineEdit(), "USB");
         QTest::mouseClick(form->accessoryList()->dialog()->box()->doneButton()->textButton(), Qt::LeftButton);
         QTRY_VERIFY(!form->accessoryList()->dialog());
+        QVERIFY(!form->accessoryList()->isErrorShown());
         addAccessory(form, "Anti-vibration table", "");
 
         QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);

@@ -17,6 +17,7 @@
 #include "support/TestMain.h"
 
 #include <QLabel>
+#include <QScrollBar>
 
 using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
@@ -289,10 +290,18 @@ private slots:
                 form->chooseResolvedBy(row, text("LBLCustomer"));
         }
         form->panels()[1]->setExpanded(false);
+        form->view()->scrollArea()->verticalScrollBar()->setValue(0);
         QTest::qWait(0);
         QVERIFY(!form->checkBeforeSave());
         QVERIFY(form->panels()[1]->isExpanded());
         const auto &shown = form->rowFields(1);
+        // The page scrolls to the failing field of the panel it opened.
+        QWidget *failing = pointed == "resolvedBy"              ? static_cast<QWidget *>(shown.resolvedBy)
+                           : pointed == "isDeviationEliminated" ? static_cast<QWidget *>(shown.eliminated)
+                           : pointed == "impactOfDeviation"     ? static_cast<QWidget *>(shown.impact)
+                                                                : static_cast<QWidget *>(shown.type);
+        QVERIFY(failing);
+        QTRY_VERIFY(isInView(form->view(), failing));
         if (pointed == "resolvedBy") {
             QVERIFY(shown.resolvedBy && shown.resolvedBy->errorLabel()->isVisibleTo(form));
             QCOMPARE(shown.resolvedBy->errorLabel()->text(), text("ERREnterresolvedby"));

@@ -19,6 +19,8 @@
 #include "support/TestMain.h"
 
 #include <QAbstractButton>
+#include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -43,6 +45,17 @@ private:
         QMouseEvent event(type, QPointF(position), QPointF(root->mapToGlobal(position)),
                           type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(root->windowHandle(), &event);
+    }
+
+    // The mean lightness of a picture's pixels (0 black, 255 white).
+    static int meanLightness(const QImage &image)
+    {
+        qint64 sum = 0;
+        qint64 count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x, ++count)
+                sum += image.pixelColor(x, y).lightness();
+        return count ? int(sum / count) : 0;
     }
 
     QString popupText() const
@@ -189,6 +202,16 @@ private slots:
     void loaderLeavesTheWindowControlsFree()
     {
         DalmiTulvo *root = _program->root();
+        // The dashboard's first load has ended: no loader yet.
+        QTRY_VERIFY_WITH_TIMEOUT(!layout()->showLoader() && !(root->loader() && root->loader()->isVisible()), 20000);
+        // The header's strip, as bright as it is without the loader.
+        auto *strip = _home->headerSection()->findChild<WindowMoveArea *>();
+        QVERIFY(strip);
+        const QRect stripArea(strip->mapTo(root, QPoint(0, 0)), strip->size());
+        const int undimmed = meanLightness(root->grab(stripArea).toImage());
+        WindowButtons *windowButtons = _home->headerSection()->windowButtons();
+        const QRect buttonsArea(windowButtons->mapTo(root, QPoint(0, 0)), windowButtons->size());
+        const int buttonsUndimmed = meanLightness(root->grab(buttonsArea).toImage());
         layout()->setShowLoader(true);
         QTRY_VERIFY(root->loader() && root->loader()->isVisible());
         WindowButtons *buttons = _home->headerSection()->windowButtons();
@@ -201,7 +224,38 @@ private slots:
         QWidget *menuTile = _home->menuDrawer()->tile(NavigationModel::Settings);
         QWidget *atTile = root->childAt(menuTile->mapTo(root, menuTile->rect().center()));
         QVERIFY(atTile == root->loader() || root->loader()->isAncestorOf(atTile));
+        // Free to take the pointer, the strip is still dimmed with the rest:
+        // no bright band along the top of the window.
+        QTRY_VERIFY2(meanLightness(root->grab(stripArea).toImage()) < undimmed - 40,
+                     qPrintable(QStringLiteral("%1 -> %2").arg(undimmed).arg(meanLightness(root->grab(stripArea).toImage()))));
+        QVERIFY(meanLightness(root->grab(buttonsArea).toImage()) < buttonsUndimmed - 30);
         layout()->setShowLoader(false);
+        QTRY_VERIFY(meanLightness(root->grab(stripArea).toImage()) >= undimmed - 5);
+    }
+
+    // A dialog open over the window stays over its middle when the window
+    // is narrowed or moved: it never hangs over the window's edge.
+    void dialogsStayCentredOverTheWindow()
+    {
+        QWidget *window = _program->root()->window();
+        const QSize before = window->size();
+        auto *dialog = new QDialog(_program->root());
+        dialog->setFixedSize(400, 240);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const auto centred = [&] {
+            const QPoint middle = window->mapToGlobal(window->rect().center());
+            const QPoint own = dialog->mapToGlobal(dialog->rect().center());
+            return (middle - own).manhattanLength() <= 4;
+        };
+        window->resize(1600, 900);
+        QTRY_VERIFY(centred());
+        window->resize(1000, 700);
+        QTRY_VERIFY(centred());
+        window->move(window->pos() + QPoint(60, 30));
+        QTRY_VERIFY(centred());
+        delete dialog;
+        window->resize(before);
     }
 
     // Where a press on the frameless window resizes it.

@@ -30,6 +30,8 @@
 #include "support/MetrologicalProtocolFixtures.h"
 #include "support/TestMain.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 using namespace dqtest;
@@ -922,6 +924,38 @@ private slots:
             QVERIFY2(log[key.toStdString()].is_null(), qPrintable(key));
         if (firstCertified)
             QCOMPARE(log["minimumInitialWeight"], Json("20 mg"));
+    }
+
+    // An edit recorded far down the protocol: the step reloads where the user
+    // was, with the field still in sight, not at the top of the page.
+    void step3KeepsItsPlaceAfterARecordedEdit()
+    {
+        QWidget *window = _mq.root()->window();
+        const QSize before = window->size();
+        window->resize(1280, 800);
+        const qint64 logBook = newLogbook(false);
+        const qint64 mq = completedCertifiedMQ(logBook, false);
+        QVERIFY(mq > 0);
+        MQMaintenanceProtocolStep3Widget *form = openStep3(
+            {.qualificationID = mq, .isReadOnly = true, .isCompleted = true, .stepNo = 3, .qualificationNo = "1"});
+        QVERIFY(form);
+        StepView *view = form->view();
+        QScrollBar *bar = view->scrollArea()->verticalScrollBar();
+        TulvoLabelText *label = editLabel(form, "dakksLogNumber");
+        QVERIFY(label);
+        view->scrollArea()->ensureWidgetVisible(label, 0, 200);
+        QTRY_VERIFY(bar->value() > 0);
+        const int place = bar->value();
+        QVERIFY(recordEdit(view, label, [&] { form->metrology()->textField("dakksLogNumber")->setText("D-4"); }));
+        auto *reloaded = qobject_cast<MQMaintenanceProtocolStep3Widget *>(view->form());
+        QVERIFY(reloaded && reloaded != form);
+        TulvoFormTextBox *field = reloaded->metrology()->textField("dakksLogNumber");
+        QVERIFY(field);
+        QCOMPARE(field->text(), QStringLiteral("D-4"));
+        QTRY_VERIFY2(std::abs(bar->value() - place) <= 5,
+                     qPrintable(QStringLiteral("at %1 of %2, was %3").arg(bar->value()).arg(bar->maximum()).arg(place)));
+        QVERIFY(isInView(view, field));
+        window->resize(before);
     }
 
     void step3EditMode_data()

@@ -15,6 +15,7 @@
 #include "support/TestMain.h"
 
 #include <QLabel>
+#include <QScrollBar>
 
 using namespace dqtest;
 using Button = BottomNavigationBarWidget::Button;
@@ -247,6 +248,35 @@ private slots:
         QVERIFY(SnackBar::current(form->view()));
         QVERIFY(_oq.received("api/v1/OQ/Step8").empty());
         QCOMPARE(_oq.program().childRouteName(), oqAssessmentOfDeviationsStep8().routeName);
+    }
+
+    // Save & continue from the top of the page with a later row incomplete
+    // and its panel closed: the panel opens, the page scrolls to its red
+    // answer, and the snack bar stays clear of it.
+    void refusedSaveShowsTheFailingRow()
+    {
+        const qint64 logBook = _oq.newLogbook(false);
+        const qint64 oq = onlineOQ(logBook, 2);
+        OQAssessmentOfDeviationsStep8Widget *form = formOf(openStep8({.qualificationID = oq, .stepNo = 8}));
+        QVERIFY(form);
+        StepView *view = form->view();
+        assessAll(form, -1, 1);
+        form->panels()[1]->setExpanded(false);
+        view->scrollArea()->verticalScrollBar()->setValue(0);
+        QTest::qWait(0);
+        TulvoButton *save = view->footer()->button(Button::SaveAndNext);
+        QVERIFY(save);
+        QTest::mouseClick(save->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(SnackBar::current(view));
+        QVERIFY(form->panels()[1]->isExpanded());
+        TulvoRadioButton *eliminated = form->rowFields(1).eliminated;
+        QVERIFY(eliminated && eliminated->errorLabel()->isVisibleTo(form));
+        QTRY_VERIFY(isInView(view, eliminated));
+        SnackBar *bar = SnackBar::current(view);
+        QVERIFY(bar);
+        QVERIFY(!QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())
+                     .intersects(QRect(eliminated->mapToGlobal(QPoint(0, 0)), eliminated->size())));
+        QVERIFY(_oq.received("api/v1/OQ/Step8").empty());
     }
 
     // Offline: a refused save and next leaves the rows' identifiers; one that

@@ -461,8 +461,17 @@ private slots:
         if (!error.isEmpty())
             QCOMPARE(static_cast<TulvoFormTextBox *>(first)->errorText(), qtTrId(qPrintable(error)));
         if (!failing.isEmpty()) {
+            // The user presses Save once the fields the answers brought are on screen.
+            QTRY_VERIFY(first->isVisible());
             submit(form);
             QVERIFY(SnackBar::current(form->view()));
+            // The message never lies over the field it speaks of, nor over
+            // its error line, once the page has scrolled to it.
+            const auto onScreen = [](QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+            QTRY_VERIFY(isInView(form->view(), first));
+            SnackBar *bar = SnackBar::current(form->view());
+            QVERIFY(bar);
+            QTRY_VERIFY(!onScreen(bar).intersects(onScreen(first)));
             QVERIFY(_qr.received("api/v1/LogBook/Review").empty());
             QVERIFY(_qr.received("api/v1/QR/Maintenance").empty());
         }

@@ -890,6 +890,33 @@ private slots:
         QVERIFY(!form->responsiblePerson()->label()->historyIcon()->isVisibleTo(view));
     }
 
+    // An invalid date typed into step 2 in edit mode and left without its
+    // save: switching edit mode off shows the stored date again.
+    void leavingEditModeDropsATypedDate()
+    {
+        const qint64 logBook = newLogbook(false);
+        const qint64 rq = completedRQ(logBook);
+        RQFinalDecommissioningStep2Widget *form = openStep2(
+            {.qualificationID = rq, .isReadOnly = true, .isCompleted = true, .stepNo = 2, .qualificationNo = "1"});
+        QVERIFY(form);
+        StepView *view = form->view();
+        view->setEditMode(true);
+        TulvoLabelText *label = form->dateField()->label();
+        QTRY_VERIFY(label->editIcon()->isVisibleTo(view));
+        QTest::mouseClick(label->editIcon(), Qt::LeftButton);
+        form->dateField()->lineEdit()->selectAll();
+        QTest::keyClicks(form->dateField()->lineEdit(), "31-02-20");
+        QTest::mouseClick(label->saveIcon(), Qt::LeftButton);
+        QVERIFY(!form->dateField()->errorText().isEmpty());
+        view->setEditMode(false);
+        form = qobject_cast<RQFinalDecommissioningStep2Widget *>(view->form());
+        QVERIFY(form);
+        QCOMPARE(form->dateField()->text(), QStringLiteral("05-03-2026"));
+        QVERIFY(form->dateField()->errorText().isEmpty());
+        QVERIFY(form->dateField()->lineEdit()->isReadOnly());
+        QVERIFY(_rq.received("api/v1/LogBook/Qualification").empty());
+    }
+
     // Pictures of both steps, narrow and wide, step 1 with its sections and
     // in edit mode, for looking at them: only when TULVO_SHOT_DIR is set.
     void screenshots()
