@@ -30,6 +30,8 @@
 #include "presentation/screens/dq/DQScreenTestSupport.h"
 #include "support/AwaitTask.h"
 
+#include "WidgetBenchmarks.h"
+
 #include <benchmark/benchmark.h>
 
 #include "presentation/common/BottomNavigationBarWidget.h"
@@ -616,18 +618,9 @@ BENCHMARK(BM_StepScreensMemory)->Unit(benchmark::kSecond)->UseRealTime()->Iterat
 
 int main(int argc, char **argv)
 {
-    // Widgets without a display; a display given by the caller is kept.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Tulvo"));
-    QCoreApplication::setApplicationName(QStringLiteral("Tulvo"));
-    registerSaveBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (theSession)
-        theSession->dq.stop();
-    theSession.reset();
-    return 0;
+    return runWidgetBenchmarks(argc, argv, registerSaveBenchmarks, [] {
+        if (theSession)
+            theSession->dq.stop();
+        theSession.reset();
+    });
 }
