@@ -161,7 +161,7 @@ public:
         return *theSession;
     }
 
-    dqtest::DQProgram dq;
+    qualtest::QualificationProgram dq;
     bool started() const { return _started; }
 
     // Logged in with the dashboard shown, whatever an earlier benchmark left.
@@ -380,7 +380,7 @@ public:
     // Whether the local DQ record holds the typed description.
     bool storedOffline() const
     {
-        return dqtest::DQProgram::localDQ(_logBook)["designQualificationStep1"]["description"]
+        return qualtest::QualificationProgram::localDQ(_logBook)["designQualificationStep1"]["description"]
             == Json(QStringLiteral("Offline description"));
     }
 
@@ -405,8 +405,8 @@ std::optional<SavedStep> saveOnce(benchmark::State &state, const DQStep &step, b
     awaitTask(step.screen()->view()->saveForLater());
     SavedStep saved;
     if (offline) {
-        saved.dq = dqtest::DQProgram::localDQ(step.logBook());
-        saved.status = dqtest::DQProgram::localStatus(step.logBook());
+        saved.dq = qualtest::QualificationProgram::localDQ(step.logBook());
+        saved.status = qualtest::QualificationProgram::localStatus(step.logBook());
         return saved;
     }
     const Json sent = Session::instance().dq.received(QStringLiteral("api/v1/DQ/Step1"));

@@ -11,7 +11,6 @@
 #include "servicelayer/configuration/AppSettings.h"
 #include "support/TestMain.h"
 
-using namespace dqtest;
 using namespace qualtest;
 
 using IQVisualCheckStep1Screen = StepScreenOf<IQVisualCheckStep1Widget>;
@@ -23,7 +22,7 @@ using IQVisualCheckStep1Screen = StepScreenOf<IQVisualCheckStep1Widget>;
 class tst_LostAnswers : public QObject {
     Q_OBJECT
 
-    DQProgram _program;
+    QualificationProgram _program;
 
     int heldOnServer(const char *area, qint64 logBook)
     {
