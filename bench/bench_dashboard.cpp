@@ -28,6 +28,8 @@
 
 #include "support/AwaitTask.h"
 
+#include "WidgetBenchmarks.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -569,16 +571,5 @@ BENCHMARK(BM_OfflineListMemory10000)->Unit(benchmark::kSecond)->UseRealTime()->I
 
 int main(int argc, char **argv)
 {
-    // Widgets without a display; a display given by the caller is kept.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Tulvo"));
-    QCoreApplication::setApplicationName(QStringLiteral("Tulvo"));
-    Localisation::instance().initialise();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theFixture.reset();
-    return 0;
+    return runWidgetBenchmarks(argc, argv, [] { Localisation::instance().initialise(); }, [] { theFixture.reset(); });
 }

@@ -30,6 +30,8 @@
 #include "presentation/screens/dq/DQScreenTestSupport.h"
 #include "support/AwaitTask.h"
 
+#include "WidgetBenchmarks.h"
+
 #include <benchmark/benchmark.h>
 
 #include "presentation/dialogs/SnackBar.h"
@@ -159,7 +161,7 @@ public:
         return *theSession;
     }
 
-    dqtest::DQProgram dq;
+    qualtest::QualificationProgram dq;
     bool started() const { return _started; }
 
     // Logged in with the dashboard shown, whatever an earlier benchmark left.
@@ -378,7 +380,7 @@ public:
     // Whether the local DQ record holds the typed description.
     bool storedOffline() const
     {
-        return dqtest::DQProgram::localDQ(_logBook)["designQualificationStep1"]["description"]
+        return qualtest::QualificationProgram::localDQ(_logBook)["designQualificationStep1"]["description"]
             == Json(QStringLiteral("Offline description"));
     }
 
@@ -403,8 +405,8 @@ std::optional<SavedStep> saveOnce(benchmark::State &state, const DQStep &step, b
     awaitTask(step.screen()->view()->saveForLater());
     SavedStep saved;
     if (offline) {
-        saved.dq = dqtest::DQProgram::localDQ(step.logBook());
-        saved.status = dqtest::DQProgram::localStatus(step.logBook());
+        saved.dq = qualtest::QualificationProgram::localDQ(step.logBook());
+        saved.status = qualtest::QualificationProgram::localStatus(step.logBook());
         return saved;
     }
     const Json sent = Session::instance().dq.received(QStringLiteral("api/v1/DQ/Step1"));
@@ -616,18 +618,9 @@ BENCHMARK(BM_StepScreensMemory)->Unit(benchmark::kSecond)->UseRealTime()->Iterat
 
 int main(int argc, char **argv)
 {
-    // Widgets without a display; a display given by the caller is kept.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Tulvo"));
-    QCoreApplication::setApplicationName(QStringLiteral("Tulvo"));
-    registerSaveBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (theSession)
-        theSession->dq.stop();
-    theSession.reset();
-    return 0;
+    return runWidgetBenchmarks(argc, argv, registerSaveBenchmarks, [] {
+        if (theSession)
+            theSession->dq.stop();
+        theSession.reset();
+    });
 }

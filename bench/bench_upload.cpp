@@ -12,6 +12,7 @@
 // manager does.
 //
 // Run inside a secure-store session (scripts/bench runs it in a private keyring).
+#include "presentation/helpers/DBHelper.h"
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/MQData.h"
 #include "servicelayer/data/RQData.h"
@@ -25,6 +26,9 @@
 #include "servicelayer/sync/RQSync.h"
 
 #include "servicelayer/edit/EditTestSupport.h"
+#include "support/OfflineUploads.h"
+
+#include "WidgetBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +41,7 @@ namespace {
 
 using namespace storetest;
 using namespace edittest;
+using namespace offlineuploads;
 
 // A PDF document of about 85 KB (115 KB as Base64), different for each seed.
 QString pdfDocument(quint32 seed)
@@ -81,11 +86,7 @@ public:
             return awaitTask(LogBookData().addAttachment(pdfDocument(quint32(++_documents)), QString::fromLatin1(name), text))
                 .data.get<qint64>();
         };
-        const auto record = [&](const char *json) {
-            Json r = Json::parse(json);
-            r["logBookID"] = id;
-            return r;
-        };
+        const auto record = [&](const char *json) { return logbookRecord(id, json); };
         Json dq = record(R"({"designQualificationStatus":3,"language":"de",
             "designQualificationStep1":{"description":"Analytical balance for the QC lab"},
             "designQualificationStep2":{"interfaces":[],"dqOtherWeights":null,"dqOtherApplications":[]},
@@ -117,25 +118,9 @@ public:
             "maintenanceQualificationStep3":{"maintenanceLog":{"performedBy":"Dana",
                 "metrologicalTests":[{"testTitle":"Eccentricity"}]}}})");
         mq["maintenanceQualificationStep3"]["maintenanceLog"]["metrologicalTests"][0]["documentID"] = attach("mq.pdf");
-        MQListDetails mqRow;
-        mqRow.logBookID = id;
-        mqRow.logbookNumber = QStringLiteral("LB-1");
-        mqRow.isSavedForLater = false;
-        mqRow.stepStatus = 3;
-        mqRow.stepNo = 3;
-        mqRow.maintenanceQualificationID = 1;
-        awaitTask(MQData().insertMQData(mqRow, MQDetails::fromJson(mq)));
-
-        RQListDetails rqRow;
-        rqRow.logBookID = id;
-        rqRow.logbookNumber = QStringLiteral("LB-1");
-        rqRow.isSavedForLater = false;
-        rqRow.stepStatus = 3;
-        rqRow.stepNo = 2;
-        rqRow.repairQualificationID = 1;
-        awaitTask(RQData().insertRQData(
-            rqRow, RQDetails::fromJson(record(R"({"language":"de","repairQualificationID":1,
-                "repairQualificationStep2":{"remarks":"drift corrected"}})"))));
+        storeCompletedMQ(id, 1, mq);
+        storeCompletedRQ(id, 1, record(R"({"language":"de","repairQualificationID":1,
+            "repairQualificationStep2":{"remarks":"drift corrected"}})"));
         return id;
     }
 
@@ -309,14 +294,5 @@ BENCHMARK(BM_LogbookUploadHeldBack)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Tulvo"));
-    QCoreApplication::setApplicationName(QStringLiteral("Tulvo"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theFixture.reset();
-    return 0;
+    return runWidgetBenchmarks(argc, argv, {}, [] { theFixture.reset(); });
 }

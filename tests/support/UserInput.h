@@ -5,6 +5,9 @@
 
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoSelectionBox.h"
+#include "presentation/common/TulvoDialogbox.h"
+#include "presentation/screens/common/StepEntryDialog.h"
+#include "presentation/screens/common/StepEntryList.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -16,6 +19,13 @@ inline void press(TulvoButton *button)
 {
     QVERIFY(button);
     QTest::mouseClick(button->textButton(), Qt::LeftButton);
+}
+
+// Presses a button (Done, Cancel, Clear) of the entry list's open dialog.
+inline void press(StepEntryList *list, TulvoButton *(TulvoDialogbox::*button)() const)
+{
+    QVERIFY(list && list->dialog());
+    press((list->dialog()->box()->*button)());
 }
 
 // Picks an entry of a type-ahead box as a user does: types it, Down, Enter.

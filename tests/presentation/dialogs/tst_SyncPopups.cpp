@@ -95,8 +95,6 @@ class TestSyncPopups : public QObject {
         return popup;
     }
 
-    static void press(TulvoButton *button) { QTest::mouseClick(button->textButton(), Qt::LeftButton); }
-
 private slots:
     void initTestCase()
     {

@@ -18,11 +18,13 @@
 #include "servicelayer/data/RQData.h"
 #include "servicelayer/networking/RequestKey.h"
 #include "servicelayer/sync/SyncSupport.h"
+#include "support/OfflineUploads.h"
 #include "support/TestMain.h"
 #include "support/UserInput.h"
 
 using namespace storetest;
 using namespace edittest;
+using namespace offlineuploads;
 using State = SyncRow::State;
 
 namespace {
@@ -54,12 +56,7 @@ class TestUploadsOnce : public QObject {
     qint64 m_id = 0;
     QString m_text;
 
-    Json rec(const char *text)
-    {
-        Json record = Json::parse(text);
-        record["logBookID"] = m_id;
-        return record;
-    }
+    Json rec(const char *text) { return logbookRecord(m_id, text); }
 
     // A chain completed offline, then an MQ and an RQ.
     void storeOfflineWork()
@@ -77,27 +74,11 @@ class TestUploadsOnce : public QObject {
         storeChainRecord(m_text, QualificationColumn::qr, rec(R"({"qualificationReportStep1":{"qrRemarks":"r1"},"status":3})"));
         awaitTask(LogBookData().updateLogbookSyncStatus(1001, m_text));
 
-        MQListDetails mqRow;
-        mqRow.logBookID = m_id;
-        mqRow.logbookNumber = QStringLiteral("LB-1");
-        mqRow.isSavedForLater = false;
-        mqRow.stepStatus = 3;
-        mqRow.stepNo = 3;
-        mqRow.maintenanceQualificationID = uploadedMQ;
-        awaitTask(MQData().insertMQData(
-            mqRow, MQDetails::fromJson(rec(R"({"language":"en","maintenanceQualificationID":21,
-                "maintenanceQualificationStatus":3,"createdDate":"2024-05-06T07:08:09",
-                "maintenanceQualificationStep1":{"mqStep1City":"Basel"}})"))));
-        RQListDetails rqRow;
-        rqRow.logBookID = m_id;
-        rqRow.logbookNumber = QStringLiteral("LB-1");
-        rqRow.isSavedForLater = false;
-        rqRow.stepStatus = 3;
-        rqRow.stepNo = 2;
-        rqRow.repairQualificationID = uploadedRQ;
-        awaitTask(RQData().insertRQData(
-            rqRow, RQDetails::fromJson(rec(R"({"language":"en","repairQualificationID":31,
-                "repairQualificationStatus":3,"createdDate":"2024-05-06T08:09:10"})"))));
+        storeCompletedMQ(m_id, uploadedMQ, rec(R"({"language":"en","maintenanceQualificationID":21,
+            "maintenanceQualificationStatus":3,"createdDate":"2024-05-06T07:08:09",
+            "maintenanceQualificationStep1":{"mqStep1City":"Basel"}})"));
+        storeCompletedRQ(m_id, uploadedRQ, rec(R"({"language":"en","repairQualificationID":31,
+            "repairQualificationStatus":3,"createdDate":"2024-05-06T08:09:10"})"));
     }
 
     // The stored qualifications of that kind on the stand-in, of this logbook.

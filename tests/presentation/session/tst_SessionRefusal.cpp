@@ -11,7 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 
 // A request the server refuses with 401 while the user works: a refusal the
@@ -21,18 +21,13 @@ using Button = BottomNavigationBarWidget::Button;
 class tst_SessionRefusal : public QObject {
     Q_OBJECT
 
-    DQProgram _dq;
+    QualificationProgram _dq;
 
     DQDescriptionStep1Screen *openStep1(qint64 logBook, qint64 dq)
     {
         _dq.progress()->setLogBookDetails(QStringLiteral("logBookID"), QString::number(logBook));
         _dq.progress()->reLoadStepper(false);
         return _dq.openStep<DQDescriptionStep1Screen>(dqDescriptionStep1().route({.qualificationID = dq, .stepNo = 1}));
-    }
-
-    static DQDescriptionStep1Widget *formOf(DQDescriptionStep1Screen *screen)
-    {
-        return screen && screen->view() ? qobject_cast<DQDescriptionStep1Widget *>(screen->view()->form()) : nullptr;
     }
 
     static void typeInto(QPlainTextEdit *edit, const QString &text)
@@ -62,8 +57,8 @@ private slots:
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dq = _dq.newDQ(logBook);
         DQDescriptionStep1Screen *screen = openStep1(logBook, dq);
-        QVERIFY(formOf(screen));
-        typeInto(formOf(screen)->descriptionField()->textEdit(), QStringLiteral("Balance of the QC lab"));
+        QVERIFY(formOf<DQDescriptionStep1Widget>(screen));
+        typeInto(formOf<DQDescriptionStep1Widget>(screen)->descriptionField()->textEdit(), QStringLiteral("Balance of the QC lab"));
         const std::optional<QString> tokenBefore = ProgramUnderTest::stored(QStringLiteral("token"));
         const Json unknown{{"version", "1.0"}, {"responseCode", 10008},
                            {"error", {{"message", "Unauthorized"}}}, {"data", nullptr}};
@@ -85,8 +80,8 @@ private slots:
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dq = _dq.newDQ(logBook);
         DQDescriptionStep1Screen *screen = openStep1(logBook, dq);
-        QVERIFY(formOf(screen));
-        typeInto(formOf(screen)->descriptionField()->textEdit(), QStringLiteral("Kept across the login"));
+        QVERIFY(formOf<DQDescriptionStep1Widget>(screen));
+        typeInto(formOf<DQDescriptionStep1Widget>(screen)->descriptionField()->textEdit(), QStringLiteral("Kept across the login"));
         // As after a restart of the server: neither the token nor the refresh token is known.
         QVERIFY(_dq.server().control({{"forgetSessions", true}}));
         saveAndNext(screen);
@@ -105,7 +100,7 @@ private slots:
         QVERIFY(again && again->view());
         QVERIFY(again->view()->isFromBackup());
         QTRY_VERIFY(_dq.root()->findChild<InformationDialog *>());
-        QCOMPARE(formOf(again)->descriptionField()->textEdit()->toPlainText(), QStringLiteral("Kept across the login"));
+        QCOMPARE(formOf<DQDescriptionStep1Widget>(again)->descriptionField()->textEdit()->toPlainText(), QStringLiteral("Kept across the login"));
         for (InformationDialog *notice : _dq.root()->findChildren<InformationDialog *>())
             notice->close();
     }

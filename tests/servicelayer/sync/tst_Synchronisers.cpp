@@ -12,10 +12,12 @@
 #include "servicelayer/sync/RCSync.h"
 #include "servicelayer/sync/RQSync.h"
 #include "servicelayer/sync/SyncSupport.h"
+#include "support/OfflineUploads.h"
 #include "support/TestMain.h"
 
 using namespace storetest;
 using namespace edittest;
+using namespace offlineuploads;
 
 namespace {
 
@@ -49,30 +51,6 @@ bool attachmentStored(qint64 id)
     return countRows("TulvoLogBookAttachment", "id = ?", {id}) == 1;
 }
 
-void insertLogBookMQ(qint64 logBookID, qint64 id, const Json &record)
-{
-    MQListDetails row;
-    row.logBookID = logBookID;
-    row.logbookNumber = QStringLiteral("LB-12");
-    row.isSavedForLater = false;
-    row.stepStatus = 3;
-    row.stepNo = 3;
-    row.maintenanceQualificationID = id;
-    awaitTask(MQData().insertMQData(row, MQDetails::fromJson(record)));
-}
-
-void insertRQ(qint64 logBookID, qint64 id, const Json &record)
-{
-    RQListDetails row;
-    row.logBookID = logBookID;
-    row.logbookNumber = QStringLiteral("LB-12");
-    row.isSavedForLater = false;
-    row.stepStatus = 3;
-    row.stepNo = 2;
-    row.repairQualificationID = id;
-    awaitTask(RQData().insertRQData(row, RQDetails::fromJson(record)));
-}
-
 Json mqRecordWithDocuments(qint64 logBookID, qint64 id, qint64 firstDocument, qint64 secondDocument)
 {
     Json j = Json::parse(R"({"language":"fr",
@@ -96,12 +74,7 @@ class TestSynchronisers : public QObject {
     qint64 m_id = 0;  // the logbook, known to the server and kept offline
     QString m_text;
 
-    Json rec(const char *text)
-    {
-        Json record = Json::parse(text);
-        record["logBookID"] = m_id;
-        return record;
-    }
+    Json rec(const char *text) { return logbookRecord(m_id, text); }
     Json storedDQ() { return storedObject("TulvoLogBook", "dq", "logBookID = ?", {m_id}); }
     qint64 logbookEdits() { return countRows("TulvoEditDetails", "logBookID = ?", {m_id}); }
     void record(qint64 typeID, qint64 stepNo, const QString &field, const Json &oldValue, const Json &newValue,
@@ -314,11 +287,11 @@ private slots:
         const qint64 a1 = addAttachment(pdfBase64, QStringLiteral("mq1-a.pdf"), m_id);
         const qint64 a2 = addAttachment(pdfBase64, QStringLiteral("mq1-b.pdf"), m_id);
         const qint64 b1 = addAttachment(pdfBase64, QStringLiteral("mq2-a.pdf"), m_id);
-        insertLogBookMQ(m_id, 1, mqRecordWithDocuments(m_id, 1, a1, a2));
-        insertLogBookMQ(m_id, 2, mqRecordWithDocuments(m_id, 2, b1, 0));
+        storeCompletedMQ(m_id, 1, mqRecordWithDocuments(m_id, 1, a1, a2));
+        storeCompletedMQ(m_id, 2, mqRecordWithDocuments(m_id, 2, b1, 0));
         record(1006, 1, "mqStep1PersonName", "Kim", "Lee", 1);
         record(1006, 3, "performedBy", "Dana", "Kim", 2);
-        insertRQ(m_id, 1, rec(R"({"repairQualificationID":1,"repairQualificationStep2":{"remarks":""}})"));
+        storeCompletedRQ(m_id, 1, rec(R"({"repairQualificationID":1,"repairQualificationStep2":{"remarks":""}})"));
         record(1007, 2, "remarks", "", "kept", 1);  // RQ 1 of the same logbook
 
         MQSync sync;
@@ -352,7 +325,7 @@ private slots:
     void anAcceptedMQIsNeverSentAgainWhenItsCleanUpFails()
     {
         const qint64 a1 = addAttachment(pdfBase64, QStringLiteral("mq1-a.pdf"), m_id);
-        insertLogBookMQ(m_id, 1, mqRecordWithDocuments(m_id, 1, a1, 0));
+        storeCompletedMQ(m_id, 1, mqRecordWithDocuments(m_id, 1, a1, 0));
         record(1006, 1, "mqStep1PersonName", "Kim", "Lee", 1);
         DBHelper::database().execute("CREATE TRIGGER refuse_edit_delete BEFORE DELETE ON TulvoEditDetails "
                                      "BEGIN SELECT RAISE(ABORT, 'locked'); END");
@@ -382,13 +355,13 @@ private slots:
         const qint64 m1 = addAttachment(pdfBase64, QStringLiteral("mq-a.pdf"), m_id);
         const qint64 m2 = addAttachment(pdfBase64, QStringLiteral("mq-b.pdf"), m_id);
         const qint64 r1 = addAttachment(pngBase64, QStringLiteral("rq.png"), m_id);
-        insertLogBookMQ(m_id, 1, mqRecordWithDocuments(m_id, 1, m1, m2));
+        storeCompletedMQ(m_id, 1, mqRecordWithDocuments(m_id, 1, m1, m2));
         record(1006, 1, "mqStep1PersonName", "Kim", "Lee", 1);
         Json rq = rec(R"({"language":"en","repairQualificationStep1":{"logBookID":12,
             "faultDetection":{"failureRemarks":"drift","metrologicalTests":[{"testTitle":"Linearity"}]}}})");
         rq["repairQualificationID"] = 1;
         rq["repairQualificationStep1"]["faultDetection"]["metrologicalTests"][0]["documentID"] = r1;
-        insertRQ(m_id, 1, rq);
+        storeCompletedRQ(m_id, 1, rq);
         record(1007, 1, "failureRemarks", "drift", "noise", 1);
 
         awaitTask(DBHelper::deleteLogbook(m_text));
@@ -423,13 +396,13 @@ private slots:
         record(1000, 1, "qrRemarks", "r1", "r2");
         storeChainRecord(m_text, QualificationColumn::rc, rec(R"({"language":"es","routineCheckStep1":{"testInterval":"weekly"}})"));
         record(1005, 1, "testInterval", "weekly", "daily");
-        insertLogBookMQ(m_id, 1, mqRecordWithDocuments(m_id, 1, 0, 0));
+        storeCompletedMQ(m_id, 1, mqRecordWithDocuments(m_id, 1, 0, 0));
         record(1006, 1, "mqStep1PersonName", "Kim", "Lee", 1);
         record(1006, 1, "mqStep1PersonName", "Lee", "Ola", 1);
         Json rq = rec(R"({"language":"en","repairQualificationStep1":{"logBookID":12,
             "faultDetection":{"failureRemarks":"drift"}}})");
         rq["repairQualificationID"] = 1;
-        insertRQ(m_id, 1, rq);
+        storeCompletedRQ(m_id, 1, rq);
         record(1007, 1, "failureRemarks", "drift", "noise", 1);
 
         awaitTask(LogBookData().resetLogbook(m_text));
@@ -462,7 +435,7 @@ private slots:
             "faultDetection":{"failureRemarks":"drift","metrologicalTests":[{"testTitle":"Linearity"}]}}})");
         rq["repairQualificationID"] = 1;
         rq["repairQualificationStep1"]["faultDetection"]["metrologicalTests"][0]["documentID"] = doc;
-        insertRQ(m_id, 1, rq);
+        storeCompletedRQ(m_id, 1, rq);
         record(1007, 1, "failureRemarks", "drift", "noise", 1);
 
         RQSync sync;

@@ -28,7 +28,7 @@ namespace e2etest {
 // The form of the step screen on top of the home frame's outlet, once it is
 // shown and loaded; nullptr when none comes in time.
 template <class Form, class Screen = StepScreen>
-Form *waitForForm(dqtest::DQProgram &program)
+Form *waitForForm(qualtest::QualificationProgram &program)
 {
     QDeadlineTimer deadline(waitMs);
     while (!deadline.hasExpired()) {
@@ -45,7 +45,7 @@ Form *waitForForm(dqtest::DQProgram &program)
 // The list screen on top of the home frame's outlet, once it is shown and
 // no loader runs; nullptr when none comes in time.
 template <class List>
-List *waitForList(dqtest::DQProgram &program)
+List *waitForList(qualtest::QualificationProgram &program)
 {
     QDeadlineTimer deadline(waitMs);
     while (!deadline.hasExpired()) {
@@ -60,10 +60,20 @@ List *waitForList(dqtest::DQProgram &program)
 // Switches the list online or offline (OnlineOfflineToggle's index) and
 // waits for the list shown anew; nullptr when it does not come in time.
 template <class List>
-List *switchListMode(dqtest::DQProgram &program, List *list, int mode)
+List *switchListMode(qualtest::QualificationProgram &program, List *list, int mode)
 {
+    // The switch reloads the list: wait for that load's end, not for the list
+    // as it was shown before it.
+    QSignalSpy reloaded(list, &QualificationListScreen::stateChanged);
     awaitTask(list->switchMode(mode));
-    QTest::qWait(50);
+    const auto shownAgain = [&reloaded] {
+        for (const QList<QVariant> &change : reloaded)
+            if (change.at(0).value<QualificationListScreen::State>() == QualificationListScreen::State::Shown)
+                return true;
+        return false;
+    };
+    if (!QTest::qWaitFor(shownAgain, waitMs))
+        return nullptr;
     return waitForList<List>(program);
 }
 
@@ -85,7 +95,7 @@ inline void uploadFirstRow(QualificationListScreen *list)
 // The first completed English logbook of the demo data from `firstID` on,
 // made the opened logbook (its status in the progress provider); its
 // identifier (0: none). The demo data must be on the stand-in already.
-inline qint64 openCompletedDemoLogbook(dqtest::DQProgram &program, qint64 firstID)
+inline qint64 openCompletedDemoLogbook(qualtest::QualificationProgram &program, qint64 firstID)
 {
     std::optional<LogBookStatusDetails> completed;
     for (qint64 id = firstID; id < 40 && !completed; ++id) {
@@ -131,7 +141,7 @@ inline void type(TulvoFormTextBox *box, const QString &typed)
 
 // Fills the open signature dialog (the company only where it shows), draws
 // on its pad, ticks the agreement and submits; waits until it has closed.
-inline void signOpenDialog(dqtest::DQProgram &program, const QString &first, const QString &last,
+inline void signOpenDialog(qualtest::QualificationProgram &program, const QString &first, const QString &last,
                            const QString &designation)
 {
     SignaturePadDialogBox *dialog = nullptr;

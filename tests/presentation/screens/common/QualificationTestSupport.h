@@ -1,8 +1,7 @@
 #pragma once
 
-// Shared by the tests of the maintenance and repair qualifications' steps
-// and lists, on the program of DQScreenTestSupport.h: the interface texts, a
-// logbook named in the status record, a step's form or a list opened and
+// Shared by the tests of the qualifications' steps and lists, on the program
+// of support/QualificationProgram.h: a logbook named in the status record, a step's form or a list opened and
 // loaded, what a test leaves open closed, the stepper's states and taps, a
 // qualification's local list row, and a field's edit recorded through its
 // label's icons.
@@ -26,18 +25,15 @@ Q_DECLARE_METATYPE(std::optional<ListOpening>)
 
 namespace qualtest {
 
-inline QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
-inline std::string stdText(const char *key) { return text(key).toStdString(); }
-
 // The current year, as numbers and names of the year hold it.
 inline QString year() { return QString::number(QDate::currentDate().year()); }
 
 // Today as the date fields show it.
 inline QString today() { return DateTimeHelper::now().date().toString("dd-MM-yyyy"); }
 
-// A new logbook (DQProgram::newLogbook) whose number the status record names:
+// A new logbook (QualificationProgram::newLogbook) whose number the status record names:
 // the qualification numbers made offline start with it.
-inline qint64 newNamedLogbook(dqtest::DQProgram &program, bool offline, const QString &number)
+inline qint64 newNamedLogbook(qualtest::QualificationProgram &program, bool offline, const QString &number)
 {
     const qint64 id = program.newLogbook(offline);
     program.progress()->logBookStatusDetails.logBookID = QString::number(id);
@@ -45,28 +41,22 @@ inline qint64 newNamedLogbook(dqtest::DQProgram &program, bool offline, const QS
     return id;
 }
 
-template <class Form, class Screen>
-Form *formOf(Screen *screen)
-{
-    return screen && screen->view() ? qobject_cast<Form *>(screen->view()->form()) : nullptr;
-}
-
 // Shows a step route and waits for its load; the step's form (null when
 // none shows).
 template <class Form, class Screen = StepScreenOf<Form>>
-Form *openStepForm(dqtest::DQProgram &program, const PageRouteInfo &route)
+Form *openStepForm(qualtest::QualificationProgram &program, const PageRouteInfo &route)
 {
     return formOf<Form>(program.openStep<Screen>(route));
 }
 
-inline StepScreen *topStep(const dqtest::DQProgram &program)
+inline StepScreen *topStep(const qualtest::QualificationProgram &program)
 {
     return qobject_cast<StepScreen *>(program.router()->topPage());
 }
 
 // Shows a list route and waits until the list is shown or has failed.
 template <class Screen>
-Screen *openList(dqtest::DQProgram &program, const PageRouteInfo &route)
+Screen *openList(qualtest::QualificationProgram &program, const PageRouteInfo &route)
 {
     auto *screen = qobject_cast<Screen *>(program.open(route));
     if (!screen)
@@ -122,16 +112,16 @@ inline void checkOpening(const QString &marker, int lastStep)
 
 // Starts the program with the comment and history dialogs of edit mode
 // recorded; the recorder (null when the program did not start).
-inline std::shared_ptr<dqtest::RecordingPrompts> startRecordingEdits(dqtest::DQProgram &program)
+inline std::shared_ptr<qualtest::RecordingPrompts> startRecordingEdits(qualtest::QualificationProgram &program)
 {
     if (!program.start())
         return nullptr;
-    auto prompts = std::make_shared<dqtest::RecordingPrompts>();
+    auto prompts = std::make_shared<qualtest::RecordingPrompts>();
     EditDataManager::setPrompts(prompts);
     return prompts;
 }
 
-inline void stopRecordingEdits(dqtest::DQProgram &program)
+inline void stopRecordingEdits(qualtest::QualificationProgram &program)
 {
     EditDataManager::setPrompts({});
     program.stop();
@@ -139,7 +129,7 @@ inline void stopRecordingEdits(dqtest::DQProgram &program)
 
 // Closes what a step test leaves behind, so that the next one starts on a
 // quiet program: dialogs, the loader, the snack bar, a test clock.
-inline void closeLeftovers(dqtest::DQProgram &program)
+inline void closeLeftovers(qualtest::QualificationProgram &program)
 {
     for (QDialog *d : program.root()->findChildren<QDialog *>())
         d->close();

@@ -28,7 +28,6 @@
 
 #include <QTemporaryDir>
 
-using namespace dqtest;
 using namespace qualtest;
 
 using IQVisualCheckStep1Screen = StepScreenOf<IQVisualCheckStep1Widget>;
@@ -43,7 +42,7 @@ using IQVisualCheckStep1Screen = StepScreenOf<IQVisualCheckStep1Widget>;
 class tst_LostAnswers : public QObject {
     Q_OBJECT
 
-    DQProgram _program;
+    QualificationProgram _program;
 
     int heldOnServer(const char *area, qint64 logBook)
     {

@@ -23,12 +23,13 @@
 #include "support/DialogShot.h"
 #include "support/MetrologicalProtocolFixtures.h"
 #include "support/TestMain.h"
+#include "support/UserInput.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
-using namespace dqtest;
+using namespace qualtest;
 
 // The metrological tests, their certificates, the USP, DAkkS and
 // reproducibility sections and their edit mode, on a small protocol form of
@@ -117,12 +118,10 @@ public:
 class tst_MetrologicalProtocol : public QObject {
     Q_OBJECT
 
-    DQProgram _app;
+    QualificationProgram _app;
     std::shared_ptr<RecordingPrompts> _prompts;
     QTemporaryDir _files;
     QPointer<StepView> _view;
-
-    static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
 
     ProtocolHost *host() const { return _view ? static_cast<ProtocolHost *>(_view->form()) : nullptr; }
     MetrologicalProtocolParts *parts() const { return host() ? host()->parts : nullptr; }
@@ -142,7 +141,7 @@ class tst_MetrologicalProtocol : public QObject {
                              {.logBookID = QString::number(logBook),
                               .route = {.qualificationID = mq, .isReadOnly = readOnly, .isCompleted = completed,
                                         .stepNo = 3},
-                              .userID = QString::fromLatin1(DQProgram::demoUserId),
+                              .userID = QString::fromLatin1(QualificationProgram::demoUserId),
                               .load = std::move(load)},
                              [values](StepView *view) { return new ProtocolHost(view, values); });
         _view->resize(1000, 900);
@@ -165,10 +164,7 @@ class tst_MetrologicalProtocol : public QObject {
         return path;
     }
 
-    void press(TulvoButton *(TulvoDialogbox::*button)() const)
-    {
-        QTest::mouseClick((list()->dialog()->box()->*button)()->textButton(), Qt::LeftButton);
-    }
+    void press(TulvoButton *(TulvoDialogbox::*button)() const) { ::press(list(), button); }
 
     // Opens test i, uploads the file (if any), picks the state, Done.
     void storeTest(int i, const QString &state, const QString &file = {})

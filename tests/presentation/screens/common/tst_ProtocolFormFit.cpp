@@ -21,13 +21,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-using namespace dqtest;
+using namespace qualtest;
 using MQStep3Screen = StepScreenOf<MQMaintenanceProtocolStep3Widget>;
 
 class tst_ProtocolFormFit : public QObject {
     Q_OBJECT
 
-    DQProgram _program;
+    QualificationProgram _program;
 
     QWidget *window() const { return _program.root()->window(); }
 
@@ -52,7 +52,7 @@ class tst_ProtocolFormFit : public QObject {
             screen = _program.openStep<RQProtocolsoffailuresandrepairStep1Screen>(
                 rqProtocolsoffailuresandrepairStep1().route({.qualificationID = 1, .stepNo = 1, .qualificationNo = "1"}));
         }
-        return screen && screen->view() ? qobject_cast<MetrologicalProtocolForm *>(screen->view()->form()) : nullptr;
+        return formOf<MetrologicalProtocolForm>(screen);
     }
 
     // The widget lies, left to right, inside the visible part of the step's scroll area.

@@ -17,7 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-using namespace dqtest;
+using namespace qualtest;
 
 namespace {
 
@@ -41,7 +41,7 @@ bool inListArea(QScrollArea *area, QWidget *widget, QString *why)
 class tst_QualificationListFit : public QObject {
     Q_OBJECT
 
-    DQProgram _list;
+    QualificationProgram _list;
 
     QWidget *window() const { return _list.root()->window(); }
 

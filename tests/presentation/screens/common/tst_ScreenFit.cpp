@@ -73,7 +73,7 @@ class tst_ScreenFit : public QObject {
 
     bool runsNewPages() const { return _part != QLatin1String("completed"); }
     bool runsCompletedPages() const { return _part != QLatin1String("new"); }
-    dqtest::DQProgram _program;
+    qualtest::QualificationProgram _program;
     qint64 _logBook = 0;
     QString _logBookText;
     LogBookStatusDetails _status;

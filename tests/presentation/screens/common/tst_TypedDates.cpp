@@ -19,7 +19,6 @@
 
 #include <QLineEdit>
 
-using namespace dqtest;
 using namespace qualtest;
 
 namespace typeddates {
@@ -36,7 +35,7 @@ const QString acceptedText = QStringLiteral("05-03-2024");
 class tst_TypedDates : public QObject {
     Q_OBJECT
 
-    DQProgram _p;
+    QualificationProgram _p;
     std::shared_ptr<RecordingPrompts> _prompts;
 
     static qint64 newIQ(qint64 logBook)

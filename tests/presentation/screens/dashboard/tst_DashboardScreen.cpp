@@ -22,6 +22,7 @@
 #include "presentation/screens/dashboard/OnlineOfflineToggle.h"
 #include "presentation/screens/dashboard/ResetLogbookDialog.h"
 #include "presentation/screens/layouts/HomeScreen.h"
+#include "presentation/screens/layouts/QualificationProgress.h"
 #include "presentation/session/UserTokenTimer.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "presentation/shared/datatable/DalmiDataGridModel.h"
@@ -358,8 +359,12 @@ private slots:
         QVERIFY(LayoutProvider::showQualificationProgress);
         QVERIFY(!layout()->isSampleLogbook());
         // The progress reload switches to the logbook's language: let it end
+        // (the column holds the logbook's record and its language is shown)
         // before the next slot puts English back.
-        QTest::qWait(200);
+        QualificationProgress *column = nullptr;
+        QTRY_VERIFY((column = _program->home()->qualificationProgress()) != nullptr);
+        QTRY_VERIFY(column->statusRecord().language.has_value());
+        QTRY_COMPARE(Localisation::instance().currentLocale(), *column->statusRecord().language);
         QTRY_VERIFY(!layout()->showLoader());
     }
 

@@ -16,7 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 
 // The acceptance: the reviewer signs, Submit records the review (online) or
@@ -24,18 +24,13 @@ using Button = BottomNavigationBarWidget::Button;
 class tst_DQAcceptanceStep6 : public QObject {
     Q_OBJECT
 
-    DQProgram _dq;
+    QualificationProgram _dq;
 
     AcceptanceStepScreen *openStep6(qint64 dqID, bool readOnly)
     {
         return _dq.openStep<AcceptanceStepScreen>(dqAcceptanceStep6().route(
             {.qualificationID = dqID, .isReadOnly = readOnly, .isCompleted = readOnly, .isSavedDraft = false,
              .stepNo = 6}));
-    }
-
-    static AcceptanceStepForm *formOf(AcceptanceStepScreen *screen)
-    {
-        return screen && screen->view() ? qobject_cast<AcceptanceStepForm *>(screen->view()->form()) : nullptr;
     }
 
     void submit(AcceptanceStepForm *form)
@@ -88,7 +83,7 @@ private slots:
         AcceptanceStepScreen *screen = openStep6(_dq.newDQ(logBook), false);
         QVERIFY(screen && screen->view());
         QCOMPARE(screen->view()->footer()->buttonKinds(), (QList<Button>{Button::Exit, Button::Back, Button::SaveAndNext}));
-        AcceptanceStepForm *form = formOf(screen);
+        AcceptanceStepForm *form = formOf<AcceptanceStepForm>(screen);
         QCOMPARE(form->officerField()->text(), QStringLiteral("Dana Demo"));
         QCOMPARE(form->createdDateField()->text(), DateTimeHelper::toShortDateForUI(std::nullopt));
         QVERIFY(!form->officerSignature()->pixmap().isNull());
@@ -105,7 +100,7 @@ private slots:
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dqID = _dq.newDQ(logBook);
         _dq.progress()->reLoadStepper(false);
-        AcceptanceStepForm *form = formOf(openStep6(dqID, false));
+        AcceptanceStepForm *form = formOf<AcceptanceStepForm>(openStep6(dqID, false));
         form->onReviewerSigned(signedReviewer("Rolf", "Prüfer", "Head of QA"));
         const Reviewer second = signedReviewer("Rita", "Review", "QA lead");
         form->onReviewerSigned(second);  // signing again: the latest values count
@@ -116,9 +111,9 @@ private slots:
         const Json sent = _dq.received("api/v1/LogBook/Review");
         QCOMPARE(sent.size(), 1u);
         const Json &request = sent[0];
-        QCOMPARE(DQProgram::keys(request), (QStringList{"reviewer", "logBookID", "executor", "qualificationName",
+        QCOMPARE(QualificationProgram::keys(request), (QStringList{"reviewer", "logBookID", "executor", "qualificationName",
                                                         "qualificationID", "language"}));
-        QCOMPARE(DQProgram::keys(request["reviewer"]),
+        QCOMPARE(QualificationProgram::keys(request["reviewer"]),
                  (QStringList{"reviewerFirstName", "reviewerLastName", "reviewerCompanyName", "reviewerDesignation",
                               "reviewerIsAgreementSigned", "reviewerSignature", "reviewedDate"}));
         QCOMPARE(request["reviewer"]["reviewerFirstName"], Json("Rita"));
@@ -151,7 +146,7 @@ private slots:
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dqID = _dq.newDQ(logBook);
         _dq.progress()->reLoadStepper(false);
-        AcceptanceStepForm *form = formOf(openStep6(dqID, false));
+        AcceptanceStepForm *form = formOf<AcceptanceStepForm>(openStep6(dqID, false));
         QVERIFY(form);
         form->onReviewerSigned(signedReviewer("Rita", "Review", "QA lead"));
         TulvoButton *submitButton = form->view()->footer()->button(Button::SaveAndNext);
@@ -184,7 +179,7 @@ private slots:
     void reviewNotTakenOnlineIsTold()
     {
         const qint64 logBook = _dq.newLogbook(false);
-        AcceptanceStepForm *form = formOf(openStep6(_dq.newDQ(logBook), false));
+        AcceptanceStepForm *form = formOf<AcceptanceStepForm>(openStep6(_dq.newDQ(logBook), false));
         const Json noData{{"version", "1"}, {"responseCode", 10000}, {"error", nullptr}, {"data", nullptr}};
         QVERIFY(_dq.server().control(
             {{"fault", {{"path", "api/v1/LogBook/Review"}, {"status", 200}, {"body", noData.dump()}}}}));
@@ -211,7 +206,7 @@ private slots:
         AcceptanceStepScreen *screen = openStep6(dqID, true);
         QVERIFY(screen && screen->view());
         QCOMPARE(screen->view()->footer()->buttonKinds(), QList<Button>{Button::Back});
-        AcceptanceStepForm *form = formOf(screen);
+        AcceptanceStepForm *form = formOf<AcceptanceStepForm>(screen);
         QCOMPARE(form->officerField()->text(), QStringLiteral("Dana Demo"));
         QCOMPARE(form->createdDateField()->text(), QStringLiteral("02-05-2024"));
         QCOMPARE(form->reviewerNameField()->text(), QStringLiteral("Rita Review"));
@@ -224,14 +219,14 @@ private slots:
     {
         const qint64 logBook = _dq.newLogbook(true);
         createLocalDQ(logBook);
-        AcceptanceStepForm *form = formOf(openStep6(1, false));
+        AcceptanceStepForm *form = formOf<AcceptanceStepForm>(openStep6(1, false));
         QVERIFY(form);
         form->onReviewerSigned(signedReviewer("Rita", "Review", "QA lead"));
         submit(form);
         QVERIFY(popup());
         QVERIFY(_dq.received("api/v1/LogBook/Review").empty());
 
-        const Json dq = DQProgram::localDQ(logBook);
+        const Json dq = QualificationProgram::localDQ(logBook);
         QCOMPARE(dq["designQualificationStatus"], Json(3));
         QCOMPARE(dq["reviewer"]["reviewerFullName"], Json("Rita Review"));
         QCOMPARE(dq["reviewer"]["reviewerCompanyName"], Json(""));
@@ -240,7 +235,7 @@ private slots:
         QCOMPARE(dq["executor"]["executedBy"], Json("1"));
         QVERIFY(dq["executor"]["executorSignature"].is_string());
         QCOMPARE(dq["modifiedBy"], Json("1"));
-        const Json status = DQProgram::localStatus(logBook);
+        const Json status = QualificationProgram::localStatus(logBook);
         QCOMPARE(status["designQualificationStatus"]["status"], Json(4));
         QCOMPARE(status["designQualificationStatus"]["stepNo"], Json(6));
         QCOMPARE(status["designQualificationStatus"]["isSavedDraft"], Json(false));
@@ -262,17 +257,17 @@ private slots:
         misplaced["logBookID"] = logBook + 1000;
         awaitTask(DBHelper::updateRawQuery("UPDATE TulvoCommonValues SET commonValues = ? WHERE logBookID = ?",
                                            {localstore::encryptedJson(misplaced), logBook}));
-        const Json dqBefore = DQProgram::localDQ(logBook);
-        const Json statusBefore = DQProgram::localStatus(logBook);
+        const Json dqBefore = QualificationProgram::localDQ(logBook);
+        const Json statusBefore = QualificationProgram::localStatus(logBook);
 
-        AcceptanceStepForm *form = formOf(openStep6(1, false));
+        AcceptanceStepForm *form = formOf<AcceptanceStepForm>(openStep6(1, false));
         form->onReviewerSigned(signedReviewer("Rita", "Review", "QA lead"));
         submit(form);
         QVERIFY(SnackBar::current(form));
         QCOMPARE(SnackBar::current(form)->kind(), SnackBar::Kind::Error);
         QVERIFY(!_dq.root()->findChild<ConfirmationDialog *>());
-        QCOMPARE(DQProgram::localDQ(logBook), dqBefore);
-        QCOMPARE(DQProgram::localStatus(logBook), statusBefore);
+        QCOMPARE(QualificationProgram::localDQ(logBook), dqBefore);
+        QCOMPARE(QualificationProgram::localStatus(logBook), statusBefore);
         common = awaitTask(LogBookData().getCommonValues(QString::number(logBook)));
         QVERIFY(common.data["reviewer"].is_null() || !common.data["reviewer"].contains("reviewerFirstName")
                 || common.data["reviewer"]["reviewerFirstName"] != Json("Rita"));

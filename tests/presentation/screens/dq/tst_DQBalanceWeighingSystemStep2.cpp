@@ -25,7 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using Form = DQBalanceWeighingSystemStep2Widget;
 using Screen = DQBalanceWeighingSystemStep2Screen;
@@ -152,7 +152,7 @@ void pickFromDropDown(TulvoDropDownSelection *drop, const QString &text)
 class tst_DQBalanceWeighingSystemStep2 : public QObject {
     Q_OBJECT
 
-    DQProgram _dq;
+    QualificationProgram _dq;
     std::shared_ptr<RecordingPrompts> _prompts;
 
     Screen *openStep(const StepRouteValues &values)
@@ -160,17 +160,12 @@ class tst_DQBalanceWeighingSystemStep2 : public QObject {
         return _dq.openStep<Screen>(dqBalanceWeighingSystemStep2().route(values));
     }
 
-    static Form *formOf(Screen *screen)
-    {
-        return screen && screen->view() ? qobject_cast<Form *>(screen->view()->form()) : nullptr;
-    }
-
     // A fresh, editable step 2 of a new DQ on the server.
     Form *openFresh(qint64 &logBook, qint64 &dq)
     {
         logBook = _dq.newLogbook(false);
         dq = _dq.newDQ(logBook);
-        return formOf(openStep({.qualificationID = dq, .stepNo = 2}));
+        return formOf<Form>(openStep({.qualificationID = dq, .stepNo = 2}));
     }
 
     void pressFooter(Form *form, Button button)
@@ -239,7 +234,7 @@ class tst_DQBalanceWeighingSystemStep2 : public QObject {
                                               {"logBookID", std::to_string(logBook)},
                                               {"qualificationName", 1001},
                                               {"qualificationID", dq}}));
-        Form *form = formOf(openStep({.qualificationID = dq, .isReadOnly = true, .isCompleted = true, .stepNo = 6}));
+        Form *form = formOf<Form>(openStep({.qualificationID = dq, .isReadOnly = true, .isCompleted = true, .stepNo = 6}));
         if (form)
             form->view()->setEditMode(true);
         return form;
@@ -335,7 +330,7 @@ private slots:
         const Json sent = _dq.received("api/v1/DQ/Step2");
         QCOMPARE(sent.size(), 1u);
         const Json expected = freshBody(logBook, dq);
-        QCOMPARE(DQProgram::keys(sent[0]), DQProgram::keys(expected));
+        QCOMPARE(QualificationProgram::keys(sent[0]), QualificationProgram::keys(expected));
         QCOMPARE(sent[0].size(), 37u);
         QCOMPARE(sent[0], expected);
         QCOMPARE(_dq.program().childRouteName(), dqBalanceWeighingSystemStep2().routeName);
@@ -656,7 +651,7 @@ private slots:
     {
         const qint64 logBook = _dq.newLogbook(true);
         newOfflineDQ(logBook);
-        Form *form = formOf(openStep({.qualificationID = 1, .stepNo = 2}));
+        Form *form = formOf<Form>(openStep({.qualificationID = 1, .stepNo = 2}));
         QVERIFY(form);
         pickFromDropDown(form->minimumSampleWeightField(), trId("dq.LBLAsperusp"));
         typeInto(form->textField("netInitialWeight"), "12 mg");
@@ -667,18 +662,18 @@ private slots:
         pressFooter(form, Button::SaveForLater);
         QCOMPARE(snackText(form->view()), trId("LBLDatahasbeensavedsuccessfully"));
         QVERIFY(_dq.received("api/v1/DQ/Step2").empty());
-        const Json step = DQProgram::localDQ(logBook)["designQualificationStep2"];
+        const Json step = QualificationProgram::localDQ(logBook)["designQualificationStep2"];
         QCOMPARE(step["minSampleWeight"], Json(trId("dq.LBLAsperusp").toStdString()));
         QCOMPARE(step["netInitialWeight"], Json("12 mg"));
         QCOMPARE(step["isSavedForLater"], Json(true));
         QCOMPARE(step["accessories"], defaultAccessoriesJson());
-        QCOMPARE(DQProgram::localDQ(logBook)["modifiedBy"], Json(form->view()->userID().toStdString()));
+        QCOMPARE(QualificationProgram::localDQ(logBook)["modifiedBy"], Json(form->view()->userID().toStdString()));
         const Json values = localCommonValues(logBook);
         QCOMPARE(values["minSampleWeight"], Json(trId("dq.LBLAsperusp").toStdString()));
         QCOMPARE(values["netInitialWeight"], Json("12 mg"));
         QCOMPARE(values["weighingPlatform"], Json("120 mm"));
         QVERIFY(values["requiredAccuracy"] != Json("0.5 %"));
-        const Json status = DQProgram::localStatus(logBook)["designQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["designQualificationStatus"];
         QCOMPARE(status["stepNo"], Json(2));
         QCOMPARE(status["isSavedDraft"], Json(true));
     }
@@ -689,8 +684,8 @@ private slots:
         const qint64 logBook = _dq.newLogbook(true);
         newOfflineDQ(logBook);
         const Json valuesBefore = localCommonValues(logBook);
-        const Json dqBefore = DQProgram::localDQ(logBook);
-        Form *form = formOf(openStep({.qualificationID = 1, .stepNo = 2}));
+        const Json dqBefore = QualificationProgram::localDQ(logBook);
+        Form *form = formOf<Form>(openStep({.qualificationID = 1, .stepNo = 2}));
         QVERIFY(form);
         pickFromDropDown(form->minimumSampleWeightField(), trId("dq.LBLNotrelevant"));
         typeInto(form->textField("weighingPlatform"), "500 mm");
@@ -702,7 +697,7 @@ private slots:
         awaitTask(DBHelper::updateRawQuery(QStringLiteral("DROP TRIGGER failDQWrite")));
         QCOMPARE(message, trId("LBLSystemInternalError"));
         QCOMPARE(localCommonValues(logBook), valuesBefore);
-        QCOMPARE(DQProgram::localDQ(logBook), dqBefore);
+        QCOMPARE(QualificationProgram::localDQ(logBook), dqBefore);
         QCOMPARE(_dq.program().childRouteName(), dqBalanceWeighingSystemStep2().routeName);
         // The form waits in the step backup.
         const TulvoResponse backup = awaitTask(LogBookData().getBackupData(logBook, 2, 1001));
@@ -716,8 +711,8 @@ private slots:
     {
         const qint64 logBook = _dq.newLogbook(true);
         newOfflineDQ(logBook);
-        const Json dqBefore = DQProgram::localDQ(logBook);
-        Form *form = formOf(openStep({.qualificationID = 1, .stepNo = 2}));
+        const Json dqBefore = QualificationProgram::localDQ(logBook);
+        Form *form = formOf<Form>(openStep({.qualificationID = 1, .stepNo = 2}));
         QVERIFY(form);
         pickFromDropDown(form->minimumSampleWeightField(), trId("dq.LBLAsperusp"));
         typeInto(form->textField("netInitialWeight"), "12 mg");
@@ -728,14 +723,14 @@ private slots:
         const QString message = snackText(form->view());
         makeRoomInTheDatabase(logBook, modifiedBy);
         QCOMPARE(message, trId("LBLDiskFull"));
-        QCOMPARE(DQProgram::localDQ(logBook), dqBefore);
+        QCOMPARE(QualificationProgram::localDQ(logBook), dqBefore);
         QCOMPARE(_dq.program().childRouteName(), dqBalanceWeighingSystemStep2().routeName);
 
         // With room again the same form saves.
         delete SnackBar::current(form->view());
         pressFooter(form, Button::SaveForLater);
         QCOMPARE(snackText(form->view()), trId("LBLDatahasbeensavedsuccessfully"));
-        QVERIFY(DQProgram::localDQ(logBook) != dqBefore);
+        QVERIFY(QualificationProgram::localDQ(logBook) != dqBefore);
     }
 
     // ---- edit mode of a completed DQ ----

@@ -24,12 +24,13 @@
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/layouts/QualificationProgress.h"
 #include "support/TestMain.h"
+#include "support/UserInput.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
 
-using namespace dqtest;
+using namespace qualtest;
 using namespace e2etest;
 using Button = BottomNavigationBarWidget::Button;
 
@@ -43,7 +44,7 @@ namespace {
 class tst_DQEndToEnd : public QObject {
     Q_OBJECT
 
-    DQProgram _dq;
+    QualificationProgram _dq;
 
     using P = QualificationProgress;
 
@@ -62,13 +63,6 @@ class tst_DQEndToEnd : public QObject {
         return nullptr;
     }
 
-    template <class Form, class Screen>
-    static Form *formOf(Screen *screen)
-    {
-        return screen && screen->view() ? qobject_cast<Form *>(screen->view()->form()) : nullptr;
-    }
-
-    static void press(TulvoButton *button) { QTest::mouseClick(button->textButton(), Qt::LeftButton); }
     static void saveAndNext(StepScreen *screen) { press(screen->view()->footer()->button(Button::SaveAndNext)); }
 
 private slots:

@@ -42,7 +42,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 
 // The design qualification's start page and steps against the stand-in server
@@ -50,7 +50,7 @@ using Button = BottomNavigationBarWidget::Button;
 class tst_DQSteps : public QObject {
     Q_OBJECT
 
-    DQProgram _dq;
+    QualificationProgram _dq;
     std::shared_ptr<RecordingPrompts> _prompts;
     QTemporaryDir _files;
 
@@ -81,19 +81,13 @@ class tst_DQSteps : public QObject {
 
     DQDescriptionStep1Widget *step1Form(DQDescriptionStep1Screen *screen) const
     {
-        return screen && screen->view() ? qobject_cast<DQDescriptionStep1Widget *>(screen->view()->form()) : nullptr;
+        return formOf<DQDescriptionStep1Widget>(screen);
     }
 
     static void typeInto(QPlainTextEdit *edit, const QString &text)
     {
         edit->setFocus();
         QTest::keyClicks(edit, text);
-    }
-
-    template <class Form, class Screen>
-    static Form *formOf(Screen *screen)
-    {
-        return screen && screen->view() ? qobject_cast<Form *>(screen->view()->form()) : nullptr;
     }
 
     static void tick(ChoiceListSection *form, int box)
@@ -211,11 +205,11 @@ private slots:
         CreateDQScreen *page = openStartPage();
         choose(page, start);
 
-        const Json dq = DQProgram::localDQ(logBook);
+        const Json dq = QualificationProgram::localDQ(logBook);
         QCOMPARE(dq["designQualificationStatus"], Json(start ? 1 : 0));
         QCOMPARE(dq["logBookID"], Json(logBook));
-        QCOMPARE(dq["executor"]["executedBy"], Json(DQProgram::demoUserId));
-        const Json status = DQProgram::localStatus(logBook);
+        QCOMPARE(dq["executor"]["executedBy"], Json(QualificationProgram::demoUserId));
+        const Json status = QualificationProgram::localStatus(logBook);
         QCOMPARE(status["designQualificationStatus"]["status"], Json(start ? 1 : 0));
         QCOMPARE(status["designQualificationStatus"]["stepNo"], Json(0));
         QCOMPARE(status["currentQualification"], Json(start ? "DQ" : "IQ"));
@@ -259,7 +253,7 @@ private slots:
 
         const Json sent = _dq.received("api/v1/DQ/Step1");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]), (QStringList{"description", "language", "logBookID", "designQualificationID",
+        QCOMPARE(QualificationProgram::keys(sent[0]), (QStringList{"description", "language", "logBookID", "designQualificationID",
                                                         "isSavedForLater", "serviceDocumentName", "serviceDocumentID"}));
         Json expected{{"description", "Analytical balance for the QC lab"},
                       {"language", "en"},
@@ -318,7 +312,7 @@ private slots:
         QCOMPARE(after.reads, before.reads);
         QVERIFY2(after.writes <= before.writes + 1, qPrintable(QString::number(after.writes - before.writes)));
         if (offline)
-            QCOMPARE(DQProgram::localDQ(logBook)["designQualificationStep1"]["description"],
+            QCOMPARE(QualificationProgram::localDQ(logBook)["designQualificationStep1"]["description"],
                      Json("Balance for the QC lab"));
         else
             QCOMPARE(_dq.received("api/v1/DQ/Step1").size(), 1u);
@@ -419,13 +413,13 @@ private slots:
         typeInto(form->descriptionField()->textEdit(), "Offline description");
         awaitTask(screen->view()->saveForLater());
 
-        const Json dq = DQProgram::localDQ(logBook);
+        const Json dq = QualificationProgram::localDQ(logBook);
         const Json step1 = dq["designQualificationStep1"];
         QCOMPARE(step1["description"], Json("Offline description"));
         QCOMPARE(step1["isSavedForLater"], Json(true));
         QCOMPARE(step1["logBookID"], Json(logBook));
-        QCOMPARE(dq["modifiedBy"], Json(DQProgram::demoUserId));
-        const Json status = DQProgram::localStatus(logBook)["designQualificationStatus"];
+        QCOMPARE(dq["modifiedBy"], Json(QualificationProgram::demoUserId));
+        const Json status = QualificationProgram::localStatus(logBook)["designQualificationStatus"];
         QCOMPARE(status["status"], Json(1));
         QCOMPARE(status["stepNo"], Json(1));
         QCOMPARE(status["isSavedDraft"], Json(true));
@@ -526,7 +520,7 @@ private slots:
 
         const Json sent = _dq.received("api/v1/DQ/Step3");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]), (QStringList{"dqDocuments", "dqOtherDocuments", "isSavedForLater",
+        QCOMPARE(QualificationProgram::keys(sent[0]), (QStringList{"dqDocuments", "dqOtherDocuments", "isSavedForLater",
                                                         "logBookID", "designQualificationID", "language"}));
         QCOMPARE(sent[0]["dqDocuments"], (Json{qtTrId("dq.LBLCEmarking").toStdString(),
                                                qtTrId("dq.LBLDakkScalibrationcertificates").toStdString()}));
@@ -598,7 +592,7 @@ private slots:
         QTRY_COMPARE(_dq.program().childRouteName(), dqDecisonForBalanceStep5().routeName);
         const Json sent = _dq.received("api/v1/DQ/Step4");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]), (QStringList{"dqServices", "dqOtherServices", "logBookID",
+        QCOMPARE(QualificationProgram::keys(sent[0]), (QStringList{"dqServices", "dqOtherServices", "logBookID",
                                                         "designQualificationID", "language", "isSavedForLater"}));
         QCOMPARE(sent[0]["dqServices"], Json::array());
         QCOMPARE(sent[0]["dqOtherServices"], Json::array());
@@ -623,12 +617,12 @@ private slots:
         addEntry(form->choiceList(), "Yearly check");
         awaitTask(screen->view()->saveForLater());
 
-        const Json step4 = DQProgram::localDQ(logBook)["designQualificationStep4"];
+        const Json step4 = QualificationProgram::localDQ(logBook)["designQualificationStep4"];
         QCOMPARE(step4["dqServices"], (Json{qtTrId("dq.LBLBriefingequipments").toStdString(),
                                             qtTrId("dq.LBLEquipmentQualification").toStdString()}));
         QCOMPARE(step4["dqOtherServices"][0]["dqotherServices"], Json("Yearly check"));
         QCOMPARE(step4["isSavedForLater"], Json(true));
-        QCOMPARE(DQProgram::localStatus(logBook)["designQualificationStatus"]["stepNo"], Json(4));
+        QCOMPARE(QualificationProgram::localStatus(logBook)["designQualificationStatus"]["stepNo"], Json(4));
         QVERIFY(_dq.received("api/v1/DQ/Step4").empty());
 
         // The draft reopens editable with its choice.
@@ -767,7 +761,7 @@ private slots:
         QTRY_COMPARE(_dq.program().childRouteName(), dqAcceptanceStep6().routeName);
         const Json sent = _dq.received("api/v1/DQ/Step5");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]),
+        QCOMPARE(QualificationProgram::keys(sent[0]),
                  (QStringList{"manufacturer", "model", "step5WeighingPlatform", "accessories", "step5SystemRemarks",
                               "logBookID", "designQualificationID", "language", "isSavedForLater"}));
         QCOMPARE(sent[0]["manufacturer"], Json("Example Scales"));
@@ -779,7 +773,7 @@ private slots:
         QCOMPARE(sent[0]["isSavedForLater"], Json(false));
         const Json &accessories = sent[0]["accessories"];
         QCOMPARE(accessories.size(), 5u);
-        QCOMPARE(DQProgram::keys(accessories[0]),
+        QCOMPARE(QualificationProgram::keys(accessories[0]),
                  (QStringList{"dqAccessoryName", "dqAccessoryType", "isDefault", "isSelected"}));
         QCOMPARE(accessories[1], (Json{{"dqAccessoryName", qtTrId("dq.LBLSeconddisplay").toStdString()},
                                       {"dqAccessoryType", "USB"},
@@ -816,15 +810,15 @@ private slots:
         QTest::keyClicks(form->platformField()->lineEdit(), "Platform 40 x 30");
         awaitTask(screen->view()->saveForLater());
 
-        const Json record = DQProgram::localDQ(logBook);
+        const Json record = QualificationProgram::localDQ(logBook);
         const Json &step5 = record["designQualificationStep5"];
         QCOMPARE(step5["step5WeighingPlatform"], Json("Platform 40 x 30"));
         QCOMPARE(step5["step5SystemRemarks"], Json(""));
         QCOMPARE(step5["isSavedForLater"], Json(true));
         QCOMPARE(step5["accessories"][0]["isSelected"], Json(true));
         QCOMPARE(step5["accessories"][0]["dqAccessoryType"], Json(""));
-        QCOMPARE(record["modifiedBy"], Json(DQProgram::demoUserId));
-        const Json status = DQProgram::localStatus(logBook)["designQualificationStatus"];
+        QCOMPARE(record["modifiedBy"], Json(QualificationProgram::demoUserId));
+        const Json status = QualificationProgram::localStatus(logBook)["designQualificationStatus"];
         QCOMPARE(status["stepNo"], Json(5));
         QVERIFY(_dq.received("api/v1/DQ/Step5").empty());
 

@@ -50,6 +50,7 @@
 #include "servicelayer/data/IQData.h"
 #include "servicelayer/sync/IQSync.h"
 #include "support/TestMain.h"
+#include "support/UserInput.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -57,7 +58,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
-using namespace dqtest;
 using namespace qualtest;
 using namespace e2etest;
 using Button = BottomNavigationBarWidget::Button;
@@ -74,7 +74,7 @@ namespace {
 class tst_IQEndToEnd : public QObject {
     Q_OBJECT
 
-    DQProgram _iq;
+    QualificationProgram _iq;
     QTemporaryDir _files;
 
     using P = QualificationProgress;
@@ -104,8 +104,6 @@ class tst_IQEndToEnd : public QObject {
         for (QDialog *d : _iq.root()->findChildren<QDialog *>())
             d->close();
     }
-
-    static void press(TulvoButton *button) { QTest::mouseClick(button->textButton(), Qt::LeftButton); }
 
     void saveAndNext(StepView *view, const QString &nextRoute)
     {
@@ -522,7 +520,7 @@ private slots:
         const IQView stored = awaitTask(IQData().getIQDetails(QString::number(logBook)));
         QVERIFY(stored.data);
         QCOMPARE(stored.data->installationQualificationStatus, std::optional<qint64>(3));
-        const Json status = DQProgram::localStatus(logBook);
+        const Json status = QualificationProgram::localStatus(logBook);
         QCOMPARE(status["currentQualification"], Json("OQ"));
 
         // The upload sends the whole IQ with its documents.

@@ -17,7 +17,7 @@
 #include <QImage>
 #include <QPainter>
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using IQFinalReportStep10Screen = StepScreenOf<IQFinalReportStep10Widget>;
 
@@ -26,9 +26,7 @@ using IQFinalReportStep10Screen = StepScreenOf<IQFinalReportStep10Widget>;
 class tst_IQStep10 : public QObject {
     Q_OBJECT
 
-    DQProgram _iq;
-
-    static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
+    QualificationProgram _iq;
 
     static qint64 onlineIQ(qint64 logBook)
     {
@@ -60,7 +58,7 @@ class tst_IQStep10 : public QObject {
         record.installationQualificationStatus = 1;
         record.installationQualificationStep1 = InstallationQualificationStep1();
         Executor executor;
-        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
         record.executor = executor;
         QVERIFY(awaitTask(IQData().updateIQ(record, false, 9)));
         const Json stored = awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data;
@@ -71,12 +69,6 @@ class tst_IQStep10 : public QObject {
         QCOMPARE(awaitTask(LogBookData().updateCommonValues(values)), 1);
     }
 
-    static Json localIQ(qint64 logBook)
-    {
-        const IQView view = awaitTask(IQData().getIQDetails(QString::number(logBook)));
-        return view.data ? view.data->toJson() : Json();
-    }
-
     static Json localCommonValues(qint64 logBook)
     {
         return awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data;
@@ -85,7 +77,7 @@ class tst_IQStep10 : public QObject {
     IQFinalReportStep10Widget *openStep10(StepRouteValues values)
     {
         auto *screen = _iq.openStep<IQFinalReportStep10Screen>(iqFinalReportStep10().route(values));
-        return screen && screen->view() ? qobject_cast<IQFinalReportStep10Widget *>(screen->view()->form()) : nullptr;
+        return formOf<IQFinalReportStep10Widget>(screen);
     }
 
     static void answer(IQFinalReportStep10Widget *form)
@@ -182,7 +174,7 @@ private slots:
         awaitTask(form->view()->saveForLater());
         const Json sent = _iq.received("api/v1/IQ/Step10");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]),
+        QCOMPARE(QualificationProgram::keys(sent[0]),
                  (QStringList{"logBookID", "installationQualificationID", "assessmentOfIQ", "qualificationCompleted",
                               "reservationDetails", "qualificationCreatedDate", "userID", "reviewer", "language",
                               "isSavedForLater"}));
@@ -190,7 +182,7 @@ private slots:
         QCOMPARE(sent[0]["isSavedForLater"], Json(true));
         QCOMPARE(sent[0]["qualificationCompleted"], Json(""));
         const Json &reviewer = sent[0]["reviewer"];
-        QCOMPARE(DQProgram::keys(reviewer),
+        QCOMPARE(QualificationProgram::keys(reviewer),
                  (QStringList{"reviewerFirstName", "reviewerLastName", "reviewerDesignation", "reviewerSignature",
                               "reviewedDate", "reviewerIsAgreementSigned", "language"}));
         QCOMPARE(reviewer["reviewerFirstName"], Json("Rita"));
@@ -278,7 +270,7 @@ private slots:
             QVERIFY(!iq.contains("reviewer") || iq["reviewer"].is_null());
             QCOMPARE(values["reviewer"]["reviewerFullName"], Json("Otto Offline"));
         }
-        const Json status = DQProgram::localStatus(logBook)["installationQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["installationQualificationStatus"];
         QCOMPARE(status["stepNo"], Json(10));
         QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));
         QVERIFY(_iq.received("api/v1/IQ/Step10").empty());
@@ -292,7 +284,7 @@ private slots:
         offlineIQ(logBook);
         const Json valuesBefore = localCommonValues(logBook);
         const Json iqBefore = localIQ(logBook);
-        const Json statusBefore = DQProgram::localStatus(logBook);
+        const Json statusBefore = QualificationProgram::localStatus(logBook);
         IQFinalReportStep10Widget *form = openStep10({.qualificationID = 0, .stepNo = 10});
         QVERIFY(form);
         answer(form);
@@ -304,7 +296,7 @@ private slots:
         awaitTask(DBHelper::updateRawQuery(QStringLiteral("DROP TRIGGER failIQWrite")));
         QCOMPARE(localCommonValues(logBook), valuesBefore);
         QCOMPARE(localIQ(logBook), iqBefore);
-        QCOMPARE(DQProgram::localStatus(logBook), statusBefore);
+        QCOMPARE(QualificationProgram::localStatus(logBook), statusBefore);
         QCOMPARE(_iq.program().childRouteName(), iqFinalReportStep10().routeName);
     }
 

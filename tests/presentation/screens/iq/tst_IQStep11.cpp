@@ -22,7 +22,7 @@
 #include <QImage>
 #include <QPainter>
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using IQSignatureIdentificationStep11Screen = StepScreenOf<IQSignatureIdentificationStep11Widget>;
 
@@ -43,7 +43,7 @@ Reviewer iqMember(const QString &first, const QString &last, const QString &comp
 class tst_IQStep11 : public QObject {
     Q_OBJECT
 
-    DQProgram _iq;
+    QualificationProgram _iq;
 
     // A new logbook without the step backups an earlier test left under its identifier.
     qint64 newLogbook(bool offline)
@@ -69,7 +69,7 @@ class tst_IQStep11 : public QObject {
         record.installationQualificationStatus = 1;
         record.installationQualificationStep1 = InstallationQualificationStep1();
         Executor executor;
-        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
         record.executor = executor;
         QVERIFY(awaitTask(IQData().updateIQ(record, false, 10)));
         CommonValues values = CommonValues::fromJson(awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data);
@@ -81,17 +81,10 @@ class tst_IQStep11 : public QObject {
         QCOMPARE(awaitTask(LogBookData().updateCommonValues(values)), 1);
     }
 
-    static Json localIQ(qint64 logBook)
-    {
-        const IQView view = awaitTask(IQData().getIQDetails(QString::number(logBook)));
-        return view.data ? view.data->toJson() : Json();
-    }
-
     IQSignatureIdentificationStep11Widget *openStep11(StepRouteValues values)
     {
         auto *screen = _iq.openStep<IQSignatureIdentificationStep11Screen>(iqSignatureIdentificationStep11().route(values));
-        return screen && screen->view() ? qobject_cast<IQSignatureIdentificationStep11Widget *>(screen->view()->form())
-                                        : nullptr;
+        return formOf<IQSignatureIdentificationStep11Widget>(screen);
     }
 
     ConfirmationDialog *popup() const
@@ -160,7 +153,7 @@ private slots:
         QCOMPARE(members.size(), 3u);
         QCOMPARE(members[2]["reviewedDate"], Json(signedAt.toStdString()));
         QVERIFY(!members[0]["reviewedDate"].get<std::string>().empty());
-        const Json status = DQProgram::localStatus(logBook);
+        const Json status = QualificationProgram::localStatus(logBook);
         QCOMPARE(status["installationQualificationStatus"]["status"], Json(4));
         QCOMPARE(status["installationQualificationStatus"]["stepNo"], Json(11));
         QCOMPARE(status["currentQualification"], Json("OQ"));
@@ -173,7 +166,7 @@ private slots:
         const qint64 logBook = newLogbook(true);
         offlineIQ(logBook);
         const Json iqBefore = localIQ(logBook);
-        const Json statusBefore = DQProgram::localStatus(logBook);
+        const Json statusBefore = QualificationProgram::localStatus(logBook);
         IQSignatureIdentificationStep11Widget *form = openStep11({.qualificationID = 0, .stepNo = 11});
         QVERIFY(form);
         awaitTask(DBHelper::updateRawQuery(QStringLiteral(
@@ -182,7 +175,7 @@ private slots:
         awaitTask(form->view()->saveAndNext());
         awaitTask(DBHelper::updateRawQuery(QStringLiteral("DROP TRIGGER failStatusWrite")));
         QCOMPARE(localIQ(logBook), iqBefore);
-        QCOMPARE(DQProgram::localStatus(logBook), statusBefore);
+        QCOMPARE(QualificationProgram::localStatus(logBook), statusBefore);
         QVERIFY(!_iq.root()->findChild<ConfirmationDialog *>());
     }
 
@@ -206,7 +199,7 @@ private slots:
         awaitTask(form->view()->saveAndNext());
         const Json sent = _iq.received("api/v1/IQ/Step11");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]),
+        QCOMPARE(QualificationProgram::keys(sent[0]),
                  (QStringList{"logBookID", "qualificationID", "userID", "isSavedForLater", "language", "teamMembers"}));
         QCOMPARE(sent[0]["logBookID"], Json(logBook));
         QCOMPARE(sent[0]["qualificationID"], Json(iq));

@@ -18,7 +18,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-using namespace dqtest;
+using namespace qualtest;
 using IQInitialCleaningStep5Screen = StepScreenOf<IQInitialCleaningStep5Widget>;
 
 namespace {
@@ -49,11 +49,10 @@ void shootStep5(QWidget *target, const QString &name)
 class tst_IQStep5 : public QObject {
     Q_OBJECT
 
-    DQProgram _iq;
+    QualificationProgram _iq;
     std::shared_ptr<RecordingPrompts> _prompts;
     QTemporaryDir _files;
 
-    static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
     static std::string textOf(const char *key) { return text(key).toStdString(); }
     static QString screenDate(const QDate &day) { return day.toString(QStringLiteral("dd-MM-yyyy")); }
     static QString today() { return screenDate(QDate::currentDate()); }
@@ -79,8 +78,7 @@ class tst_IQStep5 : public QObject {
     IQInitialCleaningStep5Widget *openStep5(const StepRouteValues &values)
     {
         auto *screen = _iq.openStep<IQInitialCleaningStep5Screen>(iqInitialCleaningStep5().route(values));
-        return screen && screen->view() ? qobject_cast<IQInitialCleaningStep5Widget *>(screen->view()->form())
-                                        : nullptr;
+        return formOf<IQInitialCleaningStep5Widget>(screen);
     }
 
     // Instructions available, kept in cabinet 3 under SOP-12, cleaned today.
@@ -101,15 +99,9 @@ class tst_IQStep5 : public QObject {
         record.installationQualificationStatus = 1;
         record.installationQualificationStep1 = InstallationQualificationStep1();
         Executor executor;
-        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
         record.executor = executor;
         QVERIFY(awaitTask(IQData().updateIQ(record, false, 4)));
-    }
-
-    static Json localIQ(qint64 logBook)
-    {
-        const IQView view = awaitTask(IQData().getIQDetails(QString::number(logBook)));
-        return view.data ? view.data->toJson() : Json();
     }
 
     // A completed IQ on the server whose step 5 holds the record.
@@ -193,7 +185,7 @@ private slots:
         QCOMPARE(sent.size(), 1u);
         const Json expected{{"logBookID", logBook},
                             {"installationQualificationID", iq},
-                            {"userID", DQProgram::demoUserId},
+                            {"userID", QualificationProgram::demoUserId},
                             {"cleaningInstructions", textOf(qPrintable(answer))},
                             {"cleaningDocumentNumber", yes ? "SOP-12" : ""},
                             {"cleaningDocumentID", 0},
@@ -295,7 +287,7 @@ private slots:
         QCOMPARE(step["cleaningRemarks"], Json(isSavedForLater ? "" : textOf("LBLNA")));
         QCOMPARE(step["isSavedForLater"], Json(isSavedForLater));
         QVERIFY(!step.contains("userID"));
-        const Json status = DQProgram::localStatus(logBook)["installationQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["installationQualificationStatus"];
         QCOMPARE(status["stepNo"], Json(5));
         QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));
         QVERIFY(_iq.received("api/v1/IQ/Step5").empty());

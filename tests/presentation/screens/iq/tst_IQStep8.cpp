@@ -26,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 
-using namespace dqtest;
 using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using IQDeviationsStep8Screen = StepScreenOf<IQDeviationsStep8Widget>;
@@ -40,7 +39,7 @@ namespace {
 class tst_IQStep8 : public QObject {
     Q_OBJECT
 
-    DQProgram _iq;
+    QualificationProgram _iq;
     std::shared_ptr<RecordingPrompts> _prompts;
 
     qint64 newIQ(qint64 logBook)
@@ -65,7 +64,7 @@ class tst_IQStep8 : public QObject {
     IQDeviationsStep8Widget *openStep8(const StepRouteValues &values)
     {
         auto *screen = _iq.openStep<IQDeviationsStep8Screen>(iqDeviationsStep8().route(values));
-        return screen && screen->view() ? qobject_cast<IQDeviationsStep8Widget *>(screen->view()->form()) : nullptr;
+        return formOf<IQDeviationsStep8Widget>(screen);
     }
 
     // The step of a new online IQ standing at step 8.
@@ -89,15 +88,9 @@ class tst_IQStep8 : public QObject {
         record.installationQualificationStatus = 1;
         record.installationQualificationStep1 = InstallationQualificationStep1();
         Executor executor;
-        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
         record.executor = executor;
         QVERIFY(awaitTask(IQData().updateIQ(record, false, 7)));
-    }
-
-    static Json localIQ(qint64 logBook)
-    {
-        const IQView view = awaitTask(IQData().getIQDetails(QString::number(logBook)));
-        return view.data ? view.data->toJson() : Json();
     }
 
 private slots:
@@ -150,7 +143,7 @@ private slots:
 
         const Json sent = _iq.received("api/v1/IQ/Step8");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]), (QStringList{"logBookID", "installationQualificationID", "deviations",
+        QCOMPARE(QualificationProgram::keys(sent[0]), (QStringList{"logBookID", "installationQualificationID", "deviations",
                                                         "deviationRemarks", "language", "isSavedForLater"}));
         QCOMPARE(sent[0]["logBookID"], Json(logBook));
         QCOMPARE(sent[0]["installationQualificationID"], Json(iq));
@@ -159,7 +152,7 @@ private slots:
         QCOMPARE(sent[0]["isSavedForLater"], Json(false));
         const Json &rows = sent[0]["deviations"];
         QCOMPARE(rows.size(), 2u);
-        QCOMPARE(DQProgram::keys(rows[0]), (QStringList{"deviationNo", "description", "deviationSignature",
+        QCOMPARE(QualificationProgram::keys(rows[0]), (QStringList{"deviationNo", "description", "deviationSignature",
                                                         "deviationPageNo", "deviationID", "isDefault"}));
         QCOMPARE(rows[0]["deviationNo"], Json(("IQ_DA_1_" + year()).toStdString()));
         QCOMPARE(rows[1]["deviationNo"], Json(("IQ_DA_2_" + year()).toStdString()));
@@ -415,7 +408,7 @@ private slots:
         QVERIFY(!step["deviations"][0]["deviationSignature"].get<std::string>().empty());
         QCOMPARE(step["deviationRemarks"], Json(isSavedForLater ? "" : text("LBLNA").toStdString()));
         QCOMPARE(step["isSavedForLater"], Json(isSavedForLater));
-        const Json status = DQProgram::localStatus(logBook)["installationQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["installationQualificationStatus"];
         QCOMPARE(status["stepNo"], Json(8));
         QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));
         QVERIFY(_iq.received("api/v1/IQ/Step8").empty());

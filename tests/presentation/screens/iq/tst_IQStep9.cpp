@@ -19,7 +19,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using IQAssessmentOfDeviationStep9Screen = StepScreenOf<IQAssessmentOfDeviationStep9Widget>;
 
@@ -28,9 +28,7 @@ using IQAssessmentOfDeviationStep9Screen = StepScreenOf<IQAssessmentOfDeviationS
 class tst_IQStep9 : public QObject {
     Q_OBJECT
 
-    DQProgram _iq;
-
-    static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
+    QualificationProgram _iq;
 
     // An IQ on the server whose step 8 recorded `count` deviations.
     qint64 onlineIQ(qint64 logBook, int count)
@@ -70,26 +68,14 @@ class tst_IQStep9 : public QObject {
             record.installationQualificationStep8 = step8;
         }
         Executor executor;
-        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
         record.executor = executor;
         QVERIFY(awaitTask(IQData().updateIQ(record, false, count ? 8 : 1)));
-    }
-
-    static Json localIQ(qint64 logBook)
-    {
-        const IQView view = awaitTask(IQData().getIQDetails(QString::number(logBook)));
-        return view.data ? view.data->toJson() : Json();
     }
 
     IQAssessmentOfDeviationStep9Screen *openStep9(StepRouteValues values)
     {
         return _iq.openStep<IQAssessmentOfDeviationStep9Screen>(iqAssessmentOfDeviationStep9().route(values));
-    }
-
-    static IQAssessmentOfDeviationStep9Widget *formOf(IQAssessmentOfDeviationStep9Screen *screen)
-    {
-        return screen && screen->view() ? qobject_cast<IQAssessmentOfDeviationStep9Widget *>(screen->view()->form())
-                                        : nullptr;
     }
 
     // Every row assessed: eliminated, resolved by the officer.
@@ -147,7 +133,7 @@ private slots:
     {
         const qint64 logBook = _iq.newLogbook(false);
         const qint64 iq = onlineIQ(logBook, 2);
-        IQAssessmentOfDeviationStep9Widget *form = formOf(openStep9({.qualificationID = iq, .stepNo = 9}));
+        IQAssessmentOfDeviationStep9Widget *form = formOf<IQAssessmentOfDeviationStep9Widget>(openStep9({.qualificationID = iq, .stepNo = 9}));
         QVERIFY(form);
         bool asked = false;
         for (const Json &request : _iq.server().requests())
@@ -168,7 +154,7 @@ private slots:
         QTRY_COMPARE(_iq.program().childRouteName(), iqFinalReportStep10().routeName);
         const Json sent = _iq.received("api/v1/IQ/Step9");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]),
+        QCOMPARE(QualificationProgram::keys(sent[0]),
                  (QStringList{"logBookID", "installationQualificationID", "deviations", "language", "isSavedForLater"}));
         QCOMPARE(sent[0]["logBookID"], Json(logBook));
         QCOMPARE(sent[0]["installationQualificationID"], Json(iq));
@@ -212,7 +198,7 @@ private slots:
         IQAssessmentOfDeviationStep9Screen *screen = openStep9({.qualificationID = iq, .stepNo = 9});
         QVERIFY(screen);
         QCOMPARE(screen->state(), StepScreen::State::Failed);
-        QVERIFY(!formOf(screen));
+        QVERIFY(!formOf<IQAssessmentOfDeviationStep9Widget>(screen));
     }
 
     void noDeviations_data()
@@ -233,7 +219,7 @@ private slots:
         else
             iq = onlineIQ(logBook, 0);
         IQAssessmentOfDeviationStep9Screen *screen = openStep9({.qualificationID = iq, .stepNo = 9});
-        IQAssessmentOfDeviationStep9Widget *form = formOf(screen);
+        IQAssessmentOfDeviationStep9Widget *form = formOf<IQAssessmentOfDeviationStep9Widget>(screen);
         QVERIFY(form);
         QVERIFY(form->noDeviationsLabel());
         QCOMPARE(form->noDeviationsLabel()->text(), text("iq.LBLNodeviations"));
@@ -245,7 +231,7 @@ private slots:
             const Json step = localIQ(logBook)["installationQualificationStep9"];
             QCOMPARE(step["deviations"], Json::array());
             QCOMPARE(step["isSavedForLater"], Json(false));
-            QCOMPARE(DQProgram::localStatus(logBook)["installationQualificationStatus"]["stepNo"], Json(9));
+            QCOMPARE(QualificationProgram::localStatus(logBook)["installationQualificationStatus"]["stepNo"], Json(9));
         } else {
             const Json sent = _iq.received("api/v1/IQ/Step9");
             QCOMPARE(sent.size(), 1u);
@@ -271,7 +257,7 @@ private slots:
         QFETCH(QString, pointed);
         const qint64 logBook = _iq.newLogbook(false);
         const qint64 iq = onlineIQ(logBook, 2);
-        IQAssessmentOfDeviationStep9Widget *form = formOf(openStep9({.qualificationID = iq, .stepNo = 9}));
+        IQAssessmentOfDeviationStep9Widget *form = formOf<IQAssessmentOfDeviationStep9Widget>(openStep9({.qualificationID = iq, .stepNo = 9}));
         QVERIFY(form);
         form->expandAll();
         for (int row = 0; row < 2; ++row) {
@@ -325,7 +311,7 @@ private slots:
     {
         const qint64 logBook = _iq.newLogbook(false);
         const qint64 iq = onlineIQ(logBook, 1);
-        IQAssessmentOfDeviationStep9Widget *form = formOf(openStep9({.qualificationID = iq, .stepNo = 9}));
+        IQAssessmentOfDeviationStep9Widget *form = formOf<IQAssessmentOfDeviationStep9Widget>(openStep9({.qualificationID = iq, .stepNo = 9}));
         QVERIFY(form);
         assessAll(form);
         QVERIFY(form->rowFields(0).resolvedBy);
@@ -348,7 +334,7 @@ private slots:
     {
         const qint64 logBook = _iq.newLogbook(false);
         const qint64 iq = onlineIQ(logBook, 2);
-        IQAssessmentOfDeviationStep9Widget *form = formOf(openStep9({.qualificationID = iq, .stepNo = 9}));
+        IQAssessmentOfDeviationStep9Widget *form = formOf<IQAssessmentOfDeviationStep9Widget>(openStep9({.qualificationID = iq, .stepNo = 9}));
         QVERIFY(form);
         form->chooseType(0, text("iq.LBLCritical"));
         awaitTask(form->view()->saveForLater());
@@ -358,7 +344,7 @@ private slots:
         QVERIFY(!sent[0]["deviations"][0].contains("remarks") || sent[0]["deviations"][0]["remarks"].is_null()
                 || sent[0]["deviations"][0]["remarks"] == Json(""));
         setStepEight(logBook, iq, 3);
-        form = formOf(openStep9({.qualificationID = iq, .isSavedDraft = true, .stepNo = 9}));
+        form = formOf<IQAssessmentOfDeviationStep9Widget>(openStep9({.qualificationID = iq, .isSavedDraft = true, .stepNo = 9}));
         QVERIFY(form);
         QCOMPARE(form->panels().size(), 2);
         QCOMPARE(form->deviations()[0].deviationType, std::optional<QString>(text("iq.LBLCritical")));
@@ -370,7 +356,7 @@ private slots:
     {
         const qint64 logBook = _iq.newLogbook(true);
         offlineIQ(logBook, 2);
-        IQAssessmentOfDeviationStep9Widget *form = formOf(openStep9({.qualificationID = 0, .stepNo = 9}));
+        IQAssessmentOfDeviationStep9Widget *form = formOf<IQAssessmentOfDeviationStep9Widget>(openStep9({.qualificationID = 0, .stepNo = 9}));
         QVERIFY(form);
         QCOMPARE(form->panels().size(), 2);
         QCOMPARE(form->deviations()[1].description, std::optional<QString>("Deviation 2"));
@@ -383,7 +369,7 @@ private slots:
         QCOMPARE(step["deviations"][1]["deviationID"], Json(0));
         QCOMPARE(step["deviations"][1]["remarks"], Json(text("LBLNA").toStdString()));
         QCOMPARE(step["deviations"][1]["resolvedBy"], Json(text("LBLQualificationofficer").toStdString()));
-        const Json status = DQProgram::localStatus(logBook)["installationQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["installationQualificationStatus"];
         QCOMPARE(status["stepNo"], Json(9));
         QCOMPARE(status["isSavedDraft"], Json(false));
         QVERIFY(_iq.received("api/v1/IQ/Step9").empty());
@@ -412,7 +398,7 @@ private slots:
                                           {"language", "en"},
                                           {"isSavedForLater", false}}));
         IQAssessmentOfDeviationStep9Widget *form =
-            formOf(openStep9({.qualificationID = iq, .isReadOnly = true, .isCompleted = true, .stepNo = 12}));
+            formOf<IQAssessmentOfDeviationStep9Widget>(openStep9({.qualificationID = iq, .isReadOnly = true, .isCompleted = true, .stepNo = 12}));
         QVERIFY(form);
         QVERIFY(form->view()->isReadOnly());
         QVERIFY(!form->view()->editSwitch());

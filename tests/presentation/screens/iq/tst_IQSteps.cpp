@@ -22,7 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using IQVisualCheckStep1Screen = StepScreenOf<IQVisualCheckStep1Widget>;
 using IQPlaceOfInstallationStep2Screen = StepScreenOf<IQPlaceOfInstallationStep2Widget>;
@@ -32,20 +32,18 @@ using IQPlaceOfInstallationStep2Screen = StepScreenOf<IQPlaceOfInstallationStep2
 class tst_IQSteps : public QObject {
     Q_OBJECT
 
-    DQProgram _iq;
+    QualificationProgram _iq;
     std::shared_ptr<RecordingPrompts> _prompts;
 
     static IQVisualCheckStep1Widget *step1Form(IQVisualCheckStep1Screen *screen)
     {
-        return screen && screen->view() ? qobject_cast<IQVisualCheckStep1Widget *>(screen->view()->form()) : nullptr;
+        return formOf<IQVisualCheckStep1Widget>(screen);
     }
 
     IQVisualCheckStep1Screen *openNewStep1()
     {
         return _iq.openStep<IQVisualCheckStep1Screen>(iqVisualCheckStep1().route({.qualificationID = 0, .stepNo = 1}));
     }
-
-    static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
 
     // Every answer Yes with its texts, or the given answers only.
     static void answerAll(IQVisualCheckStep1Widget *form)
@@ -64,8 +62,7 @@ class tst_IQSteps : public QObject {
     {
         auto *screen = _iq.openStep<IQPlaceOfInstallationStep2Screen>(
             iqPlaceOfInstallationStep2().route({.qualificationID = iq, .stepNo = 2}));
-        return screen && screen->view() ? qobject_cast<IQPlaceOfInstallationStep2Widget *>(screen->view()->form())
-                                        : nullptr;
+        return formOf<IQPlaceOfInstallationStep2Widget>(screen);
     }
 
     static void fillStep2(IQPlaceOfInstallationStep2Widget *form)
@@ -85,15 +82,9 @@ class tst_IQSteps : public QObject {
         record.installationQualificationStatus = 1;
         record.installationQualificationStep1 = InstallationQualificationStep1();
         Executor executor;
-        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
         record.executor = executor;
         QVERIFY(awaitTask(IQData().updateIQ(record, false, 1)));
-    }
-
-    static Json localIQ(qint64 logBook)
-    {
-        const IQView view = awaitTask(IQData().getIQDetails(QString::number(logBook)));
-        return view.data ? view.data->toJson() : Json();
     }
 
     // A completed IQ on the server whose steps 1 and 2 hold these answers
@@ -348,7 +339,7 @@ private slots:
 
         const Json sent = _iq.received("api/v1/IQ/Step1");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]),
+        QCOMPARE(QualificationProgram::keys(sent[0]),
                  (QStringList{"logBookID", "isSavedForLater", "deliveryBill", "deliveryNoteNumber", "iqEquipmentType",
                               "iqType", "iqEquipmentSerialnumber", "supplyUnit", "weighingPlate",
                               "operatingInstructions", "publicationNumber", "ceConfirmity", "language"}));
@@ -430,15 +421,15 @@ private slots:
         QCOMPARE(iq.installationQualificationID, std::optional<qint64>(0));
         QCOMPARE(iq.installationQualificationStatus, std::optional<qint64>(1));
         QCOMPARE(iq.logBookID, std::optional<qint64>(logBook));
-        QCOMPARE(iq.createdBy, std::optional<QString>(DQProgram::demoUserId));
-        QCOMPARE(iq.modifiedBy, std::optional<QString>(DQProgram::demoUserId));
+        QCOMPARE(iq.createdBy, std::optional<QString>(QualificationProgram::demoUserId));
+        QCOMPARE(iq.modifiedBy, std::optional<QString>(QualificationProgram::demoUserId));
         QVERIFY(iq.executor);
-        QCOMPARE(iq.executor->executedBy, std::optional<QString>(DQProgram::demoUserId));
+        QCOMPARE(iq.executor->executedBy, std::optional<QString>(QualificationProgram::demoUserId));
         QVERIFY(iq.installationQualificationStep1);
         QCOMPARE(iq.installationQualificationStep1->installationQualificationID, std::optional<qint64>(0));
         QCOMPARE(iq.installationQualificationStep1->deliveryNoteNumber, std::optional<QString>("DN-7"));
         QVERIFY(!iq.installationQualificationStep2);
-        const Json status = DQProgram::localStatus(logBook)["installationQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["installationQualificationStatus"];
         QCOMPARE(status["status"], Json(1));
         QCOMPARE(status["stepNo"], Json(1));
         QCOMPARE(status["isSavedDraft"], Json(false));
@@ -538,7 +529,7 @@ private slots:
         QTRY_COMPARE(_iq.program().childRouteName(), iqHardwareInstallationStep3().routeName);
         const Json sent = _iq.received("api/v1/IQ/Step2");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]),
+        QCOMPARE(QualificationProgram::keys(sent[0]),
                  (QStringList{"logBookID", "installationQualificationID", "installationBuilding", "installationFloor",
                               "installationRoom", "installationPlace", "installationAddress", "installationCity",
                               "installationPostalCode", "installationCountry", "heatRadiation", "windowFan",
@@ -586,7 +577,7 @@ private slots:
         QCOMPARE(values["installationCountry"], Json("Country"));
         QCOMPARE(values["installationPostalCode"], Json("PostalCode"));
         QCOMPARE(values["installationCity"], Json("City"));
-        const Json status = DQProgram::localStatus(logBook)["installationQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["installationQualificationStatus"];
         QCOMPARE(status["stepNo"], Json(2));
         QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));
     }
@@ -599,7 +590,7 @@ private slots:
         newOfflineIQ(logBook);
         const Json valuesBefore = awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data;
         const Json iqBefore = localIQ(logBook);
-        const Json statusBefore = DQProgram::localStatus(logBook);
+        const Json statusBefore = QualificationProgram::localStatus(logBook);
         IQPlaceOfInstallationStep2Widget *form = openStep2(0);
         QVERIFY(form);
         fillStep2(form);
@@ -610,7 +601,7 @@ private slots:
         awaitTask(DBHelper::updateRawQuery(QStringLiteral("DROP TRIGGER failIQWrite")));
         QCOMPARE(awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data, valuesBefore);
         QCOMPARE(localIQ(logBook), iqBefore);
-        QCOMPARE(DQProgram::localStatus(logBook), statusBefore);
+        QCOMPARE(QualificationProgram::localStatus(logBook), statusBefore);
         QCOMPARE(_iq.program().childRouteName(), iqPlaceOfInstallationStep2().routeName);
     }
 

@@ -19,7 +19,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using IQHardwareInstallationStep3Screen = StepScreenOf<IQHardwareInstallationStep3Widget>;
 using IQEquipmentSettingsStep4Screen = StepScreenOf<IQEquipmentSettingsStep4Widget>;
@@ -29,10 +29,9 @@ using IQEquipmentSettingsStep4Screen = StepScreenOf<IQEquipmentSettingsStep4Widg
 class tst_IQSteps34 : public QObject {
     Q_OBJECT
 
-    DQProgram _iq;
+    QualificationProgram _iq;
     std::shared_ptr<RecordingPrompts> _prompts;
 
-    static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
     static std::string stdText(const char *key) { return text(key).toStdString(); }
 
     // A new IQ of the logbook on the server; its identifier.
@@ -53,21 +52,9 @@ class tst_IQSteps34 : public QObject {
         record.installationQualificationStep1 = InstallationQualificationStep1();
         record.installationQualificationStep2 = InstallationQualificationStep2();
         Executor executor;
-        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
         record.executor = executor;
         QVERIFY(awaitTask(IQData().updateIQ(record, false, 2)));
-    }
-
-    static Json localIQ(qint64 logBook)
-    {
-        const IQView view = awaitTask(IQData().getIQDetails(QString::number(logBook)));
-        return view.data ? view.data->toJson() : Json();
-    }
-
-    template <class Form, class Screen>
-    static Form *formOf(Screen *screen)
-    {
-        return screen && screen->view() ? qobject_cast<Form *>(screen->view()->form()) : nullptr;
     }
 
     // Step 3 of an IQ, editable at its own step.
@@ -314,7 +301,7 @@ private slots:
         QCOMPARE(step["isSavedForLater"], Json(isSavedForLater));
         QCOMPARE(step["logBookID"], Json(logBook));
         QCOMPARE(iq["installationQualificationStatus"], Json(1));
-        const Json status = DQProgram::localStatus(logBook)["installationQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["installationQualificationStatus"];
         QCOMPARE(status["status"], Json(1));
         QCOMPARE(status["stepNo"], Json(3));
         QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));
@@ -484,7 +471,7 @@ private slots:
         QCOMPARE(step["parameterInterface"], Json(stdText("LBLNA")));
         QCOMPARE(step["equipmentRemarks"], Json("Draft shield closed"));
         QCOMPARE(step["isSavedForLater"], Json(false));
-        const Json status = DQProgram::localStatus(logBook)["installationQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["installationQualificationStatus"];
         QCOMPARE(status["stepNo"], Json(4));
         QCOMPARE(status["isSavedDraft"], Json(false));
 

@@ -22,13 +22,14 @@
 #include "support/DialogShot.h"
 #include "support/MetaTypes.h"
 #include "support/TestMain.h"
+#include "support/UserInput.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using Mode = StepRowEditor::Mode;
 using IQWorkInstructionStep6Screen = StepScreenOf<IQWorkInstructionStep6Widget>;
@@ -39,11 +40,9 @@ using IQGenericRiskAnalysisStep7Screen = StepScreenOf<IQGenericRiskAnalysisStep7
 class tst_IQSteps67 : public QObject {
     Q_OBJECT
 
-    DQProgram _iq;
+    QualificationProgram _iq;
     QTemporaryDir _files;
     std::shared_ptr<RecordingPrompts> _prompts;
-
-    static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
 
     // A button drawn white with a blue caption and outline (not filled).
     static bool isOutlined(TulvoButton *button)
@@ -75,21 +74,9 @@ class tst_IQSteps67 : public QObject {
         record.installationQualificationStatus = 1;
         record.installationQualificationStep1 = InstallationQualificationStep1();
         Executor executor;
-        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
         record.executor = executor;
         QVERIFY(awaitTask(IQData().updateIQ(record, false, step)));
-    }
-
-    static Json localIQ(qint64 logBook)
-    {
-        const IQView view = awaitTask(IQData().getIQDetails(QString::number(logBook)));
-        return view.data ? view.data->toJson() : Json();
-    }
-
-    template <class Form, class Screen>
-    static Form *formOf(Screen *screen)
-    {
-        return screen && screen->view() ? qobject_cast<Form *>(screen->view()->form()) : nullptr;
     }
 
     IQWorkInstructionStep6Widget *openStep6(const StepRouteValues &values)
@@ -159,8 +146,6 @@ class tst_IQSteps67 : public QObject {
         return {{"workInstructionsTitle", title}, {"availabilityManner", "Yes"}, {"documentNumber", number},
                 {"revisionNumber", "R1"},         {"documentName", name},        {"isDefault", false}};
     }
-
-    static void press(TulvoButton *button) { QTest::mouseClick(button->textButton(), Qt::LeftButton); }
 
     // The window, narrow and wide, or a dialog over it, when
     // TULVO_SHOT_DIR names a folder.
@@ -301,7 +286,7 @@ private slots:
                 QVariantList{step["instructions"][0]["documentNumber"].get<qint64>()}));
             QCOMPARE(rows.first().value("n").toInt(), 1);
         }
-        const Json status = DQProgram::localStatus(logBook)["installationQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["installationQualificationStatus"];
         QCOMPARE(status["stepNo"], Json(6));
         QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));
         if (!isSavedForLater)
@@ -544,12 +529,12 @@ private slots:
         QTRY_COMPARE(_iq.program().childRouteName(), iqDeviationsStep8().routeName);
         const Json sent = _iq.received("api/v1/IQ/Step7");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]),
+        QCOMPARE(QualificationProgram::keys(sent[0]),
                  (QStringList{"logBookID", "installationQualificationID", "userID", "manufacturer", "model",
                               "analysisCreatedDate", "language", "isSavedForLater", "analysisByAuthor"}));
         QCOMPARE(sent[0]["logBookID"], Json(logBook));
         QCOMPARE(sent[0]["installationQualificationID"], Json(iq));
-        QCOMPARE(sent[0]["userID"], Json(DQProgram::demoUserId));
+        QCOMPARE(sent[0]["userID"], Json(QualificationProgram::demoUserId));
         QCOMPARE(sent[0]["manufacturer"], Json(values.manufacturer.value_or(QString()).toStdString()));
         QCOMPARE(sent[0]["model"], Json(values.equipmentType.value_or(QString()).toStdString()));
         QCOMPARE(sent[0]["analysisCreatedDate"], Json("2024-02-29T11:59:00"));
@@ -758,7 +743,7 @@ private slots:
         QCOMPARE(step["analysisCreatedDate"], Json("2024-02-29T11:59:00"));
         QCOMPARE(step["manufacturer"], Json(manufacturer.toStdString()));
         QCOMPARE(step["isSavedForLater"], Json(false));
-        const Json status = DQProgram::localStatus(logBook)["installationQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["installationQualificationStatus"];
         QCOMPARE(status["stepNo"], Json(7));
         QVERIFY(_iq.received("api/v1/IQ/Step7").empty());
     }

@@ -15,6 +15,7 @@
 
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
+#include "support/ProgressColumnSteps.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -26,26 +27,21 @@
 // stand-in server and against the local store: the status record it loads,
 // the language it switches to, the stage it opens and the placeholder page
 // that route shows with its arguments.
-// Waits until the column has opened the route and the loader is gone.
+// Waits until the column has opened the route and the loader is gone; ends
+// the test when it does not.
 #define LANDS_ON(routeName)                                                                                  \
     do {                                                                                                     \
-        QTRY_COMPARE_WITH_TIMEOUT(_program->childRouteName(), QStringLiteral(routeName), 15000);             \
-        QTRY_VERIFY_WITH_TIMEOUT(!layout()->showLoader(), 30000);                                                                \
+        landsOn(QStringLiteral(routeName));                                                                  \
+        if (QTest::currentTestFailed())                                                                      \
+            return;                                                                                          \
     } while (false)
 
-class tst_QualificationProgress : public QObject {
+class tst_QualificationProgress : public QObject, ProgressColumnSteps {
     Q_OBJECT
 
 private:
     using S = TulvoStepState;
     using P = QualificationProgress;
-
-    ProgramUnderTest *_program = nullptr;
-
-    LayoutProvider *layout() const { return _program->root()->layoutProvider(); }
-    ProgressProvider *progress() const { return _program->root()->progressProvider(); }
-    StackRouter *nested() const { return _program->root()->router()->nested(); }
-    QualificationProgress *column() const { return _program->home()->qualificationProgress(); }
 
     // A logbook on the stand-in server in the given language, whose status
     // record is merged with `status`; its identifier.
@@ -58,14 +54,6 @@ private:
         const Json answer =
             _program->server().controlAt(QStringLiteral("__control/logBookStatus"), {{"form", form}, {"status", status}});
         return answer.is_object() ? QString::number(answer.value("logBookID", 0)) : QString();
-    }
-
-    // Opens the logbook as the dashboard does: the column shows and reloads.
-    void openLogBook(const QString &logBookID)
-    {
-        progress()->setLogBookDetails(QStringLiteral("logBookID"), logBookID);
-        layout()->selectVerticalMenuBar(2);
-        layout()->setQualificationProgress(true);
     }
 
     // The arguments of the outlet's top route, as text; the page shown for it may
@@ -83,13 +71,6 @@ private:
         for (int i = 0; i < P::StageCount; ++i)
             list << column()->stageState(i);
         return list;
-    }
-
-    void tap(int stage)
-    {
-        QSignalSpy handled(column(), &QualificationProgress::stageTapHandled);
-        QTest::mouseClick(column()->stepper()->stepEntry(stage), Qt::LeftButton);
-        QVERIFY(handled.count() || handled.wait(15000));
     }
 
     ConfirmationDialog *alert() const { return _program->root()->findChild<ConfirmationDialog *>(); }
@@ -113,11 +94,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        _program = new ProgramUnderTest;
-        QVERIFY(_program->start());
-    }
+    void initTestCase() { QVERIFY(startProgram()); }
 
     void init()
     {
@@ -143,12 +120,7 @@ private slots:
         Localisation::instance().setLocale(QStringLiteral("en"));
     }
 
-    void cleanupTestCase()
-    {
-        UserTokenTimer::stopCurrent();
-        delete _program;
-        _program = nullptr;
-    }
+    void cleanupTestCase() { stopProgram(); }
 
     void newLogBookOpensTheDQStartPageInItsLanguage()
     {

@@ -24,6 +24,7 @@
 
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
+#include "support/ProgressColumnSteps.h"
 #include "support/TestMain.h"
 
 #include <QtTest>
@@ -33,24 +34,11 @@
 // what users will see against the server. The chain is complete, so MQ and
 // RQ open; a completed qualification opens read-only with its values, the
 // offline edits applied.
-class tst_UploadedLogbook : public QObject {
+class tst_UploadedLogbook : public QObject, ProgressColumnSteps {
     Q_OBJECT
 
     using S = TulvoStepState;
     using P = QualificationProgress;
-
-    ProgramUnderTest *_program = nullptr;
-
-    LayoutProvider *layout() const { return _program->root()->layoutProvider(); }
-    ProgressProvider *progress() const { return _program->root()->progressProvider(); }
-    StackRouter *nested() const { return _program->root()->router()->nested(); }
-    QualificationProgress *column() const { return _program->home()->qualificationProgress(); }
-
-    void landsOn(const QString &routeName)
-    {
-        QTRY_COMPARE_WITH_TIMEOUT(_program->childRouteName(), routeName, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!layout()->showLoader(), 30000);
-    }
 
     // The form of the step screen on top once it is shown; null before.
     template <class Form>
@@ -60,13 +48,6 @@ class tst_UploadedLogbook : public QObject {
         if (!screen || screen->state() != StepScreen::State::Shown || !screen->view())
             return nullptr;
         return qobject_cast<Form *>(screen->view()->form());
-    }
-
-    void tap(int stage)
-    {
-        QSignalSpy handled(column(), &QualificationProgress::stageTapHandled);
-        QTest::mouseClick(column()->stepper()->stepEntry(stage), Qt::LeftButton);
-        QVERIFY(handled.count() || handled.wait(15000));
     }
 
     // A logbook created online, taken offline, and its chain uploaded as the
@@ -130,11 +111,7 @@ class tst_UploadedLogbook : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        _program = new ProgramUnderTest;
-        QVERIFY(_program->start());
-    }
+    void initTestCase() { QVERIFY(startProgram()); }
 
     void init()
     {
@@ -155,20 +132,13 @@ private slots:
             delete bar;
     }
 
-    void cleanupTestCase()
-    {
-        UserTokenTimer::stopCurrent();
-        delete _program;
-        _program = nullptr;
-    }
+    void cleanupTestCase() { stopProgram(); }
 
     void theUploadedChainOpensCompleteWithItsListsOnline()
     {
         const qint64 id = uploadedLogbook();
         QVERIFY(id > 0);
-        progress()->setLogBookDetails(QStringLiteral("logBookID"), QString::number(id));
-        layout()->selectVerticalMenuBar(2);
-        layout()->setQualificationProgress(true);
+        openLogBook(QString::number(id));
         landsOn(QStringLiteral("LogBookViewRoute"));
         QCOMPARE(column()->statusRecord().isOffLine, false);
         QCOMPARE(column()->stageState(P::IQ), S::complete);
@@ -187,9 +157,7 @@ private slots:
     {
         const qint64 id = uploadedLogbook();
         QVERIFY(id > 0);
-        progress()->setLogBookDetails(QStringLiteral("logBookID"), QString::number(id));
-        layout()->selectVerticalMenuBar(2);
-        layout()->setQualificationProgress(true);
+        openLogBook(QString::number(id));
         landsOn(QStringLiteral("LogBookViewRoute"));
 
         tap(P::IQ);

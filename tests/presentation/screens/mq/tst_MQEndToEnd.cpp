@@ -28,7 +28,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
-using namespace dqtest;
 using namespace e2etest;
 using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
@@ -39,7 +38,7 @@ using Button = BottomNavigationBarWidget::Button;
 class tst_MQEndToEnd : public QObject {
     Q_OBJECT
 
-    DQProgram _p;
+    QualificationProgram _p;
     QTemporaryDir _certificates;
     bool _demoSeeded = false;
     qint64 _usedLogbook = 0;

@@ -17,7 +17,6 @@
 #include "servicelayer/steps/QualificationListRules.h"
 #include "support/TestMain.h"
 
-using namespace dqtest;
 using namespace qualtest;
 
 // The list of a logbook's maintenance qualifications, online against the
@@ -25,7 +24,7 @@ using namespace qualtest;
 class tst_MQList : public QObject {
     Q_OBJECT
 
-    DQProgram _mq;
+    QualificationProgram _mq;
     bool _internet = true;
 
     MaintenanceQualificationListScreen *openList()
@@ -135,9 +134,11 @@ private slots:
         QCOMPARE(screen->performButton()->iconButton()->color(),
                  enabled ? QColor::fromRgb(TulvoColors::blue) : borderColor());
         QCOMPARE(screen->toggle() != nullptr, !sample);
+        QSignalSpy moved(_mq.router(), &StackRouter::topRouteChanged);
         QTest::mouseClick(screen->performButton()->iconButton(), Qt::LeftButton);
         if (!enabled) {
-            QTest::qWait(100);
+            // A press that started an MQ would show its step 1 well within the wait.
+            QVERIFY(!moved.wait(2000));
             QCOMPARE(_mq.router()->topRouteName(), MaintenanceQualificationListRoute::name());
             return;
         }

@@ -34,7 +34,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-using namespace dqtest;
 using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 
@@ -43,7 +42,7 @@ using Button = BottomNavigationBarWidget::Button;
 class tst_MQSteps : public QObject {
     Q_OBJECT
 
-    DQProgram _mq;
+    QualificationProgram _mq;
     std::shared_ptr<RecordingPrompts> _prompts;
     QTemporaryDir _certificates;
 
@@ -251,12 +250,12 @@ private slots:
         awaitTask(form->view()->saveAndNext());
         const Json sent = _mq.received("api/v1/MQ/Step1");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]),
+        QCOMPARE(QualificationProgram::keys(sent[0]),
                  (QStringList{"logBookID", "userID", "mqStep1PersonName", "mqStep1Address", "mqStep1PostalCode",
                               "mqStep1City", "mqStep1Country", "mqStep1PhoneNumber", "mqStep1Fax", "mqStep1Email",
                               "mqStep1MaintenanceAvailable", "language"}));
         QCOMPARE(sent[0]["logBookID"], Json(logBook));
-        QCOMPARE(sent[0]["userID"], Json(DQProgram::demoUserId));
+        QCOMPARE(sent[0]["userID"], Json(QualificationProgram::demoUserId));
         QCOMPARE(sent[0]["mqStep1PersonName"], Json("Ada Service"));
         QCOMPARE(sent[0]["mqStep1Address"], Json("Main Street 1"));
         QCOMPARE(sent[0]["mqStep1Fax"], Json(""));
@@ -546,7 +545,7 @@ private slots:
         QTRY_COMPARE(_mq.router()->topRouteName(), mqMaintenanceProtocolStep3().routeName);
         const Json sent = _mq.received("api/v1/MQ/Step2");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]),
+        QCOMPARE(QualificationProgram::keys(sent[0]),
                  (QStringList{"logBookID", "maintenanceQualificationID", "userID", "mqStep2MaintenanceInterval",
                               "mqStep2IntervalDays", "language", "isSavedForLater"}));
         QCOMPARE(sent[0]["mqStep2MaintenanceInterval"], Json(stdText("mq.LBLMonthly")));
@@ -769,7 +768,7 @@ private slots:
         awaitTask(form->view()->saveForLater());
         Json sent = _mq.received("api/v1/MQ/Step3");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]), (QStringList{"logBookID", "maintenanceQualificationID", "userID",
+        QCOMPARE(QualificationProgram::keys(sent[0]), (QStringList{"logBookID", "maintenanceQualificationID", "userID",
                                                          "maintenanceLog", "language", "isSavedForLater"}));
         QCOMPARE(sent[0]["isSavedForLater"], Json(true));
         QCOMPARE(sent[0]["maintenanceLog"]["maintenanceDate"], Json("1753-01-01T00:00:00"));
@@ -784,7 +783,7 @@ private slots:
         QCOMPARE(sent.size(), 2u);
         const Json &log = sent[1]["maintenanceLog"];
         QCOMPARE(log.size(), 26u);
-        QCOMPARE(DQProgram::keys(log).first(), QStringLiteral("maintenanceLogID"));
+        QCOMPARE(QualificationProgram::keys(log).first(), QStringLiteral("maintenanceLogID"));
         QCOMPARE(log["maintenanceDate"], Json("2024-03-15T11:59:00"));
         QCOMPARE(log["performedBy"].is_string(), true);
         QVERIFY(!log["performedBy"].get<std::string>().empty());
@@ -1100,7 +1099,9 @@ private slots:
             form->metrology()->textField(key)->setText("D-9");
         const int asked = _prompts->commentsAsked;
         QTest::mouseClick(label->saveIcon(), Qt::LeftButton);
-        QTest::qWait(200);
+        // The form's check refuses the save on the press and marks the empty
+        // weight: nothing after the check runs once that shows.
+        QTRY_VERIFY(!form->metrology()->textField("minimumInitialWeight")->errorText().isEmpty());
         QCOMPARE(_prompts->commentsAsked, asked);
         QVERIFY(_mq.received("api/v1/LogBook/Qualification").empty());
         QVERIFY(view->isEditMode());

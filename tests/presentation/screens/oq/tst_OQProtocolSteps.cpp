@@ -17,8 +17,9 @@
 #include "servicelayer/data/OQData.h"
 #include "support/MetaTypes.h"
 #include "support/TestMain.h"
+#include "support/UserInput.h"
 
-using namespace dqtest;
+using namespace qualtest;
 using OQTestProtocolStep4Screen = StepScreenOf<OQTestProtocolStep4Widget>;
 using OQErrorMessageStep5Screen = StepScreenOf<OQErrorMessageStep5Widget>;
 
@@ -27,16 +28,8 @@ using OQErrorMessageStep5Screen = StepScreenOf<OQErrorMessageStep5Widget>;
 class tst_OQProtocolSteps : public QObject {
     Q_OBJECT
 
-    DQProgram _oq;
+    QualificationProgram _oq;
     std::shared_ptr<RecordingPrompts> _prompts;
-
-    static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
-
-    template <class Form, class Screen>
-    static Form *formOf(Screen *screen)
-    {
-        return screen && screen->view() ? qobject_cast<Form *>(screen->view()->form()) : nullptr;
-    }
 
     static qint64 newOQ(qint64 logBook)
     {
@@ -84,11 +77,6 @@ class tst_OQProtocolSteps : public QObject {
         return {e->titleField(), e->secondField(), e->choiceField(), [e](const QString &t) { e->choose(t); }};
     }
 
-    static void press(StepEntryList *list, TulvoButton *(TulvoDialogbox::*button)() const)
-    {
-        QTest::mouseClick((list->dialog()->box()->*button)()->textButton(), Qt::LeftButton);
-    }
-
     StepForm *openNew(int step, qint64 &logBook, bool offline = false)
     {
         logBook = _oq.newLogbook(offline);
@@ -100,7 +88,7 @@ class tst_OQProtocolSteps : public QObject {
             record.operationQualificationStatus = 1;
             record.operationQualificationStep1 = OperationQualificationStep1();
             Executor executor;
-            executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+            executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
             record.executor = executor;
             awaitTask(OQData().updateOQ(record, false, step - 1));
         }
@@ -456,7 +444,7 @@ private slots:
         QVERIFY(record.is_object());
         QCOMPARE(record["isSavedForLater"], Json(isSavedForLater));
         QCOMPARE(record[step == 4 ? "testDocuments" : "errorMessages"].size(), step == 4 ? 4u : 2u);
-        const Json status = DQProgram::localStatus(logBook)["operationQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["operationQualificationStatus"];
         QCOMPARE(status["status"], Json(1));
         QCOMPARE(status["stepNo"], Json(step));
         QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));

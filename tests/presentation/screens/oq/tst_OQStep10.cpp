@@ -16,7 +16,7 @@
 #include <QBuffer>
 #include <QImage>
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using OQSignatureIdentificationStep10Screen = StepScreenOf<OQSignatureIdentificationStep10Widget>;
 
@@ -26,7 +26,7 @@ using OQSignatureIdentificationStep10Screen = StepScreenOf<OQSignatureIdentifica
 class tst_OQStep10 : public QObject {
     Q_OBJECT
 
-    DQProgram _oq;
+    QualificationProgram _oq;
 
     // A new logbook without the step backups an earlier test left under its identifier.
     qint64 newLogbook(bool offline)
@@ -84,7 +84,7 @@ class tst_OQStep10 : public QObject {
         record.operationQualificationStep1 = OperationQualificationStep1();
         record.operationQualificationStep6 = step6;
         Executor executor;
-        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
         record.executor = executor;
         QVERIFY(awaitTask(OQData().updateOQ(record, false, 9)));
         CommonValues values =
@@ -94,17 +94,10 @@ class tst_OQStep10 : public QObject {
         QCOMPARE(awaitTask(LogBookData().updateCommonValues(values)), 1);
     }
 
-    static Json localOQ(qint64 logBook)
-    {
-        const OQView view = awaitTask(OQData().getOQDetails(QString::number(logBook)));
-        return view.data ? view.data->toJson() : Json();
-    }
-
     OQSignatureIdentificationStep10Widget *openStep10(StepRouteValues values)
     {
         auto *screen = _oq.openStep<OQSignatureIdentificationStep10Screen>(oqSignatureIdentificationStep10().route(values));
-        return screen && screen->view() ? qobject_cast<OQSignatureIdentificationStep10Widget *>(screen->view()->form())
-                                        : nullptr;
+        return formOf<OQSignatureIdentificationStep10Widget>(screen);
     }
 
     static QStringList namesOf(const std::vector<Reviewer> &members)
@@ -171,7 +164,7 @@ private slots:
         awaitTask(form->view()->saveAndNext());
         const Json sent = _oq.received("api/v1/OQ/Step10");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]),
+        QCOMPARE(QualificationProgram::keys(sent[0]),
                  (QStringList{"logBookID", "operationqualificationID", "userID", "issavedforlater", "language",
                               "teamMembers", "isSavedForLater", "identifications"}));
         QCOMPARE(sent[0]["logBookID"], Json(logBook));
@@ -263,7 +256,7 @@ private slots:
             ProgramUnderTest::store(QStringLiteral("appUserId"), QStringLiteral("404"));
         OQSignatureIdentificationStep10Widget *form = openStep10({.qualificationID = 0, .stepNo = 10});
         if (!hasUser)
-            ProgramUnderTest::store(QStringLiteral("appUserId"), QString::fromLatin1(DQProgram::demoUserId));
+            ProgramUnderTest::store(QStringLiteral("appUserId"), QString::fromLatin1(QualificationProgram::demoUserId));
         QVERIFY(form);
         QCOMPARE(namesOf(form->members()), expected);
         if (hasUser)
@@ -290,7 +283,7 @@ private slots:
         QCOMPARE(step["issavedforlater"], Json(false));
         QCOMPARE(step["identifications"].size(), 2u);
         QVERIFY(!step["identifications"][0]["reviewedDate"].get<std::string>().empty());
-        const Json status = DQProgram::localStatus(logBook);
+        const Json status = QualificationProgram::localStatus(logBook);
         QCOMPARE(status["operationQualificationStatus"]["status"], Json(4));
         QCOMPARE(status["operationQualificationStatus"]["stepNo"], Json(10));
         QCOMPARE(status["operationQualificationStatus"]["isSavedDraft"], Json(false));

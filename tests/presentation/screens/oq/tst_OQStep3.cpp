@@ -14,10 +14,11 @@
 #include "servicelayer/data/OQData.h"
 #include "support/MetaTypes.h"
 #include "support/TestMain.h"
+#include "support/UserInput.h"
 
 #include <QTemporaryDir>
 
-using namespace dqtest;
+using namespace qualtest;
 using OQMetrologicalTestStep3Screen = StepScreenOf<OQMetrologicalTestStep3Widget>;
 
 // OQ step 3, the metrological test: its prefill, its test list with
@@ -26,11 +27,9 @@ using OQMetrologicalTestStep3Screen = StepScreenOf<OQMetrologicalTestStep3Widget
 class tst_OQStep3 : public QObject {
     Q_OBJECT
 
-    DQProgram _oq;
+    QualificationProgram _oq;
     std::shared_ptr<RecordingPrompts> _prompts;
     QTemporaryDir _files;
-
-    static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
 
     static qint64 newOQ(qint64 logBook)
     {
@@ -42,8 +41,7 @@ class tst_OQStep3 : public QObject {
     OQMetrologicalTestStep3Widget *openStep3(const StepRouteValues &values)
     {
         auto *screen = _oq.openStep<OQMetrologicalTestStep3Screen>(oqMetrologicalTestStep3().route(values));
-        return screen && screen->view() ? qobject_cast<OQMetrologicalTestStep3Widget *>(screen->view()->form())
-                                        : nullptr;
+        return formOf<OQMetrologicalTestStep3Widget>(screen);
     }
 
     // A PDF in the temporary folder, offered by the form's file dialog.
@@ -56,11 +54,6 @@ class tst_OQStep3 : public QObject {
         out.close();
         editor->fileManager().setFileDialog([path](QWidget *, const QString &) { return path; });
         return path;
-    }
-
-    static void press(StepEntryList *list, TulvoButton *(TulvoDialogbox::*button)() const)
-    {
-        QTest::mouseClick((list->dialog()->box()->*button)()->textButton(), Qt::LeftButton);
     }
 
     // Opens test i, gives it a state (and a certificate through an upload), Done.
@@ -353,7 +346,7 @@ private slots:
         QCOMPARE(sent.size(), 1u);
         QStringList keys{"logBookID", "operationQualificationID", "metrologicalTests"};
         keys << OQMetrologicalTestStep3Widget::bodyKeys() << "language" << "isSavedForLater";
-        QCOMPARE(DQProgram::keys(sent[0]), keys);
+        QCOMPARE(QualificationProgram::keys(sent[0]), keys);
         const std::string na = isSavedForLater ? std::string() : text("LBLNA").toStdString();
         QCOMPARE(sent[0]["metrologicalTests"].size(), 4u);
         QCOMPARE(sent[0]["metrologicalTests"][0]["performedState"], Json(na));
@@ -407,7 +400,7 @@ private slots:
         record.operationQualificationStatus = 1;
         record.operationQualificationStep1 = OperationQualificationStep1();
         Executor executor;
-        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
         record.executor = executor;
         QVERIFY(awaitTask(OQData().updateOQ(record, false, 2)));
         Json values = awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data;
@@ -426,14 +419,14 @@ private slots:
 
         // First a forced failure of the record write: nothing changes.
         const Json valuesBefore = awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data;
-        const Json statusBefore = DQProgram::localStatus(logBook);
+        const Json statusBefore = QualificationProgram::localStatus(logBook);
         awaitTask(DBHelper::updateRawQuery(QStringLiteral(
             "CREATE TEMP TRIGGER failOQWrite BEFORE UPDATE OF oq ON TulvoLogBook "
             "BEGIN SELECT RAISE(ABORT, 'forced failure of the record write'); END")));
         awaitTask(form->view()->saveAndNext());
         awaitTask(DBHelper::updateRawQuery(QStringLiteral("DROP TRIGGER failOQWrite")));
         QCOMPARE(awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data, valuesBefore);
-        QCOMPARE(DQProgram::localStatus(logBook), statusBefore);
+        QCOMPARE(QualificationProgram::localStatus(logBook), statusBefore);
         QCOMPARE(_oq.program().childRouteName(), oqMetrologicalTestStep3().routeName);
         delete SnackBar::current(_oq.root());
 
@@ -445,7 +438,7 @@ private slots:
         const OQView oq = awaitTask(OQData().getOQDetails(QString::number(logBook)));
         QVERIFY(oq.data && oq.data->operationQualificationStep3);
         QCOMPARE(oq.data->operationQualificationStep3->oqStep3USPLogNumber, std::optional<QString>("abc"));
-        const Json status = DQProgram::localStatus(logBook)["operationQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["operationQualificationStatus"];
         QCOMPARE(status["stepNo"], Json(3));
         QCOMPARE(status["isSavedDraft"], Json(false));
     }

@@ -24,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 
-using namespace dqtest;
 using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using Group = OQBriefingOfUsersStep6Widget::Group;
@@ -59,7 +58,7 @@ Json person(const char *first, const char *company, const char *date)
 class tst_OQStep6 : public QObject {
     Q_OBJECT
 
-    DQProgram _oq;
+    QualificationProgram _oq;
     std::shared_ptr<RecordingPrompts> _prompts;
 
     static qint64 newOQ(qint64 logBook)
@@ -85,8 +84,7 @@ class tst_OQStep6 : public QObject {
     OQBriefingOfUsersStep6Widget *openStep6(const StepRouteValues &values)
     {
         auto *screen = _oq.openStep<OQBriefingOfUsersStep6Screen>(oqBriefingOfUsersStep6().route(values));
-        return screen && screen->view() ? qobject_cast<OQBriefingOfUsersStep6Widget *>(screen->view()->form())
-                                        : nullptr;
+        return formOf<OQBriefingOfUsersStep6Widget>(screen);
     }
 
     static TrainerAndTraineeSignaturePad *openDialog(OQBriefingOfUsersStep6Widget *form)
@@ -108,14 +106,14 @@ class tst_OQStep6 : public QObject {
         record.operationQualificationStatus = 1;
         record.operationQualificationStep1 = OperationQualificationStep1();
         Executor executor;
-        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
         record.executor = executor;
         QVERIFY(awaitTask(OQData().updateOQ(record, false, 5)));
     }
 
     static UserDetails demoUser()
     {
-        const User user = awaitTask(AuthLoginRepo().getLoggedInUserDetails(QString::fromLatin1(DQProgram::demoUserId)));
+        const User user = awaitTask(AuthLoginRepo().getLoggedInUserDetails(QString::fromLatin1(QualificationProgram::demoUserId)));
         return user.data.value_or(UserDetails());
     }
 
@@ -170,7 +168,7 @@ private slots:
         QTRY_COMPARE(_oq.program().childRouteName(), oqDeviationsStep7().routeName);
         const Json sent = _oq.received("api/v1/OQ/Step6");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]), (QStringList{"logBookID", "operationQualificationID", "trainers", "trainees",
+        QCOMPARE(QualificationProgram::keys(sent[0]), (QStringList{"logBookID", "operationQualificationID", "trainers", "trainees",
                                                         "oqStep6UserRemarks", "language", "isSavedForLater"}));
         QCOMPARE(sent[0]["logBookID"], Json(logBook));
         QCOMPARE(sent[0]["operationQualificationID"], Json(oq));
@@ -447,7 +445,7 @@ private slots:
         QCOMPARE(step["trainees"], Json::array());
         QCOMPARE(step["oqStep6UserRemarks"], Json(isSavedForLater ? "" : text("LBLNA").toStdString()));
         QCOMPARE(step["isSavedForLater"], Json(isSavedForLater));
-        const Json status = DQProgram::localStatus(logBook)["operationQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["operationQualificationStatus"];
         QCOMPARE(status["status"], Json(1));
         QCOMPARE(status["stepNo"], Json(6));
         QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));

@@ -23,7 +23,6 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 
-using namespace dqtest;
 using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using OQDeviationsStep7Screen = StepScreenOf<OQDeviationsStep7Widget>;
@@ -38,7 +37,7 @@ namespace {
 class tst_OQStep7 : public QObject {
     Q_OBJECT
 
-    DQProgram _oq;
+    QualificationProgram _oq;
     std::shared_ptr<RecordingPrompts> _prompts;
 
     static qint64 newOQ(qint64 logBook)
@@ -63,7 +62,7 @@ class tst_OQStep7 : public QObject {
     OQDeviationsStep7Widget *openStep7(const StepRouteValues &values)
     {
         auto *screen = _oq.openStep<OQDeviationsStep7Screen>(oqDeviationsStep7().route(values));
-        return screen && screen->view() ? qobject_cast<OQDeviationsStep7Widget *>(screen->view()->form()) : nullptr;
+        return formOf<OQDeviationsStep7Widget>(screen);
     }
 
     // A local OQ at step 6, as the earlier steps leave it offline.
@@ -75,7 +74,7 @@ class tst_OQStep7 : public QObject {
         record.operationQualificationStatus = 1;
         record.operationQualificationStep1 = OperationQualificationStep1();
         Executor executor;
-        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
         record.executor = executor;
         QVERIFY(awaitTask(OQData().updateOQ(record, false, 6)));
     }
@@ -122,7 +121,7 @@ private slots:
 
         const Json sent = _oq.received("api/v1/OQ/Step7");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]), (QStringList{"logBookID", "operationQualificationID", "deviations",
+        QCOMPARE(QualificationProgram::keys(sent[0]), (QStringList{"logBookID", "operationQualificationID", "deviations",
                                                         "oqStep7DeviationRemarks", "language", "isSavedForLater"}));
         QCOMPARE(sent[0]["logBookID"], Json(logBook));
         QCOMPARE(sent[0]["operationQualificationID"], Json(oq));
@@ -131,7 +130,7 @@ private slots:
         QCOMPARE(sent[0]["isSavedForLater"], Json(false));
         const Json &rows = sent[0]["deviations"];
         QCOMPARE(rows.size(), 2u);
-        QCOMPARE(DQProgram::keys(rows[0]), (QStringList{"deviationNo", "description", "deviationSignature",
+        QCOMPARE(QualificationProgram::keys(rows[0]), (QStringList{"deviationNo", "description", "deviationSignature",
                                                         "deviationPageNo", "deviationID", "isDefault"}));
         QCOMPARE(rows[0]["deviationNo"], Json(("OQ_DA_1_" + year()).toStdString()));
         QCOMPARE(rows[1]["deviationNo"], Json(("OQ_DA_2_" + year()).toStdString()));
@@ -275,7 +274,7 @@ private slots:
         QVERIFY(!step["deviations"][0]["deviationSignature"].get<std::string>().empty());
         QCOMPARE(step["oqStep7DeviationRemarks"], Json(isSavedForLater ? "" : text("LBLNA").toStdString()));
         QCOMPARE(step["isSavedForLater"], Json(isSavedForLater));
-        const Json status = DQProgram::localStatus(logBook)["operationQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["operationQualificationStatus"];
         QCOMPARE(status["status"], Json(1));
         QCOMPARE(status["stepNo"], Json(7));
         QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));

@@ -17,7 +17,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using OQAssessmentStep8Screen = StepScreenOf<OQAssessmentOfDeviationsStep8Widget>;
 
@@ -27,9 +27,7 @@ using OQAssessmentStep8Screen = StepScreenOf<OQAssessmentOfDeviationsStep8Widget
 class tst_OQStep8 : public QObject {
     Q_OBJECT
 
-    DQProgram _oq;
-
-    static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
+    QualificationProgram _oq;
 
     // An OQ on the server whose step 7 recorded `count` deviations.
     static qint64 onlineOQ(qint64 logBook, int count)
@@ -81,26 +79,14 @@ class tst_OQStep8 : public QObject {
             record.operationQualificationStep8 = step8;
         }
         Executor executor;
-        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
         record.executor = executor;
         QVERIFY(awaitTask(OQData().updateOQ(record, !draftIDs.empty(), draftIDs.empty() ? 7 : 8)));
-    }
-
-    static Json localOQ(qint64 logBook)
-    {
-        const OQView view = awaitTask(OQData().getOQDetails(QString::number(logBook)));
-        return view.data ? view.data->toJson() : Json();
     }
 
     OQAssessmentStep8Screen *openStep8(StepRouteValues values)
     {
         return _oq.openStep<OQAssessmentStep8Screen>(oqAssessmentOfDeviationsStep8().route(values));
-    }
-
-    static OQAssessmentOfDeviationsStep8Widget *formOf(OQAssessmentStep8Screen *screen)
-    {
-        return screen && screen->view() ? qobject_cast<OQAssessmentOfDeviationsStep8Widget *>(screen->view()->form())
-                                        : nullptr;
     }
 
     // Every row assessed: eliminated, resolved by the customer; `skipImpact`
@@ -141,7 +127,7 @@ private slots:
         const qint64 logBook = _oq.newLogbook(false);
         const qint64 oq = onlineOQ(logBook, 2);
         QVERIFY(oq > 0);
-        OQAssessmentOfDeviationsStep8Widget *form = formOf(openStep8({.qualificationID = oq, .stepNo = 8}));
+        OQAssessmentOfDeviationsStep8Widget *form = formOf<OQAssessmentOfDeviationsStep8Widget>(openStep8({.qualificationID = oq, .stepNo = 8}));
         QVERIFY(form);
         bool asked = false;
         for (const Json &request : _oq.server().requests())
@@ -163,7 +149,7 @@ private slots:
         QTRY_COMPARE(_oq.program().childRouteName(), oqFinalReportStep9().routeName);
         const Json sent = _oq.received("api/v1/OQ/Step8");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]),
+        QCOMPARE(QualificationProgram::keys(sent[0]),
                  (QStringList{"logBookID", "operationQualificationID", "deviations", "language", "isSavedForLater"}));
         QCOMPARE(sent[0]["logBookID"], Json(logBook));
         QCOMPARE(sent[0]["operationQualificationID"], Json(oq));
@@ -204,7 +190,7 @@ private slots:
             offlineOQ(logBook, 0);
         else
             oq = onlineOQ(logBook, 0);
-        OQAssessmentOfDeviationsStep8Widget *form = formOf(openStep8({.qualificationID = oq, .stepNo = 8}));
+        OQAssessmentOfDeviationsStep8Widget *form = formOf<OQAssessmentOfDeviationsStep8Widget>(openStep8({.qualificationID = oq, .stepNo = 8}));
         QVERIFY(form);
         QVERIFY(form->noDeviationsLabel());
         QCOMPARE(form->noDeviationsLabel()->text(), text("iq.LBLNodeviations"));
@@ -219,7 +205,7 @@ private slots:
             const Json step = localOQ(logBook)["operationQualificationStep8"];
             QCOMPARE(step["deviations"], Json::array());
             QCOMPARE(step["isSavedForLater"], Json(false));
-            const Json status = DQProgram::localStatus(logBook)["operationQualificationStatus"];
+            const Json status = QualificationProgram::localStatus(logBook)["operationQualificationStatus"];
             QCOMPARE(status["stepNo"], Json(8));
             QCOMPARE(status["isSavedDraft"], Json(false));
         } else {
@@ -236,7 +222,7 @@ private slots:
     {
         const qint64 logBook = _oq.newLogbook(false);
         const qint64 oq = onlineOQ(logBook, 2);
-        OQAssessmentOfDeviationsStep8Widget *form = formOf(openStep8({.qualificationID = oq, .stepNo = 8}));
+        OQAssessmentOfDeviationsStep8Widget *form = formOf<OQAssessmentOfDeviationsStep8Widget>(openStep8({.qualificationID = oq, .stepNo = 8}));
         QVERIFY(form);
         assessAll(form, 0, 1);
         form->panels()[1]->setExpanded(false);
@@ -286,7 +272,7 @@ private slots:
         const qint64 logBook = _oq.newLogbook(true);
         offlineOQ(logBook, 2, {5, 6});
         OQAssessmentOfDeviationsStep8Widget *form =
-            formOf(openStep8({.qualificationID = 0, .isSavedDraft = true, .stepNo = 8}));
+            formOf<OQAssessmentOfDeviationsStep8Widget>(openStep8({.qualificationID = 0, .isSavedDraft = true, .stepNo = 8}));
         QVERIFY(form);
         QCOMPARE(form->deviations().size(), 2u);
         assessAll(form, 1);
@@ -307,7 +293,7 @@ private slots:
         QCOMPARE(step["deviations"][1]["deviationID"], Json(0));
         QCOMPARE(step["deviations"][1]["remarks"], Json(text("LBLNA").toStdString()));
         QCOMPARE(step["isSavedForLater"], Json(false));
-        const Json status = DQProgram::localStatus(logBook)["operationQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["operationQualificationStatus"];
         QCOMPARE(status["stepNo"], Json(8));
         QCOMPARE(status["isSavedDraft"], Json(false));
         QVERIFY(_oq.received("api/v1/OQ/Step8").empty());
@@ -318,7 +304,7 @@ private slots:
     {
         const qint64 logBook = _oq.newLogbook(true);
         offlineOQ(logBook, 3);
-        OQAssessmentOfDeviationsStep8Widget *form = formOf(openStep8({.qualificationID = 0, .stepNo = 8}));
+        OQAssessmentOfDeviationsStep8Widget *form = formOf<OQAssessmentOfDeviationsStep8Widget>(openStep8({.qualificationID = 0, .stepNo = 8}));
         QVERIFY(form);
         QCOMPARE(form->panels().size(), 3);
         QCOMPARE(form->deviations()[2].deviationNo, std::optional<QString>("OQ_DA_3_2026"));
@@ -350,7 +336,7 @@ private slots:
                                           {"language", "en"},
                                           {"isSavedForLater", false}}));
         OQAssessmentOfDeviationsStep8Widget *form =
-            formOf(openStep8({.qualificationID = oq, .isReadOnly = true, .isCompleted = true, .stepNo = 10}));
+            formOf<OQAssessmentOfDeviationsStep8Widget>(openStep8({.qualificationID = oq, .isReadOnly = true, .isCompleted = true, .stepNo = 10}));
         QVERIFY(form);
         QVERIFY(form->view()->isReadOnly());
         QVERIFY(!form->view()->editSwitch());
@@ -366,7 +352,7 @@ private slots:
         QDir().mkpath(dialogShotFolder());
         const qint64 logBook = _oq.newLogbook(false);
         const qint64 oq = onlineOQ(logBook, 2);
-        OQAssessmentOfDeviationsStep8Widget *form = formOf(openStep8({.qualificationID = oq, .stepNo = 8}));
+        OQAssessmentOfDeviationsStep8Widget *form = formOf<OQAssessmentOfDeviationsStep8Widget>(openStep8({.qualificationID = oq, .stepNo = 8}));
         QVERIFY(form);
         assessAll(form);
         form->chooseEliminated(1, text("LBLNo"));

@@ -20,7 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using OQFinalReportStep9Screen = StepScreenOf<OQFinalReportStep9Widget>;
 
@@ -30,9 +30,7 @@ using OQFinalReportStep9Screen = StepScreenOf<OQFinalReportStep9Widget>;
 class tst_OQStep9 : public QObject {
     Q_OBJECT
 
-    DQProgram _oq;
-
-    static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
+    QualificationProgram _oq;
 
     static qint64 onlineOQ(qint64 logBook)
     {
@@ -69,7 +67,7 @@ class tst_OQStep9 : public QObject {
         record.operationQualificationStatus = 1;
         record.operationQualificationStep1 = OperationQualificationStep1();
         Executor executor;
-        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
         record.executor = executor;
         QVERIFY(awaitTask(OQData().updateOQ(record, false, 8)));
         if (!withReviewer)
@@ -81,12 +79,6 @@ class tst_OQStep9 : public QObject {
         QCOMPARE(awaitTask(LogBookData().updateCommonValues(values)), 1);
     }
 
-    static Json localOQ(qint64 logBook)
-    {
-        const OQView view = awaitTask(OQData().getOQDetails(QString::number(logBook)));
-        return view.data ? view.data->toJson() : Json();
-    }
-
     static Json localCommonValues(qint64 logBook)
     {
         return awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data;
@@ -95,7 +87,7 @@ class tst_OQStep9 : public QObject {
     OQFinalReportStep9Widget *openStep9(StepRouteValues values)
     {
         auto *screen = _oq.openStep<OQFinalReportStep9Screen>(oqFinalReportStep9().route(values));
-        return screen && screen->view() ? qobject_cast<OQFinalReportStep9Widget *>(screen->view()->form()) : nullptr;
+        return formOf<OQFinalReportStep9Widget>(screen);
     }
 
     static void answer(OQFinalReportStep9Widget *form)
@@ -176,7 +168,7 @@ private slots:
         awaitTask(form->view()->saveForLater());
         const Json sent = _oq.received("api/v1/OQ/Step9");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]),
+        QCOMPARE(QualificationProgram::keys(sent[0]),
                  (QStringList{"logBookID", "operationQualificationID", "userID", "oqStep9AssessmentOfOQ",
                               "oqStep9QualificationSuccessfull", "oqStep9DetailsOfReservation",
                               "qualificationCreatedDate", "reviewer", "language", "isSavedForLater"}));
@@ -184,7 +176,7 @@ private slots:
         QCOMPARE(sent[0]["isSavedForLater"], Json(true));
         QCOMPARE(sent[0]["oqStep9AssessmentOfOQ"], Json(text("iq.LBLCrucialdeviationeliminated").toStdString()));
         const Json &reviewer = sent[0]["reviewer"];
-        QCOMPARE(DQProgram::keys(reviewer),
+        QCOMPARE(QualificationProgram::keys(reviewer),
                  (QStringList{"reviewerFirstName", "reviewerLastName", "reviewerDesignation", "reviewerSignature",
                               "reviewedDate", "reviewerIsAgreementSigned", "language"}));
         QCOMPARE(reviewer["reviewerFirstName"], Json("Rita"));
@@ -278,7 +270,7 @@ private slots:
             QVERIFY(!oq.contains("reviewer") || oq["reviewer"].is_null());
             QCOMPARE(values["reviewer"]["reviewerFullName"], Json("Otto Offline"));
         }
-        const Json status = DQProgram::localStatus(logBook)["operationQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["operationQualificationStatus"];
         QCOMPARE(status["stepNo"], Json(9));
         QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));
         QVERIFY(_oq.received("api/v1/OQ/Step9").empty());
@@ -294,7 +286,7 @@ private slots:
         offlineOQ(logBook);
         const Json valuesBefore = localCommonValues(logBook);
         const Json oqBefore = localOQ(logBook);
-        const Json statusBefore = DQProgram::localStatus(logBook);
+        const Json statusBefore = QualificationProgram::localStatus(logBook);
         OQFinalReportStep9Widget *form = openStep9({.qualificationID = 0, .stepNo = 9});
         QVERIFY(form);
         answer(form);
@@ -306,7 +298,7 @@ private slots:
         awaitTask(DBHelper::updateRawQuery(QStringLiteral("DROP TRIGGER failOQWrite")));
         QCOMPARE(localCommonValues(logBook), valuesBefore);
         QCOMPARE(localOQ(logBook), oqBefore);
-        QCOMPARE(DQProgram::localStatus(logBook), statusBefore);
+        QCOMPARE(QualificationProgram::localStatus(logBook), statusBefore);
         QCOMPARE(_oq.program().childRouteName(), oqFinalReportStep9().routeName);
     }
 

@@ -21,7 +21,7 @@
 #include "support/MetaTypes.h"
 #include "support/TestMain.h"
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using OQTestBasicFunctionStep1Screen = StepScreenOf<OQTestBasicFunctionStep1Widget>;
 using OQAdjustmentStep2Screen = StepScreenOf<OQAdjustmentStep2Widget>;
@@ -31,16 +31,8 @@ using OQAdjustmentStep2Screen = StepScreenOf<OQAdjustmentStep2Widget>;
 class tst_OQSteps : public QObject {
     Q_OBJECT
 
-    DQProgram _oq;
+    QualificationProgram _oq;
     std::shared_ptr<RecordingPrompts> _prompts;
-
-    static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
-
-    template <class Form, class Screen>
-    static Form *formOf(Screen *screen)
-    {
-        return screen && screen->view() ? qobject_cast<Form *>(screen->view()->form()) : nullptr;
-    }
 
     OQTestBasicFunctionStep1Widget *openNewStep1(qint64 oq = 0)
     {
@@ -77,15 +69,9 @@ class tst_OQSteps : public QObject {
         record.operationQualificationStatus = 1;
         record.operationQualificationStep1 = OperationQualificationStep1();
         Executor executor;
-        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
         record.executor = executor;
         QVERIFY(awaitTask(OQData().updateOQ(record, false, 1)));
-    }
-
-    static Json localOQ(qint64 logBook)
-    {
-        const OQView view = awaitTask(OQData().getOQDetails(QString::number(logBook)));
-        return view.data ? view.data->toJson() : Json();
     }
 
     // Adds a special function through the list's dialog.
@@ -365,16 +351,16 @@ private slots:
         QCOMPARE(oq.operationQualificationID, std::optional<qint64>(0));
         QCOMPARE(oq.operationQualificationStatus, std::optional<qint64>(1));
         QCOMPARE(oq.logBookID, std::optional<qint64>(logBook));
-        QCOMPARE(oq.createdBy, std::optional<QString>(DQProgram::demoUserId));
-        QCOMPARE(oq.modifiedBy, std::optional<QString>(DQProgram::demoUserId));
+        QCOMPARE(oq.createdBy, std::optional<QString>(QualificationProgram::demoUserId));
+        QCOMPARE(oq.modifiedBy, std::optional<QString>(QualificationProgram::demoUserId));
         QVERIFY(oq.executor);
-        QCOMPARE(oq.executor->executedBy, std::optional<QString>(DQProgram::demoUserId));
+        QCOMPARE(oq.executor->executedBy, std::optional<QString>(QualificationProgram::demoUserId));
         QVERIFY(oq.operationQualificationStep1);
         QCOMPARE(oq.operationQualificationStep1->operationQualificationID, std::optional<qint64>(0));
         QCOMPARE(oq.operationQualificationStep1->oqStep1Remarks, std::optional<QString>("fine"));
         QCOMPARE(oq.operationQualificationStep1->oqSwitchCondition, std::optional<QString>("Yes"));
         QVERIFY(!oq.operationQualificationStep2);
-        const Json status = DQProgram::localStatus(logBook)["operationQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["operationQualificationStatus"];
         QCOMPARE(status["status"], Json(1));
         QCOMPARE(status["stepNo"], Json(1));
         QCOMPARE(status["isSavedDraft"], Json(false));
@@ -506,7 +492,7 @@ private slots:
         QCOMPARE(step["oqStep2BalanceAdjustedBy"], Json(text("LBLNA").toStdString()));
         QCOMPARE(step["oqStep2AdjustmentSuccessfull"], Json("Yes"));
         QCOMPARE(step["isSavedForLater"], Json(isSavedForLater));
-        const Json status = DQProgram::localStatus(logBook)["operationQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["operationQualificationStatus"];
         QCOMPARE(status["status"], Json(1));
         QCOMPARE(status["stepNo"], Json(2));
         QCOMPARE(status["isSavedDraft"], Json(isSavedForLater));

@@ -29,7 +29,7 @@
 #include "support/SignedPeople.h"
 #include "support/TestMain.h"
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using PQBasicFunctionsStep1Screen = StepScreenOf<PQBasicFunctionsStep1Widget>;
 
@@ -47,19 +47,19 @@ QString pqTestText(const char *key)
 class tst_PQSteps : public QObject {
     Q_OBJECT
 
-    DQProgram _pq;
+    QualificationProgram _pq;
     std::shared_ptr<RecordingPrompts> _prompts;
 
     PQBasicFunctionsStep1Widget *openStep1(StepRouteValues values)
     {
         auto *screen = _pq.openStep<PQBasicFunctionsStep1Screen>(pqBasicFunctionsStep1().route(values));
-        return screen && screen->view() ? qobject_cast<PQBasicFunctionsStep1Widget *>(screen->view()->form()) : nullptr;
+        return formOf<PQBasicFunctionsStep1Widget>(screen);
     }
 
     AcceptanceStepForm *openStep2(StepRouteValues values)
     {
         auto *screen = _pq.openStep<AcceptanceStepScreen>(pqAcceptanceStep2().route(values));
-        return screen && screen->view() ? qobject_cast<AcceptanceStepForm *>(screen->view()->form()) : nullptr;
+        return formOf<AcceptanceStepForm>(screen);
     }
 
     // A PQ of the logbook on the server holding step 1 with these answers.
@@ -99,7 +99,7 @@ class tst_PQSteps : public QObject {
         step.pqStep1WeighingBalance = "No";
         record.performanceQualificationStep1 = step;
         Executor executor;
-        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
         executor.executedDate = "2024-05-02T10:00:00";
         record.executor = executor;
         QVERIFY(awaitTask(PQData().updatePQ(record, false, 1)));
@@ -305,7 +305,7 @@ private slots:
                             {"descriptionOfCondition", ""},
                             {"pqStep1Remarks", pqTestText("LBLNA").toStdString()},
                             {"language", "en"},
-                            {"userId", DQProgram::demoUserId},
+                            {"userId", QualificationProgram::demoUserId},
                             {"isSavedForLater", false}};
         QCOMPARE(QString::fromStdString(sent[0].dump()), QString::fromStdString(expected.dump()));
         const auto next = _pq.router()->topRoute().argsOr<StepRouteArgs>().values;
@@ -375,10 +375,10 @@ private slots:
         QCOMPARE(pq["performanceQualificationStatus"], Json(1));
         QCOMPARE(pq["logBookID"], Json(logBook));
         QCOMPARE(pq["language"], Json("en"));
-        QCOMPARE(pq["createdBy"], Json(DQProgram::demoUserId));
-        QCOMPARE(pq["modifiedBy"], Json(DQProgram::demoUserId));
+        QCOMPARE(pq["createdBy"], Json(QualificationProgram::demoUserId));
+        QCOMPARE(pq["modifiedBy"], Json(QualificationProgram::demoUserId));
         QCOMPARE(pq["createdDate"], pq["modifiedDate"]);
-        QCOMPARE(pq["executor"]["executedBy"], Json(DQProgram::demoUserId));
+        QCOMPARE(pq["executor"]["executedBy"], Json(QualificationProgram::demoUserId));
         QVERIFY(pq.value("reviewer", Json()).is_null());
         const Json &step = pq["performanceQualificationStep1"];
         QCOMPARE(step["performanceQualificationID"], Json(0));
@@ -386,7 +386,7 @@ private slots:
         QCOMPARE(step["descriptionOfBalance"], Json("weekly tests"));
         QCOMPARE(step["pqStep1Remarks"], Json("fine"));
         QVERIFY(!step.contains("userId"));
-        const Json status = DQProgram::localStatus(logBook)["performanceQualificationStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["performanceQualificationStatus"];
         QCOMPARE(status["status"], Json(1));
         QCOMPARE(status["stepNo"], Json(1));
         QCOMPARE(status["isSavedDraft"], Json(false));
@@ -590,7 +590,7 @@ private slots:
         submit(form);
         const Json sent = _pq.received("api/v1/LogBook/Review");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]), (QStringList{"reviewer", "logBookID", "executor", "qualificationName",
+        QCOMPARE(QualificationProgram::keys(sent[0]), (QStringList{"reviewer", "logBookID", "executor", "qualificationName",
                                                         "qualificationID", "language"}));
         QCOMPARE(sent[0]["qualificationName"], Json(1004));
         QCOMPARE(sent[0]["qualificationID"], Json(pq));
@@ -640,9 +640,9 @@ private slots:
         QCOMPARE(pq["reviewer"]["reviewerFullName"], Json("Rita Review"));
         QCOMPARE(pq["reviewer"]["reviewerCompanyName"], Json(""));
         QCOMPARE(pq["executor"]["executorFirstName"], Json("Dana"));
-        QCOMPARE(pq["executor"]["executedBy"], Json(DQProgram::demoUserId));
-        QCOMPARE(pq["modifiedBy"], Json(DQProgram::demoUserId));
-        const Json status = DQProgram::localStatus(logBook);
+        QCOMPARE(pq["executor"]["executedBy"], Json(QualificationProgram::demoUserId));
+        QCOMPARE(pq["modifiedBy"], Json(QualificationProgram::demoUserId));
+        const Json status = QualificationProgram::localStatus(logBook);
         QCOMPARE(status["performanceQualificationStatus"]["status"], Json(4));
         QCOMPARE(status["performanceQualificationStatus"]["stepNo"], Json(2));
         QCOMPARE(status["currentQualification"], Json("RC"));
@@ -662,7 +662,7 @@ private slots:
         awaitTask(DBHelper::updateRawQuery("UPDATE TulvoCommonValues SET commonValues = ? WHERE logBookID = ?",
                                            {localstore::encryptedJson(misplaced), logBook}));
         const Json before = localPQ(logBook);
-        const Json statusBefore = DQProgram::localStatus(logBook);
+        const Json statusBefore = QualificationProgram::localStatus(logBook);
         AcceptanceStepForm *form = openStep2({.qualificationID = 0, .stepNo = 2});
         QVERIFY(form);
         form->onReviewerSigned(signedReviewer("Rita", "Review", "QA lead"));
@@ -671,7 +671,7 @@ private slots:
         QCOMPARE(SnackBar::current(form)->kind(), SnackBar::Kind::Error);
         QVERIFY(!_pq.root()->findChild<ConfirmationDialog *>());
         QCOMPARE(localPQ(logBook), before);
-        QCOMPARE(DQProgram::localStatus(logBook), statusBefore);
+        QCOMPARE(QualificationProgram::localStatus(logBook), statusBefore);
         common = awaitTask(LogBookData().getCommonValues(QString::number(logBook)));
         QVERIFY(!common.data["reviewer"].is_object() || common.data["reviewer"]["reviewerFirstName"] != Json("Rita"));
         QVERIFY(form->isSigned());

@@ -15,7 +15,7 @@
 
 #include <QTemporaryDir>
 
-using namespace dqtest;
+using namespace qualtest;
 using namespace e2etest;
 using Button = BottomNavigationBarWidget::Button;
 
@@ -32,7 +32,7 @@ QString qrE2eText(const char *key) { return tulvoText(QString::fromLatin1(key));
 class tst_QREndToEnd : public QObject {
     Q_OBJECT
 
-    DQProgram _p;
+    QualificationProgram _p;
     QTemporaryDir _documents;
     QStringList _opened;
 

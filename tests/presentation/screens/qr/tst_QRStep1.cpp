@@ -17,7 +17,7 @@
 #include "support/MetaTypes.h"
 #include "support/TestMain.h"
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using QREquipmentQualificationStep1Screen = StepScreenOf<QREquipmentQualificationStep1Widget>;
 
@@ -27,16 +27,13 @@ using QREquipmentQualificationStep1Screen = StepScreenOf<QREquipmentQualificatio
 class tst_QRStep1 : public QObject {
     Q_OBJECT
 
-    DQProgram _qr;
+    QualificationProgram _qr;
     std::shared_ptr<RecordingPrompts> _prompts;
-
-    static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
 
     QREquipmentQualificationStep1Widget *openStep1(const StepRouteValues &values)
     {
         auto *screen = _qr.openStep<QREquipmentQualificationStep1Screen>(qrEquipmentQualificationStep1().route(values));
-        return screen && screen->view() ? qobject_cast<QREquipmentQualificationStep1Widget *>(screen->view()->form())
-                                        : nullptr;
+        return formOf<QREquipmentQualificationStep1Widget>(screen);
     }
 
     static void answerBoth(QREquipmentQualificationStep1Widget *form)
@@ -232,7 +229,7 @@ private slots:
                             {"qrRemarks", text("LBLNA").toStdString()},
                             {"language", "en"},
                             {"isSavedForLater", false},
-                            {"userId", DQProgram::demoUserId}};
+                            {"userId", QualificationProgram::demoUserId}};
         QCOMPARE(QString::fromStdString(sent[0].dump()), QString::fromStdString(expected.dump()));
         const auto next = _qr.router()->topRoute().argsOr<StepRouteArgs>().values;
         QVERIFY(next.qualificationID > 0);
@@ -302,7 +299,7 @@ private slots:
         const QualificationReportDetails &qr = *stored.data;
         QCOMPARE(qr.logBookID, std::optional<qint64>(logBook));
         QVERIFY(qr.executor);
-        QCOMPARE(qr.executor->executedBy, std::optional<QString>(DQProgram::demoUserId));
+        QCOMPARE(qr.executor->executedBy, std::optional<QString>(QualificationProgram::demoUserId));
         QVERIFY(!qr.executor->executedDate.value_or(QString()).isEmpty());
         QVERIFY(qr.qualificationReportStep1);
         QCOMPARE(qr.qualificationReportStep1->qualificationReportStatus, std::optional<qint64>(1));
@@ -311,9 +308,9 @@ private slots:
         QVERIFY(!qr.scheduleMaintenance && !qr.reviewer);
         const SqlRows rows = awaitTask(DBHelper::getRawQueryResult(
             QStringLiteral("SELECT modifiedBy, modifiedOn FROM TulvoLogBook WHERE logBookID = ?"), QVariantList{logBook}));
-        QCOMPARE(rows.first().value(QStringLiteral("modifiedBy")).toString(), QString::fromLatin1(DQProgram::demoUserId));
+        QCOMPARE(rows.first().value(QStringLiteral("modifiedBy")).toString(), QString::fromLatin1(QualificationProgram::demoUserId));
         QVERIFY(!rows.first().value(QStringLiteral("modifiedOn")).toString().isEmpty());
-        const Json status = DQProgram::localStatus(logBook)["qualificationReportStatus"];
+        const Json status = QualificationProgram::localStatus(logBook)["qualificationReportStatus"];
         QCOMPARE(status["status"], Json(1));
         QCOMPARE(status["stepNo"], Json(1));
         QVERIFY(_qr.received("api/v1/QR/Step1").empty());

@@ -37,7 +37,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 
 namespace {
@@ -90,17 +90,15 @@ bool showsAction(const DalmiDataGrid *grid, int row, GridAction action)
 class tst_QRStep2 : public QObject {
     Q_OBJECT
 
-    DQProgram _qr;
+    QualificationProgram _qr;
     QTemporaryDir _documents;
     QStringList _opened;
 
-    static QString text(const char *key) { return tulvoText(QString::fromLatin1(key)); }
 
     QualificationReportStep2Widget *openReport(const StepRouteValues &values)
     {
         auto *screen = _qr.openStep<QualificationReportStep2Screen>(qrQualificationReportStep2().route(values));
-        return screen && screen->view() ? qobject_cast<QualificationReportStep2Widget *>(screen->view()->form())
-                                        : nullptr;
+        return formOf<QualificationReportStep2Widget>(screen);
     }
 
     // A report on the server holding step 1.
@@ -136,7 +134,7 @@ class tst_QRStep2 : public QObject {
         oq.operationQualificationStatus = 3;
         oq.createdDate = QStringLiteral("2026-03-04T10:00:00");
         Executor executor;
-        executor.executedBy = QString::fromLatin1(DQProgram::demoUserId);
+        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
         oq.executor = executor;
         oq.reviewer = oqReviewer;
         awaitTask(OQData().updateOQ(oq, false, 1));
@@ -145,7 +143,7 @@ class tst_QRStep2 : public QObject {
                                                 {"qrRequirements", "Yes"},
                                                 {"qrBalanceOperation", "Yes"},
                                                 {"qrRemarks", "N/A"}},
-                                               QString::number(logBook), QString::fromLatin1(DQProgram::demoUserId)));
+                                               QString::number(logBook), QString::fromLatin1(QualificationProgram::demoUserId)));
         return logBook;
     }
 
@@ -494,14 +492,14 @@ private slots:
         submit(form);
         const Json review = _qr.received("api/v1/LogBook/Review");
         QCOMPARE(review.size(), 1u);
-        QCOMPARE(DQProgram::keys(review[0]), (QStringList{"reviewer", "logBookID", "executor", "qualificationName",
+        QCOMPARE(QualificationProgram::keys(review[0]), (QStringList{"reviewer", "logBookID", "executor", "qualificationName",
                                                           "qualificationID", "language"}));
         QCOMPARE(review[0]["qualificationName"], Json(1000));
         QCOMPARE(review[0]["qualificationID"], Json(0));
         QCOMPARE(review[0]["logBookID"], Json(std::to_string(logBook)));
         QCOMPARE(review[0]["reviewer"]["reviewerCompanyName"], Json(""));
         QCOMPARE(review[0]["reviewer"]["reviewerFirstName"], Json("Rita"));
-        QCOMPARE(review[0]["executor"]["executorID"], Json(DQProgram::demoUserId));
+        QCOMPARE(review[0]["executor"]["executorID"], Json(QualificationProgram::demoUserId));
         const Json schedule = _qr.received("api/v1/QR/Maintenance");
         QCOMPARE(schedule.size(), 1u);
         QCOMPARE(QString::fromStdString(schedule[0].dump()),
@@ -615,9 +613,9 @@ private slots:
         QCOMPARE(qr.scheduleMaintenance->remindBefore, std::optional<qint64>(14));
         QCOMPARE(qr.scheduleMaintenance->isMQEmailNotificaitonRequired, std::optional<bool>(true));
         QCOMPARE(qr.reviewer->reviewerFullName, std::optional<QString>("Rita Review"));
-        QCOMPARE(qr.executor->executedBy, std::optional<QString>(DQProgram::demoUserId));
+        QCOMPARE(qr.executor->executedBy, std::optional<QString>(QualificationProgram::demoUserId));
         QVERIFY(!qr.createdDate.value_or(QString()).isEmpty());
-        const Json status = DQProgram::localStatus(logBook);
+        const Json status = QualificationProgram::localStatus(logBook);
         QCOMPARE(status["currentQualification"], Json("LogBook"));
         QCOMPARE(status["tulvoStatus"], Json(3));
         QCOMPARE(status["qualificationReportStatus"]["stepNo"], Json(2));
@@ -642,13 +640,13 @@ private slots:
         const qint64 logBook = offlineLogbookAtQR(false);
         QualificationReportStep2Widget *form = openReport({.stepNo = 2});
         QVERIFY(form);
-        const Json before = DQProgram::localStatus(logBook);
+        const Json before = QualificationProgram::localStatus(logBook);
         sign(form);
         form->chooseInterval(3);
         submit(form);
         QVERIFY(SnackBar::current(form->view()));
         QVERIFY(!_qr.root()->findChild<ConfirmationDialog *>());
-        QCOMPARE(DQProgram::localStatus(logBook), before);
+        QCOMPARE(QualificationProgram::localStatus(logBook), before);
     }
 
     // Once complete online: the report's row with PDF and e-mail; the PDF is

@@ -23,12 +23,13 @@
 #include "presentation/screens/pq/PQBasicFunctionsStep1Widget.h"
 #include "presentation/screens/rc/RCRoutineChecksByUserStep1Widget.h"
 #include "support/TestMain.h"
+#include "support/UserInput.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 
 namespace {
@@ -84,7 +85,7 @@ Json chainEntry(qint64 status, qint64 stepNo, const char *name)
 class tst_PQRCEndToEnd : public QObject {
     Q_OBJECT
 
-    DQProgram _e2e;
+    QualificationProgram _e2e;
 
     QWidget *page() const { return _e2e.router()->topPage(); }
 
@@ -101,8 +102,6 @@ class tst_PQRCEndToEnd : public QObject {
         }
         return nullptr;
     }
-
-    static void press(TulvoButton *button) { QTest::mouseClick(button->textButton(), Qt::LeftButton); }
 
     void signDialog()
     {

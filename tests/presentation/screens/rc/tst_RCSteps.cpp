@@ -28,7 +28,7 @@
 #include "support/DialogShot.h"
 #include "support/TestMain.h"
 
-using namespace dqtest;
+using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 using RCRoutineChecksByUserStep1Screen = StepScreenOf<RCRoutineChecksByUserStep1Widget>;
 
@@ -68,20 +68,19 @@ Reviewer rcSignedReviewer()
 class tst_RCSteps : public QObject {
     Q_OBJECT
 
-    DQProgram _rc;
+    QualificationProgram _rc;
     QTemporaryDir _files;
 
     RCRoutineChecksByUserStep1Widget *openStep1(StepRouteValues values = {.stepNo = 0})
     {
         auto *screen = _rc.openStep<RCRoutineChecksByUserStep1Screen>(rcRoutineChecksByUserStep1().route(values));
-        return screen && screen->view() ? qobject_cast<RCRoutineChecksByUserStep1Widget *>(screen->view()->form())
-                                        : nullptr;
+        return formOf<RCRoutineChecksByUserStep1Widget>(screen);
     }
 
     AcceptanceStepForm *openStep2(StepRouteValues values)
     {
         auto *screen = _rc.openStep<AcceptanceStepScreen>(rcAcceptanceStep2().route(values));
-        return screen && screen->view() ? qobject_cast<AcceptanceStepForm *>(screen->view()->form()) : nullptr;
+        return formOf<AcceptanceStepForm>(screen);
     }
 
     static void pressDone(StepEntryList *list)
@@ -442,7 +441,7 @@ private slots:
                                                               {"dAkksIssuedOn", "w3"},
                                                               {"errorBalance", "w4"},
                                                               {"testSubstanceNumber", "w5"}}})},
-                            {"userId", DQProgram::demoUserId}};
+                            {"userId", QualificationProgram::demoUserId}};
         QCOMPARE(QString::fromStdString(sent[0].dump()), QString::fromStdString(expected.dump()));
         const auto next = _rc.router()->topRoute().argsOr<StepRouteArgs>().values;
         QVERIFY(next.qualificationID > 0);
@@ -508,15 +507,15 @@ private slots:
         QCOMPARE(rc["routineCheckID"], Json(0));
         QCOMPARE(rc["routineCheckStatus"], Json(yes ? 1 : 3));
         QCOMPARE(rc["isReviewerCall"], Json(yes));
-        QCOMPARE(rc["createdBy"], Json(DQProgram::demoUserId));
-        QCOMPARE(rc["executor"]["executedBy"], Json(DQProgram::demoUserId));
+        QCOMPARE(rc["createdBy"], Json(QualificationProgram::demoUserId));
+        QCOMPARE(rc["executor"]["executedBy"], Json(QualificationProgram::demoUserId));
         QCOMPARE(rc["routineCheckStep1"]["routineCheckID"], Json(0));
         QCOMPARE(rc["routineCheckStep1"]["testSequence"], Json(yes ? "Yes" : "No"));
         if (yes)
             QCOMPARE(rc["routineCheckStep1"]["testWeights"].size(), 1u);
         else
             QCOMPARE(rc["routineCheckStep1"]["routineCheckRemarks"], Json("none kept"));
-        const Json status = DQProgram::localStatus(logBook);
+        const Json status = QualificationProgram::localStatus(logBook);
         QCOMPARE(status["routineCheckStatus"]["status"], Json(yes ? 1 : 4));
         QCOMPARE(status["routineCheckStatus"]["stepNo"], Json(1));
         if (!yes)
@@ -604,7 +603,7 @@ private slots:
         const Json rc = localRC(offlineBook);
         QCOMPARE(rc["routineCheckStatus"], Json(3));
         QCOMPARE(rc["reviewer"]["reviewerFullName"], Json("Rita Review"));
-        const Json status = DQProgram::localStatus(offlineBook);
+        const Json status = QualificationProgram::localStatus(offlineBook);
         QCOMPARE(status["routineCheckStatus"]["status"], Json(4));
         QCOMPARE(status["routineCheckStatus"]["stepNo"], Json(2));
         QCOMPARE(status["currentQualification"], Json("QR"));

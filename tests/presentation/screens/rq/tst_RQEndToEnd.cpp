@@ -23,7 +23,6 @@
 
 #include <QTemporaryDir>
 
-using namespace dqtest;
 using namespace e2etest;
 using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
@@ -34,7 +33,7 @@ using Button = BottomNavigationBarWidget::Button;
 class tst_RQEndToEnd : public QObject {
     Q_OBJECT
 
-    DQProgram _p;
+    QualificationProgram _p;
     QTemporaryDir _files;
 
     RepairQualificationListScreen *waitForList() { return e2etest::waitForList<RepairQualificationListScreen>(_p); }

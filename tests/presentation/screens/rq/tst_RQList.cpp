@@ -15,7 +15,6 @@
 
 #include <QDir>
 
-using namespace dqtest;
 using namespace qualtest;
 
 // The list of a logbook's repair qualifications, online against the stand-in
@@ -23,7 +22,7 @@ using namespace qualtest;
 class tst_RQList : public QObject {
     Q_OBJECT
 
-    DQProgram _rq;
+    QualificationProgram _rq;
     bool _internet = true;
 
     RepairQualificationListScreen *openList()
@@ -55,11 +54,18 @@ class tst_RQList : public QObject {
         QVERIFY(awaitTask(RQData().insertRQData(row, record)).data.is_number_integer());
     }
 
-    // No common values stored. The list left by the test before reloads for
-    // the new logbook (and may store them): it finishes first.
+    // No common values stored. A list the test before left reloads for the
+    // new logbook (and may store them): it finishes first. Opening the
+    // logbook starts that load at once, so a list still loading shows it.
     void withoutCommonValues()
     {
-        QTest::qWait(300);
+        const auto loading = [this] {
+            for (const QualificationListScreen *list : _rq.root()->findChildren<QualificationListScreen *>())
+                if (list->state() == QualificationListScreen::State::Loading)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!loading(), 15000);
         QVERIFY(_rq.waitForLoader());
         awaitTask(DBHelper::updateRawQuery(QStringLiteral("DELETE FROM TulvoCommonValues")));
     }

@@ -29,7 +29,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-using namespace dqtest;
 using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
 
@@ -38,7 +37,7 @@ using Button = BottomNavigationBarWidget::Button;
 class tst_RQSteps : public QObject {
     Q_OBJECT
 
-    DQProgram _rq;
+    QualificationProgram _rq;
     std::shared_ptr<RecordingPrompts> _prompts;
 
     qint64 newLogbook(bool offline, const QString &number = QStringLiteral("LB7"))
@@ -256,12 +255,12 @@ private slots:
         awaitTask(form->view()->saveAndNext());
         const Json sent = _rq.received("api/v1/RQ/Step1");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]), (QStringList{"logBookID", "userID", "faultDetection", "language"}));
+        QCOMPARE(QualificationProgram::keys(sent[0]), (QStringList{"logBookID", "userID", "faultDetection", "language"}));
         QCOMPARE(sent[0]["logBookID"], Json(logBook));
-        QCOMPARE(sent[0]["userID"], Json(DQProgram::demoUserId));
+        QCOMPARE(sent[0]["userID"], Json(QualificationProgram::demoUserId));
         QCOMPARE(sent[0]["language"], Json("en"));
         const Json &fault = sent[0]["faultDetection"];
-        QCOMPARE(DQProgram::keys(fault),
+        QCOMPARE(QualificationProgram::keys(fault),
                  (QStringList{"faultDetectionID", "failureDetectionDate", "equipmentDecommisioned", "failureDetectedBy",
                               "failureDetectedBySignature", "failureRemarks", "repairDate", "performedBy", "signature",
                               "equipmentRepaired", "metrologicalTestPerformed", "certificateIssued",
@@ -543,7 +542,7 @@ private slots:
         awaitTask(form->view()->saveForLater());
         Json sent = _rq.received("api/v1/RQ/Step2");
         QCOMPARE(sent.size(), 1u);
-        QCOMPARE(DQProgram::keys(sent[0]),
+        QCOMPARE(QualificationProgram::keys(sent[0]),
                  (QStringList{"logBookID", "repairQualificationID", "userID", "dateOfFinalDecommissioning",
                               "equipmentScrappedProperly", "responsiblePersonName", "remarks", "language",
                               "isSavedForLater"}));
