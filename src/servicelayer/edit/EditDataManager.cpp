@@ -284,6 +284,19 @@ EditPrompts *EditDataManager::prompts()
     return installedPrompts().get();
 }
 
+EditedFieldTransaction EditDataManager::fieldChange(const QString &fieldKey, const QString &newValue,
+                                                    const QString &oldValue)
+{
+    EditedFieldTransaction change;
+    change.fieldKey = fieldKey;
+    change.newValue = newValue.toStdString();
+    change.oldValue = oldValue.toStdString();
+    change.comments = QString();
+    change.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
+    change.hasDependentFields = false;
+    return change;
+}
+
 // ---- recording a change ---------------------------------------------------------
 
 QCoro::Task<qint64> EditDataManager::showEditedComments(QObject *context, QString fieldKey,

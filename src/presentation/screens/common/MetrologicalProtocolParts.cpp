@@ -12,6 +12,7 @@
 #include "presentation/screens/common/HalfAndHalfRow.h"
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"
 #include "presentation/screens/common/StepEntryList.h"
+#include "servicelayer/edit/EditDataManager.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -35,18 +36,6 @@ const Json &emptyObject()
 {
     static const Json empty = Json::object();
     return empty;
-}
-
-EditedFieldTransaction rangeChange(const QString &key, const QString &newValue, const QString &oldValue)
-{
-    EditedFieldTransaction t;
-    t.fieldKey = key;
-    t.newValue = newValue.toStdString();
-    t.oldValue = oldValue.toStdString();
-    t.comments = QString();
-    t.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    t.hasDependentFields = false;
-    return t;
 }
 
 const QString uspLog = QStringLiteral("uspLogNumber");
@@ -416,8 +405,8 @@ void MetrologicalProtocolParts::writeTo(Json &protocol) const
 std::vector<EditedFieldTransaction> MetrologicalProtocolParts::rangeChanges() const
 {
     using namespace protocolparts;
-    return {rangeChange(rangeFrom, _texts.value(rangeFrom)->text(),
+    return {EditDataManager::fieldChange(rangeFrom, _texts.value(rangeFrom)->text(),
                         ProtocolEditField::oldValue(_view, _params.recordKey, rangeFrom)),
-            rangeChange(rangeTo, _texts.value(rangeTo)->text(),
+            EditDataManager::fieldChange(rangeTo, _texts.value(rangeTo)->text(),
                         ProtocolEditField::oldValue(_view, _params.recordKey, rangeTo))};
 }

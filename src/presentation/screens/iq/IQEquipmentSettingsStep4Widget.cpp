@@ -7,6 +7,7 @@
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepView.h"
+#include "servicelayer/edit/EditDataManager.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -17,18 +18,6 @@ constexpr int remarksMaxLines = 6;
 
 using YesNo::isNoOrNA;
 using YesNo::isYes;
-
-EditedFieldTransaction settingsChange(const QString &key, const QString &newValue, const QString &oldValue)
-{
-    EditedFieldTransaction t;
-    t.fieldKey = key;
-    t.newValue = newValue.toStdString();
-    t.oldValue = oldValue.toStdString();
-    t.comments = QString();
-    t.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    t.hasDependentFields = false;
-    return t;
-}
 
 } // namespace iqstep4
 
@@ -196,11 +185,11 @@ std::vector<EditedFieldTransaction> IQEquipmentSettingsStep4Widget::dependentCha
     // change to record (the settings' own value did not move).
     if (iqstep4::isYes(saved) && iqstep4::isYes(_settings)
         && !ChoiceOption::sameAnswer(RadioFieldWithLabel::choiceOptions(1), _conditions, savedCondition))
-        return {iqstep4::settingsChange(QStringLiteral("equipmentConditions"), _conditions, savedCondition)};
+        return {EditDataManager::fieldChange(QStringLiteral("equipmentConditions"), _conditions, savedCondition)};
     if (!toYes && !fromYes)
         return {};
-    return {iqstep4::settingsChange(QStringLiteral("equipmentSettings"), _settings, saved),
-            iqstep4::settingsChange(QStringLiteral("equipmentConditions"), _conditions, savedCondition)};
+    return {EditDataManager::fieldChange(QStringLiteral("equipmentSettings"), _settings, saved),
+            EditDataManager::fieldChange(QStringLiteral("equipmentConditions"), _conditions, savedCondition)};
 }
 
 Json IQEquipmentSettingsStep4Widget::body(const StepBodyValues &values)

@@ -18,6 +18,7 @@
 #include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepView.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "servicelayer/edit/EditDataManager.h"
 
 #include <QGridLayout>
 #include <QPointer>
@@ -35,18 +36,6 @@ const QString remarksKey = QStringLiteral("cleaningRemarks");
 
 using YesNo::isNoOrNA;
 using YesNo::isYes;
-
-EditedFieldTransaction editChange(const QString &key, const QString &newValue, const QString &oldValue)
-{
-    EditedFieldTransaction t;
-    t.fieldKey = key;
-    t.newValue = newValue.toStdString();
-    t.oldValue = oldValue.toStdString();
-    t.comments = QString();
-    t.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    t.hasDependentFields = false;
-    return t;
-}
 
 // The number a document proposes: its name up to the first ".".
 QString proposedDocumentNumber(const QString &fileName)
@@ -419,10 +408,10 @@ std::vector<EditedFieldTransaction> IQInitialCleaningStep5Widget::dependentChang
     if (!toYes && !fromYes)
         return {};
     // The document's name and identifier are not part of the edit.
-    return {iqstep5::editChange(iqstep5::instructionsKey, _instructions, saved),
-            iqstep5::editChange(iqstep5::placeOfStorageKey, _placeOfStorage->text(),
+    return {EditDataManager::fieldChange(iqstep5::instructionsKey, _instructions, saved),
+            EditDataManager::fieldChange(iqstep5::placeOfStorageKey, _placeOfStorage->text(),
                                 StepRules::fieldText(record, iqstep5::placeOfStorageKey)),
-            iqstep5::editChange(iqstep5::documentNumberKey, _documentNumber->text(),
+            EditDataManager::fieldChange(iqstep5::documentNumberKey, _documentNumber->text(),
                                 StepRules::fieldText(record, iqstep5::documentNumberKey))};
 }
 

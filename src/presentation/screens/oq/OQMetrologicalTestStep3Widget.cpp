@@ -13,6 +13,7 @@
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"
+#include "servicelayer/edit/EditDataManager.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -30,18 +31,6 @@ QString notApplicable()
 bool isCertified(const QString &text)
 {
     return !text.isEmpty() && !YesNo::isNA(text);
-}
-
-EditedFieldTransaction pairChange(const QString &key, const QString &newValue, const QString &oldValue)
-{
-    EditedFieldTransaction t;
-    t.fieldKey = key;
-    t.newValue = newValue.toStdString();
-    t.oldValue = oldValue.toStdString();
-    t.comments = QString();
-    t.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    t.hasDependentFields = false;
-    return t;
 }
 
 QFrame *divider(QWidget *parent)
@@ -417,10 +406,10 @@ Json OQMetrologicalTestStep3Widget::body(const StepBodyValues &values)
 std::vector<EditedFieldTransaction> OQMetrologicalTestStep3Widget::reproducibilityChanges() const
 {
     const Json &record = view()->record();
-    return {oqstep3::pairChange(QStringLiteral("oqStep3SdReproducibilityFrom"),
+    return {EditDataManager::fieldChange(QStringLiteral("oqStep3SdReproducibilityFrom"),
                                 _texts.value(QStringLiteral("oqStep3SdReproducibilityFrom"))->text(),
                                 StepRules::fieldText(record, QStringLiteral("oqStep3SdReproducibilityFrom"))),
-            oqstep3::pairChange(QStringLiteral("oqStep3SdReproducibilityTo"),
+            EditDataManager::fieldChange(QStringLiteral("oqStep3SdReproducibilityTo"),
                                 _texts.value(QStringLiteral("oqStep3SdReproducibilityTo"))->text(),
                                 StepRules::fieldText(record, QStringLiteral("oqStep3SdReproducibilityTo")))};
 }

@@ -9,6 +9,7 @@
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepView.h"
+#include "servicelayer/edit/EditDataManager.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -18,18 +19,6 @@ namespace {
 QString pqText(const char *key)
 {
     return tulvoText(QString::fromLatin1(key));
-}
-
-EditedFieldTransaction pqChange(const QString &key, const QString &newValue, const QString &oldValue)
-{
-    EditedFieldTransaction t;
-    t.fieldKey = key;
-    t.newValue = newValue.toStdString();
-    t.oldValue = oldValue.toStdString();
-    t.comments = QString();
-    t.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    t.hasDependentFields = false;
-    return t;
 }
 
 } // namespace
@@ -181,8 +170,8 @@ std::vector<EditedFieldTransaction> PQBasicFunctionsStep1Widget::answerChanges(c
     if (!toYes && !fromYes)
         return {};
     const QString descKey = descriptionKey(key);
-    return {pqChange(key, newAnswer, oldAnswer),
-            pqChange(descKey, _descriptions[index]->text(), StepRules::fieldText(view()->record(), descKey))};
+    return {EditDataManager::fieldChange(key, newAnswer, oldAnswer),
+            EditDataManager::fieldChange(descKey, _descriptions[index]->text(), StepRules::fieldText(view()->record(), descKey))};
 }
 
 bool PQBasicFunctionsStep1Widget::checkBeforeSave()
