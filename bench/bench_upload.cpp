@@ -124,7 +124,7 @@ public:
         mqRow.stepStatus = 3;
         mqRow.stepNo = 3;
         mqRow.maintenanceQualificationID = 1;
-        awaitTask(MQData().insertMQData(mqRow, MQDetails::fromJson(mq)));
+        awaitTask(MQData().insert(mqRow, MQDetails::fromJson(mq)));
 
         RQListDetails rqRow;
         rqRow.logBookID = id;
@@ -133,7 +133,7 @@ public:
         rqRow.stepStatus = 3;
         rqRow.stepNo = 2;
         rqRow.repairQualificationID = 1;
-        awaitTask(RQData().insertRQData(
+        awaitTask(RQData().insert(
             rqRow, RQDetails::fromJson(record(R"({"language":"de","repairQualificationID":1,
                 "repairQualificationStep2":{"remarks":"drift corrected"}})"))));
         return id;

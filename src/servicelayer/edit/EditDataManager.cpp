@@ -117,10 +117,10 @@ QCoro::Task<std::optional<Json>> loadRawRecord(QString logBookID, qint64 qualifi
         stored = co_await PQData().getPQDetailsForEdit(logBookID);
         break;
     case mqType:
-        stored = co_await MQData().getMQDetailsForEdit(logBookID, qualificationID);
+        stored = co_await MQData().detailsForEdit(logBookID, qualificationID);
         break;
     case rqType:
-        stored = co_await RQData().getRQDetailsForEdit(logBookID, qualificationID);
+        stored = co_await RQData().detailsForEdit(logBookID, qualificationID);
         break;
     default:
         co_return std::nullopt;
@@ -454,10 +454,10 @@ QCoro::Task<std::optional<TulvoResponse>> EditDataManager::getQualificatonDetail
         envelope = (co_await PQData().getPQDetails(logBookID)).toJson();
         break;
     case mqType:
-        envelope = (co_await MQData().getMQDetails(logBookID, qualificationID)).toJson();
+        envelope = (co_await MQData().details(logBookID, qualificationID)).toJson();
         break;
     case rqType:
-        envelope = (co_await RQData().getRQDetails(logBookID, qualificationID)).toJson();
+        envelope = (co_await RQData().details(logBookID, qualificationID)).toJson();
         break;
     default:
         co_return std::nullopt;

@@ -84,7 +84,7 @@ class TestUploadsOnce : public QObject {
         mqRow.stepStatus = 3;
         mqRow.stepNo = 3;
         mqRow.maintenanceQualificationID = uploadedMQ;
-        awaitTask(MQData().insertMQData(
+        awaitTask(MQData().insert(
             mqRow, MQDetails::fromJson(rec(R"({"language":"en","maintenanceQualificationID":21,
                 "maintenanceQualificationStatus":3,"createdDate":"2024-05-06T07:08:09",
                 "maintenanceQualificationStep1":{"mqStep1City":"Basel"}})"))));
@@ -95,7 +95,7 @@ class TestUploadsOnce : public QObject {
         rqRow.stepStatus = 3;
         rqRow.stepNo = 2;
         rqRow.repairQualificationID = uploadedRQ;
-        awaitTask(RQData().insertRQData(
+        awaitTask(RQData().insert(
             rqRow, RQDetails::fromJson(rec(R"({"language":"en","repairQualificationID":31,
                 "repairQualificationStatus":3,"createdDate":"2024-05-06T08:09:10"})"))));
     }

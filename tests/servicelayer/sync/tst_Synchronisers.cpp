@@ -58,7 +58,7 @@ void insertLogBookMQ(qint64 logBookID, qint64 id, const Json &record)
     row.stepStatus = 3;
     row.stepNo = 3;
     row.maintenanceQualificationID = id;
-    awaitTask(MQData().insertMQData(row, MQDetails::fromJson(record)));
+    awaitTask(MQData().insert(row, MQDetails::fromJson(record)));
 }
 
 void insertRQ(qint64 logBookID, qint64 id, const Json &record)
@@ -70,7 +70,7 @@ void insertRQ(qint64 logBookID, qint64 id, const Json &record)
     row.stepStatus = 3;
     row.stepNo = 2;
     row.repairQualificationID = id;
-    awaitTask(RQData().insertRQData(row, RQDetails::fromJson(record)));
+    awaitTask(RQData().insert(row, RQDetails::fromJson(record)));
 }
 
 Json mqRecordWithDocuments(qint64 logBookID, qint64 id, qint64 firstDocument, qint64 secondDocument)

@@ -53,7 +53,7 @@ QCoro::Task<RQDecommissioningPrepared> RQFinalDecommissioningStep2Widget::prepar
     // Step 1 decides whether a decommissioning date belongs to this RQ.
     RQView rq;
     if (offline) {
-        rq = co_await RQData().getRQDetails(logBookID, route.qualificationID);
+        rq = co_await RQData().details(logBookID, route.qualificationID);
     } else {
         Json request = Json::object();
         request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();

@@ -217,7 +217,7 @@ class tst_MetrologicalProtocol : public QObject {
         step.language = QStringLiteral("en");
         step.maintenanceLog = MaintenanceLog::fromJson(log);
         record.maintenanceQualificationStep3 = step;
-        const qint64 id = awaitTask(MQData().nextMaintenanceQualificationID(QString::number(logBook)));
+        const qint64 id = awaitTask(MQData().nextID(QString::number(logBook)));
         record.maintenanceQualificationID = id;
         record.maintenanceQualificationStep3->maintenanceQualificationID = id;
         MQListDetails row;
@@ -226,7 +226,7 @@ class tst_MetrologicalProtocol : public QObject {
         row.stepNo = 3;
         row.stepStatus = 3;
         row.language = QStringLiteral("en");
-        awaitTask(MQData().insertMQData(row, record));
+        awaitTask(MQData().insert(row, record));
         return id;
     }
 
