@@ -100,7 +100,7 @@ const QStringList &MetrologicalProtocolParts::answerKeys()
 }
 
 MetrologicalProtocolParts::MetrologicalProtocolParts(Params params, QWidget *form)
-    : QObject(form), _params(std::move(params)), _view(_params.view)
+    : QObject(form), _params(std::move(params)), _view(_params.view), _answers(_params.view)
 {
     Q_ASSERT(_view);
     const Json &protocol = loadedProtocol();
@@ -295,28 +295,9 @@ TulvoFormTextBox *MetrologicalProtocolParts::makeText(QWidget *parent, const QSt
 TulvoRadioButton *MetrologicalProtocolParts::makeAnswer(QWidget *parent, const QString &key, const char *label,
                                                         const char *missing)
 {
-    _answers.insert(key, StepRules::fieldText(loadedProtocol(), key));
-    auto *radio = new TulvoRadioButton({.optionSet = 0,
-                                        .value = _answers.value(key),
-                                        .onChanged = [this, key](int, const QString &text) { answer(key, text); },
-                                        .labelText = label,
-                                        .isMandatory = missing != nullptr,
-                                        .errorText = missing ? TrText(missing) : TrText(),
-                                        .isReadOnly = _view->isReadOnly()},
-                                       parent);
-    radio->setObjectName(key);
-    _answerFields.insert(key, radio);
-    _view->bindEditField(radio, ProtocolEditField::answer(_view, _params.recordKey, key,
-                                                          [this, key] { return _answers.value(key); }));
-    return radio;
-}
-
-void MetrologicalProtocolParts::answer(const QString &key, const QString &text)
-{
-    if (!_answerFields.contains(key))
-        return;
-    _answers[key] = text;
-    _answerFields.value(key)->setValue(text);
+    return _answers.add(parent, key, StepRules::fieldText(loadedProtocol(), key), {.label = label, .missing = missing},
+                        ProtocolEditField::answer(_view, _params.recordKey, key,
+                                                  [this, key] { return _answers.value(key); }));
 }
 
 bool MetrologicalProtocolParts::isUSPShown() const
@@ -365,18 +346,9 @@ void MetrologicalProtocolParts::setRangeEditing(bool isEditing)
 
 QWidget *MetrologicalProtocolParts::missingAnswer()
 {
-    QWidget *first = nullptr;
-    const bool required = isUSPShown();
-    for (const QString &key :
-         {QStringLiteral("uspMinimumInitialWeight"), QStringLiteral("uspReadOutError"), QStringLiteral("sdCalibration")}) {
-        const bool missing = required && _answers.value(key).isEmpty();
-        // A message stays until the next check finds the answer.
-        if (required)
-            _answerFields.value(key)->setShowError(missing);
-        if (missing && !first)
-            first = _answerFields.value(key);
-    }
-    return first;
+    static const QStringList required{QStringLiteral("uspMinimumInitialWeight"), QStringLiteral("uspReadOutError"),
+                                      QStringLiteral("sdCalibration")};
+    return isUSPShown() ? _answers.showMissing(required) : nullptr;
 }
 
 void MetrologicalProtocolParts::writeTo(Json &protocol) const
@@ -398,8 +370,7 @@ void MetrologicalProtocolParts::writeTo(Json &protocol) const
         write(dakksLog);
         write(dakksWeight);
     }
-    for (const QString &key : answerKeys())
-        protocol[key.toStdString()] = _answers.value(key).toStdString();
+    _answers.writeTo(protocol, answerKeys());
 }
 
 std::vector<EditedFieldTransaction> MetrologicalProtocolParts::rangeChanges() const

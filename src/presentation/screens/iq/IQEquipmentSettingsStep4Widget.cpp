@@ -6,6 +6,7 @@
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepView.h"
 #include "servicelayer/edit/EditDataManager.h"
 
@@ -77,15 +78,10 @@ IQEquipmentSettingsStep4Widget::IQEquipmentSettingsStep4Widget(StepView *view) :
     _interfaceField->setObjectName(QStringLiteral("parameterInterface"));
     column->addWidget(_interfaceField, 0, Qt::AlignLeft);
 
-    _remarks = new TulvoFormTextBox({.labelText = "iq.LBLRemarks",
-                                     .hintText = "iq.LBLEnterTheRemarks",
-                                     .initialValue = StepRules::fieldText(record, "equipmentRemarks"),
-                                     .maxLines = readOnly ? std::nullopt
-                                                          : std::optional<int>(iqstep4::remarksMaxLines),
-                                     .isReadOnly = readOnly,
-                                     .maxWidth = QWIDGETSIZE_MAX},
-                                    this);
-    _remarks->setObjectName(QStringLiteral("equipmentRemarks"));
+    // Recorded in edit mode alone, unchecked, as the fields below.
+    _remarks = makeRemarksBox(view, this, {.key = QStringLiteral("equipmentRemarks"),
+                                           .maxLines = iqstep4::remarksMaxLines,
+                                           .check = [] { return true; }});
     column->addWidget(_remarks);
     column->addStretch(1);
 
@@ -102,9 +98,6 @@ IQEquipmentSettingsStep4Widget::IQEquipmentSettingsStep4Widget(StepView *view) :
     view->bindEditField(_interfaceField, {.key = QStringLiteral("parameterInterface"),
                                           .newValue = [this] { return _interface; },
                                           .check = [] { return true; }});
-    view->bindEditField(_remarks, {.key = QStringLiteral("equipmentRemarks"),
-                                   .newValue = [this] { return _remarks->text(); },
-                                   .check = [] { return true; }});
     connect(view, &StepView::editModeChanged, this, [this](bool isEditMode) {
         if (!isEditMode)
             setSettingsEditing(false);

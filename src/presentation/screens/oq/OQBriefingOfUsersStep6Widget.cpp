@@ -11,6 +11,7 @@
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/Localisation.h"
+#include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/shared/datatable/DalmiDataGrid.h"
 #include "repository/AuthLoginRepo.h"
@@ -129,19 +130,12 @@ OQBriefingOfUsersStep6Widget::OQBriefingOfUsersStep6Widget(StepView *view, const
     addSection(Group::Trainers, column);
     addSection(Group::Trainees, column);
 
-    _remarks = new TulvoFormTextBox({.labelText = "oq.LBLRemarks",
-                                     .hintText = "iq.LBLEnterTheRemarks",
-                                     .initialValue = StepRules::fieldText(record, QStringLiteral("oqStep6UserRemarks")),
-                                     .maxLines = readOnly ? std::nullopt : std::optional<int>(12),
-                                     .isReadOnly = readOnly,
-                                     .maxWidth = QWIDGETSIZE_MAX},
-                                    this);
-    _remarks->setObjectName(QStringLiteral("oqStep6UserRemarks"));
+    _remarks = makeRemarksBox(view, this, {.key = QStringLiteral("oqStep6UserRemarks"),
+                                           .label = "oq.LBLRemarks",
+                                           .maxLines = 12,
+                                           // Edit mode changes the remarks only, without the form's checks.
+                                           .check = [] { return true; }});
     column->addWidget(_remarks);
-    // Edit mode changes the remarks only, without the form's checks.
-    view->bindEditField(_remarks, {.key = QStringLiteral("oqStep6UserRemarks"),
-                                   .newValue = [this] { return _remarks->text(); },
-                                   .check = [] { return true; }});
     column->addStretch(1);
 }
 

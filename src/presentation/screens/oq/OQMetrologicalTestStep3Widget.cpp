@@ -11,6 +11,7 @@
 #include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/HalfAndHalfRow.h"
 #include "presentation/screens/common/StepEntryList.h"
+#include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"
 #include "servicelayer/edit/EditDataManager.h"
@@ -70,7 +71,7 @@ QCoro::Task<CommonValues> OQMetrologicalTestStep3Widget::prepare(QString logBook
 }
 
 OQMetrologicalTestStep3Widget::OQMetrologicalTestStep3Widget(StepView *view, const CommonValues &commonValues)
-    : StepForm(view)
+    : StepForm(view), _answers(view)
 {
     const Json &record = view->record();
     const bool readOnly = view->isReadOnly();
@@ -209,17 +210,9 @@ OQMetrologicalTestStep3Widget::OQMetrologicalTestStep3Widget(StepView *view, con
     column->addWidget(_reproducibility);
 
     column->addWidget(oqstep3::divider(this));
-    auto *remarks = new TulvoFormTextBox({.labelText = "oq.LBLRemarks",
-                                          .hintText = "iq.LBLEnterTheRemarks",
-                                          .initialValue = StepRules::fieldText(record, "oqStep3MetrologicalRemarks"),
-                                          .maxLines = readOnly ? std::nullopt : std::optional<int>(12),
-                                          .isReadOnly = readOnly,
-                                          .maxWidth = QWIDGETSIZE_MAX},
-                                         this);
-    remarks->setObjectName(QStringLiteral("oqStep3MetrologicalRemarks"));
+    auto *remarks = makeRemarksBox(
+        view, this, {.key = QStringLiteral("oqStep3MetrologicalRemarks"), .label = "oq.LBLRemarks", .maxLines = 12});
     _texts.insert(QStringLiteral("oqStep3MetrologicalRemarks"), remarks);
-    view->bindEditField(remarks, {.key = QStringLiteral("oqStep3MetrologicalRemarks"),
-                                  .newValue = [remarks] { return remarks->text(); }});
     column->addWidget(remarks);
     column->addStretch(1);
 
@@ -277,27 +270,7 @@ TulvoFormTextBox *OQMetrologicalTestStep3Widget::makeText(const QString &key, co
 
 TulvoRadioButton *OQMetrologicalTestStep3Widget::makeAnswer(const QString &key, const char *label, const char *error)
 {
-    _answers.insert(key, StepRules::fieldText(view()->record(), key));
-    auto *radio = new TulvoRadioButton({.optionSet = 0,
-                                        .value = _answers.value(key),
-                                        .onChanged = [this, key](int, const QString &text) { answer(key, text); },
-                                        .labelText = label,
-                                        .isMandatory = error != nullptr,
-                                        .errorText = error ? TrText(error) : TrText(),
-                                        .isReadOnly = view()->isReadOnly()},
-                                       this);
-    radio->setObjectName(key);
-    _answerFields.insert(key, radio);
-    view()->bindEditField(radio, {.key = key, .newValue = [this, key] { return _answers.value(key); }});
-    return radio;
-}
-
-void OQMetrologicalTestStep3Widget::answer(const QString &key, const QString &text)
-{
-    if (!_answerFields.contains(key))
-        return;
-    _answers[key] = text;
-    _answerFields.value(key)->setValue(text);
+    return _answers.add(this, key, StepRules::fieldText(view()->record(), key), {.label = label, .missing = error});
 }
 
 void OQMetrologicalTestStep3Widget::prefill(const CommonValues &values)
@@ -370,12 +343,9 @@ bool OQMetrologicalTestStep3Widget::checkBeforeSave()
     if (isUSPShown())
         required << QStringLiteral("oqStep3USPMinimumInitialWeight") << QStringLiteral("oqStep3USPReadoutError")
                  << QStringLiteral("oqStep3SdCalibration");
-    for (const QString &key : required) {
-        const bool missing = _answers.value(key).isEmpty();
-        _answerFields.value(key)->setShowError(missing);
-        if (missing && !first)
-            first = _answerFields.value(key);
-    }
+    QWidget *missing = _answers.showMissing(required);
+    if (!first)
+        first = missing;
     if (!first)
         return true;
     view()->pointAtError(first);
@@ -395,7 +365,7 @@ Json OQMetrologicalTestStep3Widget::body(const StepBodyValues &values)
     body["metrologicalTests"] = std::move(rows);
     // Every field as it stands, shown or not.
     for (const QString &key : bodyKeys()) {
-        QString value = _answerFields.contains(key) ? _answers.value(key) : _texts.value(key)->text();
+        QString value = _answers.field(key) ? _answers.value(key) : _texts.value(key)->text();
         if (key == QLatin1String("oqStep3MetrologicalRemarks"))
             value = values.remark(value);
         body[key.toStdString()] = value.toStdString();

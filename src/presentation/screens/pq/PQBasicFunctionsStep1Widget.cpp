@@ -8,6 +8,7 @@
 #include "presentation/helpers/DateTimeHelper.h"
 #include "presentation/helpers/Errorlog.h"
 #include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepView.h"
 #include "servicelayer/edit/EditDataManager.h"
 
@@ -61,17 +62,8 @@ PQBasicFunctionsStep1Widget::PQBasicFunctionsStep1Widget(StepView *view, const C
     column->addWidget(makeQuestion(1, "pq.LBLBalanceWeighingIsOperationalPQ",
                                    "pq.LBLPleaseProvideBalanceWeighingIsOperationalPQ"));
 
-    _remarks = new TulvoFormTextBox({.labelText = "iq.LBLRemarks",
-                                     .hintText = "iq.LBLEnterTheRemarks",
-                                     .initialValue = StepRules::fieldText(record, "pqStep1Remarks"),
-                                     .maxLines = readOnly ? std::nullopt : std::optional<int>(12),
-                                     .isReadOnly = readOnly,
-                                     .maxWidth = QWIDGETSIZE_MAX,
-                                     .minHeight = 100},
-                                    this);
-    _remarks->setObjectName(QStringLiteral("pqStep1Remarks"));
+    _remarks = makeRemarksBox(view, this, {.key = QStringLiteral("pqStep1Remarks"), .maxLines = 12, .minHeight = 100});
     column->addWidget(_remarks);
-    view->bindEditField(_remarks, {.key = QStringLiteral("pqStep1Remarks"), .newValue = [this] { return _remarks->text(); }});
     column->addStretch(1);
 
     connect(view, &StepView::editModeChanged, this, [this](bool isEditMode) {

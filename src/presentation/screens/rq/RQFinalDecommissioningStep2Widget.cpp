@@ -16,6 +16,7 @@
 #include "presentation/routes/StackRouter.h"
 #include "presentation/screens/common/HalfAndHalfRow.h"
 #include "presentation/screens/common/MetrologicalProtocolForm.h"
+#include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepView.h"
 #include "repository/AuthLoginRepo.h"
@@ -168,17 +169,10 @@ RQFinalDecommissioningStep2Widget::RQFinalDecommissioningStep2Widget(StepView *v
                                         this);
     _responsible->setObjectName(QStringLiteral("responsiblePerson"));
 
-    _remarks = new TulvoFormTextBox({.labelText = "oq.LBLRemarks",
-                                     .hintText = "oq.LBLEnteryourremarks",
-                                     .initialValue = StepRules::fieldText(record, rqstep2::remarksKey),
-                                     .maxLines = readOnly ? std::nullopt : std::optional<int>(6),
-                                     .isReadOnly = readOnly,
-                                     .maxWidth = QWIDGETSIZE_MAX},
-                                    this);
-    _remarks->setObjectName(rqstep2::remarksKey);
-    view->bindEditField(_remarks, {.key = rqstep2::remarksKey,
-                                   .newValue = [self] { return self ? self->_remarks->text() : QString(); },
-                                   .check = [self] { return self && self->checkBeforeEdit(); }});
+    _remarks = makeRemarksBox(view, this, {.key = rqstep2::remarksKey,
+                                           .label = "oq.LBLRemarks",
+                                           .hint = "oq.LBLEnteryourremarks",
+                                           .check = [self] { return self && self->checkBeforeEdit(); }});
 
     addHalfAndHalfRow(column, _date, _answerField);
     addHalfAndHalfRow(column, _responsible, nullptr);

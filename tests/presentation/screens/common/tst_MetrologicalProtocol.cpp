@@ -616,8 +616,8 @@ private slots:
         QCOMPARE(parts()->missingAnswer(), parts()->answerField("uspMinimumInitialWeight"));
         parts()->textField("minimumInitialWeight")->setText(QStringLiteral("20 mg"));
         parts()->answer("uspMinimumInitialWeight", text("LBLYes"));
-        // The message stays until the next check.
-        QVERIFY(!parts()->answerField("uspMinimumInitialWeight")->errorLabel()->isHidden());
+        // Answering clears the message.
+        QVERIFY(parts()->answerField("uspMinimumInitialWeight")->errorLabel()->isHidden());
         QCOMPARE(parts()->missingAnswer(), parts()->answerField("uspReadOutError"));
         parts()->answer("uspReadOutError", text("LBLNo"));
         QCOMPARE(parts()->missingAnswer(), parts()->answerField("sdCalibration"));
