@@ -30,7 +30,7 @@ inline void storeCompletedMQ(qint64 logBookID, qint64 mqID, const nlohmann::orde
     row.stepStatus = 3;
     row.stepNo = 3;
     row.maintenanceQualificationID = mqID;
-    awaitTask(MQData().insertMQData(row, MQDetails::fromJson(record)));
+    awaitTask(MQData().insert(row, MQDetails::fromJson(record)));
 }
 
 inline void storeCompletedRQ(qint64 logBookID, qint64 rqID, const nlohmann::ordered_json &record,
@@ -43,7 +43,7 @@ inline void storeCompletedRQ(qint64 logBookID, qint64 rqID, const nlohmann::orde
     row.stepStatus = 3;
     row.stepNo = 2;
     row.repairQualificationID = rqID;
-    awaitTask(RQData().insertRQData(row, RQDetails::fromJson(record)));
+    awaitTask(RQData().insert(row, RQDetails::fromJson(record)));
 }
 
 } // namespace offlineuploads

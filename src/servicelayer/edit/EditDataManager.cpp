@@ -119,10 +119,10 @@ QCoro::Task<std::optional<Json>> loadRawRecord(QString logBookID, qint64 qualifi
         stored = co_await PQData().getPQDetailsForEdit(logBookID);
         break;
     case mqType:
-        stored = co_await MQData().getMQDetailsForEdit(logBookID, qualificationID);
+        stored = co_await MQData().detailsForEdit(logBookID, qualificationID);
         break;
     case rqType:
-        stored = co_await RQData().getRQDetailsForEdit(logBookID, qualificationID);
+        stored = co_await RQData().detailsForEdit(logBookID, qualificationID);
         break;
     default:
         co_return std::nullopt;
@@ -298,6 +298,19 @@ EditPrompts *EditDataManager::prompts()
     return installedPrompts().get();
 }
 
+EditedFieldTransaction EditDataManager::fieldChange(const QString &fieldKey, const QString &newValue,
+                                                    const QString &oldValue)
+{
+    EditedFieldTransaction change;
+    change.fieldKey = fieldKey;
+    change.newValue = newValue.toStdString();
+    change.oldValue = oldValue.toStdString();
+    change.comments = QString();
+    change.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
+    change.hasDependentFields = false;
+    return change;
+}
+
 // ---- recording a change ---------------------------------------------------------
 
 QCoro::Task<qint64> EditDataManager::showEditedComments(QObject *context, QString fieldKey,
@@ -455,10 +468,10 @@ QCoro::Task<std::optional<TulvoResponse>> EditDataManager::getQualificatonDetail
         envelope = (co_await PQData().getPQDetails(logBookID)).toJson();
         break;
     case mqType:
-        envelope = (co_await MQData().getMQDetails(logBookID, qualificationID)).toJson();
+        envelope = (co_await MQData().details(logBookID, qualificationID)).toJson();
         break;
     case rqType:
-        envelope = (co_await RQData().getRQDetails(logBookID, qualificationID)).toJson();
+        envelope = (co_await RQData().details(logBookID, qualificationID)).toJson();
         break;
     default:
         co_return std::nullopt;

@@ -54,6 +54,11 @@ public:
     static void setPrompts(std::shared_ptr<EditPrompts> prompts);
     static EditPrompts *prompts();
 
+    // One field's change as a screen hands it over: stamped now, without a
+    // comment (the comment dialog adds it) and not yet a dependent change.
+    static EditedFieldTransaction fieldChange(const QString &fieldKey, const QString &newValue,
+                                              const QString &oldValue);
+
     // Asks for the comment and records the change of fieldKey (or, when
     // dependentFieldTransactionlist is not empty, the changed field followed by
     // every field that changes with it, each under its transaction's fieldKey).

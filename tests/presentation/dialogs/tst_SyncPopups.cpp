@@ -368,7 +368,7 @@ private slots:
         row.stepStatus = 3;
         row.stepNo = 2;
         row.repairQualificationID = 31;
-        awaitTask(RQData().insertRQData(row, RQDetails::fromJson(rec(R"({"language":"en","repairQualificationID":31})"))));
+        awaitTask(RQData().insert(row, RQDetails::fromJson(rec(R"({"language":"en","repairQualificationID":31})"))));
         QVERIFY(m_server.control({{"fault", {{"path", "api/v1/RQ/Sync"}, {"status", 500}, {"body", "{}"}}}}));
 
         QPointer<TulvoMQRQSyncingPopup> popup =

@@ -171,7 +171,7 @@ private slots:
         row.stepNo = 3;
         row.maintenanceQualificationID = 1;
         MQDetails mq = MQDetails::fromJson(Json::parse(R"({"logBookID":12,"maintenanceQualificationID":1})"));
-        awaitTask(MQData().insertMQData(row, mq));
+        awaitTask(MQData().insert(row, mq));
         const Json changed = Json::parse(R"({"logBookID":12,"maintenanceQualificationID":1,"language":"fr"})");
         QCOMPARE(awaitTask(store.updateEditedValuesRQMQ("12", 1, changed, 1006)), 1);
         QCOMPARE(storedObject("TulvoMQLogBookDetails", "mq", "maintenanceQualificationID = 1"), changed);

@@ -73,14 +73,14 @@ private slots:
     void maintenanceQualificationsAreListedLoadedAndUpdated()
     {
         MQData store;
-        QCOMPARE(awaitTask(store.nextMaintenanceQualificationID("12")), 1);
-        const qint64 firstRow = awaitTask(store.insertMQData(mqRow(1, true), mqDetails(1, true))).data.get<qint64>();
-        awaitTask(store.insertMQData(mqRow(2, false), mqDetails(2, false)));
+        QCOMPARE(awaitTask(store.nextID("12")), 1);
+        const qint64 firstRow = awaitTask(store.insert(mqRow(1, true), mqDetails(1, true))).data.get<qint64>();
+        awaitTask(store.insert(mqRow(2, false), mqDetails(2, false)));
         QCOMPARE(countRows("TulvoMQLogBookDetails", "id = ? AND isSavedForLater = 1 AND createdBy = '42'", {firstRow}),
                  1);
         QCOMPARE(countRows("TulvoMQLogBookDetails", "maintenanceQualificationID = 2 AND isSavedForLater = 0"), 1);
 
-        const MQList list = awaitTask(store.getMQList("12"));
+        const MQList list = awaitTask(store.list("12"));
         QCOMPARE(list.data->size(), 2u);
         const MQListDetails &newest = list.data->front();
         QCOMPARE(*newest.maintenanceQualificationID, 2);
@@ -94,20 +94,20 @@ private slots:
                 .value("createdOn")
                 .toString();
         QCOMPARE(*newest.createdDate, DateTimeHelper::toShortDateForUI(createdOn));
-        QVERIFY(awaitTask(store.getMQList("13")).data->empty());
+        QVERIFY(awaitTask(store.list("13")).data->empty());
 
-        const MQView loaded = awaitTask(store.getMQDetails("12", 1));
+        const MQView loaded = awaitTask(store.details("12", 1));
         QCOMPARE(*loaded.data->maintenanceQualificationID, 1);
         QCOMPARE(*loaded.data->isSavedForLater, true);
         QVERIFY(loaded.data->maintenanceQualificationStep1);
-        QCOMPARE(awaitTask(store.getMQDetailsForEdit("12", 1)).data["language"], "de");
+        QCOMPARE(awaitTask(store.detailsForEdit("12", 1)).data["language"], "de");
 
         MQDetails step3 = mqDetails(1, false);
         step3.stepNo = 3;
         step3.stepStatus = 3;
         step3.modifiedBy = QStringLiteral("43");
         step3.modifiedDate = QStringLiteral("2024-03-06T09:30:00");
-        QCOMPARE(awaitTask(store.updateMQ(step3)).data.get<qint64>(), 1);
+        QCOMPARE(awaitTask(store.update(step3)).data.get<qint64>(), 1);
         const SqlRow row = onlyRow("SELECT * FROM TulvoMQLogBookDetails WHERE maintenanceQualificationID = 1");
         QCOMPARE(row.value("stepNo").toLongLong(), 3);
         QCOMPARE(row.value("stepStatus").toLongLong(), 3);
@@ -116,9 +116,9 @@ private slots:
         QCOMPARE(row.value("modifiedOn").toString(), QStringLiteral("2024-03-06T09:30:00"));
         QCOMPARE(row.value("maintenanceQualificationNumber").toString(), QStringLiteral("LB-12_MQ1"));
         QCOMPARE(row.value("executorFullName").toString(), QStringLiteral("Dana Roth"));
-        QCOMPARE(*awaitTask(store.getMQDetails("12", 1)).data->stepNo, 3);
+        QCOMPARE(*awaitTask(store.details("12", 1)).data->stepNo, 3);
 
-        QCOMPARE(awaitTask(store.updateMQ(mqDetails(9, false))).data.get<qint64>(), 0);
+        QCOMPARE(awaitTask(store.update(mqDetails(9, false))).data.get<qint64>(), 0);
     }
 
     void incompleteOrMissingMaintenanceQualifications()
@@ -126,49 +126,49 @@ private slots:
         MQData store;
         MQListDetails noFlag = mqRow(1, false);
         noFlag.isSavedForLater.reset();
-        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(store.insertMQData(noFlag, mqDetails(1, false))));
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(store.insert(noFlag, mqDetails(1, false))));
         MQListDetails noStep = mqRow(1, false);
         noStep.stepNo.reset();
-        QVERIFY_THROWS_EXCEPTION(SqliteError, awaitTask(store.insertMQData(noStep, mqDetails(1, false))));
+        QVERIFY_THROWS_EXCEPTION(SqliteError, awaitTask(store.insert(noStep, mqDetails(1, false))));
         MQDetails noRecordFlag = mqDetails(1, false);
         noRecordFlag.isSavedForLater.reset();
-        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(store.updateMQ(noRecordFlag)));
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(store.update(noRecordFlag)));
         QCOMPARE(countRows("TulvoMQLogBookDetails"), 0);
 
-        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(store.getMQDetails("12", 1)));
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(store.details("12", 1)));
         // A row whose record was never written gives no data rather than a failure.
         DBHelper::database().execute("INSERT INTO TulvoMQLogBookDetails (logBookID, mq, isSavedForLater, stepStatus, "
                                      "stepNo, maintenanceQualificationID) VALUES (12, '', 0, 1, 1, 1)");
-        QVERIFY(!awaitTask(store.getMQDetails("12", 1)).data);
-        QVERIFY(awaitTask(store.getMQDetailsForEdit("12", 1)).data.is_null());
+        QVERIFY(!awaitTask(store.details("12", 1)).data);
+        QVERIFY(awaitTask(store.detailsForEdit("12", 1)).data.is_null());
     }
 
     void identifiersAreNeverGivenTwice()
     {
         MQData mq;
-        awaitTask(mq.insertMQData(mqRow(1, false), mqDetails(1, false)));
-        awaitTask(mq.insertMQData(mqRow(2, false), mqDetails(2, false)));
-        QCOMPARE(awaitTask(mq.nextMaintenanceQualificationID("12")), 3);
+        awaitTask(mq.insert(mqRow(1, false), mqDetails(1, false)));
+        awaitTask(mq.insert(mqRow(2, false), mqDetails(2, false)));
+        QCOMPARE(awaitTask(mq.nextID("12")), 3);
         // The upload removed MQ 1: one row is left, yet 2 is taken.
         awaitTask(DBHelper::deleteMQ(12, 1));
-        QCOMPARE(awaitTask(mq.nextMaintenanceQualificationID("12")), 3);
+        QCOMPARE(awaitTask(mq.nextID("12")), 3);
         // The caller's list may know of higher ones.
-        QCOMPARE(awaitTask(mq.nextMaintenanceQualificationID("12", 7)), 8);
-        QCOMPARE(awaitTask(mq.nextMaintenanceQualificationID("13")), 1);
+        QCOMPARE(awaitTask(mq.nextID("12", 7)), 8);
+        QCOMPARE(awaitTask(mq.nextID("13")), 1);
 
         RQData rq;
-        awaitTask(rq.insertRQData(rqRow(1), rqRecord(1)));
-        awaitTask(rq.insertRQData(rqRow(2), rqRecord(2)));
+        awaitTask(rq.insert(rqRow(1), rqRecord(1)));
+        awaitTask(rq.insert(rqRow(2), rqRecord(2)));
         awaitTask(DBHelper::deleteRQ(12, 1));
-        QCOMPARE(awaitTask(rq.nextRepairQualificationID("12")), 3);
+        QCOMPARE(awaitTask(rq.nextID("12")), 3);
     }
 
     void repairQualificationsKeepTheirCreationAndNumber()
     {
         RQData store;
-        awaitTask(store.insertRQData(rqRow(1), rqRecord(1)));
-        awaitTask(store.insertRQData(rqRow(2), rqRecord(2)));
-        const RQList list = awaitTask(store.getRQList("12"));
+        awaitTask(store.insert(rqRow(1), rqRecord(1)));
+        awaitTask(store.insert(rqRow(2), rqRecord(2)));
+        const RQList list = awaitTask(store.list("12"));
         QCOMPARE(list.data->size(), 2u);
         QCOMPARE(*list.data->front().repairQualificationID, 2);
         QCOMPARE(*list.data->front().repairQualificationNumber, QStringLiteral("LB-12_RQ2"));
@@ -179,25 +179,25 @@ private slots:
         step2.stepNo = 2;
         step2.stepStatus = 3;
         step2.modifiedDate = QStringLiteral("2024-03-07T08:00:00");
-        QCOMPARE(awaitTask(store.updateRQ(step2)).data.get<qint64>(), 1);
+        QCOMPARE(awaitTask(store.update(step2)).data.get<qint64>(), 1);
         const SqlRow row = onlyRow("SELECT * FROM TulvoRQLogBookDetails WHERE repairQualificationID = 1");
         QCOMPARE(row.value("createdOn").toString(), QStringLiteral("2023-01-02T10:00:00"));
         QCOMPARE(row.value("repairQualificationNumber").toString(), QStringLiteral("LB-12_RQ1"));
         QCOMPARE(row.value("stepStatus").toLongLong(), 3);
         QCOMPARE(row.value("modifiedOn").toString(), QStringLiteral("2024-03-07T08:00:00"));
-        QCOMPARE(*awaitTask(store.getRQList("12")).data->back().createdDate, QStringLiteral("02-01-2023"));
+        QCOMPARE(*awaitTask(store.list("12")).data->back().createdDate, QStringLiteral("02-01-2023"));
 
         // The record keeps its step status under "status": loaded whole it has
         // none, the map shows it, and the plain column keeps it for the list.
-        QCOMPARE(awaitTask(store.getRQDetailsForEdit("12", 1)).data["status"], 3);
-        const RQView loaded = awaitTask(store.getRQDetails("12", 1));
+        QCOMPARE(awaitTask(store.detailsForEdit("12", 1)).data["status"], 3);
+        const RQView loaded = awaitTask(store.details("12", 1));
         QCOMPARE(*loaded.data->stepNo, 2);
         QVERIFY(!loaded.data->stepStatus);
-        QCOMPARE(*awaitTask(store.getRQList("12")).data->back().stepStatus, 3);
+        QCOMPARE(*awaitTask(store.list("12")).data->back().stepStatus, 3);
 
         // Saved without a step status it cannot be stored.
-        QVERIFY_THROWS_EXCEPTION(SqliteError, awaitTask(store.updateRQ(*loaded.data)));
-        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(store.getRQDetails("12", 5)));
+        QVERIFY_THROWS_EXCEPTION(SqliteError, awaitTask(store.update(*loaded.data)));
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(store.details("12", 5)));
     }
 };
 

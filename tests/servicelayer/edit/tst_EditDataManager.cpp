@@ -32,7 +32,7 @@ void insertMQ(qint64 id, const Json &record)
     row.stepStatus = 3;
     row.stepNo = 3;
     row.maintenanceQualificationID = id;
-    awaitTask(MQData().insertMQData(row, MQDetails::fromJson(record)));
+    awaitTask(MQData().insert(row, MQDetails::fromJson(record)));
 }
 
 Json mqRecord(qint64 id)

@@ -1,5 +1,7 @@
 #include "presentation/screens/common/AcceptanceStepScreen.h"
 
+#include "presentation/screens/common/StepScreenOf.h"
+
 AcceptanceStepScreen::AcceptanceStepScreen(const AcceptanceStep &acceptance, StepRouteValues route, QWidget *parent)
     : StepScreen(*acceptance.step, route, parent), _acceptance(acceptance)
 {
@@ -8,4 +10,31 @@ AcceptanceStepScreen::AcceptanceStepScreen(const AcceptanceStep &acceptance, Ste
 StepForm *AcceptanceStepScreen::createForm(StepView *view)
 {
     return new AcceptanceStepForm(view, _acceptance);
+}
+
+StepDescription acceptanceStepDescription(AcceptancePlace place)
+{
+    const auto acceptance = place.acceptance;
+    std::function<QCoro::Task<Json>(QString, QString)> prefill = AcceptanceStep::loggedInUser;
+    if (const std::optional<qint64> reviewerOf = place.reviewerOf) {
+        prefill = [previousTypeID = *reviewerOf](QString logBookID, QString userID) -> QCoro::Task<Json> {
+            co_return co_await AcceptanceStep::loggedInUserWithReviewer(std::move(logBookID), std::move(userID),
+                                                                        previousTypeID);
+        };
+    }
+    return {.qualification = place.qualification,
+            .number = place.number,
+            .routeName = std::move(place.routeName),
+            .stepperTitle = std::move(place.stepperTitle),
+            .page = [acceptance](const StepDescription &, const PageRouteInfo &route) -> QWidget * {
+                return new AcceptanceStepScreen(acceptance(), stepRouteValues(route));
+            },
+            .routeArgs = place.routeArgs,
+            .labels = std::move(place.labels),
+            .options = {.logBookIDAsText = true, .hasEditMode = false, .load = StepLoadStyle::Prefill},
+            .saveOnline = {},
+            .stepRecordFromBody = [](const Json &body) { return body; },
+            .emptyStepRecord = [] { return Json::object(); },
+            .prefill = std::move(prefill),
+            .prefillMethod = QStringLiteral("_getUserDetails")};
 }

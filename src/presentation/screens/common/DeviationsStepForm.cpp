@@ -1,6 +1,8 @@
 #include "presentation/screens/common/DeviationsStepForm.h"
 
 #include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/Responsive.h"
 #include "servicelayer/steps/StepRules.h"
@@ -65,19 +67,12 @@ DeviationsStepForm::DeviationsStepForm(StepView *view, Spec spec)
     connect(_list, &StepEntryList::rowsChanged, _list, &StepEntryList::refresh);
     column->addWidget(_list);
 
-    _remarks = new TulvoFormTextBox({.labelText = _spec.remarksLabel,
-                                     .hintText = "iq.LBLEnterTheRemarks",
-                                     .initialValue = StepRules::fieldText(view->record(), _spec.remarksKey),
-                                     .maxLines = readOnly ? std::nullopt : std::optional<int>(_spec.remarksLines),
-                                     .isReadOnly = readOnly,
-                                     .maxWidth = QWIDGETSIZE_MAX},
-                                    this);
-    _remarks->setObjectName(_spec.remarksKey);
+    _remarks = makeRemarksBox(view, this, {.key = _spec.remarksKey,
+                                           .label = _spec.remarksLabel,
+                                           .maxLines = _spec.remarksLines,
+                                           // Edit mode changes the remarks only, without the form's checks.
+                                           .check = [] { return true; }});
     column->addWidget(_remarks);
-    // Edit mode changes the remarks only, without the form's checks.
-    view->bindEditField(_remarks, {.key = _spec.remarksKey,
-                                   .newValue = [this] { return _remarks->text(); },
-                                   .check = [] { return true; }});
     column->addStretch(1);
 }
 

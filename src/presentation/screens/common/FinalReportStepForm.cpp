@@ -18,6 +18,7 @@
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "servicelayer/edit/EditDataManager.h"
 #include "servicelayer/steps/StepRules.h"
 
 #include <QGridLayout>
@@ -41,18 +42,6 @@ bool isWithReservations(const QString &answer)
 bool isYesOrNo(const QString &answer)
 {
     return ChoiceOption("LBLYes").matches(answer) || ChoiceOption("LBLNo").matches(answer);
-}
-
-EditedFieldTransaction finalReportChange(const QString &key, const QString &newValue, const QString &oldValue)
-{
-    EditedFieldTransaction t;
-    t.fieldKey = key;
-    t.newValue = newValue.toStdString();
-    t.oldValue = oldValue.toStdString();
-    t.comments = QString();
-    t.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    t.hasDependentFields = false;
-    return t;
 }
 
 TextStyle finalReportSectionStyle(const QWidget *context)
@@ -381,8 +370,8 @@ std::vector<EditedFieldTransaction> FinalReportStepForm::completionChanges() con
     if (!toReservations && !fromReservations)
         return {};
     // Leaving "with reservations" drops the details.
-    return {finalreport::finalReportChange(_names.completionKey, _completion, oldAnswer),
-            finalreport::finalReportChange(_names.detailsKey,
+    return {EditDataManager::fieldChange(_names.completionKey, _completion, oldAnswer),
+            EditDataManager::fieldChange(_names.detailsKey,
                                         fromReservations ? QString() : _detailsField->text(),
                                         StepRules::fieldText(record, _names.detailsKey))};
 }

@@ -95,7 +95,7 @@ QCoro::Task<MetrologicalProtocolForm::Prepared> MetrologicalProtocolForm::prepar
 }
 
 MetrologicalProtocolForm::MetrologicalProtocolForm(StepView *view, QString protocolKey)
-    : StepForm(view), _protocolKey(std::move(protocolKey))
+    : StepForm(view), _protocolKey(std::move(protocolKey)), _answers(view)
 {
     const Json &record = view->record();
     const auto loaded = record.is_object() ? record.find(_protocolKey.toStdString()) : record.end();
@@ -135,22 +135,8 @@ QString MetrologicalProtocolForm::recordedValue(const QString &key) const
 
 TulvoRadioButton *MetrologicalProtocolForm::makeAnswer(const QString &key, const char *label, const char *error)
 {
-    _answers.insert(key, loadedText(key));
-    auto *radio = new TulvoRadioButton({.optionSet = 0,
-                                        .value = _answers.value(key),
-                                        .onChanged = [this, key](int, const QString &text) { answer(key, text); },
-                                        .labelText = label,
-                                        .isMandatory = true,
-                                        .errorText = error,
-                                        .isReadOnly = view()->isReadOnly()},
-                                       this);
-    radio->setObjectName(key);
-    _answerOrder << key;
-    _answerFields.insert(key, radio);
-    view()->bindEditField(radio, {.key = key,
-                                  .newValue = [this, key] { return _answers.value(key); },
-                                  .check = [this] { return checkBeforeEdit(); }});
-    return radio;
+    return _answers.add(this, key, loadedText(key), {.label = label, .missing = error},
+                        {.check = [this] { return checkBeforeEdit(); }});
 }
 
 TulvoFormTextBox *MetrologicalProtocolForm::makeText(const QString &key, const char *label, const char *hint,
@@ -338,23 +324,9 @@ void MetrologicalProtocolForm::addHeading(QBoxLayout *column, const char *key)
     column->addWidget(label);
 }
 
-void MetrologicalProtocolForm::answer(const QString &key, const QString &text)
-{
-    if (!_answerFields.contains(key))
-        return;
-    _answers[key] = text;
-    _answerFields.value(key)->setValue(text);
-}
-
 QWidget *MetrologicalProtocolForm::missingAnswer()
 {
-    QWidget *first = nullptr;
-    for (const QString &key : _answerOrder) {
-        const bool missing = _answers.value(key).isEmpty();
-        _answerFields.value(key)->setShowError(missing);
-        if (missing && !first)
-            first = _answerFields.value(key);
-    }
+    QWidget *first = _answers.showMissing(_answers.keys());
     QWidget *section = _metrology ? _metrology->missingAnswer() : nullptr;
     return first ? first : section;
 }
@@ -379,8 +351,7 @@ Json MetrologicalProtocolForm::protocol(bool isSavedForLater)
 {
     Json log = isNewProtocol() ? _startValues : _loaded;
     const QString notApplicable = tulvoText(QStringLiteral("LBLNA"));
-    for (const QString &key : _answerOrder)
-        log[key.toStdString()] = _answers.value(key).toStdString();
+    _answers.writeTo(log, _answers.keys());
     for (auto it = _texts.cbegin(); it != _texts.cend(); ++it) {
         const QString text = it.value()->text();
         if (_dateKeys.contains(it.key()))

@@ -17,6 +17,8 @@
 
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/MetrologicalTests.h"
+#include "presentation/helpers/MaintenanceDateRules.h"
+#include "presentation/screens/common/StepAnswers.h"
 #include "presentation/screens/common/StepForm.h"
 #include "servicelayer/logbook/MaintenanceDateRules.h"
 
@@ -56,9 +58,9 @@ public:
     bool isNewProtocol() const { return !_loaded.is_object(); }
 
     // An answer as the user picks it (key: its JSON key).
-    void answer(const QString &key, const QString &text);
+    void answer(const QString &key, const QString &text) { _answers.set(key, text); }
     QString answerOf(const QString &key) const { return _answers.value(key); }
-    TulvoRadioButton *answerField(const QString &key) const { return _answerFields.value(key); }
+    TulvoRadioButton *answerField(const QString &key) const { return _answers.field(key); }
     TulvoFormTextBox *textField(const QString &key) const { return _texts.value(key); }
 
     std::vector<MetrologicalTests> &testRows() { return _testRows; }
@@ -159,9 +161,7 @@ private:
     QString _protocolKey;
     Json _loaded;
     Json _startValues = Json::object();
-    QStringList _answerOrder;
-    QMap<QString, QString> _answers;
-    QMap<QString, TulvoRadioButton *> _answerFields;
+    StepAnswers _answers;
     QMap<QString, TulvoFormTextBox *> _texts;
     QMap<QString, TulvoFormTextBox *> _people;
     QStringList _dateKeys;

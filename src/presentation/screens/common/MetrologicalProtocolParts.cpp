@@ -12,6 +12,7 @@
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/TrLabel.h"
 #include "servicelayer/components/Errorlog.h"
+#include "servicelayer/edit/EditDataManager.h"
 #include "servicelayer/steps/StepRules.h"
 
 #include <QFrame>
@@ -36,18 +37,6 @@ const Json &emptyObject()
 {
     static const Json empty = Json::object();
     return empty;
-}
-
-EditedFieldTransaction rangeChange(const QString &key, const QString &newValue, const QString &oldValue)
-{
-    EditedFieldTransaction t;
-    t.fieldKey = key;
-    t.newValue = newValue.toStdString();
-    t.oldValue = oldValue.toStdString();
-    t.comments = QString();
-    t.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    t.hasDependentFields = false;
-    return t;
 }
 
 const QString uspLog = QStringLiteral("uspLogNumber");
@@ -112,7 +101,7 @@ const QStringList &MetrologicalProtocolParts::answerKeys()
 }
 
 MetrologicalProtocolParts::MetrologicalProtocolParts(Params params, QWidget *form)
-    : QObject(form), _params(std::move(params)), _view(_params.view)
+    : QObject(form), _params(std::move(params)), _view(_params.view), _answers(_params.view)
 {
     Q_ASSERT(_view);
     const Json &protocol = loadedProtocol();
@@ -303,28 +292,9 @@ TulvoFormTextBox *MetrologicalProtocolParts::makeText(QWidget *parent, const QSt
 TulvoRadioButton *MetrologicalProtocolParts::makeAnswer(QWidget *parent, const QString &key, const char *label,
                                                         const char *missing)
 {
-    _answers.insert(key, StepRules::fieldText(loadedProtocol(), key));
-    auto *radio = new TulvoRadioButton({.optionSet = 0,
-                                        .value = _answers.value(key),
-                                        .onChanged = [this, key](int, const QString &text) { answer(key, text); },
-                                        .labelText = label,
-                                        .isMandatory = missing != nullptr,
-                                        .errorText = missing ? TrText(missing) : TrText(),
-                                        .isReadOnly = _view->isReadOnly()},
-                                       parent);
-    radio->setObjectName(key);
-    _answerFields.insert(key, radio);
-    _view->bindEditField(radio, ProtocolEditField::answer(_view, _params.recordKey, key,
-                                                          [this, key] { return _answers.value(key); }));
-    return radio;
-}
-
-void MetrologicalProtocolParts::answer(const QString &key, const QString &text)
-{
-    if (!_answerFields.contains(key))
-        return;
-    _answers[key] = text;
-    _answerFields.value(key)->setValue(text);
+    return _answers.add(parent, key, StepRules::fieldText(loadedProtocol(), key), {.label = label, .missing = missing},
+                        ProtocolEditField::answer(_view, _params.recordKey, key,
+                                                  [this, key] { return _answers.value(key); }));
 }
 
 bool MetrologicalProtocolParts::isUSPShown() const
@@ -373,18 +343,9 @@ void MetrologicalProtocolParts::setRangeEditing(bool isEditing)
 
 QWidget *MetrologicalProtocolParts::missingAnswer()
 {
-    QWidget *first = nullptr;
-    const bool required = isUSPShown();
-    for (const QString &key :
-         {QStringLiteral("uspMinimumInitialWeight"), QStringLiteral("uspReadOutError"), QStringLiteral("sdCalibration")}) {
-        const bool missing = required && _answers.value(key).isEmpty();
-        // A message stays until the next check finds the answer.
-        if (required)
-            _answerFields.value(key)->setShowError(missing);
-        if (missing && !first)
-            first = _answerFields.value(key);
-    }
-    return first;
+    static const QStringList required{QStringLiteral("uspMinimumInitialWeight"), QStringLiteral("uspReadOutError"),
+                                      QStringLiteral("sdCalibration")};
+    return isUSPShown() ? _answers.showMissing(required) : nullptr;
 }
 
 void MetrologicalProtocolParts::writeTo(Json &protocol) const
@@ -406,15 +367,14 @@ void MetrologicalProtocolParts::writeTo(Json &protocol) const
         write(dakksLog);
         write(dakksWeight);
     }
-    for (const QString &key : answerKeys())
-        protocol[key.toStdString()] = _answers.value(key).toStdString();
+    _answers.writeTo(protocol, answerKeys());
 }
 
 std::vector<EditedFieldTransaction> MetrologicalProtocolParts::rangeChanges() const
 {
     using namespace protocolparts;
-    return {rangeChange(rangeFrom, _texts.value(rangeFrom)->text(),
+    return {EditDataManager::fieldChange(rangeFrom, _texts.value(rangeFrom)->text(),
                         ProtocolEditField::oldValue(_view, _params.recordKey, rangeFrom)),
-            rangeChange(rangeTo, _texts.value(rangeTo)->text(),
+            EditDataManager::fieldChange(rangeTo, _texts.value(rangeTo)->text(),
                         ProtocolEditField::oldValue(_view, _params.recordKey, rangeTo))};
 }

@@ -27,6 +27,8 @@
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/MetrologicalTests.h"
 #include "domain/model/edit/EditedFieldTransaction.h"
+#include "presentation/helpers/MetrologicalTestRules.h"
+#include "presentation/screens/common/StepAnswers.h"
 #include "presentation/screens/common/StepView.h"
 #include "servicelayer/steps/MetrologicalTestRules.h"
 
@@ -89,10 +91,10 @@ public:
     bool isDakksShown() const;
 
     TulvoFormTextBox *textField(const QString &key) const { return _texts.value(key); }
-    TulvoRadioButton *answerField(const QString &key) const { return _answerFields.value(key); }
+    TulvoRadioButton *answerField(const QString &key) const { return _answers.field(key); }
     QString answerOf(const QString &key) const { return _answers.value(key); }
     // A question answered as the user picks it.
-    void answer(const QString &key, const QString &text);
+    void answer(const QString &key, const QString &text) { _answers.set(key, text); }
 
     // The required answers of save and next: while the USP section shows, its
     // two questions and the calibration question, in that order. Marks each
@@ -134,7 +136,6 @@ private:
     QWidget *_dakks = nullptr;
     QWidget *_reproducibility = nullptr;
     QMap<QString, TulvoFormTextBox *> _texts;
-    QMap<QString, TulvoRadioButton *> _answerFields;
-    QMap<QString, QString> _answers;
+    StepAnswers _answers;
     bool _rangeEditing = false;
 };

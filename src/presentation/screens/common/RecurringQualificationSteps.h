@@ -55,8 +55,8 @@ Class serviceOf(Result (Class::*)(Args...));
 } // namespace detail
 
 // qualificationSteps() with the services: the record online (getOnline, e.g.
-// &MQRepo::getMQ) and offline (getOffline, &MQData::getMQDetails), and the
-// offline store of a later step (update, &MQData::updateMQ) writing the
+// &MQRepo::getMQ) and offline (getOffline, &MQData::details), and the
+// offline store of a later step (update, &MQData::update) writing the
 // record (Details) with its progress (withOfflineProgress()); nothing when
 // no row changed. Each service is made for its call.
 template <auto getOnline, auto getOffline, auto update, class Details>

@@ -605,15 +605,11 @@ QCoro::Task<> StepView::showCommentsSection(EditField field)
         const bool passes = field.check ? field.check() : (!_form || TulvoForm::validate(_form) == nullptr);
         if (!passes)
             co_return;
-        EditedFieldTransaction change;
         const QString oldValue = field.oldValue ? field.oldValue()
                                  : _form        ? _form->recordedValue(field.key)
                                                 : StepRules::fieldText(_record, field.key);
-        change.oldValue = oldValue.toStdString();
-        change.newValue = (field.newValue ? field.newValue() : QString()).toStdString();
-        change.comments = QString();
-        change.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-        change.hasDependentFields = false;
+        const EditedFieldTransaction change =
+            EditDataManager::fieldChange(field.key, field.newValue ? field.newValue() : QString(), oldValue);
         std::vector<EditedFieldTransaction> dependents;
         if (field.dependentChanges)
             dependents = field.dependentChanges();

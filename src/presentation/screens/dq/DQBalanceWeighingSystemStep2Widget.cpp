@@ -16,6 +16,7 @@
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Responsive.h"
 #include "servicelayer/components/Errorlog.h"
+#include "servicelayer/edit/EditDataManager.h"
 #include "servicelayer/steps/StepRules.h"
 
 #include <QFrame>
@@ -78,18 +79,6 @@ Json rowTexts(const std::vector<Row> &rows, std::optional<QString> Row::*field)
     for (const Row &row : rows)
         list.push_back((row.*field).value_or(QString()).toStdString());
     return list;
-}
-
-EditedFieldTransaction change(const char *key, const QString &newValue, const QString &oldValue)
-{
-    EditedFieldTransaction t;
-    t.fieldKey = QString::fromLatin1(key);
-    t.newValue = newValue.toStdString();
-    t.oldValue = oldValue.toStdString();
-    t.comments = QString();
-    t.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    t.hasDependentFields = false;
-    return t;
 }
 
 QFrame *divider(QWidget *parent)
@@ -848,19 +837,20 @@ std::vector<EditedFieldTransaction> DQBalanceWeighingSystemStep2Widget::windshie
     const QString stored = recordText("winshield");
     const QString storedManual = recordText("manualWinshield");
     const QString storedAutomatic = recordText("automaticWinshield");
+    const auto change = &EditDataManager::fieldChange;
     std::vector<EditedFieldTransaction> changes;
     if (_hasWindshield && YesNo::isNo(stored)) {
-        changes.push_back(change("winshield", yesNo(true), stored));
+        changes.push_back(change(QStringLiteral("winshield"), yesNo(true), stored));
         if (_isManualWindshield && storedManual.isEmpty())
-            changes.push_back(change("manualWinshield", manual, QString()));
+            changes.push_back(change(QStringLiteral("manualWinshield"), manual, QString()));
         if (_isAutomaticWindshield && storedAutomatic.isEmpty())
-            changes.push_back(change("automaticWinshield", automatic, QString()));
+            changes.push_back(change(QStringLiteral("automaticWinshield"), automatic, QString()));
     } else if (!_hasWindshield && YesNo::isYes(stored)) {
-        changes.push_back(change("winshield", yesNo(false), stored));
+        changes.push_back(change(QStringLiteral("winshield"), yesNo(false), stored));
         if (!storedManual.isEmpty())
-            changes.push_back(change("manualWinshield", QString(), storedManual));
+            changes.push_back(change(QStringLiteral("manualWinshield"), QString(), storedManual));
         if (!storedAutomatic.isEmpty())
-            changes.push_back(change("automaticWinshield", QString(), storedAutomatic));
+            changes.push_back(change(QStringLiteral("automaticWinshield"), QString(), storedAutomatic));
     }
     return changes;
 }
@@ -868,16 +858,18 @@ std::vector<EditedFieldTransaction> DQBalanceWeighingSystemStep2Widget::windshie
 std::vector<EditedFieldTransaction> DQBalanceWeighingSystemStep2Widget::minimumSampleWeightChanges() const
 {
     const auto current = [this](const char *key) { return _textFields.value(QString::fromLatin1(key))->text(); };
-    return {change("minSampleWeight", _minSampleWeight, recordText("minSampleWeight")),
-            change("netInitialWeight", current("netInitialWeight"), recordText("netInitialWeight")),
-            change("tareWeight", current("tareWeight"), recordText("tareWeight")),
-            change("requiredAccuracy", current("requiredAccuracy"), recordText("requiredAccuracy"))};
+    const auto change = &EditDataManager::fieldChange;
+    return {change(QStringLiteral("minSampleWeight"), _minSampleWeight, recordText("minSampleWeight")),
+            change(QStringLiteral("netInitialWeight"), current("netInitialWeight"), recordText("netInitialWeight")),
+            change(QStringLiteral("tareWeight"), current("tareWeight"), recordText("tareWeight")),
+            change(QStringLiteral("requiredAccuracy"), current("requiredAccuracy"), recordText("requiredAccuracy"))};
 }
 
 std::vector<EditedFieldTransaction> DQBalanceWeighingSystemStep2Widget::temperatureChanges() const
 {
-    return {change("temperatureRangeFrom", _temperatureFromText, recordText("temperatureRangeFrom")),
-            change("temperatureRangeTo", _temperatureToText, recordText("temperatureRangeTo"))};
+    const auto change = &EditDataManager::fieldChange;
+    return {change(QStringLiteral("temperatureRangeFrom"), _temperatureFromText, recordText("temperatureRangeFrom")),
+            change(QStringLiteral("temperatureRangeTo"), _temperatureToText, recordText("temperatureRangeTo"))};
 }
 
 // The two ends of the range are one value: the range check, then both ends

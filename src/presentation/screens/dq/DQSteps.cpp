@@ -157,26 +157,17 @@ const StepDescription &dqDecisonForBalanceStep5()
 // logged-in user, and its Submit sends the review.
 const StepDescription &dqAcceptanceStep6()
 {
-    static const StepDescription step{.qualification = &dqSteps(),
-                                      .number = 6,
-                                      .routeName = QStringLiteral("DQAcceptanceStep6Route"),
-                                      .stepperTitle = "dq.LBLAcceptancedesignqualification",
-                                      .page = [](const StepDescription &, const PageRouteInfo &route) -> QWidget * {
-                                          return new AcceptanceStepScreen(dqAcceptance(), stepRouteValues(route));
-                                      },
-                                      .routeArgs = &steparglayouts::dqStep6,
-                                      .labels = {.screen = "acceptanceofdq step6 screen",
-                                                 .view = "acceptanceofdq step6 widget",
-                                                 .source = "acceptanceofdqstep6",
-                                                 .methods = {{"_getDQDetails", "getDQDetails"}}},
-                                      .options = {.logBookIDAsText = true,
-                                                  .hasEditMode = false,
-                                                  .load = StepLoadStyle::Prefill},
-                                      .saveOnline = {},
-                                      .stepRecordFromBody = [](const Json &body) { return body; },
-                                      .emptyStepRecord = [] { return Json::object(); },
-                                      .prefill = AcceptanceStep::loggedInUser,
-                                      .prefillMethod = QStringLiteral("_getUserDetails")};
+    static const StepDescription step =
+        acceptanceStepDescription({.qualification = &dqSteps(),
+                                   .number = 6,
+                                   .routeName = QStringLiteral("DQAcceptanceStep6Route"),
+                                   .stepperTitle = "dq.LBLAcceptancedesignqualification",
+                                   .acceptance = dqAcceptance,
+                                   .labels = {.screen = "acceptanceofdq step6 screen",
+                                              .view = "acceptanceofdq step6 widget",
+                                              .source = "acceptanceofdqstep6",
+                                              .methods = {{"_getDQDetails", "getDQDetails"}}},
+                                   .routeArgs = &steparglayouts::dqStep6});
     return step;
 }
 

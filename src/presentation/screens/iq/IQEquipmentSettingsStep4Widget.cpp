@@ -3,9 +3,13 @@
 #include "domain/model/common/DateTimeHelper.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/TrLabel.h"
+#include "servicelayer/edit/EditDataManager.h"
 #include "servicelayer/steps/StepRules.h"
 
 #include <QHBoxLayout>
@@ -17,18 +21,6 @@ constexpr int remarksMaxLines = 6;
 
 using YesNo::isNoOrNA;
 using YesNo::isYes;
-
-EditedFieldTransaction settingsChange(const QString &key, const QString &newValue, const QString &oldValue)
-{
-    EditedFieldTransaction t;
-    t.fieldKey = key;
-    t.newValue = newValue.toStdString();
-    t.oldValue = oldValue.toStdString();
-    t.comments = QString();
-    t.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    t.hasDependentFields = false;
-    return t;
-}
 
 } // namespace iqstep4
 
@@ -88,15 +80,10 @@ IQEquipmentSettingsStep4Widget::IQEquipmentSettingsStep4Widget(StepView *view) :
     _interfaceField->setObjectName(QStringLiteral("parameterInterface"));
     column->addWidget(_interfaceField, 0, Qt::AlignLeft);
 
-    _remarks = new TulvoFormTextBox({.labelText = "iq.LBLRemarks",
-                                     .hintText = "iq.LBLEnterTheRemarks",
-                                     .initialValue = StepRules::fieldText(record, "equipmentRemarks"),
-                                     .maxLines = readOnly ? std::nullopt
-                                                          : std::optional<int>(iqstep4::remarksMaxLines),
-                                     .isReadOnly = readOnly,
-                                     .maxWidth = QWIDGETSIZE_MAX},
-                                    this);
-    _remarks->setObjectName(QStringLiteral("equipmentRemarks"));
+    // Recorded in edit mode alone, unchecked, as the fields below.
+    _remarks = makeRemarksBox(view, this, {.key = QStringLiteral("equipmentRemarks"),
+                                           .maxLines = iqstep4::remarksMaxLines,
+                                           .check = [] { return true; }});
     column->addWidget(_remarks);
     column->addStretch(1);
 
@@ -113,9 +100,6 @@ IQEquipmentSettingsStep4Widget::IQEquipmentSettingsStep4Widget(StepView *view) :
     view->bindEditField(_interfaceField, {.key = QStringLiteral("parameterInterface"),
                                           .newValue = [this] { return _interface; },
                                           .check = [] { return true; }});
-    view->bindEditField(_remarks, {.key = QStringLiteral("equipmentRemarks"),
-                                   .newValue = [this] { return _remarks->text(); },
-                                   .check = [] { return true; }});
     connect(view, &StepView::editModeChanged, this, [this](bool isEditMode) {
         if (!isEditMode)
             setSettingsEditing(false);
@@ -196,11 +180,11 @@ std::vector<EditedFieldTransaction> IQEquipmentSettingsStep4Widget::dependentCha
     // change to record (the settings' own value did not move).
     if (iqstep4::isYes(saved) && iqstep4::isYes(_settings)
         && !ChoiceOption::sameAnswer(RadioFieldWithLabel::choiceOptions(1), _conditions, savedCondition))
-        return {iqstep4::settingsChange(QStringLiteral("equipmentConditions"), _conditions, savedCondition)};
+        return {EditDataManager::fieldChange(QStringLiteral("equipmentConditions"), _conditions, savedCondition)};
     if (!toYes && !fromYes)
         return {};
-    return {iqstep4::settingsChange(QStringLiteral("equipmentSettings"), _settings, saved),
-            iqstep4::settingsChange(QStringLiteral("equipmentConditions"), _conditions, savedCondition)};
+    return {EditDataManager::fieldChange(QStringLiteral("equipmentSettings"), _settings, saved),
+            EditDataManager::fieldChange(QStringLiteral("equipmentConditions"), _conditions, savedCondition)};
 }
 
 Json IQEquipmentSettingsStep4Widget::body(const StepBodyValues &values)

@@ -2,6 +2,8 @@
 
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/TrLabel.h"
@@ -50,11 +52,10 @@ const QStringList &IQHardwareInstallationStep3Widget::answerKeys()
     return keys;
 }
 
-IQHardwareInstallationStep3Widget::IQHardwareInstallationStep3Widget(StepView *view) : StepForm(view)
+IQHardwareInstallationStep3Widget::IQHardwareInstallationStep3Widget(StepView *view)
+    : StepForm(view), _answers(view)
 {
     const Json &record = view->record();
-    for (const QString &key : answerKeys())
-        _answers.insert(key, StepRules::fieldText(record, key));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 10, 10, 10);
@@ -68,75 +69,33 @@ IQHardwareInstallationStep3Widget::IQHardwareInstallationStep3Widget(StepView *v
     column->addLayout(grid);
     int index = 0;
     for (const iqstep3::Question &q : iqstep3::questions) {
-        grid->addWidget(makeAnswer(QString::fromLatin1(q.key), q.label, q.error), index / 2, index % 2, Qt::AlignTop);
+        // A change is recorded as it stands, without a check of the form.
+        TulvoRadioButton *radio = _answers.add(this, QString::fromLatin1(q.key), StepRules::fieldText(record, q.key),
+                                               {.label = q.label, .missing = q.error},
+                                               {.check = [] { return true; }});
+        grid->addWidget(radio, index / 2, index % 2, Qt::AlignTop);
         ++index;
     }
 
-    const bool readOnly = view->isReadOnly();
-    _remarks = new TulvoFormTextBox({.labelText = "iq.LBLRemarks",
-                                     .hintText = "iq.LBLEnterTheRemarks",
-                                     .initialValue = StepRules::fieldText(record, "hardwareRemarks"),
-                                     .maxLines = readOnly ? std::nullopt
-                                                          : std::optional<int>(iqstep3::remarksMaxLines),
-                                     .isReadOnly = readOnly,
-                                     .maxWidth = QWIDGETSIZE_MAX,
-                                     .minHeight = iqstep3::remarksMinHeight,
-                                     .maxHeight = iqstep3::remarksMaxHeight},
-                                    this);
-    _remarks->setObjectName(QStringLiteral("hardwareRemarks"));
+    _remarks = makeRemarksBox(view, this, {.key = QStringLiteral("hardwareRemarks"),
+                                           .maxLines = iqstep3::remarksMaxLines,
+                                           .minHeight = iqstep3::remarksMinHeight,
+                                           .maxHeight = iqstep3::remarksMaxHeight,
+                                           // A change is recorded as it stands, without a check of the form.
+                                           .check = [] { return true; }});
     column->addWidget(_remarks);
-    // A change is recorded as it stands, without a check of the form.
-    view->bindEditField(_remarks, {.key = QStringLiteral("hardwareRemarks"),
-                                   .newValue = [this] { return _remarks->text(); },
-                                   .check = [] { return true; }});
     column->addStretch(1);
-}
-
-TulvoRadioButton *IQHardwareInstallationStep3Widget::makeAnswer(const QString &key, const char *label,
-                                                                const char *error)
-{
-    auto *radio = new TulvoRadioButton({.optionSet = 0,
-                                        .value = _answers.value(key),
-                                        .onChanged = [this, key](int, const QString &text) { answer(key, text); },
-                                        .labelText = label,
-                                        .isMandatory = true,
-                                        .errorText = error,
-                                        .isReadOnly = view()->isReadOnly()},
-                                       this);
-    radio->setObjectName(key);
-    _answerFields.insert(key, radio);
-    view()->bindEditField(radio, {.key = key,
-                                  .newValue = [this, key] { return _answers.value(key); },
-                                  .check = [] { return true; }});
-    return radio;
-}
-
-// A question's error stays until the next save and next looks again.
-void IQHardwareInstallationStep3Widget::answer(const QString &key, const QString &text)
-{
-    if (!_answerFields.contains(key))
-        return;
-    _answers[key] = text;
-    _answerFields.value(key)->setValue(text);
 }
 
 QWidget *IQHardwareInstallationStep3Widget::missingAnswer()
 {
-    QWidget *first = nullptr;
-    for (const QString &key : answerKeys()) {
-        const bool missing = _answers.value(key).isEmpty();
-        _answerFields.value(key)->setShowError(missing);
-        if (missing && !first)
-            first = _answerFields.value(key);
-    }
-    return first;
+    return _answers.showMissing(answerKeys());
 }
 
 Json IQHardwareInstallationStep3Widget::body(const StepBodyValues &values)
 {
     Json body = Json::object();
-    for (const QString &key : answerKeys())
-        body[key.toStdString()] = _answers.value(key).toStdString();
+    _answers.writeTo(body, answerKeys());
     body["hardwareRemarks"] = values.remark(_remarks->text()).toStdString();
     return body;
 }

@@ -2,7 +2,7 @@
 
 #include "presentation/screens/common/StepForm.h"
 
-#include <QMap>
+#include "presentation/screens/common/StepAnswers.h"
 
 class TulvoFormTextBox;
 class TulvoRadioButton;
@@ -20,18 +20,15 @@ public:
     QWidget *missingAnswer() override;
 
     // An answer as the user picks it (key: its JSON key).
-    void answer(const QString &key, const QString &text);
+    void answer(const QString &key, const QString &text) { _answers.set(key, text); }
 
-    TulvoRadioButton *answerField(const QString &key) const { return _answerFields.value(key); }
+    TulvoRadioButton *answerField(const QString &key) const { return _answers.field(key); }
     TulvoFormTextBox *remarksField() const { return _remarks; }
 
     // The JSON keys of the answers in form order.
     static const QStringList &answerKeys();
 
 private:
-    TulvoRadioButton *makeAnswer(const QString &key, const char *label, const char *error);
-
-    QMap<QString, QString> _answers;
-    QMap<QString, TulvoRadioButton *> _answerFields;
+    StepAnswers _answers;
     TulvoFormTextBox *_remarks = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/logbook/LogbookDateRules.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "servicelayer/edit/EditDataManager.h"
 #include "servicelayer/steps/StepRules.h"
 
 #include <QGridLayout>
@@ -50,18 +51,6 @@ const InstructionText placeOfStorage{placeOfStorageKey, "iq.LBLPlaceOfStorage", 
                                      "iq.LBLPleaseProvideInputForPlaceOfStorage"};
 const InstructionText documentNumber{documentNumberKey, "iq.LBLDocumentNumber", "iq.LBLEnterDocumentNumber",
                                      "iq.LBLPleaseProvideInputForDocumentNumber"};
-
-EditedFieldTransaction editChange(const QString &key, const QString &newValue, const QString &oldValue)
-{
-    EditedFieldTransaction t;
-    t.fieldKey = key;
-    t.newValue = newValue.toStdString();
-    t.oldValue = oldValue.toStdString();
-    t.comments = QString();
-    t.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    t.hasDependentFields = false;
-    return t;
-}
 
 // The number a document proposes: its name up to the first ".".
 QString proposedDocumentNumber(const QString &fileName)
@@ -467,10 +456,10 @@ std::vector<EditedFieldTransaction> IQInitialCleaningStep5Widget::dependentChang
     if (!toYes && !fromYes)
         return {};
     // The document's name and identifier are not part of the edit.
-    return {iqstep5::editChange(iqstep5::instructionsKey, _instructions, saved),
-            iqstep5::editChange(iqstep5::placeOfStorageKey, _placeOfStorage->text(),
+    return {EditDataManager::fieldChange(iqstep5::instructionsKey, _instructions, saved),
+            EditDataManager::fieldChange(iqstep5::placeOfStorageKey, _placeOfStorage->text(),
                                 StepRules::fieldText(record, iqstep5::placeOfStorageKey)),
-            iqstep5::editChange(iqstep5::documentNumberKey, _documentNumber->text(),
+            EditDataManager::fieldChange(iqstep5::documentNumberKey, _documentNumber->text(),
                                 StepRules::fieldText(record, iqstep5::documentNumberKey))};
 }
 

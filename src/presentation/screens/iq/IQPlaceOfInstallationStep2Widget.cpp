@@ -4,6 +4,8 @@
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/TrLabel.h"
@@ -35,11 +37,9 @@ const QStringList &IQPlaceOfInstallationStep2Widget::answerKeys()
     return keys;
 }
 
-IQPlaceOfInstallationStep2Widget::IQPlaceOfInstallationStep2Widget(StepView *view) : StepForm(view)
+IQPlaceOfInstallationStep2Widget::IQPlaceOfInstallationStep2Widget(StepView *view) : StepForm(view), _answers(view)
 {
     const Json &record = view->record();
-    for (const QString &key : answerKeys())
-        _answers.insert(key, StepRules::fieldText(record, key));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 10, 10, 10);
@@ -77,17 +77,17 @@ IQPlaceOfInstallationStep2Widget::IQPlaceOfInstallationStep2Widget(StepView *vie
                                         "iq.LBLPleaseProvideInputForCountry", iqstep2::addressMaxLength), 1, 1);
 
     QGridLayout *conditions = section("iq.LBLSubtitlePOICondition");
-    const auto question = [this, conditions](int index, const char *subtitle, const char *key, int optionSet,
-                                             const char *label, const char *error) {
+    const auto question = [this, conditions, &record](int index, const char *subtitle, const char *key, int optionSet,
+                                                      const char *label, const char *error) {
         auto *cell = new QWidget(this);
         auto *cellColumn = new QVBoxLayout(cell);
         cellColumn->setContentsMargins(0, 0, 0, 0);
         auto *title = new TrLabel(subtitle, subtitleStyle, cell);
         title->setWordWrap(true);
         cellColumn->addWidget(title);
-        TulvoRadioButton *radio = makeAnswer(QString::fromLatin1(key), optionSet, label, error);
-        radio->setParent(cell);
-        cellColumn->addWidget(radio);
+        cellColumn->addWidget(_answers.add(cell, QString::fromLatin1(key), StepRules::fieldText(record, key),
+                                           {.optionSet = optionSet, .label = label, .missing = error},
+                                           {.check = [this] { return checkBeforeEdit(); }}));
         conditions->addWidget(cell, index / 2, index % 2, Qt::AlignTop);
     };
     question(0, "iq.LBLSubsubtitleheatradiation", "heatRadiation", 0, "iq.LBLIsCloseToHeatOrWarm",
@@ -107,19 +107,9 @@ IQPlaceOfInstallationStep2Widget::IQPlaceOfInstallationStep2Widget(StepView *vie
              "iq.LBLIsMainFrequencyWithinInstallationOrOperation",
              "iq.LBLPleaseProvideInputForIsMainFrequencyWithinInstallationOrOperation");
 
-    const bool readOnly = view->isReadOnly();
-    _remarks = new TulvoFormTextBox({.labelText = "iq.LBLRemarks",
-                                     .hintText = "iq.LBLEnterTheRemarks",
-                                     .initialValue = StepRules::fieldText(record, "installationRemarks"),
-                                     .maxLines = readOnly ? std::nullopt : std::optional<int>(6),
-                                     .isReadOnly = readOnly,
-                                     .maxWidth = QWIDGETSIZE_MAX},
-                                    this);
-    _remarks->setObjectName(QStringLiteral("installationRemarks"));
+    _remarks = makeRemarksBox(view, this, {.key = QStringLiteral("installationRemarks"),
+                                           .check = [this] { return checkBeforeEdit(); }});
     column->addWidget(_remarks);
-    view->bindEditField(_remarks, {.key = QStringLiteral("installationRemarks"),
-                                   .newValue = [this] { return _remarks->text(); },
-                                   .check = [this] { return checkBeforeEdit(); }});
     column->addStretch(1);
 }
 
@@ -148,42 +138,12 @@ TulvoFormTextBox *IQPlaceOfInstallationStep2Widget::makeAddressField(const QStri
     return box;
 }
 
-TulvoRadioButton *IQPlaceOfInstallationStep2Widget::makeAnswer(const QString &key, int optionSet, const char *label,
-                                                               const char *error)
-{
-    auto *radio = new TulvoRadioButton({.optionSet = optionSet,
-                                        .value = _answers.value(key),
-                                        .onChanged = [this, key](int, const QString &text) { answer(key, text); },
-                                        .labelText = label,
-                                        .isMandatory = true,
-                                        .errorText = error,
-                                        .isReadOnly = view()->isReadOnly()},
-                                       this);
-    radio->setObjectName(key);
-    _answerFields.insert(key, radio);
-    view()->bindEditField(radio, {.key = key,
-                                  .newValue = [this, key] { return _answers.value(key); },
-                                  .check = [this] { return checkBeforeEdit(); }});
-    return radio;
-}
-
-void IQPlaceOfInstallationStep2Widget::answer(const QString &key, const QString &text)
-{
-    if (!_answerFields.contains(key))
-        return;
-    _answers[key] = text;
-    _answerFields.value(key)->setValue(text);
-}
-
 bool IQPlaceOfInstallationStep2Widget::checkBeforeSave()
 {
     QWidget *first = TulvoForm::validate(this);
-    for (const QString &key : answerKeys()) {
-        const bool missing = _answers.value(key).isEmpty();
-        _answerFields.value(key)->setShowError(missing);
-        if (missing && !first)
-            first = _answerFields.value(key);
-    }
+    QWidget *missing = _answers.showMissing(answerKeys());
+    if (!first)
+        first = missing;
     if (!first)
         return true;
     view()->pointAtError(first);
@@ -203,8 +163,7 @@ Json IQPlaceOfInstallationStep2Widget::body(const StepBodyValues &)
     Json body = Json::object();
     for (const QString &key : addressKeys())
         body[key.toStdString()] = _texts.value(key)->text().toStdString();
-    for (const QString &key : answerKeys())
-        body[key.toStdString()] = _answers.value(key).toStdString();
+    _answers.writeTo(body, answerKeys());
     const QString remark = _remarks->text();
     body["installationRemarks"] = remark.isEmpty() ? std::string(iqstep2::emptyRemark) : remark.toStdString();
     return body;

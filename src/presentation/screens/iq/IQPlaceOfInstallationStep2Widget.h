@@ -2,6 +2,8 @@
 
 #include "presentation/screens/common/StepForm.h"
 
+#include "presentation/screens/common/StepAnswers.h"
+
 #include <QMap>
 
 class TulvoFormTextBox;
@@ -19,9 +21,9 @@ public:
     bool checkBeforeSave() override;
 
     // An answer as the user picks it (key: its JSON key).
-    void answer(const QString &key, const QString &text);
+    void answer(const QString &key, const QString &text) { _answers.set(key, text); }
 
-    TulvoRadioButton *answerField(const QString &key) const { return _answerFields.value(key); }
+    TulvoRadioButton *answerField(const QString &key) const { return _answers.field(key); }
     TulvoFormTextBox *textField(const QString &key) const { return _texts.value(key); }
 
     // The JSON keys of the address fields in form order, and of the answers.
@@ -31,12 +33,10 @@ public:
 private:
     TulvoFormTextBox *makeAddressField(const QString &key, const char *label, const char *hint, const char *error,
                                        int maxLength);
-    TulvoRadioButton *makeAnswer(const QString &key, int optionSet, const char *label, const char *error);
     // Edit mode: the form's checks before the comment is asked for.
     bool checkBeforeEdit();
 
-    QMap<QString, QString> _answers;
-    QMap<QString, TulvoRadioButton *> _answerFields;
+    StepAnswers _answers;
     QMap<QString, TulvoFormTextBox *> _texts;
     TulvoFormTextBox *_remarks = nullptr;
 };

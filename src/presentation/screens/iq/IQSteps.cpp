@@ -2,8 +2,12 @@
 
 #include "domain/model/common/PersonName.h"
 #include "domain/model/iq/IQDetails.h"
+#include "presentation/helpers/NewOfflineRecord.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/common/DeviationAssessmentStepForm.h"
+#include "presentation/screens/common/FinalReportOffline.h"
 #include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepScreenOf.h"
 #include "presentation/screens/iq/IQAssessmentOfDeviationStep9Widget.h"
@@ -141,18 +145,10 @@ QCoro::Task<TulvoResponse> saveIQStep7Online(Json body)
 QCoro::Task<std::optional<TulvoResponse>> storeIQFinalReport(Json record, Json body, QString logBookID,
                                                              bool isSavedForLater)
 {
-    IQDetails iq = IQDetails::fromJson(record);
-    InstallationQualificationStep10 step =
-        iq.installationQualificationStep10.value_or(InstallationQualificationStep10::fromJson(body));
-    FinalReportSigners signers = co_await FinalReportSigners::read(
-        logBookID, QString::fromStdString(body.value("userID", std::string())), step.reviewer);
-    step.executor = signers.executor;
-    if (signers.signedReviewer) {
-        step.reviewer = signers.signedReviewer;
-        iq.reviewer = signers.signedReviewer;
-    }
-    iq.installationQualificationStep10 = step;
-    co_return co_await IQData().updateIQWithCommonValues(std::move(iq), isSavedForLater, 10, std::move(signers.values));
+    SignedFinalReport<IQDetails> report = co_await signFinalReport(
+        std::move(record), std::move(body), std::move(logBookID), &IQDetails::installationQualificationStep10);
+    co_return co_await IQData().updateIQWithCommonValues(std::move(report.record), isSavedForLater, 10,
+                                                         std::move(report.values));
 }
 
 // Step 11 offline with nothing saved: the qualification officer (the user,

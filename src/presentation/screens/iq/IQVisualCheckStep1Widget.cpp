@@ -11,6 +11,7 @@
 #include "presentation/startup/TrLabel.h"
 #include "repository/LogBookRepo.h"
 #include "servicelayer/data/LogBookData.h"
+#include "servicelayer/edit/EditDataManager.h"
 #include "servicelayer/steps/StepRules.h"
 
 #include <QHBoxLayout>
@@ -22,18 +23,6 @@ namespace iqstep1 {
 
 using YesNo::isNoOrNA;
 using YesNo::isYes;
-
-EditedFieldTransaction editChange(const QString &key, const QString &newValue, const QString &oldValue)
-{
-    EditedFieldTransaction t;
-    t.fieldKey = key;
-    t.newValue = newValue.toStdString();
-    t.oldValue = oldValue.toStdString();
-    t.comments = QString();
-    t.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    t.hasDependentFields = false;
-    return t;
-}
 
 } // namespace iqstep1
 
@@ -267,9 +256,9 @@ std::vector<EditedFieldTransaction> IQVisualCheckStep1Widget::dependentChanges(c
     const bool fromYes = iqstep1::isYes(saved) && iqstep1::isNoOrNA(a->value);
     if (!toYes && !fromYes)
         return {};
-    std::vector<EditedFieldTransaction> changes{iqstep1::editChange(key, a->value, saved)};
+    std::vector<EditedFieldTransaction> changes{EditDataManager::fieldChange(key, a->value, saved)};
     for (const QString &dependent : a->dependents)
-        changes.push_back(iqstep1::editChange(dependent, _texts.value(dependent)->text(),
+        changes.push_back(EditDataManager::fieldChange(dependent, _texts.value(dependent)->text(),
                                               StepRules::fieldText(view()->record(), dependent)));
     return changes;
 }

@@ -1,6 +1,8 @@
 #include "presentation/screens/iq/IQWorkInstructionStep6Widget.h"
 
 #include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/screens/iq/WorkInstructionRowEditor.h"
@@ -34,19 +36,10 @@ IQWorkInstructionStep6Widget::IQWorkInstructionStep6Widget(StepView *view) : Ste
     _list->setObjectName(QStringLiteral("workInstructions"));
     column->addWidget(_list);
 
-    _remarks = new TulvoFormTextBox({.labelText = "iq.LBLRemarks",
-                                     .hintText = "iq.LBLEnterTheRemarks",
-                                     .initialValue = StepRules::fieldText(view->record(), "workInstructionRemarks"),
-                                     .maxLines = readOnly ? std::nullopt : std::optional<int>(6),
-                                     .isReadOnly = readOnly,
-                                     .maxWidth = QWIDGETSIZE_MAX},
-                                    this);
-    _remarks->setObjectName(QStringLiteral("workInstructionRemarks"));
+    _remarks = makeRemarksBox(view, this, {.key = QStringLiteral("workInstructionRemarks"),
+                                           // A completed IQ changes the remarks without a check of the form.
+                                           .check = [] { return true; }});
     column->addWidget(_remarks);
-    // A completed IQ changes the remarks without a check of the form.
-    view->bindEditField(_remarks, {.key = QStringLiteral("workInstructionRemarks"),
-                                   .newValue = [this] { return _remarks->text(); },
-                                   .check = [] { return true; }});
     column->addStretch(1);
 }
 

@@ -14,6 +14,7 @@
 #include "presentation/startup/TrLabel.h"
 #include "repository/LogBookRepo.h"
 #include "servicelayer/data/LogBookData.h"
+#include "servicelayer/edit/EditDataManager.h"
 #include "servicelayer/steps/StepRules.h"
 
 #include <QHBoxLayout>
@@ -244,14 +245,7 @@ std::vector<EditedFieldTransaction> MQMaintenanceFrequencyStep2Widget::intervalC
     const bool crosses = before >= 0 && after >= 0 && (before == custom) != (after == custom);
     if (!crosses)
         return {};
-    const QString now = DateTimeHelper::toLongDateTimeForServer(QString());
-    EditedFieldTransaction interval;
-    interval.fieldKey = mqstep2::intervalKey;
-    interval.oldValue = oldInterval.toStdString();
-    interval.newValue = _interval.toStdString();
-    interval.comments = QString();
-    interval.modifiedDate = now;
-    interval.hasDependentFields = false;
+    EditedFieldTransaction interval = EditDataManager::fieldChange(mqstep2::intervalKey, _interval, oldInterval);
     EditedFieldTransaction days = interval;
     days.fieldKey = mqstep2::daysKey;
     days.oldValue = StepRules::fieldText(view()->record(), mqstep2::daysKey).toStdString();

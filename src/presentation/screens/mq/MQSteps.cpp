@@ -32,7 +32,7 @@ QualificationSteps makeMQSteps()
     // Its services; steps 2 and 3 store offline the record with its progress
     // (its creation date stays).
     QualificationSteps q =
-        recurringsteps::qualificationSteps<&MQRepo::getMQ, &MQData::getMQDetails, &MQData::updateMQ, MQDetails>(
+        recurringsteps::qualificationSteps<&MQRepo::getMQ, &MQData::details, &MQData::update, MQDetails>(
             {.code = QStringLiteral("MQ"),
              .typeID = mqTypeID,
              .idKey = mqIDKey,
@@ -108,12 +108,12 @@ QCoro::Task<std::optional<TulvoResponse>> createMQOffline(Json body, QString log
         reference->values.mqReferenceID = next;
         step.mqReferenceID = next;
         record.maintenanceQualificationStep1 = step;
-        stored = co_await MQData().insertMQWithCommonValues(std::move(row), std::move(record),
-                                                            std::move(reference->values), reference->adds);
+        stored = co_await MQData().insertWithCommonValues(std::move(row), std::move(record),
+                                                          std::move(reference->values), reference->adds);
     } else {
         record.maintenanceQualificationStep1 = step;
         CommonValues none;
-        stored = co_await MQData().insertMQWithCommonValues(std::move(row), std::move(record), std::move(none), false);
+        stored = co_await MQData().insertWithCommonValues(std::move(row), std::move(record), std::move(none), false);
     }
     co_return NewOfflineRecord::createdAnswer(stored, mqIDKey, mqID);
 }

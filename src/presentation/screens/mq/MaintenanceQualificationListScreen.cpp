@@ -16,7 +16,7 @@ QCoro::Task<std::optional<std::vector<ListedQualification>>> loadMQRows(QString 
 {
     MQList list;
     if (offline)
-        list = co_await MQData().getMQList(logBookID);
+        list = co_await MQData().list(logBookID);
     else
         list = co_await MQRepo().getMQList(logBookID.toLongLong());
     if (!list.data)
@@ -89,7 +89,7 @@ QualificationListDescription makeMQList()
                          qint64 largestListedID) -> QCoro::Task<qint64> {
         if (!offline)
             co_return listedRows + 1;
-        co_return co_await MQData().nextMaintenanceQualificationID(logBookID, largestListedID);
+        co_return co_await MQData().nextID(logBookID, largestListedID);
     };
     d.createRoute = [](qint64 id, const CommonValues &commonValues) -> PageRouteInfo {
         return stepRoute(Qualification::MQ, 1,

@@ -2,6 +2,8 @@
 
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepView.h"
 #include "servicelayer/steps/StepRules.h"
 
@@ -14,11 +16,13 @@ const QStringList &OQAdjustmentStep2Widget::answerKeys()
     return keys;
 }
 
-OQAdjustmentStep2Widget::OQAdjustmentStep2Widget(StepView *view) : StepForm(view)
+OQAdjustmentStep2Widget::OQAdjustmentStep2Widget(StepView *view) : StepForm(view), _answers(view)
 {
     const Json &record = view->record();
-    for (const QString &key : answerKeys())
-        _answers.insert(key, StepRules::fieldText(record, key));
+    const auto question = [&](const char *key, int optionSet, const char *label, const char *missing) {
+        return _answers.add(this, QString::fromLatin1(key), StepRules::fieldText(record, key),
+                            {.optionSet = optionSet, .label = label, .missing = missing});
+    };
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 10, 10, 10);
@@ -27,68 +31,30 @@ OQAdjustmentStep2Widget::OQAdjustmentStep2Widget(StepView *view) : StepForm(view
     answers->setHorizontalSpacing(20);
     answers->setVerticalSpacing(12);
     // Option set 8: internally adjusted, externally adjusted, N/A.
-    answers->addWidget(makeAnswer("oqStep2BalanceAdjustedBy", 8, "oq.LBLWasthebalanceadjusted", true,
-                                  "oq.LBLPleaseprovideinputforwasthebalanceadjusted"),
+    answers->addWidget(question("oqStep2BalanceAdjustedBy", 8, "oq.LBLWasthebalanceadjusted",
+                                "oq.LBLPleaseprovideinputforwasthebalanceadjusted"),
                        0, 0, Qt::AlignTop);
-    answers->addWidget(makeAnswer("oqStep2PrintMessage", 0, "oq.LBLGMPGLPprint", false, nullptr), 0, 1, Qt::AlignTop);
-    answers->addWidget(makeAnswer("oqStep2AdjustmentSuccessfull", 0, "oq.LBLWastheadjustmentsuccessful", false, nullptr),
-                       1, 0, Qt::AlignTop);
+    answers->addWidget(question("oqStep2PrintMessage", 0, "oq.LBLGMPGLPprint", nullptr), 0, 1, Qt::AlignTop);
+    answers->addWidget(question("oqStep2AdjustmentSuccessfull", 0, "oq.LBLWastheadjustmentsuccessful", nullptr), 1, 0,
+                       Qt::AlignTop);
     answers->setColumnStretch(0, 1);
     answers->setColumnStretch(1, 1);
     column->addLayout(answers);
 
-    const bool readOnly = view->isReadOnly();
-    _remarks = new TulvoFormTextBox({.labelText = "oq.LBLRemarks",
-                                     .hintText = "iq.LBLEnterTheRemarks",
-                                     .initialValue = StepRules::fieldText(record, "oqStep2Remarks"),
-                                     .maxLines = readOnly ? std::nullopt : std::optional<int>(6),
-                                     .isReadOnly = readOnly,
-                                     .maxWidth = QWIDGETSIZE_MAX},
-                                    this);
-    _remarks->setObjectName(QStringLiteral("oqStep2Remarks"));
+    _remarks = makeRemarksBox(view, this, {.key = QStringLiteral("oqStep2Remarks"), .label = "oq.LBLRemarks"});
     column->addWidget(_remarks);
-    view->bindEditField(_remarks, {.key = QStringLiteral("oqStep2Remarks"), .newValue = [this] { return _remarks->text(); }});
     column->addStretch(1);
-}
-
-TulvoRadioButton *OQAdjustmentStep2Widget::makeAnswer(const QString &key, int optionSet, const char *label,
-                                                      bool isRequired, const char *error)
-{
-    auto *radio = new TulvoRadioButton({.optionSet = optionSet,
-                                        .value = _answers.value(key),
-                                        .onChanged = [this, key](int, const QString &text) { answer(key, text); },
-                                        .labelText = label,
-                                        .isMandatory = isRequired,
-                                        .errorText = error ? TrText(error) : TrText(),
-                                        .isReadOnly = view()->isReadOnly()},
-                                       this);
-    radio->setObjectName(key);
-    _answerFields.insert(key, radio);
-    view()->bindEditField(radio, {.key = key, .newValue = [this, key] { return _answers.value(key); }});
-    return radio;
-}
-
-void OQAdjustmentStep2Widget::answer(const QString &key, const QString &text)
-{
-    if (!_answerFields.contains(key))
-        return;
-    _answers[key] = text;
-    _answerFields.value(key)->setValue(text);
 }
 
 QWidget *OQAdjustmentStep2Widget::missingAnswer()
 {
-    TulvoRadioButton *adjusted = _answerFields.value(QStringLiteral("oqStep2BalanceAdjustedBy"));
-    const bool missing = _answers.value(QStringLiteral("oqStep2BalanceAdjustedBy")).isEmpty();
-    adjusted->setShowError(missing);
-    return missing ? adjusted : nullptr;
+    return _answers.showMissing({QStringLiteral("oqStep2BalanceAdjustedBy")});
 }
 
 Json OQAdjustmentStep2Widget::body(const StepBodyValues &values)
 {
     Json body = Json::object();
-    for (const QString &key : answerKeys())
-        body[key.toStdString()] = _answers.value(key).toStdString();
+    _answers.writeTo(body, answerKeys());
     body["oqStep2Remarks"] = values.remark(_remarks->text()).toStdString();
     return body;
 }

@@ -8,6 +8,10 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
+#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/localisation/Localisation.h"
+#include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Localisation.h"
@@ -129,19 +133,12 @@ OQBriefingOfUsersStep6Widget::OQBriefingOfUsersStep6Widget(StepView *view, const
     addSection(Group::Trainers, column);
     addSection(Group::Trainees, column);
 
-    _remarks = new TulvoFormTextBox({.labelText = "oq.LBLRemarks",
-                                     .hintText = "iq.LBLEnterTheRemarks",
-                                     .initialValue = StepRules::fieldText(record, QStringLiteral("oqStep6UserRemarks")),
-                                     .maxLines = readOnly ? std::nullopt : std::optional<int>(12),
-                                     .isReadOnly = readOnly,
-                                     .maxWidth = QWIDGETSIZE_MAX},
-                                    this);
-    _remarks->setObjectName(QStringLiteral("oqStep6UserRemarks"));
+    _remarks = makeRemarksBox(view, this, {.key = QStringLiteral("oqStep6UserRemarks"),
+                                           .label = "oq.LBLRemarks",
+                                           .maxLines = 12,
+                                           // Edit mode changes the remarks only, without the form's checks.
+                                           .check = [] { return true; }});
     column->addWidget(_remarks);
-    // Edit mode changes the remarks only, without the form's checks.
-    view->bindEditField(_remarks, {.key = QStringLiteral("oqStep6UserRemarks"),
-                                   .newValue = [this] { return _remarks->text(); },
-                                   .check = [] { return true; }});
     column->addStretch(1);
 }
 

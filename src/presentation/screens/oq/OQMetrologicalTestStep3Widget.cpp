@@ -10,9 +10,12 @@
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"
 #include "presentation/screens/common/StandardDeviationRange.h"
 #include "presentation/screens/common/StepEntryList.h"
+#include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/screens/common/MetrologicalTestRowEditor.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/TrLabel.h"
+#include "servicelayer/edit/EditDataManager.h"
 #include "servicelayer/steps/StepRules.h"
 
 #include <QFrame>
@@ -31,18 +34,6 @@ QString notApplicable()
 bool isCertified(const QString &text)
 {
     return !text.isEmpty() && !YesNo::isNA(text);
-}
-
-EditedFieldTransaction pairChange(const QString &key, const QString &newValue, const QString &oldValue)
-{
-    EditedFieldTransaction t;
-    t.fieldKey = key;
-    t.newValue = newValue.toStdString();
-    t.oldValue = oldValue.toStdString();
-    t.comments = QString();
-    t.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    t.hasDependentFields = false;
-    return t;
 }
 
 QFrame *divider(QWidget *parent)
@@ -150,7 +141,7 @@ QCoro::Task<CommonValues> OQMetrologicalTestStep3Widget::prepare(QString logBook
 }
 
 OQMetrologicalTestStep3Widget::OQMetrologicalTestStep3Widget(StepView *view, const CommonValues &commonValues)
-    : StepForm(view)
+    : StepForm(view), _answers(view)
 {
     const Json &record = view->record();
     const bool readOnly = view->isReadOnly();
@@ -184,17 +175,9 @@ OQMetrologicalTestStep3Widget::OQMetrologicalTestStep3Widget(StepView *view, con
     column->addWidget(_reproducibility);
 
     column->addWidget(oqstep3::divider(this));
-    auto *remarks = new TulvoFormTextBox({.labelText = "oq.LBLRemarks",
-                                          .hintText = "iq.LBLEnterTheRemarks",
-                                          .initialValue = StepRules::fieldText(record, "oqStep3MetrologicalRemarks"),
-                                          .maxLines = readOnly ? std::nullopt : std::optional<int>(12),
-                                          .isReadOnly = readOnly,
-                                          .maxWidth = QWIDGETSIZE_MAX},
-                                         this);
-    remarks->setObjectName(QStringLiteral("oqStep3MetrologicalRemarks"));
+    auto *remarks = makeRemarksBox(
+        view, this, {.key = QStringLiteral("oqStep3MetrologicalRemarks"), .label = "oq.LBLRemarks", .maxLines = 12});
     _texts.insert(QStringLiteral("oqStep3MetrologicalRemarks"), remarks);
-    view->bindEditField(remarks, {.key = QStringLiteral("oqStep3MetrologicalRemarks"),
-                                  .newValue = [remarks] { return remarks->text(); }});
     column->addWidget(remarks);
     column->addStretch(1);
 
@@ -329,27 +312,7 @@ TulvoFormTextBox *OQMetrologicalTestStep3Widget::makeText(const QString &key, co
 
 TulvoRadioButton *OQMetrologicalTestStep3Widget::makeAnswer(const QString &key, const char *label, const char *error)
 {
-    _answers.insert(key, StepRules::fieldText(view()->record(), key));
-    auto *radio = new TulvoRadioButton({.optionSet = 0,
-                                        .value = _answers.value(key),
-                                        .onChanged = [this, key](int, const QString &text) { answer(key, text); },
-                                        .labelText = label,
-                                        .isMandatory = error != nullptr,
-                                        .errorText = error ? TrText(error) : TrText(),
-                                        .isReadOnly = view()->isReadOnly()},
-                                       this);
-    radio->setObjectName(key);
-    _answerFields.insert(key, radio);
-    view()->bindEditField(radio, {.key = key, .newValue = [this, key] { return _answers.value(key); }});
-    return radio;
-}
-
-void OQMetrologicalTestStep3Widget::answer(const QString &key, const QString &text)
-{
-    if (!_answerFields.contains(key))
-        return;
-    _answers[key] = text;
-    _answerFields.value(key)->setValue(text);
+    return _answers.add(this, key, StepRules::fieldText(view()->record(), key), {.label = label, .missing = error});
 }
 
 void OQMetrologicalTestStep3Widget::prefill(const CommonValues &values)
@@ -422,12 +385,9 @@ bool OQMetrologicalTestStep3Widget::checkBeforeSave()
     if (isUSPShown())
         required << QStringLiteral("oqStep3USPMinimumInitialWeight") << QStringLiteral("oqStep3USPReadoutError")
                  << QStringLiteral("oqStep3SdCalibration");
-    for (const QString &key : required) {
-        const bool missing = _answers.value(key).isEmpty();
-        _answerFields.value(key)->setShowError(missing);
-        if (missing && !first)
-            first = _answerFields.value(key);
-    }
+    QWidget *missing = _answers.showMissing(required);
+    if (!first)
+        first = missing;
     if (!first)
         return true;
     view()->pointAtError(first);
@@ -447,7 +407,7 @@ Json OQMetrologicalTestStep3Widget::body(const StepBodyValues &values)
     body["metrologicalTests"] = std::move(rows);
     // Every field as it stands, shown or not.
     for (const QString &key : bodyKeys()) {
-        QString value = _answerFields.contains(key) ? _answers.value(key) : _texts.value(key)->text();
+        QString value = _answers.field(key) ? _answers.value(key) : _texts.value(key)->text();
         if (key == QLatin1String("oqStep3MetrologicalRemarks"))
             value = values.remark(value);
         body[key.toStdString()] = value.toStdString();
@@ -458,10 +418,10 @@ Json OQMetrologicalTestStep3Widget::body(const StepBodyValues &values)
 std::vector<EditedFieldTransaction> OQMetrologicalTestStep3Widget::reproducibilityChanges() const
 {
     const Json &record = view()->record();
-    return {oqstep3::pairChange(QStringLiteral("oqStep3SdReproducibilityFrom"),
+    return {EditDataManager::fieldChange(QStringLiteral("oqStep3SdReproducibilityFrom"),
                                 _texts.value(QStringLiteral("oqStep3SdReproducibilityFrom"))->text(),
                                 StepRules::fieldText(record, QStringLiteral("oqStep3SdReproducibilityFrom"))),
-            oqstep3::pairChange(QStringLiteral("oqStep3SdReproducibilityTo"),
+            EditDataManager::fieldChange(QStringLiteral("oqStep3SdReproducibilityTo"),
                                 _texts.value(QStringLiteral("oqStep3SdReproducibilityTo"))->text(),
                                 StepRules::fieldText(record, QStringLiteral("oqStep3SdReproducibilityTo")))};
 }

@@ -3,6 +3,7 @@
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/MetrologicalTests.h"
 #include "domain/model/edit/EditedFieldTransaction.h"
+#include "presentation/screens/common/StepAnswers.h"
 #include "presentation/screens/common/StepForm.h"
 
 #include <QCoro/QCoroTask>
@@ -42,9 +43,9 @@ public:
     bool checkBeforeSave() override;
 
     // An answer as the user picks it (key: its JSON key).
-    void answer(const QString &key, const QString &text);
+    void answer(const QString &key, const QString &text) { _answers.set(key, text); }
 
-    TulvoRadioButton *answerField(const QString &key) const { return _answerFields.value(key); }
+    TulvoRadioButton *answerField(const QString &key) const { return _answers.field(key); }
     TulvoFormTextBox *textField(const QString &key) const { return _texts.value(key); }
     StepEntryList *tests() const { return _tests; }
     MetrologicalTestRowEditor *testEditor() const { return _editor.get(); }
@@ -81,8 +82,7 @@ private:
     std::vector<MetrologicalTests> _rows;
     std::shared_ptr<MetrologicalTestRowEditor> _editor;
     StepEntryList *_tests = nullptr;
-    QMap<QString, QString> _answers;
-    QMap<QString, TulvoRadioButton *> _answerFields;
+    StepAnswers _answers;
     QMap<QString, TulvoFormTextBox *> _texts;
     QWidget *_usp = nullptr;
     QWidget *_dakks = nullptr;

@@ -2,9 +2,12 @@
 
 #include "domain/model/common/PersonName.h"
 #include "domain/model/oq/OQDetails.h"
+#include "presentation/helpers/NewOfflineRecord.h"
+#include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/ChoiceOption.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/common/DeviationAssessmentStepForm.h"
+#include "presentation/screens/common/FinalReportOffline.h"
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"
 #include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepScreenOf.h"
@@ -138,18 +141,10 @@ QCoro::Task<std::optional<TulvoResponse>> storeOQWithLogNumbers(Json record, Jso
 QCoro::Task<std::optional<TulvoResponse>> storeOQFinalReport(Json record, Json body, QString logBookID,
                                                              bool isSavedForLater)
 {
-    OQDetails oq = OQDetails::fromJson(record);
-    OperationQualificationStep9 step =
-        oq.operationQualificationStep9.value_or(OperationQualificationStep9::fromJson(body));
-    FinalReportSigners signers = co_await FinalReportSigners::read(
-        logBookID, QString::fromStdString(body.value("userID", std::string())), step.reviewer);
-    step.executor = signers.executor;
-    if (signers.signedReviewer) {
-        step.reviewer = signers.signedReviewer;
-        oq.reviewer = signers.signedReviewer;
-    }
-    oq.operationQualificationStep9 = step;
-    co_return co_await OQData().updateOQWithCommonValues(std::move(oq), isSavedForLater, 9, std::move(signers.values));
+    SignedFinalReport<OQDetails> report = co_await signFinalReport(
+        std::move(record), std::move(body), std::move(logBookID), &OQDetails::operationQualificationStep9);
+    co_return co_await OQData().updateOQWithCommonValues(std::move(report.record), isSavedForLater, 9,
+                                                         std::move(report.values));
 }
 
 QString oqMemberFullName(const Reviewer &member)

@@ -2,6 +2,8 @@
 
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/screens/oq/SpecialFunctionRowEditor.h"
@@ -18,11 +20,9 @@ const QStringList &OQTestBasicFunctionStep1Widget::answerKeys()
     return keys;
 }
 
-OQTestBasicFunctionStep1Widget::OQTestBasicFunctionStep1Widget(StepView *view) : StepForm(view)
+OQTestBasicFunctionStep1Widget::OQTestBasicFunctionStep1Widget(StepView *view) : StepForm(view), _answers(view)
 {
     const Json &record = view->record();
-    for (const QString &key : answerKeys())
-        _answers.insert(key, StepRules::fieldText(record, key));
     _rows = OperationQualificationStep1::fromJson(record).specialFunctions.value_or(std::vector<SpecialFunctions>{});
 
     auto *column = new QVBoxLayout(this);
@@ -59,16 +59,8 @@ OQTestBasicFunctionStep1Widget::OQTestBasicFunctionStep1Widget(StepView *view) :
     _functions->setObjectName(QStringLiteral("specialFunctions"));
     column->addWidget(_functions);
 
-    _remarks = new TulvoFormTextBox({.labelText = "oq.LBLRemarks",
-                                     .hintText = "iq.LBLEnterTheRemarks",
-                                     .initialValue = StepRules::fieldText(record, "oqStep1Remarks"),
-                                     .maxLines = readOnly ? std::nullopt : std::optional<int>(6),
-                                     .isReadOnly = readOnly,
-                                     .maxWidth = QWIDGETSIZE_MAX},
-                                    this);
-    _remarks->setObjectName(QStringLiteral("oqStep1Remarks"));
+    _remarks = makeRemarksBox(view, this, {.key = QStringLiteral("oqStep1Remarks"), .label = "oq.LBLRemarks"});
     column->addWidget(_remarks);
-    view->bindEditField(_remarks, {.key = QStringLiteral("oqStep1Remarks"), .newValue = [this] { return _remarks->text(); }});
     column->addStretch(1);
 }
 
@@ -81,46 +73,20 @@ QWidget *OQTestBasicFunctionStep1Widget::makeQuestion(const QString &key, const 
     auto *label = new TrLabel(subtitle, subtitleStyle, cell);
     label->setWordWrap(true);
     cellColumn->addWidget(label);
-    auto *radio = new TulvoRadioButton({.optionSet = 0,
-                                        .value = _answers.value(key),
-                                        .onChanged = [this, key](int, const QString &text) { answer(key, text); },
-                                        .labelText = question,
-                                        .isMandatory = true,
-                                        .errorText = error,
-                                        .isReadOnly = view()->isReadOnly()},
-                                       cell);
-    radio->setObjectName(key);
-    _answerFields.insert(key, radio);
-    view()->bindEditField(radio, {.key = key, .newValue = [this, key] { return _answers.value(key); }});
-    cellColumn->addWidget(radio);
+    cellColumn->addWidget(_answers.add(cell, key, StepRules::fieldText(view()->record(), key),
+                                       {.label = question, .missing = error}));
     return cell;
-}
-
-void OQTestBasicFunctionStep1Widget::answer(const QString &key, const QString &text)
-{
-    if (!_answerFields.contains(key))
-        return;
-    _answers[key] = text;
-    _answerFields.value(key)->setValue(text);
 }
 
 QWidget *OQTestBasicFunctionStep1Widget::missingAnswer()
 {
-    QWidget *first = nullptr;
-    for (const QString &key : answerKeys()) {
-        const bool missing = _answers.value(key).isEmpty();
-        _answerFields.value(key)->setShowError(missing);
-        if (missing && !first)
-            first = _answerFields.value(key);
-    }
-    return first;
+    return _answers.showMissing(answerKeys());
 }
 
 Json OQTestBasicFunctionStep1Widget::body(const StepBodyValues &values)
 {
     Json body = Json::object();
-    for (const QString &key : answerKeys())
-        body[key.toStdString()] = _answers.value(key).toStdString();
+    _answers.writeTo(body, answerKeys());
     Json rows = Json::array();
     for (const SpecialFunctions &row : _rows)
         rows.push_back(row.toJson());

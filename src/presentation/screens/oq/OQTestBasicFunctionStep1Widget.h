@@ -3,7 +3,7 @@
 #include "domain/model/oq/OperationQualificationStep1.h"
 #include "presentation/screens/common/StepForm.h"
 
-#include <QMap>
+#include "presentation/screens/common/StepAnswers.h"
 
 class StepEntryList;
 class TulvoFormTextBox;
@@ -24,9 +24,9 @@ public:
     void afterSaveAndNext(const TulvoResponse &answer) override;
 
     // An answer as the user picks it (key: its JSON key).
-    void answer(const QString &key, const QString &text);
+    void answer(const QString &key, const QString &text) { _answers.set(key, text); }
 
-    TulvoRadioButton *answerField(const QString &key) const { return _answerFields.value(key); }
+    TulvoRadioButton *answerField(const QString &key) const { return _answers.field(key); }
     StepEntryList *specialFunctions() const { return _functions; }
     TulvoFormTextBox *remarks() const { return _remarks; }
 
@@ -36,8 +36,7 @@ public:
 private:
     QWidget *makeQuestion(const QString &key, const char *subtitle, const char *question, const char *error);
 
-    QMap<QString, QString> _answers;
-    QMap<QString, TulvoRadioButton *> _answerFields;
+    StepAnswers _answers;
     std::vector<SpecialFunctions> _rows;
     StepEntryList *_functions = nullptr;
     TulvoFormTextBox *_remarks = nullptr;

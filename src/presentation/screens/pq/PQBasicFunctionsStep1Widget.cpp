@@ -5,9 +5,14 @@
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/helpers/DateTimeHelper.h"
+#include "presentation/helpers/Errorlog.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/Constants.h"
 #include "servicelayer/components/Errorlog.h"
+#include "servicelayer/edit/EditDataManager.h"
 #include "servicelayer/steps/StepRules.h"
 
 #include <QHBoxLayout>
@@ -18,18 +23,6 @@ namespace {
 QString pqText(const char *key)
 {
     return tulvoText(QString::fromLatin1(key));
-}
-
-EditedFieldTransaction pqChange(const QString &key, const QString &newValue, const QString &oldValue)
-{
-    EditedFieldTransaction t;
-    t.fieldKey = key;
-    t.newValue = newValue.toStdString();
-    t.oldValue = oldValue.toStdString();
-    t.comments = QString();
-    t.modifiedDate = DateTimeHelper::toLongDateTimeForServer(QString());
-    t.hasDependentFields = false;
-    return t;
 }
 
 } // namespace
@@ -72,17 +65,8 @@ PQBasicFunctionsStep1Widget::PQBasicFunctionsStep1Widget(StepView *view, const C
     column->addWidget(makeQuestion(1, "pq.LBLBalanceWeighingIsOperationalPQ",
                                    "pq.LBLPleaseProvideBalanceWeighingIsOperationalPQ"));
 
-    _remarks = new TulvoFormTextBox({.labelText = "iq.LBLRemarks",
-                                     .hintText = "iq.LBLEnterTheRemarks",
-                                     .initialValue = StepRules::fieldText(record, "pqStep1Remarks"),
-                                     .maxLines = readOnly ? std::nullopt : std::optional<int>(12),
-                                     .isReadOnly = readOnly,
-                                     .maxWidth = QWIDGETSIZE_MAX,
-                                     .minHeight = 100},
-                                    this);
-    _remarks->setObjectName(QStringLiteral("pqStep1Remarks"));
+    _remarks = makeRemarksBox(view, this, {.key = QStringLiteral("pqStep1Remarks"), .maxLines = 12, .minHeight = 100});
     column->addWidget(_remarks);
-    view->bindEditField(_remarks, {.key = QStringLiteral("pqStep1Remarks"), .newValue = [this] { return _remarks->text(); }});
     column->addStretch(1);
 
     connect(view, &StepView::editModeChanged, this, [this](bool isEditMode) {
@@ -181,8 +165,8 @@ std::vector<EditedFieldTransaction> PQBasicFunctionsStep1Widget::answerChanges(c
     if (!toYes && !fromYes)
         return {};
     const QString descKey = descriptionKey(key);
-    return {pqChange(key, newAnswer, oldAnswer),
-            pqChange(descKey, _descriptions[index]->text(), StepRules::fieldText(view()->record(), descKey))};
+    return {EditDataManager::fieldChange(key, newAnswer, oldAnswer),
+            EditDataManager::fieldChange(descKey, _descriptions[index]->text(), StepRules::fieldText(view()->record(), descKey))};
 }
 
 bool PQBasicFunctionsStep1Widget::checkBeforeSave()

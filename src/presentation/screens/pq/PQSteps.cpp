@@ -116,26 +116,16 @@ const StepDescription &pqBasicFunctionsStep1()
 // logged-in user and the OQ's reviewer, and its Submit sends the review.
 const StepDescription &pqAcceptanceStep2()
 {
-    static const StepDescription step{
-        .qualification = &pqSteps(),
-        .number = 2,
-        .routeName = QStringLiteral("PQAcceptanceStep2Route"),
-        .stepperTitle = "pq.LBLAcceptanceofPQ",
-        .page = [](const StepDescription &, const PageRouteInfo &route) -> QWidget * {
-            return new AcceptanceStepScreen(pqAcceptance(), stepRouteValues(route));
-        },
-        .labels = {.screen = "acceptance step2 Screen",
-                   .view = "acceptanceofpq widget",
-                   .source = "acceptanceofpqstep2"},
-        .options = {.logBookIDAsText = true, .hasEditMode = false, .load = StepLoadStyle::Prefill},
-        .saveOnline = {},
-        .stepRecordFromBody = [](const Json &body) { return body; },
-        .emptyStepRecord = [] { return Json::object(); },
-        .prefill = [](QString logBookID, QString userID) -> QCoro::Task<Json> {
-            co_return co_await AcceptanceStep::loggedInUserWithReviewer(std::move(logBookID), std::move(userID),
-                                                                        qualificationtype::oq);
-        },
-        .prefillMethod = QStringLiteral("_getUserDetails")};
+    static const StepDescription step = acceptanceStepDescription(
+        {.qualification = &pqSteps(),
+         .number = 2,
+         .routeName = QStringLiteral("PQAcceptanceStep2Route"),
+         .stepperTitle = "pq.LBLAcceptanceofPQ",
+         .acceptance = pqAcceptance,
+         .labels = {.screen = "acceptance step2 Screen",
+                    .view = "acceptanceofpq widget",
+                    .source = "acceptanceofpqstep2"},
+         .reviewerOf = qualificationtype::oq});
     return step;
 }
 

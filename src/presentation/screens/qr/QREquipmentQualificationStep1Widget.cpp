@@ -2,6 +2,8 @@
 
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepView.h"
 #include "servicelayer/steps/StepRules.h"
 
@@ -14,85 +16,42 @@ const QStringList &QREquipmentQualificationStep1Widget::answerKeys()
     return keys;
 }
 
-QREquipmentQualificationStep1Widget::QREquipmentQualificationStep1Widget(StepView *view) : StepForm(view)
+QREquipmentQualificationStep1Widget::QREquipmentQualificationStep1Widget(StepView *view)
+    : StepForm(view), _answers(view)
 {
     const Json &record = view->record();
-    for (const QString &key : answerKeys())
-        _answers.insert(key, StepRules::fieldText(record, key));
+    const auto question = [&](const char *key, const char *label, const char *missing) {
+        return _answers.add(this, QString::fromLatin1(key), StepRules::fieldText(record, key),
+                            {.label = label, .missing = missing});
+    };
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 10, 10, 10);
     column->setSpacing(12);
     auto *answers = new QGridLayout;
     answers->setHorizontalSpacing(20);
-    answers->addWidget(makeAnswer("qrRequirements", "pq.LBLEquipmentMeetAll", "pq.LBLPleaseProvideEquipmentMeetAll"), 0,
+    answers->addWidget(question("qrRequirements", "pq.LBLEquipmentMeetAll", "pq.LBLPleaseProvideEquipmentMeetAll"), 0,
                        0, Qt::AlignTop);
-    answers->addWidget(
-        makeAnswer("qrBalanceOperation", "pq.LBLBalanceWeighing", "pq.LBLPleaseProvideBalanceWeighing"), 0, 1,
-        Qt::AlignTop);
+    answers->addWidget(question("qrBalanceOperation", "pq.LBLBalanceWeighing", "pq.LBLPleaseProvideBalanceWeighing"),
+                       0, 1, Qt::AlignTop);
     answers->setColumnStretch(0, 1);
     answers->setColumnStretch(1, 1);
     column->addLayout(answers);
 
-    const bool readOnly = view->isReadOnly();
-    _remarks = new TulvoFormTextBox({.labelText = "iq.LBLRemarks",
-                                     .hintText = "iq.LBLEnterTheRemarks",
-                                     .initialValue = StepRules::fieldText(record, "qrRemarks"),
-                                     .maxLines = readOnly ? std::nullopt : std::optional<int>(12),
-                                     .isReadOnly = readOnly,
-                                     .maxWidth = QWIDGETSIZE_MAX,
-                                     .minHeight = 100},
-                                    this);
-    _remarks->setObjectName(QStringLiteral("qrRemarks"));
+    _remarks = makeRemarksBox(view, this, {.key = QStringLiteral("qrRemarks"), .maxLines = 12, .minHeight = 100});
     column->addWidget(_remarks);
-    view->bindEditField(_remarks, {.key = QStringLiteral("qrRemarks"), .newValue = [this] { return _remarks->text(); }});
     column->addStretch(1);
-}
-
-TulvoRadioButton *QREquipmentQualificationStep1Widget::makeAnswer(const QString &key, const char *label,
-                                                                  const char *error)
-{
-    // Option set 0: Yes, No, N/A.
-    auto *radio = new TulvoRadioButton({.optionSet = 0,
-                                        .value = _answers.value(key),
-                                        .onChanged = [this, key](int, const QString &text) { answer(key, text); },
-                                        .labelText = label,
-                                        .isMandatory = true,
-                                        .errorText = TrText(error),
-                                        .isReadOnly = view()->isReadOnly()},
-                                       this);
-    radio->setObjectName(key);
-    _answerFields.insert(key, radio);
-    view()->bindEditField(radio, {.key = key, .newValue = [this, key] { return _answers.value(key); }});
-    return radio;
-}
-
-void QREquipmentQualificationStep1Widget::answer(const QString &key, const QString &text)
-{
-    if (!_answerFields.contains(key))
-        return;
-    _answers[key] = text;
-    _answerFields.value(key)->setValue(text);
-    _answerFields.value(key)->setShowError(false);
 }
 
 QWidget *QREquipmentQualificationStep1Widget::missingAnswer()
 {
-    QWidget *first = nullptr;
-    for (const QString &key : answerKeys()) {
-        const bool missing = _answers.value(key).isEmpty();
-        _answerFields.value(key)->setShowError(missing);
-        if (missing && !first)
-            first = _answerFields.value(key);
-    }
-    return first;
+    return _answers.showMissing(answerKeys());
 }
 
 Json QREquipmentQualificationStep1Widget::body(const StepBodyValues &values)
 {
     Json body = Json::object();
-    for (const QString &key : answerKeys())
-        body[key.toStdString()] = _answers.value(key).toStdString();
+    _answers.writeTo(body, answerKeys());
     body["qrRemarks"] = values.remark(_remarks->text()).toStdString();
     body["userId"] = values.userID.toStdString();
     return body;

@@ -9,6 +9,10 @@
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/form-controls/TulvoLinkLabel.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/helpers/Errorlog.h"
+#include "presentation/helpers/LoaderHook.h"
+#include "presentation/helpers/StepRules.h"
+#include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/TrLabel.h"
@@ -233,16 +237,10 @@ RCRoutineChecksByUserStep1Widget::RCRoutineChecksByUserStep1Widget(StepView *vie
     yes->addWidget(_weightList);
     column->addWidget(_yesSection);
 
-    _remarks = new TulvoFormTextBox({.labelText = "iq.LBLRemarks",
-                                     .hintText = "iq.LBLEnterTheRemarks",
-                                     .initialValue = record.routineCheckRemarks.value_or(QString()),
-                                     .maxLines = readOnly ? std::nullopt : std::optional<int>(12),
-                                     .isReadOnly = readOnly,
-                                     .maxWidth = QWIDGETSIZE_MAX,
-                                     .minHeight = 100},
-                                    this);
-    _remarks->setObjectName(QStringLiteral("routineCheckRemarks"));
-    view->bindEditField(_remarks, {.key = QStringLiteral("routineCheckRemarks")});
+    _remarks = makeRemarksBox(view, this, {.key = QStringLiteral("routineCheckRemarks"),
+                                           .value = record.routineCheckRemarks.value_or(QString()),
+                                           .maxLines = 12,
+                                           .minHeight = 100});
     column->addWidget(_remarks);
     column->addStretch(1);
     updateShown();

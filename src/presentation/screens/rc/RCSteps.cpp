@@ -126,26 +126,16 @@ const StepDescription &rcRoutineChecksByUserStep1()
 // logged-in user and the PQ's reviewer, and its Submit sends the review.
 const StepDescription &rcAcceptanceStep2()
 {
-    static const StepDescription step{
-        .qualification = &rcSteps(),
-        .number = 2,
-        .routeName = QStringLiteral("RCAcceptanceStep2Route"),
-        .stepperTitle = "pq.LBLAcceptanceofRC",
-        .page = [](const StepDescription &, const PageRouteInfo &route) -> QWidget * {
-            return new AcceptanceStepScreen(rcAcceptance(), stepRouteValues(route));
-        },
-        .labels = {.screen = "acceptance step2 Screen",
-                   .view = "acceptanceofrc widget",
-                   .source = "acceptanceofrcstep2"},
-        .options = {.logBookIDAsText = true, .hasEditMode = false, .load = StepLoadStyle::Prefill},
-        .saveOnline = {},
-        .stepRecordFromBody = [](const Json &body) { return body; },
-        .emptyStepRecord = [] { return Json::object(); },
-        .prefill = [](QString logBookID, QString userID) -> QCoro::Task<Json> {
-            co_return co_await AcceptanceStep::loggedInUserWithReviewer(std::move(logBookID), std::move(userID),
-                                                                        qualificationtype::pq);
-        },
-        .prefillMethod = QStringLiteral("_getUserDetails")};
+    static const StepDescription step = acceptanceStepDescription(
+        {.qualification = &rcSteps(),
+         .number = 2,
+         .routeName = QStringLiteral("RCAcceptanceStep2Route"),
+         .stepperTitle = "pq.LBLAcceptanceofRC",
+         .acceptance = rcAcceptance,
+         .labels = {.screen = "acceptance step2 Screen",
+                    .view = "acceptanceofrc widget",
+                    .source = "acceptanceofrcstep2"},
+         .reviewerOf = qualificationtype::pq});
     return step;
 }
 

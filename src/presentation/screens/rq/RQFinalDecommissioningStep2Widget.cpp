@@ -11,6 +11,7 @@
 #include "presentation/routes/StackRouter.h"
 #include "presentation/screens/common/HalfAndHalfRow.h"
 #include "presentation/screens/common/MetrologicalProtocolForm.h"
+#include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/TulvoIcon.h"
@@ -53,7 +54,7 @@ QCoro::Task<RQDecommissioningPrepared> RQFinalDecommissioningStep2Widget::prepar
     // Step 1 decides whether a decommissioning date belongs to this RQ.
     RQView rq;
     if (offline) {
-        rq = co_await RQData().getRQDetails(logBookID, route.qualificationID);
+        rq = co_await RQData().details(logBookID, route.qualificationID);
     } else {
         Json request = Json::object();
         request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
@@ -168,17 +169,10 @@ RQFinalDecommissioningStep2Widget::RQFinalDecommissioningStep2Widget(StepView *v
                                         this);
     _responsible->setObjectName(QStringLiteral("responsiblePerson"));
 
-    _remarks = new TulvoFormTextBox({.labelText = "oq.LBLRemarks",
-                                     .hintText = "oq.LBLEnteryourremarks",
-                                     .initialValue = StepRules::fieldText(record, rqstep2::remarksKey),
-                                     .maxLines = readOnly ? std::nullopt : std::optional<int>(6),
-                                     .isReadOnly = readOnly,
-                                     .maxWidth = QWIDGETSIZE_MAX},
-                                    this);
-    _remarks->setObjectName(rqstep2::remarksKey);
-    view->bindEditField(_remarks, {.key = rqstep2::remarksKey,
-                                   .newValue = [self] { return self ? self->_remarks->text() : QString(); },
-                                   .check = [self] { return self && self->checkBeforeEdit(); }});
+    _remarks = makeRemarksBox(view, this, {.key = rqstep2::remarksKey,
+                                           .label = "oq.LBLRemarks",
+                                           .hint = "oq.LBLEnteryourremarks",
+                                           .check = [self] { return self && self->checkBeforeEdit(); }});
 
     addHalfAndHalfRow(column, _date, _answerField);
     addHalfAndHalfRow(column, _responsible, nullptr);

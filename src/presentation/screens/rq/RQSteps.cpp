@@ -31,7 +31,7 @@ QualificationSteps makeRQSteps()
     // Its services; step 2 stores offline the record with its progress (its
     // creation date stays).
     QualificationSteps q =
-        recurringsteps::qualificationSteps<&RQRepo::getRQ, &RQData::getRQDetails, &RQData::updateRQ, RQDetails>(
+        recurringsteps::qualificationSteps<&RQRepo::getRQ, &RQData::details, &RQData::update, RQDetails>(
             {.code = QStringLiteral("RQ"),
              .typeID = rqTypeID,
              .idKey = rqIDKey,
@@ -77,7 +77,7 @@ QCoro::Task<std::optional<TulvoResponse>> createRQOffline(Json body, QString log
     record.repairQualificationStep1 = step;
 
     const TulvoResponse stored =
-        co_await RQData().insertRQWithCommonValues(std::move(row), std::move(record), std::move(values));
+        co_await RQData().insertWithCommonValues(std::move(row), std::move(record), std::move(values));
     co_return NewOfflineRecord::createdAnswer(stored, rqIDKey, rqID);
 }
 

@@ -15,7 +15,7 @@ QCoro::Task<std::optional<std::vector<ListedQualification>>> loadRQRows(QString 
 {
     RQList list;
     if (offline)
-        list = co_await RQData().getRQList(logBookID);
+        list = co_await RQData().list(logBookID);
     else
         list = co_await RQRepo().getRQList(logBookID.toLongLong());
     if (!list.data)
@@ -69,7 +69,7 @@ QualificationListDescription makeRQList()
                          qint64 largestListedID) -> QCoro::Task<qint64> {
         if (!offline)
             co_return listedRows + 1;
-        co_return co_await RQData().nextRepairQualificationID(logBookID, largestListedID);
+        co_return co_await RQData().nextID(logBookID, largestListedID);
     };
     d.createRoute = [](qint64 id, const CommonValues &) -> PageRouteInfo {
         const StepRouteValues values{.qualificationID = id, .stepNo = 1, .qualificationNo = QString::number(id)};

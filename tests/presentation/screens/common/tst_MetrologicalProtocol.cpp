@@ -213,7 +213,7 @@ class tst_MetrologicalProtocol : public QObject {
         step.language = QStringLiteral("en");
         step.maintenanceLog = MaintenanceLog::fromJson(log);
         record.maintenanceQualificationStep3 = step;
-        const qint64 id = awaitTask(MQData().nextMaintenanceQualificationID(QString::number(logBook)));
+        const qint64 id = awaitTask(MQData().nextID(QString::number(logBook)));
         record.maintenanceQualificationID = id;
         record.maintenanceQualificationStep3->maintenanceQualificationID = id;
         MQListDetails row;
@@ -222,7 +222,7 @@ class tst_MetrologicalProtocol : public QObject {
         row.stepNo = 3;
         row.stepStatus = 3;
         row.language = QStringLiteral("en");
-        awaitTask(MQData().insertMQData(row, record));
+        awaitTask(MQData().insert(row, record));
         return id;
     }
 
@@ -612,8 +612,8 @@ private slots:
         QCOMPARE(parts()->missingAnswer(), parts()->answerField("uspMinimumInitialWeight"));
         parts()->textField("minimumInitialWeight")->setText(QStringLiteral("20 mg"));
         parts()->answer("uspMinimumInitialWeight", text("LBLYes"));
-        // The message stays until the next check.
-        QVERIFY(!parts()->answerField("uspMinimumInitialWeight")->errorLabel()->isHidden());
+        // Answering clears the message.
+        QVERIFY(parts()->answerField("uspMinimumInitialWeight")->errorLabel()->isHidden());
         QCOMPARE(parts()->missingAnswer(), parts()->answerField("uspReadOutError"));
         parts()->answer("uspReadOutError", text("LBLNo"));
         QCOMPARE(parts()->missingAnswer(), parts()->answerField("sdCalibration"));

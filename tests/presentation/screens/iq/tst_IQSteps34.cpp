@@ -125,8 +125,7 @@ private slots:
     }
 
     // Each unanswered question shows its message, the error snack bar its
-    // default text; nothing is sent. An answer keeps its message until the
-    // next save and next looks again.
+    // default text; nothing is sent. Answering a question clears its message.
     void step3Checks()
     {
         QFETCH(QStringList, unanswered);
@@ -148,7 +147,9 @@ private slots:
         QCOMPARE(_iq.program().childRouteName(), iqHardwareInstallationStep3().routeName);
 
         form->answer(unanswered.first(), text("LBLNA"));
-        QVERIFY(form->answerField(unanswered.first())->errorLabel()->isVisibleTo(form));
+        QVERIFY(!form->answerField(unanswered.first())->errorLabel()->isVisibleTo(form));
+        for (const QString &key : unanswered.mid(1))
+            QVERIFY(form->answerField(key)->errorLabel()->isVisibleTo(form));
         answerStep3(form);
         QVERIFY(!form->missingAnswer());
         QVERIFY(!form->answerField(unanswered.first())->errorLabel()->isVisibleTo(form));

@@ -60,7 +60,7 @@ class tst_MQList : public QObject {
         record.stepNo = stepNo;
         record.maintenanceQualificationStep1 = MaintenanceQualificationStep1::fromJson(
             {{"logBookID", logBook}, {"maintenanceQualificationID", mq}, {"mqStep1PersonName", "Ada"}});
-        QVERIFY(awaitTask(MQData().insertMQData(row, record)).data.is_number_integer());
+        QVERIFY(awaitTask(MQData().insert(row, record)).data.is_number_integer());
     }
 
 private slots:

@@ -120,12 +120,12 @@ class tst_MQSteps : public QObject {
         record.maintenanceQualificationStatus = 1;
         record.createdDate = "2024-01-02T10:00:00";
         record.maintenanceQualificationStep1 = MaintenanceQualificationStep1();
-        QVERIFY(awaitTask(MQData().insertMQData(row, record)).data.is_number_integer());
+        QVERIFY(awaitTask(MQData().insert(row, record)).data.is_number_integer());
     }
 
     static Json localMQ(qint64 logBook, qint64 mq)
     {
-        const MQView view = awaitTask(MQData().getMQDetails(QString::number(logBook), mq));
+        const MQView view = awaitTask(MQData().details(QString::number(logBook), mq));
         return view.data ? view.data->toJson() : Json();
     }
 

@@ -181,7 +181,8 @@ private slots:
         QTest::addRow("tare and print: tare") << QStringList{"oqTareFunction", "oqPrintFunction"};
     }
 
-    // Save and next marks each unanswered group, points at the first and sends nothing.
+    // Save and next marks each unanswered group, points at the first and sends
+    // nothing; a tap on an option clears that group's error alone.
     void step1Checks()
     {
         QFETCH(QStringList, unanswered);
@@ -198,6 +199,14 @@ private slots:
         QCOMPARE(form->missingAnswer(), form->answerField(unanswered.first()));
         awaitTask(form->view()->saveAndNext());
         QVERIFY(_oq.received("api/v1/OQ/Step1").empty());
+
+        TulvoRadioButton *tapped = form->answerField(unanswered.first());
+        LabeledRadio *yes = tapped->field()->options().at(0);
+        QTest::mouseClick(yes, Qt::LeftButton, {}, QPoint(5, yes->height() / 2));
+        QCOMPARE(tapped->value(), text("LBLYes"));
+        QVERIFY(!tapped->errorLabel()->isVisibleTo(form));
+        for (const QString &key : unanswered.mid(1))
+            QVERIFY(form->answerField(key)->errorLabel()->isVisibleTo(form));
     }
 
     // The special-function dialog: its checks, Done appending a row, Cancel
@@ -410,7 +419,7 @@ private slots:
     }
 
     // Step 2 asks only for the adjustment: its error, the snack bar, no loader,
-    // nothing sent.
+    // nothing sent. Answering it clears the error.
     void step2NeedsTheAdjustment()
     {
         const qint64 logBook = _oq.newLogbook(false);
@@ -423,6 +432,12 @@ private slots:
         QVERIFY(SnackBar::current(form->view()));
         QCOMPARE(loader.count(), 0);
         QVERIFY(_oq.received("api/v1/OQ/Step2").empty());
+
+        TulvoRadioButton *adjusted = form->answerField("oqStep2BalanceAdjustedBy");
+        LabeledRadio *internally = adjusted->field()->options().at(0);
+        QTest::mouseClick(internally, Qt::LeftButton, {}, QPoint(5, internally->height() / 2));
+        QCOMPARE(adjusted->value(), text("oq.LBLInternallyadjusted"));
+        QVERIFY(!adjusted->errorLabel()->isVisibleTo(form));
     }
 
     void step2SavedOnline_data()

@@ -51,7 +51,7 @@ class tst_RQList : public QObject {
         record.stepNo = stepNo;
         record.repairQualificationStep1 =
             RepairQualificationStep1::fromJson({{"logBookID", logBook}, {"repairQualificationID", rq}});
-        QVERIFY(awaitTask(RQData().insertRQData(row, record)).data.is_number_integer());
+        QVERIFY(awaitTask(RQData().insert(row, record)).data.is_number_integer());
     }
 
     // No common values stored. A list the test before left reloads for the

@@ -138,13 +138,13 @@ class tst_RQSteps : public QObject {
         record.createdDate = "2024-01-02T10:00:00";
         record.repairQualificationStep1 = RepairQualificationStep1::fromJson(
             {{"logBookID", logBook}, {"repairQualificationID", rq}, {"faultDetection", fault}});
-        QVERIFY(awaitTask(RQData().insertRQData(row, record)).data.is_number_integer());
+        QVERIFY(awaitTask(RQData().insert(row, record)).data.is_number_integer());
     }
 
     // The local record as stored (its step status under "status").
     static Json localRQ(qint64 logBook, qint64 rq)
     {
-        return awaitTask(RQData().getRQDetailsForEdit(QString::number(logBook), rq)).data;
+        return awaitTask(RQData().detailsForEdit(QString::number(logBook), rq)).data;
     }
 
     static SqlRow localRow(qint64 logBook, qint64 rq)

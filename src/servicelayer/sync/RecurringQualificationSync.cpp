@@ -1,0 +1,64 @@
+#include "servicelayer/sync/RecurringQualificationSync.h"
+
+#include "presentation/helpers/DBHelper.h"
+#include "presentation/helpers/Errorlog.h"
+#include "servicelayer/data/RequestKeyStore.h"
+#include "servicelayer/edit/EditDataManager.h"
+#include "servicelayer/networking/RequestKey.h"
+
+QCoro::Task<bool> RecurringQualificationSync::upload(qint64 logBookID, qint64 qualificationID)
+{
+    const QString logBookText = QString::number(logBookID);
+    m_attachments.clear();
+    co_await load(logBookText, qualificationID);
+    co_await m_attachments.attachEach(m_request, m_kind.attachments);
+    const QString code = m_kind.table.code;
+    // The key is named before the await: coroutine rule 2 (CoroutineRules.h).
+    const std::string editedFieldsKey = (code.toLower() + QStringLiteral("EditedFields")).toStdString();
+    m_request[editedFieldsKey] =
+        co_await EditDataManager::syncEditedValue(logBookText, m_kind.typeID, m_language, qualificationID);
+    const QString createdDate = syncsupport::recordText(m_request, "createdDate");
+
+    syncsupport::OnceOnlyUpload once;
+    once.action = RequestKeyStore::uploadAction(m_kind.typeID, logBookID, qualificationID);
+    once.snapshot = [code, logBookID]() { return syncsupport::recurringListSnapshot(code, logBookID); };
+    once.send = [this](QString key) -> QCoro::Task<bool> {
+        const auto start = [this] { return send(m_request); };
+        const TulvoResponse answer = co_await RequestKey::sending(key, start);
+        co_return syncsupport::isAccepted(answer);
+    };
+    once.heldBy = [code, logBookID, createdDate](Json snapshot) {
+        return syncsupport::recurringListHolds(code, logBookID, std::move(snapshot), createdDate);
+    };
+    const bool held = co_await syncsupport::uploadOnce(std::move(once));
+    if (!held)
+        co_return false;
+    // The server has the qualification: from here on the outcome is success.
+    // The row, its edit rows, the files it sent and its upload's key leave the
+    // local store together; should that fail, the next try of this
+    // qualification (also after a restart) finds the server holding it and
+    // only finishes the clean-up.
+    const QList<qint64> sent = m_attachments.embedded();
+    try {
+        // Named: coroutine rule 2 (CoroutineRules.h).
+        const std::function<QCoro::Task<>()> removeLocally = [&]() {
+            return m_kind.removeLocally(logBookID, qualificationID, sent);
+        };
+        co_await syncsupport::retryLocalWrite(removeLocally);
+        syncsupport::AcceptedUploads::remove(RequestKeyStore::uploadAction(m_kind.typeID, logBookID, qualificationID));
+    } catch (...) {
+        Errorlog::capture(code + QStringLiteral("Sync"), QStringLiteral("call%1API").arg(code),
+                          code.toLower() + QStringLiteral("sync"), Errorlog::currentErrorText(), QString());
+    }
+    co_return true;
+}
+
+QCoro::Task<> RecurringQualificationSync::load(QString logBookID, qint64 qualificationID)
+{
+    const RecurringQualificationTable &table = m_kind.table;
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE logBookID = ? AND %3 = ?")
+                            .arg(table.recordColumn, table.table, table.idColumn);
+    m_request = co_await syncsupport::loadForUpload(sql, sqlParams(syncsupport::logBookNumber(logBookID), qualificationID),
+                                                    table.recordColumn, logBookID, m_kind.typeID, qualificationID);
+    m_language = syncsupport::recordLanguage(m_request);
+}
