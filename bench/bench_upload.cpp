@@ -12,7 +12,6 @@
 // manager does.
 //
 // Run inside a secure-store session (scripts/bench runs it in a private keyring).
-#include "presentation/helpers/DBHelper.h"
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/MQData.h"
 #include "servicelayer/data/RQData.h"

@@ -3,9 +3,9 @@
 // What the widget tests do as a user (press a button, pick an entry of a
 // type-ahead box) and how long they wait for the program to answer.
 
+#include "presentation/dialogs/TulvoDialogbox.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoSelectionBox.h"
-#include "presentation/common/TulvoDialogbox.h"
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/common/StepEntryList.h"
 

@@ -1,7 +1,6 @@
 #include "presentation/dialogs/TulvoSyncingPopup.h"
 
 #include "servicelayer/components/Errorlog.h"
-#include "servicelayer/components/Errorlog.h"
 
 #include <QTimer>
 #include <array>

@@ -1,6 +1,5 @@
 #include "servicelayer/sync/MQSync.h"
 
-#include "presentation/helpers/DBHelper.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/MQData.h"

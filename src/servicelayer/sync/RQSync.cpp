@@ -1,10 +1,9 @@
 #include "servicelayer/sync/RQSync.h"
 
-#include "presentation/helpers/DBHelper.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/data/DBHelper.h"
-#include "servicelayer/data/RQData.h"
 #include "servicelayer/data/RequestKeyStore.h"
+#include "servicelayer/data/RQData.h"
 #include "servicelayer/edit/EditDataManager.h"
 #include "servicelayer/networking/RequestKey.h"
 

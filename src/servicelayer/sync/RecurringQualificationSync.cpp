@@ -1,7 +1,7 @@
 #include "servicelayer/sync/RecurringQualificationSync.h"
 
-#include "presentation/helpers/DBHelper.h"
-#include "presentation/helpers/Errorlog.h"
+#include "servicelayer/components/Errorlog.h"
+#include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/RequestKeyStore.h"
 #include "servicelayer/edit/EditDataManager.h"
 #include "servicelayer/networking/RequestKey.h"

@@ -1,11 +1,11 @@
-#include "presentation/shared/datatable/DalmiDataGridDelegate.h"
+#include "presentation/form-controls/datatable/DalmiDataGridDelegate.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/Responsive.h"
-#include "presentation/common/TulvoIcon.h"
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
+#include "presentation/form-controls/datatable/DalmiDataGridParts.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
-#include "presentation/shared/datatable/DalmiDataGrid.h"
-#include "presentation/shared/datatable/DalmiDataGridParts.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/Responsive.h"
+#include "presentation/startup/TulvoIcon.h"
 
 #include <QPainter>
 #include <QTableView>

@@ -1,9 +1,9 @@
-#include "presentation/shared/datatable/DalmiDataGridParts.h"
+#include "presentation/form-controls/datatable/DalmiDataGridParts.h"
 
-#include "presentation/common/CommonHelperUi.h"
-#include "presentation/common/Constants.h"
-#include "presentation/common/TulvoIcon.h"
+#include "presentation/form-controls/CommonHelperUi.h"
 #include "presentation/form-controls/TulvoAvatar.h"
+#include "presentation/startup/Constants.h"
+#include "presentation/startup/TulvoIcon.h"
 
 #include <QCache>
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presentation/helpers/Errorlog.h"
-#include "presentation/shared/datatable/DalmiDataGridModel.h"
+#include "presentation/form-controls/datatable/DalmiDataGridModel.h"
+#include "servicelayer/components/Errorlog.h"
 
 #include <QColor>
 #include <QList>

@@ -1,9 +1,9 @@
-#include "presentation/shared/datatable/DalmiDataGridView.h"
+#include "presentation/form-controls/datatable/DalmiDataGridView.h"
 
-#include "presentation/common/Responsive.h"
-#include "presentation/localisation/Localisation.h"
-#include "presentation/shared/datatable/DalmiDataGrid.h"
-#include "presentation/shared/datatable/DalmiDataGridParts.h"
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
+#include "presentation/form-controls/datatable/DalmiDataGridParts.h"
+#include "presentation/startup/Localisation.h"
+#include "presentation/startup/Responsive.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>

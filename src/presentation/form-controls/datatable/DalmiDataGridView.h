@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/shared/datatable/DalmiDataGridModel.h"
+#include "presentation/form-controls/datatable/DalmiDataGridModel.h"
 
 #include <QTableView>
 

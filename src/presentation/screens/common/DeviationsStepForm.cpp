@@ -1,7 +1,6 @@
 #include "presentation/screens/common/DeviationsStepForm.h"
 
 #include "presentation/form-controls/TulvoFormTextBox.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/Responsive.h"

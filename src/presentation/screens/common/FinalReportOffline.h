@@ -2,7 +2,7 @@
 
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/Json.h"
-#include "presentation/helpers/FinalReportSigners.h"
+#include "servicelayer/steps/FinalReportSigners.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

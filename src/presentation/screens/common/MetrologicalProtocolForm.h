@@ -17,7 +17,6 @@
 
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/MetrologicalTests.h"
-#include "presentation/helpers/MaintenanceDateRules.h"
 #include "presentation/screens/common/StepAnswers.h"
 #include "presentation/screens/common/StepForm.h"
 #include "servicelayer/logbook/MaintenanceDateRules.h"

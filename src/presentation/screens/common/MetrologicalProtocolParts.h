@@ -27,7 +27,6 @@
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/MetrologicalTests.h"
 #include "domain/model/edit/EditedFieldTransaction.h"
-#include "presentation/helpers/MetrologicalTestRules.h"
 #include "presentation/screens/common/StepAnswers.h"
 #include "presentation/screens/common/StepView.h"
 #include "servicelayer/steps/MetrologicalTestRules.h"

@@ -1,8 +1,8 @@
 #include "presentation/screens/common/RemarksBox.h"
 
 #include "presentation/form-controls/TulvoFormTextBox.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/screens/common/StepView.h"
+#include "servicelayer/steps/StepRules.h"
 
 #include <QPointer>
 

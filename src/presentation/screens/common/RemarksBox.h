@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/localisation/TrText.h"
+#include "presentation/startup/TrText.h"
 
 #include <QString>
 #include <functional>

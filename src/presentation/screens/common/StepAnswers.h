@@ -1,8 +1,8 @@
 #pragma once
 
 #include "domain/model/common/Json.h"
-#include "presentation/localisation/TrText.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/startup/TrText.h"
 
 #include <QMap>
 #include <QString>

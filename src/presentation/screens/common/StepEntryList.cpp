@@ -1,8 +1,5 @@
 #include "presentation/screens/common/StepEntryList.h"
 
-#include "presentation/common/Constants.h"
-#include "presentation/common/TrLabel.h"
-#include "presentation/common/TulvoIcon.h"
 #include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
@@ -10,6 +7,7 @@
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/Constants.h"
+#include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoIcon.h"
 
 #include <QHBoxLayout>

@@ -2,9 +2,6 @@
 
 #include "domain/model/common/PersonName.h"
 #include "domain/model/iq/IQDetails.h"
-#include "presentation/helpers/NewOfflineRecord.h"
-#include "presentation/helpers/StepRules.h"
-#include "presentation/localisation/Localisation.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/common/DeviationAssessmentStepForm.h"
 #include "presentation/screens/common/FinalReportOffline.h"

@@ -12,7 +12,6 @@
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/RemarksBox.h"
 #include "presentation/screens/common/StepView.h"
-#include "presentation/screens/common/MetrologicalTestRowEditor.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/TrLabel.h"
 #include "servicelayer/edit/EditDataManager.h"

@@ -2,8 +2,6 @@
 
 #include "domain/model/common/PersonName.h"
 #include "domain/model/oq/OQDetails.h"
-#include "presentation/helpers/NewOfflineRecord.h"
-#include "presentation/helpers/StepRules.h"
 #include "presentation/localisation/ChoiceOption.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/common/DeviationAssessmentStepForm.h"

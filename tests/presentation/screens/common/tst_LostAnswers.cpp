@@ -1,7 +1,7 @@
 #include "QualificationTestSupport.h"
 
-#include "presentation/common/BottomNavigationBarWidget.h"
-#include "presentation/common/ConfirmationPopup.h"
+#include "presentation/dialogs/ConfirmationPopup.h"
+#include "presentation/form-controls/BottomNavigationBarWidget.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"

@@ -24,7 +24,6 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/localisation/ChoiceOption.h"
-#include "presentation/localisation/Localisation.h"
 #include "presentation/routes/StepRegistry.h"
 #include "presentation/screens/common/QualificationListScreen.h"
 #include "presentation/screens/common/StepEntryDialog.h"

@@ -8,7 +8,6 @@
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
-#include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/screens/iq/IQSignatureIdentificationStep11Widget.h"
 #include "presentation/screens/iq/IQSteps.h"
 #include "repository/IQRepo.h"

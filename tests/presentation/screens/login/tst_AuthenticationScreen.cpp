@@ -16,7 +16,6 @@
 #include "servicelayer/data/DBHelper.h"
 
 #include "presentation/dialogs/ConfirmationPopup.h"
-#include "servicelayer/data/DBHelper.h"
 #include "servicelayer/security/CipherKey.h"
 #include "servicelayer/security/Crypto.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
