@@ -213,4 +213,15 @@ Form *formOf(Screen *screen)
     return screen && screen->view() ? qobject_cast<Form *>(screen->view()->form()) : nullptr;
 }
 
+// Whether the field's top lies inside the visible part of the step's scroll
+// area (where a refused save brings the failing field).
+inline bool isInView(StepView *view, QWidget *field)
+{
+    if (!view || !field || !field->isVisibleTo(view))
+        return false;
+    QWidget *viewport = view->scrollArea()->viewport();
+    const int top = field->mapTo(viewport, QPoint(0, 0)).y();
+    return top >= 0 && top + std::min(field->height(), 40) <= viewport->height();
+}
+
 } // namespace qualtest

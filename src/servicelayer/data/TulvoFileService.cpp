@@ -24,7 +24,7 @@ QString &downloadOverride()
 }
 
 // The text form of an identifier answered in a response's data.
-std::optional<QString> identifierText(const Json &data)
+std::optional<QString> attachmentIdentifierText(const Json &data)
 {
     if (data.is_number_integer())
         return QString::number(data.get<qint64>());
@@ -197,7 +197,7 @@ QCoro::Task<std::optional<QString>> TulvoFileService::uploadFile(QString filePat
         // Answered: a later upload of the same file is a request of its own.
         co_await RequestKeyStore::forgetQuietly(action);
     }
-    co_return identifierText(response.data);
+    co_return attachmentIdentifierText(response.data);
 }
 
 QCoro::Task<std::optional<QString>> TulvoFileService::downloadFile(QString attachmentID)

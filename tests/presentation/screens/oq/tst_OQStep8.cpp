@@ -243,7 +243,7 @@ private slots:
     {
         const qint64 logBook = _oq.newLogbook(false);
         const qint64 oq = onlineOQ(logBook, 2);
-        OQAssessmentOfDeviationsStep8Widget *form = formOf(openStep8({.qualificationID = oq, .stepNo = 8}));
+        OQAssessmentOfDeviationsStep8Widget *form = formOf<OQAssessmentOfDeviationsStep8Widget>(openStep8({.qualificationID = oq, .stepNo = 8}));
         QVERIFY(form);
         StepView *view = form->view();
         assessAll(form, -1, 1);
