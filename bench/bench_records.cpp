@@ -85,17 +85,63 @@ void BM_LogBookDetails_Raw(benchmark::State &state)
 }
 BENCHMARK(BM_LogBookDetails_Raw)->Arg(50);
 
+// What the program does with a page the server sent: the text read into the
+// page's record, then the cells the dashboard's grid shows read from each row
+// (its columns, the reminder and sample flags), as the grid reads them.
+const char *const shownKeys[] = {"language",     "logBookNumber", "manufacturer", "equipmentType",
+                                 "companyName",  "executedBy",    "executedDate", "logBookStatus",
+                                 "isMaintenanceReminderAvailable", "isSampleLogBook"};
+
 void BM_DashboardPage(benchmark::State &state)
 {
-    runRoundTrip<DashboardView>(state, dashboardPageJson(int(state.range(0))).dump());
+    const std::string text = dashboardPageJson(int(state.range(0))).dump();
+    QStringList keys;
+    for (const char *key : shownKeys)
+        keys << QString::fromLatin1(key);
+    for (auto _ : state) {
+        const DashboardView page = DashboardView::fromJson(json::parse(std::string_view(text)));
+        for (const FilteredList &row : *page.data->filteredList)
+            for (const QString &key : keys) {
+                Json cell = row.get(key);
+                benchmark::DoNotOptimize(cell);
+            }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 BENCHMARK(BM_DashboardPage)->Arg(100);
 
+// The baseline: the text parsed by nlohmann-json alone and the same values
+// copied out of each row.
 void BM_DashboardPage_Raw(benchmark::State &state)
+{
+    const std::string text = dashboardPageJson(int(state.range(0))).dump();
+    for (auto _ : state) {
+        const Json page = Json::parse(text);
+        for (const Json &row : page["data"]["filteredList"])
+            for (const char *key : shownKeys) {
+                Json cell = row.at(key);
+                benchmark::DoNotOptimize(cell);
+            }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_DashboardPage_Raw)->Arg(100);
+
+// A page read into its record and written again (each row's embedded
+// records then decoded, as toJson writes them as objects), beside the text
+// parsed and dumped (where they stay texts). No path of the program writes a
+// page: it is kept to follow the records' conversion.
+void BM_DashboardPageRoundTrip(benchmark::State &state)
+{
+    runRoundTrip<DashboardView>(state, dashboardPageJson(int(state.range(0))).dump());
+}
+BENCHMARK(BM_DashboardPageRoundTrip)->Arg(100);
+
+void BM_DashboardPageRoundTrip_Raw(benchmark::State &state)
 {
     runRawRoundTrip(state, dashboardPageJson(int(state.range(0))).dump());
 }
-BENCHMARK(BM_DashboardPage_Raw)->Arg(100);
+BENCHMARK(BM_DashboardPageRoundTrip_Raw)->Arg(100);
 
 } // namespace
 

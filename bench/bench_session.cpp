@@ -562,11 +562,11 @@ bool openStepScreens(Session &session, qint64 dq, int from, int count)
         const StepRouteValues values{.qualificationID = dq, .stepNo = i % 5 + 1};
         QWidget *page = nullptr;
         switch (i % 5) {
-        case 0: page = session.dq.openStep<DQDescriptionStep1Screen>(DQDescriptionStep1Route(values)); break;
-        case 1: page = session.dq.openStep<DQBalanceWeighingSystemStep2Screen>(DQBalanceWeighingSystemStep2Route(values)); break;
-        case 2: page = session.dq.openStep<DQDocumentationStep3Screen>(DQDocumentationStep3Route(values)); break;
-        case 3: page = session.dq.openStep<DQServicePerformanceStep4Screen>(DQServicePerformanceStep4Route(values)); break;
-        default: page = session.dq.openStep<DQDecisonForBalanceStep5Screen>(DQDecisonForBalanceStep5Route(values)); break;
+        case 0: page = session.dq.openStep<DQDescriptionStep1Screen>(dqDescriptionStep1().route(values)); break;
+        case 1: page = session.dq.openStep<DQBalanceWeighingSystemStep2Screen>(dqBalanceWeighingSystemStep2().route(values)); break;
+        case 2: page = session.dq.openStep<DQDocumentationStep3Screen>(dqDocumentationStep3().route(values)); break;
+        case 3: page = session.dq.openStep<DQServicePerformanceStep4Screen>(dqServicePerformanceStep4().route(values)); break;
+        default: page = session.dq.openStep<DQDecisonForBalanceStep5Screen>(dqDecisonForBalanceStep5().route(values)); break;
         }
         if (!page)
             return false;

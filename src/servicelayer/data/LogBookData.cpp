@@ -33,6 +33,7 @@ FilteredList listRow(const SqlRow &row)
     map["logBookStartOff"] = decryptedText(row, QStringLiteral("logBookStartOff")).toStdString();
     map["qualificationStatus"] = decryptedText(row, QStringLiteral("qualificationStatus")).toStdString();
     FilteredList item = FilteredList::fromJson(map);
+    item.decodeEmbedded();  // a damaged row is found here, while it is read
     item.isMaintenanceReminderAvailable = false;
     item.isDefault = false;
     return item;
@@ -65,6 +66,7 @@ FilteredList shownListRow(const SqlRow &row)
                                          {"manufacturer", "equipmentType", "companyName", "qualificationOfficer", "language"});
     map["qualificationStatus"] = shownFields(row, QStringLiteral("qualificationStatus"), {"tulvoStatus"});
     FilteredList item = FilteredList::fromJson(map);
+    item.decodeEmbedded();  // a damaged row is found here, while it is read
     item.isMaintenanceReminderAvailable = false;
     item.isDefault = false;
     return item;

@@ -1,5 +1,7 @@
 #include "Json.h"
 
+#include <cstring>
+
 namespace json {
 
 namespace {
@@ -11,15 +13,30 @@ std::optional<std::size_t> tooDeepAt(std::string_view text)
     int depth = 0;
     bool inString = false;
     bool escaped = false;
+    std::size_t quoteAt = 0;  // the next quote inside a text, once searched
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (escaped)
+            if (escaped) {
                 escaped = false;
-            else if (c == '\\')
+            } else if (c == '\\') {
                 escaped = true;
-            else if (c == '"')
+            } else if (c == '"') {
                 inString = false;
+            } else {
+                // Texts are most of a record's bytes: skip to the next quote or
+                // backslash at once (memchr is many times faster than this
+                // loop). The next quote is searched again only once passed, so
+                // a text of many backslashes is still read once.
+                if (quoteAt <= i) {
+                    const void *quote = std::memchr(text.data() + i + 1, '"', text.size() - i - 1);
+                    quoteAt = quote ? std::size_t(static_cast<const char *>(quote) - text.data()) : text.size();
+                }
+                const void *backslash = std::memchr(text.data() + i + 1, '\\', quoteAt - i - 1);
+                const std::size_t next =
+                    backslash ? std::size_t(static_cast<const char *>(backslash) - text.data()) : quoteAt;
+                i = next - 1;  // the loop's ++i then reads the quote or backslash
+            }
             continue;
         }
         switch (c) {

@@ -305,11 +305,18 @@ public:
     static constexpr bool writing = true;
 
     JsonWriter() { m_items.reserve(32); }
+    // Writes the one key given and skips the others (a grid reading one cell).
+    explicit JsonWriter(std::string_view only) : m_only(only) {}
+
+    // Whether the key is written: a field that is costly to write asks first.
+    bool wants(const char *key) const { return !m_only || *m_only == key; }
 
     template <class Field, class... Opts>
     void operator()(const char *key, const Field &field, Opts... opts)
     {
         if constexpr (has<ReadOnly, Opts...>)
+            return;
+        if (!wants(key))
             return;
         if constexpr (std::is_same_v<Field, Json>) {
             if (field.is_null() && has<WhenPresent, Opts...>)
@@ -338,7 +345,8 @@ public:
     template <class V>
     void constant(const char *key, const V &value)
     {
-        put(key, Json(value));
+        if (wants(key))
+            put(key, Json(value));
     }
 
     Json &out()
@@ -351,6 +359,9 @@ public:
         build();
         return std::move(m_out);
     }
+    // The value of the one key asked for (JsonWriter(only)); nothing when the
+    // record does not write it.
+    std::optional<Json> takeOnly() { return std::move(m_single); }
 
 private:
     // The keys and values are gathered first and the object is built once,
@@ -361,6 +372,10 @@ private:
     // place and takes the new value, as in the object.
     void put(const char *key, Json value)
     {
+        if (m_only) {
+            m_single = std::move(value);  // the one key asked for
+            return;
+        }
         if (m_built) {
             m_out[key] = std::move(value);
             return;
@@ -393,6 +408,8 @@ private:
     }
 
     std::vector<std::pair<std::string, Json>> m_items;
+    std::optional<std::string_view> m_only;
+    std::optional<Json> m_single;
     std::uint64_t m_written = 0;  // one bit per key hash: a key not seen skips the search
     bool m_built = false;
     Json m_out;
@@ -541,11 +558,22 @@ struct GridRowRecord : JsonRecord<Derived>, GridRow {
 
     Json get(const QString &key) const override
     {
-        const Json j = this->toJson();
-        const auto it = j.find(key.toStdString());
-        if (it == j.end())
-            throw ArgumentError("propery not found");
-        return *it;
+        const QByteArray name = key.toUtf8();
+        if constexpr (requires(const Derived &c, Json &o) { c.afterWrite(o); }) {
+            const Json j = this->toJson();
+            const auto it = j.find(name.toStdString());
+            if (it == j.end())
+                throw ArgumentError("propery not found");
+            return *it;
+        } else {
+            // Only the key asked for is written: a grid reads every cell so.
+            record::JsonWriter writer{std::string_view(name.constData(), std::size_t(name.size()))};
+            const_cast<Derived &>(static_cast<const Derived &>(*this)).io(writer);
+            std::optional<Json> value = writer.takeOnly();
+            if (!value)
+                throw ArgumentError("propery not found");
+            return std::move(*value);
+        }
     }
     bool selected() const override { return isSelected.value_or(false); }
     void setSelected(bool s) override { isSelected = s; }

@@ -4,9 +4,9 @@ using namespace record;
 
 namespace {
 
-// A record that travels as JSON text inside the row.
+// A record that travels as JSON text inside the row, kept as text until asked for.
 template <class R>
-void readEmbedded(const JsonReader &reader, const char *key, std::optional<R> &field)
+void readEmbedded(const JsonReader &reader, const char *key, EmbeddedRecord<R> &field)
 {
     const Json *v = reader.find(key);
     if (!v) {
@@ -15,10 +15,18 @@ void readEmbedded(const JsonReader &reader, const char *key, std::optional<R> &f
     }
     if (!v->is_string())
         throwTypeError(key, "a JSON text", *v);
-    const std::optional<Json> parsed = json::tryParse(v->get_ref<const std::string &>());
-    if (!parsed || !parsed->is_object())
-        throwTypeError(key, "a JSON text of an object", *v);
-    field = R::fromJson(*parsed);
+    field = EmbeddedRecord<R>::fromText(key, v->get_ref<const std::string &>());
+}
+
+// Written as an object; a writer asking for another key leaves it undecoded.
+template <class IO, class R>
+void writeEmbedded(IO &f, const char *key, const EmbeddedRecord<R> &field)
+{
+    if constexpr (IO::writing) {
+        if (!f.wants(key))
+            return;
+    }
+    f(key, field.record());
 }
 
 } // namespace
@@ -43,8 +51,8 @@ void FilteredList::io(IO &f)
         readEmbedded(f, "qualificationStatus", qualificationStatus);
         readEmbedded(f, "logBookStartOff", logBookStartOff);
     } else {
-        f("qualificationStatus", qualificationStatus);
-        f("logBookStartOff", logBookStartOff);
+        writeEmbedded(f, "qualificationStatus", qualificationStatus);
+        writeEmbedded(f, "logBookStartOff", logBookStartOff);
     }
     f("isSampleLogBook", isSampleLogBook);
 }

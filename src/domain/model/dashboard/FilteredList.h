@@ -2,11 +2,13 @@
 
 #include "LogBookDetails.h"
 #include "LogBookStatusDetails.h"
+#include "domain/model/common/EmbeddedRecord.h"
 #include "domain/model/common/JsonRecord.h"
 
 // One row of the logbook list. The server embeds the status and logbook
-// records as JSON text; toJson writes them as objects, so a row is only ever
-// decoded from the server's or the local store's maps, never from its own toJson.
+// records as JSON text, decoded when first asked for (EmbeddedRecord); toJson
+// writes them as objects, so a row is only ever decoded from the server's or
+// the local store's maps, never from its own toJson.
 struct FilteredList : GridRowRecord<FilteredList> {
     std::optional<QString> companyName;
     std::optional<qint64> logBookID;
@@ -21,9 +23,17 @@ struct FilteredList : GridRowRecord<FilteredList> {
     std::optional<QString> logBookStatus;
     std::optional<bool> isMaintenanceReminderAvailable;
     std::optional<QString> language;
-    std::optional<LogBookStatusDetails> qualificationStatus;
-    std::optional<LogBookDetails> logBookStartOff;
+    EmbeddedRecord<LogBookStatusDetails> qualificationStatus;
+    EmbeddedRecord<LogBookDetails> logBookStartOff;
     std::optional<bool> isSampleLogBook;
+
+    // Decodes the embedded records now: a reader that must find a damaged
+    // row while it reads it (the offline list) calls it.
+    void decodeEmbedded() const
+    {
+        qualificationStatus.decode();
+        logBookStartOff.decode();
+    }
 
     template <class IO>
     void io(IO &f);

@@ -154,6 +154,10 @@ private slots:
         QTest::newRow("objects nested too deep")
             << QByteArray("{\"a\":").repeated(json::maxNestingDepth + 1) + "1" + QByteArray(json::maxNestingDepth + 1, '}');
         QTest::newRow("unclosed nesting too deep") << QByteArray(json::maxNestingDepth + 1, '[');
+        // The text ends at its unescaped quote: what follows counts again.
+        QTest::newRow("nesting too deep after texts of backslashes")
+            << "{\"t\":\"a\\\\\",\"u\":\"" + QByteArray("\\\"").repeated(500) + "\",\"d\":"
+                   + QByteArray(json::maxNestingDepth + 1, '[') + QByteArray(json::maxNestingDepth + 1, ']') + "}";
     }
     void untrustedTextFailsWithTheParseError()
     {

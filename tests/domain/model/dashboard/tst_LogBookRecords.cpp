@@ -248,6 +248,13 @@ private slots:
         QCOMPARE(*row.qualificationStatus->currentQualification, QStringLiteral("IQ"));
         QCOMPARE(row.logBookStartOff->ranges->size(), size_t(1));
         QVERIFY(!FilteredList::fromJson(serverRow({{"logBookStartOff", nullptr}})).logBookStartOff);
+        // The grid's cells read without the embedded records: a damaged one
+        // fails when it is asked for, with the error of a reading.
+        const auto damaged = FilteredList::fromJson(serverRow({{"logBookStartOff", "{not json"}}));
+        QCOMPARE(damaged.get(QStringLiteral("logBookNumber")), serverRow()["logBookNumber"]);
+        QVERIFY(damaged.logBookStartOff);
+        QVERIFY_THROWS_EXCEPTION(JsonTypeError, damaged.decodeEmbedded());
+        QCOMPARE(row.get(QStringLiteral("logBookStartOff")), row.logBookStartOff->toJson());
     }
 
     void gridRowGet_data()

@@ -1,0 +1,599 @@
+// Opening the heaviest step screens, as a tap on the stepper does, until the
+// step is painted and the program idle: OQ step 3 (the metrological tests),
+// MQ step 3 (the maintenance protocol), IQ step 9 with ten deviations to
+// assess and QR step 2 (the report). Each is timed from the route's replace
+// until the step's view has been painted and no event is left to handle.
+//
+// The whole program runs in this process on an offscreen window of 1280 x 800
+// against the stand-in server on loopback (a child process, as in the tests),
+// inside a secure-store session (scripts/bench runs it in a private keyring).
+//
+// Floor (`..._Raw`): the same requests, sent one after the other by the bare
+// network manager with the same headers, then the same widget tree built
+// with plain Qt widgets (same classes' bare counterparts, texts, fonts, sizes,
+// size policies, layouts, margins and spacings; no style sheets, effects or
+// translations) in the step's place, until it has been painted and the
+// program is idle.
+#include "presentation/screens/iq/IQAssessmentOfDeviationStep9Widget.h"
+#include "presentation/screens/iq/IQSteps.h"
+#include "presentation/screens/mq/MQMaintenanceProtocolStep3Widget.h"
+#include "presentation/screens/mq/MQSteps.h"
+#include "presentation/screens/oq/OQMetrologicalTestStep3Widget.h"
+#include "presentation/screens/oq/OQSteps.h"
+#include "presentation/screens/qr/QRSteps.h"
+#include "presentation/screens/qr/QualificationReportStep2Widget.h"
+#include "repository/IQRepo.h"
+#include "repository/MQRepo.h"
+#include "repository/OQRepo.h"
+#include "repository/QRRepo.h"
+#include "servicelayer/networking/APIProvider.h"
+
+#include "presentation/screens/dq/DQScreenTestSupport.h"
+#include "support/AwaitTask.h"
+#include "support/DeviationFixtures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Runs the event loop until done() holds; false when it took over 30 s.
+template <class Done>
+bool runUntil(Done done)
+{
+    QDeadlineTimer deadline(30000);
+    QTimer wake;
+    wake.start(50);  // the loop looks at the deadline now and then
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// Handles what is pending until nothing is left (the program idle).
+void runUntilIdle()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    for (int rounds = 0; rounds < 1000 && dispatcher->processEvents(QEventLoop::AllEvents); ++rounds) {
+    }
+}
+
+// Notes a paint of the watched widget or of a widget inside it.
+class PaintOf : public QObject {
+public:
+    QPointer<QWidget> watched;
+    bool painted = false;
+
+    PaintOf() { qApp->installEventFilter(this); }
+    ~PaintOf() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (!painted && event->type() == QEvent::Paint && watched && object->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(object);
+            if (widget == watched || watched->isAncestorOf(widget))
+                painted = true;
+        }
+        return false;
+    }
+};
+
+// A request as the program sent it: replayed by the floor.
+struct SentRequest {
+    QNetworkAccessManager::Operation operation;
+    QNetworkRequest request;
+    QByteArray body;  // what the server received (requests with a body)
+};
+
+// Notes the requests the program hands to the network while it lives.
+class RequestLog : public QObject {
+public:
+    RequestLog()
+    {
+        connect(&APIProvider::network(), &QNetworkAccessManager::finished, this, [this](QNetworkReply *reply) {
+            sent.push_back({reply->operation(), reply->request(), {}});
+        });
+    }
+    std::vector<SentRequest> sent;
+};
+
+// ---- the bare widget tree ----------------------------------------------------------
+
+QWidget *bareCopy(const QWidget *source, QWidget *parent);
+
+QLayoutItem *bareItem(QLayoutItem *item, QWidget *owner)
+{
+    if (QWidget *widget = item->widget()) {
+        if (widget->isWindow())
+            return nullptr;
+        return new QWidgetItem(bareCopy(widget, owner));
+    }
+    if (QSpacerItem *spacer = item->spacerItem()) {
+        const QSizePolicy policy = spacer->sizePolicy();
+        return new QSpacerItem(spacer->sizeHint().width(), spacer->sizeHint().height(), policy.horizontalPolicy(),
+                               policy.verticalPolicy());
+    }
+    QLayout *layout = item->layout();
+    if (!layout)
+        return nullptr;
+    QLayout *copy = nullptr;
+    if (auto *grid = qobject_cast<const QGridLayout *>(layout)) {
+        auto *g = new QGridLayout;
+        g->setHorizontalSpacing(grid->horizontalSpacing());
+        g->setVerticalSpacing(grid->verticalSpacing());
+        for (int c = 0; c < grid->columnCount(); ++c)
+            g->setColumnStretch(c, grid->columnStretch(c));
+        copy = g;
+        for (int i = 0; i < grid->count(); ++i) {
+            int row, column, rows, columns;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            if (QLayoutItem *child = bareItem(grid->itemAt(i), owner)) {
+                child->setAlignment(grid->itemAt(i)->alignment());
+                g->addItem(child, row, column, rows, columns, grid->itemAt(i)->alignment());
+            }
+        }
+    } else if (auto *box = qobject_cast<const QBoxLayout *>(layout)) {
+        auto *b = new QBoxLayout(box->direction());
+        b->setSpacing(box->spacing());
+        copy = b;
+        for (int i = 0; i < box->count(); ++i)
+            if (QLayoutItem *child = bareItem(box->itemAt(i), owner)) {
+                child->setAlignment(box->itemAt(i)->alignment());
+                b->addItem(child);
+                b->setStretch(b->count() - 1, box->stretch(i));
+            }
+    } else if (auto *form = qobject_cast<const QFormLayout *>(layout)) {
+        auto *f = new QFormLayout;
+        copy = f;
+        for (int row = 0; row < form->rowCount(); ++row) {
+            QLayoutItem *label = form->itemAt(row, QFormLayout::LabelRole);
+            QLayoutItem *field = form->itemAt(row, QFormLayout::FieldRole);
+            QLayoutItem *spanning = form->itemAt(row, QFormLayout::SpanningRole);
+            for (auto [item, role] : {std::pair{label, QFormLayout::LabelRole}, std::pair{field, QFormLayout::FieldRole},
+                                      std::pair{spanning, QFormLayout::SpanningRole}})
+                if (QLayoutItem *copied = item ? bareItem(item, owner) : nullptr)
+                    f->setItem(row, role, copied);
+        }
+    } else {
+        // Any other layout: its items in a column.
+        auto *b = new QVBoxLayout;
+        copy = b;
+        for (int i = 0; i < layout->count(); ++i)
+            if (QLayoutItem *child = bareItem(layout->itemAt(i), owner))
+                b->addItem(child);
+    }
+    copy->setContentsMargins(layout->contentsMargins());
+    copy->setSizeConstraint(layout->sizeConstraint());
+    return copy;
+}
+
+// A plain Qt widget standing for the source: the bare counterpart of its
+// class with its text, font, sizes and size policy.
+QWidget *bareWidget(const QWidget *source, QWidget *parent)
+{
+    if (auto *label = qobject_cast<const QLabel *>(source)) {
+        auto *copy = new QLabel(parent);
+        if (!label->pixmap().isNull())
+            copy->setPixmap(label->pixmap());
+        else
+            copy->setText(label->text());
+        copy->setWordWrap(label->wordWrap());
+        copy->setAlignment(label->alignment());
+        copy->setTextFormat(label->textFormat());
+        return copy;
+    }
+    if (auto *radio = qobject_cast<const QRadioButton *>(source)) {
+        auto *copy = new QRadioButton(radio->text(), parent);
+        copy->setChecked(radio->isChecked());
+        return copy;
+    }
+    if (auto *check = qobject_cast<const QCheckBox *>(source)) {
+        auto *copy = new QCheckBox(check->text(), parent);
+        copy->setChecked(check->isChecked());
+        return copy;
+    }
+    if (auto *tool = qobject_cast<const QToolButton *>(source)) {
+        auto *copy = new QToolButton(parent);
+        copy->setText(tool->text());
+        copy->setIcon(tool->icon());
+        copy->setIconSize(tool->iconSize());
+        return copy;
+    }
+    if (auto *button = qobject_cast<const QAbstractButton *>(source)) {
+        auto *copy = new QPushButton(button->icon(), button->text(), parent);
+        copy->setIconSize(button->iconSize());
+        return copy;
+    }
+    if (auto *line = qobject_cast<const QLineEdit *>(source)) {
+        auto *copy = new QLineEdit(line->text(), parent);
+        copy->setPlaceholderText(line->placeholderText());
+        copy->setReadOnly(line->isReadOnly());
+        return copy;
+    }
+    if (auto *plain = qobject_cast<const QPlainTextEdit *>(source)) {
+        auto *copy = new QPlainTextEdit(plain->toPlainText(), parent);
+        copy->setPlaceholderText(plain->placeholderText());
+        copy->setReadOnly(plain->isReadOnly());
+        return copy;
+    }
+    if (auto *rich = qobject_cast<const QTextEdit *>(source)) {
+        auto *copy = new QTextEdit(parent);
+        copy->setPlainText(rich->toPlainText());
+        copy->setReadOnly(rich->isReadOnly());
+        return copy;
+    }
+    if (auto *combo = qobject_cast<const QComboBox *>(source)) {
+        auto *copy = new QComboBox(parent);
+        for (int i = 0; i < combo->count(); ++i)
+            copy->addItem(combo->itemText(i));
+        copy->setCurrentIndex(combo->currentIndex());
+        return copy;
+    }
+    if (auto *scroll = qobject_cast<const QScrollArea *>(source)) {
+        auto *copy = new QScrollArea(parent);
+        copy->setWidgetResizable(scroll->widgetResizable());
+        copy->setHorizontalScrollBarPolicy(scroll->horizontalScrollBarPolicy());
+        copy->setVerticalScrollBarPolicy(scroll->verticalScrollBarPolicy());
+        if (scroll->widget())
+            copy->setWidget(bareCopy(scroll->widget(), nullptr));
+        return copy;
+    }
+    if (auto *frame = qobject_cast<const QFrame *>(source)) {
+        auto *copy = new QFrame(parent);
+        copy->setFrameShape(frame->frameShape());
+        return copy;
+    }
+    return new QWidget(parent);
+}
+
+// The source's bare copy with its children: those in its layout in a copy
+// of the layout, the others at their place.
+QWidget *bareCopy(const QWidget *source, QWidget *parent)
+{
+    QWidget *copy = bareWidget(source, parent);
+    copy->setSizePolicy(source->sizePolicy());
+    copy->setMinimumSize(source->minimumSize());
+    copy->setMaximumSize(source->maximumSize());
+    if (source->testAttribute(Qt::WA_SetFont))
+        copy->setFont(source->font());
+    if (source->isHidden())
+        copy->hide();
+    if (qobject_cast<const QScrollArea *>(source))
+        return copy;  // its widget is copied with it
+    if (QLayout *layout = source->layout()) {
+        auto *item = bareItem(layout, copy);
+        if (auto *copied = item ? item->layout() : nullptr)
+            copy->setLayout(copied);
+    }
+    const QLayout *layout = source->layout();
+    for (QObject *child : source->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget->isWindow())
+            continue;
+        if (layout && layout->indexOf(widget) >= 0)
+            continue;
+        bool inNested = false;
+        if (layout) {
+            std::function<bool(const QLayout *)> holds = [&](const QLayout *l) {
+                for (int i = 0; i < l->count(); ++i) {
+                    QLayoutItem *it = l->itemAt(i);
+                    if (it->widget() == widget || (it->layout() && holds(it->layout())))
+                        return true;
+                }
+                return false;
+            };
+            inNested = holds(layout);
+        }
+        if (inNested)
+            continue;
+        QWidget *loose = bareCopy(widget, copy);
+        loose->setGeometry(widget->geometry());
+    }
+    return copy;
+}
+
+// ---- the program and the screens -------------------------------------------------
+
+class Session;
+std::unique_ptr<Session> theSession;
+
+class Session {
+public:
+    static Session &instance()
+    {
+        if (!theSession) {
+            theSession.reset(new Session);
+            theSession->_started = theSession->program.start();
+        }
+        return *theSession;
+    }
+
+    dqtest::DQProgram program;
+    bool started() const { return _started; }
+
+private:
+    Session() = default;
+    bool _started = false;
+};
+
+// A step of a logbook made on the server for it (online work).
+struct HeavyStep {
+    const char *name;
+    std::function<PageRouteInfo(dqtest::DQProgram &)> prepare;  // the data, then the route
+};
+
+PageRouteInfo oqStep3(dqtest::DQProgram &program)
+{
+    const qint64 logBook = program.newLogbook(false);
+    const qint64 oq = awaitTask(OQRepo().createOQStep1({{"logBookID", logBook}, {"language", "en"}}))
+                          .data["operationQualificationID"]
+                          .get<qint64>();
+    return oqMetrologicalTestStep3().route({.qualificationID = oq, .stepNo = 3});
+}
+
+PageRouteInfo mqStep3(dqtest::DQProgram &program)
+{
+    const qint64 logBook = program.newLogbook(false);
+    const qint64 mq = awaitTask(MQRepo().createMQStep1({{"logBookID", logBook}, {"language", "en"}}))
+                          .data["maintenanceQualificationID"]
+                          .get<qint64>();
+    return mqMaintenanceProtocolStep3().route({.qualificationID = mq, .stepNo = 3, .qualificationNo = "1"});
+}
+
+PageRouteInfo iqStep9(dqtest::DQProgram &program)
+{
+    const qint64 logBook = program.newLogbook(false);
+    const qint64 iq = awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
+                          .data["installationQualificationID"]
+                          .get<qint64>();
+    awaitTask(IQRepo().updateIQStep8({{"logBookID", logBook},
+                                      {"installationQualificationID", iq},
+                                      {"deviations", recordedDeviations("IQ", 10, "3")},
+                                      {"deviationRemarks", ""},
+                                      {"language", "en"},
+                                      {"isSavedForLater", false}}));
+    return iqAssessmentOfDeviationStep9().route({.qualificationID = iq, .stepNo = 9});
+}
+
+PageRouteInfo qrStep2(dqtest::DQProgram &program)
+{
+    const qint64 logBook = program.newLogbook(false);
+    const qint64 qr = awaitTask(QRRepo().updateQRStep1({{"logBookID", logBook},
+                                                        {"qualificationReportID", 0},
+                                                        {"qrRequirements", "Yes"},
+                                                        {"qrBalanceOperation", "Yes"},
+                                                        {"qrRemarks", "N/A"},
+                                                        {"language", "en"},
+                                                        {"isSavedForLater", false},
+                                                        {"userId", "1"}}))
+                          .data["qualificationReportID"]
+                          .get<qint64>();
+    return qrQualificationReportStep2().route({.qualificationID = qr, .stepNo = 2});
+}
+
+// A user taps on a screen at rest (not timed).
+void settle()
+{
+    QTest::qWait(50);
+    runUntilIdle();
+}
+
+double seconds(qint64 nanoseconds)
+{
+    return double(nanoseconds) / 1e9;
+}
+
+// Opens the route as a tap does: the page replaced, its load, its view built
+// and painted, the program idle. The screen, or nothing when it did not show.
+StepScreen *openAndPaint(dqtest::DQProgram &program, const PageRouteInfo &route, qint64 *nanoseconds = nullptr)
+{
+    PaintOf paint;
+    QElapsedTimer clock;
+    clock.start();
+    awaitTask(program.router()->replace(route));
+    auto *screen = qobject_cast<StepScreen *>(program.router()->topPage());
+    if (!screen)
+        return nullptr;
+    const bool shown = runUntil([&] {
+        if (screen->state() == StepScreen::State::Failed)
+            return true;
+        if (screen->state() != StepScreen::State::Shown)
+            return false;
+        paint.watched = screen->view();
+        return paint.painted;
+    });
+    runUntilIdle();
+    if (nanoseconds)
+        *nanoseconds = clock.nsecsElapsed();
+    if (!shown || screen->state() != StepScreen::State::Shown)
+        qWarning("step %s not shown: state %d, painted %d", qPrintable(route.routeName()), int(screen->state()),
+                 int(paint.painted));
+    return shown && screen->state() == StepScreen::State::Shown ? screen : nullptr;
+}
+
+void openStep(benchmark::State &state, const HeavyStep &step)
+{
+    Session &session = Session::instance();
+    if (!session.started()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    const PageRouteInfo route = step.prepare(session.program);
+    if (!openAndPaint(session.program, route)) {  // the first open warms what any open needs
+        state.SkipWithError("the step did not show");
+        return;
+    }
+    session.program.waitForLoader();
+    for (auto _ : state) {
+        settle();
+        qint64 took = 0;
+        if (!openAndPaint(session.program, route, &took)) {
+            state.SkipWithError("the step did not show");
+            return;
+        }
+        state.SetIterationTime(seconds(took));
+    }
+    settle();
+    if (auto *screen = qobject_cast<StepScreen *>(session.program.router()->topPage()))
+        state.counters["widgets"] = double(screen->findChildren<QWidget *>().size());
+}
+
+// Sends the requests one after the other, each once the one before is answered.
+bool replay(const std::vector<SentRequest> &requests)
+{
+    for (const SentRequest &sent : requests) {
+        QNetworkReply *reply = nullptr;
+        QNetworkAccessManager &network = APIProvider::network();
+        switch (sent.operation) {
+        case QNetworkAccessManager::GetOperation: reply = network.get(sent.request); break;
+        case QNetworkAccessManager::HeadOperation: reply = network.head(sent.request); break;
+        case QNetworkAccessManager::PostOperation: reply = network.post(sent.request, sent.body); break;
+        case QNetworkAccessManager::PutOperation: reply = network.put(sent.request, sent.body); break;
+        case QNetworkAccessManager::CustomOperation:
+            reply = network.sendCustomRequest(
+                sent.request, sent.request.attribute(QNetworkRequest::CustomVerbAttribute).toByteArray(), sent.body);
+            break;
+        default:
+            qWarning("request %s: operation %d not replayed", qPrintable(sent.request.url().path()), int(sent.operation));
+            return false;
+        }
+        const bool answered = runUntil([&] { return reply->isFinished(); });
+        reply->readAll();
+        reply->deleteLater();
+        if (!answered) {
+            qWarning("request %s not answered", qPrintable(sent.request.url().path()));
+            return false;
+        }
+    }
+    return true;
+}
+
+void openStepFloor(benchmark::State &state, const HeavyStep &step)
+{
+    Session &session = Session::instance();
+    if (!session.started()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    const PageRouteInfo route = step.prepare(session.program);
+    StepScreen *screen = nullptr;
+    std::vector<SentRequest> requests;
+    {
+        openAndPaint(session.program, route);  // warms as the step's benchmark does
+        session.program.waitForLoader();
+        settle();
+        RequestLog log;
+        screen = openAndPaint(session.program, route);
+        session.program.waitForLoader();
+        requests = log.sent;
+    }
+    // A request with a body (a list asked for by one): the body the server received.
+    for (SentRequest &sent : requests)
+        if (sent.operation != QNetworkAccessManager::GetOperation
+            && sent.operation != QNetworkAccessManager::HeadOperation) {
+            const Json bodies = session.program.received(sent.request.url().path().mid(1));
+            if (!bodies.empty())
+                sent.body = QByteArray::fromStdString(bodies.back().dump());
+        }
+    if (!screen || !screen->view()) {
+        state.SkipWithError("the step did not show");
+        return;
+    }
+    settle();
+    StepView *view = screen->view();
+    QLayout *place = screen->layout();
+    view->hide();
+    std::unique_ptr<QWidget> copy;
+    for (auto _ : state) {
+        copy.reset();
+        settle();
+        PaintOf paint;
+        QElapsedTimer clock;
+        clock.start();
+        if (!replay(requests)) {
+            state.SkipWithError("a request was not answered");
+            return;
+        }
+        copy.reset(bareCopy(view, screen));
+        place->addWidget(copy.get());
+        copy->show();
+        paint.watched = copy.get();
+        if (!runUntil([&] { return paint.painted; })) {
+            state.SkipWithError("the bare tree was not painted");
+            return;
+        }
+        runUntilIdle();
+        state.SetIterationTime(seconds(clock.nsecsElapsed()));
+    }
+    state.counters["requests"] = double(requests.size());
+    if (copy)
+        state.counters["widgets"] = double(copy->findChildren<QWidget *>().size() + 1);
+    copy.reset();
+    view->show();
+}
+
+void registerStepBenchmarks()
+{
+    static const HeavyStep steps[] = {
+        {"BM_OpenOQStep3", oqStep3},
+        {"BM_OpenMQStep3", mqStep3},
+        {"BM_OpenIQStep9Deviations10", iqStep9},
+        {"BM_OpenQRStep2", qrStep2},
+    };
+    for (const HeavyStep &step : steps) {
+        benchmark::RegisterBenchmark(step.name, [&step](benchmark::State &s) { openStep(s, step); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(20);
+        benchmark::RegisterBenchmark((std::string(step.name) + "_Raw").c_str(),
+                                     [&step](benchmark::State &s) { openStepFloor(s, step); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(20);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Widgets without a display; a display given by the caller is kept.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tulvo"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tulvo"));
+    registerStepBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (theSession)
+        theSession->program.stop();
+    theSession.reset();
+    return 0;
+}
