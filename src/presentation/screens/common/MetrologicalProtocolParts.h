@@ -27,6 +27,7 @@
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/MetrologicalTests.h"
 #include "domain/model/edit/EditedFieldTransaction.h"
+#include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepView.h"
 #include "servicelayer/steps/MetrologicalTestRules.h"
 
@@ -38,7 +39,6 @@
 #include <vector>
 
 class MetrologicalTestRowEditor;
-class StepEntryList;
 class TulvoFormTextBox;
 class TulvoRadioButton;
 
