@@ -2,16 +2,16 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFrame>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
 
-class QFrame;
 class QLineEdit;
 class QListWidget;
-class QWidget;
 
 // The choice list of the drop-down and type-ahead boxes: shown in the
 // window's top layer, tied to its control (it follows the control when the

@@ -28,6 +28,7 @@
 #include "domain/model/common/MetrologicalTests.h"
 #include "domain/model/edit/EditedFieldTransaction.h"
 #include "presentation/screens/common/StepAnswers.h"
+#include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepView.h"
 #include "servicelayer/steps/MetrologicalTestRules.h"
 
@@ -39,7 +40,6 @@
 #include <vector>
 
 class MetrologicalTestRowEditor;
-class StepEntryList;
 class TulvoFormTextBox;
 class TulvoRadioButton;
 

@@ -3,15 +3,15 @@
 #include "domain/model/common/MetrologicalTests.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoFileManager.h"
+#include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepRowEditor.h"
 #include "servicelayer/steps/MetrologicalTestRules.h"
 
 #include <QCoro/QCoroTask>
-
-class QLabel;
-class QVBoxLayout;
-class TulvoRadioButton;
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
 
 // The metrological tests of OQ step 3, the maintenance log and the repair
 // protocol: per test its title, whether it was performed (Yes, No or N/A) and

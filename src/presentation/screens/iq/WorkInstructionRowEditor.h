@@ -2,15 +2,15 @@
 
 #include "domain/model/iq/InstallationQualificationStep6.h"
 #include "presentation/form-controls/TulvoFileManager.h"
+#include "presentation/form-controls/TulvoLinkLabel.h"
+#include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepRowEditor.h"
 
 #include <QCoro/QCoroTask>
+#include <QLabel>
 #include <QPointer>
 
-class QLabel;
-class TulvoLinkLabel;
-class TulvoRadioButton;
 class StepView;
 
 // The work instructions of IQ step 6: a title, whether the instruction is

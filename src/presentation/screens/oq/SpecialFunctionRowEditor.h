@@ -1,10 +1,9 @@
 #pragma once
 
 #include "domain/model/oq/OperationQualificationStep1.h"
+#include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/common/StepRowEditor.h"
-
-class TulvoRadioButton;
 
 // The special functions of the OQ's test of basic functions: per row the
 // function's name, its description and whether it is in good working
