@@ -333,7 +333,7 @@ public:
         return *theSession;
     }
 
-    dqtest::DQProgram program;
+    qualtest::QualificationProgram program;
     bool started() const { return _started; }
 
 private:
@@ -344,10 +344,10 @@ private:
 // A step of a logbook made on the server for it (online work).
 struct HeavyStep {
     const char *name;
-    std::function<PageRouteInfo(dqtest::DQProgram &)> prepare;  // the data, then the route
+    std::function<PageRouteInfo(qualtest::QualificationProgram &)> prepare;  // the data, then the route
 };
 
-PageRouteInfo oqStep3(dqtest::DQProgram &program)
+PageRouteInfo oqStep3(qualtest::QualificationProgram &program)
 {
     const qint64 logBook = program.newLogbook(false);
     const qint64 oq = awaitTask(OQRepo().createOQStep1({{"logBookID", logBook}, {"language", "en"}}))
@@ -356,7 +356,7 @@ PageRouteInfo oqStep3(dqtest::DQProgram &program)
     return oqMetrologicalTestStep3().route({.qualificationID = oq, .stepNo = 3});
 }
 
-PageRouteInfo mqStep3(dqtest::DQProgram &program)
+PageRouteInfo mqStep3(qualtest::QualificationProgram &program)
 {
     const qint64 logBook = program.newLogbook(false);
     const qint64 mq = awaitTask(MQRepo().createMQStep1({{"logBookID", logBook}, {"language", "en"}}))
@@ -365,7 +365,7 @@ PageRouteInfo mqStep3(dqtest::DQProgram &program)
     return mqMaintenanceProtocolStep3().route({.qualificationID = mq, .stepNo = 3, .qualificationNo = "1"});
 }
 
-PageRouteInfo iqStep9(dqtest::DQProgram &program)
+PageRouteInfo iqStep9(qualtest::QualificationProgram &program)
 {
     const qint64 logBook = program.newLogbook(false);
     const qint64 iq = awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
@@ -380,7 +380,7 @@ PageRouteInfo iqStep9(dqtest::DQProgram &program)
     return iqAssessmentOfDeviationStep9().route({.qualificationID = iq, .stepNo = 9});
 }
 
-PageRouteInfo qrStep2(dqtest::DQProgram &program)
+PageRouteInfo qrStep2(qualtest::QualificationProgram &program)
 {
     const qint64 logBook = program.newLogbook(false);
     const qint64 qr = awaitTask(QRRepo().updateQRStep1({{"logBookID", logBook},
@@ -410,7 +410,7 @@ double seconds(qint64 nanoseconds)
 
 // Opens the route as a tap does: the page replaced, its load, its view built
 // and painted, the program idle. The screen, or nothing when it did not show.
-StepScreen *openAndPaint(dqtest::DQProgram &program, const PageRouteInfo &route, qint64 *nanoseconds = nullptr)
+StepScreen *openAndPaint(qualtest::QualificationProgram &program, const PageRouteInfo &route, qint64 *nanoseconds = nullptr)
 {
     PaintOf paint;
     QElapsedTimer clock;
