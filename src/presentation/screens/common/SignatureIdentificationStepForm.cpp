@@ -1,6 +1,7 @@
 #include "presentation/screens/common/SignatureIdentificationStepForm.h"
 
 #include "domain/model/common/DateTimeHelper.h"
+#include "domain/model/common/PersonName.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/dialogs/ConfirmationPopup.h"
 #include "presentation/dialogs/SignaturePadDialogBox.h"
@@ -13,6 +14,8 @@
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "servicelayer/data/LogBookData.h"
+#include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -51,6 +54,43 @@ bool isSameSigner(const Reviewer &a, const Reviewer &b)
 QCoro::Task<CommonValues> SignatureIdentificationStepForm::prepare(QString logBookID)
 {
     co_return co_await StepFlow::commonValues(std::move(logBookID));
+}
+
+QCoro::Task<std::vector<Reviewer>> SignatureIdentificationStepForm::officerAndLogbookReviewer(QString logBookID)
+{
+    const QString userID = (co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"))).value_or(QString());
+    const QString company = (co_await TulvoLocalStorage::readFromStore(QStringLiteral("appFUName"))).value_or(QString());
+    std::vector<Reviewer> members;
+    std::optional<UserDetails> user;
+    try {
+        const User answer = co_await LogBookData().getUserDetails(userID);
+        user = answer.data;
+    } catch (...) {
+        // Without the user's record the officer is not proposed.
+    }
+    if (user) {
+        Reviewer officer;
+        officer.reviewerFirstName = user->firstName;
+        officer.reviewerLastName = user->lastName;
+        officer.reviewerFullName = PersonName::fullName(user->firstName, user->lastName);
+        officer.signature = user->signature;
+        officer.reviewerDesignation = tulvoText(QStringLiteral("LBLQualificationofficer"));
+        officer.reviewerCompanyName = company;
+        officer.reviewerIsAgreementSigned = false;
+        officer.isSelected = false;
+        officer.isDefault = false;
+        members.push_back(officer);
+    }
+    const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
+    if (stored.data.is_object()) {
+        const CommonValues values = CommonValues::fromJson(stored.data);
+        if (values.reviewer) {
+            Reviewer reviewer = *values.reviewer;
+            reviewer.reviewerCompanyName = values.companyName;
+            members.push_back(reviewer);
+        }
+    }
+    co_return members;
 }
 
 SignatureIdentificationStepForm::SignatureIdentificationStepForm(StepView *view, const CommonValues &prepared,

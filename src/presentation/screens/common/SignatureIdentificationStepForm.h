@@ -28,6 +28,12 @@ public:
     // The logbook's common values: their company prefills a new member's.
     using Prepared = CommonValues;
     static QCoro::Task<CommonValues> prepare(QString logBookID);
+    // Offline, the members proposed to a step with nothing saved begin with
+    // the qualification officer (the user, with the company he logged in
+    // for) and the logbook's reviewer (with the logbook's company), both even
+    // when they are one person. Without the user's record the officer is left
+    // out; without common values the reviewer.
+    static QCoro::Task<std::vector<Reviewer>> officerAndLogbookReviewer(QString logBookID);
 
     SignatureIdentificationStepForm(StepView *view, const CommonValues &prepared, SignatureIdentificationTexts texts);
 

@@ -20,7 +20,6 @@
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TrLabel.h"
-#include "presentation/startup/TulvoIcon.h"
 #include "repository/LogBookRepo.h"
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
@@ -37,12 +36,10 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -60,16 +57,6 @@ TextStyle noticeStyle(const QWidget *context)
 {
     return {tulvoFont(responsiveWidgetSizer(context, 11, 13)), QColor::fromRgb(TulvoColors::orange)};
 }
-
-// The status filter's radios: choice, label key, status text sent.
-struct StatusOption {
-    int choice;
-    const char *label;
-    const char *status;
-};
-constexpr StatusOption statusOptions[] = {{DashboardWidget::statusAll, "dashboard.LBLAll", "All"},
-                                          {DashboardWidget::statusInProgress, "dashboard.LBLInprogress", "In-Progress"},
-                                          {DashboardWidget::statusCompleted, "dashboard.LBLCompleted", "Completed"}};
 
 // The body's light blue ground, painted directly: a style sheet here would
 // pass to every control below it and make each rebuild of the body (every
@@ -120,15 +107,10 @@ void DashboardWidget::build()
     _pageLayout->setContentsMargins(20, 10, 20, 10);
     _pageLayout->setSpacing(10);
     _optionBar = nullptr;
-    _searchBox = nullptr;
-    _mobileSearchButton = nullptr;
-    _exportButton = nullptr;
     _createButton = nullptr;
     _pager = nullptr;
     _grid = nullptr;
     _offlineNotice = nullptr;
-    for (QRadioButton *&radio : _radios)
-        radio = nullptr;
     try {
         _pageLayout->addWidget(buildTitleRow());
         if (!_isOffline)
@@ -177,12 +159,8 @@ void DashboardWidget::refreshList()
     }
     // The option bar and the body stay: only the grid's rows and sort arrows
     // and the pager follow the new answer.
-    for (int choice = statusAll; choice <= statusCompleted; ++choice) {
-        if (QRadioButton *radio = _radios[choice - 1]) {
-            radio->setChecked(_statusChoice == choice);
-            radio->setStyleSheet(_statusChoice == choice ? QStringLiteral("QRadioButton { color: #2A58AD; }") : QString());
-        }
-    }
+    if (_optionBar)
+        _optionBar->showStatus(_statusChoice);
     grid->setColumnConfigs(prepareAscOrDescColumns(_activeSortColumn, _isDescending, _isSortedOnce), columnKeys());
     grid->refresh();
     if (pager) {
@@ -229,71 +207,27 @@ QWidget *DashboardWidget::buildTitleRow()
 
 QWidget *DashboardWidget::buildOptionBar()
 {
-    auto *bar = new QWidget;
-    bar->setObjectName(QStringLiteral("dashboardOptionBar"));
-    _optionBar = bar;
+    QPointer<QWidget> pager;
     try {
-        auto *line = new QHBoxLayout(bar);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(12);
-        _pager = buildPager();
-        line->addWidget(_pager);
-        if (Responsive::isDesktop(this)) {
-            _searchBox = new TulvoSearchBox({.initialText = _searchText,
-                                             .onSubmitted = [this](const QString &text) { _searchClickEvent(text); },
-                                             .onSearch = [this](const QString &text) { _searchClickEvent(text); },
-                                             .autofocus = true},
-                                            bar);
-            _searchBox->setObjectName(QStringLiteral("dashboardSearch"));
-            line->addWidget(_searchBox);
-        } else {
-            auto *button = new QToolButton(bar);
-            button->setObjectName(QStringLiteral("dashboardSearchButton"));
-            button->setFixedSize(45, 45);
-            button->setIcon(TulvoIcon::icon(TulvoIcon::search, 22, QColor::fromRgb(TulvoColors::buttonGrey)));
-            button->setIconSize(QSize(22, 22));
-            button->setCursor(Qt::PointingHandCursor);
-            button->setStyleSheet(QStringLiteral("QToolButton { background: #FFFFFF; border: 1px solid #CCCCCC;"
-                                                 " border-radius: 5px; }"));
-            connect(button, &QToolButton::clicked, this, [this] { _openMobileSearchboxDialog(); });
-            _mobileSearchButton = button;
-            line->addWidget(button);
-        }
-        line->addStretch(1);
-        for (const StatusOption &option : statusOptions) {
-            auto *radio = new QRadioButton(tulvoText(QString::fromLatin1(option.label)), bar);
-            radio->setObjectName(QStringLiteral("statusRadio%1").arg(option.choice));
-            radio->setChecked(_statusChoice == option.choice);
-            radio->setCursor(Qt::PointingHandCursor);
-            radio->setFont(tulvoFont(responsiveWidgetSizer(this, 11, 13)));
-            if (_statusChoice == option.choice)
-                radio->setStyleSheet(QStringLiteral("QRadioButton { color: #2A58AD; }"));
-            // The choice shows once the reload has succeeded.
-            const QString status = QString::fromLatin1(option.status);
-            const int choice = option.choice;
-            connect(radio, &QRadioButton::clicked, this, [this, radio, status, choice] {
-                radio->setChecked(_statusChoice == choice);
-                _onRadioButtonClick(status, choice);
-            });
-            _radios[option.choice - 1] = radio;
-            line->addWidget(radio);
-        }
-        _exportButton = new TulvoButton(TulvoButton::secondary("dashboard.LBLExport", [this] { _onClickExportButton(); },
-                                                               100, 32),
-                                        bar);
-        _exportButton->setObjectName(QStringLiteral("exportButton"));
-        line->addWidget(_exportButton);
+        pager = buildPager();
+        _pager = pager;
+        // Built inside this widget, so that its sizes follow the window.
+        _optionBar = new DashboardOptionBar(
+            {.searchText = _searchText,
+             .statusChoice = _statusChoice,
+             .onSearch = [this](const QString &text) { _searchClickEvent(text); },
+             .onOpenSearch = [this] { _openMobileSearchboxDialog(); },
+             .onStatus = [this](const QString &status, int choice) { _onRadioButtonClick(status, choice); },
+             .onExport = [this] { _onClickExportButton(); }},
+            pager, this);
     } catch (...) {
         logFailure(QStringLiteral("optionBar"));
-        delete bar;
+        delete pager.data();
+        _pager = nullptr;
+        _optionBar = nullptr;
         return new TulvoErrorContainer;
     }
-    return bar;
-}
-
-QRadioButton *DashboardWidget::statusRadio(int choice) const
-{
-    return choice >= 1 && choice <= 3 ? _radios[choice - 1] : nullptr;
+    return _optionBar;
 }
 
 ColumnConfigs DashboardWidget::prepareAscOrDescColumns(int activeColumn, bool descending, bool sortedOnce)
@@ -628,8 +562,8 @@ void DashboardWidget::_openMobileSearchboxDialog()
         box->setObjectName(QStringLiteral("mobileSearchBox"));
         box->setMinimumWidth(320);
         column->addWidget(box);
-        if (_mobileSearchButton)
-            dialog->move(_mobileSearchButton->mapToGlobal(QPoint(0, _mobileSearchButton->height() + 4)));
+        if (QWidget *button = searchButton())
+            dialog->move(button->mapToGlobal(QPoint(0, button->height() + 4)));
         dialog->show();
     } catch (...) {
         logFailure(QStringLiteral("_openMobileSearchboxDialog"));

@@ -4,6 +4,7 @@
 #include "domain/model/dashboard/DashboardListRequest.h"
 #include "domain/model/dashboard/DashboardView.h"
 #include "presentation/form-controls/datatable/ColumnConfig.h"
+#include "presentation/screens/dashboard/DashboardOptionBar.h"
 #include "presentation/screens/dashboard/LogbookEmailDialog.h"
 #include "presentation/startup/TulvoWidget.h"
 
@@ -23,16 +24,16 @@ class TulvoButton;
 class TulvoSearchBox;
 
 // The body of the dashboard: the title with the online/offline switch and the
-// create button, the option bar (page bar, search, status filter, export;
-// online only) and the logbook grid with its row actions. Online every change
-// of page, page size, search, status or sort reloads the page from the
-// server; offline the whole local list shows at once.
+// create button, the option bar (DashboardOptionBar; online only) and the
+// logbook grid with its row actions. Online every change of page, page size,
+// search, status or sort reloads the page from the server; offline the whole
+// local list shows at once.
 class DashboardWidget : public TulvoWidget {
     Q_OBJECT
 public:
-    static constexpr int statusAll = 1;
-    static constexpr int statusInProgress = 2;
-    static constexpr int statusCompleted = 3;
+    static constexpr int statusAll = DashboardOptionBar::statusAll;
+    static constexpr int statusInProgress = DashboardOptionBar::statusInProgress;
+    static constexpr int statusCompleted = DashboardOptionBar::statusCompleted;
 
     DashboardWidget(const DashboardView &firstAnswer, const QString &modeText, QWidget *parent = nullptr);
     ~DashboardWidget() override;
@@ -64,10 +65,10 @@ public:
     TrLabel *title() const { return _title; }
     TulvoButton *createButton() const { return _createButton; }
     QWidget *optionBar() const { return _optionBar; }
-    TulvoSearchBox *searchBox() const { return _searchBox; }
-    QWidget *searchButton() const { return _mobileSearchButton; }
-    QRadioButton *statusRadio(int choice) const;
-    TulvoButton *exportButton() const { return _exportButton; }
+    TulvoSearchBox *searchBox() const { return _optionBar ? _optionBar->searchBox() : nullptr; }
+    QWidget *searchButton() const { return _optionBar ? _optionBar->searchButton() : nullptr; }
+    QRadioButton *statusRadio(int choice) const { return _optionBar ? _optionBar->statusRadio(choice) : nullptr; }
+    TulvoButton *exportButton() const { return _optionBar ? _optionBar->exportButton() : nullptr; }
     QWidget *grid() const { return _grid; }
     QWidget *pager() const { return _pager; }
     LogbookEmailDialog *emailDialog() const { return _emailDialog; }
@@ -168,11 +169,7 @@ private:
     TrLabel *_title = nullptr;
     OnlineOfflineToggle *_toggle = nullptr;
     TulvoButton *_createButton = nullptr;
-    QWidget *_optionBar = nullptr;
-    TulvoSearchBox *_searchBox = nullptr;
-    QWidget *_mobileSearchButton = nullptr;
-    QRadioButton *_radios[3] = {nullptr, nullptr, nullptr};
-    TulvoButton *_exportButton = nullptr;
+    DashboardOptionBar *_optionBar = nullptr;
     QWidget *_grid = nullptr;
     QWidget *_pager = nullptr;
     QLabel *_offlineNotice = nullptr;

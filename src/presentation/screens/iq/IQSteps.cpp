@@ -1,10 +1,10 @@
 #include "presentation/screens/iq/IQSteps.h"
 
-#include "domain/model/common/PersonName.h"
 #include "domain/model/iq/IQDetails.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/common/DeviationAssessmentStepForm.h"
 #include "presentation/screens/common/FinalReportOffline.h"
+#include "presentation/screens/common/SignatureIdentificationStepForm.h"
 #include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepScreenOf.h"
 #include "presentation/screens/iq/IQAssessmentOfDeviationStep9Widget.h"
@@ -18,7 +18,6 @@
 #include "presentation/screens/iq/IQSignatureIdentificationStep11Widget.h"
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "presentation/screens/iq/IQWorkInstructionStep6Widget.h"
-#include "presentation/startup/Localisation.h"
 #include "repository/IQRepo.h"
 #include "servicelayer/data/IQData.h"
 #include "servicelayer/data/LocalRecordCodec.h"
@@ -148,46 +147,17 @@ QCoro::Task<std::optional<TulvoResponse>> storeIQFinalReport(Json record, Json b
                                                          std::move(report.values));
 }
 
-// Step 11 offline with nothing saved: the qualification officer (the user,
-// with the company he logged in for) and the logbook's reviewer (with the
-// logbook's company) are proposed, both even when they are one person.
-// Online the server's step record proposes whom it will.
+// Step 11 offline with nothing saved: the qualification officer and the
+// logbook's reviewer are proposed. Online the server's step record proposes
+// whom it will.
 QCoro::Task<Json> iqDefaultTeam(Json emptyRecord, QString logBookID, StepRouteValues)
 {
     if (!co_await StepFlow::isOffline())
         co_return emptyRecord;
-    const QString userID = (co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"))).value_or(QString());
-    const QString company = (co_await TulvoLocalStorage::readFromStore(QStringLiteral("appFUName"))).value_or(QString());
+    const std::vector<Reviewer> proposed = co_await SignatureIdentificationStepForm::officerAndLogbookReviewer(logBookID);
     Json members = Json::array();
-    std::optional<UserDetails> user;
-    try {
-        const User answer = co_await LogBookData().getUserDetails(userID);
-        user = answer.data;
-    } catch (...) {
-        // Without the user's record the officer is not proposed.
-    }
-    if (user) {
-        Reviewer officer;
-        officer.reviewerFirstName = user->firstName;
-        officer.reviewerLastName = user->lastName;
-        officer.reviewerFullName = PersonName::fullName(user->firstName, user->lastName);
-        officer.signature = user->signature;
-        officer.reviewerDesignation = tulvoText(QStringLiteral("LBLQualificationofficer"));
-        officer.reviewerCompanyName = company;
-        officer.reviewerIsAgreementSigned = false;
-        officer.isSelected = false;
-        officer.isDefault = false;
-        members.push_back(officer.toJson());
-    }
-    const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
-    if (stored.data.is_object()) {
-        const CommonValues values = CommonValues::fromJson(stored.data);
-        if (values.reviewer) {
-            Reviewer reviewer = *values.reviewer;
-            reviewer.reviewerCompanyName = values.companyName;
-            members.push_back(reviewer.toJson());
-        }
-    }
+    for (const Reviewer &member : proposed)
+        members.push_back(member.toJson());
     emptyRecord["teamMembers"] = std::move(members);
     co_return emptyRecord;
 }

@@ -7,6 +7,7 @@
 #include "presentation/screens/common/DeviationAssessmentStepForm.h"
 #include "presentation/screens/common/FinalReportOffline.h"
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"
+#include "presentation/screens/common/SignatureIdentificationStepForm.h"
 #include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepScreenOf.h"
 #include "presentation/screens/oq/OQAdjustmentStep2Widget.h"
@@ -19,7 +20,6 @@
 #include "presentation/screens/oq/OQSignatureIdentificationStep10Widget.h"
 #include "presentation/screens/oq/OQTestBasicFunctionStep1Widget.h"
 #include "presentation/screens/oq/OQTestProtocolStep4Widget.h"
-#include "presentation/startup/Localisation.h"
 #include "repository/OQRepo.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
@@ -150,9 +150,8 @@ QString oqMemberFullName(const Reviewer &member)
     return PersonName::fullName(member.reviewerFirstName, member.reviewerLastName);
 }
 
-// Step 10 offline with nothing saved: the qualification officer (the user,
-// with the company he logged in for), the logbook's reviewer (with the
-// logbook's company), then step 6's trainers and trainees; a person already
+// Step 10 offline with nothing saved: the qualification officer and the
+// logbook's reviewer, then step 6's trainers and trainees; a person already
 // listed with the same full name and company is listed once. A source that
 // cannot be read leaves out only its own members. Online the server's step
 // record proposes whom it will.
@@ -160,34 +159,7 @@ QCoro::Task<Json> oqDefaultMembers(Json emptyRecord, QString logBookID, StepRout
 {
     if (!co_await StepFlow::isOffline())
         co_return emptyRecord;
-    const QString userID = (co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"))).value_or(QString());
-    const QString company = (co_await TulvoLocalStorage::readFromStore(QStringLiteral("appFUName"))).value_or(QString());
-    std::vector<Reviewer> candidates;
-    std::optional<UserDetails> user;
-    try {
-        const User answer = co_await LogBookData().getUserDetails(userID);
-        user = answer.data;
-    } catch (...) {
-        // Without the user's record the officer is not proposed.
-    }
-    if (user) {
-        Reviewer officer;
-        officer.reviewerFirstName = user->firstName;
-        officer.reviewerLastName = user->lastName;
-        officer.signature = user->signature;
-        officer.reviewerDesignation = tulvoText(QStringLiteral("LBLQualificationofficer"));
-        officer.reviewerCompanyName = company;
-        candidates.push_back(officer);
-    }
-    const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
-    if (stored.data.is_object()) {
-        const CommonValues values = CommonValues::fromJson(stored.data);
-        if (values.reviewer) {
-            Reviewer reviewer = *values.reviewer;
-            reviewer.reviewerCompanyName = values.companyName;
-            candidates.push_back(reviewer);
-        }
-    }
+    std::vector<Reviewer> candidates = co_await SignatureIdentificationStepForm::officerAndLogbookReviewer(logBookID);
     std::optional<OperationQualificationStep6> briefing;
     try {
         const OQView view = co_await OQData().getOQDetails(logBookID);
