@@ -56,7 +56,8 @@ void ProgramLauncher::start()
     window->setWindowFlag(Qt::FramelessWindowHint);
     auto *column = new QVBoxLayout(window.get());
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new SplashScreen(window.get()));
+    _splash = new SplashScreen(window.get(), SplashScreen::Texts::OnShowTexts);
+    column->addWidget(_splash);
     window->resize(1280, 800);
     _splashWindow = std::move(window);
     QCoreApplication::instance()->installEventFilter(this);
@@ -68,8 +69,13 @@ bool ProgramLauncher::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Paint) {
         if (!_opening && paintedIn(watched, _splashWindow.get())) {
-            // Opened once this paint has been handed to the screen.
-            QTimer::singleShot(0, this, &ProgramLauncher::openMainWindow);
+            if (_splash && !_splash->textsShown()) {
+                // The first frame, logos only: the texts right after it.
+                QTimer::singleShot(0, _splash, &SplashScreen::showTexts);
+            } else {
+                // Opened once this paint, with the texts, has been handed to the screen.
+                QTimer::singleShot(0, this, &ProgramLauncher::openMainWindow);
+            }
         } else if (paintedIn(watched, _mainWindow.get())) {
             // After this paint: the splash goes once the main window is on screen.
             QTimer::singleShot(0, this, &ProgramLauncher::closeSplash);
@@ -83,6 +89,9 @@ void ProgramLauncher::openMainWindow()
     if (_opening)
         return;
     _opening = true;
+    // A splash that was never drawn still shows its texts while the module loads.
+    if (_splash)
+        _splash->showTexts();
     // Never unloaded: the program's code runs until the process ends.
     QLibrary module(_modulePath);
     const auto entry = module.load()

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTranslator>
 #include <memory>
 
 class QWidget;
+class SplashScreen;
 
 // The program's first moments. The launcher installs the texts of the saved
-// language and shows the splash window with the theme alone; once the splash
-// has been painted it opens the program's module (the screens and all the
+// language and shows the splash window with the theme alone, its first frame
+// with the logos only (the texts follow in the next one: the first text drawn
+// loads the font configuration); once the splash has been painted with its
+// texts it opens the program's module (the screens and all the
 // libraries below them, whose loading would otherwise keep the screen empty)
 // and lets it open the main window where the splash stands. The splash
 // window closes when the main window has been painted, which shows the same
@@ -44,6 +48,7 @@ private:
     QString _modulePath;
     QTranslator _splashTexts;
     std::unique_ptr<QWidget> _splashWindow;
+    QPointer<SplashScreen> _splash;
     std::unique_ptr<QWidget> _mainWindow;
     bool _opening = false;
 };

@@ -81,10 +81,14 @@ private slots:
 
         ProgramLauncher launcher(programModule);
         QSignalSpy failed(&launcher, &ProgramLauncher::failed);
-        // The main window's splash as it is first shown, to compare with the launcher's.
+        // The launcher's splash as it stood when the module was opened, and the
+        // main window's splash as it is first shown, to compare.
+        QStringList launcherSplash;
         QStringList mainWindowSplash;
-        connect(&launcher, &ProgramLauncher::mainWindowOpened, this,
-                [&] { mainWindowSplash = splashTexts(launcher.mainWindow()); });
+        connect(&launcher, &ProgramLauncher::mainWindowOpened, this, [&] {
+            launcherSplash = splashTexts(launcher.splashWindow());
+            mainWindowSplash = splashTexts(launcher.mainWindow());
+        });
         launcher.start();
         QWidget *splash = launcher.splashWindow();
         QVERIFY(splash && splash->findChild<SplashScreen *>());
@@ -94,10 +98,11 @@ private slots:
         QVERIFY(!launcher.mainWindow());
         QVERIFY(!programModuleMapped());
         const QRect splashGeometry = splash->geometry();
-        const QStringList launcherSplash = splashTexts(splash);
-        QCOMPARE(launcherSplash.size(), 2); // the product's name and the maker's credit
+        // Its first frame needs no font: the logos only, the texts in the next frame.
+        QVERIFY(splashTexts(splash).isEmpty());
 
         QTRY_VERIFY(launcher.mainWindow());
+        QCOMPARE(launcherSplash.size(), 2); // the product's name and the maker's credit
         QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
         QVERIFY(programModuleMapped());
         auto *root = qobject_cast<DalmiTulvo *>(launcher.mainWindow());
@@ -133,7 +138,7 @@ private slots:
         {
             ProgramLauncher launcher(QStringLiteral("/nonexistent/libtulvo-app.so"));
             launcher.start();
-            QVERIFY(showsText(launcher.splashWindow(), germanText));
+            QTRY_VERIFY(showsText(launcher.splashWindow(), germanText));
         }
         QVERIFY(tulvoText(key) != germanText);
         QSettings().remove(QStringLiteral("localisation/locale"));
