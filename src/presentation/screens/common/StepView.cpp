@@ -352,14 +352,20 @@ void StepView::rebuildFormInPlace()
     if (place <= 0)
         return;
     bar->setValue(place);
-    // The new form's height is known once its layout has run.
-    auto *keep = new QObject(this);
+    // The new form's height is known once its layout has run, which on a
+    // busy machine can take a while: the place is kept until the page is
+    // tall enough for it, the user scrolls, or the form is built again.
+    delete _keepPlace;
+    _keepPlace = new QObject(this);
+    QObject *keep = _keepPlace;
     connect(bar, &QScrollBar::rangeChanged, keep, [bar, place, keep](int, int maximum) {
         bar->setValue(std::min(place, maximum));
         if (maximum >= place)
             keep->deleteLater();
     });
-    QTimer::singleShot(500, keep, &QObject::deleteLater);
+    connect(bar, &QAbstractSlider::actionTriggered, keep, &QObject::deleteLater);
+    // A page that never grows that tall stops being held after a while.
+    QTimer::singleShot(10000, keep, &QObject::deleteLater);
 }
 
 // ---- the flow --------------------------------------------------------------------

@@ -242,6 +242,8 @@ private:
     QVBoxLayout *_stepperSlot = nullptr;
     QWidget *_stepper = nullptr;
     QScrollArea *_scroll = nullptr;
+    // Holds the scroll place of a form built again until its layout allows it.
+    QPointer<QObject> _keepPlace;
     StepForm *_form = nullptr;
     QVBoxLayout *_footerSlot = nullptr;
     BottomNavigationBarWidget *_footer = nullptr;
