@@ -139,19 +139,15 @@ public:
         auto *screen = dynamic_cast<Screen *>(open(route));
         if (!screen)
             return nullptr;
-        QDeadlineTimer deadline(15000);
-        while (!deadline.hasExpired() && screen->state() != StepScreen::State::Shown
-               && screen->state() != StepScreen::State::Failed)
-            QTest::qWait(20);
+        QTest::qWaitFor([screen] {
+            return screen->state() == StepScreen::State::Shown || screen->state() == StepScreen::State::Failed;
+        }, 15000);
         return screen;
     }
 
     bool waitForLoader() const
     {
-        QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired() && layout()->showLoader())
-            QTest::qWait(20);
-        return !layout()->showLoader();
+        return QTest::qWaitFor([this] { return !layout()->showLoader(); }, 10000);
     }
 
     // The bodies the server received on the path since the logbook was made.

@@ -106,7 +106,8 @@ private slots:
         QVERIFY(!dialog || !dialog->isVisible());
         if (dialog)
             QTest::keyClick(dialog, Qt::Key_Escape);
-        QTest::qWait(0);
+        // A second confirmation would be a queued call: deliver what is queued.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(confirms, 1);
     }
 
