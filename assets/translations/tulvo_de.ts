@@ -1276,6 +1276,14 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dashboard.LBLClose</source>
         <translation>Schließen</translation>
     </message>
+    <message id="dashboard.LBLQualificationofficer">
+        <source>dashboard.LBLQualificationofficer</source>
+        <translation>Qualifizierungs­beauftragter</translation>
+    </message>
+    <message id="dashboard.LBLCreateddate">
+        <source>dashboard.LBLCreateddate</source>
+        <translation>Erstellungs­datum</translation>
+    </message>
     <message id="dashboard.LBLUnreadableOfflineLogbooks">
         <source>dashboard.LBLUnreadableOfflineLogbooks</source>
         <translation>Offline gespeicherte Logbücher, die nicht gelesen werden konnten und nicht aufgeführt sind: %1</translation>

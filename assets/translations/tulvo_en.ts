@@ -1276,6 +1276,14 @@ signature will be as valid as handwritten signatures</translation>
         <source>dashboard.LBLClose</source>
         <translation>Close</translation>
     </message>
+    <message id="dashboard.LBLQualificationofficer">
+        <source>dashboard.LBLQualificationofficer</source>
+        <translation>Qualification officer</translation>
+    </message>
+    <message id="dashboard.LBLCreateddate">
+        <source>dashboard.LBLCreateddate</source>
+        <translation>Created date</translation>
+    </message>
     <message id="dashboard.LBLUnreadableOfflineLogbooks">
         <source>dashboard.LBLUnreadableOfflineLogbooks</source>
         <translation>Logbooks kept offline that could not be read and are not listed: %1</translation>

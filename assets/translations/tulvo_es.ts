@@ -1280,6 +1280,14 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>dashboard.LBLClose</source>
         <translation>Cerrar</translation>
     </message>
+    <message id="dashboard.LBLQualificationofficer">
+        <source>dashboard.LBLQualificationofficer</source>
+        <translation>Responsable de la cualificación</translation>
+    </message>
+    <message id="dashboard.LBLCreateddate">
+        <source>dashboard.LBLCreateddate</source>
+        <translation>Fecha de creación</translation>
+    </message>
     <message id="dashboard.LBLUnreadableOfflineLogbooks">
         <source>dashboard.LBLUnreadableOfflineLogbooks</source>
         <translation>Libros de registro guardados sin conexión que no se han podido leer y no se muestran: %1</translation>

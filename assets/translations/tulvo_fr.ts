@@ -1276,6 +1276,14 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dashboard.LBLClose</source>
         <translation>Fermer</translation>
     </message>
+    <message id="dashboard.LBLQualificationofficer">
+        <source>dashboard.LBLQualificationofficer</source>
+        <translation>Responsable de la qualification</translation>
+    </message>
+    <message id="dashboard.LBLCreateddate">
+        <source>dashboard.LBLCreateddate</source>
+        <translation>Date de création</translation>
+    </message>
     <message id="dashboard.LBLUnreadableOfflineLogbooks">
         <source>dashboard.LBLUnreadableOfflineLogbooks</source>
         <translation>Journaux de bord enregistrés hors ligne illisibles et non affichés : %1</translation>

@@ -1280,6 +1280,14 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>dashboard.LBLClose</source>
         <translation>Chiudi</translation>
     </message>
+    <message id="dashboard.LBLQualificationofficer">
+        <source>dashboard.LBLQualificationofficer</source>
+        <translation>Responsabile della qualifica</translation>
+    </message>
+    <message id="dashboard.LBLCreateddate">
+        <source>dashboard.LBLCreateddate</source>
+        <translation>Data di creazione</translation>
+    </message>
     <message id="dashboard.LBLUnreadableOfflineLogbooks">
         <source>dashboard.LBLUnreadableOfflineLogbooks</source>
         <translation>Registri salvati offline non leggibili e non elencati: %1</translation>

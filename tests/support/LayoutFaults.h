@@ -30,6 +30,7 @@
 namespace layoutfaults {
 
 inline constexpr QChar ellipsis(0x2026);
+inline constexpr QChar softHyphen(0x00AD);
 
 // "QLabel errorText \"…\"" or the chain of object names up to the root.
 inline QString describe(const QWidget *widget, const QString &text = QString())
@@ -233,9 +234,29 @@ private:
         checkGridColumns(grid, fm);
     }
 
+    // The narrowest a heading can be drawn in two lines, broken between
+    // words or at a soft hyphen (which then shows as "-"); a heading without
+    // such a break, on one line.
+    static int twoLineWidth(const QFontMetrics &fm, const QString &heading)
+    {
+        const QString text = heading.simplified();
+        const auto advance = [&fm](QString line) { return fm.horizontalAdvance(line.remove(softHyphen)); };
+        int narrowest = advance(text);
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            if (text.at(at) == QLatin1Char(' '))
+                narrowest = std::min(narrowest, std::max(advance(text.left(at)), advance(text.mid(at + 1))));
+            else if (text.at(at) == softHyphen)
+                narrowest = std::min(narrowest, std::max(advance(text.left(at) + QLatin1Char('-')),
+                                                         advance(text.mid(at + 1))));
+        }
+        return narrowest;
+    }
+
     // Columns are sized by what they hold: a text or heading is cut only
-    // where no other column has room to spare. Read are the first rows, which
-    // a list always shows, and texts of text columns.
+    // where no other column has room to spare, and a column that has room
+    // to give is one wider than its texts and its heading in two lines need
+    // (its heading would wrap; the header grows for all). Read are the first
+    // rows, which a list always shows, and texts of text columns.
     void checkGridColumns(DalmiDataGrid *grid, const QFontMetrics &headingMetrics)
     {
         QTableView *view = grid->view();
@@ -251,27 +272,39 @@ private:
         for (int i = 0; i < model->contentColumns(); ++i) {
             if (model->cellKind(i) != DalmiDataGridModel::CellKind::text)
                 continue;
-            const QString heading = grid->params().columnConfigs.at(i).title.text();
+            const QString heading = grid->params().columnConfigs.at(i).title.text().remove(softHyphen);
             const int room = view->columnWidth(i) - padding;
             int widest = 0;
+            QString widestText;
+            int cutTexts = 0;
             for (int r = 0; r < rows; ++r) {
                 const DalmiDataGridModel::Row *row = model->row(r);
                 const QString text = row ? row->texts.value(i) : QString();
                 const int needed = cellMetrics.horizontalAdvance(text);
-                widest = std::max(widest, needed);
-                if (needed > room)
-                    cut << QStringLiteral("\"%1\" (%2 px in %3)").arg(text.left(40)).arg(needed).arg(room);
+                if (needed > widest) {
+                    widest = needed;
+                    widestText = text;
+                }
+                cutTexts += needed > room ? 1 : 0;
             }
+            if (cutTexts > 0)
+                cut << QStringLiteral("%1 texts of \"%2\" (\"%3\" needs %4 px, has %5)")
+                           .arg(cutTexts)
+                           .arg(heading, widestText.left(40))
+                           .arg(widest)
+                           .arg(room);
             if (!grid->headingToolTip(i).isEmpty())
                 cut << QStringLiteral("heading \"%1\"").arg(heading);
-            // A heading that wraps could use more room.
-            const QString shown = grid->shownHeading(i);
-            if (shown.contains(QLatin1Char('\n')))
-                continue;
             const int arrow = grid->sortArrowRect(i).isEmpty() ? 0 : grid->sortArrowRect(i).width() + 4;
-            const int left = room - std::max(widest, headingMetrics.horizontalAdvance(shown) + arrow);
+            const int headingNeeds =
+                twoLineWidth(headingMetrics, grid->params().columnConfigs.at(i).title.text()) + arrow;
+            const int left = room - std::max(widest, headingNeeds);
             if (left > spareEnough)
-                spare << QStringLiteral("\"%1\" (%2 px to spare)").arg(heading).arg(left);
+                spare << QStringLiteral("\"%1\" (%2 px wide, its texts need %3, its heading in two lines %4)")
+                             .arg(heading)
+                             .arg(room)
+                             .arg(widest)
+                             .arg(headingNeeds);
         }
         if (!cut.isEmpty() && !spare.isEmpty())
             faults << QStringLiteral("%1 cuts %2 while %3 has room")

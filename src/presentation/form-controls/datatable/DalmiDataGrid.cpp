@@ -18,7 +18,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <algorithm>
 
 DalmiDataGrid::DalmiDataGrid(ColumnConfigs columnConfigs, QStringList columnKeys, GridRows rows,
                              RowCallback rowViewEvent, SortCallback sortClickEvent, double gridWidth, Options options,
@@ -232,7 +232,6 @@ void DalmiDataGrid::layoutColumns()
     if (!_view)
         return;
     DalmiDataGridHeader *header = gridHeader();
-    const QFontMetricsF headingMetrics(header->titleFont());
     const QFontMetrics cellMetrics(tulvoFont(responsiveWidgetSizer(_view, 12, 14)));
     const int count = _model->contentColumns();
     const int firstRows = std::min(_model->rowCount(), dalmigrid::shrinkWrappedRows);
@@ -244,26 +243,30 @@ void DalmiDataGrid::layoutColumns()
     QList<int> wanted;
     QList<double> weights;
     // What each column can do with when the grid is short of room, from the
-    // most to the least comfortable: the longest word of its heading and the
-    // short values of its first rows (dates, states); the longest word alone
-    // (longer values are cut); a few letters. Check boxes, signatures and
-    // flags keep their room and every column its sort arrow; headings wrap.
-    constexpr int tiers = 3;
+    // most to the least comfortable. A heading gives up room before any text
+    // is cut: the texts whole and the heading in two lines; the texts whole
+    // and the heading as narrow as its longest word (the header grows for
+    // all columns). Then texts are cut: the longest word of its heading and
+    // the short values of its first rows (dates, states); the longest word
+    // alone; a few letters. Check boxes, signatures and flags keep their room
+    // and every column its sort arrow.
+    constexpr int tiers = 5;
+    constexpr int firstCuttingTier = 2;
     QList<int> least[tiers];
-    int leastTotal[tiers] = {0, 0, 0};
+    int leastTotal[tiers] = {};
     int total = 0;
     double totalWeight = 0;
     for (int i = 0; i < count; ++i) {
         const ColumnConfig &c = *_params.columnConfigs.at(i).config;
-        const QString title = _params.columnConfigs.at(i).title.text();
+        const dalmigrid::HeadingWidths heading =
+            dalmigrid::headingWidths(_params.columnConfigs.at(i).title.text(), header->titleFont());
         const int arrow = header->showsArrow(i) ? dalmigrid::arrowSize + 4 : 0;
-        int width = std::min(dalmigrid::widestHeading, int(std::ceil(headingMetrics.horizontalAdvance(title)))) + arrow;
-        int longestWord = 0;
-        for (const QString &word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            longestWord = std::max(longestWord, int(std::ceil(headingMetrics.horizontalAdvance(word))));
-        int words = std::max(40, longestWord) + arrow;
+        int width = std::min(dalmigrid::widestHeading, heading.oneLine) + arrow;
+        const int twoLines = std::min(width, heading.twoLines + arrow);
+        int words = std::max(40, heading.longestWord) + arrow;
         int values = words;
         int letters = std::min(40 + arrow, words);
+        int texts = 0;
         switch (_model->cellKind(i)) {
         case DalmiDataGridModel::CellKind::accessory: letters = words = values = width = std::max(width, 400); break;
         case DalmiDataGridModel::CellKind::signature: letters = words = values = std::max(words, 100); break;
@@ -274,16 +277,17 @@ void DalmiDataGrid::layoutColumns()
                 const int text = row ? cellMetrics.horizontalAdvance(row->texts.value(i)) + 1 : 0;
                 if (text <= dalmigrid::shortText)
                     values = std::max(values, text);
-                width = std::max(width, std::min(text, dalmigrid::widestText));
+                texts = std::max(texts, std::min(text, dalmigrid::widestText));
             }
             break;
         }
-        width = std::max(width, values) + padding;
+        width = std::max({width, texts, values}) + padding;
         wanted << width;
         total += width;
         weights << (c.columnWidth > 0 ? c.columnWidth : double(width));
         totalWeight += weights.last();
-        const int floors[tiers] = {values, words, letters};
+        const int floors[tiers] = {std::max({twoLines, texts, values}), std::max({words, texts, values}), values,
+                                   words, letters};
         for (int t = 0; t < tiers; ++t) {
             least[t] << floors[t] + padding;
             leastTotal[t] += floors[t] + padding;
@@ -310,7 +314,9 @@ void DalmiDataGrid::layoutColumns()
             used += widths[i];
         }
     } else if (total > available && !_horizontalOverflow) {
-        widths = dalmigrid::shareShortRoom(wanted, least[tier], available);
+        // Once texts are cut, no heading keeps more than it needs in two
+        // lines: the room goes to the texts.
+        widths = dalmigrid::shareShortRoom(tier < firstCuttingTier ? wanted : least[0], least[tier], available);
     }
     for (int i = 0; i < count; ++i)
         _view->setColumnWidth(i, widths.at(i));
@@ -448,7 +454,7 @@ QString DalmiDataGrid::headingToolTip(int column) const
 {
     if (!_view || !gridHeader()->shownTitle(column).cut)
         return QString();
-    return _params.columnConfigs.at(column).title.text();
+    return dalmigrid::plainHeading(_params.columnConfigs.at(column).title.text());
 }
 
 QRect DalmiDataGrid::sortArrowRect(int column) const

@@ -50,10 +50,11 @@ class TulvoErrorContainer;
 // long lists stay smooth. A column wants its heading on one line and the
 // texts of its first rows whole; spare width goes to the columns by their
 // weights (ColumnConfig::columnWidth, else what they want). A grid short of
-// room gives the columns that want least what they want and narrows the
-// widest alike (headings wrap, texts are cut), so that the action group stays
-// in sight, and scrolls sideways only when not even a few letters of every
-// column fit. A row that cannot be shown (a key it lacks, a
+// room first wraps headings (between words or at a soft hyphen, to two lines,
+// then to their longest word; the header grows for all columns), and only
+// then cuts texts: it gives the columns that want least what they want and
+// narrows the widest alike, so that the action group stays in sight, and
+// scrolls sideways only when not even a few letters of every column fit. A row that cannot be shown (a key it lacks, a
 // status that is not a whole number, a tap whose callback is missing) is
 // logged and the grid shows the error box in its place.
 class DalmiDataGrid : public TulvoWidget {

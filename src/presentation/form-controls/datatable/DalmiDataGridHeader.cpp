@@ -64,20 +64,10 @@ void DalmiDataGridHeader::fitHeight()
     const QFontMetrics fm(titleFont());
     int lines = 1;
     for (int column = 0; column < _grid->params().columnConfigs.size(); ++column) {
-        const int width = std::max(1, titleRect(column).width());
-        int count = 1;
-        QString line;
-        for (const QString &word :
-             _grid->params().columnConfigs.at(column).title.text().simplified().split(QLatin1Char(' '))) {
-            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (!line.isEmpty() && fm.horizontalAdvance(candidate) > width) {
-                ++count;
-                line = word;
-            } else {
-                line = candidate;
-            }
-        }
-        lines = std::max(lines, std::min(count, 3));
+        const QString title = _grid->params().columnConfigs.at(column).title.text();
+        const int count =
+            int(dalmigrid::wrapHeading(title, titleFont(), std::max(1, titleRect(column).width()), 3).lines.size());
+        lines = std::max(lines, count);
     }
     const int height = std::max(dalmigrid::gridHeaderHeight, lines * fm.lineSpacing() + 8);
     if (height != this->height())
@@ -86,55 +76,15 @@ void DalmiDataGridHeader::fitHeight()
 
 DalmiDataGridHeader::ShownTitle DalmiDataGridHeader::shownTitle(int column) const
 {
-    ShownTitle shown;
     if (column < 0 || column >= _grid->params().columnConfigs.size())
-        return shown;
+        return {};
     // Line breaks in a heading's text are spaces: the heading wraps to its column.
-    const QString text = _grid->params().columnConfigs.at(column).title.text().simplified();
     const QRect room = titleRect(column);
     const QFontMetrics fm(titleFont());
-    const int width = std::max(0, room.width());
     const int maxLines = std::max(1, room.height() / std::max(1, fm.lineSpacing()));
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const auto restFrom = [&words](qsizetype first) { return words.mid(first).join(QLatin1Char(' ')); };
-    QString line;
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        const QString &word = words.at(i);
-        if (line.isEmpty()) {
-            // A word wider than the column: the heading ends here, cut.
-            if (fm.horizontalAdvance(word) > width) {
-                line = restFrom(i);
-                break;
-            }
-            line = word;
-            lineStart = i;
-            continue;
-        }
-        const QString candidate = line + QLatin1Char(' ') + word;
-        if (fm.horizontalAdvance(candidate) <= width) {
-            line = candidate;
-            continue;
-        }
-        if (shown.lines.size() + 1 == maxLines) {
-            // The last line holds what is left, cut at its end.
-            line = restFrom(lineStart);
-            break;
-        }
-        shown.lines << line;
-        line.clear();
-        --i; // the word starts the next line
-    }
-    if (!line.isEmpty() || shown.lines.isEmpty())
-        shown.lines << line;
-    for (QString &l : shown.lines) {
-        const QString elided = fm.elidedText(l, Qt::ElideRight, width);
-        if (elided != l) {
-            shown.cut = true;
-            l = elided;
-        }
-    }
-    return shown;
+    const dalmigrid::HeadingLines wrapped =
+        dalmigrid::wrapHeading(_grid->params().columnConfigs.at(column).title.text(), titleFont(), room.width(), maxLines);
+    return {wrapped.lines, wrapped.cut};
 }
 
 bool DalmiDataGridHeader::viewportEvent(QEvent *event)
@@ -144,7 +94,8 @@ bool DalmiDataGridHeader::viewportEvent(QEvent *event)
         auto *help = static_cast<QHelpEvent *>(event);
         const int column = logicalIndexAt(help->pos());
         if (column >= 0 && shownTitle(column).cut)
-            QToolTip::showText(help->globalPos(), _grid->params().columnConfigs.at(column).title.text(), this);
+            QToolTip::showText(help->globalPos(),
+                               dalmigrid::plainHeading(_grid->params().columnConfigs.at(column).title.text()), this);
         else
             QToolTip::hideText();
         return true;

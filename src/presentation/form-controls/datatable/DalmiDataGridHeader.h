@@ -6,7 +6,7 @@
 class DalmiDataGrid;
 
 // The heading row of DalmiDataGrid: each column's title, wrapped between
-// words to its column, and the sort arrow of a sortable column; taps on an
+// words (or at a soft hyphen) to its column, and the sort arrow of a sortable column; taps on an
 // arrow sort the grid.
 class DalmiDataGridHeader : public QHeaderView {
 public:
@@ -22,8 +22,8 @@ public:
     // a heading that wraps is never clipped at its top and bottom.
     void fitHeight();
 
-    // The heading as drawn in its room: wrapped between words only, as many
-    // lines as the header holds; a word wider than the column, or a last line
+    // The heading as drawn in its room: wrapped between words or at a soft
+    // hyphen only, as many lines as the header holds; a word wider than the column, or a last line
     // that leaves words out, ends in an ellipsis (cut then says so).
     struct ShownTitle {
         QStringList lines;

@@ -11,6 +11,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace dalmigrid {
@@ -118,6 +119,132 @@ QList<QRect> slotRects(const QRect &cell, const QList<GridActionSlot> &actionSlo
 QRect checkBoxRectIn(const QRect &cell, int size)
 {
     return QRect(cell.left() + cellPadding, cell.top() + (cell.height() - size) / 2, size, size);
+}
+
+namespace {
+
+inline constexpr QChar softHyphen(0x00AD);
+
+// The parts of a heading between its breaks: after a space (which goes) or
+// a soft hyphen (which shows as "-" at a line's end).
+struct HeadingPart {
+    QString text;
+    bool hyphen = false; // ends at a soft hyphen: the next part follows without a space
+};
+
+QList<HeadingPart> headingParts(const QString &title)
+{
+    QList<HeadingPart> parts;
+    for (const QString &word : title.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList pieces = word.split(softHyphen, Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i < pieces.size(); ++i)
+            parts.append({pieces.at(i), i + 1 < pieces.size()});
+    }
+    return parts;
+}
+
+// Parts first to last (inclusive) as one line; one that ends at a soft
+// hyphen shows it.
+QString lineOf(const QList<HeadingPart> &parts, qsizetype first, qsizetype last)
+{
+    QString line;
+    for (qsizetype i = first; i <= last && i < parts.size(); ++i) {
+        line += parts.at(i).text;
+        if (i < last)
+            line += parts.at(i).hyphen ? QString() : QStringLiteral(" ");
+        else if (parts.at(i).hyphen)
+            line += QLatin1Char('-');
+    }
+    return line;
+}
+
+// A text's width rounded up: the room that holds it as drawn (whole-pixel
+// widths are rounded to the nearest pixel and may fall short of it).
+int advance(const QFontMetricsF &fm, const QString &text)
+{
+    return int(std::ceil(fm.horizontalAdvance(text)));
+}
+
+// What is left from a part on: the rest of the heading as written.
+QString restOf(const QList<HeadingPart> &parts, qsizetype first)
+{
+    QString rest = lineOf(parts, first, parts.size() - 1);
+    if (!parts.isEmpty() && parts.last().hyphen)
+        rest.chop(1);
+    return rest;
+}
+
+} // namespace
+
+HeadingLines wrapHeading(const QString &title, const QFont &font, int width, int maxLines)
+{
+    const QFontMetricsF fm(font);
+    HeadingLines shown;
+    const QList<HeadingPart> parts = headingParts(title);
+    width = std::max(0, width);
+    maxLines = std::max(1, maxLines);
+    QString line;
+    qsizetype start = -1; // the first part of the line being filled
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (start < 0) {
+            // A word wider than the column: the heading ends here, cut.
+            if (advance(fm, lineOf(parts, i, i)) > width) {
+                line = restOf(parts, i);
+                break;
+            }
+            start = i;
+            line = lineOf(parts, i, i);
+            continue;
+        }
+        const QString candidate = lineOf(parts, start, i);
+        if (advance(fm, candidate) <= width) {
+            line = candidate;
+            continue;
+        }
+        if (shown.lines.size() + 1 == maxLines) {
+            // The last line holds what is left, cut at its end.
+            line = restOf(parts, start);
+            break;
+        }
+        shown.lines << line;
+        line.clear();
+        start = -1;
+        --i; // the part starts the next line
+    }
+    if (!line.isEmpty() || shown.lines.isEmpty())
+        shown.lines << line;
+    for (QString &l : shown.lines) {
+        const QString elided = fm.elidedText(l, Qt::ElideRight, width);
+        if (elided != l) {
+            shown.cut = true;
+            l = elided;
+        }
+    }
+    return shown;
+}
+
+QString plainHeading(const QString &title)
+{
+    return QString(title).remove(softHyphen);
+}
+
+HeadingWidths headingWidths(const QString &title, const QFont &font)
+{
+    const QFontMetricsF fm(font);
+    const QList<HeadingPart> parts = headingParts(title);
+    HeadingWidths widths;
+    if (parts.isEmpty())
+        return widths;
+    const qsizetype last = parts.size() - 1;
+    widths.oneLine = advance(fm, lineOf(parts, 0, last));
+    widths.twoLines = widths.oneLine;
+    for (qsizetype i = 0; i <= last; ++i) {
+        widths.longestWord = std::max(widths.longestWord, advance(fm, lineOf(parts, i, i)));
+        if (i < last)
+            widths.twoLines = std::min(widths.twoLines, std::max(advance(fm, lineOf(parts, 0, i)),
+                                                                 advance(fm, lineOf(parts, i + 1, last))));
+    }
+    return widths;
 }
 
 QList<int> shareShortRoom(const QList<int> &wanted, const QList<int> &least, int available)

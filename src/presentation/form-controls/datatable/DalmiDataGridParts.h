@@ -4,6 +4,7 @@
 #include "servicelayer/components/Errorlog.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPixmap>
 #include <QRect>
@@ -51,6 +52,27 @@ int actionInset(const DalmiDataGridParams::Options &options);
 QList<QRect> slotRects(const QRect &cell, const QList<GridActionSlot> &actionSlots, int inset);
 // The check box of an accessory cell.
 QRect checkBoxRectIn(const QRect &cell, int size);
+
+// A heading laid out in lines: broken between words or at a soft hyphen
+// (drawn as "-" where a line ends there, else not at all), each line filled
+// with as many words as fit the width. The last of maxLines lines holds what
+// is left; a line that does not fit ends in an ellipsis (cut then says so).
+struct HeadingLines {
+    QStringList lines;
+    bool cut = false;
+};
+HeadingLines wrapHeading(const QString &title, const QFont &font, int width, int maxLines);
+// The heading's text without its soft hyphens: its tooltip.
+QString plainHeading(const QString &title);
+// The widths a heading needs: on one line, in two lines (its best break) and
+// its longest word (a part at a soft hyphen with its "-"), in whole pixels
+// that hold the text as drawn.
+struct HeadingWidths {
+    int oneLine = 0;
+    int twoLines = 0;
+    int longestWord = 0;
+};
+HeadingWidths headingWidths(const QString &title, const QFont &font);
 
 // The column widths when the columns want more than the available width
 // (and their least fits): the columns that want least get what they want,

@@ -238,7 +238,7 @@ ColumnConfigs DashboardWidget::prepareAscOrDescColumns(int activeColumn, bool de
     };
     static constexpr Column columns[] = {{"dashboard.LBLLogbookno", 0},   {"dashboard.LBLEquipment", 70},
                                          {"LogBook.LBLEquipmenttype", 60}, {"LogBook.LBLCompanyname", 80},
-                                         {"LBLQualificationofficer", 70},  {"LBLCreateddate", 50},
+                                         {"dashboard.LBLQualificationofficer", 70}, {"dashboard.LBLCreateddate", 50},
                                          {"LBLStatus", 70}};
     ColumnConfigs configs;
     auto language = std::make_shared<ColumnConfig>();

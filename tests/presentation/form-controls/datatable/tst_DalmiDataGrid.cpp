@@ -686,14 +686,95 @@ private slots:
         constexpr int padding = 24;
         QCOMPARE(view->columnWidth(0) - padding >= cell.horizontalAdvance(longText), holdsTheLongText);
         if (!holdsTheLongText) {
-            // The short columns keep their texts whole and give the rest away.
-            QVERIFY(view->columnWidth(1) - padding >= heading.horizontalAdvance(QStringLiteral("Performed state")));
-            QVERIFY(view->columnWidth(1) - padding <= heading.horizontalAdvance(QStringLiteral("Performed state")) + 4);
+            // The short columns keep their texts whole, their headings wrap,
+            // and they give the rest away.
+            QCOMPARE(grid->shownHeading(1), QStringLiteral("Performed\nstate"));
+            QVERIFY(view->columnWidth(1) - padding >= heading.horizontalAdvance(QStringLiteral("Performed")));
+            QVERIFY(view->columnWidth(1) - padding <= heading.horizontalAdvance(QStringLiteral("Performed")) + 4);
             QVERIFY(view->columnWidth(2) - padding >= cell.horizontalAdvance(QStringLiteral("DMS/QA/SOP-CL-100")));
             QVERIFY(view->columnWidth(2) - padding <= cell.horizontalAdvance(QStringLiteral("DMS/QA/SOP-CL-100")) + 4);
         }
         const QStringList faults = layoutfaults::find(&host.window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Short of room, a heading wraps to two lines (between words or at a
+    // soft hyphen, which then shows as "-") before a text of another column
+    // is cut, and keeps its sort arrow; a grid too narrow even for that cuts
+    // the texts, and no heading keeps more than it needs in two lines.
+    void headingsWrapBeforeTextsAreCut_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QStringList>("wrapped");
+        QTest::newRow("between words") << QStringLiteral("Qualification officer")
+                                       << QStringList{QStringLiteral("Qualification"), QStringLiteral("officer")};
+        QTest::newRow("at a soft hyphen")
+            << QStringLiteral("Qualifizierungs\u00ADbeauftragter")
+            << QStringList{QStringLiteral("Qualifizierungs-"), QStringLiteral("beauftragter")};
+    }
+    void headingsWrapBeforeTextsAreCut()
+    {
+        QFETCH(QString, heading);
+        QFETCH(QStringList, wrapped);
+        const QString longText = QStringLiteral("Analytical balance with draft shield");
+        const QString plain = QString(heading).remove(QChar(0x00AD));
+        std::vector<Reviewer> rows(2);
+        for (Reviewer &row : rows) {
+            row.reviewerFullName = longText;
+            row.reviewerDesignation = QStringLiteral("Dana Demo");
+        }
+        const auto sortable = [] { return std::make_shared<ColumnConfig>(ColumnConfig{.isSortable = true}); };
+        QList<int> sorts;
+        auto *grid = new DalmiDataGrid({{TrText::plain(QStringLiteral("Equipment")), sortable()},
+                                        {TrText::plain(heading), sortable()}},
+                                       {"reviewerFullName", "reviewerDesignation"}, &rows, [](GridRow &, int) {},
+                                       [&sorts](int column, bool) { sorts << column; }, 1200);
+        watchModel(grid);
+        GridHost host(grid, 1300);
+        QTableView *view = grid->view();
+        const QFontMetrics cell(tulvoFont(responsiveWidgetSizer(view, 12, 14)));
+        const QFontMetrics head(tulvoFont(responsiveWidgetSizer(grid->header(), 12.0, 13.5)));
+        constexpr int padding = 24;
+        constexpr int arrow = 16 + 4;
+        // With room to spare the heading is one line, drawn without its soft hyphen.
+        QCOMPARE(grid->shownHeading(1), plain);
+        const int actions = view->columnWidth(2);
+        const int textColumn = cell.horizontalAdvance(longText) + 1 + padding;
+        const int twoLines =
+            std::max(head.horizontalAdvance(wrapped.at(0)), head.horizontalAdvance(wrapped.at(1))) + arrow + padding;
+        QVERIFY(twoLines + 30 < head.horizontalAdvance(plain) + arrow + padding);
+
+        // Room for the long text and the heading in two lines, not on one.
+        grid->setGridWidth(actions + textColumn + twoLines + 4);
+        QVERIFY2(view->columnWidth(0) - padding >= cell.horizontalAdvance(longText),
+                 qPrintable(QStringLiteral("the text has %1 px").arg(view->columnWidth(0) - padding)));
+        QCOMPARE(grid->shownHeading(1), wrapped.join(QLatin1Char('\n')));
+        QVERIFY(grid->headingToolTip(1).isEmpty());
+        // The arrow follows the wider line, inside its column, and sorts.
+        const QRect arrowRect = grid->sortArrowRect(1);
+        const int sectionLeft = grid->header()->sectionViewportPosition(1);
+        QVERIFY(arrowRect.left() >= sectionLeft + padding / 2 + twoLines - arrow - padding);
+        QVERIFY(arrowRect.right() < sectionLeft + grid->header()->sectionSize(1));
+        QTest::mouseClick(grid->header()->viewport(), Qt::LeftButton, {}, arrowRect.center());
+        QCOMPARE(sorts, QList<int>{1});
+        QStringList faults = layoutfaults::find(&host.window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+        // Narrower still: the long text is cut, the heading column keeps what
+        // its heading in two lines needs, no more.
+        grid->setGridWidth(actions + textColumn + twoLines - 60);
+        QVERIFY(view->columnWidth(0) - padding < cell.horizontalAdvance(longText));
+        QVERIFY2(view->columnWidth(1) <= twoLines + 4,
+                 qPrintable(QStringLiteral("%1 px for %2").arg(view->columnWidth(1)).arg(twoLines)));
+        QCOMPARE(grid->shownHeading(1), wrapped.join(QLatin1Char('\n')));
+        faults = layoutfaults::find(&host.window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+        // So narrow that the heading itself is cut: its tooltip is the
+        // heading as written, without its soft hyphen.
+        grid->setGridWidth(actions + 2 * (40 + arrow + padding));
+        QVERIFY(grid->shownHeading(1).endsWith(QChar(0x2026)));
+        QCOMPARE(grid->headingToolTip(1), plain);
     }
 
     // ---- the page bar ----
