@@ -251,7 +251,6 @@ void DalmiDataGrid::layoutColumns()
     // alone; a few letters. Check boxes, signatures and flags keep their room
     // and every column its sort arrow.
     constexpr int tiers = 5;
-    constexpr int firstCuttingTier = 2;
     QList<int> least[tiers];
     int leastTotal[tiers] = {};
     int total = 0;
@@ -314,9 +313,10 @@ void DalmiDataGrid::layoutColumns()
             used += widths[i];
         }
     } else if (total > available && !_horizontalOverflow) {
-        // Once texts are cut, no heading keeps more than it needs in two
-        // lines: the room goes to the texts.
-        widths = dalmigrid::shareShortRoom(tier < firstCuttingTier ? wanted : least[0], least[tier], available);
+        // Short of room for every heading in two lines and every text, no
+        // heading keeps more than it needs in two lines: the room goes to
+        // the headings that need more lines and to the texts.
+        widths = dalmigrid::shareShortRoom(tier == 0 ? wanted : least[0], least[tier], available);
     }
     for (int i = 0; i < count; ++i)
         _view->setColumnWidth(i, widths.at(i));
