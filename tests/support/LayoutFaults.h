@@ -235,8 +235,8 @@ private:
     }
 
     // The narrowest a heading can be drawn in two lines, broken between
-    // words or at a soft hyphen (which then shows as "-"); a heading without
-    // such a break, on one line.
+    // words, after a hyphen inside a word or at a soft hyphen (which then
+    // shows as "-"); a heading without such a break, on one line.
     static int twoLineWidth(const QFontMetrics &fm, const QString &heading)
     {
         const QString text = heading.simplified();
@@ -248,6 +248,9 @@ private:
             else if (text.at(at) == softHyphen)
                 narrowest = std::min(narrowest, std::max(advance(text.left(at) + QLatin1Char('-')),
                                                          advance(text.mid(at + 1))));
+            else if (text.at(at) == QLatin1Char('-') && at > 0 && at + 1 < text.size()
+                     && text.at(at - 1).isLetterOrNumber() && text.at(at + 1).isLetterOrNumber())
+                narrowest = std::min(narrowest, std::max(advance(text.left(at + 1)), advance(text.mid(at + 1))));
         }
         return narrowest;
     }

@@ -125,11 +125,13 @@ namespace {
 
 inline constexpr QChar softHyphen(0x00AD);
 
-// The parts of a heading between its breaks: after a space (which goes) or
-// a soft hyphen (which shows as "-" at a line's end).
+// The parts of a heading between its breaks: after a space (which goes),
+// after a hyphen inside a word ("Logbuch-Nr.") or at a soft hyphen (which
+// shows as "-" at a line's end only).
 struct HeadingPart {
     QString text;
-    bool hyphen = false; // ends at a soft hyphen: the next part follows without a space
+    bool joined = false;     // the next part follows without a space
+    bool softHyphen = false; // ends at a soft hyphen
 };
 
 QList<HeadingPart> headingParts(const QString &title)
@@ -137,8 +139,18 @@ QList<HeadingPart> headingParts(const QString &title)
     QList<HeadingPart> parts;
     for (const QString &word : title.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList pieces = word.split(softHyphen, Qt::SkipEmptyParts);
-        for (qsizetype i = 0; i < pieces.size(); ++i)
-            parts.append({pieces.at(i), i + 1 < pieces.size()});
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            const QString &piece = pieces.at(i);
+            qsizetype start = 0;
+            for (qsizetype at = 1; at + 1 < piece.size(); ++at)
+                if (piece.at(at) == QLatin1Char('-') && piece.at(at - 1).isLetterOrNumber()
+                    && piece.at(at + 1).isLetterOrNumber()) {
+                    parts.append({piece.mid(start, at + 1 - start), true, false});
+                    start = at + 1;
+                }
+            const bool beforeSoftHyphen = i + 1 < pieces.size();
+            parts.append({piece.mid(start), beforeSoftHyphen, beforeSoftHyphen});
+        }
     }
     return parts;
 }
@@ -151,8 +163,8 @@ QString lineOf(const QList<HeadingPart> &parts, qsizetype first, qsizetype last)
     for (qsizetype i = first; i <= last && i < parts.size(); ++i) {
         line += parts.at(i).text;
         if (i < last)
-            line += parts.at(i).hyphen ? QString() : QStringLiteral(" ");
-        else if (parts.at(i).hyphen)
+            line += parts.at(i).joined ? QString() : QStringLiteral(" ");
+        else if (parts.at(i).softHyphen)
             line += QLatin1Char('-');
     }
     return line;
@@ -168,10 +180,7 @@ int advance(const QFontMetricsF &fm, const QString &text)
 // What is left from a part on: the rest of the heading as written.
 QString restOf(const QList<HeadingPart> &parts, qsizetype first)
 {
-    QString rest = lineOf(parts, first, parts.size() - 1);
-    if (!parts.isEmpty() && parts.last().hyphen)
-        rest.chop(1);
-    return rest;
+    return lineOf(parts, first, parts.size() - 1);
 }
 
 } // namespace

@@ -53,8 +53,9 @@ QList<QRect> slotRects(const QRect &cell, const QList<GridActionSlot> &actionSlo
 // The check box of an accessory cell.
 QRect checkBoxRectIn(const QRect &cell, int size);
 
-// A heading laid out in lines: broken between words or at a soft hyphen
-// (drawn as "-" where a line ends there, else not at all), each line filled
+// A heading laid out in lines: broken between words, after a hyphen inside
+// a word or at a soft hyphen (drawn as "-" where a line ends there, else not
+// at all), each line filled
 // with as many words as fit the width. The last of maxLines lines holds what
 // is left; a line that does not fit ends in an ellipsis (cut then says so).
 struct HeadingLines {

@@ -7,6 +7,7 @@
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TulvoIcon.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QToolButton>
@@ -114,6 +115,15 @@ void DashboardOptionBar::showStatus(int choice)
             radio->setStyleSheet(chosenStatusStyle(choice == each));
         }
     }
+}
+
+void DashboardOptionBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        for (const DashboardStatusOption &option : dashboardStatusOptions)
+            if (QRadioButton *radio = _radios[option.choice - 1])
+                radio->setText(tulvoText(QString::fromLatin1(option.label)));
+    QWidget::changeEvent(event);
 }
 
 QRadioButton *DashboardOptionBar::statusRadio(int choice) const

@@ -43,6 +43,10 @@ public:
     QRadioButton *statusRadio(int choice) const;
     TulvoButton *exportButton() const { return _exportButton; }
 
+protected:
+    // The status radios follow a change of language.
+    void changeEvent(QEvent *event) override;
+
 private:
     void addSearch(QHBoxLayout *line);
     void addStatusRadios(QHBoxLayout *line);

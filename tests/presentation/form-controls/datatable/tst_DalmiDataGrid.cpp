@@ -698,10 +698,11 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
-    // Short of room, a heading wraps to two lines (between words or at a
-    // soft hyphen, which then shows as "-") before a text of another column
-    // is cut, and keeps its sort arrow; a grid too narrow even for that cuts
-    // the texts, and no heading keeps more than it needs in two lines.
+    // Short of room, a heading wraps to two lines (between words, after a
+    // hyphen or at a soft hyphen, which then shows as "-") before a text of
+    // another column is cut, and keeps its sort arrow; a grid too narrow
+    // even for that cuts the texts, and no heading keeps more than it needs
+    // in two lines.
     void headingsWrapBeforeTextsAreCut_data()
     {
         QTest::addColumn<QString>("heading");
@@ -711,6 +712,8 @@ private slots:
         QTest::newRow("at a soft hyphen")
             << QStringLiteral("Qualifizierungs\u00ADbeauftragter")
             << QStringList{QStringLiteral("Qualifizierungs-"), QStringLiteral("beauftragter")};
+        QTest::newRow("after a hyphen") << QStringLiteral("Prüfmittel-Seriennummer")
+                                        << QStringList{QStringLiteral("Prüfmittel-"), QStringLiteral("Seriennummer")};
     }
     void headingsWrapBeforeTextsAreCut()
     {

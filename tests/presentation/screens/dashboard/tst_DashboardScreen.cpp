@@ -337,6 +337,23 @@ private slots:
 
     // The column stays beside another screen after a logbook was opened; the
     // dashboard hides it again.
+    // The status filter's labels follow a change of language, as the rest
+    // of the bar does, without the bar being built again.
+    void theStatusFilterFollowsALanguageChange()
+    {
+        DashboardWidget *widget = freshDashboard();
+        QRadioButton *all = widget->statusRadio(DashboardWidget::statusAll);
+        QRadioButton *completed = widget->statusRadio(DashboardWidget::statusCompleted);
+        QVERIFY(all && completed);
+        Localisation::instance().setLocale(QStringLiteral("de"));
+        QTRY_COMPARE(all->text(), QStringLiteral("Alle"));
+        QCOMPARE(completed->text(), QStringLiteral("Abgeschlossen"));
+        QCOMPARE(widget->statusRadio(DashboardWidget::statusAll), all);
+        Localisation::instance().setLocale(QStringLiteral("en"));
+        QTRY_COMPARE(all->text(), QStringLiteral("All"));
+        QCOMPARE(completed->text(), QStringLiteral("Completed"));
+    }
+
     void theDashboardHidesTheProgressColumn()
     {
         layout()->setQualificationProgress(true);
