@@ -444,6 +444,9 @@ private slots:
         QVERIFY(!form->view()->editSwitch());
         QCOMPARE(form->view()->footer()->buttonKinds(), (QList<Button>{Button::Exit, Button::Back, Button::SaveAndNext}));
         const std::size_t proposed = form->members().size();
+        // The reviewer proposed with his recorded signing date.
+        if (proposed > 1)
+            QVERIFY(form->members()[1].reviewedDate.value_or(QString()).contains("2024-05-03"));
         form->onMemberSigned(listedMember("Tom", "Tech", "Scales Inc"), std::nullopt);
         form->onMemberSigned(listedMember("Ute", "User", "Lab"), std::nullopt);
         const QString signedAt = form->members()[proposed + 1].reviewedDate.value_or(QString());
