@@ -20,6 +20,21 @@ struct Row {
     std::optional<QString> deviationNo;
 };
 QString year() { return QString::number(QDate::currentDate().year()); }
+
+// The process identifiers of this program's children that have not been
+// reaped yet (running or ended); empty where the system does not list them.
+QSet<QString> childProcesses()
+{
+    QSet<QString> children;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile list(tasks.filePath(task + QStringLiteral("/children")));
+        if (list.open(QIODevice::ReadOnly))
+            for (const QString &pid : QString::fromLatin1(list.readAll()).split(u' ', Qt::SkipEmptyParts))
+                children.insert(pid);
+    }
+    return children;
+}
 } // namespace
 
 class TestCommonHelper : public QObject {
@@ -294,6 +309,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(bool, taken);
         QFETCH(int, runsMs);
+        const QSet<QString> before = childProcesses();
         QElapsedTimer clock;
         clock.start();
         bool ticked = false;
@@ -301,8 +317,11 @@ private slots:
         QCOMPARE(awaitTask(CommonHelper::runOpener(program, arguments, std::chrono::milliseconds(1000))), taken);
         QVERIFY(clock.elapsed() < 2500); // never waits for the viewer to close
         QVERIFY(ticked);                 // the event loop ran meanwhile
-        // A program left running ends on its own (its late exit code no longer counts).
-        QTest::qWait(std::max<int>(0, runsMs + 300 - int(clock.elapsed())));
+        // A program left running ends on its own (its late exit code no
+        // longer counts): wait until it has ended and been reaped, which is
+        // when its late exit is handled, and the handler's clean-up has run.
+        QVERIFY(QTest::qWaitFor([&before] { return (childProcesses() - before).isEmpty(); }, runsMs + 10000));
+        QTest::qWait(0);
     }
 
     // The accessory dialog: four default rows, the last at index 3.

@@ -89,16 +89,27 @@ private slots:
         InternetReachability::setProbeInterval(std::chrono::seconds(15));
     }
 
+    // A subscription destroyed while its first check is under way: the check
+    // ends and reports to the ones left, and nothing touches the subscription.
     void destroyedWhileProbingIsSafe()
     {
         StandinServer server;
         QVERIFY(server.start());
         server.pointAppSettingsAtIt("1");
+        // The server gone first, so that the check under way ends with a change.
+        const quint16 port = server.port();
+        server.stop();
+        QVERIFY(!awaitTask(InternetReachability::instance().check()));
+        QVERIFY(startOnPort(server, port));
+        server.pointAppSettingsAtIt("1");
         InternetReachability::setProbeInterval(std::chrono::milliseconds(50));
+        QSignalSpy changes(&InternetReachability::instance(), &InternetReachability::availabilityChanged);
         auto *status = new InternetStatus;
-        QTest::qWait(60);
-        delete status;
-        QTest::qWait(300);
+        // Queued after the subscription's first check starts: it is destroyed
+        // while that check waits for its connection.
+        QTimer::singleShot(0, [status] { delete status; });
+        QVERIFY(changes.wait(10000));
+        QCOMPARE(changes.takeFirst().at(0).toBool(), true);
         InternetReachability::setProbeInterval(std::chrono::seconds(15));
     }
 };

@@ -5,6 +5,7 @@
 #include "presentation/dialogs/SnackBar.h"
 #include "presentation/routes/AppRouter.h"
 #include "presentation/routes/StackRouter.h"
+#include "presentation/screens/common/StepScreen.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/layouts/QualificationProgress.h"
 #include "presentation/screens/logbook/LogBookViewScreen.h"
@@ -113,8 +114,14 @@ private slots:
         if (ConfirmationDialog *dialog = alert())
             delete dialog;
         // A step opened by a test may still report its failed load; its
-        // snack bar must not stand in for the next test's.
-        QTest::qWait(50);
+        // snack bar must not stand in for the next test's: wait until the
+        // load has ended.
+        QTest::qWaitFor([this] {
+            // No outlet when a test has left the home screen.
+            StackRouter *outlet = _program->root()->router()->nested();
+            auto *step = outlet ? qobject_cast<StepScreen *>(outlet->topPage()) : nullptr;
+            return (!step || step->state() != StepScreen::State::Loading) && !layout()->showLoader();
+        }, 15000);
         while (SnackBar *bar = SnackBar::current(_program->root()))
             delete bar;
         Localisation::instance().setLocale(QStringLiteral("en"));
