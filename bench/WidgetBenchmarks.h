@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
 #include <functional>
 
 // Runs the benchmarks a program registered inside a widgets application: offscreen
@@ -26,4 +28,19 @@ inline int runWidgetBenchmarks(int argc, char **argv, const std::function<void()
     if (finish)
         finish();
     return 0;
+}
+
+// Runs the event loop until done() holds; false when it took over 30 s.
+template <class Done>
+bool runUntil(Done done)
+{
+    QDeadlineTimer deadline(30000);
+    QTimer wake;
+    wake.start(50);  // the loop looks at the deadline now and then
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }

@@ -4,10 +4,10 @@
 //
 // Run inside a secure-store session (scripts/with-keyring build/bench/bench_offline):
 // taking a logbook offline reads the user identifier from the secure store.
-#include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
+#include "servicelayer/datafolder/AppPaths.h"
 #include "servicelayer/security/Crypto.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 

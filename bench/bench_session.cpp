@@ -39,7 +39,6 @@
 #include "servicelayer/networking/APIProvider.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -48,7 +47,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <sqlite3.h>
@@ -74,21 +72,6 @@ protected:
         return false;
     }
 };
-
-// Runs the event loop until done() holds; false when it took over 30 s.
-template <class Done>
-bool runUntil(Done done)
-{
-    QDeadlineTimer deadline(30000);
-    QTimer wake;
-    wake.start(50);  // the loop looks at the deadline now and then
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 // The moments a timed action reaches its end, on one clock.
 QElapsedTimer &benchClock()

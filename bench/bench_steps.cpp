@@ -32,6 +32,8 @@
 #include "support/AwaitTask.h"
 #include "support/DeviationFixtures.h"
 
+#include "WidgetBenchmarks.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QAbstractEventDispatcher>
@@ -39,7 +41,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -52,27 +53,11 @@
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <memory>
 
 namespace {
-
-// Runs the event loop until done() holds; false when it took over 30 s.
-template <class Done>
-bool runUntil(Done done)
-{
-    QDeadlineTimer deadline(30000);
-    QTimer wake;
-    wake.start(50);  // the loop looks at the deadline now and then
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 // Handles what is pending until nothing is left (the program idle).
 void runUntilIdle()
@@ -582,18 +567,9 @@ void registerStepBenchmarks()
 
 int main(int argc, char **argv)
 {
-    // Widgets without a display; a display given by the caller is kept.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Tulvo"));
-    QCoreApplication::setApplicationName(QStringLiteral("Tulvo"));
-    registerStepBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (theSession)
-        theSession->program.stop();
-    theSession.reset();
-    return 0;
+    return runWidgetBenchmarks(argc, argv, registerStepBenchmarks, [] {
+        if (theSession)
+            theSession->program.stop();
+        theSession.reset();
+    });
 }

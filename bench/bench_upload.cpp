@@ -130,7 +130,7 @@ public:
         return awaitTask(DQSync().callDQAPI(text)) && awaitTask(IQSync().callIQAPI(text))
             && awaitTask(OQSync().callOQAPI(text)) && awaitTask(PQSync().callPQAPI(text))
             && awaitTask(RCSync().callRCAPI(text)) && awaitTask(QRSync().callQRAPI(text))
-            && awaitTask(MQSync().callMQAPI(id, 1)) && awaitTask(RQSync().callRQAPI(id, 1));
+            && awaitTask(MQSync().upload(id, 1)) && awaitTask(RQSync().upload(id, 1));
     }
 
     // The bodies one upload sent, in order.

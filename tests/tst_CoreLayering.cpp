@@ -14,10 +14,12 @@
 // src/servicelayer) builds and runs without widgets: none of its files
 // includes a header of Qt Widgets or Qt GUI, nor a presentation header (what
 // it needs of the screens it reaches through a hook); the start-up library
-// (src/presentation/startup) includes no other header of ours.
+// (src/presentation/startup) includes no other header of ours; the data
+// folder's sources (src/servicelayer/datafolder), which the launcher compiles
+// without the core, include no header of ours outside their folder.
 namespace {
 
-enum class Library { Records, Core, Startup };
+enum class Library { Records, Core, Startup, DataFolder };
 
 struct LibraryFolders {
     Library library;
@@ -29,6 +31,7 @@ const QList<LibraryFolders> libraries{
     {Library::Core,
      {QStringLiteral("src/domain/providers"), QStringLiteral("src/repository"), QStringLiteral("src/servicelayer")}},
     {Library::Startup, {QStringLiteral("src/presentation/startup")}},
+    {Library::DataFolder, {QStringLiteral("src/servicelayer/datafolder")}},
 };
 
 // The checkout, as CTest names it.
@@ -75,6 +78,10 @@ QString layeringFault(Library library, const QString &header)
     case Library::Startup:
         if (isProjectHeader(header) && !header.startsWith(QLatin1String("presentation/startup/")))
             return QStringLiteral("a header outside the start-up folder");
+        break;
+    case Library::DataFolder:
+        if (isProjectHeader(header) && !header.startsWith(QLatin1String("servicelayer/datafolder/")))
+            return QStringLiteral("a header outside the data folder's sources");
         break;
     }
     return QString();
@@ -128,6 +135,10 @@ private slots:
         QTest::newRow("control in start-up") << Library::Startup << "presentation/form-controls/TulvoButton.h"
                                              << false;
         QTest::newRow("core in start-up") << Library::Startup << "servicelayer/components/Errorlog.h" << false;
+        QTest::newRow("data folder") << Library::DataFolder << "servicelayer/datafolder/AppPaths.h" << true;
+        QTest::newRow("core in data folder") << Library::DataFolder << "servicelayer/components/Errorlog.h"
+                                             << false;
+        QTest::newRow("widget in data folder") << Library::DataFolder << "QWidget" << false;
     }
 
     void rule()

@@ -2,7 +2,7 @@
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/TulvoTheme.h"
 
-#include "servicelayer/configuration/SingleInstanceLock.h"
+#include "servicelayer/datafolder/SingleInstanceLock.h"
 
 #include <QApplication>
 #include <QMessageBox>

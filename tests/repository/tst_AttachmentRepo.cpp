@@ -1,9 +1,9 @@
 #include "repository/AttachmentRepo.h"
 #include "repository/LogBookRepo.h"
 #include "servicelayer/components/Errorlog.h"
-#include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/configuration/AppSettings.h"
 #include "servicelayer/data/TulvoFileService.h"
+#include "servicelayer/datafolder/AppPaths.h"
 
 #include "repository/RepositoryTestServer.h"
 #include "support/TestMain.h"

@@ -9,9 +9,9 @@
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/login/AuthenticationScreen.h"
 #include "presentation/startup/Localisation.h"
-#include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/configuration/AppSettingsFile.h"
 #include "servicelayer/data/DBHelper.h"
+#include "servicelayer/datafolder/AppPaths.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QDeadlineTimer>

@@ -32,6 +32,27 @@ class TulvoIconButton;
 // called once and the record keeps everything but the tick's changes. The
 // dialog deletes itself when it closes; create it with new and open() it.
 // A read-only dialog changes nothing at all.
+//
+// The dialogs' parameters (each dialog's Params) that they have in common:
+// - title: the dialog's title, already translated.
+// - onCancel: called once when the dialog closes without a successful Submit
+//   (Cancel, Escape, the window's close button).
+// - onSubmit: called by a successful Submit with the record, just before the
+//   dialog closes.
+// - the record the dialog prefills from and edits in place; the shared handle
+//   keeps it alive while the dialog is open. None: an empty one.
+// - isReadOnly: view only; the fields cannot be edited, there is no Clear and
+//   no Submit, the tick shows ticked and does not react, and nothing is
+//   written into the record.
+//
+// What they write: tapping the tick writes reviewerIsAgreementSigned at once
+// (this stays after Cancel too; the tick always starts unticked). A
+// successful Submit writes reviewerSignature (the new drawing as Base64 PNG
+// text; a stored signature that was not cleared stays as it is),
+// reviewerFirstName, reviewerLastName, reviewerCompanyName (when shown),
+// reviewerDesignation, reviewerFullName (first name, one blank, last name,
+// trimmed) and what the dialog's completeRecord adds. Nothing else of the
+// record is touched.
 class SignatureDialog : public QDialog {
     Q_OBJECT
 public:

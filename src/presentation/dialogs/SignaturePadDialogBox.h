@@ -13,25 +13,10 @@
 //                                        .onSubmit = [this](Reviewer &signedBy) { keep(signedBy); },
 //                                        .reviewer = reviewer});
 //
-// Parameters:
-// - title: the dialog's title, already translated.
-// - onCancel: called once when the dialog closes without a successful Submit
-//   (Cancel, Escape, the window's close button).
-// - onSubmit: called by a successful Submit with the record, just before the
-//   dialog closes.
-// - showCompany: shows (and requires) the company or department field.
-// - reviewer: the record the dialog prefills from and edits in place; the
-//   shared handle keeps it alive while the dialog is open. None: an empty one.
-// - isReadOnly: view only; the fields cannot be edited, there is no Clear and
-//   no Submit, the tick shows ticked, and nothing is written into the record.
-//
-// What it writes: tapping the tick writes reviewerIsAgreementSigned at once
-// (this stays after Cancel too; the tick always starts unticked). A
-// successful Submit writes reviewerSignature (the new drawing as Base64 PNG
-// text; a stored signature that was not cleared stays as it is),
-// reviewerFirstName, reviewerLastName, reviewerCompanyName (only when shown),
-// reviewerDesignation and reviewerFullName (first name, one blank, last
-// name, trimmed). Nothing else of the record is touched.
+// Parameters and what it writes: as SignatureDialog tells; besides those,
+// - showCompany: shows (and requires) the company or department field;
+// - reviewer: the record.
+// A Submit adds nothing to what every signature dialog writes.
 class SignaturePadDialogBox : public SignatureDialog {
     Q_OBJECT
 public:

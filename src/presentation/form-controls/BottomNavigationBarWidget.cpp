@@ -2,16 +2,12 @@
 
 #include "domain/providers/LayoutProvider.h"
 #include "domain/providers/ProgressProvider.h"
-#include "presentation/dialogs/PopupWindow.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/routes/StackRouter.h"
-#include "presentation/startup/TrLabel.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPointer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -27,16 +23,6 @@ TulvoButton::Params outlined(TrText text, std::function<void()> onPressed, int w
     TulvoButton::Params p = TulvoButton::secondary(std::move(text), std::move(onPressed));
     p.fontWeight = weight;
     return p;
-}
-
-TextStyle confirmationTitleStyle(const QWidget *)
-{
-    return {tulvoFont(20, QFont::Medium), QColor::fromRgb(TulvoColors::darkGrey)};
-}
-
-TextStyle confirmationTextStyle(const QWidget *)
-{
-    return {tulvoFont(15), QColor::fromRgb(TulvoColors::darkGrey)};
 }
 
 } // namespace
@@ -112,58 +98,11 @@ void BottomNavigationBarWidget::openExitConfirmation()
     dialog->open();
 }
 
-ExitConfirmationDialog::ExitConfirmationDialog(QWidget *parent, std::function<void()> onOkay) : QDialog(parent)
+ExitConfirmationDialog::ExitConfirmationDialog(QWidget *parent, std::function<void()> onOkay)
+    : OkayCancelDialog(parent,
+                       {.name = QStringLiteral("exitConfirmation"),
+                        .lines = {"LBLExitconfirmation1", "LBLExitconfirmation2"},
+                        .height = 150},
+                       std::move(onOkay))
 {
-    setObjectName(QStringLiteral("exitConfirmation"));
-    setModal(true);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setStyleSheet(QStringLiteral("QDialog { background: #FFFFFF; }"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 20);
-    auto *content = new QWidget(this);
-    content->setFixedSize(350, 150);
-    auto *contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    auto *title = new TrLabel("LBLConfirmation", confirmationTitleStyle, content);
-    title->setObjectName(QStringLiteral("confirmationTitle"));
-    contentLayout->addWidget(title);
-    for (const char *key : {"LBLExitconfirmation1", "LBLExitconfirmation2"}) {
-        auto *line = new TrLabel(key, confirmationTextStyle, content);
-        line->setWordWrap(true);
-        contentLayout->addWidget(line);
-    }
-    contentLayout->addStretch(1);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(20);
-    // Okay closes first and then leaves.
-    _okay = new TulvoButton(filled("LBLOkay",
-                                   [this, onOkay] {
-                                       accept();
-                                       if (onOkay)
-                                           onOkay();
-                                   },
-                                   600),
-                            content);
-    _okay->setObjectName(QStringLiteral("okayButton"));
-    _cancel = new TulvoButton(outlined("LBLCancel", [this] { reject(); }, 600), content);
-    _cancel->setObjectName(QStringLiteral("cancelButton"));
-    buttons->addStretch(1);
-    buttons->addWidget(_okay);
-    buttons->addWidget(_cancel);
-    buttons->addStretch(1);
-    contentLayout->addLayout(buttons);
-    column->addWidget(content);
-    // Closed through the window system it stays, as its Cancel does.
-    makePopupWindow(this);
-}
-
-void ExitConfirmationDialog::keyPressEvent(QKeyEvent *event)
-{
-    // Escape is Cancel: the user stays on the step.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

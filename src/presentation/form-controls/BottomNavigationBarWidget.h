@@ -1,8 +1,8 @@
 #pragma once
 
+#include "presentation/dialogs/OkayCancelDialog.h"
 #include "presentation/startup/TulvoWidget.h"
 
-#include <QDialog>
 #include <functional>
 
 class TulvoButton;
@@ -50,19 +50,9 @@ private:
     QList<Button> _kinds;
 };
 
-// "Do you want to leave?": Okay leaves without saving, Cancel stays. A tap
-// beside it does not close it.
-class ExitConfirmationDialog : public QDialog {
+// "Do you want to leave?": Okay leaves without saving, Cancel stays on the step.
+class ExitConfirmationDialog : public OkayCancelDialog {
     Q_OBJECT
 public:
     ExitConfirmationDialog(QWidget *parent, std::function<void()> onOkay);
-    TulvoButton *okayButton() const { return _okay; }
-    TulvoButton *cancelButton() const { return _cancel; }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    TulvoButton *_okay;
-    TulvoButton *_cancel;
 };

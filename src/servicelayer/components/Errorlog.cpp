@@ -1,8 +1,8 @@
 #include "Errorlog.h"
 
 #include "LoaderHook.h"
-#include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/data/DiskFullError.h"
+#include "servicelayer/datafolder/AppPaths.h"
 #include "servicelayer/networking/NetworkErrors.h"
 #include "servicelayer/networking/ServerFailure.h"
 

@@ -1,9 +1,9 @@
 #include "servicelayer/data/DBHelper.h"
 
 #include "domain/model/common/QualificationType.h"
-#include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/RequestKeyStore.h"
+#include "servicelayer/datafolder/AppPaths.h"
 #include "servicelayer/sync/SyncSupport.h"
 
 #include <QCoro/QCoroThread>

@@ -49,38 +49,46 @@ void LogbookLookups::capture(const char *method)
                       Errorlog::currentErrorText(), QString(), _context.data());
 }
 
-QCoro::Task<> LogbookLookups::chooseManufacturer(QString name)
+// The look-ups' common course: the loader shown while the repository answers;
+// an answer for the latest choice is handed to apply, one for an older choice
+// dropped. A failure, in the request or in apply, is logged under method.
+template <class Answer>
+QCoro::Task<> LogbookLookups::lookUp(quint64 choice, RepositoryRequest<Answer> request, QString argument,
+                                     const char *method, void (LogbookLookups::*apply)(const Answer &))
 {
     QPointer<LogbookLookups> self(this);
-    const quint64 choice = ++_choice;
-    _manufacturerName = name;
     LoaderHook::show(_context.data());
     try {
-        qint64 id = 0;
-        for (const auto &[key, value] : _manufacturers.items()) {
-            if (textOf(value) == name) {
-                id = QString::fromStdString(key).toLongLong();
-                break;
-            }
-        }
-        _manufacturerID = id;
-        const std::optional<TulvoResponse> answer = co_await LogBookRepo().getEquipmentTypes(QString::number(id));
+        LogBookRepo repository;
+        const std::optional<Answer> answer = co_await (repository.*request)(argument);
         if (!self)
             co_return;
         LoaderHook::dismiss(_context.data());
         if (choice != _choice)
             co_return;
-        if (answer) {
-            if (!answer->data.is_object())
-                throw JsonTypeError("the equipment types are no map: " + answer->data.dump());
-            _equipmentTypes = answer->data;
-            _equipmentType.clear();
-            emit equipmentTypesChanged();
-        }
+        if (answer)
+            (this->*apply)(*answer);
     } catch (...) {
         if (self)
-            capture("_getEquipment");
+            capture(method);
     }
+}
+
+QCoro::Task<> LogbookLookups::chooseManufacturer(QString name)
+{
+    QPointer<LogbookLookups> self(this);
+    const quint64 choice = ++_choice;
+    _manufacturerName = name;
+    qint64 id = 0;
+    for (const auto &[key, value] : _manufacturers.items()) {
+        if (textOf(value) == name) {
+            id = QString::fromStdString(key).toLongLong();
+            break;
+        }
+    }
+    _manufacturerID = id;
+    co_await lookUp(choice, &LogBookRepo::getEquipmentTypes, QString::number(id), "_getEquipment",
+                    &LogbookLookups::takeEquipmentTypes);
     if (!self || choice != _choice)
         co_return;
     // Whether or not the types arrived, the previous type's model and ranges go.
@@ -105,52 +113,41 @@ QCoro::Task<> LogbookLookups::chooseEquipmentType(QString name)
 
 QCoro::Task<> LogbookLookups::lookUpModel(QString equipmentType)
 {
-    QPointer<LogbookLookups> self(this);
-    const quint64 choice = _choice;
-    LoaderHook::show(_context.data());
-    try {
-        const std::optional<TulvoResponse> answer = co_await LogBookRepo().getModelType(equipmentType);
-        if (!self)
-            co_return;
-        LoaderHook::dismiss(_context.data());
-        if (choice != _choice)
-            co_return;
-        if (answer) {
-            const Json &data = answer->data;
-            const Json model = data.is_object() ? data.value("EquipmentName", Json()) : Json();
-            if (!model.is_string())
-                throw JsonTypeError("the model answer has no \"EquipmentName\" text: " + data.dump());
-            _model = textOf(model);
-            setLocked(true);
-            emit modelChanged(_model);
-        }
-    } catch (...) {
-        if (self)
-            capture("_getModels");
-    }
+    return lookUp(_choice, &LogBookRepo::getModelType, std::move(equipmentType), "_getModels",
+                  &LogbookLookups::takeModel);
 }
 
 QCoro::Task<> LogbookLookups::lookUpRanges(QString equipmentType)
 {
-    QPointer<LogbookLookups> self(this);
-    const quint64 choice = _choice;
-    LoaderHook::show(_context.data());
-    try {
-        const std::optional<EquipmentRanges> answer = co_await LogBookRepo().getEquipmentRanges(equipmentType);
-        if (!self)
-            co_return;
-        LoaderHook::dismiss(_context.data());
-        if (choice != _choice)
-            co_return;
-        if (answer) {
-            if (!answer->data)
-                throw JsonTypeError("the ranges answer carries no list of ranges");
-            _ranges = *answer->data;
-            setLocked(true);
-            emit rangesChanged();
-        }
-    } catch (...) {
-        if (self)
-            capture("_getEquipmentRanges");
-    }
+    return lookUp(_choice, &LogBookRepo::getEquipmentRanges, std::move(equipmentType), "_getEquipmentRanges",
+                  &LogbookLookups::takeRanges);
+}
+
+void LogbookLookups::takeEquipmentTypes(const TulvoResponse &answer)
+{
+    if (!answer.data.is_object())
+        throw JsonTypeError("the equipment types are no map: " + answer.data.dump());
+    _equipmentTypes = answer.data;
+    _equipmentType.clear();
+    emit equipmentTypesChanged();
+}
+
+void LogbookLookups::takeModel(const TulvoResponse &answer)
+{
+    const Json &data = answer.data;
+    const Json model = data.is_object() ? data.value("EquipmentName", Json()) : Json();
+    if (!model.is_string())
+        throw JsonTypeError("the model answer has no \"EquipmentName\" text: " + data.dump());
+    _model = textOf(model);
+    setLocked(true);
+    emit modelChanged(_model);
+}
+
+void LogbookLookups::takeRanges(const EquipmentRanges &answer)
+{
+    if (!answer.data)
+        throw JsonTypeError("the ranges answer carries no list of ranges");
+    _ranges = *answer.data;
+    setLocked(true);
+    emit rangesChanged();
 }

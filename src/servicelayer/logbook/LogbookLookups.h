@@ -14,6 +14,7 @@
 // lists, the model and the lock then stay as they were.
 
 #include "domain/model/common/Json.h"
+#include "domain/model/common/TulvoResponse.h"
 #include "domain/model/dashboard/Range.h"
 
 #include <QCoro/QCoroTask>
@@ -22,6 +23,8 @@
 #include <QStringList>
 #include <optional>
 #include <vector>
+
+class LogBookRepo;
 
 class LogbookLookups : public QObject {
     Q_OBJECT
@@ -72,9 +75,20 @@ signals:
     void lockChanged(bool isLocked);
 
 private:
+    template <class Answer>
+    using RepositoryRequest = QCoro::Task<std::optional<Answer>> (LogBookRepo::*)(QString);
+
     static QStringList namesOf(const Json &map);
     void setLocked(bool locked);
     void capture(const char *method);
+
+    template <class Answer>
+    QCoro::Task<> lookUp(quint64 choice, RepositoryRequest<Answer> request, QString argument, const char *method,
+                         void (LogbookLookups::*apply)(const Answer &));
+    // An answer of the latest choice taken in; each throws on an answer of the wrong shape.
+    void takeEquipmentTypes(const TulvoResponse &answer);
+    void takeModel(const TulvoResponse &answer);
+    void takeRanges(const EquipmentRanges &answer);
 
     Json _manufacturers;
     Json _equipmentTypes = Json::object();

@@ -24,9 +24,9 @@ QCoro::Task<UploadOutcome> MQRQUpload::upload(std::shared_ptr<MQRQUpload> upload
     try {
         // The synchroniser removes an accepted MQ or RQ from the local store itself.
         if (repair)
-            outcome.accepted = co_await upload->m_sync->rq.callRQAPI(logBookID, qualificationID);
+            outcome.accepted = co_await upload->m_sync->rq.upload(logBookID, qualificationID);
         else
-            outcome.accepted = co_await upload->m_sync->mq.callMQAPI(logBookID, qualificationID);
+            outcome.accepted = co_await upload->m_sync->mq.upload(logBookID, qualificationID);
         if (!outcome.accepted)
             outcome.cause = QStringLiteral("the server did not accept the %1 %2 of logbook %3")
                                 .arg(repair ? QStringLiteral("RQ") : QStringLiteral("MQ"))

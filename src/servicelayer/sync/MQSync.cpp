@@ -1,5 +1,6 @@
 #include "servicelayer/sync/MQSync.h"
 
+#include "domain/model/common/QualificationType.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/MQData.h"
@@ -8,9 +9,9 @@
 #include "servicelayer/networking/RequestKey.h"
 
 MQSync::MQSync()
-    : RecurringQualificationSync({.table = MQKind::table(),
-                                  .typeID = qualificationTypeID,
-                                  .attachments = syncsupport::mqAttachments,
-                                  .removeLocally = &DBHelper::deleteMQ})
+    : RecurringQualificationSyncBy({.table = MQKind::table(),
+                                    .typeID = qualificationtype::mq,
+                                    .attachments = syncsupport::mqAttachments,
+                                    .removeLocally = &DBHelper::deleteMQ})
 {
 }

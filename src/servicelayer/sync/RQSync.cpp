@@ -1,5 +1,6 @@
 #include "servicelayer/sync/RQSync.h"
 
+#include "domain/model/common/QualificationType.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/RequestKeyStore.h"
@@ -8,9 +9,9 @@
 #include "servicelayer/networking/RequestKey.h"
 
 RQSync::RQSync()
-    : RecurringQualificationSync({.table = RQKind::table(),
-                                  .typeID = qualificationTypeID,
-                                  .attachments = syncsupport::rqAttachments,
-                                  .removeLocally = &DBHelper::deleteRQ})
+    : RecurringQualificationSyncBy({.table = RQKind::table(),
+                                    .typeID = qualificationtype::rq,
+                                    .attachments = syncsupport::rqAttachments,
+                                    .removeLocally = &DBHelper::deleteRQ})
 {
 }

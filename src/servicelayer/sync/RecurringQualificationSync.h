@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
+#include <utility>
 
 // Uploads one qualification of a kind a logbook may hold any number of (MQSync,
 // RQSync), recorded offline: its stored record with every field edited offline
@@ -51,4 +52,17 @@ private:
     Json m_request;
     QString m_language;
     syncsupport::SyncAttachments m_attachments;
+};
+
+// One kind's upload, sent by the kind's repository operation (for MQ,
+// MQRepo::syncMQ); the kind's class gives the rest in its constructor.
+template <class Repository, QCoro::Task<TulvoResponse> (Repository::*sendBody)(Json)>
+class RecurringQualificationSyncBy : public RecurringQualificationSync {
+protected:
+    using RecurringQualificationSync::RecurringQualificationSync;
+
+private:
+    QCoro::Task<TulvoResponse> send(Json body) override { return (m_repository.*sendBody)(std::move(body)); }
+
+    Repository m_repository;
 };

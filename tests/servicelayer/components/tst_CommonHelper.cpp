@@ -1,7 +1,7 @@
 #include "servicelayer/components/CommonHelper.h"
 
-#include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/configuration/AppSettings.h"
+#include "servicelayer/datafolder/AppPaths.h"
 #include "servicelayer/networking/NetworkErrors.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 #include "support/AwaitTask.h"

@@ -1,7 +1,7 @@
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/LoaderHook.h"
-#include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/datafolder/AppPaths.h"
 #include "servicelayer/networking/APIException.h"
 #include "servicelayer/networking/NetworkErrors.h"
 #include "support/TestMain.h"

@@ -1,5 +1,5 @@
-#include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/configuration/AppSettings.h"
+#include "servicelayer/datafolder/AppPaths.h"
 
 #include "domain/model/common/RecordErrors.h"
 #include "support/TestMain.h"

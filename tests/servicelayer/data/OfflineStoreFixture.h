@@ -4,9 +4,9 @@
 // error log in the same folder and a logged-in user in a test-only secure
 // store service, for the tests of the offline stores.
 
-#include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/datafolder/AppPaths.h"
 #include "servicelayer/security/Crypto.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 #include "support/AwaitTask.h"

@@ -1,5 +1,5 @@
-#include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/data/DBHelper.h"
+#include "servicelayer/datafolder/AppPaths.h"
 
 #include "support/AwaitTask.h"
 #include "support/TestMain.h"

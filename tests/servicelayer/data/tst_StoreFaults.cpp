@@ -4,10 +4,10 @@
 
 #include "servicelayer/edit/EditTestSupport.h"
 
-#include "servicelayer/configuration/SingleInstanceLock.h"
 #include "servicelayer/data/DQData.h"
 #include "servicelayer/data/QualificaionStatusData.h"
 #include "servicelayer/data/TulvoFileService.h"
+#include "servicelayer/datafolder/SingleInstanceLock.h"
 #include "support/TestMain.h"
 
 #include <sys/mount.h>

@@ -3,8 +3,8 @@
 #include "servicelayer/networking/NetworkErrors.h"
 
 #include "domain/model/common/RecordErrors.h"
-#include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/configuration/AppSettings.h"
+#include "servicelayer/datafolder/AppPaths.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QElapsedTimer>

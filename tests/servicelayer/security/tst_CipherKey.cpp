@@ -3,9 +3,9 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include "domain/model/common/AuthLoginResponse.h"
-#include "servicelayer/configuration/AppPaths.h"
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/LogBookData.h"
+#include "servicelayer/datafolder/AppPaths.h"
 
 #include "support/AwaitTask.h"
 #include "support/TestMain.h"

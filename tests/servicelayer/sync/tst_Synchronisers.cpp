@@ -296,12 +296,12 @@ private slots:
 
         MQSync sync;
         fail(QStringLiteral("api/v1/MQ/Sync"));
-        QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(sync.callMQAPI(m_id, 1)));
+        QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(sync.upload(m_id, 1)));
         QCOMPARE(countRows("TulvoMQLogBookDetails"), 2);
         QCOMPARE(editRows("qualificationTypeID = 1006"), 2);
         QVERIFY(attachmentStored(a1) && attachmentStored(a2));
 
-        QVERIFY(awaitTask(sync.callMQAPI(m_id, 1)));
+        QVERIFY(awaitTask(sync.upload(m_id, 1)));
         const Json body = received("api/v1/MQ/Sync").back();
         QCOMPARE(body["maintenanceQualificationStep1"]["mqStep1PersonName"], "Kim");
         const Json &tests = body["maintenanceQualificationStep3"]["maintenanceLog"]["metrologicalTests"];
@@ -331,14 +331,14 @@ private slots:
                                      "BEGIN SELECT RAISE(ABORT, 'locked'); END");
 
         MQSync sync;
-        QVERIFY(awaitTask(sync.callMQAPI(m_id, 1)));
+        QVERIFY(awaitTask(sync.upload(m_id, 1)));
         QCOMPARE(received("api/v1/MQ/Sync").size(), 1u);
         QCOMPARE(countRows("TulvoMQLogBookDetails", "maintenanceQualificationID = 1"), 1);
         QCOMPARE(editRows("qualificationTypeID = 1006 AND qualificationID = 1"), 1);
         QVERIFY(attachmentStored(a1));
 
         DBHelper::database().execute("DROP TRIGGER refuse_edit_delete");
-        QVERIFY(awaitTask(MQSync().callMQAPI(m_id, 1)));
+        QVERIFY(awaitTask(MQSync().upload(m_id, 1)));
         QCOMPARE(received("api/v1/MQ/Sync").size(), 1u);
         QCOMPARE(countRows("TulvoMQLogBookDetails", "maintenanceQualificationID = 1"), 0);
         QCOMPARE(editRows("qualificationTypeID = 1006 AND qualificationID = 1"), 0);
@@ -371,12 +371,12 @@ private slots:
         QCOMPARE(editRows("qualificationTypeID IN (1006, 1007)"), 2);
         QVERIFY(attachmentStored(m1) && attachmentStored(m2) && attachmentStored(r1));
 
-        QVERIFY(awaitTask(MQSync().callMQAPI(m_id, 1)));
+        QVERIFY(awaitTask(MQSync().upload(m_id, 1)));
         const Json mqBody = received("api/v1/MQ/Sync").back();
         const Json &tests = mqBody["maintenanceQualificationStep3"]["maintenanceLog"]["metrologicalTests"];
         QCOMPARE(tests[1]["metrologicalTestDocuments"], attachmentObject(m2, "mq-b.pdf", pdfBase64));
         QCOMPARE(editSummary(mqBody["mqEditedFields"]), QStringList({"mqStep1PersonName@1:Kim>Lee"}));
-        QVERIFY(awaitTask(RQSync().callRQAPI(m_id, 1)));
+        QVERIFY(awaitTask(RQSync().upload(m_id, 1)));
         const Json rqBody = received("api/v1/RQ/Sync").back();
         QCOMPARE(rqBody["repairQualificationStep1"]["faultDetection"]["metrologicalTests"][0]["metrologicalTestDocuments"],
                  attachmentObject(r1, "rq.png", pngBase64));
@@ -411,14 +411,14 @@ private slots:
         QCOMPARE(countRows("TulvoMQLogBookDetails", "maintenanceQualificationID = 1"), 1);
         QCOMPARE(countRows("TulvoRQLogBookDetails", "repairQualificationID = 1"), 1);
 
-        QVERIFY(awaitTask(MQSync().callMQAPI(m_id, 1)));
+        QVERIFY(awaitTask(MQSync().upload(m_id, 1)));
         const Json mqBody = received("api/v1/MQ/Sync").back();
         QCOMPARE(mqBody["maintenanceQualificationStep1"]["mqStep1PersonName"], "Kim");
         QCOMPARE(editSummary(mqBody["mqEditedFields"]),
                  QStringList({"mqStep1PersonName@1:Kim>Lee", "mqStep1PersonName@1:Lee>Ola"}));
         QCOMPARE(mqBody["mqEditedFields"][0]["transactions"][0]["comments"], "mqStep1PersonName: Lee");
         QCOMPARE(mqBody["mqEditedFields"][1]["transactions"][0]["comments"], "mqStep1PersonName: Ola");
-        QVERIFY(awaitTask(RQSync().callRQAPI(m_id, 1)));
+        QVERIFY(awaitTask(RQSync().upload(m_id, 1)));
         const Json rqBody = received("api/v1/RQ/Sync").back();
         QCOMPARE(editSummary(rqBody["rqEditedFields"]), QStringList({"failureRemarks@1:drift>noise"}));
         QCOMPARE(rqBody["rqEditedFields"][0]["transactions"][0]["comments"], "failureRemarks: noise");
@@ -440,12 +440,12 @@ private slots:
 
         RQSync sync;
         fail(QStringLiteral("api/v1/RQ/Sync"), 200, R"({"data":null})");
-        QVERIFY(!awaitTask(sync.callRQAPI(m_id, 1)));
+        QVERIFY(!awaitTask(sync.upload(m_id, 1)));
         QCOMPARE(countRows("TulvoRQLogBookDetails"), 1);
         QCOMPARE(editRows("qualificationTypeID = 1007"), 1);
         QVERIFY(attachmentStored(doc));
 
-        QVERIFY(awaitTask(sync.callRQAPI(m_id, 1)));
+        QVERIFY(awaitTask(sync.upload(m_id, 1)));
         const Json body = received("api/v1/RQ/Sync").back();
         const Json &fault = body["repairQualificationStep1"]["faultDetection"];
         QCOMPARE(fault["failureRemarks"], "drift");
@@ -462,7 +462,7 @@ private slots:
         // A qualification never saved offline, an unknown logbook, a file that is gone.
         QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(IQSync().callIQAPI(m_text)));
         QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(PQSync().callPQAPI("twelve")));
-        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(MQSync().callMQAPI(m_id, 9)));
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(MQSync().upload(m_id, 9)));
         Json rc = rec(R"({"routineCheckStep1":{"userDefinedTestDocumentID":404}})");
         storeChainRecord(m_text, QualificationColumn::rc, rc);
         QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(RCSync().callRCAPI(m_text)));

@@ -2,23 +2,17 @@
 
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/DateTimeHelper.h"
-#include "presentation/dialogs/PopupWindow.h"
-#include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/StepFlow.h"
 #include "presentation/screens/common/StepView.h"
-#include "presentation/startup/Constants.h"
 #include "presentation/startup/Localisation.h"
-#include "presentation/startup/TrLabel.h"
 #include "repository/LogBookRepo.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/edit/EditDataManager.h"
 #include "servicelayer/steps/StepRules.h"
 
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace mqstep2 {
@@ -26,16 +20,6 @@ namespace mqstep2 {
 const QString intervalKey = QStringLiteral("mqStep2MaintenanceInterval");
 const QString daysKey = QStringLiteral("mqStep2IntervalDays");
 constexpr int largestDays = 998;
-
-TextStyle scheduleTitleStyle(const QWidget *)
-{
-    return {tulvoFont(20, QFont::Medium), QColor::fromRgb(TulvoColors::darkGrey)};
-}
-
-TextStyle scheduleTextStyle(const QWidget *)
-{
-    return {tulvoFont(15), QColor::fromRgb(TulvoColors::darkGrey)};
-}
 
 QString recordText(const Json &record, const QString &key)
 {
@@ -47,57 +31,11 @@ QString recordText(const Json &record, const QString &key)
 } // namespace mqstep2
 
 ScheduleConfirmationDialog::ScheduleConfirmationDialog(QWidget *parent, std::function<void()> onOkay)
-    : QDialog(parent)
+    : OkayCancelDialog(parent,
+                       {.name = QStringLiteral("scheduleConfirmation"),
+                        .lines = {"mq.LBLWouldyouliketoalterthemaintenancequalificationscheduling"}},
+                       std::move(onOkay))
 {
-    setObjectName(QStringLiteral("scheduleConfirmation"));
-    setModal(true);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setStyleSheet(QStringLiteral("QDialog { background: #FFFFFF; }"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 20);
-    auto *content = new QWidget(this);
-    content->setFixedWidth(350);
-    auto *contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->addWidget(new TrLabel("LBLConfirmation", mqstep2::scheduleTitleStyle, content));
-    auto *line = new TrLabel("mq.LBLWouldyouliketoalterthemaintenancequalificationscheduling", mqstep2::scheduleTextStyle,
-                             content);
-    line->setWordWrap(true);
-    contentLayout->addWidget(line);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(20);
-    TulvoButton::Params okay = TulvoButton::primary("LBLOkay", [this, onOkay] {
-        accept();
-        if (onOkay)
-            onOkay();
-    });
-    okay.fontWeight = 600;
-    _okay = new TulvoButton(okay, content);
-    _okay->setObjectName(QStringLiteral("okayButton"));
-    TulvoButton::Params cancel = TulvoButton::secondary("LBLCancel", [this] { reject(); });
-    cancel.fontWeight = 600;
-    _cancel = new TulvoButton(cancel, content);
-    _cancel->setObjectName(QStringLiteral("cancelButton"));
-    buttons->addStretch(1);
-    buttons->addWidget(_okay);
-    buttons->addWidget(_cancel);
-    buttons->addStretch(1);
-    contentLayout->addSpacing(16);
-    contentLayout->addLayout(buttons);
-    column->addWidget(content);
-    // Closed through the window system it keeps the schedule, as its Cancel does.
-    makePopupWindow(this);
-}
-
-void ScheduleConfirmationDialog::keyPressEvent(QKeyEvent *event)
-{
-    // Escape is Cancel: the schedule stays as it was.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 QCoro::Task<MaintenanceInterval> MQMaintenanceFrequencyStep2Widget::prepare(QString logBookID)

@@ -2,30 +2,20 @@
 
 #include "domain/model/edit/EditedFieldTransaction.h"
 #include "domain/model/mq/MaintenanceInterval.h"
+#include "presentation/dialogs/OkayCancelDialog.h"
 #include "presentation/screens/common/StepForm.h"
 
-#include <QDialog>
 #include <QPointer>
 
-class TulvoButton;
 class TulvoFormTextBox;
 class TulvoRadioButton;
 
 // "Would you like to alter the maintenance scheduling?": Okay goes on with
-// the save, Cancel saves nothing. A tap beside it does not close it.
-class ScheduleConfirmationDialog : public QDialog {
+// the save, Cancel saves nothing and the schedule stays as it was.
+class ScheduleConfirmationDialog : public OkayCancelDialog {
     Q_OBJECT
 public:
     ScheduleConfirmationDialog(QWidget *parent, std::function<void()> onOkay);
-    TulvoButton *okayButton() const { return _okay; }
-    TulvoButton *cancelButton() const { return _cancel; }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    TulvoButton *_okay;
-    TulvoButton *_cancel;
 };
 
 // MQ step 2: how often the instrument is maintained (monthly, yearly, custom

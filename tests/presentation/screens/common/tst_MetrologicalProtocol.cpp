@@ -437,11 +437,11 @@ private slots:
             MQSync sync;
             try {
                 const qint64 mq = localMQ(logBook, log);
-                QVERIFY(awaitTask(sync.callMQAPI(logBook, mq)));
+                QVERIFY(awaitTask(sync.upload(logBook, mq)));
             } catch (...) {
                 QFAIL(qPrintable(Errorlog::currentErrorText()));
             }
-            const Json &tests = sync.mqSyncRequest()["maintenanceQualificationStep3"]["maintenanceLog"]["metrologicalTests"];
+            const Json &tests = sync.request()["maintenanceQualificationStep3"]["maintenanceLog"]["metrologicalTests"];
             QCOMPARE(tests.size(), 5u);
             QVERIFY(!tests[4]["metrologicalTestDocuments"].is_null());
             QVERIFY(tests[4]["metrologicalTestDocuments"].dump().find("Cert 1.pdf") != std::string::npos);

@@ -1,4 +1,4 @@
-#include "AppPaths.h"
+#include "servicelayer/datafolder/AppPaths.h"
 
 #include <QDir>
 #include <QFile>

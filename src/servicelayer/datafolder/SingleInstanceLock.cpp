@@ -1,6 +1,6 @@
-#include "servicelayer/configuration/SingleInstanceLock.h"
+#include "servicelayer/datafolder/SingleInstanceLock.h"
 
-#include "servicelayer/configuration/AppPaths.h"
+#include "servicelayer/datafolder/AppPaths.h"
 
 #include <QDir>
 
