@@ -1,15 +1,27 @@
 // The upload of one logbook worked offline, next to its floor in the same
-// binary: the chain DQ to QR, an MQ and an RQ (8 requests, 7 PDF documents
+// binary: the chain DQ to QR, an MQ and an RQ (8 uploads, 6 PDF documents
 // embedded in four of them), sent by the program's synchronisers to the
-// stand-in server on loopback (a child process, as in the tests), against the
-// same 8 bodies sent by a bare client: each request's head and body written
-// at once on one kept-alive connection without Nagle's algorithm, the answer
-// read whole. The floor is thus the sum of the requests' server time.
+// stand-in server on loopback (a child process, as in the tests).
+//
+// The floor (BM_LogbookUpload_Raw) does with bare libraries what the upload
+// cannot do without: it reads each stored record and file the upload sends
+// from the local database (SQLite's C API), turns the stored text into the
+// cipher's bytes, decrypts them (OpenSSL's EVP) and parses the JSON
+// (nlohmann), then sends the requests the upload sent (its 8 bodies and the
+// 2 list requests that let the MQ's and RQ's uploads be applied once) from a
+// bare client: each request's head and body written at once on one
+// kept-alive connection without Nagle's algorithm, the answer read whole.
+// Around the MQ's and RQ's bodies it writes what applying them once needs at
+// the least: their request key committed before the body is sent, and the
+// uploaded row removed with its key in one transaction after the answer (the
+// program commits once more between these, marking the upload accepted).
+// BM_LogbookUploadBodiesOnly is the former floor: the 8 bodies alone, the sum
+// of their server time.
 //
 // BM_LogbookUploadHeldBack shows what a body costs when its end waits for the
-// server's acknowledgement: the same bare client with Nagle's algorithm on,
-// writing the head and then the body in pieces of 16 KB, as the network
-// manager does.
+// server's acknowledgement: the 8 bodies from the same bare client with
+// Nagle's algorithm on, writing the head and then the body in pieces of
+// 16 KB, as the network manager does.
 //
 // Run inside a secure-store session (scripts/bench runs it in a private keyring).
 #include "servicelayer/data/DBHelper.h"
@@ -32,9 +44,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTcpSocket>
 #include <memory>
+
+#include <openssl/evp.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +71,7 @@ QString pdfDocument(quint32 seed)
 }
 
 struct Request {
+    QByteArray method;
     QByteArray path;
     QByteArray body;
 };
@@ -133,17 +151,26 @@ public:
             && awaitTask(MQSync().upload(id, 1)) && awaitTask(RQSync().upload(id, 1));
     }
 
-    // The bodies one upload sent, in order.
-    std::vector<Request> sentRequests()
+    // The requests the server received from the given one on, in order: all
+    // of them, or the uploads' bodies alone.
+    std::vector<Request> sentRequests(std::size_t from = 0, bool bodiesOnly = true)
     {
         std::vector<Request> sent;
-        for (const Json &request : server.requests()) {
+        const Json requests = server.requests();
+        for (std::size_t i = from; i < requests.size(); ++i) {
+            const Json &request = requests[i];
             const std::string path = request["path"].get<std::string>();
-            if (path.size() > 5 && path.compare(path.size() - 5, 5, "/Sync") == 0)
-                sent.push_back({QByteArray::fromStdString("/" + path), QByteArray::fromStdString(request["body"].dump())});
+            const bool body = path.size() > 5 && path.compare(path.size() - 5, 5, "/Sync") == 0;
+            if (bodiesOnly && !body)
+                continue;
+            sent.push_back({QByteArray::fromStdString(request["method"].get<std::string>()),
+                            QByteArray::fromStdString("/" + path),
+                            body ? QByteArray::fromStdString(request["body"].dump()) : QByteArray()});
         }
         return sent;
     }
+
+    std::size_t requestCount() const { return server.requests().size(); }
 
     OfflineStoreFixture store;
     StandinServer server;
@@ -173,9 +200,9 @@ public:
     }
 
     // Sends the request and reads its answer; false unless it is a 200.
-    bool post(const Request &request)
+    bool send(const Request &request)
     {
-        const QByteArray head = "POST " + request.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        const QByteArray head = request.method + " " + request.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
             + "Authorization: Bearer " + _token + "\r\nAccept: application/json\r\n"
             + "Content-Type: application/json; charset=utf-8\r\nContent-Length: "
             + QByteArray::number(request.body.size()) + "\r\n\r\n";
@@ -223,6 +250,120 @@ private:
     bool _inPieces;
 };
 
+// Reads, decrypts and parses the stored records and files of one logbook's
+// upload with the bare libraries, from its own connection to the database file.
+class BareStoreReader {
+public:
+    BareStoreReader(const QString &file, qint64 logBookID) : _logBookID(logBookID), _key(storetest::testKey)
+    {
+        sqlite3_open_v2(file.toUtf8().constData(), &_db, SQLITE_OPEN_READWRITE, nullptr);
+        // The schema is read now, as the program's long-open connection has.
+        sqlite3_exec(_db, "SELECT 1 FROM TulvoRequestKey LIMIT 0", nullptr, nullptr, nullptr);
+    }
+    ~BareStoreReader() { sqlite3_close_v2(_db); }
+
+    // The request key of an upload, committed before its body is sent.
+    bool keepKey(const char *action)
+    {
+        return run("INSERT INTO TulvoRequestKey (action, requestKey, accepted, detail) VALUES (?, ?, 0, '{}')",
+                   action, "00000000-0000-4000-8000-000000000000");
+    }
+
+    // After the answer: the uploaded row and its key go in one transaction.
+    bool removeUploaded(const char *table, const char *action)
+    {
+        return run("BEGIN IMMEDIATE", nullptr, nullptr)
+            && run(QByteArray("DELETE FROM ") + table + " WHERE logBookID = ?", nullptr, nullptr, true)
+            && run("DELETE FROM TulvoRequestKey WHERE action = ?", action, nullptr)
+            && run("COMMIT", nullptr, nullptr);
+    }
+
+    // The number of records and files read; -1 when one could not be read.
+    int readAll()
+    {
+        int read = 0;
+        for (const char *column : {"dq", "iq", "oq", "pq", "rc", "qr"})
+            read += readEach(QByteArray("SELECT ") + column + " FROM TulvoLogBook WHERE logBookID = ?");
+        read += readEach("SELECT mq FROM TulvoMQLogBookDetails WHERE logBookID = ?");
+        read += readEach("SELECT rq FROM TulvoRQLogBookDetails WHERE logBookID = ?");
+        read += readEach("SELECT attachmentDetails FROM TulvoLogBookAttachment WHERE logBookID = ?");
+        return _failed ? -1 : read;
+    }
+
+private:
+    bool run(const QByteArray &sql, const char *first, const char *second, bool logBook = false)
+    {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(_db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+            return false;
+        if (logBook)
+            sqlite3_bind_int64(statement, 1, _logBookID);
+        if (first)
+            sqlite3_bind_text(statement, 1, first, -1, SQLITE_STATIC);
+        if (second)
+            sqlite3_bind_text(statement, 2, second, -1, SQLITE_STATIC);
+        const bool done = sqlite3_step(statement) == SQLITE_DONE;
+        sqlite3_finalize(statement);
+        return done;
+    }
+
+    int readEach(const QByteArray &sql)
+    {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(_db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
+            _failed = true;
+            return 0;
+        }
+        sqlite3_bind_int64(statement, 1, _logBookID);
+        int read = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto *text = sqlite3_column_text(statement, 0);
+            const int size = sqlite3_column_bytes(statement, 0);
+            decode(text, size);
+            ++read;
+        }
+        sqlite3_finalize(statement);
+        return read;
+    }
+
+    // The stored text holds one character (code 0 to 255) per cipher byte.
+    void decode(const unsigned char *text, int size)
+    {
+        _cipher.resize(size);
+        int bytes = 0;
+        for (int i = 0; i < size; ++i) {
+            if (text[i] < 0x80) {
+                _cipher[bytes++] = char(text[i]);
+            } else {
+                _cipher[bytes++] = char(((text[i] & 0x03) << 6) | (text[i + 1] & 0x3F));
+                ++i;
+            }
+        }
+        _plain.resize(bytes + 16);
+        EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+        const auto *k = reinterpret_cast<const unsigned char *>(_key.constData());
+        auto *out = reinterpret_cast<unsigned char *>(_plain.data());
+        int n = 0;
+        int last = 0;
+        EVP_DecryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, k, k);
+        EVP_DecryptUpdate(ctx, out, &n, reinterpret_cast<const unsigned char *>(_cipher.constData()), bytes);
+        if (EVP_DecryptFinal_ex(ctx, out + n, &last) != 1)
+            _failed = true;
+        EVP_CIPHER_CTX_free(ctx);
+        const Json value = Json::parse(std::string_view(_plain.constData(), std::size_t(n + last)), nullptr, false);
+        if (!value.is_object())
+            _failed = true;
+        benchmark::DoNotOptimize(value);
+    }
+
+    sqlite3 *_db = nullptr;
+    qint64 _logBookID;
+    QByteArray _key;
+    QByteArray _cipher;
+    QByteArray _plain;
+    bool _failed = false;
+};
+
 void BM_LogbookUpload(benchmark::State &state)
 {
     Fixture &fixture = Fixture::instance();
@@ -242,53 +383,120 @@ void BM_LogbookUpload(benchmark::State &state)
     state.counters["requests"] = double(fixture.sentRequests().size());
 }
 
-void bareUpload(benchmark::State &state, bool lowDelay, bool inPieces)
+// The floor: with readStore, the stored records and files are read as the
+// upload needs them and every request the upload sent is sent again; without
+// it, only the 8 bodies.
+void bareUpload(benchmark::State &state, bool lowDelay, bool inPieces, bool readStore)
 {
     Fixture &fixture = Fixture::instance();
     if (!fixture.started()) {
         state.SkipWithError("the stand-in server did not start");
         return;
     }
-    // The bodies of one upload by the program (not timed).
-    if (!Fixture::upload(fixture.prepare())) {
+    // The requests of one upload by the program (not timed), and a copy of
+    // the database file as the upload found it (the upload removes the MQ and
+    // RQ it sent).
+    const qint64 id = fixture.prepare();
+    const QString stored = DBHelper::database().filePath() + QStringLiteral(".floor");
+    QFile::remove(stored);
+    if (readStore && !QFile::copy(DBHelper::database().filePath(), stored)) {
+        state.SkipWithError("the database file could not be copied");
+        return;
+    }
+    const std::size_t before = fixture.requestCount();
+    if (!Fixture::upload(id)) {
         state.SkipWithError("an upload was not accepted");
         return;
     }
-    const std::vector<Request> requests = fixture.sentRequests();
-    if (requests.size() != 8) {
-        state.SkipWithError("the upload did not send 8 requests");
+    const std::vector<Request> requests = fixture.sentRequests(before, !readStore);
+    if (requests.size() != (readStore ? 10u : 8u)) {
+        state.SkipWithError("the upload did not send the requests expected");
         return;
+    }
+    // Each run works on a fresh copy of that file, copied and flushed to the
+    // disk while the time stands (the program's file has no unwritten pages
+    // either when its upload starts).
+    const QString work = stored + QStringLiteral(".work");
+    const auto freshStore = [&]() -> std::unique_ptr<BareStoreReader> {
+        QFile::remove(work);
+        if (!QFile::copy(stored, work))
+            return nullptr;
+        QFile copy(work);
+        if (!copy.open(QIODevice::ReadWrite) || ::fsync(copy.handle()) != 0)
+            return nullptr;
+        copy.close();
+        return std::make_unique<BareStoreReader>(work, id);
+    };
+    std::unique_ptr<BareStoreReader> reader;
+    if (readStore) {
+        reader = freshStore();
+        // 8 records and 6 files.
+        const int read = reader ? reader->readAll() : -1;
+        if (read != 14) {
+            state.SkipWithError(("the stored records and files were not read: " + std::to_string(read)).c_str());
+            return;
+        }
     }
     const QByteArray token =
         awaitTask(TulvoLocalStorage::readFromStore(QStringLiteral("token"))).value_or(QString()).toUtf8();
     BareClient client(fixture.server.port(), token, lowDelay, inPieces);
     qint64 bytes = 0;
+    bool written = true;
     for (auto _ : state) {
+        if (readStore) {
+            state.PauseTiming();
+            reader = freshStore();
+            state.ResumeTiming();
+            if (!reader || reader->readAll() != 14) {
+                state.SkipWithError("the stored records and files were not read");
+                return;
+            }
+        }
         for (const Request &request : requests) {
-            if (!client.post(request)) {
+            const bool mq = request.path.endsWith("/MQ/Sync");
+            const bool rq = request.path.endsWith("/RQ/Sync");
+            const char *action = mq ? "floor-mq" : "floor-rq";
+            if (reader && (mq || rq))
+                written = written && reader->keepKey(action);
+            if (!client.send(request)) {
                 state.SkipWithError("a bare request was not answered with 200");
                 return;
             }
+            if (reader && (mq || rq))
+                written = written
+                          && reader->removeUploaded(mq ? "TulvoMQLogBookDetails" : "TulvoRQLogBookDetails", action);
             bytes += request.body.size();
         }
     }
+    if (!written)
+        state.SkipWithError("the floor's writes failed");
+    reader.reset();
+    QFile::remove(work);
+    QFile::remove(stored);
     state.counters["body_KB"] = double(bytes) / 1024.0 / double(state.iterations());
+    state.counters["requests"] = double(requests.size());
 }
 
 void BM_LogbookUpload_Raw(benchmark::State &state)
 {
-    bareUpload(state, true, false);
+    bareUpload(state, true, false, true);
+}
+
+void BM_LogbookUploadBodiesOnly(benchmark::State &state)
+{
+    bareUpload(state, true, false, false);
 }
 
 void BM_LogbookUploadHeldBack(benchmark::State &state)
 {
-    bareUpload(state, false, true);
+    bareUpload(state, false, true, false);
 }
 
 } // namespace
 
 BENCHMARK(BM_LogbookUpload)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_LogbookUpload_Raw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_LogbookUploadBodiesOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_LogbookUploadHeldBack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 int main(int argc, char **argv)

@@ -179,6 +179,11 @@ QCoro::Task<SqlRows> DBHelper::getRawQueryResult(QString sql, QVariantList param
     co_return database().query(sql, params);
 }
 
+QCoro::Task<std::optional<QByteArray>> DBHelper::getStoredText(QString sql, QVariantList params)
+{
+    co_return database().queryFirstText(sql, params);
+}
+
 QCoro::Task<qint64> DBHelper::updateRawQuery(QString sql, QVariantList params)
 {
     SqliteDatabase &db = database();

@@ -74,6 +74,10 @@ public:
     static void closeDatabase();
 
     static QCoro::Task<SqlRows> getRawQueryResult(QString sql, QVariantList params = {});
+    // The first column of the first row as SQLite holds its text (UTF-8), for
+    // a record column read and decrypted without a QString in between;
+    // nothing when there is no row, a null array when the value is not text.
+    static QCoro::Task<std::optional<QByteArray>> getStoredText(QString sql, QVariantList params = {});
     // Runs an UPDATE (or DELETE); the number of rows changed.
     static QCoro::Task<qint64> updateRawQuery(QString sql, QVariantList params = {});
     // Runs an INSERT; the new row's identifier.

@@ -53,6 +53,26 @@ Json decryptedObject(const SqlRow &row, const QString &column)
     return decryptedObject(text, column);
 }
 
+Json decryptedStoredObject(const std::optional<QByteArray> &stored, const QString &what, const QString &column)
+{
+    if (!stored)
+        throw LocalStoreError(QStringLiteral("no stored row for %1").arg(what));
+    if (stored->isNull())
+        throw LocalStoreError(QStringLiteral("the column %1 holds no text").arg(column));
+    if (stored->isEmpty())
+        throw LocalStoreError(QStringLiteral("the column %1 holds no record yet").arg(column));
+    const QByteArray plain = Crypto::decryptStoredUtf8(*stored);
+    // Text the parser takes is valid UTF-8, which decrypt() would have
+    // decoded unchanged; any other goes the way decrypt() decodes it (a
+    // malformed sequence as U+FFFD), to the same value or the same failure.
+    std::optional<Json> value = json::tryParse(std::string_view(plain.constData(), std::size_t(plain.size())));
+    if (!value)
+        value = json::parse(QString::fromUtf8(plain));
+    if (!value->is_object())
+        throw LocalStoreError(QStringLiteral("%1 does not hold a JSON object").arg(column));
+    return std::move(*value);
+}
+
 bool isEmptyColumn(const SqlRow &row, const QString &column)
 {
     const QVariant value = row.value(column);

@@ -14,6 +14,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <stdexcept>
 
 // A local read that finds no row, or a column that holds no record.
@@ -44,6 +45,11 @@ QString decryptedText(const SqlRow &row, const QString &column);
 // The column's text decrypted and decoded; the JSON must be an object.
 Json decryptedObject(const SqlRow &row, const QString &column);
 Json decryptedObject(const QString &cipherText, const QString &what);
+// The record of a column read as the database holds it (DBHelper::getStoredText),
+// decrypted and decoded without a QString in between: the same value and the
+// same failures as decryptedObject(firstRow(rows, what), column) of the rows
+// that query gives.
+Json decryptedStoredObject(const std::optional<QByteArray> &stored, const QString &what, const QString &column);
 // True when the column is NULL or the empty text (no record stored yet).
 bool isEmptyColumn(const SqlRow &row, const QString &column);
 

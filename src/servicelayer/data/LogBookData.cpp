@@ -12,6 +12,8 @@
 #include "servicelayer/security/CipherKey.h"
 #include "servicelayer/security/Crypto.h"
 
+#include <utility>
+
 using namespace localstore;
 
 namespace {
@@ -397,11 +399,19 @@ QCoro::Task<TulvoResponse> LogBookData::addAttachment(QString base64Contents, QS
 
 QCoro::Task<FileAttachment> LogBookData::getAttachment(qint64 attachmentID)
 {
-    const SqlRows rows = co_await DBHelper::getRawQueryResult(
+    // Read as stored: a file's Base64 text is large, and reaching it through
+    // a QString decoded it twice.
+    const std::optional<QByteArray> stored = co_await DBHelper::getStoredText(
         QStringLiteral("SELECT attachmentDetails FROM TulvoLogBookAttachment WHERE id = ?"), sqlParams(attachmentID));
+    Json object = decryptedStoredObject(stored, QStringLiteral("attachment %1").arg(attachmentID),
+                                        QStringLiteral("attachmentDetails"));
+    // The contents are taken over, not copied: the record reads them as they stand.
+    Json contents;
+    if (const auto found = object.find("fileContents"); found != object.end())
+        contents = std::exchange(*found, Json());
     FileAttachment response;
-    response.data = AttachmentDetails::fromJson(decryptedObject(
-        firstRow(rows, QStringLiteral("attachment %1").arg(attachmentID)), QStringLiteral("attachmentDetails")));
+    response.data = AttachmentDetails::fromJson(object);
+    response.data->fileContents = std::move(contents);
     co_return response;
 }
 
@@ -414,10 +424,14 @@ QCoro::Task<qint64> LogBookData::updateAttachment(QString logBookID, qint64 atta
 
 QCoro::Task<TulvoResponse> LogBookData::callAttachmentAPI(qint64 attachmentID)
 {
-    const FileAttachment attachment = co_await getAttachment(attachmentID);
+    FileAttachment attachment = co_await getAttachment(attachmentID);
     TulvoResponse response;
     if (attachment.data) {
+        // The contents are moved, not copied: written as null, then put in
+        // their place.
+        Json contents = std::exchange(attachment.data->fileContents, Json());
         Json object = attachment.data->toJson();
+        object["fileContents"] = std::move(contents);
         object["fileType"] = attachmentFileType;
         response.data = std::move(object);
     }

@@ -181,6 +181,16 @@ QVariant SqliteStatement::column(int column) const
     }
 }
 
+QByteArray SqliteStatement::columnUtf8(int column) const
+{
+    if (sqlite3_column_type(m_stmt, column) != SQLITE_TEXT)
+        return QByteArray();
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    const int size = sqlite3_column_bytes(m_stmt, column);
+    // Never null for a text, also for an empty one.
+    return size > 0 ? QByteArray(text, size) : QByteArray("");
+}
+
 SqlRow SqliteStatement::row() const
 {
     SqlRow r;
@@ -235,6 +245,15 @@ SqlRows SqliteDatabase::query(const QString &sql, const QVariantList &params)
     while (statement.step())
         rows.append(statement.row());
     return rows;
+}
+
+std::optional<QByteArray> SqliteDatabase::queryFirstText(const QString &sql, const QVariantList &params)
+{
+    SqliteStatement statement = prepare(sql);
+    statement.bindAll(params);
+    if (!statement.step())
+        return std::nullopt;
+    return statement.columnUtf8(0);
 }
 
 qint64 SqliteDatabase::lastInsertId() const

@@ -11,10 +11,12 @@
 
 #include "servicelayer/data/DiskFullError.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -77,6 +79,9 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     QVariant column(int column) const;
+    // A text column's bytes as SQLite holds them (UTF-8), not decoded; a null
+    // array when the value is not text.
+    QByteArray columnUtf8(int column) const;
     SqlRow row() const;
 
 private:
@@ -102,6 +107,9 @@ public:
     void execute(const QString &sql, const QVariantList &params = {});
     // Runs a query and collects every row.
     SqlRows query(const QString &sql, const QVariantList &params = {});
+    // The first column of the query's first row as its stored text
+    // (columnUtf8); nothing when there is no row.
+    std::optional<QByteArray> queryFirstText(const QString &sql, const QVariantList &params = {});
 
     qint64 lastInsertId() const;
     // Rows changed by the most recent INSERT, UPDATE or DELETE.

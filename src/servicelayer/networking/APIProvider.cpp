@@ -1,6 +1,7 @@
 #include "APIProvider.h"
 
 #include "APIException.h"
+#include "LowDelaySockets.h"
 #include "NetworkErrors.h"
 #include "domain/model/common/RecordErrors.h"
 #include "servicelayer/configuration/AppSettings.h"
@@ -136,12 +137,22 @@ QCoro::Task<Answer> finish(ReplyPtr reply, TimeoutStarts starts, std::chrono::mi
     co_return Answer{status.toInt(), reply->readAll(), reply->rawHeader("Content-Type")};
 }
 
+// Once the request with its body is written, the connection sends what the
+// kernel still holds of it at once (LowDelaySockets).
+void sendBodyAtOnce(QNetworkReply *reply)
+{
+    QObject::connect(reply, &QNetworkReply::requestSent, reply,
+                     [url = reply->url()] { LowDelaySockets::applyToConnectionsTo(url); });
+}
+
 QCoro::Task<Answer> send(QUrl url, Headers headers, QByteArray verb, QByteArray body)
 {
     const auto timeout = configuredTimeout();
     QNetworkRequest request = makeRequest(url, headers);
     ReplyPtr reply(verb == "GET" ? APIProvider::network().get(request)
                                  : APIProvider::network().sendCustomRequest(request, verb, body));
+    if (verb != "GET")
+        sendBodyAtOnce(reply.get());
     co_return co_await finish(std::move(reply), TimeoutStarts::WithRequest, timeout);
 }
 
@@ -260,6 +271,7 @@ QCoro::Task<Json> APIProvider::postFile(QUrl url, FormFields fields, FilePart fi
     headers.removeIf([](const auto &h) { return h.first.compare("Content-Type", Qt::CaseInsensitive) == 0; });
     ReplyPtr reply(network().post(makeRequest(url, headers), form));
     form->setParent(reply.get());
+    sendBodyAtOnce(reply.get());
     const Answer answer = co_await finish(std::move(reply), TimeoutStarts::WithAnswerHead, timeout);
     co_return lenientAnswer(answer);
 }

@@ -72,6 +72,40 @@ QByteArray runCipher(Direction direction, const QByteArray &input, const CipherK
     return output;
 }
 
+// getBytesFromString() of the text whose UTF-8 form is given. Encrypted text
+// has characters up to code 255 only, which UTF-8 writes as one byte (below
+// 128) or as 0xC2/0xC3 and one more; anything else takes the general way, so
+// the result is the same for every input.
+QByteArray cipherBytesOfUtf8(const QByteArray &utf8)
+{
+    QByteArray bytes(utf8.size(), Qt::Uninitialized);
+    // Cipher bytes are random, so one byte or two come in no order a branch
+    // could foresee: both readings are made and one is kept.
+    const auto *in = reinterpret_cast<const unsigned char *>(utf8.constData());
+    const qsizetype size = utf8.size();
+    auto *out = reinterpret_cast<unsigned char *>(bytes.data());
+    qsizetype written = 0;
+    unsigned malformed = 0;
+    qsizetype at = 0;
+    while (at + 1 < size) {
+        const unsigned lead = in[at];
+        const unsigned next = in[at + 1];
+        const unsigned two = lead >> 7;
+        malformed |= two & (unsigned((lead & 0xFE) != 0xC2) | unsigned((next & 0xC0) != 0x80));
+        out[written++] = (two ? (((lead & 0x03) << 6) | (next & 0x3F)) : lead) & 0xFF;
+        at += 1 + qsizetype(two);
+    }
+    if (at < size) {
+        // The last byte alone: a character only when below 128.
+        malformed |= unsigned(in[at] >> 7);
+        out[written++] = in[at];
+    }
+    if (malformed)
+        return Crypto::getBytesFromString(QString::fromUtf8(utf8));
+    bytes.truncate(written);
+    return bytes;
+}
+
 } // namespace
 
 void Crypto::setKeyProvider(KeyProvider provider)
@@ -113,6 +147,11 @@ QString Crypto::decrypt(const QString &encryptedText)
     const QByteArray plain = runCipher(Direction::Decrypt, getBytesFromString(encryptedText), currentKey());
     // Malformed sequences become U+FFFD rather than failing.
     return QString::fromUtf8(plain);
+}
+
+QByteArray Crypto::decryptStoredUtf8(const QByteArray &utf8EncryptedText)
+{
+    return runCipher(Direction::Decrypt, cipherBytesOfUtf8(utf8EncryptedText), currentKey());
 }
 
 QByteArray Crypto::getBytesFromString(const QString &text)

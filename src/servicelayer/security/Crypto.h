@@ -66,6 +66,11 @@ public:
     // text, without the round trip through a QString (records are written as
     // UTF-8 already).
     static QString encryptUtf8(const QByteArray &utf8PlainText);
+    // decrypt() of the encrypted text whose UTF-8 form is given (as the
+    // database holds it), giving the plain text's bytes as they were
+    // encrypted, not decoded: a large record is read without two round trips
+    // through a QString. Its UTF-8 is not checked.
+    static QByteArray decryptStoredUtf8(const QByteArray &utf8EncryptedText);
 
     // One byte per character, the low 8 bits of its code.
     static QByteArray getBytesFromString(const QString &text);

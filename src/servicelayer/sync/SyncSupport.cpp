@@ -61,8 +61,8 @@ qint64 logBookNumber(const QString &logBookID)
 
 QCoro::Task<Json> loadStoredRecord(QString sql, QVariantList params, QString column)
 {
-    const SqlRows rows = co_await DBHelper::getRawQueryResult(sql, params);
-    co_return localstore::decryptedObject(localstore::firstRow(rows, QStringLiteral("the upload")), column);
+    const std::optional<QByteArray> stored = co_await DBHelper::getStoredText(sql, params);
+    co_return localstore::decryptedStoredObject(stored, QStringLiteral("the upload"), column);
 }
 
 QCoro::Task<Json> loadForUpload(QString sql, QVariantList params, QString column, QString logBookID,
@@ -94,10 +94,10 @@ bool isAccepted(const TulvoResponse &answer)
 
 QCoro::Task<std::optional<Json>> SyncAttachments::attachmentObject(qint64 attachmentID)
 {
-    const TulvoResponse stored = co_await m_store.callAttachmentAPI(attachmentID);
+    TulvoResponse stored = co_await m_store.callAttachmentAPI(attachmentID);
     if (!stored.data.is_object())
         co_return std::nullopt;
-    Json object = stored.data;
+    Json object = std::move(stored.data);
     if (const auto name = object.find("fileName"); name != object.end() && name->is_string())
         *name = baseName(QString::fromStdString(name->get<std::string>())).toStdString();
     m_embedded << attachmentID;

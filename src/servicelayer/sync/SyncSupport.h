@@ -20,8 +20,9 @@ namespace syncsupport {
 // A logbook identifier text read as a decimal integer; 0 when it is none.
 qint64 logBookNumber(const QString &logBookID);
 
-// The decrypted JSON object of the first row's column. Fails when there is no
-// row, the column holds no record, or it does not decode to an object.
+// The decrypted JSON object of the first row's column (the query selects that
+// one column). Fails when there is no row, the column holds no record, or it
+// does not decode to an object.
 QCoro::Task<Json> loadStoredRecord(QString sql, QVariantList params, QString column);
 
 // The stored record as the upload sends it: every field edited offline back at

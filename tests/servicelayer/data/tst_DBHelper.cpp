@@ -1,5 +1,7 @@
 #include "servicelayer/data/DBHelper.h"
+#include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/datafolder/AppPaths.h"
+#include "servicelayer/security/Crypto.h"
 
 #include "support/AwaitTask.h"
 #include "support/TestMain.h"
@@ -83,6 +85,23 @@ void insertLogbookRow(qint64 logBookID)
     awaitTask(DBHelper::insertQuery(
         "INSERT INTO TulvoLogBook (logBookID, logBookNumber, qualificationsyncstatus) VALUES (?,?,?)",
         {logBookID, "n", 1001}));
+}
+
+constexpr const char *testCipherKey = "Tk4#vQ9!mZ2@pL7$wR1%nB6^cX3&hJ8*";
+
+// A read's value as JSON text, or its failure as "kind: text".
+template <class Read>
+QString readOutcome(Read read)
+{
+    try {
+        return QString::fromStdString(read().dump());
+    } catch (const LocalStoreError &e) {
+        return QStringLiteral("LocalStoreError: ") + e.what();
+    } catch (const CryptoError &e) {
+        return QStringLiteral("CryptoError: ") + e.what();
+    } catch (const Json::parse_error &) {
+        return QStringLiteral("parse_error");
+    }
 }
 
 } // namespace
@@ -296,6 +315,52 @@ private slots:
         QCOMPARE(count("TulvoBackupData", "backupData = ?", {text}), 1);
         // A text differing only after a code-0 character does not match.
         QCOMPARE(count("TulvoBackupData", "backupData = ?", {text + QChar(0) + "x"}), 0);
+    }
+
+    // A record column read as stored and decrypted without a QString gives
+    // what the row read and decrypted as text gives, value or failure.
+    void storedRecordReadsAsItsRowDoes_data()
+    {
+        Crypto::setKey(QString::fromLatin1(testCipherKey));
+        QTest::addColumn<QVariant>("stored");
+        const auto encrypted = [](const QByteArray &plain) { return QVariant(Crypto::encryptUtf8(plain)); };
+        QTest::newRow("record") << encrypted("{\"name\":\"Wägezelle €\",\"n\":[1,2.5,null],\"ok\":true}");
+        QTest::newRow("large file") << encrypted("{\"fileContents\":\"" + QByteArray(200000, 'Q') + "\"}");
+        QTest::newRow("no row") << QVariant();
+        QTest::newRow("NULL") << QVariant::fromValue(nullptr);
+        QTest::newRow("a number") << QVariant(qint64(7));
+        QTest::newRow("empty text") << QVariant(QString(""));
+        QTest::newRow("not an object") << encrypted("[1,2]");
+        QTest::newRow("not JSON") << encrypted("{\"a\":");
+        QTest::newRow("malformed UTF-8 in a text") << encrypted("{\"a\":\"x\xff\xc3y\"}");
+        QTest::newRow("byte order mark") << encrypted("\xef\xbb\xbf{\"a\":1}");
+        QTest::newRow("not encrypted") << QVariant(QStringLiteral("plain text, 32 characters long.."));
+        QString folded = Crypto::encryptUtf8("{\"a\":1}");
+        for (QChar &c : folded)
+            c = QChar(c.unicode() | 0x4100);
+        QTest::newRow("characters above 255") << QVariant(folded);
+        Crypto::setKeyProvider({});
+    }
+    void storedRecordReadsAsItsRowDoes()
+    {
+        QFETCH(QVariant, stored);
+        Crypto::setKey(QString::fromLatin1(testCipherKey));
+        if (stored.isValid()) {
+            awaitTask(DBHelper::insertQuery(
+                "INSERT INTO TulvoBackupData (logBookID, stepNo, qualificationTypeID, backupData) VALUES (?,?,?,?)",
+                {1, 1, 1001, stored.isNull() ? QVariant() : stored}));
+        }
+        const QString sql = QStringLiteral("SELECT backupData FROM TulvoBackupData WHERE logBookID = ?");
+        const QString asRow = readOutcome([&] {
+            const SqlRows rows = awaitTask(DBHelper::getRawQueryResult(sql, {1}));
+            return localstore::decryptedObject(localstore::firstRow(rows, "the test"), "backupData");
+        });
+        const QString asStored = readOutcome([&] {
+            return localstore::decryptedStoredObject(awaitTask(DBHelper::getStoredText(sql, {1})), "the test",
+                                                     "backupData");
+        });
+        Crypto::setKeyProvider({});
+        QCOMPARE(asStored, asRow);
     }
 
     void deleteLogbookRemovesOnlyThatLogbooksAttachmentEditAndLogbookRows()

@@ -18,6 +18,14 @@
 #include <QtTest>
 #include <list>
 
+#ifdef Q_OS_LINUX
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
 namespace {
 
 // What the loopback server saw of the last request.
@@ -79,6 +87,32 @@ QCoro::Task<Json> call(const QString &method, const QString &path = "api/v1/Test
         return APIManager::put(path, Json{{"name", "Wägezelle"}});
     return APIManager::postFile({{"title", "report.pdf"}}, FilePart{"file", "report.pdf", "%PDF-1.4 data"});
 }
+
+#ifdef Q_OS_LINUX
+// Whether Nagle's algorithm is off, for each of the process's TCP
+// connections to the port.
+QList<bool> lowDelayOfConnectionsTo(quint16 port)
+{
+    QList<bool> found;
+    DIR *folder = opendir("/proc/self/fd");
+    if (!folder)
+        return found;
+    while (const dirent *entry = readdir(folder)) {
+        const int fd = QByteArray(entry->d_name).toInt();
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        if (fd <= 2 || getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &length) != 0
+            || peer.ss_family != AF_INET || ntohs(reinterpret_cast<const sockaddr_in &>(peer).sin_port) != port)
+            continue;
+        int noDelay = 0;
+        length = sizeof noDelay;
+        if (getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, &length) == 0)
+            found << (noDelay != 0);
+    }
+    closedir(folder);
+    return found;
+}
+#endif
 
 } // namespace
 
@@ -470,6 +504,31 @@ private slots:
         QCOMPARE(_authorizations.first(), QByteArray("Bearer old-token"));
         if (statuses.size() > 1)
             QCOMPARE(_authorizations.last(), QByteArray("Bearer new-token"));
+    }
+
+    // A body larger than one segment is not held back for the server's
+    // delayed acknowledgement: the connection that carried it runs without
+    // Nagle's algorithm, also when it is new.
+    void bodiesGoOutWithoutNagle_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::newRow("POST") << "POST";
+        QTest::newRow("PUT") << "PUT";
+        QTest::newRow("multipart upload") << "FILE";
+    }
+    void bodiesGoOutWithoutNagle()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("the process's connections are listed on Linux only");
+#else
+        QFETCH(QString, method);
+        APIProvider::network().clearConnectionCache();
+        QCOMPARE(outcome(call(method)), QString("{}"));
+        QCOMPARE(_seen.method, method == "FILE" ? QByteArray("POST") : method.toLatin1());
+        const QList<bool> connections = lowDelayOfConnectionsTo(_port);
+        QVERIFY(!connections.isEmpty());
+        QVERIFY2(!connections.contains(false), qPrintable(QString::number(connections.count(false))));
+#endif
     }
 
     void unknownHostIsNoInternet()

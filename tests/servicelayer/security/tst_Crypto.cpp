@@ -155,6 +155,47 @@ private slots:
         QVERIFY(Crypto::encrypt(QStringLiteral("x")) != first);
     }
 
+    // The database's UTF-8 form of an encrypted text decrypts to the bytes
+    // whose decoding decrypt() gives for the decoded text, or fails as it does.
+    void storedTextDecryptsAsItsDecodedFormDoes_data()
+    {
+        // Before init(): the key of an earlier test may be gone.
+        Crypto::setKey(cryptoKey);
+        QTest::addColumn<QByteArray>("stored");
+        const QByteArray record = Crypto::encrypt(QStringLiteral("{\"name\":\"Wägezelle € ✓\"}")).toUtf8();
+        QTest::newRow("record") << record;
+        QByteArray every;
+        for (int i = 0; i < 4096; ++i)
+            every.append(char(i * 7));
+        QTest::newRow("every byte value") << Crypto::encryptUtf8(every).toUtf8();
+        QString folded = Crypto::encrypt(QStringLiteral("high characters are folded"));
+        for (QChar &c : folded)
+            c = QChar(c.unicode() | 0x4100);
+        QTest::newRow("characters above 255") << folded.toUtf8();
+        QTest::newRow("stray byte") << record.left(5) + '\xff' + record.mid(6);
+        QTest::newRow("overlong code 0") << QByteArray("\xc0\x80") + record.mid(1);
+        QTest::newRow("cut sequence") << record + '\xc3';
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf") + record;
+        QTest::newRow("empty") << QByteArray("");
+    }
+    void storedTextDecryptsAsItsDecodedFormDoes()
+    {
+        QFETCH(QByteArray, stored);
+        QString expected;
+        try {
+            expected = Crypto::decrypt(QString::fromUtf8(stored));
+        } catch (const CryptoPaddingError &) {
+            expected = QStringLiteral("padding error");
+        }
+        QString actual;
+        try {
+            actual = QString::fromUtf8(Crypto::decryptStoredUtf8(stored));
+        } catch (const CryptoPaddingError &) {
+            actual = QStringLiteral("padding error");
+        }
+        QCOMPARE(actual, expected);
+    }
+
     void bytesAndCharactersMapOneToOne()
     {
         QByteArray all(256, Qt::Uninitialized);
