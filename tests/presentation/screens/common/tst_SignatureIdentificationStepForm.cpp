@@ -266,7 +266,9 @@ class tst_SignatureIdentificationStepForm : public QObject {
     ConfirmationDialog *popup() const
     {
         ConfirmationDialog *dialog = nullptr;
-        QTest::qWaitFor([&] { return (dialog = _program.root()->findChild<ConfirmationDialog *>()) != nullptr; }, 5000);
+        if (!QTest::qWaitFor([&] { return (dialog = _program.root()->findChild<ConfirmationDialog *>()) != nullptr; },
+                             5000))
+            return nullptr;
         return dialog;
     }
 

@@ -116,7 +116,7 @@ private slots:
         // A step opened by a test may still report its failed load; its
         // snack bar must not stand in for the next test's: wait until the
         // load has ended.
-        QTest::qWaitFor([this] {
+        const bool settled = QTest::qWaitFor([this] {
             // No outlet when a test has left the home screen.
             StackRouter *outlet = _program->root()->router()->nested();
             auto *step = outlet ? qobject_cast<StepScreen *>(outlet->topPage()) : nullptr;
@@ -125,6 +125,7 @@ private slots:
         while (SnackBar *bar = SnackBar::current(_program->root()))
             delete bar;
         Localisation::instance().setLocale(QStringLiteral("en"));
+        QVERIFY2(settled, "a step's load or the loader did not end");
     }
 
     void cleanupTestCase() { stopProgram(); }
