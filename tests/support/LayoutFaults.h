@@ -249,7 +249,7 @@ private:
                 narrowest = std::min(narrowest, std::max(advance(text.left(at) + QLatin1Char('-')),
                                                          advance(text.mid(at + 1))));
             else if (text.at(at) == QLatin1Char('-') && at > 0 && at + 1 < text.size()
-                     && text.at(at - 1).isLetterOrNumber() && text.at(at + 1).isLetterOrNumber())
+                     && text.at(at - 1).isLetterOrNumber() && text.at(at + 1).isLetter())
                 narrowest = std::min(narrowest, std::max(advance(text.left(at + 1)), advance(text.mid(at + 1))));
         }
         return narrowest;

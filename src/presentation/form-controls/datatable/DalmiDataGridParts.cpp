@@ -144,7 +144,7 @@ QList<HeadingPart> headingParts(const QString &title)
             qsizetype start = 0;
             for (qsizetype at = 1; at + 1 < piece.size(); ++at)
                 if (piece.at(at) == QLatin1Char('-') && piece.at(at - 1).isLetterOrNumber()
-                    && piece.at(at + 1).isLetterOrNumber()) {
+                    && piece.at(at + 1).isLetter()) {
                     parts.append({piece.mid(start, at + 1 - start), true, false});
                     start = at + 1;
                 }

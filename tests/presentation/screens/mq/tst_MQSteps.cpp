@@ -942,6 +942,12 @@ private slots:
         QScrollBar *bar = view->scrollArea()->verticalScrollBar();
         TulvoLabelText *label = editLabel(form, "dakksLogNumber");
         QVERIFY(label);
+        // The user scrolls a page laid out in its window: the resize and the
+        // first layout come as posted events, late on a busy machine, and a
+        // place taken on the page still at its first, narrow width (taller,
+        // in a viewport a few pixels high) is a place the laid-out page
+        // does not have.
+        QTRY_VERIFY(view->scrollArea()->viewport()->height() > 400 && view->scrollArea()->widget()->width() > 1000);
         view->scrollArea()->ensureWidgetVisible(label, 0, 200);
         QTRY_VERIFY(bar->value() > 0);
         const int place = bar->value();
