@@ -59,11 +59,22 @@ std::optional<std::size_t> tooDeepAt(std::string_view text)
     return std::nullopt;
 }
 
+// Whether the text opens few enough arrays and objects, brackets inside texts
+// counted too, that it cannot nest deeper than maxNestingDepth: most records
+// are passed so with one quick count instead of the scan of tooDeepAt.
+bool tooFewBracketsToNest(std::string_view text)
+{
+    std::size_t opening = 0;
+    for (const char c : text)
+        opening += std::size_t(c == '[') + std::size_t(c == '{');
+    return opening <= std::size_t(maxNestingDepth);
+}
+
 } // namespace
 
 Json parse(std::string_view text)
 {
-    if (const auto at = tooDeepAt(text)) {
+    if (const auto at = tooFewBracketsToNest(text) ? std::nullopt : tooDeepAt(text)) {
         throw Json::parse_error::create(
             101, *at, "syntax error: arrays and objects nested deeper than " + std::to_string(maxNestingDepth)
                           + " levels",
