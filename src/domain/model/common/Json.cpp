@@ -1,5 +1,6 @@
 #include "Json.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace json {
@@ -64,10 +65,18 @@ std::optional<std::size_t> tooDeepAt(std::string_view text)
 // are passed so with one quick count instead of the scan of tooDeepAt.
 bool tooFewBracketsToNest(std::string_view text)
 {
+    // Counted in blocks, so that a large text with many brackets is left to
+    // the scan soon after it passes the limit.
+    constexpr std::size_t block = 1024;
     std::size_t opening = 0;
-    for (const char c : text)
-        opening += std::size_t(c == '[') + std::size_t(c == '{');
-    return opening <= std::size_t(maxNestingDepth);
+    for (std::size_t at = 0; at < text.size(); at += block) {
+        const std::size_t end = std::min(text.size(), at + block);
+        for (std::size_t i = at; i < end; ++i)
+            opening += std::size_t(text[i] == '[') + std::size_t(text[i] == '{');
+        if (opening > std::size_t(maxNestingDepth))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
