@@ -35,7 +35,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QHttpServer>
 #include <QHttpServerResponse>
@@ -485,35 +487,103 @@ void BM_OfflineListLoad10000(benchmark::State &state)
     }
 }
 
-// Their floor: the bare identifiers query and the select of the rows shown
-// first (the first page), records still encrypted.
-void offlineListFloor(benchmark::State &state)
+// The floor of the reading: the bare identifiers query and the select of the
+// rows shown first (the first page), records still encrypted.
+SqlRows offlineListFloorRows()
 {
-    LargeStore::instance();
-    for (auto _ : state) {
-        const SqlRows ids = DBHelper::database().query(
-            QStringLiteral("SELECT id, logBookID FROM TulvoLogBook ORDER BY logBookID DESC, id DESC"));
-        QVariantList shown;
-        QString marks;
-        for (int i = 0; i < OfflineListRows::firstPage && i < ids.size(); ++i) {
-            shown << ids.at(i).value(QStringLiteral("id"));
-            marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
-        }
-        const SqlRows rows = DBHelper::database().query(
-            QStringLiteral("SELECT id, logBookID, logBookNumber, createdBy, createdOn, logBookStartOff, "
-                           "qualificationStatus FROM TulvoLogBook WHERE id IN (%1)").arg(marks), shown);
-        benchmark::DoNotOptimize(rows.size());
+    const SqlRows ids = DBHelper::database().query(
+        QStringLiteral("SELECT id, logBookID FROM TulvoLogBook ORDER BY logBookID DESC, id DESC"));
+    QVariantList shown;
+    QString marks;
+    for (int i = 0; i < OfflineListRows::firstPage && i < ids.size(); ++i) {
+        shown << ids.at(i).value(QStringLiteral("id"));
+        marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
     }
+    return DBHelper::database().query(
+        QStringLiteral("SELECT id, logBookID, logBookNumber, createdBy, createdOn, logBookStartOff, "
+                       "qualificationStatus FROM TulvoLogBook WHERE id IN (%1)").arg(marks), shown);
+}
+
+// What the program's grid shows when the offline list opens: its headings,
+// column widths and size, and the texts of the cells of the first page's rows.
+// Taken once from the program's grid.
+struct ShownList {
+    QStringList headings;
+    QList<int> columnWidths;
+    QSize size;
+    int rowHeight = 0;
+    std::vector<QStringList> cells;  // per row, per column
+};
+
+const ShownList &shownOfflineList()
+{
+    static const ShownList shown = [] {
+        ShownList list;
+        Fixture &fixture = Fixture::instance();
+        auto *widget = new DashboardWidget(DashboardView{}, QStringLiteral("true"));
+        fixture.show(widget);
+        awaitTask(widget->_getOfflineLogbooks());
+        fixture.settle();
+        const auto *grid = widget->findChild<DalmiDataGrid *>(QStringLiteral("dashboardGrid"));
+        const QTableView *view = grid ? grid->view() : nullptr;
+        if (view) {
+            const QAbstractItemModel *model = view->model();
+            for (int column = 0; column < model->columnCount(); ++column) {
+                list.headings << grid->shownHeading(column);
+                list.columnWidths << view->columnWidth(column);
+            }
+            list.size = view->size();
+            list.rowHeight = view->rowHeight(0);
+            for (int row = 0; row < OfflineListRows::firstPage && row < model->rowCount(); ++row) {
+                QStringList texts;
+                for (int column = 0; column < model->columnCount(); ++column)
+                    texts << model->data(model->index(row, column)).toString();
+                list.cells.push_back(texts);
+            }
+        }
+        fixture.show(new QWidget);
+        return list;
+    }();
+    return shown;
 }
 
 void BM_OfflineList10000_Raw(benchmark::State &state)
 {
-    offlineListFloor(state);
+    LargeStore::instance();
+    Fixture &fixture = Fixture::instance();
+    const ShownList &shown = shownOfflineList();
+    if (shown.cells.empty()) {
+        state.SkipWithError("the program's grid showed no rows");
+        return;
+    }
+    for (auto _ : state) {
+        const SqlRows rows = offlineListFloorRows();
+        const int count = std::min(int(rows.size()), int(shown.cells.size()));
+        auto *view = new QTableView;
+        auto *model = new QStandardItemModel(count, int(shown.headings.size()), view);
+        model->setHorizontalHeaderLabels(shown.headings);
+        for (int row = 0; row < count; ++row)
+            for (int column = 0; column < shown.cells[size_t(row)].size(); ++column)
+                model->setItem(row, column, new QStandardItem(shown.cells[size_t(row)].at(column)));
+        view->setModel(model);
+        view->setShowGrid(false);
+        view->verticalHeader()->hide();
+        view->verticalHeader()->setDefaultSectionSize(shown.rowHeight);
+        for (int column = 0; column < shown.columnWidths.size(); ++column)
+            view->setColumnWidth(column, shown.columnWidths.at(column));
+        view->setFixedSize(shown.size);
+        fixture.show(view);
+    }
+    fixture.show(new QWidget);
 }
 
 void BM_OfflineListLoad10000_Raw(benchmark::State &state)
 {
-    offlineListFloor(state);
+    LargeStore::instance();
+    for (auto _ : state) {
+        const SqlRows rows = offlineListFloorRows();
+        benchmark::DoNotOptimize(rows.size());
+    }
 }
 
 // What the list holds: the process's memory with the online dashboard shown

@@ -45,6 +45,8 @@ public:
     bool readUpTo(int end);
     bool readAll() { return readUpTo(std::numeric_limits<int>::max()); }
     bool isAllRead() const { return _readUpTo >= size(); }
+    // The rows at the top of the list decoded by readUpTo so far.
+    int decodedRows() const { return _readUpTo; }
 
     // Stored rows left out so far.
     int unreadable() const { return _unreadable; }

@@ -1,5 +1,6 @@
 #include "Json.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace json {
@@ -59,11 +60,30 @@ std::optional<std::size_t> tooDeepAt(std::string_view text)
     return std::nullopt;
 }
 
+// Whether the text opens few enough arrays and objects, brackets inside texts
+// counted too, that it cannot nest deeper than maxNestingDepth: most records
+// are passed so with one quick count instead of the scan of tooDeepAt.
+bool tooFewBracketsToNest(std::string_view text)
+{
+    // Counted in blocks, so that a large text with many brackets is left to
+    // the scan soon after it passes the limit.
+    constexpr std::size_t block = 1024;
+    std::size_t opening = 0;
+    for (std::size_t at = 0; at < text.size(); at += block) {
+        const std::size_t end = std::min(text.size(), at + block);
+        for (std::size_t i = at; i < end; ++i)
+            opening += std::size_t(text[i] == '[') + std::size_t(text[i] == '{');
+        if (opening > std::size_t(maxNestingDepth))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Json parse(std::string_view text)
 {
-    if (const auto at = tooDeepAt(text)) {
+    if (const auto at = tooFewBracketsToNest(text) ? std::nullopt : tooDeepAt(text)) {
         throw Json::parse_error::create(
             101, *at, "syntax error: arrays and objects nested deeper than " + std::to_string(maxNestingDepth)
                           + " levels",

@@ -201,19 +201,39 @@ T decodeValue(const char *key, const Json &v)
 
 // ---- encoding one value -----------------------------------------------
 
+// The text as UTF-8, the bytes QString::toStdString gives. Most texts of a
+// record are ASCII: they are narrowed straight into the string, without the
+// intermediate byte array toStdString allocates and frees.
+inline std::string utf8(const QString &text)
+{
+    const char16_t *chars = QStringView(text).utf16();  // QString::utf16() may reallocate
+    const std::size_t size = std::size_t(text.size());
+    char16_t wide = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        wide |= chars[i];
+    if (wide >= 0x80)
+        return text.toStdString();
+    std::string out(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        out[i] = char(chars[i]);
+    return out;
+}
+
 template <class T>
 Json encodeValue(const T &value)
 {
     if constexpr (std::is_same_v<T, qint64> || std::is_same_v<T, bool> || std::is_same_v<T, Json>)
         return Json(value);
     else if constexpr (std::is_same_v<T, QString>)
-        return Json(value.toStdString());
+        return Json(utf8(value));
     else if constexpr (std::is_same_v<T, QStringList>)
         return Json(value);
     else if constexpr (IsVector<T>::value) {
         Json array = Json::array();
+        auto &items = array.get_ref<Json::array_t &>();
+        items.reserve(value.size());
         for (const auto &e : value)
-            array.push_back(encodeValue(e));
+            items.push_back(encodeValue(e));
         return array;
     } else {
         static_assert(Record<T>, "unsupported record field type");
@@ -297,6 +317,7 @@ public:
 
 private:
     const Json &m_source;
+    mutable std::size_t m_next = 0;  // where the key after the last one found would be
 };
 
 class JsonWriter {
@@ -304,7 +325,12 @@ public:
     static constexpr bool reading = false;
     static constexpr bool writing = true;
 
-    JsonWriter() { m_items.reserve(32); }
+    // `keys` is how many keys the record may write (its io() list): the object
+    // is made that large at once, see put().
+    explicit JsonWriter(std::size_t keys = 0) : m_out(Json::object())
+    {
+        m_out.get_ref<Json::object_t &>().reserve(keys);
+    }
     // Writes the one key given and skips the others (a grid reading one cell).
     explicit JsonWriter(std::string_view only) : m_only(only) {}
 
@@ -349,41 +375,30 @@ public:
             put(key, Json(value));
     }
 
-    Json &out()
-    {
-        build();
-        return m_out;
-    }
-    Json take()
-    {
-        build();
-        return std::move(m_out);
-    }
+    Json &out() { return m_out; }
+    Json take() { return std::move(m_out); }
     // The value of the one key asked for (JsonWriter(only)); nothing when the
     // record does not write it.
     std::optional<Json> takeOnly() { return std::move(m_single); }
 
 private:
-    // The keys and values are gathered first and the object is built once,
-    // at its final size: the object keeps its keys in a vector whose entries
-    // cannot be moved (their keys are const), so growing it entry by entry
-    // copied every value written so far, nested records included, and each
-    // write searched the keys before it. A key written again keeps its first
-    // place and takes the new value, as in the object.
+    // The object keeps its keys in a vector whose entries cannot be moved
+    // (their keys are const): growing it copies every value written so far,
+    // nested records included. It is made large enough for the record's keys
+    // when the writer is created, so each key is appended in place. A key
+    // written again keeps its first place and takes the new value, as in the
+    // object; a key not seen before (no bit of its hash set) skips that search.
     void put(const char *key, Json value)
     {
         if (m_only) {
             m_single = std::move(value);  // the one key asked for
             return;
         }
-        if (m_built) {
-            m_out[key] = std::move(value);
-            return;
-        }
+        auto &object = m_out.get_ref<Json::object_t &>();
         const std::string_view name(key);
         const std::uint64_t bit = std::uint64_t(1) << (std::hash<std::string_view>{}(name) & 63);
         if (m_written & bit) {
-            for (auto &item : m_items) {
+            for (auto &item : object) {
                 if (item.first == name) {
                     item.second = std::move(value);
                     return;
@@ -391,27 +406,12 @@ private:
             }
         }
         m_written |= bit;
-        m_items.emplace_back(std::string(name), std::move(value));
+        object.emplace_back(std::string(name), std::move(value));
     }
 
-    void build()
-    {
-        if (m_built)
-            return;
-        m_built = true;
-        m_out = Json::object();
-        auto &object = m_out.get_ref<Json::object_t &>();
-        object.reserve(m_items.size());
-        for (auto &[key, value] : m_items)
-            object.emplace_back(std::move(key), std::move(value));
-        m_items.clear();
-    }
-
-    std::vector<std::pair<std::string, Json>> m_items;
     std::optional<std::string_view> m_only;
     std::optional<Json> m_single;
-    std::uint64_t m_written = 0;  // one bit per key hash: a key not seen skips the search
-    bool m_built = false;
+    std::uint64_t m_written = 0;  // one bit per key hash written
     Json m_out;
 };
 
@@ -438,10 +438,14 @@ public:
     explicit KindProbe(std::vector<std::string> path) : m_path(std::move(path)) {}
 
     FieldKind kind() const { return m_kind; }
+    // How many keys the record's list named, written-only ones included: the
+    // most a writer can write.
+    std::size_t keysVisited() const { return m_visited; }
 
     template <class Field, class... Opts>
     void operator()(const char *key, const Field &, Opts...)
     {
+        ++m_visited;
         if (m_found || m_path.empty() || m_path.front() != key)
             return;
         if constexpr (has<WriteOnly, Opts...>)
@@ -476,6 +480,7 @@ public:
     template <class V>
     void constant(const char *, const V &)
     {
+        ++m_visited;
     }
 
     // Records that read some keys by hand ask the reader for them; the probe has none.
@@ -485,6 +490,7 @@ private:
     std::vector<std::string> m_path;
     FieldKind m_kind = FieldKind::Absent;
     bool m_found = false;
+    std::size_t m_visited = 0;
 };
 
 } // namespace record
@@ -525,7 +531,13 @@ struct JsonRecord {
 
     Json toJson() const
     {
-        record::JsonWriter writer;
+        // The record's keys are counted once, by visiting its key list.
+        static const std::size_t keys = [] {
+            record::KindProbe probe({});
+            Derived().io(probe);
+            return probe.keysVisited();
+        }();
+        record::JsonWriter writer(keys);
         const_cast<Derived &>(static_cast<const Derived &>(*this)).io(writer);
         if constexpr (requires(const Derived &c, Json &j) { c.afterWrite(j); })
             static_cast<const Derived &>(*this).afterWrite(writer.out());

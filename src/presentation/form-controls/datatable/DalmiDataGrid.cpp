@@ -72,8 +72,9 @@ void DalmiDataGrid::build()
         emptyLayout->addWidget(_emptyBox);
         column->addWidget(_emptyArea, 0, Qt::AlignLeft);
         column->addStretch(0);
+        // The model is new: its rows are worked out once, as the view asks.
+        _emptyBox->setText(_params.options.listEmptyLabel.text());
         updateParts();
-        retranslate();
     } catch (...) {
         dalmigrid::gridErrors.captureCurrent(QStringLiteral("build"));
         showError();

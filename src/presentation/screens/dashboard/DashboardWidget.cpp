@@ -330,6 +330,12 @@ void DashboardWidget::readShownOfflineRows()
     int last = view->rowAt(height - 1);
     if (last < 0)  // the rows end above the viewport's bottom: all are on screen
         last = view->rowAt(0) < 0 ? -1 : _gridOfflineRows->size() - 1;
+    // The next page is read ahead once less than half a page below the
+    // screen is decoded, not for every row scrolled: each reading is a query
+    // of its own, and the first page read with the list covers the screen it
+    // opens on.
+    if (_gridOfflineRows->decodedRows() > last + OfflineListRows::firstPage / 2)
+        return;
     readOfflineRowsUpTo(last + 1 + OfflineListRows::firstPage);
 }
 

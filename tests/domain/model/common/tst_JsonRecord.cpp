@@ -73,6 +73,19 @@ struct TextRow : JsonRecord<TextRow> {
     }
 };
 
+// A record that writes one of its keys a second time.
+struct Rewritten : JsonRecord<Rewritten> {
+    std::optional<QString> first;
+    std::optional<QString> second;
+    template <class IO>
+    void io(IO &f)
+    {
+        f("first", first);
+        f("second", second);
+        f.constant("first", "again");
+    }
+};
+
 struct TextRows : JsonRecord<TextRows> {
     std::optional<std::vector<TextRow>> rows;
     template <class IO>
@@ -177,6 +190,67 @@ private slots:
         // Brackets inside texts are no nesting.
         const QByteArray quoted = "{\"text\":\"" + QByteArray(1000, '[') + "\\\"[{\"}";
         QCOMPARE(Sample::fromJson(json::parse(quoted)).text->size(), 1003);
+    }
+
+    // A record reads the same values whatever the order of the keys in the
+    // text and whatever other keys stand between them.
+    void keysAreReadInAnyOrder_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("in the written order")
+            << QByteArray(R"({"id":7,"text":"a","flag":true,"object":{"z":1},"untyped":[1],"nested":{"name":"n"},)"
+                          R"("rows":[{"name":"r"}],"parts":"a;b","counter":3,"shown":"2024-03-05T11:59:00"})");
+        QTest::newRow("reversed")
+            << QByteArray(R"({"shown":"2024-03-05T11:59:00","counter":3,"parts":"a;b","rows":[{"name":"r"}],)"
+                          R"("nested":{"name":"n"},"untyped":[1],"object":{"z":1},"flag":true,"text":"a","id":7})");
+        QTest::newRow("shuffled, other keys between")
+            << QByteArray(R"({"x":1,"parts":"a;b","id":7,"y":null,"shown":"2024-03-05T11:59:00","text":"a",)"
+                          R"("rows":[{"z":0,"name":"r"}],"counter":3,"untyped":[1],"flag":true,"nested":{"name":"n"},)"
+                          R"("object":{"z":1},"fixed":2})");
+        QTest::newRow("a key given twice: its last value")
+            << QByteArray(R"({"id":1,"text":"a","flag":true,"object":{"z":1},"untyped":[1],"nested":{"name":"n"},)"
+                          R"("rows":[{"name":"r"}],"parts":"a;b","counter":3,"shown":"2024-03-05T11:59:00","id":7})");
+    }
+    void keysAreReadInAnyOrder()
+    {
+        QFETCH(QByteArray, text);
+        QCOMPARE(json::dumpBytes(Sample::fromJson(json::parse(text)).toJson()),
+                 QByteArray(R"({"id":7,"text":"a","flag":true,"object":{"z":1},"untyped":[1],)"
+                            R"("nested":{"name":"n","isDefault":false},"rows":[{"name":"r","isDefault":false}],)"
+                            R"("parts":["a","b"],"fixed":null,"counter":3,"shown":"05-03-2024"})"));
+        // A key looked for that the text lacks is absent, wherever the search starts.
+        const Sample sparse = Sample::fromJson(json::parse(QByteArray(R"({"counter":1,"id":2})")));
+        QCOMPARE(sparse.id, std::optional<qint64>(2));
+        QVERIFY(!sparse.text && !sparse.object && !sparse.rows);
+    }
+
+    // Texts are written as the same UTF-8 they were read from, whatever their letters.
+    void textsAreWrittenAsTheirUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("ASCII") << QByteArray("LB-2024-001 Analytical balance");
+        QTest::newRow("controls and quotes") << QByteArray(R"(tab\tline\n\"quoted\" \\ \u00e9)");
+        QTest::newRow("umlauts") << QByteArray("Prüfgewicht Größe");
+        QTest::newRow("umlaut last") << QByteArray("Gewicht ä");
+        QTest::newRow("CJK") << QByteArray("天秤の点検");
+        QTest::newRow("outside the basic plane") << QByteArray("scale ⚖️ 😀 done");
+    }
+    void textsAreWrittenAsTheirUtf8()
+    {
+        QFETCH(QByteArray, utf8);
+        const QByteArray text = "{\"text\":\"" + utf8 + "\"}";
+        const Sample s = Sample::fromJson(json::parse(text));
+        QCOMPARE(json::dumpBytes(s.toJson()["text"]), json::dumpBytes(json::parse(text)["text"]));
+        QCOMPARE(s.toJson()["text"].get<std::string>(), s.text->toStdString());
+    }
+
+    void aKeyWrittenAgainKeepsItsFirstPlace()
+    {
+        Rewritten r;
+        r.first = QStringLiteral("1");
+        r.second = QStringLiteral("2");
+        QCOMPARE(json::dumpBytes(r.toJson()), QByteArray(R"({"first":"again","second":"2"})"));
     }
 
     void listEmptinessIsKept()
