@@ -18,7 +18,9 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 #include "support/TestMain.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -153,6 +155,73 @@ private slots:
         // The loader animation is ours and plays.
         QVERIFY(loader->animation()->isLoaded());
         QVERIFY(loader->animation()->frameCount() > 10);
+    }
+
+    // The round flag's shadow is composed once and then drawn as it stands:
+    // it looks as Qt's drop shadow draws it on every paint, for each flag and
+    // after the flag has changed.
+    void flagShadow()
+    {
+        // The flag painted by itself with Qt's drop shadow on it.
+        class ShadowedFlag : public QWidget {
+        public:
+            QString path;
+            ShadowedFlag(const QString &asset, QWidget *parent) : QWidget(parent), path(asset)
+            {
+                setFixedSize(24, 24);
+                auto *shadow = new QGraphicsDropShadowEffect(this);
+                shadow->setBlurRadius(8);
+                shadow->setOffset(0, 0);
+                shadow->setColor(withOpacity(0xFF000000, 0.3));
+                setGraphicsEffect(shadow);
+            }
+
+        protected:
+            void paintEvent(QPaintEvent *) override
+            {
+                QPainter painter(this);
+                TulvoFlagCircleAvatar::paintFlag(&painter, QRectF(rect()), path);
+            }
+        };
+        const QString english = QStringLiteral(":/assets/images/factory/enlogo.svg");
+        const QString german = QStringLiteral(":/assets/images/factory/delogo.svg");
+        QVERIFY(QFile::exists(english));
+        QVERIFY(QFile::exists(german));
+
+        QWidget panel;
+        panel.setAutoFillBackground(true);
+        QPalette palette = panel.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        panel.setPalette(palette);
+        panel.resize(120, 50);
+        auto *flag = new TulvoFlagCircleAvatar({.assetPath = english}, &panel);
+        flag->move(13, 13);
+        auto *reference = new ShadowedFlag(english, &panel);
+        reference->move(73, 13);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+        const auto compare = [&panel]() -> int {
+            const QImage shot = panel.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            int worst = 0;
+            for (int y = 0; y < 50; ++y)
+                for (int x = 0; x < 50; ++x) {
+                    const QRgb ours = shot.pixel(x, y);
+                    const QRgb theirs = shot.pixel(x + 60, y);
+                    worst = std::max({worst, std::abs(qRed(ours) - qRed(theirs)), std::abs(qGreen(ours) - qGreen(theirs)),
+                                      std::abs(qBlue(ours) - qBlue(theirs))});
+                }
+            // The shadow is there: just outside the circle the white is dimmed.
+            if (QColor(shot.pixel(11, 25)).lightness() >= 255)
+                return 1000;
+            return worst;
+        };
+        for (int paint = 0; paint < 2; ++paint)  // composed, then drawn from what was composed
+            QVERIFY2(compare() <= 2, qPrintable(QStringLiteral("difference %1").arg(compare())));
+        flag->setAssetPath(german);
+        reference->path = german;
+        reference->update();
+        QVERIFY2(compare() <= 2, qPrintable(QStringLiteral("difference %1").arg(compare())));
     }
 };
 

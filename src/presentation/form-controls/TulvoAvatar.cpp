@@ -3,9 +3,12 @@
 #include "presentation/startup/Constants.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <cmath>
 
 TulvoAvatar::TulvoAvatar(Params params, QWidget *parent) : QWidget(parent), _params(std::move(params))
 {
@@ -26,21 +29,94 @@ void TulvoAvatar::paintEvent(QPaintEvent *)
     p.drawText(circle, Qt::AlignCenter, _params.text);
 }
 
+namespace {
+
+// The flag's soft shadow. Qt's drop shadow renders the widget and blurs it
+// on every paint of the window around it (each loader shown over a page);
+// the flag changes only with its picture, so the flag with its shadow is
+// composed once, by the same drop-shadow effect, and then drawn as it is.
+class FlagShadow : public QGraphicsDropShadowEffect {
+public:
+    explicit FlagShadow(TulvoFlagCircleAvatar *flag) : QGraphicsDropShadowEffect(flag), _flag(flag)
+    {
+        setBlurRadius(8);
+        setOffset(0, 0);
+        setColor(withOpacity(0xFF000000, 0.3));
+    }
+
+    void forget() { _composed = QPixmap(); }
+
+protected:
+    void draw(QPainter *painter) override
+    {
+        // Composed in device pixels: drawn as it is only where the page is
+        // neither scaled nor placed between pixels.
+        const QTransform transform = painter->worldTransform();
+        const bool unscaled = transform.type() <= QTransform::TxTranslate && transform.dx() == std::round(transform.dx())
+                              && transform.dy() == std::round(transform.dy());
+        if (!unscaled || painter->device()->devicePixelRatio() != 1.0) {
+            QGraphicsDropShadowEffect::draw(painter);
+            return;
+        }
+        const QRect area = boundingRectFor(QRectF(_flag->rect())).toAlignedRect();
+        if (_composed.isNull() || _composedSize != _flag->size())
+            compose(area);
+        painter->drawPixmap(area.topLeft(), _composed);
+    }
+
+    void sourceChanged(ChangeFlags flags) override
+    {
+        forget();
+        QGraphicsDropShadowEffect::sourceChanged(flags);
+    }
+
+private:
+    // The flag drawn with this effect's shadow on a transparent picture the
+    // size of the area the effect paints.
+    void compose(const QRect &area)
+    {
+        QPixmap flag(_flag->size());
+        flag.fill(Qt::transparent);
+        {
+            QPainter painter(&flag);
+            TulvoFlagCircleAvatar::paintFlag(&painter, QRectF(_flag->rect()), _flag->assetPath());
+        }
+        QGraphicsScene scene;
+        auto *item = scene.addPixmap(flag);
+        auto *shadow = new QGraphicsDropShadowEffect;
+        shadow->setBlurRadius(blurRadius());
+        shadow->setOffset(offset());
+        shadow->setColor(color());
+        item->setGraphicsEffect(shadow);
+        QImage composed(area.size(), QImage::Format_ARGB32_Premultiplied);
+        composed.fill(Qt::transparent);
+        {
+            QPainter painter(&composed);
+            scene.render(&painter, QRectF(QPointF(0, 0), area.size()), QRectF(area));
+        }
+        _composed = QPixmap::fromImage(composed);
+        _composedSize = _flag->size();
+    }
+
+    TulvoFlagCircleAvatar *_flag;
+    QPixmap _composed;
+    QSize _composedSize;
+};
+
+} // namespace
+
 TulvoFlagCircleAvatar::TulvoFlagCircleAvatar(Params params, QWidget *parent) : QWidget(parent), _params(std::move(params))
 {
     setFixedSize(_params.diameter, _params.diameter);
-    if (!_params.hideShadow) {
-        auto *shadow = new QGraphicsDropShadowEffect(this);
-        shadow->setBlurRadius(8);
-        shadow->setOffset(0, 0);
-        shadow->setColor(withOpacity(0xFF000000, 0.3));
-        setGraphicsEffect(shadow);
-    }
+    if (!_params.hideShadow)
+        setGraphicsEffect(new FlagShadow(this));
 }
 
 void TulvoFlagCircleAvatar::setAssetPath(const QString &path)
 {
     _params.assetPath = path;
+    if (auto *shadow = dynamic_cast<FlagShadow *>(graphicsEffect()))
+        shadow->forget();
     update();
 }
 

@@ -58,7 +58,10 @@ void TulvoExpansionPanel::setExpanded(bool expanded)
         _content = _params.buildContent ? _params.buildContent(this) : new QWidget(this);
         _content->setParent(this);
         _column->addWidget(_content);
-        _content->show();
+        // In a panel not shown yet the content shows with it, laid out once
+        // at its size (a show now would lay it out at a size it never has).
+        if (isVisible() || _content->isHidden())
+            _content->show();
     } else {
         // Out of the tree at once (a form that walks its fields no longer meets
         // it), deleted once the current event is handled.

@@ -315,11 +315,14 @@ void TulvoFormTextBox::updateBorder()
     const QColor fill = _params.backgroundColor.value_or(Qt::transparent);
     const TextStyle input = _params.inputTextStyle(this);
     const QString type = _lineEdit ? QStringLiteral("QLineEdit") : QStringLiteral("QPlainTextEdit");
-    field()->setStyleSheet(QStringLiteral("%1 { border: 1px solid %2; border-radius: 5px; background: %3; "
-                                          "padding: 0px 10px; color: %4; selection-background-color: %6; }"
-                                          "%1:focus { border: 1px solid %5; }")
-                               .arg(type, styleSheetColor(enabled), styleSheetColor(fill), styleSheetColor(input.color),
-                                    styleSheetColor(focused), styleSheetColor(withOpacity(TulvoColors::blue, 0.3))));
+    const QString sheet = QStringLiteral("%1 { border: 1px solid %2; border-radius: 5px; background: %3; "
+                                         "padding: 0px 10px; color: %4; selection-background-color: %6; }"
+                                         "%1:focus { border: 1px solid %5; }")
+                              .arg(type, styleSheetColor(enabled), styleSheetColor(fill), styleSheetColor(input.color),
+                                   styleSheetColor(focused), styleSheetColor(withOpacity(TulvoColors::blue, 0.3)));
+    // A new sheet, even the same text, makes Qt parse it and polish the field again.
+    if (field()->styleSheet() != sheet)
+        field()->setStyleSheet(sheet);
 }
 
 void TulvoFormTextBox::retranslate()

@@ -19,14 +19,33 @@ public:
     {
         if (!wordWrap())
             return TrLabel::sizeHint();
+        // Layouts ask again and again while a page is built and shown; the
+        // text is laid out again only when it or its font has changed.
+        const QMargins m = contentsMargins();
+        if (_hint.isValid() && _hintText == text() && _hintFont == font() && _hintMargins == m
+            && _hintMargin == margin() && _hintIndent == indent())
+            return _hint;
         QTextDocument document;
         document.setDefaultFont(font());
         document.setDocumentMargin(0);
         document.setHtml(text());
-        const QMargins m = contentsMargins();
         const int width = int(std::ceil(document.idealWidth())) + m.left() + m.right() + 2 * margin() + 1;
-        return {width, heightForWidth(width)};
+        _hint = {width, heightForWidth(width)};
+        _hintText = text();
+        _hintFont = font();
+        _hintMargins = m;
+        _hintMargin = margin();
+        _hintIndent = indent();
+        return _hint;
     }
+
+private:
+    mutable QSize _hint;
+    mutable QString _hintText;
+    mutable QFont _hintFont;
+    mutable QMargins _hintMargins;
+    mutable int _hintMargin = 0;
+    mutable int _hintIndent = 0;
 };
 
 } // namespace
@@ -43,33 +62,61 @@ TulvoLabelText::TulvoLabelText(Params params, bool wraps, QWidget *parent)
 
 void TulvoLabelText::build(bool wraps)
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    _row = new QHBoxLayout(this);
+    _row->setContentsMargins(0, 0, 0, 0);
+    _row->setSpacing(0);
     _label = new LineLabel({}, _params.labelStyle, this);
     _label->setObjectName(QStringLiteral("labelText"));
     _label->setTextFormat(Qt::RichText);
     _label->setWordWrap(wraps);
-    row->addWidget(_label);
+    _row->addWidget(_label);
+    // Each icon stands between two gaps of 8; the icons themselves are made
+    // when one is first shown or asked for (most fields never show one).
+    for (int gap = 0; gap < 6; ++gap)
+        _row->addSpacing(8);
+    _row->addStretch();
+}
 
-    const auto makeIcon = [this, row](int codePoint, QRgb color, const char *tooltip, const char *name) {
+void TulvoLabelText::ensureIcons()
+{
+    if (_editIcon)
+        return;
+    int at = 2; // after the label and the first icon's leading gap
+    const auto makeIcon = [this, &at](int codePoint, QRgb color, const char *tooltip, const char *name) {
         auto *icon = new TulvoIconButton(codePoint, 18, QColor::fromRgb(color), tooltip, this);
         icon->setObjectName(QLatin1String(name));
-        row->addSpacing(8);
-        row->addWidget(icon);
-        row->addSpacing(8);
+        icon->hide();
+        _row->insertWidget(at, icon);
+        at += 3; // past the icon, its trailing gap and the next icon's leading gap
         return icon;
     };
     _editIcon = makeIcon(TulvoIcon::edit, TulvoColors::blue, "LBLClicktoedit", "editIcon");
     _saveIcon = makeIcon(TulvoIcon::saveDisk, TulvoColors::blue, "LBLClicktosave", "saveIcon");
     _historyIcon = makeIcon(TulvoIcon::history, TulvoColors::red, "LBLClicktosee", "historyIcon");
-    row->addStretch();
     connect(_editIcon, &QToolButton::clicked, this, &TulvoLabelText::onEditTapped);
     connect(_saveIcon, &QToolButton::clicked, this, &TulvoLabelText::onSaveTapped);
     connect(_historyIcon, &QToolButton::clicked, this, [this] {
         if (_params.edit.onHistory)
             _params.edit.onHistory();
     });
+}
+
+TulvoIconButton *TulvoLabelText::editIcon() const
+{
+    const_cast<TulvoLabelText *>(this)->ensureIcons();
+    return _editIcon;
+}
+
+TulvoIconButton *TulvoLabelText::saveIcon() const
+{
+    const_cast<TulvoLabelText *>(this)->ensureIcons();
+    return _saveIcon;
+}
+
+TulvoIconButton *TulvoLabelText::historyIcon() const
+{
+    const_cast<TulvoLabelText *>(this)->ensureIcons();
+    return _historyIcon;
 }
 
 void TulvoLabelText::retranslate()
@@ -104,9 +151,15 @@ void TulvoLabelText::setEditModeParams(EditModeParams edit)
 void TulvoLabelText::updateIcons()
 {
     const EditModeParams &e = _params.edit;
-    _editIcon->setVisible(e.isEditMode && !_isEditing && !e.hideEditIcon);
-    _saveIcon->setVisible(e.isEditMode && _isEditing);
-    _historyIcon->setVisible(e.hasHistory && !e.isEditMode && !_isEditing);
+    const bool edit = e.isEditMode && !_isEditing && !e.hideEditIcon;
+    const bool save = e.isEditMode && _isEditing;
+    const bool history = e.hasHistory && !e.isEditMode && !_isEditing;
+    if (!_editIcon && !edit && !save && !history)
+        return;
+    ensureIcons();
+    _editIcon->setVisible(edit);
+    _saveIcon->setVisible(save);
+    _historyIcon->setVisible(history);
 }
 
 void TulvoLabelText::onEditTapped()

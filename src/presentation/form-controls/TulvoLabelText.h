@@ -5,6 +5,7 @@
 
 class TulvoIconButton;
 class QBoxLayout;
+class QLabel;
 
 // The label above a form field: the text, a red star when mandatory, and the
 // edit-mode icons (edit / save / history) with which a completed
@@ -32,9 +33,10 @@ public:
 
     bool isEditing() const { return _isEditing; }
 
-    TulvoIconButton *editIcon() const { return _editIcon; }
-    TulvoIconButton *saveIcon() const { return _saveIcon; }
-    TulvoIconButton *historyIcon() const { return _historyIcon; }
+    // The edit-mode icons (made when first asked for or shown).
+    TulvoIconButton *editIcon() const;
+    TulvoIconButton *saveIcon() const;
+    TulvoIconButton *historyIcon() const;
     QLabel *textLabel() const { return _label; }
 
 signals:
@@ -48,6 +50,7 @@ protected:
 
 private:
     void build(bool wraps);
+    void ensureIcons();
     void updateIcons();
     void onEditTapped();
     void onSaveTapped();
@@ -55,6 +58,7 @@ private:
     Params _params;
     bool _isEditing = false;
     TrLabel *_label = nullptr;
+    QBoxLayout *_row = nullptr;
     TulvoIconButton *_editIcon = nullptr;
     TulvoIconButton *_saveIcon = nullptr;
     TulvoIconButton *_historyIcon = nullptr;

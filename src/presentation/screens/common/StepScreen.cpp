@@ -83,8 +83,13 @@ void StepScreen::setContent(QWidget *content, State state)
         _content->deleteLater();
     _content = content;
     _view = qobject_cast<StepView *>(content);
-    if (content)
+    if (content) {
+        // Laid out once at the place it takes: given its size before it is
+        // shown, not first at a child's default size and then again.
+        if (isVisible() && layout()->count() == 0 && layout()->geometry().isValid())
+            content->setGeometry(layout()->contentsRect());
         layout()->addWidget(content);
+    }
     _state = state;
     emit stateChanged(state);
 }
