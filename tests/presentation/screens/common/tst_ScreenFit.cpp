@@ -22,6 +22,7 @@
 #include "presentation/dialogs/TrainerAndTraineeSignaturePad.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/localisation/ChoiceOption.h"
 #include "presentation/routes/StepRegistry.h"

@@ -16,6 +16,7 @@
 #include "presentation/form-controls/navbar/MenuDrawer.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/dashboard/DashboardWidget.h"
