@@ -139,7 +139,8 @@ public:
         auto *screen = dynamic_cast<Screen *>(open(route));
         if (!screen)
             return nullptr;
-        QTest::qWaitFor([screen] {
+        // The caller checks the state the screen came to.
+        (void)QTest::qWaitFor([screen] {
             return screen->state() == StepScreen::State::Shown || screen->state() == StepScreen::State::Failed;
         }, 15000);
         return screen;

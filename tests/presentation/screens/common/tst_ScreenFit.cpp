@@ -98,7 +98,7 @@ class tst_ScreenFit : public QObject {
     static QStringList settledFaults(QWidget *widget)
     {
         QStringList found;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             found = layoutfaults::find(widget);
             return found.isEmpty();
         }, 2000);
