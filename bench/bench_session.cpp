@@ -39,6 +39,8 @@
 #include "servicelayer/networking/APIProvider.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QUuid>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -414,6 +416,25 @@ void writeRecords(qint64 logBook, const Json &dq, const Json &status)
     transaction.commit();
 }
 
+// What an online save does before it sends, so that neither a retry nor a
+// restart applies it twice: its body's digest, a look for a kept key of the
+// same action, and a new key kept in one transaction.
+void keepRequestKey(const Json &body)
+{
+    const QString action = QStringLiteral("bench:dq-step-1");
+    const QByteArray digest = QCryptographicHash::hash(json::dumpBytes(body), QCryptographicHash::Sha256).toHex();
+    SqliteDatabase &db = DBHelper::database();
+    const SqlRows kept = db.query(QStringLiteral("SELECT requestKey, accepted, detail FROM TulvoRequestKey WHERE action = ?"),
+                                  {action});
+    benchmark::DoNotOptimize(kept);
+    SqliteTransaction transaction(db);
+    db.execute(QStringLiteral("DELETE FROM TulvoRequestKey WHERE action = ?"), {action});
+    db.execute(QStringLiteral("INSERT INTO TulvoRequestKey (action, requestKey, accepted, detail) VALUES (?, ?, 0, ?)"),
+               {action, QUuid::createUuid().toString(QUuid::WithoutBraces),
+                QString::fromLatin1("{\"body\":\"" + digest + "\"}")});
+    transaction.commit();
+}
+
 // The end of a save in client time: online the request handed to the
 // network, offline the local store's last commit.
 template <class End>
@@ -453,6 +474,7 @@ void clientTimeOfBareSave(benchmark::State &state, bool offline)
             done = true;
             return;
         }
+        keepRequestKey(saved->body);
         [](const Json &body, bool &answered) -> QCoro::Task<> {
             co_await APIManager::put(QStringLiteral("api/v1/DQ/Step1"), body);
             answered = true;
