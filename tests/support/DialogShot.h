@@ -17,13 +17,20 @@ inline QString dialogShotFolder()
     return qEnvironmentVariableIsSet("TULVO_SHOT_DIR") ? qEnvironmentVariable("TULVO_SHOT_DIR") : QDir::tempPath();
 }
 
+// What the last changes (messages shown, sizes) left to lay out is done: the
+// queued layout requests are delivered, and those they queue in turn (a
+// wrapped label's height follows its width one pass later).
+inline void layOutPending()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
 // The picture; saved as "<name>-<window width>.png". The dialog's own image
 // is returned too, for checks of its colours.
 inline QImage saveDialogShot(QWidget *dialog, const QSize &window, const QString &name)
 {
-    // Changes of the last moment (messages shown, sizes) are laid out first.
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
+    layOutPending();
     const QImage own = dialog->grab().toImage();
     QImage shot(window, QImage::Format_ARGB32);
     shot.fill(QColor::fromRgb(TulvoColors::screenBackground));

@@ -96,7 +96,8 @@ public:
         // shown column follows a change of the opened logbook and would open
         // its start page over the screen under test.
         layout()->setQualificationProgress(false);
-        QTest::qWait(0);
+        // The page taken off is gone before the next test starts.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         server().control({{"resetData", true}});
         ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
         Json form = storetest::sampleLogBook(0).toJson();

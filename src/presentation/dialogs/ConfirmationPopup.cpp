@@ -4,6 +4,7 @@
 #include "presentation/form-controls/TintedSvg.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/startup/Constants.h"
+#include "presentation/startup/Localisation.h"
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
@@ -179,4 +180,11 @@ QCoro::Task<> confirmationPopup(QWidget *context, std::function<void()> onConfir
     auto *dialog = new ConfirmationDialog(context, std::move(onConfirm), text, std::move(options), hasInternet,
                                           isOffline);
     dialog->open();
+}
+
+QCoro::Task<> noInternetToSyncPopup(QWidget *context)
+{
+    return confirmationPopup(context, {}, tulvoText(QStringLiteral("LBLNointernet")),
+                             {.isAlertPopup = true,
+                              .textcontent2 = tulvoText(QStringLiteral("LBLPleaseConnectToTheInternetToSync"))});
 }

@@ -63,3 +63,6 @@ private:
 // dialog does not open.
 QCoro::Task<> confirmationPopup(QWidget *context, std::function<void()> onConfirm, QString text,
                                 ConfirmationOptions options = {});
+
+// The alert of a sync asked for while the server cannot be reached.
+QCoro::Task<> noInternetToSyncPopup(QWidget *context);

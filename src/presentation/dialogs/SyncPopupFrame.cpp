@@ -244,9 +244,7 @@ QCoro::Task<> SyncPopupFrame::retry()
     if (!self)
         co_return;
     if (!reachable) {
-        confirmationPopup(this, {}, tulvoText(QStringLiteral("LBLNointernet")),
-                          {.isAlertPopup = true,
-                           .textcontent2 = tulvoText(QStringLiteral("LBLPleaseConnectToTheInternetToSync"))});
+        noInternetToSyncPopup(this);
         co_return;
     }
     bool anyFailed = false;

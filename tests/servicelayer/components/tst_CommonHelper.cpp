@@ -321,7 +321,8 @@ private slots:
         // longer counts): wait until it has ended and been reaped, which is
         // when its late exit is handled, and the handler's clean-up has run.
         QVERIFY(QTest::qWaitFor([&before] { return (childProcesses() - before).isEmpty(); }, runsMs + 10000));
-        QTest::qWait(0);
+        QCoreApplication::processEvents();  // the exit's handler
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The accessory dialog: four default rows, the last at index 3.

@@ -368,9 +368,7 @@ QCoro::Task<> QualificationListScreen::uploadRow(int index)
         if (!self)
             co_return;
         if (!reachable) {
-            confirmationPopup(this, {}, tulvoText(QStringLiteral("LBLNointernet")),
-                              {.isAlertPopup = true,
-                               .textcontent2 = tulvoText(QStringLiteral("LBLPleaseConnectToTheInternetToSync"))});
+            noInternetToSyncPopup(this);
             co_return;
         }
         const qint64 maintenanceID = _d.typeID == TulvoMQRQSyncingPopup::maintenanceType ? row.qualificationID : 0;

@@ -844,9 +844,7 @@ QCoro::Task<> DashboardWidget::_onReSyncICONClick(QString logBookID)
         if (!self)
             co_return;
         if (!reachable)
-            confirmationPopup(this, {}, tulvoText(QStringLiteral("LBLNointernet")),
-                              {.isAlertPopup = true,
-                               .textcontent2 = tulvoText(QStringLiteral("LBLPleaseConnectToTheInternetToSync"))});
+            noInternetToSyncPopup(this);
         else
             co_await _syncQualification(logBookID);
     } catch (...) {

@@ -467,7 +467,7 @@ private slots:
         }
         form->panels()[1]->setExpanded(false);
         form->view()->scrollArea()->verticalScrollBar()->setValue(0);
-        QTest::qWait(0);
+        QCoreApplication::processEvents(); // the collapse and the scroll delivered
         QVERIFY(!form->checkBeforeSave());
         QVERIFY(form->panels()[1]->isExpanded());
         const auto &shown = form->rowFields(1);
@@ -508,7 +508,7 @@ private slots:
         QVERIFY(form);
         assessAll(form, "iq.LBLMinor", "LBLCustomer", 0, 1);
         form->panels()[1]->setExpanded(false);
-        QTest::qWait(0);
+        QCoreApplication::processEvents(); // the collapse and the scroll delivered
         awaitTask(form->submit());
         QVERIFY(form->panels()[1]->isExpanded());
         QCOMPARE(form->rowFields(0).impact->errorText(), text("oq.LBLPleaseprovideinputforimpactofdeviation"));
@@ -535,7 +535,7 @@ private slots:
         assessAll(form, "iq.LBLMinor", "LBLCustomer", -1, 1);
         form->panels()[1]->setExpanded(false);
         view->scrollArea()->verticalScrollBar()->setValue(0);
-        QTest::qWait(0);
+        QCoreApplication::processEvents(); // the collapse and the scroll delivered
         TulvoButton *save = view->footer()->button(Button::SaveAndNext);
         QVERIFY(save);
         QTest::mouseClick(save->textButton(), Qt::LeftButton);
@@ -751,8 +751,8 @@ private slots:
         const QSize size = window->size();
         for (const int width : {1000, 1600}) {
             window->resize(width, 900);
-            // The picture waits for the resized window's layout.
-            QTest::qWait(50);
+            // The picture after the resized window's layout.
+            layOutPending();
             QVERIFY(window->grab().save(dialogShotFolder()
                                         + QStringLiteral("/%1-step%2-%3.png").arg(q.code.toLower()).arg(q.stepNo).arg(width)));
         }

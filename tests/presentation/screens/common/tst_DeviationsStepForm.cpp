@@ -708,8 +708,8 @@ private slots:
         const QSize size = window->size();
         for (const int width : {1000, 1600}) {
             window->resize(width, 900);
-            // The picture waits for the resized window's layout.
-            QTest::qWait(50);
+            // The picture after the resized window's layout.
+            layOutPending();
             QVERIFY(window->grab().save(dialogShotFolder() + QStringLiteral("/%1-%2.png").arg(name).arg(width)));
             StepEntryDialog *dialog = openDeviationDialog(form, StepEntryList::Mode::Add);
             QVERIFY(dialog);

@@ -655,8 +655,8 @@ private slots:
         const QSize size = window->size();
         for (const int width : {1000, 1600}) {
             window->resize(width, 900);
-            // The picture waits for the resized window's layout.
-            QTest::qWait(50);
+            // The picture after the resized window's layout.
+            layOutPending();
             form->requestReview();
             SignaturePadDialogBox *dialog = nullptr;
             QTRY_VERIFY((dialog = _program.root()->findChild<SignaturePadDialogBox *>()));
@@ -664,7 +664,7 @@ private slots:
             dialog->reject();
             QTRY_VERIFY(!_program.root()->findChild<SignaturePadDialogBox *>() || !dialog->isVisible());
             form->onReviewerSigned(signedReviewer("Sam", "Signer", "QA"));
-            QTest::qWait(50);
+            layOutPending();
             QVERIFY(window->grab().save(dialogShotFolder() + QStringLiteral("/%1-%2.png").arg(name).arg(width)));
         }
         window->resize(size);

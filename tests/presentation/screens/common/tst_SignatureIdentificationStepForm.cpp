@@ -714,8 +714,8 @@ private slots:
                 open(q, {.qualificationID = q.createProposing(logBook), .stepNo = q.stepNo});
             QVERIFY(form);
             window->resize(width, 900);
-            // The picture waits for the resized window's layout.
-            QTest::qWait(50);
+            // The picture after the resized window's layout.
+            layOutPending();
             QVERIFY(window->grab().save(dialogShotFolder() + QStringLiteral("/%1-%2.png").arg(name).arg(width)));
             form->addMember();
             QDialog *member = nullptr;
