@@ -113,6 +113,33 @@ private slots:
         QCOMPARE(DateTimeHelper::toShortDateForGrid(serverDate), gridExpected);
     }
 
+    // The grid's day of a server date is the local day QDateTime gives, over
+    // the centuries, across daylight-saving changes and in every zone.
+    void gridDayIsTheLocalDayOfQDateTime_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        const QList<QByteArray> more{"Asia/Kolkata", "Australia/Lord_Howe", "Pacific/Kiritimati", "Europe/Dublin"};
+        for (const QByteArray &zone : zones + more)
+            QTest::newRow(zone.constData()) << zone;
+    }
+    void gridDayIsTheLocalDayOfQDateTime()
+    {
+        QFETCH(QByteArray, zone);
+        useTimeZone(zone);
+        const QStringList instants{
+            "1753-01-01T00:00:00", "1850-06-30T23:59:59", "1901-12-13T20:45:52", "1969-12-31T23:30:00",
+            "1970-01-01T00:00:00", "2000-02-29T12:00:00", "2024-03-10T09:59:59", "2024-03-10T10:00:00",
+            "2024-03-31T00:59:59", "2024-03-31T01:00:00", "2024-04-06T15:00:00", "2024-10-26T23:00:00",
+            "2024-12-31T10:00:00", "2024-12-31T14:00:00", "2038-01-19T03:14:08", "2100-07-01T21:30:00",
+            "2999-12-31T11:00:00", "9999-12-30T12:00:00"};
+        for (const QString &instant : instants) {
+            const QDateTime at(QDate::fromString(instant.left(10), Qt::ISODate),
+                               QTime::fromString(instant.mid(11), Qt::ISODate), Qt::UTC);
+            const QString expected = at.toLocalTime().date().toString(QStringLiteral("dd-MM-yyyy"));
+            QCOMPARE(DateTimeHelper::toShortDateForGrid(instant), std::optional(expected));
+        }
+    }
+
     void toLongDateTimeForServer_data()
     {
         addZoneAndClockColumns();

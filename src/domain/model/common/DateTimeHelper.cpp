@@ -2,6 +2,11 @@
 
 #include "domain/model/common/JsonRecord.h"
 
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <limits>
+
 namespace {
 
 std::function<QDateTime()> &clockOverride()
@@ -50,13 +55,40 @@ std::optional<QDateTime> parseServerDate(const QString &text)
     return QDateTime(date, time, Qt::UTC);
 }
 
+// The local calendar day of an instant, by the C library's zone rules, which
+// QDateTime::toLocalTime reads too. QDateTime asks the library to re-read the
+// zone (tzset, a look at the zone file) on every conversion, most of the time
+// a list of dates takes; here it is re-read at most once a second, so that a
+// change of the computer's zone still shows within a second.
+std::optional<QDate> localDayOf(const QDateTime &utc)
+{
+#ifdef Q_OS_UNIX
+    using Clock = std::chrono::steady_clock;
+    static std::atomic<Clock::rep> zoneReadAt{std::numeric_limits<Clock::rep>::min()};
+    const Clock::rep now = Clock::now().time_since_epoch().count();
+    const Clock::rep second = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)).count();
+    Clock::rep readAt = zoneReadAt.load(std::memory_order_relaxed);
+    if (readAt == std::numeric_limits<Clock::rep>::min() || now - readAt >= second) {
+        tzset();
+        zoneReadAt.store(now, std::memory_order_relaxed);
+    }
+    const std::time_t seconds = std::time_t(utc.toSecsSinceEpoch());
+    std::tm local{};
+    if (!localtime_r(&seconds, &local))
+        return std::nullopt;
+    return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+#else
+    return utc.toLocalTime().date();
+#endif
+}
+
 // The local calendar day of a server date. The screens show four-digit years
 // only: where the time zone moves a date at either end of that range past it
 // (31 December 9999 late in the evening, east of UTC), the server's own day
 // is shown instead.
 QDate shownDay(const QDateTime &utc)
 {
-    const QDate local = utc.toLocalTime().date();
+    const QDate local = localDayOf(utc).value_or(QDate());
     if (local.isValid() && local.year() >= 1 && local.year() <= 9999)
         return local;
     return utc.date();

@@ -1,6 +1,5 @@
 #include "Json.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace json {
@@ -60,43 +59,63 @@ std::optional<std::size_t> tooDeepAt(std::string_view text)
     return std::nullopt;
 }
 
-// Whether the text opens few enough arrays and objects, brackets inside texts
-// counted too, that it cannot nest deeper than maxNestingDepth: most records
-// are passed so with one quick count instead of the scan of tooDeepAt.
-bool tooFewBracketsToNest(std::string_view text)
-{
-    // Counted in blocks, so that a large text with many brackets is left to
-    // the scan soon after it passes the limit.
-    constexpr std::size_t block = 1024;
-    std::size_t opening = 0;
-    for (std::size_t at = 0; at < text.size(); at += block) {
-        const std::size_t end = std::min(text.size(), at + block);
-        for (std::size_t i = at; i < end; ++i)
-            opening += std::size_t(text[i] == '[') + std::size_t(text[i] == '{');
-        if (opening > std::size_t(maxNestingDepth))
-            return false;
+// The document builder of the library, refusing to open more than
+// maxNestingDepth arrays or objects: the depth is checked while the text is
+// read, in the same pass, and reading stops at the first level too deep.
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    using Base = nlohmann::detail::json_sax_dom_parser<Json>;
+    using Base::Base;
+
+    bool start_object(std::size_t length) { return enter() && Base::start_object(length); }
+    bool start_array(std::size_t length) { return enter() && Base::start_array(length); }
+    bool end_object()
+    {
+        --_depth;
+        return Base::end_object();
     }
-    return true;
-}
+    bool end_array()
+    {
+        --_depth;
+        return Base::end_array();
+    }
+    bool tooDeep() const { return _tooDeep; }
+
+private:
+    bool enter()
+    {
+        _tooDeep = ++_depth > maxNestingDepth;
+        return !_tooDeep;
+    }
+
+    int _depth = 0;
+    bool _tooDeep = false;
+};
 
 } // namespace
 
 Json parse(std::string_view text)
 {
-    if (const auto at = tooFewBracketsToNest(text) ? std::nullopt : tooDeepAt(text)) {
-        throw Json::parse_error::create(
-            101, *at, "syntax error: arrays and objects nested deeper than " + std::to_string(maxNestingDepth)
-                          + " levels",
-            nullptr);
-    }
+    Json result;
     try {
-        return Json::parse(text);
+        DepthLimitedBuilder builder(result);
+        const char *begin = text.data();
+        // Malformed text throws from the builder; reading stops without an
+        // exception only where the text nests too deep.
+        if (!Json::sax_parse(begin, begin + text.size(), &builder)) {
+            const std::string why = builder.tooDeep() ? "syntax error: arrays and objects nested deeper than "
+                                                            + std::to_string(maxNestingDepth) + " levels"
+                                                      : std::string("syntax error");
+            // The scan finds where the text went too deep, for the message.
+            throw Json::parse_error::create(101, tooDeepAt(text).value_or(0), why, nullptr);
+        }
     } catch (const Json::parse_error &) {
         throw;
     } catch (const Json::exception &e) {
         // For example a number too large for a double (out_of_range 406).
         throw Json::parse_error::create(101, 0, e.what(), nullptr);
     }
+    return result;
 }
 
 Json parse(const QString &text)
