@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QTextDocument>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,31 +23,89 @@ public:
             return TrLabel::sizeHint();
         // Layouts ask again and again while a page is built and shown; the
         // text is laid out again only when it or its font has changed.
-        const QMargins m = contentsMargins();
-        if (_hint.isValid() && _hintText == text() && _hintFont == font() && _hintMargins == m
-            && _hintMargin == margin() && _hintIndent == indent())
+        keepMeasuresValid();
+        if (_hint.isValid())
             return _hint;
+        const QMargins m = contentsMargins();
         QTextDocument document;
         document.setDefaultFont(font());
         document.setDocumentMargin(0);
         document.setHtml(text());
         const int width = int(std::ceil(document.idealWidth())) + m.left() + m.right() + 2 * margin() + 1;
         _hint = {width, heightForWidth(width)};
-        _hintText = text();
-        _hintFont = font();
-        _hintMargins = m;
-        _hintMargin = margin();
-        _hintIndent = indent();
         return _hint;
     }
 
+    // A page's layouts ask each label's height for the same few widths many
+    // times over while the page is built, shown and resized, and QLabel lays
+    // a rich text out twice for every answer (once at the width, once back
+    // at the width it had): the answers are kept for as long as the text and
+    // what it is measured with stay the same.
+    int heightForWidth(int width) const override
+    {
+        keepMeasuresValid();
+        for (const auto &[asked, height] : _heights)
+            if (asked == width)
+                return height;
+        const int height = TrLabel::heightForWidth(width);
+        if (_heights.size() >= maxHeights)
+            _heights.erase(_heights.begin());
+        _heights.push_back({width, height});
+        return height;
+    }
+
 private:
+    // What a measure of the text depends on besides the width.
+    struct MeasuredWith {
+        QString text;
+        QFont font;
+        QMargins contentsMargins;
+        int margin = 0;
+        int indent = 0;
+        int frameWidth = 0;
+        Qt::Alignment alignment;
+        bool wordWrap = false;
+        Qt::TextFormat format = Qt::AutoText;
+        QSize minimumSize;
+        QSize maximumSize;
+        int dpiX = 0;
+        int dpiY = 0;
+
+        bool operator==(const MeasuredWith &) const = default;
+    };
+
+    MeasuredWith measuredWith() const
+    {
+        return {.text = text(),
+                .font = font(),
+                .contentsMargins = contentsMargins(),
+                .margin = margin(),
+                .indent = indent(),
+                .frameWidth = frameWidth(),
+                .alignment = alignment(),
+                .wordWrap = wordWrap(),
+                .format = textFormat(),
+                .minimumSize = minimumSize(),
+                .maximumSize = maximumSize(),
+                .dpiX = logicalDpiX(),
+                .dpiY = logicalDpiY()};
+    }
+
+    // Forgets the kept measures when anything they depend on has changed.
+    void keepMeasuresValid() const
+    {
+        MeasuredWith now = measuredWith();
+        if (now == _measuredWith)
+            return;
+        _measuredWith = std::move(now);
+        _hint = QSize();
+        _heights.clear();
+    }
+
+    static constexpr std::size_t maxHeights = 8;
+    mutable MeasuredWith _measuredWith;
     mutable QSize _hint;
-    mutable QString _hintText;
-    mutable QFont _hintFont;
-    mutable QMargins _hintMargins;
-    mutable int _hintMargin = 0;
-    mutable int _hintIndent = 0;
+    mutable std::vector<std::pair<int, int>> _heights;
 };
 
 } // namespace

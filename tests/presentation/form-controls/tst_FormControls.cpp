@@ -78,6 +78,52 @@ private slots:
         QCOMPARE(mandatory.historyIcon()->color(), QColor::fromRgb(0xFFE95758));
     }
 
+    void labelMeasuresFollowChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("text") << "text";
+        QTest::newRow("font") << "font";
+        QTest::newRow("margins") << "margins";
+        QTest::newRow("no wrap") << "no wrap";
+    }
+
+    // The label keeps its measures between the layouts' many asks; once what
+    // they depend on has changed they are those of a label made that way.
+    void labelMeasuresFollowChanges()
+    {
+        QFETCH(QString, change);
+        TulvoLabelText label({.isMandatory = true, .labelText = TrText::plain(QStringLiteral("Performed by"))});
+        QLabel *text = label.textLabel();
+        const int width = 90;
+        text->ensurePolished();
+        const int before = text->heightForWidth(width);
+        const QSize minimumBefore = text->minimumSizeHint();
+        const QSize hintBefore = text->sizeHint();
+        QCOMPARE(text->heightForWidth(width), before);
+        if (change == "text") {
+            label.setLabelText(TrText::plain(
+                QStringLiteral("Metrological test was performed successfully, as the test protocol asks, by the service")));
+        } else if (change == "font") {
+            QFont font = text->font();
+            font.setPixelSize(2 * font.pixelSize());
+            text->setFont(font);
+        } else if (change == "margins") {
+            text->setContentsMargins(0, 10, 0, 10);
+        } else {
+            text->setWordWrap(false);
+        }
+        QLabel reference;
+        reference.setTextFormat(Qt::RichText);
+        reference.setWordWrap(text->wordWrap());
+        reference.setFont(text->font());
+        reference.setContentsMargins(text->contentsMargins());
+        reference.setText(text->text());
+        QCOMPARE(text->heightForWidth(width), reference.heightForWidth(width));
+        QCOMPARE(text->minimumSizeHint(), reference.minimumSizeHint());
+        QVERIFY(text->heightForWidth(width) != before || text->minimumSizeHint() != minimumBefore
+                || text->sizeHint() != hintBefore);
+    }
+
     // Edit, then save: the field stays open and the caller heard true twice.
     void editThenSaveKeepsFieldOpen()
     {

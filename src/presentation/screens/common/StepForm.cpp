@@ -17,7 +17,9 @@ QWidget *stepFormFirstOf(QWidget *form, QWidget *a, QWidget *b)
 
 } // namespace
 
-StepForm::StepForm(StepView *view) : TulvoWidget(view), _view(view)
+// Made where the view shows it (StepView::formParent): the form and its
+// controls are styled and laid out once, for the place they stay in.
+StepForm::StepForm(StepView *view) : TulvoWidget(view->formParent()), _view(view)
 {
     setObjectName(QStringLiteral("stepForm"));
 }

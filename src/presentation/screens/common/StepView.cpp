@@ -330,6 +330,11 @@ void StepView::setSaveButtonOutlined(bool outlined)
     rebuildFooter();
 }
 
+QWidget *StepView::formParent() const
+{
+    return _scroll->viewport();
+}
+
 void StepView::rebuildForm()
 {
     _bindings.clear();

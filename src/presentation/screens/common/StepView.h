@@ -167,6 +167,11 @@ public:
 
     // ---- parts ----
     StepForm *form() const { return _form; }
+    // The parent a step's form is made in: the scroll area's viewport that
+    // shows it. A form made beside the view and moved there afterwards would
+    // be styled and measured twice (a style sheet above the viewport applies
+    // from then on).
+    QWidget *formParent() const;
     BottomNavigationBarWidget *footer() const { return _footer; }
     QWidget *stepper() const { return _stepper; }
     QWidget *editSwitch() const { return _editSwitch; }
