@@ -92,7 +92,89 @@ private:
     bool _tooDeep = false;
 };
 
+// Whether dump() writes the text between its quotes unchanged: nothing in it
+// is escaped (a control character, quote or backslash) or checked as UTF-8
+// (a byte above 127). Read in blocks without a branch per byte, which the
+// compiler turns into vector instructions.
+bool writtenUnchanged(const std::string &text)
+{
+    constexpr std::size_t block = 64;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    for (std::size_t at = 0; at < text.size(); at += block) {
+        const std::size_t end = std::min(text.size(), at + block);
+        unsigned escaped = 0;
+        for (std::size_t i = at; i < end; ++i) {
+            const unsigned c = bytes[i];
+            escaped |= unsigned(c < 0x20) | unsigned(c > 0x7E) | unsigned(c == '"') | unsigned(c == '\\');
+        }
+        if (escaped)
+            return false;
+    }
+    return true;
+}
+
+void appendText(QByteArray &out, const std::string &text)
+{
+    if (!writtenUnchanged(text)) {
+        const std::string written = Json(text).dump();
+        out.append(written.data(), qsizetype(written.size()));
+        return;
+    }
+    out.append('"');
+    out.append(text.data(), qsizetype(text.size()));
+    out.append('"');
+}
+
+// dump() without indentation writes objects and arrays with no space between
+// their parts; each key and text as a JSON string, each other value by dump().
+void appendValue(QByteArray &out, const Json &value)
+{
+    switch (value.type()) {
+    case Json::value_t::object: {
+        out.append('{');
+        bool first = true;
+        for (auto member = value.begin(); member != value.end(); ++member) {
+            if (!first)
+                out.append(',');
+            first = false;
+            appendText(out, member.key());
+            out.append(':');
+            appendValue(out, member.value());
+        }
+        out.append('}');
+        break;
+    }
+    case Json::value_t::array: {
+        out.append('[');
+        bool first = true;
+        for (const Json &element : value) {
+            if (!first)
+                out.append(',');
+            first = false;
+            appendValue(out, element);
+        }
+        out.append(']');
+        break;
+    }
+    case Json::value_t::string:
+        appendText(out, value.get_ref<const std::string &>());
+        break;
+    default: {
+        const std::string written = value.dump();
+        out.append(written.data(), qsizetype(written.size()));
+        break;
+    }
+    }
+}
+
 } // namespace
+
+QByteArray dumpBytes(const Json &j)
+{
+    QByteArray out;
+    appendValue(out, j);
+    return out;
+}
 
 Json parse(std::string_view text)
 {

@@ -57,7 +57,10 @@ Json parse(std::string_view text);
 std::optional<Json> tryParse(std::string_view text);
 
 inline QString dump(const Json &j) { return QString::fromStdString(j.dump()); }
-inline QByteArray dumpBytes(const Json &j) { return QByteArray::fromStdString(j.dump()); }
+// The same bytes as j.dump(), written faster where a value holds long texts
+// (an upload's embedded documents): a text of printable ASCII without a quote
+// or backslash is copied as it stands, every other value is written by dump().
+QByteArray dumpBytes(const Json &j);
 
 } // namespace json
 

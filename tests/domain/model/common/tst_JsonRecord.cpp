@@ -245,6 +245,52 @@ private slots:
         QCOMPARE(s.toJson()["text"].get<std::string>(), s.text->toStdString());
     }
 
+    // dumpBytes copies plain texts as they stand and leaves every other value
+    // to dump(): the bytes are dump()'s, whatever the value holds and wherever
+    // in a text the first character to escape stands.
+    void dumpBytesWritesWhatDumpWrites_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("empty object") << QByteArray("{}");
+        QTest::newRow("empty array") << QByteArray("[]");
+        QTest::newRow("bare values") << QByteArray("[null,true,false,0,-7,9223372036854775807,18446744073709551615]");
+        QTest::newRow("numbers with a fraction") << QByteArray("[0.1,-0.0,1.0,1e300,-2.5e-300,3.141592653589793]");
+        QTest::newRow("empty texts and keys") << QByteArray(R"({"":"","a":[""],"b":{"":{}}})");
+        QTest::newRow("keys kept in their order") << QByteArray(R"({"z":1,"a":{"y":[1,{"b":2}],"c":null},"m":"t"})");
+        QTest::newRow("escaped texts and keys")
+            << QByteArray("{\"q\\\"k\":\"say \\\"hi\\\"\",\"back\\\\slash\":\"a\\\\b/c\","
+                          "\"ctl\":\"\\t\\n\\r\\b\\f\\u0001\\u001f\",\"del\":\"\\u007f\"}");
+        QTest::newRow("letters beyond ASCII") << QByteArray(R"({"Größe":"Prüfgewicht","jp":"天秤","emoji":"⚖️ 😀"})");
+        QTest::newRow("a document") << "{\"doc\":{\"fileName\":\"a.pdf\",\"fileContents\":\""
+                                               + QByteArray(200000, 'x').toBase64() + "\",\"fileStatus\":true}}";
+        // The texts are read in blocks of 64 bytes: an escape at each edge.
+        for (const int at : {0, 62, 63, 64, 65, 127, 128, 200}) {
+            for (const char *escaped : {"\\\"", "\\\\", "\\n", "é"}) {
+                const QByteArray inner = QByteArray(at, 'a') + escaped + QByteArray(70, 'b');
+                QTest::addRow("%s at %d", escaped, at) << "[\"" + inner + "\",\"" + QByteArray(at, 'c') + escaped + "\"]";
+            }
+        }
+    }
+    void dumpBytesWritesWhatDumpWrites()
+    {
+        QFETCH(QByteArray, text);
+        const Json value = json::parse(text);
+        QCOMPARE(json::dumpBytes(value), QByteArray::fromStdString(value.dump()));
+    }
+
+    // A text that is not UTF-8 fails as dump() fails, wherever it stands.
+    void dumpBytesRefusesWhatDumpRefuses()
+    {
+        const std::string broken = std::string(100, 'a') + "\xC3(";
+        for (const Json &value : {Json(broken), Json::array({1, broken}), Json{{"k", {{"d", broken}}}}}) {
+            QVERIFY_THROWS_EXCEPTION(Json::type_error, value.dump());
+            QVERIFY_THROWS_EXCEPTION(Json::type_error, json::dumpBytes(value));
+        }
+        Json key = Json::object();
+        key[broken] = 1;
+        QVERIFY_THROWS_EXCEPTION(Json::type_error, json::dumpBytes(key));
+    }
+
     void aKeyWrittenAgainKeepsItsFirstPlace()
     {
         Rewritten r;
