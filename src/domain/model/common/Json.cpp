@@ -1,5 +1,6 @@
 #include "Json.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace json {
