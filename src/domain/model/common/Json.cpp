@@ -114,67 +114,76 @@ bool writtenUnchanged(const std::string &text)
     return true;
 }
 
-void appendText(QByteArray &out, const std::string &text)
-{
-    if (!writtenUnchanged(text)) {
-        const std::string written = Json(text).dump();
-        out.append(written.data(), qsizetype(written.size()));
-        return;
+// Writes a value as dump() does, into one string, with the library's own
+// writer for everything but the plain texts and the punctuation between them.
+class PlainTextWriter {
+public:
+    explicit PlainTextWriter(std::string &out)
+        : _out(out), _library(nlohmann::detail::output_adapter<char, std::string>(out), ' ')
+    {
     }
-    out.append('"');
-    out.append(text.data(), qsizetype(text.size()));
-    out.append('"');
-}
 
-// dump() without indentation writes objects and arrays with no space between
-// their parts; each key and text as a JSON string, each other value by dump().
-void appendValue(QByteArray &out, const Json &value)
-{
-    switch (value.type()) {
-    case Json::value_t::object: {
-        out.append('{');
-        bool first = true;
-        for (auto member = value.begin(); member != value.end(); ++member) {
-            if (!first)
-                out.append(',');
-            first = false;
-            appendText(out, member.key());
-            out.append(':');
-            appendValue(out, member.value());
+    void write(const Json &value)
+    {
+        switch (value.type()) {
+        case Json::value_t::object: {
+            _out.push_back('{');
+            bool first = true;
+            for (auto member = value.begin(); member != value.end(); ++member) {
+                if (!first)
+                    _out.push_back(',');
+                first = false;
+                writeText(member.key());
+                _out.push_back(':');
+                write(member.value());
+            }
+            _out.push_back('}');
+            break;
         }
-        out.append('}');
-        break;
-    }
-    case Json::value_t::array: {
-        out.append('[');
-        bool first = true;
-        for (const Json &element : value) {
-            if (!first)
-                out.append(',');
-            first = false;
-            appendValue(out, element);
+        case Json::value_t::array: {
+            _out.push_back('[');
+            bool first = true;
+            for (const Json &element : value) {
+                if (!first)
+                    _out.push_back(',');
+                first = false;
+                write(element);
+            }
+            _out.push_back(']');
+            break;
         }
-        out.append(']');
-        break;
+        case Json::value_t::string:
+            writeText(value.get_ref<const std::string &>());
+            break;
+        default:
+            _library.dump(value, false, false, 0);
+            break;
+        }
     }
-    case Json::value_t::string:
-        appendText(out, value.get_ref<const std::string &>());
-        break;
-    default: {
-        const std::string written = value.dump();
-        out.append(written.data(), qsizetype(written.size()));
-        break;
+
+private:
+    void writeText(const std::string &text)
+    {
+        if (!writtenUnchanged(text)) {
+            _library.dump(Json(text), false, false, 0);
+            return;
+        }
+        _out.push_back('"');
+        _out.append(text);
+        _out.push_back('"');
     }
-    }
-}
+
+    std::string &_out;
+    nlohmann::detail::serializer<Json> _library;
+};
 
 } // namespace
 
 QByteArray dumpBytes(const Json &j)
 {
-    QByteArray out;
-    appendValue(out, j);
-    return out;
+    std::string out;
+    PlainTextWriter(out).write(j);
+    return QByteArray::fromStdString(out);
 }
 
 Json parse(std::string_view text)
