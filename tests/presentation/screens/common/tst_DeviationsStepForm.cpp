@@ -652,17 +652,16 @@ private slots:
         QTest::mouseClick(dialog->box()->cancelButton()->textButton(), Qt::LeftButton);
         QTRY_VERIFY(!form->deviationList()->dialog());
 
-        view->setEditMode(true);
-        TulvoLabelText *label = form->remarksField()->label();
-        QTRY_VERIFY(label->editIcon()->isVisibleTo(form));
-        QTest::mouseClick(label->editIcon(), Qt::LeftButton);
-        QPlainTextEdit *edit = form->remarksField()->textEdit();
-        QVERIFY(edit && !edit->isReadOnly());
-        edit->selectAll();
-        QTest::keyClicks(edit, "New remarks");
-        QSignalSpy recorded(view, &StepView::editRecorded);
-        QTest::mouseClick(label->saveIcon(), Qt::LeftButton);
-        QVERIFY(recorded.wait(10000));
+        bool editable = false;
+        QVERIFY(recordEdit(view, form->remarksField()->label(), [&] {
+            QPlainTextEdit *edit = form->remarksField()->textEdit();
+            editable = edit && !edit->isReadOnly();
+            if (!editable)
+                return;
+            edit->selectAll();
+            QTest::keyClicks(edit, "New remarks");
+        }));
+        QVERIFY(editable);
 
         const Json sent = _program.received("api/v1/LogBook/Qualification");
         QCOMPARE(sent.size(), 1u);
