@@ -89,11 +89,7 @@ const AssessmentStep &assessmentStepOf(const QString &qualification)
         .statusKey = "installationQualificationStatus",
         .completedStepNo = 12,
         .page = "3",
-        .create = [](qint64 logBook) {
-            return awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
-                .data["installationQualificationID"]
-                .get<qint64>();
-        },
+        .create = createIQ,
         .saveDeviations = [](Json body) {
             body["deviationRemarks"] = "";
             return awaitTask(IQRepo().updateIQStep8(std::move(body)));
@@ -101,11 +97,7 @@ const AssessmentStep &assessmentStepOf(const QString &qualification)
         .save = [](Json body) { return awaitTask(IQRepo().updateIQStep9(std::move(body))); },
         .newOffline =
             [](qint64 logBook, std::optional<int> count, const std::vector<qint64> &draftIDs) -> bool {
-                IQDetails record;
-                record.logBookID = logBook;
-                record.installationQualificationID = 0;
-                record.installationQualificationStatus = 1;
-                record.installationQualificationStep1 = InstallationQualificationStep1();
+                IQDetails record = newLocalIQ(logBook);
                 if (count) {
                     InstallationQualificationStep8 step8;
                     step8.deviations = recordedRows("IQ", *count, "3");
@@ -117,9 +109,6 @@ const AssessmentStep &assessmentStepOf(const QString &qualification)
                     step9.isSavedForLater = true;
                     record.installationQualificationStep9 = step9;
                 }
-                Executor executor;
-                executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
-                record.executor = executor;
                 const int stepNo = !draftIDs.empty() ? 9 : count ? 8 : 1;
                 return awaitTask(IQData().updateIQ(record, !draftIDs.empty(), stepNo)).has_value();
             },
@@ -138,11 +127,7 @@ const AssessmentStep &assessmentStepOf(const QString &qualification)
         .statusKey = "operationQualificationStatus",
         .completedStepNo = 10,
         .page = "4",
-        .create = [](qint64 logBook) {
-            return awaitTask(OQRepo().createOQStep1({{"logBookID", logBook}, {"language", "en"}}))
-                .data["operationQualificationID"]
-                .get<qint64>();
-        },
+        .create = createOQ,
         .saveDeviations = [](Json body) {
             body["oqStep7DeviationRemarks"] = "";
             return awaitTask(OQRepo().updateOQStep7(std::move(body)));
@@ -150,11 +135,7 @@ const AssessmentStep &assessmentStepOf(const QString &qualification)
         .save = [](Json body) { return awaitTask(OQRepo().updateOQStep8(std::move(body))); },
         .newOffline =
             [](qint64 logBook, std::optional<int> count, const std::vector<qint64> &draftIDs) -> bool {
-                OQDetails record;
-                record.logBookID = logBook;
-                record.operationQualificationID = 0;
-                record.operationQualificationStatus = 1;
-                record.operationQualificationStep1 = OperationQualificationStep1();
+                OQDetails record = newLocalOQ(logBook);
                 if (count) {
                     OperationQualificationStep7 step7;
                     step7.deviations = recordedRows("OQ", *count, "4");
@@ -166,9 +147,6 @@ const AssessmentStep &assessmentStepOf(const QString &qualification)
                     step8.isSavedForLater = true;
                     record.operationQualificationStep8 = step8;
                 }
-                Executor executor;
-                executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
-                record.executor = executor;
                 return awaitTask(OQData().updateOQ(record, !draftIDs.empty(), draftIDs.empty() ? 7 : 8)).has_value();
             },
         .local = localOQ,

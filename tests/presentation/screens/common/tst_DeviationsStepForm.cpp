@@ -69,11 +69,7 @@ const DeviationsStep &deviationsStepOf(const QString &qualification)
         .recordKey = "installationQualificationStep8",
         .statusKey = "installationQualificationStatus",
         .completedStepNo = 12,
-        .create = [](qint64 logBook) {
-            return awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
-                .data["installationQualificationID"]
-                .get<qint64>();
-        },
+        .create = createIQ,
         .save = [](Json body) { return awaitTask(IQRepo().updateIQStep8(std::move(body))); },
         .complete =
             [](qint64 logBook, qint64 id) {
@@ -85,14 +81,7 @@ const DeviationsStep &deviationsStepOf(const QString &qualification)
             },
         .newOffline =
             [](qint64 logBook) -> bool {
-                IQDetails record;
-                record.logBookID = logBook;
-                record.installationQualificationID = 0;
-                record.installationQualificationStatus = 1;
-                record.installationQualificationStep1 = InstallationQualificationStep1();
-                Executor executor;
-                executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
-                record.executor = executor;
+                IQDetails record = newLocalIQ(logBook);
                 return awaitTask(IQData().updateIQ(record, false, 7)).has_value();
             },
         .local = localIQ,
@@ -110,11 +99,7 @@ const DeviationsStep &deviationsStepOf(const QString &qualification)
         .recordKey = "operationQualificationStep7",
         .statusKey = "operationQualificationStatus",
         .completedStepNo = 10,
-        .create = [](qint64 logBook) {
-            return awaitTask(OQRepo().createOQStep1({{"logBookID", logBook}, {"language", "en"}}))
-                .data["operationQualificationID"]
-                .get<qint64>();
-        },
+        .create = createOQ,
         .save = [](Json body) { return awaitTask(OQRepo().updateOQStep7(std::move(body))); },
         .complete =
             [](qint64 logBook, qint64 id) {
@@ -123,14 +108,7 @@ const DeviationsStep &deviationsStepOf(const QString &qualification)
             },
         .newOffline =
             [](qint64 logBook) -> bool {
-                OQDetails record;
-                record.logBookID = logBook;
-                record.operationQualificationID = 0;
-                record.operationQualificationStatus = 1;
-                record.operationQualificationStep1 = OperationQualificationStep1();
-                Executor executor;
-                executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
-                record.executor = executor;
+                OQDetails record = newLocalOQ(logBook);
                 return awaitTask(OQData().updateOQ(record, false, 6)).has_value();
             },
         .local = localOQ,

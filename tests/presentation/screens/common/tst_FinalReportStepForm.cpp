@@ -89,11 +89,7 @@ const FinalReportStep &finalReportStepOf(const QString &qualification)
         .localColumn = "iq",
         .reviewerTypeID = 1001,
         .completedStepNo = 12,
-        .create = [](qint64 logBook) {
-            return awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
-                .data["installationQualificationID"]
-                .get<qint64>();
-        },
+        .create = createIQ,
         // The logbook's DQ reviewed.
         .reviewedBefore =
             [](QualificationProgram &program, qint64 logBook) {
@@ -109,14 +105,7 @@ const FinalReportStep &finalReportStepOf(const QString &qualification)
         .save = [](Json body) { return awaitTask(IQRepo().updateIQStep10(std::move(body))); },
         .newOffline =
             [](qint64 logBook) -> bool {
-                IQDetails record;
-                record.logBookID = logBook;
-                record.installationQualificationID = 0;
-                record.installationQualificationStatus = 1;
-                record.installationQualificationStep1 = InstallationQualificationStep1();
-                Executor executor;
-                executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
-                record.executor = executor;
+                IQDetails record = newLocalIQ(logBook);
                 return awaitTask(IQData().updateIQ(record, false, 9)).has_value();
             },
         .emptyRecord = [] { return InstallationQualificationStep10().toJson(); },
@@ -144,17 +133,11 @@ const FinalReportStep &finalReportStepOf(const QString &qualification)
         .localColumn = "oq",
         .reviewerTypeID = 1002,
         .completedStepNo = 10,
-        .create = [](qint64 logBook) {
-            return awaitTask(OQRepo().createOQStep1({{"logBookID", logBook}, {"language", "en"}}))
-                .data["operationQualificationID"]
-                .get<qint64>();
-        },
+        .create = createOQ,
         // The logbook's IQ whose final report was signed.
         .reviewedBefore =
             [](QualificationProgram &, qint64 logBook) {
-                const qint64 iq = awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
-                                      .data["installationQualificationID"]
-                                      .get<qint64>();
+                const qint64 iq = createIQ(logBook);
                 Json reviewer = signedReviewer("Rita", "Review", "QA lead").toJson();
                 reviewer["reviewedDate"] = "2024-05-03T11:00:00";
                 awaitTask(IQRepo().updateIQStep10({{"logBookID", logBook},
@@ -170,14 +153,7 @@ const FinalReportStep &finalReportStepOf(const QString &qualification)
         .save = [](Json body) { return awaitTask(OQRepo().updateOQStep9(std::move(body))); },
         .newOffline =
             [](qint64 logBook) -> bool {
-                OQDetails record;
-                record.logBookID = logBook;
-                record.operationQualificationID = 0;
-                record.operationQualificationStatus = 1;
-                record.operationQualificationStep1 = OperationQualificationStep1();
-                Executor executor;
-                executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
-                record.executor = executor;
+                OQDetails record = newLocalOQ(logBook);
                 return awaitTask(OQData().updateOQ(record, false, 8)).has_value();
             },
         .emptyRecord = [] { return OperationQualificationStep9().toJson(); },

@@ -103,17 +103,9 @@ const SignatureStep &signatureStepOf(const QString &qualification)
         .statusKey = "installationQualificationStatus",
         .nextQualification = "OQ",
         .completedStepNo = 12,
-        .create = [](qint64 logBook) {
-            return awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
-                .data["installationQualificationID"]
-                .get<qint64>();
-        },
+        .create = createIQ,
         // Online the server proposes no IQ member.
-        .createProposing = [](qint64 logBook) {
-            return awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
-                .data["installationQualificationID"]
-                .get<qint64>();
-        },
+        .createProposing = createIQ,
         .proposed = {},
         .saveMembers = [](qint64 logBook, qint64 id, Json members, bool isSavedForLater) {
             return awaitTask(IQRepo().updateIQStep11({{"logBookID", logBook},
@@ -124,14 +116,7 @@ const SignatureStep &signatureStepOf(const QString &qualification)
         },
         .newOffline =
             [](qint64 logBook, std::optional<OperationQualificationStep6>) -> bool {
-                IQDetails record;
-                record.logBookID = logBook;
-                record.installationQualificationID = 0;
-                record.installationQualificationStatus = 1;
-                record.installationQualificationStep1 = InstallationQualificationStep1();
-                Executor executor;
-                executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
-                record.executor = executor;
+                IQDetails record = newLocalIQ(logBook);
                 return awaitTask(IQData().updateIQ(record, false, 10)).has_value();
             },
         .local = localIQ,
@@ -154,16 +139,10 @@ const SignatureStep &signatureStepOf(const QString &qualification)
         .statusKey = "operationQualificationStatus",
         .nextQualification = "PQ",
         .completedStepNo = 10,
-        .create = [](qint64 logBook) {
-            return awaitTask(OQRepo().createOQStep1({{"logBookID", logBook}, {"language", "en"}}))
-                .data["operationQualificationID"]
-                .get<qint64>();
-        },
+        .create = createOQ,
         // An OQ briefed in step 6 and reviewed in step 9.
         .createProposing = [](qint64 logBook) {
-            const qint64 oq = awaitTask(OQRepo().createOQStep1({{"logBookID", logBook}, {"language", "en"}}))
-                                  .data["operationQualificationID"]
-                                  .get<qint64>();
+            const qint64 oq = createOQ(logBook);
             Json step6 = briefing({signedMember("Dana", "Demo", "Dana Demo"), signedMember("Tina", "Trainer", "Lab")},
                                   {signedMember("Tom", "Trainee", "Lab")})
                              .toJson();
@@ -195,15 +174,8 @@ const SignatureStep &signatureStepOf(const QString &qualification)
         },
         .newOffline =
             [](qint64 logBook, std::optional<OperationQualificationStep6> step6) -> bool {
-                OQDetails record;
-                record.logBookID = logBook;
-                record.operationQualificationID = 0;
-                record.operationQualificationStatus = 1;
-                record.operationQualificationStep1 = OperationQualificationStep1();
+                OQDetails record = newLocalOQ(logBook);
                 record.operationQualificationStep6 = std::move(step6);
-                Executor executor;
-                executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
-                record.executor = executor;
                 return awaitTask(OQData().updateOQ(record, false, 9)).has_value();
             },
         .local = localOQ,
