@@ -220,7 +220,9 @@ SqliteDatabase::SqliteDatabase(const QString &filePath) : m_filePath(filePath)
 
 SqliteDatabase::~SqliteDatabase()
 {
-    // Every statement is finalised by its owner, so close_v2 releases at once.
+    for (const auto &[sql, statement] : m_kept)
+        sqlite3_finalize(statement);
+    // Every other statement is finalised by its owner, so close_v2 releases at once.
     sqlite3_close_v2(m_db);
 }
 
@@ -229,31 +231,59 @@ SqliteStatement SqliteDatabase::prepare(const QString &sql)
     return SqliteStatement(m_db, sql);
 }
 
+SqliteStatement SqliteDatabase::statementFor(const QString &sql)
+{
+    for (qsizetype i = m_kept.size() - 1; i >= 0; --i) {
+        if (m_kept[i].first == sql) {
+            sqlite3_stmt *statement = m_kept.takeAt(i).second;
+            return SqliteStatement(m_db, statement);
+        }
+    }
+    return prepare(sql);
+}
+
+void SqliteDatabase::keep(const QString &sql, SqliteStatement statement)
+{
+    // Reset, it holds no lock and no read of the file open.
+    statement.reset();
+    for (const auto &kept : std::as_const(m_kept)) {
+        if (kept.first == sql)
+            return;
+    }
+    if (m_kept.size() >= kKeptStatements)
+        sqlite3_finalize(m_kept.takeFirst().second);
+    m_kept.append({sql, std::exchange(statement.m_stmt, nullptr)});
+}
+
 void SqliteDatabase::execute(const QString &sql, const QVariantList &params)
 {
-    SqliteStatement statement = prepare(sql);
+    SqliteStatement statement = statementFor(sql);
     statement.bindAll(params);
     while (statement.step()) {
     }
+    keep(sql, std::move(statement));
 }
 
 SqlRows SqliteDatabase::query(const QString &sql, const QVariantList &params)
 {
-    SqliteStatement statement = prepare(sql);
+    SqliteStatement statement = statementFor(sql);
     statement.bindAll(params);
     SqlRows rows;
     while (statement.step())
         rows.append(statement.row());
+    keep(sql, std::move(statement));
     return rows;
 }
 
 std::optional<QByteArray> SqliteDatabase::queryFirstText(const QString &sql, const QVariantList &params)
 {
-    SqliteStatement statement = prepare(sql);
+    SqliteStatement statement = statementFor(sql);
     statement.bindAll(params);
-    if (!statement.step())
-        return std::nullopt;
-    return statement.columnUtf8(0);
+    std::optional<QByteArray> text;
+    if (statement.step())
+        text = statement.columnUtf8(0);
+    keep(sql, std::move(statement));
+    return text;
 }
 
 qint64 SqliteDatabase::lastInsertId() const

@@ -85,6 +85,10 @@ public:
     SqlRow row() const;
 
 private:
+    friend class SqliteDatabase;
+    // Takes over a statement prepared before (kept by the database).
+    SqliteStatement(sqlite3 *db, sqlite3_stmt *statement) : m_db(db), m_stmt(statement) {}
+
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
 };
@@ -118,9 +122,23 @@ public:
 
     sqlite3 *handle() const { return m_db; }
 
+    // How many statements execute(), query() and queryFirstText() keep
+    // prepared for their next run of the same text.
+    static constexpr int kKeptStatements = 48;
+
 private:
+    // The statement of the text, kept from its last run (then it is no longer
+    // kept while in use: a statement run inside another of the same text
+    // gets one of its own) or prepared now.
+    SqliteStatement statementFor(const QString &sql);
+    // Keeps the statement, reset and without its values, for the next run of
+    // the text; the one used longest ago goes when too many are kept.
+    void keep(const QString &sql, SqliteStatement statement);
+
     sqlite3 *m_db = nullptr;
     QString m_filePath;
+    // Most recently used last.
+    QList<std::pair<QString, sqlite3_stmt *>> m_kept;
 };
 
 // BEGIN on construction; ROLLBACK on destruction unless commit() ran.

@@ -17,6 +17,7 @@
 
 #include <QtTest>
 #include <list>
+#include <memory>
 
 #ifdef Q_OS_LINUX
 #include <arpa/inet.h>
@@ -508,13 +509,15 @@ private slots:
 
     // A body larger than one segment is not held back for the server's
     // delayed acknowledgement: the connection that carried it runs without
-    // Nagle's algorithm, also when it is new.
+    // Nagle's algorithm, also when it is new or was opened by a GET.
     void bodiesGoOutWithoutNagle_data()
     {
         QTest::addColumn<QString>("method");
-        QTest::newRow("POST") << "POST";
-        QTest::newRow("PUT") << "PUT";
-        QTest::newRow("multipart upload") << "FILE";
+        QTest::addColumn<QString>("before");  // what the same connection carried first
+        QTest::newRow("POST") << "POST" << "";
+        QTest::newRow("PUT") << "PUT" << "";
+        QTest::newRow("multipart upload") << "FILE" << "";
+        QTest::newRow("POST on the connection of a GET") << "POST" << "GET";
     }
     void bodiesGoOutWithoutNagle()
     {
@@ -522,12 +525,56 @@ private slots:
         QSKIP("the process's connections are listed on Linux only");
 #else
         QFETCH(QString, method);
+        QFETCH(QString, before);
         APIProvider::network().clearConnectionCache();
+        if (!before.isEmpty())
+            QCOMPARE(outcome(call(before)), QString("{}"));
         QCOMPARE(outcome(call(method)), QString("{}"));
         QCOMPARE(_seen.method, method == "FILE" ? QByteArray("POST") : method.toLatin1());
         const QList<bool> connections = lowDelayOfConnectionsTo(_port);
         QVERIFY(!connections.isEmpty());
         QVERIFY2(!connections.contains(false), qPrintable(QString::number(connections.count(false))));
+#endif
+    }
+
+    // The server closes the connection after its first answer: the next body
+    // goes out on a new connection, which runs without Nagle's algorithm too.
+    void aNewConnectionAfterAClosedOneRunsWithoutNagle()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("the process's connections are listed on Linux only");
+#else
+        QTcpServer raw;
+        QVERIFY(raw.listen(QHostAddress::LocalHost, 0));
+        int accepted = 0;
+        connect(&raw, &QTcpServer::newConnection, &raw, [&] {
+            QTcpSocket *socket = raw.nextPendingConnection();
+            const bool closes = ++accepted == 1;
+            auto received = std::make_shared<QByteArray>();
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, closes, received] {
+                *received += socket->readAll();
+                const qsizetype headEnd = received->indexOf("\r\n\r\n");
+                const QByteArray head = received->left(headEnd).toLower();
+                const qsizetype at = head.indexOf("content-length:");
+                const qsizetype length =
+                    at < 0 ? 0 : head.mid(at + 15, head.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
+                if (headEnd < 0 || received->size() < headEnd + 4 + length)
+                    return;
+                received->clear();
+                socket->write(closes ? "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n\r\n{}"
+                                     : "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}");
+                if (closes)
+                    socket->disconnectFromHost();
+            });
+        });
+        AppSettings::instance().loadFromMap({{"baseurl", QString("127.0.0.1:%1").arg(raw.serverPort()).toStdString()},
+                                             {"apiTimeoutSeconds", "5"}});
+        QCOMPARE(outcome(call("POST")), QString("{}"));
+        QTRY_COMPARE(lowDelayOfConnectionsTo(raw.serverPort()).size(), 0);
+        QCOMPARE(outcome(call("POST")), QString("{}"));
+        QCOMPARE(accepted, 2);
+        const QList<bool> connections = lowDelayOfConnectionsTo(raw.serverPort());
+        QCOMPARE(connections, QList<bool>{true});
 #endif
     }
 

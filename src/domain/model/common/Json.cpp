@@ -93,63 +93,102 @@ private:
     bool _tooDeep = false;
 };
 
-// Whether dump() writes the text between its quotes unchanged: nothing in it
-// is escaped (a control character, quote or backslash) or checked as UTF-8
-// (a byte above 127). Read in blocks without a branch per byte, which the
-// compiler turns into vector instructions.
+// Whether one of the bytes is escaped by dump() (a control character, quote
+// or backslash) or checked as UTF-8 (a byte above 127). No branch per byte:
+// over a block of fixed length the compiler turns this into vector instructions.
+inline unsigned char anyNotPlain(const unsigned char *bytes, std::size_t count)
+{
+    unsigned char found = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned char c = bytes[i];
+        found |= static_cast<unsigned char>((c < 0x20) | (c > 0x7E) | (c == '"') | (c == '\\'));
+    }
+    return found;
+}
+
+// Whether dump() writes the text between its quotes unchanged.
 bool writtenUnchanged(const std::string &text)
 {
     constexpr std::size_t block = 64;
     const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
-    for (std::size_t at = 0; at < text.size(); at += block) {
-        const std::size_t end = std::min(text.size(), at + block);
-        unsigned escaped = 0;
-        for (std::size_t i = at; i < end; ++i) {
-            const unsigned c = bytes[i];
-            escaped |= unsigned(c < 0x20) | unsigned(c > 0x7E) | unsigned(c == '"') | unsigned(c == '\\');
-        }
-        if (escaped)
+    std::size_t at = 0;
+    for (; at + block <= text.size(); at += block) {
+        if (anyNotPlain(bytes + at, block))
             return false;
     }
-    return true;
+    return !anyNotPlain(bytes + at, text.size() - at);
 }
 
-// Writes a value as dump() does, into one string, with the library's own
-// writer for everything but the plain texts and the punctuation between them.
+// About the number of bytes dump() writes for the value: texts and keys as
+// they stand, numbers and literals at their longest. Enough room for the
+// writer to fill once, where growing a buffer of an upload's size step by
+// step costs more than writing it.
+std::size_t expectedSize(const Json &value)
+{
+    switch (value.type()) {
+    case Json::value_t::object: {
+        std::size_t size = 2;
+        for (auto member = value.begin(); member != value.end(); ++member)
+            size += member.key().size() + 4 + expectedSize(member.value());
+        return size;
+    }
+    case Json::value_t::array: {
+        std::size_t size = 2;
+        for (const Json &element : value)
+            size += 1 + expectedSize(element);
+        return size;
+    }
+    case Json::value_t::string:
+        return value.get_ref<const std::string &>().size() + 2;
+    default:
+        return 24;
+    }
+}
+
+// The library's writer writes into a QByteArray, the form the network takes.
+class ByteArrayOutput : public nlohmann::detail::output_adapter_protocol<char> {
+public:
+    explicit ByteArrayOutput(QByteArray &out) : _out(out) {}
+    void write_character(char c) override { _out.append(c); }
+    void write_characters(const char *s, std::size_t length) override { _out.append(s, qsizetype(length)); }
+
+private:
+    QByteArray &_out;
+};
+
+// Writes a value as dump() does, with the library's own writer for everything
+// but the plain texts and the punctuation between them.
 class PlainTextWriter {
 public:
-    explicit PlainTextWriter(std::string &out)
-        : _out(out), _library(nlohmann::detail::output_adapter<char, std::string>(out), ' ')
-    {
-    }
+    explicit PlainTextWriter(QByteArray &out) : _out(out), _library(std::make_shared<ByteArrayOutput>(out), ' ') {}
 
     void write(const Json &value)
     {
         switch (value.type()) {
         case Json::value_t::object: {
-            _out.push_back('{');
+            _out.append('{');
             bool first = true;
             for (auto member = value.begin(); member != value.end(); ++member) {
                 if (!first)
-                    _out.push_back(',');
+                    _out.append(',');
                 first = false;
                 writeText(member.key());
-                _out.push_back(':');
+                _out.append(':');
                 write(member.value());
             }
-            _out.push_back('}');
+            _out.append('}');
             break;
         }
         case Json::value_t::array: {
-            _out.push_back('[');
+            _out.append('[');
             bool first = true;
             for (const Json &element : value) {
                 if (!first)
-                    _out.push_back(',');
+                    _out.append(',');
                 first = false;
                 write(element);
             }
-            _out.push_back(']');
+            _out.append(']');
             break;
         }
         case Json::value_t::string:
@@ -168,12 +207,12 @@ private:
             _library.dump(Json(text), false, false, 0);
             return;
         }
-        _out.push_back('"');
-        _out.append(text);
-        _out.push_back('"');
+        _out.append('"');
+        _out.append(text.data(), qsizetype(text.size()));
+        _out.append('"');
     }
 
-    std::string &_out;
+    QByteArray &_out;
     nlohmann::detail::serializer<Json> _library;
 };
 
@@ -181,9 +220,10 @@ private:
 
 QByteArray dumpBytes(const Json &j)
 {
-    std::string out;
+    QByteArray out;
+    out.reserve(qsizetype(expectedSize(j)));
     PlainTextWriter(out).write(j);
-    return QByteArray::fromStdString(out);
+    return out;
 }
 
 Json parse(std::string_view text)
