@@ -7,14 +7,17 @@
 // cannot do without: it reads each stored record and file the upload sends
 // from the local database (SQLite's C API), turns the stored text into the
 // cipher's bytes, decrypts them (OpenSSL's EVP) and parses the JSON
-// (nlohmann), then sends the requests the upload sent (its 8 bodies and the
-// 2 list requests that let the MQ's and RQ's uploads be applied once) from a
+// (nlohmann), reads each record's edit history (the upload sends the edited
+// fields), then sends the requests the upload sent (its 8 bodies and the 2
+// list requests that let the MQ's and RQ's uploads be applied once) from a
 // bare client: each request's head and body written at once on one
 // kept-alive connection without Nagle's algorithm, the answer read whole.
 // Around the MQ's and RQ's bodies it writes what applying them once needs at
-// the least: their request key committed before the body is sent, and the
-// uploaded row removed with its key in one transaction after the answer (the
-// program commits once more between these, marking the upload accepted).
+// the least: their request key committed before the body is sent, and after
+// the answer, in one transaction, the uploaded row removed with its edit
+// history, the files it sent and its key (the program commits once more
+// between these, marking the upload accepted). The bodies are sent as the
+// program wrote them: writing them is not part of the floor.
 // BM_LogbookUploadBodiesOnly is the former floor: the 8 bodies alone, the sum
 // of their server time.
 //
@@ -24,6 +27,7 @@
 // 16 KB, as the network manager does.
 //
 // Run inside a secure-store session (scripts/bench runs it in a private keyring).
+#include "domain/model/common/QualificationType.h"
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/MQData.h"
 #include "servicelayer/data/RQData.h"
@@ -269,23 +273,42 @@ public:
                    action, "00000000-0000-4000-8000-000000000000");
     }
 
-    // After the answer: the uploaded row and its key go in one transaction.
-    bool removeUploaded(const char *table, const char *action)
+    // After the answer: the uploaded row, its edit history, the files it sent
+    // and its key go in one transaction.
+    bool removeUploaded(const char *table, const char *idColumn, qint64 typeID, const char *action)
     {
-        return run("BEGIN IMMEDIATE", nullptr, nullptr)
-            && run(QByteArray("DELETE FROM ") + table + " WHERE logBookID = ?", nullptr, nullptr, true)
-            && run("DELETE FROM TulvoRequestKey WHERE action = ?", action, nullptr)
-            && run("COMMIT", nullptr, nullptr);
+        bool done = run("BEGIN IMMEDIATE", nullptr, nullptr)
+                    && run(QByteArray("DELETE FROM ") + table + " WHERE logBookID = ? AND " + idColumn + " = 1",
+                           nullptr, nullptr, true)
+                    && run("DELETE FROM TulvoEditDetails WHERE logBookID = ? AND qualificationID = 1 "
+                           "AND qualificationTypeID = " + QByteArray::number(typeID),
+                           nullptr, nullptr, true);
+        for (const qint64 file : typeID == qualificationtype::mq ? _mqFiles : QList<qint64>())
+            done = done && run("DELETE FROM TulvoLogBookAttachment WHERE id = " + QByteArray::number(file), nullptr,
+                               nullptr);
+        return done && run("DELETE FROM TulvoRequestKey WHERE action = ?", action, nullptr)
+               && run("COMMIT", nullptr, nullptr);
     }
+
+    // The files the MQ named at the last read.
+    qsizetype mqFiles() const { return _mqFiles.size(); }
 
     // The number of records and files read; -1 when one could not be read.
     int readAll()
     {
         int read = 0;
-        for (const char *column : {"dq", "iq", "oq", "pq", "rc", "qr"})
+        const std::pair<const char *, qint64> chain[] = {{"dq", qualificationtype::dq}, {"iq", qualificationtype::iq},
+                                                         {"oq", qualificationtype::oq}, {"pq", qualificationtype::pq},
+                                                         {"rc", qualificationtype::rc}, {"qr", qualificationtype::qr}};
+        for (const auto &[column, typeID] : chain) {
             read += readEach(QByteArray("SELECT ") + column + " FROM TulvoLogBook WHERE logBookID = ?");
-        read += readEach("SELECT mq FROM TulvoMQLogBookDetails WHERE logBookID = ?");
+            readEditHistory(typeID, "");
+        }
+        _mqFiles.clear();
+        read += readEach("SELECT mq FROM TulvoMQLogBookDetails WHERE logBookID = ?", &_mqFiles);
+        readEditHistory(qualificationtype::mq, " AND qualificationID = 1");
         read += readEach("SELECT rq FROM TulvoRQLogBookDetails WHERE logBookID = ?");
+        readEditHistory(qualificationtype::rq, " AND qualificationID = 1");
         read += readEach("SELECT attachmentDetails FROM TulvoLogBookAttachment WHERE logBookID = ?");
         return _failed ? -1 : read;
     }
@@ -307,7 +330,9 @@ private:
         return done;
     }
 
-    int readEach(const QByteArray &sql)
+    // Reads, decrypts and parses each row's record; the identifiers of the
+    // files a record names go to files when given.
+    int readEach(const QByteArray &sql, QList<qint64> *files = nullptr)
     {
         sqlite3_stmt *statement = nullptr;
         if (sqlite3_prepare_v2(_db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
@@ -319,15 +344,50 @@ private:
         while (sqlite3_step(statement) == SQLITE_ROW) {
             const auto *text = sqlite3_column_text(statement, 0);
             const int size = sqlite3_column_bytes(statement, 0);
-            decode(text, size);
+            const Json value = decode(text, size);
+            if (files)
+                collectFiles(value, *files);
             ++read;
         }
         sqlite3_finalize(statement);
         return read;
     }
 
+    // The edit history of one record, every row's columns read.
+    void readEditHistory(qint64 typeID, const char *qualification)
+    {
+        const QByteArray sql = "SELECT fieldName, stepNo, transactions FROM TulvoEditDetails WHERE logBookID = ? "
+                               "AND qualificationTypeID = " + QByteArray::number(typeID) + qualification;
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(_db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
+            _failed = true;
+            return;
+        }
+        sqlite3_bind_int64(statement, 1, _logBookID);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 0; column < 3; ++column)
+                benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
+        }
+        sqlite3_finalize(statement);
+    }
+
+    static void collectFiles(const Json &value, QList<qint64> &files)
+    {
+        if (value.is_object()) {
+            for (auto member = value.begin(); member != value.end(); ++member) {
+                if (member.key() == "documentID" && member.value().is_number_integer())
+                    files << member.value().get<qint64>();
+                else
+                    collectFiles(member.value(), files);
+            }
+        } else if (value.is_array()) {
+            for (const Json &element : value)
+                collectFiles(element, files);
+        }
+    }
+
     // The stored text holds one character (code 0 to 255) per cipher byte.
-    void decode(const unsigned char *text, int size)
+    Json decode(const unsigned char *text, int size)
     {
         _cipher.resize(size);
         int bytes = 0;
@@ -350,10 +410,10 @@ private:
         if (EVP_DecryptFinal_ex(ctx, out + n, &last) != 1)
             _failed = true;
         EVP_CIPHER_CTX_free(ctx);
-        const Json value = Json::parse(std::string_view(_plain.constData(), std::size_t(n + last)), nullptr, false);
+        Json value = Json::parse(std::string_view(_plain.constData(), std::size_t(n + last)), nullptr, false);
         if (!value.is_object())
             _failed = true;
-        benchmark::DoNotOptimize(value);
+        return value;
     }
 
     sqlite3 *_db = nullptr;
@@ -361,6 +421,7 @@ private:
     QByteArray _key;
     QByteArray _cipher;
     QByteArray _plain;
+    QList<qint64> _mqFiles;
     bool _failed = false;
 };
 
@@ -430,9 +491,9 @@ void bareUpload(benchmark::State &state, bool lowDelay, bool inPieces, bool read
     std::unique_ptr<BareStoreReader> reader;
     if (readStore) {
         reader = freshStore();
-        // 8 records and 6 files.
+        // 8 records and 6 files, one of them named by the MQ.
         const int read = reader ? reader->readAll() : -1;
-        if (read != 14) {
+        if (read != 14 || reader->mqFiles() != 1) {
             state.SkipWithError(("the stored records and files were not read: " + std::to_string(read)).c_str());
             return;
         }
@@ -464,7 +525,10 @@ void bareUpload(benchmark::State &state, bool lowDelay, bool inPieces, bool read
             }
             if (reader && (mq || rq))
                 written = written
-                          && reader->removeUploaded(mq ? "TulvoMQLogBookDetails" : "TulvoRQLogBookDetails", action);
+                          && (mq ? reader->removeUploaded("TulvoMQLogBookDetails", "maintenanceQualificationID",
+                                                          qualificationtype::mq, action)
+                                 : reader->removeUploaded("TulvoRQLogBookDetails", "repairQualificationID",
+                                                          qualificationtype::rq, action));
             bytes += request.body.size();
         }
     }
