@@ -46,7 +46,7 @@ struct Request {
     enum class Verb { Get, Post, Put, File };
     Verb verb = Verb::Get;
     QUrl url;
-    Json body;
+    QByteArray body;  // JSON text, written once
     FormFields fields;
     FilePart file;
     QString key;  // the action's request key; the same on a re-sending
@@ -127,7 +127,7 @@ QCoro::Task<Json> APIManager::get(QString path, PathParameter additionalparamete
 QCoro::Task<Json> APIManager::post(QString path, Json body, PathParameter additionalparameter)
 {
     Request request{.verb = Request::Verb::Post, .url = uriforGetMethod(path, additionalparameter)};
-    request.body = std::move(body);
+    request.body = json::dumpBytes(body);
     request.key = RequestKey::current();
     co_return co_await exchange(path, request);
 }
@@ -135,7 +135,7 @@ QCoro::Task<Json> APIManager::post(QString path, Json body, PathParameter additi
 QCoro::Task<Json> APIManager::put(QString path, Json body)
 {
     Request request{.verb = Request::Verb::Put, .url = uriforGetMethod(path, {})};
-    request.body = std::move(body);
+    request.body = json::dumpBytes(body);
     request.key = RequestKey::current();
     co_return co_await exchange(path, request);
 }

@@ -137,22 +137,12 @@ QCoro::Task<Answer> finish(ReplyPtr reply, TimeoutStarts starts, std::chrono::mi
     co_return Answer{status.toInt(), reply->readAll(), reply->rawHeader("Content-Type")};
 }
 
-// Once the request with its body is written, the connection sends what the
-// kernel still holds of it at once (LowDelaySockets).
-void sendBodyAtOnce(QNetworkReply *reply)
-{
-    QObject::connect(reply, &QNetworkReply::requestSent, reply,
-                     [url = reply->url()] { LowDelaySockets::applyToConnectionsTo(url); });
-}
-
 QCoro::Task<Answer> send(QUrl url, Headers headers, QByteArray verb, QByteArray body)
 {
     const auto timeout = configuredTimeout();
     QNetworkRequest request = makeRequest(url, headers);
     ReplyPtr reply(verb == "GET" ? APIProvider::network().get(request)
                                  : APIProvider::network().sendCustomRequest(request, verb, body));
-    if (verb != "GET")
-        sendBodyAtOnce(reply.get());
     co_return co_await finish(std::move(reply), TimeoutStarts::WithRequest, timeout);
 }
 
@@ -196,11 +186,6 @@ Json lenientAnswer(const Answer &answer)
     return parseJson(asUtf8(answer));
 }
 
-QByteArray jsonBody(const Json &body)
-{
-    return json::dumpBytes(body);
-}
-
 Headers withJsonCharset(Headers headers)
 {
     for (auto &[name, value] : headers)
@@ -217,13 +202,37 @@ QByteArray quotedParameter(const QString &text)
     return '"' + bytes + '"';
 }
 
+// The manager of the process. Each connection it opens runs without Nagle's
+// algorithm from the moment the request that opened it is written
+// (LowDelaySockets); the requests that follow on a kept connection find it
+// so. Every reply is watched, whoever asked for it: a GET opens connections
+// that later carry bodies too.
+class LowDelayNetworkManager : public QNetworkAccessManager {
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request,
+                                 QIODevice *outgoingData) override
+    {
+        QNetworkReply *reply = QNetworkAccessManager::createRequest(operation, request, outgoingData);
+        auto opened = std::make_shared<bool>(false);
+        connect(reply, &QNetworkReply::socketStartedConnecting, reply, [opened] { *opened = true; });
+        connect(reply, &QNetworkReply::requestSent, reply, [opened, url = reply->url()] {
+            if (std::exchange(*opened, false))
+                LowDelaySockets::applyToConnectionsTo(url);
+        });
+        return reply;
+    }
+};
+
 } // namespace
 
 QNetworkAccessManager &APIProvider::network()
 {
     static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager = new LowDelayNetworkManager(QCoreApplication::instance());
         // Gone before the application object: left to be deleted among its
         // children, it is deleted after the application has cleared itself,
         // while the manager's network thread may still be delivering events.
@@ -238,15 +247,15 @@ QCoro::Task<Json> APIProvider::get(QUrl url, Headers headers)
     co_return lenientAnswer(answer);
 }
 
-QCoro::Task<Json> APIProvider::post(QUrl url, Json body, Headers headers)
+QCoro::Task<Json> APIProvider::post(QUrl url, QByteArray body, Headers headers)
 {
-    const Answer answer = co_await send(url, withJsonCharset(headers), "POST", jsonBody(body));
+    const Answer answer = co_await send(url, withJsonCharset(headers), "POST", std::move(body));
     co_return _response(answer.status, answer.body);
 }
 
-QCoro::Task<Json> APIProvider::put(QUrl url, Json body, Headers headers)
+QCoro::Task<Json> APIProvider::put(QUrl url, QByteArray body, Headers headers)
 {
-    const Answer answer = co_await send(url, withJsonCharset(headers), "PUT", jsonBody(body));
+    const Answer answer = co_await send(url, withJsonCharset(headers), "PUT", std::move(body));
     co_return _response(answer.status, answer.body);
 }
 
@@ -271,7 +280,6 @@ QCoro::Task<Json> APIProvider::postFile(QUrl url, FormFields fields, FilePart fi
     headers.removeIf([](const auto &h) { return h.first.compare("Content-Type", Qt::CaseInsensitive) == 0; });
     ReplyPtr reply(network().post(makeRequest(url, headers), form));
     form->setParent(reply.get());
-    sendBodyAtOnce(reply.get());
     const Answer answer = co_await finish(std::move(reply), TimeoutStarts::WithAnswerHead, timeout);
     co_return lenientAnswer(answer);
 }

@@ -38,9 +38,10 @@ public:
     // UnauthorisedException, 5xx DataException; other statuses return the body.
     static QCoro::Task<Json> get(QUrl url, Headers headers);
 
-    // The answer by the status mapping of _response.
-    static QCoro::Task<Json> post(QUrl url, Json body, Headers headers);
-    static QCoro::Task<Json> put(QUrl url, Json body, Headers headers);
+    // The body is JSON text (json::dumpBytes), written once by the caller and
+    // kept for a sending again. The answer by the status mapping of _response.
+    static QCoro::Task<Json> post(QUrl url, QByteArray body, Headers headers);
+    static QCoro::Task<Json> put(QUrl url, QByteArray body, Headers headers);
 
     // Multipart POST: fields first, then the file. The head of the answer is
     // awaited without limit (a large upload may take long); reading the rest

@@ -13,11 +13,11 @@
 // about 40 ms: every request with a body larger than one segment waited that
 // long for nothing (an offline logbook's upload, with its documents, four
 // times). The manager offers no way to set a socket option, so the option is
-// set on its connections, found by their peer's port, as soon as it reports a
-// request written: the kernel then sends what it still holds at once, and the
-// next requests on that connection are never held. Another connection of the
-// program to the same port gains the option too, which only sends its data
-// sooner.
+// set on its connections, found by their peer's port, as soon as it reports
+// written the request for which it opened a connection: the kernel then sends
+// what it still holds at once, and the next requests on that connection are
+// never held. Another connection of the program to the same port gains the
+// option too, which only sends its data sooner.
 //
 // Does nothing where the open connections cannot be listed (outside Linux).
 namespace LowDelaySockets {

@@ -74,6 +74,9 @@ public:
 
     // One byte per character, the low 8 bits of its code.
     static QByteArray getBytesFromString(const QString &text);
+    // getBytesFromString() of the text whose UTF-8 form is given (malformed
+    // sequences read as U+FFFD, as QString::fromUtf8 reads them).
+    static QByteArray getBytesFromUtf8(const QByteArray &utf8Text);
     // One character per byte, its code equal to the byte's value.
     static QString getStringFromBytes(const QByteArray &bytes);
 };

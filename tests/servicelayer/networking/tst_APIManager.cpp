@@ -537,6 +537,26 @@ private slots:
 #endif
     }
 
+    // Bodies sent at once go out on several new connections: each of them
+    // runs without Nagle's algorithm.
+    void concurrentBodiesGoOutWithoutNagle()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("the process's connections are listed on Linux only");
+#else
+        APIProvider::network().clearConnectionCache();
+        std::vector<QCoro::Task<Json>> calls;
+        for (int i = 0; i < 8; ++i)
+            calls.push_back(call(i % 2 ? "PUT" : "POST"));
+        for (QCoro::Task<Json> &task : calls)
+            QCOMPARE(outcome(std::move(task)), QString("{}"));
+        QCOMPARE(_requests, 8);
+        const QList<bool> connections = lowDelayOfConnectionsTo(_port);
+        QVERIFY2(connections.size() > 1, qPrintable(QString::number(connections.size())));
+        QVERIFY2(!connections.contains(false), qPrintable(QString::number(connections.count(false))));
+#endif
+    }
+
     // The server closes the connection after its first answer: the next body
     // goes out on a new connection, which runs without Nagle's algorithm too.
     void aNewConnectionAfterAClosedOneRunsWithoutNagle()

@@ -196,6 +196,45 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
+    // The bytes of a text given in UTF-8 are those of the decoded text, for
+    // every length and with a fault at every place: a stored record's text
+    // is read in blocks, and a fault must send it the general way wherever
+    // it sits in a block.
+    void utf8BytesAreThoseOfTheDecodedText_data()
+    {
+        QTest::addColumn<QByteArray>("fault");  // put in at each place; none: lengths 0 to 80
+        QTest::newRow("valid texts") << QByteArray();
+        QTest::newRow("lone continuation") << QByteArray("\x80");
+        QTest::newRow("lead before a plain byte") << QByteArray("\xc3" "A");
+        QTest::newRow("lead before a lead") << QByteArray("\xc2\xc3\xa9");
+        QTest::newRow("three-byte character") << QByteArray("\xe2\x82\xac");
+        QTest::newRow("four-byte character") << QByteArray("\xf0\x9f\x98\x80");
+        QTest::newRow("overlong lead") << QByteArray("\xc1\xbf");
+        QTest::newRow("byte 0xff") << QByteArray("\xff");
+    }
+    void utf8BytesAreThoseOfTheDecodedText()
+    {
+        QFETCH(QByteArray, fault);
+        // Characters 0 to 255 in no order: one UTF-8 byte or two.
+        QString characters;
+        for (int i = 0; i < 80; ++i)
+            characters.append(QChar(char16_t((i * 151 + 7) % 256)));
+        const auto check = [](const QByteArray &utf8) {
+            QCOMPARE(Crypto::getBytesFromUtf8(utf8), Crypto::getBytesFromString(QString::fromUtf8(utf8)));
+        };
+        if (fault.isEmpty()) {
+            for (int length = 0; length <= characters.size(); ++length)
+                check(characters.left(length).toUtf8());
+            check(Crypto::encryptUtf8(QByteArray(100000, 'x')).toUtf8());
+            return;
+        }
+        const QByteArray text = characters.toUtf8();
+        for (int at = 0; at <= text.size(); ++at) {
+            check(text.left(at) + fault + text.mid(at));
+            check(text.left(at) + fault);
+        }
+    }
+
     void bytesAndCharactersMapOneToOne()
     {
         QByteArray all(256, Qt::Uninitialized);
