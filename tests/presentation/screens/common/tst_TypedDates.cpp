@@ -1,3 +1,4 @@
+#include "presentation/screens/common/IQAndOQSteps.h"
 #include "QualificationTestSupport.h"
 
 #include "domain/model/rq/FaultDetection.h"
@@ -38,13 +39,6 @@ class tst_TypedDates : public QObject {
     QualificationProgram _p;
     std::shared_ptr<RecordingPrompts> _prompts;
 
-    static qint64 newIQ(qint64 logBook)
-    {
-        return awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
-            .data["installationQualificationID"]
-            .get<qint64>();
-    }
-
     static qint64 newMQ(qint64 logBook)
     {
         return awaitTask(MQRepo().createMQStep1({{"logBookID", logBook}, {"language", "en"}}))
@@ -82,10 +76,10 @@ class tst_TypedDates : public QObject {
         const qint64 logBook = newNamedLogbook(_p, false, QStringLiteral("LB7"));
         if (step == QLatin1String("IQ5"))
             return openStepForm<IQInitialCleaningStep5Widget>(
-                _p, iqInitialCleaningStep5().route({.qualificationID = newIQ(logBook), .stepNo = 5}));
+                _p, iqInitialCleaningStep5().route({.qualificationID = qualtest::createIQ(logBook), .stepNo = 5}));
         if (step == QLatin1String("IQ7"))
             return openStepForm<IQGenericRiskAnalysisStep7Widget>(
-                _p, iqGenericRiskAnalysisStep7().route({.qualificationID = newIQ(logBook), .stepNo = 7}));
+                _p, iqGenericRiskAnalysisStep7().route({.qualificationID = qualtest::createIQ(logBook), .stepNo = 7}));
         if (step == QLatin1String("MQ3"))
             return openStepForm<MQMaintenanceProtocolStep3Widget>(
                 _p, mqMaintenanceProtocolStep3().route({.qualificationID = newMQ(logBook), .stepNo = 3, .qualificationNo = "1"}));

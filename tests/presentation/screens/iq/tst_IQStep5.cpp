@@ -1,3 +1,4 @@
+#include "presentation/screens/common/IQAndOQSteps.h"
 #include "../dq/DQScreenTestSupport.h"
 
 #include "presentation/form-controls/TulvoFormTextBox.h"
@@ -68,13 +69,6 @@ class tst_IQStep5 : public QObject {
                + ProgramUnderTest::stored(QStringLiteral("appLastName")).value_or(QString());
     }
 
-    static qint64 newIQ(qint64 logBook)
-    {
-        return awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
-            .data["installationQualificationID"]
-            .get<qint64>();
-    }
-
     IQInitialCleaningStep5Widget *openStep5(const StepRouteValues &values)
     {
         auto *screen = _iq.openStep<IQInitialCleaningStep5Screen>(iqInitialCleaningStep5().route(values));
@@ -93,21 +87,14 @@ class tst_IQStep5 : public QObject {
     // A local IQ at step 4, as the steps before leave it offline.
     static void newOfflineIQ(qint64 logBook)
     {
-        IQDetails record;
-        record.logBookID = logBook;
-        record.installationQualificationID = 0;
-        record.installationQualificationStatus = 1;
-        record.installationQualificationStep1 = InstallationQualificationStep1();
-        Executor executor;
-        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
-        record.executor = executor;
+        IQDetails record = qualtest::newLocalIQ(logBook);
         QVERIFY(awaitTask(IQData().updateIQ(record, false, 4)));
     }
 
     // A completed IQ on the server whose step 5 holds the record.
     static qint64 completedIQ(qint64 logBook, Json step5)
     {
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         step5["logBookID"] = logBook;
         step5["installationQualificationID"] = iq;
         step5["isSavedForLater"] = false;
@@ -167,7 +154,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, remarks);
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         IQInitialCleaningStep5Widget *form = openStep5({.qualificationID = iq, .stepNo = 5});
         QVERIFY(form);
         QCOMPARE(form->performedByField()->text(), userFullName());
@@ -226,7 +213,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, message);
         const qint64 logBook = _iq.newLogbook(false);
-        IQInitialCleaningStep5Widget *form = openStep5({.qualificationID = newIQ(logBook), .stepNo = 5});
+        IQInitialCleaningStep5Widget *form = openStep5({.qualificationID = qualtest::createIQ(logBook), .stepNo = 5});
         QVERIFY(form);
         fill(form);
         if (message.isEmpty())
@@ -248,7 +235,7 @@ private slots:
     void dateBoxFilter()
     {
         const qint64 logBook = _iq.newLogbook(false);
-        IQInitialCleaningStep5Widget *form = openStep5({.qualificationID = newIQ(logBook), .stepNo = 5});
+        IQInitialCleaningStep5Widget *form = openStep5({.qualificationID = qualtest::createIQ(logBook), .stepNo = 5});
         QVERIFY(form);
         QLineEdit *box = form->performedDateField()->lineEdit();
         box->clear();
@@ -304,7 +291,7 @@ private slots:
     void uploadsTheInstructions()
     {
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         IQInitialCleaningStep5Widget *form = openStep5({.qualificationID = iq, .stepNo = 5});
         QVERIFY(form);
         fill(form);
@@ -369,7 +356,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, shown);
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         if (draft)
             awaitTask(IQRepo().updateIQStep5({{"logBookID", logBook},
                                               {"installationQualificationID", iq},
@@ -411,7 +398,7 @@ private slots:
         if (offline)
             newOfflineIQ(logBook);
         else
-            iq = newIQ(logBook);
+            iq = qualtest::createIQ(logBook);
         IQInitialCleaningStep5Widget *form = openStep5({.qualificationID = iq, .stepNo = 5});
         QVERIFY(form);
         fill(form);

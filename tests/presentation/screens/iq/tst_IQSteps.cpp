@@ -1,3 +1,4 @@
+#include "presentation/screens/common/IQAndOQSteps.h"
 #include "../dq/DQScreenTestSupport.h"
 #include "presentation/screens/common/QualificationStepper.h"
 
@@ -76,14 +77,7 @@ class tst_IQSteps : public QObject {
     // A local IQ at step 2, as step 1 leaves it offline.
     static void newOfflineIQ(qint64 logBook)
     {
-        IQDetails record;
-        record.logBookID = logBook;
-        record.installationQualificationID = 0;
-        record.installationQualificationStatus = 1;
-        record.installationQualificationStep1 = InstallationQualificationStep1();
-        Executor executor;
-        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
-        record.executor = executor;
+        IQDetails record = qualtest::newLocalIQ(logBook);
         QVERIFY(awaitTask(IQData().updateIQ(record, false, 1)));
     }
 
@@ -498,8 +492,7 @@ private slots:
     {
         QFETCH(QString, empty);
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
-                              .data["installationQualificationID"].get<qint64>();
+        const qint64 iq = qualtest::createIQ(logBook);
         IQPlaceOfInstallationStep2Widget *form = openStep2(iq);
         QVERIFY(form);
         fillStep2(form);
@@ -520,8 +513,7 @@ private slots:
     void step2SavedOnline()
     {
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
-                              .data["installationQualificationID"].get<qint64>();
+        const qint64 iq = qualtest::createIQ(logBook);
         IQPlaceOfInstallationStep2Widget *form = openStep2(iq);
         QVERIFY(form);
         fillStep2(form);

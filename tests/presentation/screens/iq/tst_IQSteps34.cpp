@@ -1,3 +1,4 @@
+#include "presentation/screens/common/IQAndOQSteps.h"
 #include "../dq/DQScreenTestSupport.h"
 
 #include "presentation/form-controls/BottomNavigationBarWidget.h"
@@ -34,26 +35,11 @@ class tst_IQSteps34 : public QObject {
 
     static std::string stdText(const char *key) { return text(key).toStdString(); }
 
-    // A new IQ of the logbook on the server; its identifier.
-    static qint64 newIQ(qint64 logBook)
-    {
-        return awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
-            .data["installationQualificationID"]
-            .get<qint64>();
-    }
-
     // A local IQ at step 2, as step 2 leaves it offline.
     static void newOfflineIQ(qint64 logBook)
     {
-        IQDetails record;
-        record.logBookID = logBook;
-        record.installationQualificationID = 0;
-        record.installationQualificationStatus = 1;
-        record.installationQualificationStep1 = InstallationQualificationStep1();
+        IQDetails record = qualtest::newLocalIQ(logBook);
         record.installationQualificationStep2 = InstallationQualificationStep2();
-        Executor executor;
-        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
-        record.executor = executor;
         QVERIFY(awaitTask(IQData().updateIQ(record, false, 2)));
     }
 
@@ -131,7 +117,7 @@ private slots:
         QFETCH(QStringList, unanswered);
         QFETCH(QStringList, messages);
         const qint64 logBook = _iq.newLogbook(false);
-        IQHardwareInstallationStep3Widget *form = openStep3(newIQ(logBook));
+        IQHardwareInstallationStep3Widget *form = openStep3(qualtest::createIQ(logBook));
         QVERIFY(form);
         answerStep3(form, unanswered);
         awaitTask(form->view()->saveAndNext());
@@ -161,7 +147,7 @@ private slots:
     void step3AnsweredInEnglishShownInGerman()
     {
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         Json step{{"logBookID", logBook}, {"installationQualificationID", iq}, {"hardwareRemarks", "N/A"},
                   {"language", "en"}, {"isSavedForLater", false}};
         for (const QString &key : IQHardwareInstallationStep3Widget::answerKeys())
@@ -204,7 +190,7 @@ private slots:
     void step3SavedOnline()
     {
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         IQHardwareInstallationStep3Widget *form = openStep3(iq);
         QVERIFY(form);
         QCOMPARE(form->view()->footer()->buttonKinds(),
@@ -238,7 +224,7 @@ private slots:
     void step3SavedForLater()
     {
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         IQHardwareInstallationStep3Widget *form = openStep3(iq);
         QVERIFY(form);
         form->answer("cableConnected", text("LBLNA"));
@@ -333,7 +319,7 @@ private slots:
         QFETCH(QString, interface);
         QFETCH(QString, flagged);
         const qint64 logBook = _iq.newLogbook(false);
-        IQEquipmentSettingsStep4Widget *form = openStep4({.qualificationID = newIQ(logBook), .stepNo = 4});
+        IQEquipmentSettingsStep4Widget *form = openStep4({.qualificationID = qualtest::createIQ(logBook), .stepNo = 4});
         QVERIFY(form);
         if (!settings.isEmpty())
             form->chooseSettings(text(qPrintable(settings)));
@@ -360,7 +346,7 @@ private slots:
     void step4ConditionFollowsSettings()
     {
         const qint64 logBook = _iq.newLogbook(false);
-        IQEquipmentSettingsStep4Widget *form = openStep4({.qualificationID = newIQ(logBook), .stepNo = 4});
+        IQEquipmentSettingsStep4Widget *form = openStep4({.qualificationID = qualtest::createIQ(logBook), .stepNo = 4});
         QVERIFY(form);
         QVERIFY(form->conditionField()->isHidden());
         form->chooseSettings(text("LBLYes"));
@@ -397,7 +383,7 @@ private slots:
         QFETCH(QString, condition);
         QFETCH(QString, sentCondition);
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         IQEquipmentSettingsStep4Widget *form = openStep4({.qualificationID = iq, .stepNo = 4});
         QVERIFY(form);
         QCOMPARE(form->view()->footer()->buttonKinds(),
@@ -431,7 +417,7 @@ private slots:
     void step4SavedForLater()
     {
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         IQEquipmentSettingsStep4Widget *form = openStep4({.qualificationID = iq, .stepNo = 4});
         QVERIFY(form);
         form->chooseSettings(text("LBLYes"));
@@ -537,7 +523,7 @@ private slots:
             return key.isEmpty() ? std::string() : stdText(qPrintable(key));
         };
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         awaitTask(IQRepo().updateIQStep4({{"logBookID", logBook},
                                           {"installationQualificationID", iq},
                                           {"equipmentSettings", valueOf(storedSettings)},
@@ -627,7 +613,7 @@ private slots:
     {
         QFETCH(QString, field);
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         awaitTask(IQRepo().updateIQStep4({{"logBookID", logBook}, {"installationQualificationID", iq},
                                           {"equipmentSettings", "Yes"}, {"equipmentConditions", ""},
                                           {"parameterInterface", "Yes"}, {"equipmentRemarks", "Levelled"},
@@ -700,7 +686,7 @@ private slots:
         QWidget *window = _iq.root()->window();
         const QSize before = window->size();
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         for (int width : {1000, 1600}) {
             window->resize(width, 800);
             IQHardwareInstallationStep3Widget *step3 = openStep3(iq);

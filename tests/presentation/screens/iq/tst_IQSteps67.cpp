@@ -1,3 +1,4 @@
+#include "presentation/screens/common/IQAndOQSteps.h"
 #include "../dq/DQScreenTestSupport.h"
 
 #include "presentation/dialogs/TulvoDialogbox.h"
@@ -57,25 +58,10 @@ class tst_IQSteps67 : public QObject {
         return isOutlined(view->footer()->button(BottomNavigationBarWidget::Button::SaveAndNext));
     }
 
-    // A new IQ of the logbook on the server, standing at step 1.
-    static qint64 newIQ(qint64 logBook)
-    {
-        return awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
-            .data["installationQualificationID"]
-            .get<qint64>();
-    }
-
     // A local IQ of an offline logbook at the given step.
     static void newOfflineIQ(qint64 logBook, qint64 step)
     {
-        IQDetails record;
-        record.logBookID = logBook;
-        record.installationQualificationID = 0;
-        record.installationQualificationStatus = 1;
-        record.installationQualificationStep1 = InstallationQualificationStep1();
-        Executor executor;
-        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
-        record.executor = executor;
+        IQDetails record = qualtest::newLocalIQ(logBook);
         QVERIFY(awaitTask(IQData().updateIQ(record, false, step)));
     }
 
@@ -198,7 +184,7 @@ private slots:
     void step6SavedOnline()
     {
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         IQWorkInstructionStep6Widget *form = openStep6({.qualificationID = iq, .stepNo = 6});
         QVERIFY(form);
         StepView *view = form->view();
@@ -381,7 +367,7 @@ private slots:
     void step6CancelLeavesTheRow()
     {
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         awaitTask(IQRepo().updateIQStep6({{"logBookID", logBook}, {"installationQualificationID", iq},
                                           {"instructions", Json::array({workInstruction("Setup", "setup.pdf", 7)})},
                                           {"workInstructionRemarks", ""}, {"language", "en"},
@@ -431,7 +417,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, body);
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         IQWorkInstructionStep6Widget *form = openStep6({.qualificationID = iq, .stepNo = 6});
         QVERIFY(form);
         StepEntryList *list = form->instructionList();
@@ -497,7 +483,7 @@ private slots:
     void step7SaveAndNextNeedsTheConfirmation()
     {
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         const CommonValues values =
             CommonValues::fromJson(awaitTask(LogBookRepo().getCommonValues(QString::number(logBook)))->data);
         IQGenericRiskAnalysisStep7Widget *form = openStep7({.qualificationID = iq, .stepNo = 7});
@@ -589,7 +575,7 @@ private slots:
     void step7DraftNeedsTheConfirmationAgain()
     {
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         IQGenericRiskAnalysisStep7Widget *form = openStep7({.qualificationID = iq, .stepNo = 7});
         QVERIFY(form);
         for (QDialog *d : _iq.root()->findChildren<QDialog *>())
@@ -638,7 +624,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         const qint64 logBook = _iq.newLogbook(false);
-        IQGenericRiskAnalysisStep7Widget *form = openStep7({.qualificationID = newIQ(logBook), .stepNo = 7});
+        IQGenericRiskAnalysisStep7Widget *form =
+            openStep7({.qualificationID = qualtest::createIQ(logBook), .stepNo = 7});
         QVERIFY(form);
         for (QDialog *d : _iq.root()->findChildren<QDialog *>())
             d->close();
@@ -701,7 +688,7 @@ private slots:
     void step7ReadOnlyShowsTheStoredValues()
     {
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         awaitTask(IQRepo().updateIQStep7({{"logBookID", logBook}, {"installationQualificationID", iq},
                                           {"userID", "1"}, {"manufacturer", "Old maker"}, {"model", "Old model"},
                                           {"analysisCreatedDate", "2024-03-01T11:59:00"}, {"language", "en"},
@@ -752,7 +739,7 @@ private slots:
     void step7WithoutARecordShowsTheErrorBox()
     {
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         auto *screen = _iq.openStep<IQGenericRiskAnalysisStep7Screen>(
             iqGenericRiskAnalysisStep7().route({.qualificationID = iq, .isReadOnly = true, .stepNo = 8}));
         QVERIFY(screen);
@@ -767,7 +754,7 @@ private slots:
     void aUserRunsSteps6And7Online()
     {
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         _iq.root()->window()->show();
         IQWorkInstructionStep6Widget *form = openStep6({.qualificationID = iq, .stepNo = 6});
         QVERIFY(form);
@@ -831,7 +818,7 @@ private slots:
     void completedIQIsChangedWithComments()
     {
         const qint64 logBook = _iq.newLogbook(false);
-        const qint64 iq = newIQ(logBook);
+        const qint64 iq = qualtest::createIQ(logBook);
         awaitTask(IQRepo().updateIQStep6({{"logBookID", logBook}, {"installationQualificationID", iq},
                                           {"instructions", Json::array({workInstruction("Setup", "setup.pdf", 7)})},
                                           {"workInstructionRemarks", "Old remark"}, {"language", "en"},

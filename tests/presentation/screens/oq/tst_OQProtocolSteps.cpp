@@ -1,3 +1,4 @@
+#include "presentation/screens/common/IQAndOQSteps.h"
 #include "../dq/DQScreenTestSupport.h"
 
 #include "presentation/dialogs/TulvoDialogbox.h"
@@ -30,13 +31,6 @@ class tst_OQProtocolSteps : public QObject {
 
     QualificationProgram _oq;
     std::shared_ptr<RecordingPrompts> _prompts;
-
-    static qint64 newOQ(qint64 logBook)
-    {
-        return awaitTask(OQRepo().createOQStep1({{"logBookID", logBook}, {"language", "en"}}))
-            .data["operationQualificationID"]
-            .get<qint64>();
-    }
 
     OQTestProtocolStep4Widget *openStep4(qint64 oq, const StepRouteValues &extra = {})
     {
@@ -80,16 +74,9 @@ class tst_OQProtocolSteps : public QObject {
     StepForm *openNew(int step, qint64 &logBook, bool offline = false)
     {
         logBook = _oq.newLogbook(offline);
-        const qint64 oq = offline ? 0 : newOQ(logBook);
+        const qint64 oq = offline ? 0 : qualtest::createOQ(logBook);
         if (offline) {
-            OQDetails record;
-            record.logBookID = logBook;
-            record.operationQualificationID = 0;
-            record.operationQualificationStatus = 1;
-            record.operationQualificationStep1 = OperationQualificationStep1();
-            Executor executor;
-            executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
-            record.executor = executor;
+            OQDetails record = qualtest::newLocalOQ(logBook);
             awaitTask(OQData().updateOQ(record, false, step - 1));
         }
         if (step == 4)
@@ -179,7 +166,7 @@ private slots:
     {
         QFETCH(int, step);
         const qint64 logBook = _oq.newLogbook(false);
-        const qint64 oq = newOQ(logBook);
+        const qint64 oq = qualtest::createOQ(logBook);
         const Json body{{"logBookID", logBook}, {"operationQualificationID", oq}, {"language", "en"},
                         {"isSavedForLater", true}, {step == 4 ? "testDocuments" : "errorMessages", Json::array()}};
         if (step == 4)
@@ -454,7 +441,7 @@ private slots:
     void step4RemarksChangedWithAComment()
     {
         const qint64 logBook = _oq.newLogbook(false);
-        const qint64 oq = newOQ(logBook);
+        const qint64 oq = qualtest::createOQ(logBook);
         awaitTask(OQRepo().updateOQStep4({{"logBookID", logBook}, {"operationQualificationID", oq},
                                           {"testDocuments", Json::array()}, {"otherTestDocuments", Json::array()},
                                           {"oqStep4TestDocumentsRemarks", "Old"}, {"language", "en"},

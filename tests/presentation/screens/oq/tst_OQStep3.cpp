@@ -1,3 +1,4 @@
+#include "presentation/screens/common/IQAndOQSteps.h"
 #include "../dq/DQScreenTestSupport.h"
 
 #include "presentation/dialogs/TulvoDialogbox.h"
@@ -30,13 +31,6 @@ class tst_OQStep3 : public QObject {
     QualificationProgram _oq;
     std::shared_ptr<RecordingPrompts> _prompts;
     QTemporaryDir _files;
-
-    static qint64 newOQ(qint64 logBook)
-    {
-        return awaitTask(OQRepo().createOQStep1({{"logBookID", logBook}, {"language", "en"}}))
-            .data["operationQualificationID"]
-            .get<qint64>();
-    }
 
     OQMetrologicalTestStep3Widget *openStep3(const StepRouteValues &values)
     {
@@ -180,7 +174,7 @@ private slots:
     void firstTestCertificate()
     {
         const qint64 logBook = _oq.newLogbook(false);
-        OQMetrologicalTestStep3Widget *form = openStep3({.qualificationID = newOQ(logBook), .stepNo = 3});
+        OQMetrologicalTestStep3Widget *form = openStep3({.qualificationID = qualtest::createOQ(logBook), .stepNo = 3});
         QVERIFY(form);
         StepEntryList *list = form->tests();
         // Cancel after an upload: the test stays as it was.
@@ -228,7 +222,7 @@ private slots:
     {
         QFETCH(QString, links);
         const qint64 logBook = _oq.newLogbook(false);
-        OQMetrologicalTestStep3Widget *form = openStep3({.qualificationID = newOQ(logBook), .stepNo = 3});
+        OQMetrologicalTestStep3Widget *form = openStep3({.qualificationID = qualtest::createOQ(logBook), .stepNo = 3});
         QVERIFY(form);
         StepEntryList *list = form->tests();
         storeTest(form, 2, text("LBLYes"), "own.pdf");
@@ -292,7 +286,7 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, pointed);
         const qint64 logBook = _oq.newLogbook(false);
-        OQMetrologicalTestStep3Widget *form = openStep3({.qualificationID = newOQ(logBook), .stepNo = 3});
+        OQMetrologicalTestStep3Widget *form = openStep3({.qualificationID = qualtest::createOQ(logBook), .stepNo = 3});
         QVERIFY(form);
         form->textField("oqStep3Readability")->setText(QString());
         form->textField("oqStep3WeighingRange")->setText(QString());
@@ -330,7 +324,7 @@ private slots:
     {
         QFETCH(bool, isSavedForLater);
         const qint64 logBook = _oq.newLogbook(false);
-        const qint64 oq = newOQ(logBook);
+        const qint64 oq = qualtest::createOQ(logBook);
         OQMetrologicalTestStep3Widget *form = openStep3({.qualificationID = oq, .stepNo = 3});
         QVERIFY(form);
         answerRequired(form);
@@ -367,7 +361,7 @@ private slots:
     void hiddenSectionsKeepLoadedValues()
     {
         const qint64 logBook = _oq.newLogbook(false);
-        const qint64 oq = newOQ(logBook);
+        const qint64 oq = qualtest::createOQ(logBook);
         Json body{{"logBookID", logBook}, {"operationQualificationID", oq}, {"language", "en"},
                   {"isSavedForLater", true}, {"metrologicalTests", Json::array()},
                   {"oqStep3Readability", "0.1 mg"}, {"oqStep3ReadabilityMeets", "Yes"},
@@ -394,14 +388,7 @@ private slots:
     void savedOffline()
     {
         const qint64 logBook = _oq.newLogbook(true);
-        OQDetails record;
-        record.logBookID = logBook;
-        record.operationQualificationID = 0;
-        record.operationQualificationStatus = 1;
-        record.operationQualificationStep1 = OperationQualificationStep1();
-        Executor executor;
-        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
-        record.executor = executor;
+        OQDetails record = qualtest::newLocalOQ(logBook);
         QVERIFY(awaitTask(OQData().updateOQ(record, false, 2)));
         Json values = awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data;
         values["oqStep3DakksLogNumber"] = "D-old";
@@ -457,7 +444,7 @@ private slots:
     {
         QFETCH(bool, firstFails);
         const qint64 logBook = _oq.newLogbook(false);
-        const qint64 oq = newOQ(logBook);
+        const qint64 oq = qualtest::createOQ(logBook);
         awaitTask(OQRepo().updateOQStep3({{"logBookID", logBook}, {"operationQualificationID", oq},
                                           {"language", "en"}, {"isSavedForLater", false},
                                           {"metrologicalTests", Json::array({{{"testTitle", "T"}, {"documentName", "abc.pdf"}}})},

@@ -1,3 +1,4 @@
+#include "presentation/screens/common/IQAndOQSteps.h"
 #include "../dq/DQScreenTestSupport.h"
 
 #include "presentation/dialogs/TrainerAndTraineeSignaturePad.h"
@@ -61,13 +62,6 @@ class tst_OQStep6 : public QObject {
     QualificationProgram _oq;
     std::shared_ptr<RecordingPrompts> _prompts;
 
-    static qint64 newOQ(qint64 logBook)
-    {
-        return awaitTask(OQRepo().createOQStep1({{"logBookID", logBook}, {"language", "en"}}))
-            .data["operationQualificationID"]
-            .get<qint64>();
-    }
-
     static void saveStep6(qint64 logBook, qint64 oq, const Json &trainers, const Json &trainees,
                           const char *remarks, bool isSavedForLater)
     {
@@ -100,14 +94,7 @@ class tst_OQStep6 : public QObject {
     // A local OQ at step 5, as the earlier steps leave it offline.
     static void newOfflineOQ(qint64 logBook)
     {
-        OQDetails record;
-        record.logBookID = logBook;
-        record.operationQualificationID = 0;
-        record.operationQualificationStatus = 1;
-        record.operationQualificationStep1 = OperationQualificationStep1();
-        Executor executor;
-        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
-        record.executor = executor;
+        OQDetails record = qualtest::newLocalOQ(logBook);
         QVERIFY(awaitTask(OQData().updateOQ(record, false, 5)));
     }
 
@@ -146,7 +133,7 @@ private slots:
     void defaultTrainerSaved()
     {
         const qint64 logBook = _oq.newLogbook(false);
-        const qint64 oq = newOQ(logBook);
+        const qint64 oq = qualtest::createOQ(logBook);
         OQBriefingOfUsersStep6Widget *form = openStep6({.qualificationID = oq, .stepNo = 6});
         QVERIFY(form);
         StepView *view = form->view();
@@ -207,7 +194,7 @@ private slots:
         QFETCH(bool, isSavedForLater);
         QFETCH(bool, traineeLacks);
         const qint64 logBook = _oq.newLogbook(false);
-        OQBriefingOfUsersStep6Widget *form = openStep6({.qualificationID = newOQ(logBook), .stepNo = 6});
+        OQBriefingOfUsersStep6Widget *form = openStep6({.qualificationID = qualtest::createOQ(logBook), .stepNo = 6});
         QVERIFY(form);
         Reviewer row = form->trainers()[0];
         row.reviewerCompanyName = QString();
@@ -234,7 +221,7 @@ private slots:
     void signedDatesKept()
     {
         const qint64 logBook = _oq.newLogbook(false);
-        const qint64 oq = newOQ(logBook);
+        const qint64 oq = qualtest::createOQ(logBook);
         saveStep6(logBook, oq, Json::array({person("Tara", "Acme", "2025-03-04T10:00:00")}),
                   Json::array({person("Tom", "Beta", "2025-03-05T09:30:00")}), "Done on site", true);
         OQBriefingOfUsersStep6Widget *form = openStep6({.qualificationID = oq, .isSavedDraft = true, .stepNo = 6});
@@ -255,7 +242,7 @@ private slots:
     void oneListOnly()
     {
         const qint64 logBook = _oq.newLogbook(false);
-        const qint64 oq = newOQ(logBook);
+        const qint64 oq = qualtest::createOQ(logBook);
         const TulvoResponse saved = awaitTask(OQRepo().updateOQStep6({{"logBookID", logBook},
                                                                       {"operationQualificationID", oq},
                                                                       {"trainers", Json::array({person("Tara", "Acme", "2025-03-04T10:00:00")})},
@@ -276,7 +263,7 @@ private slots:
     void dialogs()
     {
         const qint64 logBook = _oq.newLogbook(false);
-        OQBriefingOfUsersStep6Widget *form = openStep6({.qualificationID = newOQ(logBook), .stepNo = 6});
+        OQBriefingOfUsersStep6Widget *form = openStep6({.qualificationID = qualtest::createOQ(logBook), .stepNo = 6});
         QVERIFY(form);
         const CommonValues values = awaitTask(StepFlow::commonValues(QString::number(logBook)));
 
@@ -345,7 +332,7 @@ private slots:
         QFETCH(QString, field);
         const Group group = trainees ? Group::Trainees : Group::Trainers;
         const qint64 logBook = _oq.newLogbook(false);
-        const qint64 oq = newOQ(logBook);
+        const qint64 oq = qualtest::createOQ(logBook);
         Json alice = person("Alice", "Acme", "2025-03-04T10:00:00");
         alice["reviewerSignature"] = storedSignature(0).toStdString();
         saveStep6(logBook, oq, Json::array({alice}), Json::array({alice}), "Done on site", true);
@@ -391,7 +378,7 @@ private slots:
     void fullNamesSaved()
     {
         const qint64 logBook = _oq.newLogbook(false);
-        OQBriefingOfUsersStep6Widget *form = openStep6({.qualificationID = newOQ(logBook), .stepNo = 6});
+        OQBriefingOfUsersStep6Widget *form = openStep6({.qualificationID = qualtest::createOQ(logBook), .stepNo = 6});
         QVERIFY(form);
         QTest::mouseClick(form->addButton(Group::Trainees), Qt::LeftButton);
         TrainerAndTraineeSignaturePad *dialog = openDialog(form);
@@ -459,7 +446,7 @@ private slots:
     void completedOQChangesRemarks()
     {
         const qint64 logBook = _oq.newLogbook(false);
-        const qint64 oq = newOQ(logBook);
+        const qint64 oq = qualtest::createOQ(logBook);
         saveStep6(logBook, oq, Json::array({person("Tara", "Acme", "2025-03-04T10:00:00")}), Json::array(),
                   "Old remarks", false);
         awaitTask(OQRepo().updateOQStep10({{"logBookID", logBook}, {"operationQualificationID", oq}, {"language", "en"}}));
@@ -501,7 +488,7 @@ private slots:
             QSKIP("TULVO_SHOT_DIR is not set");
         QDir().mkpath(dialogShotFolder());
         const qint64 logBook = _oq.newLogbook(false);
-        const qint64 oq = newOQ(logBook);
+        const qint64 oq = qualtest::createOQ(logBook);
         saveStep6(logBook, oq, Json::array({person("Tara", "Acme", "2025-03-04T10:00:00")}),
                   Json::array({person("Tom", "Beta", "2025-03-05T09:30:00")}), "Done on site", true);
         OQBriefingOfUsersStep6Widget *form = openStep6({.qualificationID = oq, .isSavedDraft = true, .stepNo = 6});

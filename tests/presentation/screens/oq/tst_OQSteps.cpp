@@ -1,3 +1,4 @@
+#include "presentation/screens/common/IQAndOQSteps.h"
 #include "../dq/DQScreenTestSupport.h"
 #include "presentation/screens/common/QualificationStepper.h"
 
@@ -46,14 +47,6 @@ class tst_OQSteps : public QObject {
             form->answer(key, text("LBLYes"));
     }
 
-    // A new OQ on the server, holding step 1.
-    static qint64 newOQ(qint64 logBook)
-    {
-        return awaitTask(OQRepo().createOQStep1({{"logBookID", logBook}, {"language", "en"}}))
-            .data["operationQualificationID"]
-            .get<qint64>();
-    }
-
     OQAdjustmentStep2Widget *openStep2(qint64 oq, bool isSavedDraft = false)
     {
         return formOf<OQAdjustmentStep2Widget>(_oq.openStep<OQAdjustmentStep2Screen>(
@@ -63,14 +56,7 @@ class tst_OQSteps : public QObject {
     // A local OQ at step 1, as step 1 leaves it offline.
     static void newOfflineOQ(qint64 logBook)
     {
-        OQDetails record;
-        record.logBookID = logBook;
-        record.operationQualificationID = 0;
-        record.operationQualificationStatus = 1;
-        record.operationQualificationStep1 = OperationQualificationStep1();
-        Executor executor;
-        executor.executedBy = QString::fromLatin1(QualificationProgram::demoUserId);
-        record.executor = executor;
+        OQDetails record = qualtest::newLocalOQ(logBook);
         QVERIFY(awaitTask(OQData().updateOQ(record, false, 1)));
     }
 
@@ -423,7 +409,7 @@ private slots:
     void step2NeedsTheAdjustment()
     {
         const qint64 logBook = _oq.newLogbook(false);
-        OQAdjustmentStep2Widget *form = openStep2(newOQ(logBook));
+        OQAdjustmentStep2Widget *form = openStep2(qualtest::createOQ(logBook));
         QVERIFY(form);
         form->answer("oqStep2PrintMessage", text("LBLYes"));
         QSignalSpy loader(_oq.layout(), &LayoutProvider::showLoaderChanged);
@@ -453,7 +439,7 @@ private slots:
     {
         QFETCH(bool, isSavedForLater);
         const qint64 logBook = _oq.newLogbook(false);
-        const qint64 oq = newOQ(logBook);
+        const qint64 oq = qualtest::createOQ(logBook);
         OQAdjustmentStep2Widget *form = openStep2(oq);
         QVERIFY(form);
         form->answer("oqStep2BalanceAdjustedBy", text("oq.LBLInternallyadjusted"));

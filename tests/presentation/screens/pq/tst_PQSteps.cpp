@@ -1,3 +1,4 @@
+#include "presentation/screens/common/IQAndOQSteps.h"
 #include "../dq/DQScreenTestSupport.h"
 #include "presentation/screens/common/QualificationStepper.h"
 #include "presentation/screens/rc/RCSteps.h"
@@ -531,9 +532,7 @@ private slots:
             values.reviewer = previous;
             awaitTask(LogBookData().updateCommonValues(values));
         } else if (!offline) {
-            const qint64 oq = awaitTask(OQRepo().createOQStep1({{"logBookID", logBook}, {"language", "en"}}))
-                                  .data["operationQualificationID"]
-                                  .get<qint64>();
+            const qint64 oq = qualtest::createOQ(logBook);
             review(logBook, 1003, oq, previous);
         }
         if (prefillFails)
