@@ -330,9 +330,10 @@ private:
         return done;
     }
 
-    // Reads, decrypts and parses each row's record; the identifiers of the
-    // files a record names go to files when given.
-    int readEach(const QByteArray &sql, QList<qint64> *files = nullptr)
+    // Runs the query for the logbook and hands each row to onRow; the number
+    // of rows (0 and a failure when it cannot be prepared).
+    template <typename OnRow>
+    int eachRow(const QByteArray &sql, OnRow onRow)
     {
         sqlite3_stmt *statement = nullptr;
         if (sqlite3_prepare_v2(_db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
@@ -340,35 +341,33 @@ private:
             return 0;
         }
         sqlite3_bind_int64(statement, 1, _logBookID);
-        int read = 0;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            const auto *text = sqlite3_column_text(statement, 0);
-            const int size = sqlite3_column_bytes(statement, 0);
-            const Json value = decode(text, size);
+        int rows = 0;
+        for (; sqlite3_step(statement) == SQLITE_ROW; ++rows)
+            onRow(statement);
+        sqlite3_finalize(statement);
+        return rows;
+    }
+
+    // Reads, decrypts and parses each row's record; the identifiers of the
+    // files a record names go to files when given.
+    int readEach(const QByteArray &sql, QList<qint64> *files = nullptr)
+    {
+        return eachRow(sql, [&](sqlite3_stmt *row) {
+            const Json value = decode(sqlite3_column_text(row, 0), sqlite3_column_bytes(row, 0));
             if (files)
                 collectFiles(value, *files);
-            ++read;
-        }
-        sqlite3_finalize(statement);
-        return read;
+        });
     }
 
     // The edit history of one record, every row's columns read.
     void readEditHistory(qint64 typeID, const char *qualification)
     {
-        const QByteArray sql = "SELECT fieldName, stepNo, transactions FROM TulvoEditDetails WHERE logBookID = ? "
-                               "AND qualificationTypeID = " + QByteArray::number(typeID) + qualification;
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(_db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
-            _failed = true;
-            return;
-        }
-        sqlite3_bind_int64(statement, 1, _logBookID);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int column = 0; column < 3; ++column)
-                benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
-        }
-        sqlite3_finalize(statement);
+        eachRow("SELECT fieldName, stepNo, transactions FROM TulvoEditDetails WHERE logBookID = ? "
+                "AND qualificationTypeID = " + QByteArray::number(typeID) + qualification,
+                [](sqlite3_stmt *row) {
+                    for (int column = 0; column < 3; ++column)
+                        benchmark::DoNotOptimize(sqlite3_column_text(row, column));
+                });
     }
 
     static void collectFiles(const Json &value, QList<qint64> &files)
