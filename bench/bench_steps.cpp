@@ -335,7 +335,7 @@ struct HeavyStep {
 PageRouteInfo oqStep3(qualtest::QualificationProgram &program)
 {
     const qint64 logBook = program.newLogbook(false);
-    const qint64 oq = awaitTask(OQRepo().createOQStep1({{"logBookID", logBook}, {"language", "en"}}))
+    const qint64 oq = awaitTask(OQRepo().createOQStep1({{"logBookID", logBook}, {"language", "en"}}, RequestKey::generate()))
                           .data["operationQualificationID"]
                           .get<qint64>();
     return oqMetrologicalTestStep3().route({.qualificationID = oq, .stepNo = 3});
@@ -344,7 +344,7 @@ PageRouteInfo oqStep3(qualtest::QualificationProgram &program)
 PageRouteInfo mqStep3(qualtest::QualificationProgram &program)
 {
     const qint64 logBook = program.newLogbook(false);
-    const qint64 mq = awaitTask(MQRepo().createMQStep1({{"logBookID", logBook}, {"language", "en"}}))
+    const qint64 mq = awaitTask(MQRepo().createMQStep1({{"logBookID", logBook}, {"language", "en"}}, RequestKey::generate()))
                           .data["maintenanceQualificationID"]
                           .get<qint64>();
     return mqMaintenanceProtocolStep3().route({.qualificationID = mq, .stepNo = 3, .qualificationNo = "1"});
@@ -353,7 +353,7 @@ PageRouteInfo mqStep3(qualtest::QualificationProgram &program)
 PageRouteInfo iqStep9(qualtest::QualificationProgram &program)
 {
     const qint64 logBook = program.newLogbook(false);
-    const qint64 iq = awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
+    const qint64 iq = awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}, RequestKey::generate()))
                           .data["installationQualificationID"]
                           .get<qint64>();
     awaitTask(IQRepo().updateIQStep8({{"logBookID", logBook},
@@ -361,7 +361,7 @@ PageRouteInfo iqStep9(qualtest::QualificationProgram &program)
                                       {"deviations", recordedDeviations("IQ", 10, "3")},
                                       {"deviationRemarks", ""},
                                       {"language", "en"},
-                                      {"isSavedForLater", false}}));
+                                      {"isSavedForLater", false}}, RequestKey::generate()));
     return iqAssessmentOfDeviationStep9().route({.qualificationID = iq, .stepNo = 9});
 }
 
@@ -375,7 +375,7 @@ PageRouteInfo qrStep2(qualtest::QualificationProgram &program)
                                                         {"qrRemarks", "N/A"},
                                                         {"language", "en"},
                                                         {"isSavedForLater", false},
-                                                        {"userId", "1"}}))
+                                                        {"userId", "1"}}, RequestKey::generate()))
                           .data["qualificationReportID"]
                           .get<qint64>();
     return qrQualificationReportStep2().route({.qualificationID = qr, .stepNo = 2});

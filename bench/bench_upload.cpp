@@ -149,9 +149,9 @@ public:
     static bool upload(qint64 id)
     {
         const QString text = QString::number(id);
-        return awaitTask(DQSync().callDQAPI(text)) && awaitTask(IQSync().callIQAPI(text))
-            && awaitTask(OQSync().callOQAPI(text)) && awaitTask(PQSync().callPQAPI(text))
-            && awaitTask(RCSync().callRCAPI(text)) && awaitTask(QRSync().callQRAPI(text))
+        return awaitTask(DQSync().callDQAPI(text, RequestKey::generate())) && awaitTask(IQSync().callIQAPI(text, RequestKey::generate()))
+            && awaitTask(OQSync().callOQAPI(text, RequestKey::generate())) && awaitTask(PQSync().callPQAPI(text, RequestKey::generate()))
+            && awaitTask(RCSync().callRCAPI(text, RequestKey::generate())) && awaitTask(QRSync().callQRAPI(text, RequestKey::generate()))
             && awaitTask(MQSync().upload(id, 1)) && awaitTask(RQSync().upload(id, 1));
     }
 

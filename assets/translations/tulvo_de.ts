@@ -2112,6 +2112,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>dq.LBLAsPer</source>
         <translation>Nach Ph. Eur. 2.1.7</translation>
     </message>
+    <message id="dq.LBLDesignqualificationstartedinstead">
+        <source>dq.LBLDesignqualificationstartedinstead</source>
+        <translation>Die Designqualifizierung war bereits gestartet und wurde daher nicht übersprungen. Sie öffnet sich bei ihrem ersten Schritt.</translation>
+    </message>
     <message id="iq.LBLDeliveryBill">
         <source>iq.LBLDeliveryBill</source>
         <translation>Lieferschein</translation>

@@ -2116,6 +2116,10 @@ signature will be as valid as handwritten signatures</translation>
         <source>dq.LBLAsPer</source>
         <translation>As per Ph. Eur. 2.1.7</translation>
     </message>
+    <message id="dq.LBLDesignqualificationstartedinstead">
+        <source>dq.LBLDesignqualificationstartedinstead</source>
+        <translation>The design qualification had already been started, so it was not skipped. It opens at its first step.</translation>
+    </message>
     <message id="iq.LBLDeliveryBill">
         <source>iq.LBLDeliveryBill</source>
         <translation>Delivery note</translation>

@@ -2120,6 +2120,10 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>dq.LBLCalibrateDqstep5description</source>
         <translation>Indique el método de calibración y ajuste de la balanza elegida.</translation>
     </message>
+    <message id="dq.LBLDesignqualificationstartedinstead">
+        <source>dq.LBLDesignqualificationstartedinstead</source>
+        <translation>La cualificación de diseño ya se había iniciado, por lo que no se ha omitido. Se abre en su primer paso.</translation>
+    </message>
     <message id="iq.LBLDeliveryBill">
         <source>iq.LBLDeliveryBill</source>
         <translation>Albarán de entrega</translation>

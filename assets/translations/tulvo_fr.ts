@@ -2112,6 +2112,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>dq.LBLAsPer</source>
         <translation>Selon la Ph. Eur. 2.1.7</translation>
     </message>
+    <message id="dq.LBLDesignqualificationstartedinstead">
+        <source>dq.LBLDesignqualificationstartedinstead</source>
+        <translation>La qualification de conception avait déjà été démarrée ; elle n'a donc pas été ignorée. Elle s'ouvre à sa première étape.</translation>
+    </message>
     <message id="iq.LBLDeliveryBill">
         <source>iq.LBLDeliveryBill</source>
         <translation>Bon de livraison</translation>

@@ -2116,6 +2116,10 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>dq.LBLAsPer</source>
         <translation>Secondo Ph. Eur. 2.1.7</translation>
     </message>
+    <message id="dq.LBLDesignqualificationstartedinstead">
+        <source>dq.LBLDesignqualificationstartedinstead</source>
+        <translation>La qualifica di progetto era già stata avviata, quindi non è stata saltata. Si apre al suo primo passaggio.</translation>
+    </message>
     <message id="iq.LBLDeliveryBill">
         <source>iq.LBLDeliveryBill</source>
         <translation>Documento di trasporto</translation>

@@ -20,10 +20,10 @@ QCoro::Task<FileAttachment> AttachmentRepo::getAttachment(QString attachmentID)
     }
 }
 
-QCoro::Task<TulvoResponse> AttachmentRepo::addAttachment(FormFields fields, FilePart file)
+QCoro::Task<TulvoResponse> AttachmentRepo::addAttachment(FormFields fields, FilePart file, RequestKey key)
 {
     try {
-        const Json answer = co_await APIManager::postFile(std::move(fields), std::move(file));
+        const Json answer = co_await APIManager::postFile(std::move(fields), std::move(file), std::move(key));
         co_return repository::decodeAnswer<TulvoResponse>(answer);
     } catch (...) {
         attachmentErrors.captureCurrent("addAttachment");

@@ -3,6 +3,7 @@
 #include "domain/model/common/AttachmentDetails.h"
 #include "domain/model/common/TulvoResponse.h"
 #include "servicelayer/networking/APIProvider.h"
+#include "servicelayer/networking/RequestKey.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -19,6 +20,6 @@ public:
 
     // Multipart POST to api/v1/Attachment: the fields (e.g. "title") as text
     // parts in their order, then the file part. data: the new attachment's
-    // identifier.
-    QCoro::Task<TulvoResponse> addAttachment(FormFields fields, FilePart file);
+    // identifier. A write, sent once with its key.
+    QCoro::Task<TulvoResponse> addAttachment(FormFields fields, FilePart file, RequestKey key);
 };

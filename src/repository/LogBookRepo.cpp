@@ -7,6 +7,7 @@ using repository::decodeAnswer;
 using repository::decodeWhenData;
 using repository::getWithLanguageFor;
 using repository::postFor;
+using repository::postOnceFor;
 
 QCoro::Task<DashboardView> LogBookRepo::getQualificationsList(Json request)
 {
@@ -27,9 +28,9 @@ QCoro::Task<DashboardView> LogBookRepo::getSelectedValuesList(Json request)
                                               std::move(request));
 }
 
-QCoro::Task<TulvoResponse> LogBookRepo::createLogBook(Json request)
+QCoro::Task<TulvoResponse> LogBookRepo::createLogBook(Json request, RequestKey key)
 {
-    co_return co_await postFor<TulvoResponse>(QStringLiteral("api/v1/LogBook/Create"), std::move(request));
+    co_return co_await postOnceFor<TulvoResponse>(QStringLiteral("api/v1/LogBook/Create"), std::move(request), std::move(key));
 }
 
 QCoro::Task<std::optional<LogBook>> LogBookRepo::getLogBook(QString logBookID)
@@ -91,9 +92,9 @@ QCoro::Task<std::optional<TulvoResponse>> LogBookRepo::sendEmail(QString logBook
                                                          logBookID, emailIds);
 }
 
-QCoro::Task<TulvoResponse> LogBookRepo::reviewLogBook(Json request)
+QCoro::Task<TulvoResponse> LogBookRepo::reviewLogBook(Json request, RequestKey key)
 {
-    co_return co_await postFor<TulvoResponse>(QStringLiteral("api/v1/LogBook/Review"), std::move(request));
+    co_return co_await postOnceFor<TulvoResponse>(QStringLiteral("api/v1/LogBook/Review"), std::move(request), std::move(key));
 }
 
 QCoro::Task<TulvoResponse> LogBookRepo::getQualificationReviewer(Json request)
@@ -101,9 +102,9 @@ QCoro::Task<TulvoResponse> LogBookRepo::getQualificationReviewer(Json request)
     co_return co_await postFor<TulvoResponse>(QStringLiteral("api/v1/LogBook/Reviewer"), std::move(request));
 }
 
-QCoro::Task<TulvoResponse> LogBookRepo::editQualification(Json request)
+QCoro::Task<TulvoResponse> LogBookRepo::editQualification(Json request, RequestKey key)
 {
-    co_return co_await postFor<TulvoResponse>(QStringLiteral("api/v1/LogBook/Qualification"), std::move(request));
+    co_return co_await postOnceFor<TulvoResponse>(QStringLiteral("api/v1/LogBook/Qualification"), std::move(request), std::move(key));
 }
 
 QCoro::Task<TulvoResponse> LogBookRepo::getTransaction(Json request)

@@ -7,6 +7,8 @@
 #include "domain/model/dashboard/Range.h"
 #include "domain/model/mq/MaintenanceInterval.h"
 
+#include "servicelayer/networking/RequestKey.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <optional>
@@ -30,7 +32,7 @@ public:
     // POST api/v1/LogBook/Dashboard/SelectedValues.
     QCoro::Task<DashboardView> getSelectedValuesList(Json request);
     // POST api/v1/LogBook/Create; data: the new logbook's "id" and "logBookNumber".
-    QCoro::Task<TulvoResponse> createLogBook(Json request);
+    QCoro::Task<TulvoResponse> createLogBook(Json request, RequestKey key);
 
     // GET api/v1/LogBook/<id>/<lang>; nothing for an empty identifier, an empty
     // LogBook when the answer carries no data.
@@ -55,11 +57,11 @@ public:
     QCoro::Task<std::optional<TulvoResponse>> sendEmail(QString logBookID, QString emailIds);
 
     // POST api/v1/LogBook/Review (DQ, PQ, RC and QR reviews).
-    QCoro::Task<TulvoResponse> reviewLogBook(Json request);
+    QCoro::Task<TulvoResponse> reviewLogBook(Json request, RequestKey key);
     // POST api/v1/LogBook/Reviewer; data: a Reviewer object.
     QCoro::Task<TulvoResponse> getQualificationReviewer(Json request);
     // POST api/v1/LogBook/Qualification: one edited field with its transaction.
-    QCoro::Task<TulvoResponse> editQualification(Json request);
+    QCoro::Task<TulvoResponse> editQualification(Json request, RequestKey key);
     // POST api/v1/LogBook/QualificationTransactions; data: the field's history.
     QCoro::Task<TulvoResponse> getTransaction(Json request);
 

@@ -2,13 +2,12 @@
 
 #include "RepositoryAnswer.h"
 
-using repository::postFor;
-using repository::putFor;
 using repository::stepPath;
+using repository::postOnceFor;
 
-QCoro::Task<TulvoResponse> QRRepo::updateQRStep1(Json body)
+QCoro::Task<TulvoResponse> QRRepo::updateQRStep1(Json body, RequestKey key)
 {
-    co_return co_await postFor<TulvoResponse>(stepPath(QStringLiteral("QR"), 1), std::move(body));
+    co_return co_await postOnceFor<TulvoResponse>(stepPath(QStringLiteral("QR"), 1), std::move(body), std::move(key));
 }
 
 QCoro::Task<TulvoResponse> QRRepo::getQR(Json detailsRequest)
@@ -30,12 +29,12 @@ QCoro::Task<QualificationReportDetails> QRRepo::getQualificationReportDetails(qi
         QStringLiteral("api/v1/LogBook/Report"), QString::number(logBookID));
 }
 
-QCoro::Task<TulvoResponse> QRRepo::updateScheduleMaintainance(Json body)
+QCoro::Task<TulvoResponse> QRRepo::updateScheduleMaintainance(Json body, RequestKey key)
 {
-    co_return co_await postFor<TulvoResponse>(QStringLiteral("api/v1/QR/Maintenance"), std::move(body));
+    co_return co_await postOnceFor<TulvoResponse>(QStringLiteral("api/v1/QR/Maintenance"), std::move(body), std::move(key));
 }
 
-QCoro::Task<TulvoResponse> QRRepo::syncQR(Json body)
+QCoro::Task<TulvoResponse> QRRepo::syncQR(Json body, RequestKey key)
 {
-    co_return co_await postFor<TulvoResponse>(QStringLiteral("api/v1/QR/Sync"), std::move(body));
+    co_return co_await postOnceFor<TulvoResponse>(QStringLiteral("api/v1/QR/Sync"), std::move(body), std::move(key));
 }

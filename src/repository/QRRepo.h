@@ -3,6 +3,8 @@
 #include "domain/model/common/TulvoResponse.h"
 #include "domain/model/qr/QualificationReportDetails.h"
 
+#include "servicelayer/networking/RequestKey.h"
+
 #include <QCoro/QCoroTask>
 
 // The qualification report's server operations. Bodies are built by the
@@ -10,7 +12,7 @@
 class QRRepo {
 public:
     // POST (not PUT) api/v1/QR/Step1, with "userId".
-    QCoro::Task<TulvoResponse> updateQRStep1(Json body);
+    QCoro::Task<TulvoResponse> updateQRStep1(Json body, RequestKey key);
     // POST api/v1/QR. Builds its result: a response whose only value is data,
     // a QualificationReportDetails whose qualificationReportStep1 is the
     // answer's data (or an empty step record, isSavedForLater false, when the
@@ -19,7 +21,7 @@ public:
     // GET api/v1/LogBook/Report/<logbook>/<lang>: the status of the whole chain.
     QCoro::Task<QualificationReportDetails> getQualificationReportDetails(qint64 logBookID);
     // POST api/v1/QR/Maintenance.
-    QCoro::Task<TulvoResponse> updateScheduleMaintainance(Json body);
+    QCoro::Task<TulvoResponse> updateScheduleMaintainance(Json body, RequestKey key);
     // POST api/v1/QR/Sync: a report recorded offline.
-    QCoro::Task<TulvoResponse> syncQR(Json body);
+    QCoro::Task<TulvoResponse> syncQR(Json body, RequestKey key);
 };

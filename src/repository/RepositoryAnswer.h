@@ -36,7 +36,8 @@ QCoro::Task<QString> currentLanguage();
 
 namespace repository {
 
-// One POST or PUT whose answer is decoded into R.
+// One POST or PUT whose answer is decoded into R: a read, or a write that
+// changes nothing when repeated.
 template <class R>
 QCoro::Task<R> postFor(QString path, Json body)
 {
@@ -47,6 +48,19 @@ template <class R>
 QCoro::Task<R> putFor(QString path, Json body)
 {
     co_return decodeAnswer<R>(co_await APIManager::put(std::move(path), std::move(body)));
+}
+
+// One write, sent once with its key, whose answer is decoded into R.
+template <class R>
+QCoro::Task<R> postOnceFor(QString path, Json body, RequestKey key)
+{
+    co_return decodeAnswer<R>(co_await APIManager::postOnce(std::move(path), std::move(body), std::move(key)));
+}
+
+template <class R>
+QCoro::Task<R> putOnceFor(QString path, Json body, RequestKey key)
+{
+    co_return decodeAnswer<R>(co_await APIManager::putOnce(std::move(path), std::move(body), std::move(key)));
 }
 
 // The path parameter of the given segments (kept out of coroutine bodies:

@@ -2,6 +2,7 @@
 #include "repository/LogBookRepo.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/configuration/AppSettings.h"
+#include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/TulvoFileService.h"
 #include "servicelayer/datafolder/AppPaths.h"
 
@@ -88,7 +89,7 @@ private slots:
     void uploadThenFetch()
     {
         const TulvoResponse added = awaitTask(AttachmentRepo().addAttachment(titled("report.pdf"),
-                                                                             filePart("report.pdf", fileBytes)));
+                                                                             filePart("report.pdf", fileBytes), RequestKey::generate()));
         QVERIFY(added.data.is_number_integer());
         const Json request = _server.server.lastRequest();
         QCOMPARE(request["method"], "POST");
@@ -159,8 +160,11 @@ private slots:
         file.write(fileBytes);
         file.close();
 
+        // The upload keeps its request key in the local database until it is answered.
+        awaitTask(DBHelper::initializeSchema(_data->filePath("keys.db")));
         TulvoFileService files;
         const std::optional<QString> id = awaitTask(files.uploadFile(path, "1"));
+        DBHelper::closeDatabase();
         QVERIFY(id);
         const Json form = _server.server.received("api/v1/Attachment").at(0);
         QCOMPARE(form["fields"]["title"], "report.pdf");
@@ -171,7 +175,7 @@ private slots:
         QCOMPARE(QFileInfo(*saved).fileName(), "report.pdf");
         QCOMPARE(readBytes(*saved), fileBytes);
 
-        QCOMPARE(awaitTask(LogBookRepo().createLogBook({{"companyName", "Acme Lab"}})).data["id"], 1);
+        QCOMPARE(awaitTask(LogBookRepo().createLogBook({{"companyName", "Acme Lab"}}, RequestKey::generate())).data["id"], 1);
         const std::optional<QString> report = awaitTask(files.downloadLogBookDocument("1", "LB-00001.pdf"));
         QVERIFY(report);
         QVERIFY(readBytes(*report).startsWith("%PDF-"));
@@ -195,7 +199,7 @@ private slots:
                                              {"quorbitaneurl", "http://127.0.0.1/about"},
                                              {"uploadfilesize", "10"}});
         const QString result = outcome([]() -> QCoro::Task<Json> {
-            co_return (co_await AttachmentRepo().addAttachment(titled("report.pdf"), filePart("report.pdf", fileBytes)))
+            co_return (co_await AttachmentRepo().addAttachment(titled("report.pdf"), filePart("report.pdf", fileBytes), RequestKey::generate()))
                 .toJson();
         });
         QCOMPARE(result, "DataException: Error During Communication: No Internet connection1001");

@@ -31,7 +31,7 @@ const std::map<QString, Operation> &logBookOperations()
         {"getSelectedValuesList",
          [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().getSelectedValuesList(in)); }},
         {"createLogBook",
-         [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().createLogBook(in)); }},
+         [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().createLogBook(in, RequestKey::generate())); }},
         {"getLogBook",
          [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().getLogBook(arg(in, 0))); }},
         {"getLogBookStatus",
@@ -49,11 +49,11 @@ const std::map<QString, Operation> &logBookOperations()
         {"sendEmail",
          [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().sendEmail(arg(in, 0), arg(in, 1))); }},
         {"reviewLogBook",
-         [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().reviewLogBook(in)); }},
+         [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().reviewLogBook(in, RequestKey::generate())); }},
         {"getQualificationReviewer",
          [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().getQualificationReviewer(in)); }},
         {"editQualification",
-         [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().editQualification(in)); }},
+         [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().editQualification(in, RequestKey::generate())); }},
         {"getTransaction",
          [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().getTransaction(in)); }},
         {"getManufacturers",
@@ -141,9 +141,9 @@ private slots:
     void init()
     {
         QVERIFY(_server.prepare());
-        const TulvoResponse created = awaitTask(LogBookRepo().createLogBook(logBookForm));
+        const TulvoResponse created = awaitTask(LogBookRepo().createLogBook(logBookForm, RequestKey::generate()));
         QCOMPARE(created.data["id"], 1);
-        QCOMPARE(awaitTask(DQRepo().createDQ({{"logBookID", 1}, {"designQualificationStatus", 1}, {"language", "fr"}})).data,
+        QCOMPARE(awaitTask(DQRepo().createDQ({{"logBookID", 1}, {"designQualificationStatus", 1}, {"language", "fr"}}, RequestKey::generate())).data,
                  1);
     }
 
@@ -334,7 +334,7 @@ private slots:
     // reviewer is suggested for the next review.
     void reviewMovesTheLogbookOn()
     {
-        QCOMPARE(awaitTask(LogBookRepo().reviewLogBook(reviewBody)).data, 1);
+        QCOMPARE(awaitTask(LogBookRepo().reviewLogBook(reviewBody, RequestKey::generate())).data, 1);
         const std::optional<LogBookStatus> status = awaitTask(LogBookRepo().getLogBookStatus("1"));
         QVERIFY(status && status->data);
         QCOMPARE(status->data->currentQualification, "IQ");
@@ -351,9 +351,9 @@ private slots:
     {
         const Json step2{{"isSavedForLater", false}, {"designQualificationID", 1}, {"logBookID", 1},
                          {"dqMaxWeight", "220 g"}};
-        QCOMPARE(awaitTask(DQRepo().updateDQStep2(step2)).data, 1);
-        awaitTask(LogBookRepo().editQualification(editBody("230 g")));
-        awaitTask(LogBookRepo().editQualification(editBody("240 g")));
+        QCOMPARE(awaitTask(DQRepo().updateDQStep2(step2, RequestKey::generate())).data, 1);
+        awaitTask(LogBookRepo().editQualification(editBody("230 g"), RequestKey::generate()));
+        awaitTask(LogBookRepo().editQualification(editBody("240 g"), RequestKey::generate()));
 
         const Json query{{"logbookID", 1}, {"qualificationID", 1}, {"fieldID", 0}, {"fieldName", "dqMaxWeight"},
                          {"language", "fr"}};
@@ -374,7 +374,7 @@ private slots:
     void dashboardPages()
     {
         for (int i = 0; i < 4; ++i)
-            awaitTask(LogBookRepo().createLogBook(logBookForm));
+            awaitTask(LogBookRepo().createLogBook(logBookForm, RequestKey::generate()));
         const Json request{{"logBooks", Json::object()}, {"sortParam", "logBookNumber"}, {"sortOrder", "desc"},
                            {"noOfItems", 2}, {"pageNo", 2}, {"isExport", false}, {"userID", "1"}};
         const DashboardView page = awaitTask(LogBookRepo().getQualificationsList(request));
@@ -391,15 +391,15 @@ private slots:
     {
         const Json step2{{"isSavedForLater", false}, {"designQualificationID", 1}, {"logBookID", 1},
                          {"dqMaxWeight", "220 g"}};
-        QCOMPARE(awaitTask(DQRepo().updateDQStep2(step2)).data, 1);
+        QCOMPARE(awaitTask(DQRepo().updateDQStep2(step2, RequestKey::generate())).data, 1);
         Json online = editBody("230 g");
         online["transactions"][0]["userName"] = nullptr;
         online["transactions"][0]["visa"] = nullptr;
-        awaitTask(LogBookRepo().editQualification(online));
+        awaitTask(LogBookRepo().editQualification(online, RequestKey::generate()));
         Json offline = editBody("240 g");
         offline["transactions"][0]["userName"] = "Olga Offline";
         offline["transactions"][0]["visa"] = "OO";
-        awaitTask(LogBookRepo().editQualification(offline));
+        awaitTask(LogBookRepo().editQualification(offline, RequestKey::generate()));
 
         const Json query{{"logbookID", 1}, {"qualificationID", 1}, {"fieldID", 0}, {"fieldName", "dqMaxWeight"},
                          {"language", "fr"}};
@@ -437,8 +437,8 @@ private slots:
         Json beta = logBookForm;
         beta["companyName"] = "Beta Works";
         beta["manufacturer"] = "Sample Weighing Co";
-        awaitTask(LogBookRepo().createLogBook(beta));
-        awaitTask(LogBookRepo().createLogBook(logBookForm));
+        awaitTask(LogBookRepo().createLogBook(beta, RequestKey::generate()));
+        awaitTask(LogBookRepo().createLogBook(logBookForm, RequestKey::generate()));
 
         DashboardListRequest request;
         request.setSortOrder(true);
@@ -457,11 +457,11 @@ private slots:
     {
         const TulvoResponse added = awaitTask(AttachmentRepo().addAttachment(
             {{QStringLiteral("title"), QStringLiteral("contract.pdf")}},
-            FilePart{.fileName = QStringLiteral("contract.pdf"), .contents = "%PDF-1.4"}));
+            FilePart{.fileName = QStringLiteral("contract.pdf"), .contents = "%PDF-1.4"}, RequestKey::generate()));
         QVERIFY(added.data.is_number_integer());
         Json form = logBookForm;
         form["uploadServiceContract"] = added.data;
-        const TulvoResponse created = awaitTask(LogBookRepo().createLogBook(form));
+        const TulvoResponse created = awaitTask(LogBookRepo().createLogBook(form, RequestKey::generate()));
         const QString id = QString::number(created.data["id"].get<qint64>());
         const std::optional<LogBook> read = awaitTask(LogBookRepo().getLogBook(id));
         QVERIFY(read && read->data);

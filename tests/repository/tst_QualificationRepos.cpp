@@ -38,63 +38,63 @@ qint64 number(const Json &input, size_t i)
 const std::map<QString, Operation> &qualificationOperations()
 {
     static const std::map<QString, Operation> ops{
-        OPERATION("DQ.createDQ", DQRepo().createDQ(in)),
-        OPERATION("DQ.updateDQStep1", DQRepo().updateDQStep1(in)),
-        OPERATION("DQ.updateDQStep2", DQRepo().updateDQStep2(in)),
-        OPERATION("DQ.updateDQStep3", DQRepo().updateDQStep3(in)),
-        OPERATION("DQ.updateDQStep4", DQRepo().updateDQStep4(in)),
-        OPERATION("DQ.updateDQStep5", DQRepo().updateDQStep5(in)),
+        OPERATION("DQ.createDQ", DQRepo().createDQ(in, RequestKey::generate())),
+        OPERATION("DQ.updateDQStep1", DQRepo().updateDQStep1(in, RequestKey::generate())),
+        OPERATION("DQ.updateDQStep2", DQRepo().updateDQStep2(in, RequestKey::generate())),
+        OPERATION("DQ.updateDQStep3", DQRepo().updateDQStep3(in, RequestKey::generate())),
+        OPERATION("DQ.updateDQStep4", DQRepo().updateDQStep4(in, RequestKey::generate())),
+        OPERATION("DQ.updateDQStep5", DQRepo().updateDQStep5(in, RequestKey::generate())),
         OPERATION("DQ.getDQDetails", DQRepo().getDQDetails(in)),
-        OPERATION("DQ.syncDQ", DQRepo().syncDQ(in)),
-        OPERATION("IQ.createIQStep1", IQRepo().createIQStep1(in)),
-        OPERATION("IQ.updateIQStep2", IQRepo().updateIQStep2(in)),
-        OPERATION("IQ.updateIQStep3", IQRepo().updateIQStep3(in)),
-        OPERATION("IQ.updateIQStep4", IQRepo().updateIQStep4(in)),
-        OPERATION("IQ.updateIQStep5", IQRepo().updateIQStep5(in)),
-        OPERATION("IQ.updateIQStep6", IQRepo().updateIQStep6(in)),
-        OPERATION("IQ.updateIQStep7", IQRepo().updateIQStep7(in)),
-        OPERATION("IQ.updateIQStep8", IQRepo().updateIQStep8(in)),
-        OPERATION("IQ.updateIQStep9", IQRepo().updateIQStep9(in)),
-        OPERATION("IQ.updateIQStep10", IQRepo().updateIQStep10(in)),
-        OPERATION("IQ.updateIQStep11", IQRepo().updateIQStep11(in)),
+        OPERATION("DQ.syncDQ", DQRepo().syncDQ(in, RequestKey::generate())),
+        OPERATION("IQ.createIQStep1", IQRepo().createIQStep1(in, RequestKey::generate())),
+        OPERATION("IQ.updateIQStep2", IQRepo().updateIQStep2(in, RequestKey::generate())),
+        OPERATION("IQ.updateIQStep3", IQRepo().updateIQStep3(in, RequestKey::generate())),
+        OPERATION("IQ.updateIQStep4", IQRepo().updateIQStep4(in, RequestKey::generate())),
+        OPERATION("IQ.updateIQStep5", IQRepo().updateIQStep5(in, RequestKey::generate())),
+        OPERATION("IQ.updateIQStep6", IQRepo().updateIQStep6(in, RequestKey::generate())),
+        OPERATION("IQ.updateIQStep7", IQRepo().updateIQStep7(in, RequestKey::generate())),
+        OPERATION("IQ.updateIQStep8", IQRepo().updateIQStep8(in, RequestKey::generate())),
+        OPERATION("IQ.updateIQStep9", IQRepo().updateIQStep9(in, RequestKey::generate())),
+        OPERATION("IQ.updateIQStep10", IQRepo().updateIQStep10(in, RequestKey::generate())),
+        OPERATION("IQ.updateIQStep11", IQRepo().updateIQStep11(in, RequestKey::generate())),
         OPERATION("IQ.getIQ", IQRepo().getIQ(in)),
         OPERATION("IQ.getDeviation", IQRepo().getDeviation(number(in, 0), number(in, 1))),
-        OPERATION("IQ.syncIQ", IQRepo().syncIQ(in)),
-        OPERATION("OQ.createOQStep1", OQRepo().createOQStep1(in)),
-        OPERATION("OQ.updateOQStep2", OQRepo().updateOQStep2(in)),
-        OPERATION("OQ.updateOQStep3", OQRepo().updateOQStep3(in)),
-        OPERATION("OQ.updateOQStep4", OQRepo().updateOQStep4(in)),
-        OPERATION("OQ.updateOQStep5", OQRepo().updateOQStep5(in)),
-        OPERATION("OQ.updateOQStep6", OQRepo().updateOQStep6(in)),
-        OPERATION("OQ.updateOQStep7", OQRepo().updateOQStep7(in)),
-        OPERATION("OQ.updateOQStep8", OQRepo().updateOQStep8(in)),
-        OPERATION("OQ.updateOQStep9", OQRepo().updateOQStep9(in)),
-        OPERATION("OQ.updateOQStep10", OQRepo().updateOQStep10(in)),
+        OPERATION("IQ.syncIQ", IQRepo().syncIQ(in, RequestKey::generate())),
+        OPERATION("OQ.createOQStep1", OQRepo().createOQStep1(in, RequestKey::generate())),
+        OPERATION("OQ.updateOQStep2", OQRepo().updateOQStep2(in, RequestKey::generate())),
+        OPERATION("OQ.updateOQStep3", OQRepo().updateOQStep3(in, RequestKey::generate())),
+        OPERATION("OQ.updateOQStep4", OQRepo().updateOQStep4(in, RequestKey::generate())),
+        OPERATION("OQ.updateOQStep5", OQRepo().updateOQStep5(in, RequestKey::generate())),
+        OPERATION("OQ.updateOQStep6", OQRepo().updateOQStep6(in, RequestKey::generate())),
+        OPERATION("OQ.updateOQStep7", OQRepo().updateOQStep7(in, RequestKey::generate())),
+        OPERATION("OQ.updateOQStep8", OQRepo().updateOQStep8(in, RequestKey::generate())),
+        OPERATION("OQ.updateOQStep9", OQRepo().updateOQStep9(in, RequestKey::generate())),
+        OPERATION("OQ.updateOQStep10", OQRepo().updateOQStep10(in, RequestKey::generate())),
         OPERATION("OQ.getOQ", OQRepo().getOQ(in)),
         OPERATION("OQ.getDeviation", OQRepo().getDeviation(number(in, 0), number(in, 1))),
-        OPERATION("OQ.syncOQ", OQRepo().syncOQ(in)),
-        OPERATION("PQ.updatePQStep1", PQRepo().updatePQStep1(in)),
+        OPERATION("OQ.syncOQ", OQRepo().syncOQ(in, RequestKey::generate())),
+        OPERATION("PQ.updatePQStep1", PQRepo().updatePQStep1(in, RequestKey::generate())),
         OPERATION("PQ.getPQ", PQRepo().getPQ(in)),
-        OPERATION("PQ.syncPQ", PQRepo().syncPQ(in)),
-        OPERATION("RC.updateRCStep1", RCRepo().updateRCStep1(in)),
+        OPERATION("PQ.syncPQ", PQRepo().syncPQ(in, RequestKey::generate())),
+        OPERATION("RC.updateRCStep1", RCRepo().updateRCStep1(in, RequestKey::generate())),
         OPERATION("RC.getRC", RCRepo().getRC(in)),
-        OPERATION("RC.syncRC", RCRepo().syncRC(in)),
-        OPERATION("QR.updateQRStep1", QRRepo().updateQRStep1(in)),
+        OPERATION("RC.syncRC", RCRepo().syncRC(in, RequestKey::generate())),
+        OPERATION("QR.updateQRStep1", QRRepo().updateQRStep1(in, RequestKey::generate())),
         OPERATION("QR.getQR", QRRepo().getQR(in)),
         OPERATION("QR.getQualificationReportDetails", QRRepo().getQualificationReportDetails(number(in, 0))),
-        OPERATION("QR.updateScheduleMaintainance", QRRepo().updateScheduleMaintainance(in)),
-        OPERATION("QR.syncQR", QRRepo().syncQR(in)),
+        OPERATION("QR.updateScheduleMaintainance", QRRepo().updateScheduleMaintainance(in, RequestKey::generate())),
+        OPERATION("QR.syncQR", QRRepo().syncQR(in, RequestKey::generate())),
         OPERATION("MQ.getMQList", MQRepo().getMQList(number(in, 0))),
-        OPERATION("MQ.createMQStep1", MQRepo().createMQStep1(in)),
-        OPERATION("MQ.updateMQStep2", MQRepo().updateMQStep2(in)),
-        OPERATION("MQ.updateMQStep3", MQRepo().updateMQStep3(in)),
+        OPERATION("MQ.createMQStep1", MQRepo().createMQStep1(in, RequestKey::generate())),
+        OPERATION("MQ.updateMQStep2", MQRepo().updateMQStep2(in, RequestKey::generate())),
+        OPERATION("MQ.updateMQStep3", MQRepo().updateMQStep3(in, RequestKey::generate())),
         OPERATION("MQ.getMQ", MQRepo().getMQ(in)),
-        OPERATION("MQ.syncMQ", MQRepo().syncMQ(in)),
+        OPERATION("MQ.syncMQ", MQRepo().syncMQ(in, RequestKey::generate())),
         OPERATION("RQ.getRQList", RQRepo().getRQList(number(in, 0))),
-        OPERATION("RQ.createRQStep1", RQRepo().createRQStep1(in)),
-        OPERATION("RQ.updateRQStep2", RQRepo().updateRQStep2(in)),
+        OPERATION("RQ.createRQStep1", RQRepo().createRQStep1(in, RequestKey::generate())),
+        OPERATION("RQ.updateRQStep2", RQRepo().updateRQStep2(in, RequestKey::generate())),
         OPERATION("RQ.getRQ", RQRepo().getRQ(in)),
-        OPERATION("RQ.syncRQ", RQRepo().syncRQ(in)),
+        OPERATION("RQ.syncRQ", RQRepo().syncRQ(in, RequestKey::generate())),
     };
     return ops;
 }
@@ -148,15 +148,15 @@ private slots:
     void init()
     {
         QVERIFY(_server.prepare());
-        QCOMPARE(awaitTask(LogBookRepo().createLogBook({{"companyName", "Acme Lab"}, {"language", "fr"}})).data["id"], 1);
-        QCOMPARE(awaitTask(DQRepo().createDQ({{"logBookID", 1}, {"designQualificationStatus", 1}, {"language", "fr"}})).data, 1);
-        QCOMPARE(awaitTask(IQRepo().createIQStep1(stepBody(kinds[1], 1, false))).data["installationQualificationID"], 2);
-        QCOMPARE(awaitTask(OQRepo().createOQStep1(stepBody(kinds[2], 1, false))).data["operationQualificationID"], 3);
-        QCOMPARE(awaitTask(PQRepo().updatePQStep1(stepBody(kinds[3], 1, false))).data["performanceQualificationID"], 4);
-        QCOMPARE(awaitTask(RCRepo().updateRCStep1(stepBody(kinds[4], 1, false))).data["routineCheckID"], 5);
-        QCOMPARE(awaitTask(QRRepo().updateQRStep1(stepBody(kinds[5], 1, false))).data["qualificationReportID"], 6);
-        QCOMPARE(awaitTask(MQRepo().createMQStep1(stepBody(kinds[6], 1, false))).data["maintenanceQualificationID"], 7);
-        QCOMPARE(awaitTask(RQRepo().createRQStep1(stepBody(kinds[7], 1, false))).data["repairQualificationID"], 8);
+        QCOMPARE(awaitTask(LogBookRepo().createLogBook({{"companyName", "Acme Lab"}, {"language", "fr"}}, RequestKey::generate())).data["id"], 1);
+        QCOMPARE(awaitTask(DQRepo().createDQ({{"logBookID", 1}, {"designQualificationStatus", 1}, {"language", "fr"}}, RequestKey::generate())).data, 1);
+        QCOMPARE(awaitTask(IQRepo().createIQStep1(stepBody(kinds[1], 1, false), RequestKey::generate())).data["installationQualificationID"], 2);
+        QCOMPARE(awaitTask(OQRepo().createOQStep1(stepBody(kinds[2], 1, false), RequestKey::generate())).data["operationQualificationID"], 3);
+        QCOMPARE(awaitTask(PQRepo().updatePQStep1(stepBody(kinds[3], 1, false), RequestKey::generate())).data["performanceQualificationID"], 4);
+        QCOMPARE(awaitTask(RCRepo().updateRCStep1(stepBody(kinds[4], 1, false), RequestKey::generate())).data["routineCheckID"], 5);
+        QCOMPARE(awaitTask(QRRepo().updateQRStep1(stepBody(kinds[5], 1, false), RequestKey::generate())).data["qualificationReportID"], 6);
+        QCOMPARE(awaitTask(MQRepo().createMQStep1(stepBody(kinds[6], 1, false), RequestKey::generate())).data["maintenanceQualificationID"], 7);
+        QCOMPARE(awaitTask(RQRepo().createRQStep1(stepBody(kinds[7], 1, false), RequestKey::generate())).data["repairQualificationID"], 8);
     }
 
     void operationsSendTheirRequests_data()
@@ -269,7 +269,7 @@ private slots:
         dq2.designQualificationID = 1;
         dq2.logBookID = 1;
         dq2.dqMaxWeight = "220 g";
-        awaitTask(DQRepo().updateDQStep2(dq2.toJson()));
+        awaitTask(DQRepo().updateDQStep2(dq2.toJson(), RequestKey::generate()));
         QCOMPARE(awaitTask(DQRepo().getDQDetails(detailsRequest(kinds[0]))).data->designQualificationStep2->dqMaxWeight,
                  "220 g");
 
@@ -279,7 +279,7 @@ private slots:
         iq7.manufacturer = "Demo Scales Ltd";
         Json iq7Body = iq7.toJson();
         iq7Body["userID"] = "1";  // added by the screens, kept by no record
-        awaitTask(IQRepo().updateIQStep7(iq7Body));
+        awaitTask(IQRepo().updateIQStep7(iq7Body, RequestKey::generate()));
         QCOMPARE(awaitTask(IQRepo().getIQ(detailsRequest(kinds[1]))).data->installationQualificationStep7->manufacturer,
                  "Demo Scales Ltd");
 
@@ -287,7 +287,7 @@ private slots:
         pq1.performanceQualificationID = 4;
         pq1.logBookID = 1;
         pq1.pqStep1WeighingBalance = "Yes";
-        awaitTask(PQRepo().updatePQStep1(pq1.toJson()));
+        awaitTask(PQRepo().updatePQStep1(pq1.toJson(), RequestKey::generate()));
         QCOMPARE(awaitTask(PQRepo().getPQ(detailsRequest(kinds[3]))).data->performanceQualificationStep1->pqStep1WeighingBalance,
                  "Yes");
 
@@ -295,14 +295,14 @@ private slots:
         rc1.routineCheckID = 5;
         rc1.logBookID = 1;
         rc1.testSequence = "daily";
-        awaitTask(RCRepo().updateRCStep1(rc1.toJson()));
+        awaitTask(RCRepo().updateRCStep1(rc1.toJson(), RequestKey::generate()));
         QCOMPARE(awaitTask(RCRepo().getRC(detailsRequest(kinds[4]))).data->routineCheckStep1->testSequence, "daily");
 
         MaintenanceQualificationStep2 mq2;
         mq2.maintenanceQualificationID = 7;
         mq2.logBookID = 1;
         mq2.mqStep2MaintenanceInterval = "Yearly";
-        awaitTask(MQRepo().updateMQStep2(mq2.toJson()));
+        awaitTask(MQRepo().updateMQStep2(mq2.toJson(), RequestKey::generate()));
         const MQView mq = awaitTask(MQRepo().getMQ(detailsRequest(kinds[6])));
         QCOMPARE(mq.data->maintenanceQualificationStep2->mqStep2MaintenanceInterval, "Yearly");
         QCOMPARE(mq.data->stepNo, 2);
@@ -311,7 +311,7 @@ private slots:
         rq2.repairQualificationID = 8;
         rq2.logBookID = 1;
         rq2.responsiblePersonName = "Rhea Reviewer";
-        awaitTask(RQRepo().updateRQStep2(rq2.toJson()));
+        awaitTask(RQRepo().updateRQStep2(rq2.toJson(), RequestKey::generate()));
         const RQView rq = awaitTask(RQRepo().getRQ(detailsRequest(kinds[7])));
         QCOMPARE(rq.data->repairQualificationStep2->responsiblePersonName, "Rhea Reviewer");
         QCOMPARE(rq.data->repairQualificationStatus, 3);  // the last step completes it
@@ -334,13 +334,13 @@ private slots:
                                 "Repair Qualification"};
         QCOMPARE(names(), chain);
         awaitTask(QRRepo().updateScheduleMaintainance({{"status", true}, {"logBookID", "1"},
-                                                       {"maintenanceInterval", "Yearly"}, {"language", "fr"}}));
+                                                       {"maintenanceInterval", "Yearly"}, {"language", "fr"}}, RequestKey::generate()));
         const TulvoResponse reviewed = awaitTask(LogBookRepo().reviewLogBook(
             {{"reviewer", {{"reviewerFirstName", "Rita"}, {"reviewerLastName", "Roe"}}},
              {"logBookID", "1"},
              {"qualificationName", 1000},
              {"qualificationID", 0},
-             {"language", "fr"}}));
+             {"language", "fr"}}, RequestKey::generate()));
         QCOMPARE(reviewed.data, Json(1));
         QStringList complete = chain;
         complete.insert(5, "Qualification Report");
@@ -356,9 +356,9 @@ private slots:
     void reportOfAChainJustBegun()
     {
         QVERIFY(_server.prepare());
-        QCOMPARE(awaitTask(LogBookRepo().createLogBook({{"companyName", "Acme Lab"}, {"language", "fr"}})).data["id"], 1);
-        QCOMPARE(awaitTask(DQRepo().createDQ({{"logBookID", 1}, {"designQualificationStatus", 1}, {"language", "fr"}})).data, 1);
-        QCOMPARE(awaitTask(IQRepo().createIQStep1(stepBody(kinds[1], 1, false))).data["installationQualificationID"], 2);
+        QCOMPARE(awaitTask(LogBookRepo().createLogBook({{"companyName", "Acme Lab"}, {"language", "fr"}}, RequestKey::generate())).data["id"], 1);
+        QCOMPARE(awaitTask(DQRepo().createDQ({{"logBookID", 1}, {"designQualificationStatus", 1}, {"language", "fr"}}, RequestKey::generate())).data, 1);
+        QCOMPARE(awaitTask(IQRepo().createIQStep1(stepBody(kinds[1], 1, false), RequestKey::generate())).data["installationQualificationID"], 2);
         const QualificationReportDetails report = awaitTask(QRRepo().getQualificationReportDetails(1));
         QVERIFY(report.data);
         QCOMPARE(int(report.data->size()), 5);
@@ -375,7 +375,7 @@ private slots:
                           {"language", "fr"},
                           {"scheduleMaintenance", {{"maintenanceInterval", "Monthly"}, {"remindBefore", 7}}},
                           {"qualificationReportStep1", {{"qrRemarks", "fine"}, {"qualificationReportStatus", 3}}}};
-        QCOMPARE(awaitTask(QRRepo().syncQR(record)).data, Json(1));
+        QCOMPARE(awaitTask(QRRepo().syncQR(record, RequestKey::generate())).data, Json(1));
         const std::optional<LogBookStatus> status = awaitTask(LogBookRepo().getLogBookStatus("1"));
         QCOMPARE(status->data->qualificationReportStatus->status, 4);
         QCOMPARE(status->data->qualificationReportStatus->stepNo, 2);
@@ -388,7 +388,7 @@ private slots:
     // The last IQ step completes the IQ and moves the logbook to the OQ.
     void lastIQStepMovesTheLogbookOn()
     {
-        awaitTask(IQRepo().updateIQStep11(stepBody(kinds[1], 11)));
+        awaitTask(IQRepo().updateIQStep11(stepBody(kinds[1], 11), RequestKey::generate()));
         const std::optional<LogBookStatus> status = awaitTask(LogBookRepo().getLogBookStatus("1"));
         QCOMPARE(status->data->currentQualification, "OQ");
         QCOMPARE(status->data->installationQualificationStatus->status, 4);

@@ -102,7 +102,7 @@ public:
         ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
         Json form = storetest::sampleLogBook(0).toJson();
         form["language"] = "en";
-        const TulvoResponse created = awaitTask(LogBookRepo().createLogBook(form));
+        const TulvoResponse created = awaitTask(LogBookRepo().createLogBook(form, RequestKey::generate()));
         const qint64 id = created.data["id"].get<qint64>();
         if (offline) {
             awaitTask(DBHelper::updateRawQuery(QStringLiteral("DELETE FROM TulvoLogBook")));
@@ -122,7 +122,7 @@ public:
     qint64 newDQ(qint64 logBookID)
     {
         const Json body{{"logBookID", std::to_string(logBookID)}, {"designQualificationStatus", 1}, {"language", "en"}};
-        return awaitTask(DQRepo().createDQ(body)).data.get<qint64>();
+        return awaitTask(DQRepo().createDQ(body, RequestKey::generate())).data.get<qint64>();
     }
 
     // Shows the route in the home frame's outlet; its page.

@@ -94,7 +94,11 @@ void StandinStore::addFault(StandinFault fault)
 std::optional<StandinFault> StandinStore::takeFault(const QString &path)
 {
     for (auto it = _faults.begin(); it != _faults.end(); ++it) {
-        if (!path.startsWith(it->path))
+        // Whole segments: "LogBook/Review" hits "LogBook/Review" and its
+        // sub-paths, not "LogBook/Reviewer".
+        const bool hits = it->path.isEmpty() || path == it->path || path.startsWith(it->path + QLatin1Char('/'))
+                          || (it->path.endsWith(QLatin1Char('/')) && path.startsWith(it->path));
+        if (!hits)
             continue;
         StandinFault fault = *it;
         if (it->times > 0 && --it->times == 0)

@@ -19,7 +19,7 @@ struct StandinSession {
 // A scripted misbehaviour for the next matching request(s), set through
 // POST /__control (see ControlRoutes.cpp).
 struct StandinFault {
-    QString path;           // request path without the leading "/", prefix match; empty: any
+    QString path;           // request path without the leading "/" and its sub-paths; empty: any
     std::optional<int> status;  // answer this status with body instead of the real answer
     QByteArray body;
     QByteArray contentType = "application/json";

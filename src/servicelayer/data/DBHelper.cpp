@@ -56,9 +56,12 @@ constexpr TableDefinition tables[] = {
      "id INTEGER PRIMARY KEY AUTOINCREMENT, logBookID INT NOT NULL, stepNo INT NOT NULL, "
      "qualificationTypeID INT NOT NULL, backupData BLOB"},
     // The request keys of actions not known to be done (RequestKeyStore).
+    // Files written before keys kept their owner and age gain those columns
+    // when opened (RequestKeyStore::maintain).
     {"TulvoRequestKey",
      "id INTEGER PRIMARY KEY AUTOINCREMENT, action VARCHAR NOT NULL UNIQUE, requestKey VARCHAR NOT NULL, "
-     "accepted INT NOT NULL DEFAULT 0, detail VARCHAR"},
+     "accepted INT NOT NULL DEFAULT 0, detail VARCHAR, logBookID INT NOT NULL DEFAULT 0, "
+     "qualificationTypeID INT NOT NULL DEFAULT 0, createdOn INT NOT NULL DEFAULT 0"},
 };
 
 // Lookups by logbook (every read, update and delete of a logbook's rows)
@@ -126,6 +129,7 @@ std::unique_ptr<SqliteDatabase> DBHelper::openWithSchema(const QString &filePath
         db->execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2")
                         .arg(QLatin1String(index.name), QLatin1String(index.columns)));
     }
+    RequestKeyStore::maintain(*db);
     return db;
 }
 
@@ -294,8 +298,8 @@ QCoro::Task<> DBHelper::deleteLogbook(QString logBookID)
     db.execute(QStringLiteral("DELETE FROM TulvoEditDetails WHERE logBookID = ? AND qualificationTypeID NOT IN (?, ?)"),
                {id, qualificationtype::mq, qualificationtype::rq});
     db.execute(QStringLiteral("DELETE FROM TulvoLogBook WHERE logBookID = ?"), {id});
-    db.execute(QStringLiteral("DELETE FROM TulvoRequestKey WHERE action LIKE ?"),
-               {QStringLiteral("upload/chain/%1/%").arg(id.toLongLong())});
+    const SqlCommand keys = RequestKeyStore::forgetLogbookCommand(id.toLongLong());
+    db.execute(keys.sql, keys.params);
     transaction.commit();
     co_return;
 }

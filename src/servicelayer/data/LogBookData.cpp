@@ -5,6 +5,7 @@
 #include "servicelayer/data/DQData.h"
 #include "servicelayer/data/IQData.h"
 #include "servicelayer/data/LocalRecordCodec.h"
+#include "servicelayer/data/RequestKeyStore.h"
 #include "servicelayer/data/OQData.h"
 #include "servicelayer/data/PQData.h"
 #include "servicelayer/data/QRData.h"
@@ -479,6 +480,8 @@ QCoro::Task<> LogBookData::resetLogbook(QString logBookID)
                             OQData::qualificationTypeID, PQData::qualificationTypeID, QRData::qualificationTypeID)});
     batch.append(updateCommonValuesCommand(values));
     batch.append(QualificaionStatusData::writeCommand(status, logBookID));
+    // The chain is redone: its qualifications go under new keys.
+    batch.append(RequestKeyStore::forgetLogbookCommand(id.toLongLong()));
     co_await DBHelper::executeInTransaction(batch);
 }
 

@@ -15,14 +15,14 @@ public:
 
     // The name is the base name the file manager took from the local path; the
     // form's title and the file part both carry it.
-    QCoro::Task<TulvoResponse> addAttachment(QString fileName, QByteArray contents) override
+    QCoro::Task<TulvoResponse> addAttachment(QString fileName, QByteArray contents, RequestKey key) override
     {
         FilePart file;
         file.fileName = fileName;
         file.contents = std::move(contents);
         FormFields fields;
         fields.append(qMakePair(QStringLiteral("title"), fileName));
-        co_return co_await AttachmentRepo().addAttachment(std::move(fields), std::move(file));
+        co_return co_await AttachmentRepo().addAttachment(std::move(fields), std::move(file), std::move(key));
     }
 
     QCoro::Task<std::optional<TulvoResponse>> getLogBookDocument(QString logBookID) override

@@ -3,9 +3,8 @@
 #include "servicelayer/configuration/AppSettings.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
-#include "servicelayer/data/RequestKeyStore.h"
-#include "servicelayer/networking/RequestKey.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "servicelayer/writes/OnceOnlyWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -187,15 +186,17 @@ QCoro::Task<std::optional<QString>> TulvoFileService::uploadFile(QString filePat
         if (!m_server)
             throw LocalStoreError(QStringLiteral("no server connection for attachments"));
         // Every try of this file's upload goes under one key, kept until an
-        // answer comes: the server keeps one attachment however often the
-        // user retries after a lost answer.
-        const QString action = RequestKeyStore::attachmentAction(name, bytes);
-        const QString key = co_await RequestKeyStore::keyFor(action);
-        FileServer *server = m_server.get();
-        const auto start = [server, &name, &bytes] { return server->addAttachment(name, bytes); };
-        response = co_await RequestKey::sending(key, start);
-        // Answered: a later upload of the same file is a request of its own.
-        co_await RequestKeyStore::forgetQuietly(action);
+        // answer comes, so that a server that knows the key keeps one
+        // attachment however often the user retries after a lost answer. The
+        // server lists no attachments to ask after a lost answer (an
+        // attachment belongs to no record until a step names it): a server
+        // that ignores the key keeps a second, unused copy of the file.
+        OnceOnlyWrite write;
+        write.action = RequestKeyStore::attachmentAction(name, bytes);
+        write.owner = {logBookID.trimmed().toLongLong(), 0};
+        std::shared_ptr<FileServer> server = m_server;
+        write.send = [server, name, bytes](RequestKey key) { return server->addAttachment(name, bytes, std::move(key)); };
+        response = (co_await OnceOnlyWrite::run(std::move(write))).answer;
     }
     co_return attachmentIdentifierText(response.data);
 }

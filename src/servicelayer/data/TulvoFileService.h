@@ -13,6 +13,7 @@
 
 #include "domain/model/common/AttachmentDetails.h"
 #include "domain/model/common/TulvoResponse.h"
+#include "servicelayer/networking/RequestKey.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -26,8 +27,8 @@ class FileServer {
 public:
     virtual ~FileServer() = default;
     virtual QCoro::Task<FileAttachment> getAttachment(QString attachmentID) = 0;
-    // data: the new attachment's identifier.
-    virtual QCoro::Task<TulvoResponse> addAttachment(QString fileName, QByteArray contents) = 0;
+    // data: the new attachment's identifier. A write, sent once with its key.
+    virtual QCoro::Task<TulvoResponse> addAttachment(QString fileName, QByteArray contents, RequestKey key) = 0;
     // data: the logbook's PDF report as Base64; nothing when there is no answer.
     virtual QCoro::Task<std::optional<TulvoResponse>> getLogBookDocument(QString logBookID) = 0;
 };

@@ -20,6 +20,7 @@
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/LoaderHook.h"
+#include "servicelayer/writes/OnceOnlyWrite.h"
 #include "servicelayer/data/DQData.h"
 #include "servicelayer/data/EditQualificationData.h"
 #include "servicelayer/data/IQData.h"
@@ -29,8 +30,6 @@
 #include "servicelayer/data/PQData.h"
 #include "servicelayer/data/QRData.h"
 #include "servicelayer/data/RQData.h"
-#include "servicelayer/data/RequestKeyStore.h"
-#include "servicelayer/networking/RequestKey.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QPointer>
@@ -143,6 +142,9 @@ QCoro::Task<> storeRawRecord(QString logBookID, qint64 qualificationTypeID, qint
 
 // ---- the server road (online work) ----
 
+QCoro::Task<EditedFieldDetails> readFieldHistory(QString fieldKey, qint64 logBookID, qint64 qualificationID,
+                                                 qint64 qualificationTypeID, qint64 stepNo, QString isOffline);
+
 QCoro::Task<qint64> updateEditedFieldOnline(QString fieldKey, EditedFieldTransaction change, qint64 logBookID,
                                             qint64 qualificationID, qint64 qualificationTypeID, qint64 stepNo,
                                             qint64 userID, QString language)
@@ -164,17 +166,43 @@ QCoro::Task<qint64> updateEditedFieldOnline(QString fieldKey, EditedFieldTransac
     request["transactions"] = std::move(transactions);
     // One change is one action: a retry of it (the same field, the same old
     // and new value) goes under the same key, whatever comment the user gives
-    // it again, so that the server records it once. The key goes once an
-    // answer came.
+    // it again, and a lost answer is looked up in the field's history on the
+    // server, so that the server records it once.
     Json changeIdentity = change.toJson();
     changeIdentity.erase("comments");
     changeIdentity.erase("modifiedDate");
-    const QString action =
-        RequestKeyStore::fieldEditAction(qualificationTypeID, logBookID, qualificationID, stepNo, fieldKey);
-    const QString key = co_await RequestKeyStore::keyForBody(action, std::move(changeIdentity));
-    const auto start = [&request] { return LogBookRepo().editQualification(std::move(request)); };
-    const TulvoResponse answer = co_await RequestKey::sending(key, start);
-    co_await RequestKeyStore::forgetQuietly(action);
+    OnceOnlyWrite write;
+    write.action = RequestKeyStore::fieldEditAction(qualificationTypeID, logBookID, qualificationID, stepNo, fieldKey);
+    write.owner = {logBookID, qualificationTypeID};
+    write.identity = changeIdentity;
+    write.send = [request](RequestKey key) { return LogBookRepo().editQualification(request, std::move(key)); };
+    // After a lost answer the field's history tells: it holds one change
+    // more than before the first try, and that change is this one (at either
+    // end: the history's order is the server's).
+    write.snapshot = [fieldKey, logBookID, qualificationID, qualificationTypeID, stepNo]() -> QCoro::Task<Json> {
+        const EditedFieldDetails history =
+            co_await readFieldHistory(fieldKey, logBookID, qualificationID, qualificationTypeID, stepNo, QString());
+        co_return Json{{"count", history.transactions ? history.transactions->size() : 0}};
+    };
+    write.found = [fieldKey, logBookID, qualificationID, qualificationTypeID, stepNo,
+                   change](Json before) -> QCoro::Task<std::optional<TulvoResponse>> {
+        const EditedFieldDetails history =
+            co_await readFieldHistory(fieldKey, logBookID, qualificationID, qualificationTypeID, stepNo, QString());
+        std::optional<TulvoResponse> recordedAnswer;
+        const std::vector<EditedFieldTransaction> none;
+        const std::vector<EditedFieldTransaction> &changes = history.transactions ? *history.transactions : none;
+        const auto isThisChange = [&change](const EditedFieldTransaction &t) {
+            return t.oldValue == change.oldValue && t.newValue == change.newValue;
+        };
+        const bool oneMore = before.is_object() && before.value("count", std::size_t(0)) + 1 == changes.size();
+        if (oneMore && (isThisChange(changes.front()) || isThisChange(changes.back()))) {
+            recordedAnswer.emplace();
+            recordedAnswer->data = 1;
+        }
+        co_return recordedAnswer;
+    };
+    const WriteOutcome outcome = co_await OnceOnlyWrite::run(std::move(write));
+    const TulvoResponse &answer = outcome.answer;
     co_return answer.data == Json(1) ? EditDataManager::recorded : EditDataManager::notRecorded;
 }
 

@@ -1,7 +1,6 @@
 #include "APIManager.h"
 
 #include "APIException.h"
-#include "RequestKey.h"
 #include "ServerFailure.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/configuration/AppSettings.h"
@@ -17,13 +16,12 @@ QString encodedPath(const QString &path)
     return segments.join(QLatin1Char('/'));
 }
 
-// A create, save, review or upload carries its action's key, so that the
-// server can recognise a repeat of it.
-Headers withRequestKey(const QString &key)
+// A write carries its action's key, so that the server can recognise a repeat of it.
+Headers withRequestKey(const std::optional<RequestKey> &key)
 {
     Headers headers;
-    if (!key.isEmpty())
-        headers.append(qMakePair(QByteArray("Idempotency-Key"), key.toUtf8()));
+    if (key)
+        headers.append(qMakePair(QByteArray("Idempotency-Key"), key->text().toUtf8()));
     return headers;
 }
 
@@ -49,15 +47,19 @@ struct Request {
     QByteArray body;  // JSON text, written once
     FormFields fields;
     FilePart file;
-    QString key;  // the action's request key; the same on a re-sending
+    std::optional<RequestKey> key;  // a write's key: sent once, the same on a re-sending after a cure
 };
 
 QCoro::Task<Json> sendRequest(const Request &request, Headers headers)
 {
     switch (request.verb) {
     case Request::Verb::Get: return APIProvider::get(request.url, std::move(headers));
-    case Request::Verb::Post: return APIProvider::post(request.url, request.body, std::move(headers));
-    case Request::Verb::Put: return APIProvider::put(request.url, request.body, std::move(headers));
+    case Request::Verb::Post:
+        return request.key ? APIProvider::postOnce(request.url, request.body, std::move(headers))
+                           : APIProvider::post(request.url, request.body, std::move(headers));
+    case Request::Verb::Put:
+        return request.key ? APIProvider::putOnce(request.url, request.body, std::move(headers))
+                           : APIProvider::put(request.url, request.body, std::move(headers));
     case Request::Verb::File: break;
     }
     return APIProvider::postFile(request.url, request.fields, request.file, std::move(headers));
@@ -128,7 +130,6 @@ QCoro::Task<Json> APIManager::post(QString path, Json body, PathParameter additi
 {
     Request request{.verb = Request::Verb::Post, .url = uriforGetMethod(path, additionalparameter)};
     request.body = json::dumpBytes(body);
-    request.key = RequestKey::current();
     co_return co_await exchange(path, request);
 }
 
@@ -136,14 +137,27 @@ QCoro::Task<Json> APIManager::put(QString path, Json body)
 {
     Request request{.verb = Request::Verb::Put, .url = uriforGetMethod(path, {})};
     request.body = json::dumpBytes(body);
-    request.key = RequestKey::current();
     co_return co_await exchange(path, request);
 }
 
-QCoro::Task<Json> APIManager::postFile(FormFields fields, FilePart file)
+QCoro::Task<Json> APIManager::postOnce(QString path, Json body, RequestKey key)
 {
-    // Read before the first suspension: the key belongs to the upload started now.
-    QString key = RequestKey::current();
+    Request request{.verb = Request::Verb::Post, .url = uriforGetMethod(path, {})};
+    request.body = json::dumpBytes(body);
+    request.key = std::move(key);
+    co_return co_await exchange(path, request);
+}
+
+QCoro::Task<Json> APIManager::putOnce(QString path, Json body, RequestKey key)
+{
+    Request request{.verb = Request::Verb::Put, .url = uriforGetMethod(path, {})};
+    request.body = json::dumpBytes(body);
+    request.key = std::move(key);
+    co_return co_await exchange(path, request);
+}
+
+QCoro::Task<Json> APIManager::postFile(FormFields fields, FilePart file, RequestKey key)
+{
     try {
         const QString path = QStringLiteral("api/v1/Attachment");
         Request request{.verb = Request::Verb::File, .url = uriforGetMethod(path)};

@@ -2,6 +2,7 @@
 
 #include "APIProvider.h"
 #include "PathParameter.h"
+#include "RequestKey.h"
 
 #include <functional>
 
@@ -15,21 +16,32 @@
 // 10014) is sent once more after the session cure (a token refresh,
 // installed by the session layer) has renewed the token: the server took
 // nothing of a refused request. A refusal the cure cannot mend is raised.
-// A POST or PUT started with a request key (RequestKey::sending) carries it
-// as "Idempotency-Key", on a re-sending too.
+// Two kinds of request. A read (get, post, put) may reach the server twice:
+// the network layer sends it again on a new connection when the old one
+// closed before the answer, which changes nothing on the server. A write
+// (postOnce, putOnce, postFile) carries its action's key as
+// "Idempotency-Key" and is sent exactly once per call: a connection that
+// closes before its answer fails the call as a lost answer, and the caller
+// (OnceOnlyWrite) asks the server what it holds before it sends anything
+// again. The session cure's re-sending of a refused write carries the same key.
 //
 // Failures: ConfigurationError before sending (missing or malformed settings),
 // InvalidPathSegment, the APIException kinds, TimeoutException, FormatException,
 // JsonTypeError, NetworkException, SecureStoreError.
 class APIManager {
 public:
+    // Reads, and writes that change nothing when repeated (a mode set again).
     static QCoro::Task<Json> get(QString path, PathParameter additionalparameter = {});
     static QCoro::Task<Json> post(QString path, Json body, PathParameter additionalparameter = {});
     static QCoro::Task<Json> put(QString path, Json body);
 
-    // Multipart upload to "api/v1/Attachment". Logs its own failure (label
-    // "APIManager", "postFile", "apimanager") and raises it again.
-    static QCoro::Task<Json> postFile(FormFields fields, FilePart file);
+    // Writes: sent once, with their key.
+    static QCoro::Task<Json> postOnce(QString path, Json body, RequestKey key);
+    static QCoro::Task<Json> putOnce(QString path, Json body, RequestKey key);
+
+    // Multipart upload to "api/v1/Attachment", a write. Logs its own failure
+    // (label "APIManager", "postFile", "apimanager") and raises it again.
+    static QCoro::Task<Json> postFile(FormFields fields, FilePart file, RequestKey key);
 
     // scheme://baseurl/path[/parameter segments], each segment percent-encoded.
     static QUrl uriforGetMethod(const QString &path, const PathParameter &parameter = {});

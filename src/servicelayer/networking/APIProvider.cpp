@@ -8,14 +8,16 @@
 
 #include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSslError>
 #include <QStringDecoder>
 #include <QTimer>
+#include <QUuid>
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -62,6 +64,7 @@ bool isLostConnection(QNetworkReply::NetworkError error)
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ContentReSendError:
         return true;
     default:
         return false;
@@ -75,6 +78,9 @@ QString lostConnectionMessage(QNetworkReply::NetworkError error)
 {
     switch (error) {
     case QNetworkReply::RemoteHostClosedError:
+    // A write whose connection closed before its answer: the network layer
+    // would have sent it again, which a body sent once refuses.
+    case QNetworkReply::ContentReSendError:
         return QStringLiteral("The connection was closed by the server");
     case QNetworkReply::ProxyConnectionClosedError:
         return QStringLiteral("The connection was closed by the proxy");
@@ -137,12 +143,57 @@ QCoro::Task<Answer> finish(ReplyPtr reply, TimeoutStarts starts, std::chrono::mi
     co_return Answer{status.toInt(), reply->readAll(), reply->rawHeader("Content-Type")};
 }
 
-QCoro::Task<Answer> send(QUrl url, Headers headers, QByteArray verb, QByteArray body)
+// A write's body as the network layer reads it: once, from the start. It
+// cannot be rewound, so the layer cannot send the request a second time on a
+// new connection after the first one closed before the answer (it would, with
+// a body it holds in full); the request then fails with ContentReSendError.
+class BodySentOnce : public QIODevice {
+public:
+    BodySentOnce(QByteArray body, QObject *parent) : QIODevice(parent), m_body(std::move(body))
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_body.size() - m_read + QIODevice::bytesAvailable(); }
+    // Refused without a word: the layer's own seek would warn on a sequential device.
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, qint64(m_body.size()) - m_read);
+        std::memcpy(data, m_body.constData() + m_read, size_t(count));
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_body;
+    qint64 m_read = 0;
+};
+
+enum class Resend { Allowed, Never };
+
+QNetworkReply *startRequest(QNetworkRequest request, const QByteArray &verb, QByteArray body, Resend resend)
+{
+    QNetworkAccessManager &network = APIProvider::network();
+    if (verb == "GET")
+        return network.get(request);
+    if (resend == Resend::Allowed)
+        return network.sendCustomRequest(request, verb, body);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto *device = new BodySentOnce(std::move(body), nullptr);
+    QNetworkReply *reply = network.sendCustomRequest(request, verb, device);
+    device->setParent(reply);
+    return reply;
+}
+
+QCoro::Task<Answer> send(QUrl url, Headers headers, QByteArray verb, QByteArray body, Resend resend = Resend::Allowed)
 {
     const auto timeout = configuredTimeout();
-    QNetworkRequest request = makeRequest(url, headers);
-    ReplyPtr reply(verb == "GET" ? APIProvider::network().get(request)
-                                 : APIProvider::network().sendCustomRequest(request, verb, body));
+    ReplyPtr reply(startRequest(makeRequest(url, headers), verb, std::move(body), resend));
     co_return co_await finish(std::move(reply), TimeoutStarts::WithRequest, timeout);
 }
 
@@ -259,27 +310,47 @@ QCoro::Task<Json> APIProvider::put(QUrl url, QByteArray body, Headers headers)
     co_return _response(answer.status, answer.body);
 }
 
+QCoro::Task<Json> APIProvider::postOnce(QUrl url, QByteArray body, Headers headers)
+{
+    const Answer answer = co_await send(url, withJsonCharset(headers), "POST", std::move(body), Resend::Never);
+    co_return _response(answer.status, answer.body);
+}
+
+QCoro::Task<Json> APIProvider::putOnce(QUrl url, QByteArray body, Headers headers)
+{
+    const Answer answer = co_await send(url, withJsonCharset(headers), "PUT", std::move(body), Resend::Never);
+    co_return _response(answer.status, answer.body);
+}
+
+APIProvider::MultipartForm APIProvider::multipartForm(const FormFields &fields, const FilePart &file)
+{
+    // Qt's multipart class cannot be sent once (its stream rewinds), so the
+    // form is written here, in the same layout.
+    const QByteArray boundary = "boundary_" + QUuid::createUuid().toByteArray(QUuid::Id128);
+    MultipartForm form;
+    form.contentType = "multipart/form-data; boundary=\"" + boundary + '"';
+    for (const auto &[name, value] : fields) {
+        form.body += "--" + boundary + "\r\n";
+        form.body += "Content-Disposition: form-data; name=" + quotedParameter(name) + "\r\n\r\n";
+        form.body += value.toUtf8() + "\r\n";
+    }
+    form.body += "--" + boundary + "\r\n";
+    form.body += "Content-Disposition: form-data; name=" + quotedParameter(file.fieldName)
+                 + "; filename=" + quotedParameter(file.fileName) + "\r\n";
+    form.body += "Content-Type: " + file.contentType + "\r\n\r\n";
+    form.body += file.contents + "\r\n";
+    form.body += "--" + boundary + "--\r\n";
+    return form;
+}
+
 QCoro::Task<Json> APIProvider::postFile(QUrl url, FormFields fields, FilePart file, Headers headers)
 {
     const auto timeout = configuredTimeout();
-    auto *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const auto &[name, value] : fields) {
-        QHttpPart part;
-        part.setRawHeader("Content-Disposition", "form-data; name=" + quotedParameter(name));
-        part.setBody(value.toUtf8());
-        form->append(part);
-    }
-    QHttpPart filePart;
-    filePart.setRawHeader("Content-Disposition", "form-data; name=" + quotedParameter(file.fieldName)
-                                                     + "; filename=" + quotedParameter(file.fileName));
-    filePart.setRawHeader("Content-Type", file.contentType);
-    filePart.setBody(file.contents);
-    form->append(filePart);
-
+    MultipartForm form = multipartForm(fields, file);
     // The form's own content type (with its boundary) replaces the JSON one.
     headers.removeIf([](const auto &h) { return h.first.compare("Content-Type", Qt::CaseInsensitive) == 0; });
-    ReplyPtr reply(network().post(makeRequest(url, headers), form));
-    form->setParent(reply.get());
+    headers.append(qMakePair(QByteArray("Content-Type"), form.contentType));
+    ReplyPtr reply(startRequest(makeRequest(url, headers), "POST", std::move(form.body), Resend::Never));
     const Answer answer = co_await finish(std::move(reply), TimeoutStarts::WithAnswerHead, timeout);
     co_return lenientAnswer(answer);
 }

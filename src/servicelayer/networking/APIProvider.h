@@ -40,13 +40,30 @@ public:
 
     // The body is JSON text (json::dumpBytes), written once by the caller and
     // kept for a sending again. The answer by the status mapping of _response.
+    // The network layer may send these again on a new connection when the
+    // one they went on closed before the answer: for reads only.
     static QCoro::Task<Json> post(QUrl url, QByteArray body, Headers headers);
     static QCoro::Task<Json> put(QUrl url, QByteArray body, Headers headers);
 
-    // Multipart POST: fields first, then the file. The head of the answer is
-    // awaited without limit (a large upload may take long); reading the rest
-    // is limited by the time-out. The answer is treated like a GET answer.
+    // The same for writes: the request goes out once. Its body is handed to
+    // the network layer as a stream it cannot rewind, so a connection that
+    // closes before the answer ends the request (a lost answer, "The
+    // connection was closed by the server") instead of being sent again.
+    static QCoro::Task<Json> postOnce(QUrl url, QByteArray body, Headers headers);
+    static QCoro::Task<Json> putOnce(QUrl url, QByteArray body, Headers headers);
+
+    // Multipart POST, a write sent once like postOnce: fields first, then the
+    // file. The head of the answer is awaited without limit (a large upload
+    // may take long); reading the rest is limited by the time-out. The answer
+    // is treated like a GET answer.
     static QCoro::Task<Json> postFile(QUrl url, FormFields fields, FilePart file, Headers headers);
+
+    // The multipart form of postFile: its body and its content type (with the boundary).
+    struct MultipartForm {
+        QByteArray body;
+        QByteArray contentType;
+    };
+    static MultipartForm multipartForm(const FormFields &fields, const FilePart &file);
 
     // POST and PUT status mapping: 200, 201, 204 give the JSON object of the
     // body (an empty object for an empty body; JsonTypeError for any other

@@ -2,32 +2,12 @@
 
 #include <QUuid>
 
-namespace {
-
-QString &requestKeyInScope()
+RequestKey RequestKey::generate()
 {
-    static QString key;
-    return key;
+    return RequestKey(QUuid::createUuid().toString(QUuid::WithoutBraces));
 }
 
-} // namespace
-
-QString RequestKey::generate()
+RequestKey RequestKey::kept(QString text)
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
-
-QString RequestKey::current()
-{
-    return requestKeyInScope();
-}
-
-RequestKey::Scope::Scope(const QString &key) : m_previous(requestKeyInScope())
-{
-    requestKeyInScope() = key;
-}
-
-RequestKey::Scope::~Scope()
-{
-    requestKeyInScope() = m_previous;
+    return RequestKey(std::move(text));
 }

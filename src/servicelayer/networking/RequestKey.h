@@ -3,38 +3,25 @@
 #include <QString>
 
 // The key by which the server recognises a repeated write: every create,
-// step save, review and upload sends one as "Idempotency-Key", the same on
-// every retry of the same action, so that a retry of a request whose answer
-// was lost is not applied twice. The callers keep the key with the action
-// (RequestKeyStore); APIManager sends the key of the write being started.
+// step save, review, upload, attachment, field edit and schedule sends one as
+// "Idempotency-Key", the same on every retry of the same action, so that a
+// server that knows the header does not apply a retry twice. (A server that
+// does not know it is protected by OnceOnlyWrite, which asks it what it holds
+// before anything is sent again.)
+//
+// A write takes its key as an argument all the way down to APIManager: there
+// is no default key, so a write cannot be started without one.
 class RequestKey {
 public:
     // A new random key.
-    static QString generate();
+    static RequestKey generate();
+    // A key kept from an earlier try (RequestKeyStore).
+    static RequestKey kept(QString text);
 
-    // Calls start, which must start exactly one write request before it
-    // first suspends (a repository call does: the request is sent from its
-    // first line), with key as that request's key. The request reads the
-    // key synchronously, so no other coroutine can pick it up.
-    template <class Start>
-    static auto sending(const QString &key, Start &&start) -> decltype(start())
-    {
-        const Scope scope(key);
-        return start();
-    }
-
-    // The key of the write being started; empty when none is.
-    static QString current();
+    const QString &text() const { return m_text; }
+    bool operator==(const RequestKey &other) const = default;
 
 private:
-    class Scope {
-    public:
-        explicit Scope(const QString &key);
-        ~Scope();
-        Scope(const Scope &) = delete;
-        Scope &operator=(const Scope &) = delete;
-
-    private:
-        QString m_previous;
-    };
+    explicit RequestKey(QString text) : m_text(std::move(text)) {}
+    QString m_text;
 };

@@ -2,6 +2,7 @@
 
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/data/DBHelper.h"
+#include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/RequestKeyStore.h"
 #include "servicelayer/sync/DQSync.h"
 #include "servicelayer/sync/IQSync.h"
@@ -10,6 +11,7 @@
 #include "servicelayer/sync/QRSync.h"
 #include "servicelayer/sync/RCSync.h"
 #include "servicelayer/sync/SyncSupport.h"
+#include "servicelayer/writes/OnceOnlyWrite.h"
 
 #include <functional>
 
@@ -34,16 +36,19 @@ void logFailure(const QString &method)
 }
 
 // The upload of one qualification of the chain, applied at most once by the server.
-syncsupport::OnceOnlyUpload onceOnly(std::function<QCoro::Task<bool>(QString)> send, qint64 progress,
-                                     const QString &logBookID)
+OnceOnlyWrite onceOnly(std::function<QCoro::Task<TulvoResponse>(RequestKey)> send, qint64 progress,
+                       const QString &logBookID)
 {
     const qint64 logBook = syncsupport::logBookNumber(logBookID);
-    syncsupport::OnceOnlyUpload upload;
+    OnceOnlyWrite upload;
     upload.action = RequestKeyStore::chainUploadAction(logBook, progress);
+    upload.owner = {logBook, progress};
+    upload.keepUntilRecorded = true;
+    upload.takes = syncsupport::isAccepted;
     upload.snapshot = [logBook, progress] { return syncsupport::chainStatusSnapshot(logBook, progress); };
     upload.send = std::move(send);
-    upload.heldBy = [logBook, progress](Json snapshot) {
-        return syncsupport::chainStatusHolds(logBook, progress, std::move(snapshot));
+    upload.found = [logBook, progress](Json snapshot) {
+        return syncsupport::heldAsUploaded(syncsupport::chainStatusHolds(logBook, progress, std::move(snapshot)));
     };
     return upload;
 }
@@ -68,15 +73,15 @@ qint64 ChainUpload::valueAfter(qint64 progress)
     return index < 0 || index + 1 >= int(progressValues.size()) ? 0 : progressValues[size_t(index + 1)];
 }
 
-QCoro::Task<bool> ChainUpload::send(qint64 progress, QString logBookID, QString requestKey)
+QCoro::Task<bool> ChainUpload::send(qint64 progress, QString logBookID, RequestKey key)
 {
     switch (progress) {
-    case 1001: co_return co_await m_sync->dq.callDQAPI(logBookID, requestKey);
-    case 1002: co_return co_await m_sync->iq.callIQAPI(logBookID, requestKey);
-    case 1003: co_return co_await m_sync->oq.callOQAPI(logBookID, requestKey);
-    case 1004: co_return co_await m_sync->pq.callPQAPI(logBookID, requestKey);
-    case 1005: co_return co_await m_sync->rc.callRCAPI(logBookID, requestKey);
-    case 1000: co_return co_await m_sync->qr.callQRAPI(logBookID, requestKey);
+    case 1001: co_return co_await m_sync->dq.callDQAPI(logBookID, std::move(key));
+    case 1002: co_return co_await m_sync->iq.callIQAPI(logBookID, std::move(key));
+    case 1003: co_return co_await m_sync->oq.callOQAPI(logBookID, std::move(key));
+    case 1004: co_return co_await m_sync->pq.callPQAPI(logBookID, std::move(key));
+    case 1005: co_return co_await m_sync->rc.callRCAPI(logBookID, std::move(key));
+    case 1000: co_return co_await m_sync->qr.callQRAPI(logBookID, std::move(key));
     default: co_return false;
     }
 }
@@ -96,12 +101,16 @@ QCoro::Task<UploadOutcome> ChainUpload::upload(std::shared_ptr<ChainUpload> chai
     // write failed, a retry (also after a restart) writes the progress alone.
     const QString action = RequestKeyStore::chainUploadAction(syncsupport::logBookNumber(logBookID), progress);
     // Named: coroutine rule 2 (CoroutineRules.h).
-    const std::function<QCoro::Task<bool>(QString)> send = [chain, progress, logBookID](QString key) {
-        return chain->send(progress, logBookID, std::move(key));
+    const std::function<QCoro::Task<TulvoResponse>(RequestKey)> send =
+        [chain, progress, logBookID](RequestKey key) -> QCoro::Task<TulvoResponse> {
+        TulvoResponse answer;
+        answer.data = co_await chain->send(progress, logBookID, std::move(key));
+        co_return answer;
     };
-    const syncsupport::OnceOnlyUpload once = onceOnly(send, progress, logBookID);
+    OnceOnlyWrite once = onceOnly(send, progress, logBookID);
     try {
-        outcome.accepted = co_await syncsupport::uploadOnce(once);
+        const WriteOutcome written = co_await OnceOnlyWrite::run(std::move(once));
+        outcome.accepted = written.found || syncsupport::isAccepted(written.answer);
         if (!outcome.accepted)
             outcome.cause = QStringLiteral("the server did not accept the %1 of logbook %2")
                                 .arg(QLatin1String(chainNames[size_t(index)]), logBookID);
@@ -129,6 +138,28 @@ QCoro::Task<UploadOutcome> ChainUpload::upload(std::shared_ptr<ChainUpload> chai
     if (recorded && next == 0)
         co_await removeLogbook(logBookID);
     co_return outcome;
+}
+
+QCoro::Task<bool> ChainUpload::settleBeforeReset(QString logBookID)
+{
+    const qint64 logBook = syncsupport::logBookNumber(logBookID);
+    const TulvoResponse stored = co_await LogBookData().getLogbookSyncStatus(logBookID);
+    const qint64 progress = stored.data.is_number_integer() ? stored.data.get<qint64>() : 0;
+    if (indexOf(progress) < 0)
+        co_return false;
+    const QString action = RequestKeyStore::chainUploadAction(logBook, progress);
+    const std::optional<PendingRequest> kept = co_await RequestKeyStore::find(action);
+    if (!kept)
+        co_return false;
+    bool held = kept->accepted;
+    if (!held)
+        held = co_await syncsupport::chainStatusHolds(logBook, progress, kept->detail.value("before", Json()));
+    if (!held) {
+        co_await RequestKeyStore::forget(action);
+        co_return false;
+    }
+    co_await syncsupport::recordChainUpload(valueAfter(progress), logBookID, action);
+    co_return true;
 }
 
 QCoro::Task<> ChainUpload::removeLogbook(QString logBookID)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "servicelayer/networking/RequestKey.h"
 #include "servicelayer/sync/UploadOutcome.h"
 
 #include <QCoro/QCoroTask>
@@ -37,6 +38,15 @@ public:
     static QCoro::Task<UploadOutcome> upload(std::shared_ptr<ChainUpload> chain, qint64 progress,
                                              QString logBookID);
 
+    // Before a reset of the logbook (which redoes its chain from the DQ): an
+    // upload of the chain whose outcome is unknown (its answer was lost) is
+    // settled with the server. True when the server holds it: it is then
+    // recorded as uploaded (the stored progress moves on) and the logbook
+    // must not be reset. False when the server does not hold it: its key
+    // goes, so a qualification redone after the reset is sent anew. Throws
+    // when the server cannot be asked.
+    static QCoro::Task<bool> settleBeforeReset(QString logBookID);
+
     // Removes the logbook from the local store, for a chain whose progress
     // stands at 0 (uploaded, not yet removed). A failure goes to the error log.
     static QCoro::Task<> removeLogbook(QString logBookID);
@@ -46,7 +56,7 @@ private:
 
     // Sends the qualification the value names with the request key; true
     // when the server took it.
-    QCoro::Task<bool> send(qint64 progress, QString logBookID, QString requestKey);
+    QCoro::Task<bool> send(qint64 progress, QString logBookID, RequestKey key);
 
     std::unique_ptr<Synchronisers> m_sync;
 };

@@ -1,7 +1,5 @@
 #include "servicelayer/sync/DQSync.h"
 
-#include "servicelayer/networking/RequestKey.h"
-
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/edit/EditDataManager.h"
 
@@ -42,7 +40,7 @@ void reduceToTexts(Json &record)
 
 } // namespace
 
-QCoro::Task<bool> DQSync::callDQAPI(QString logBookID, QString requestKey)
+QCoro::Task<bool> DQSync::callDQAPI(QString logBookID, RequestKey key)
 {
     m_attachments.clear();
     co_await getDQDetails(logBookID);
@@ -53,8 +51,7 @@ QCoro::Task<bool> DQSync::callDQAPI(QString logBookID, QString requestKey)
         editedFields = m_dqEditedFields;
     }
     m_dqSyncRequest["dqEditedFields"] = std::move(editedFields);
-    const auto start = [this] { return m_repository.syncDQ(m_dqSyncRequest); };
-    const TulvoResponse answer = co_await RequestKey::sending(requestKey, start);
+    const TulvoResponse answer = co_await m_repository.syncDQ(m_dqSyncRequest, std::move(key));
     co_return syncsupport::isAccepted(answer);
 }
 

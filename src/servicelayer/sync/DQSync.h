@@ -14,9 +14,8 @@ class DQSync {
 public:
     static constexpr qint64 qualificationTypeID = qualificationtype::dq;
 
-    // True when the server accepted the upload. A request key, when given, is
-    // sent with it (RequestKey).
-    QCoro::Task<bool> callDQAPI(QString logBookID, QString requestKey = QString());
+    // True when the server accepted the upload, sent with the key.
+    QCoro::Task<bool> callDQAPI(QString logBookID, RequestKey key);
 
     // The body of the last upload.
     const Json &dqSyncRequest() const { return m_dqSyncRequest; }

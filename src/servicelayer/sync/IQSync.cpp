@@ -1,19 +1,16 @@
 #include "servicelayer/sync/IQSync.h"
 
-#include "servicelayer/networking/RequestKey.h"
-
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/edit/EditDataManager.h"
 
-QCoro::Task<bool> IQSync::callIQAPI(QString logBookID, QString requestKey)
+QCoro::Task<bool> IQSync::callIQAPI(QString logBookID, RequestKey key)
 {
     m_attachments.clear();
     co_await getIQDetails(logBookID);
     co_await uploadAttacment();
     m_iqSyncRequest["iqEditedFields"] =
         co_await EditDataManager::syncEditedValue(logBookID, qualificationTypeID, m_language);
-    const auto start = [this] { return m_repository.syncIQ(m_iqSyncRequest); };
-    const TulvoResponse answer = co_await RequestKey::sending(requestKey, start);
+    const TulvoResponse answer = co_await m_repository.syncIQ(m_iqSyncRequest, std::move(key));
     co_return syncsupport::isAccepted(answer);
 }
 

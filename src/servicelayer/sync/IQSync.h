@@ -14,9 +14,8 @@ class IQSync {
 public:
     static constexpr qint64 qualificationTypeID = qualificationtype::iq;
 
-    // True when the server accepted the upload. A request key, when given, is
-    // sent with it (RequestKey).
-    QCoro::Task<bool> callIQAPI(QString logBookID, QString requestKey = QString());
+    // True when the server accepted the upload, sent with the key.
+    QCoro::Task<bool> callIQAPI(QString logBookID, RequestKey key);
 
     // The body of the last upload.
     const Json &iqSyncRequest() const { return m_iqSyncRequest; }

@@ -1,19 +1,16 @@
 #include "servicelayer/sync/OQSync.h"
 
-#include "servicelayer/networking/RequestKey.h"
-
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/edit/EditDataManager.h"
 
-QCoro::Task<bool> OQSync::callOQAPI(QString logBookID, QString requestKey)
+QCoro::Task<bool> OQSync::callOQAPI(QString logBookID, RequestKey key)
 {
     m_attachments.clear();
     co_await getOQDetails(logBookID);
     co_await uploadAttacment();
     m_oqSyncRequest["oqEditedFields"] =
         co_await EditDataManager::syncEditedValue(logBookID, qualificationTypeID, m_language);
-    const auto start = [this] { return m_repository.syncOQ(m_oqSyncRequest); };
-    const TulvoResponse answer = co_await RequestKey::sending(requestKey, start);
+    const TulvoResponse answer = co_await m_repository.syncOQ(m_oqSyncRequest, std::move(key));
     co_return syncsupport::isAccepted(answer);
 }
 

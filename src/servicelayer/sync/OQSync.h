@@ -14,9 +14,8 @@ class OQSync {
 public:
     static constexpr qint64 qualificationTypeID = qualificationtype::oq;
 
-    // True when the server accepted the upload. A request key, when given, is
-    // sent with it (RequestKey).
-    QCoro::Task<bool> callOQAPI(QString logBookID, QString requestKey = QString());
+    // True when the server accepted the upload, sent with the key.
+    QCoro::Task<bool> callOQAPI(QString logBookID, RequestKey key);
 
     // The body of the last upload.
     const Json &oqSyncRequest() const { return m_oqSyncRequest; }

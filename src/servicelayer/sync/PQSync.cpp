@@ -1,17 +1,14 @@
 #include "servicelayer/sync/PQSync.h"
 
-#include "servicelayer/networking/RequestKey.h"
-
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/edit/EditDataManager.h"
 
-QCoro::Task<bool> PQSync::callPQAPI(QString logBookID, QString requestKey)
+QCoro::Task<bool> PQSync::callPQAPI(QString logBookID, RequestKey key)
 {
     co_await getPQDetails(logBookID);
     m_pqSyncRequest["pqEditedFields"] =
         co_await EditDataManager::syncEditedValue(logBookID, qualificationTypeID, m_language);
-    const auto start = [this] { return m_repository.syncPQ(m_pqSyncRequest); };
-    const TulvoResponse answer = co_await RequestKey::sending(requestKey, start);
+    const TulvoResponse answer = co_await m_repository.syncPQ(m_pqSyncRequest, std::move(key));
     co_return syncsupport::isAccepted(answer);
 }
 

@@ -13,9 +13,8 @@ class PQSync {
 public:
     static constexpr qint64 qualificationTypeID = qualificationtype::pq;
 
-    // True when the server accepted the upload. A request key, when given, is
-    // sent with it (RequestKey).
-    QCoro::Task<bool> callPQAPI(QString logBookID, QString requestKey = QString());
+    // True when the server accepted the upload, sent with the key.
+    QCoro::Task<bool> callPQAPI(QString logBookID, RequestKey key);
 
     // The body of the last upload.
     const Json &pqSyncRequest() const { return m_pqSyncRequest; }

@@ -1,17 +1,14 @@
 #include "servicelayer/sync/QRSync.h"
 
-#include "servicelayer/networking/RequestKey.h"
-
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/edit/EditDataManager.h"
 
-QCoro::Task<bool> QRSync::callQRAPI(QString logBookID, QString requestKey)
+QCoro::Task<bool> QRSync::callQRAPI(QString logBookID, RequestKey key)
 {
     co_await getQRDetails(logBookID);
     m_qrSyncRequest["qrEditedFields"] =
         co_await EditDataManager::syncEditedValue(logBookID, qualificationTypeID, QString());
-    const auto start = [this] { return m_repository.syncQR(m_qrSyncRequest); };
-    const TulvoResponse answer = co_await RequestKey::sending(requestKey, start);
+    const TulvoResponse answer = co_await m_repository.syncQR(m_qrSyncRequest, std::move(key));
     co_return syncsupport::isAccepted(answer);
 }
 

@@ -14,9 +14,8 @@ class QRSync {
 public:
     static constexpr qint64 qualificationTypeID = qualificationtype::qr;
 
-    // True when the server accepted the upload. A request key, when given, is
-    // sent with it (RequestKey).
-    QCoro::Task<bool> callQRAPI(QString logBookID, QString requestKey = QString());
+    // True when the server accepted the upload, sent with the key.
+    QCoro::Task<bool> callQRAPI(QString logBookID, RequestKey key);
 
     // The body of the last upload.
     const Json &qrSyncRequest() const { return m_qrSyncRequest; }

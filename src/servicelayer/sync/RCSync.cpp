@@ -1,19 +1,16 @@
 #include "servicelayer/sync/RCSync.h"
 
-#include "servicelayer/networking/RequestKey.h"
-
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/edit/EditDataManager.h"
 
-QCoro::Task<bool> RCSync::callRCAPI(QString logBookID, QString requestKey)
+QCoro::Task<bool> RCSync::callRCAPI(QString logBookID, RequestKey key)
 {
     m_attachments.clear();
     co_await getRCDetails(logBookID);
     co_await uploadAttacment();
     m_rcSyncRequest["rcEditedFields"] =
         co_await EditDataManager::syncEditedValue(logBookID, qualificationTypeID, m_language);
-    const auto start = [this] { return m_repository.syncRC(m_rcSyncRequest); };
-    const TulvoResponse answer = co_await RequestKey::sending(requestKey, start);
+    const TulvoResponse answer = co_await m_repository.syncRC(m_rcSyncRequest, std::move(key));
     co_return syncsupport::isAccepted(answer);
 }
 

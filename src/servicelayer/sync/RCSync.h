@@ -14,9 +14,8 @@ class RCSync {
 public:
     static constexpr qint64 qualificationTypeID = qualificationtype::rc;
 
-    // True when the server accepted the upload. A request key, when given, is
-    // sent with it (RequestKey).
-    QCoro::Task<bool> callRCAPI(QString logBookID, QString requestKey = QString());
+    // True when the server accepted the upload, sent with the key.
+    QCoro::Task<bool> callRCAPI(QString logBookID, RequestKey key);
 
     // The body of the last upload.
     const Json &rcSyncRequest() const { return m_rcSyncRequest; }

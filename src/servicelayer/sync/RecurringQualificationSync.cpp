@@ -4,7 +4,7 @@
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/RequestKeyStore.h"
 #include "servicelayer/edit/EditDataManager.h"
-#include "servicelayer/networking/RequestKey.h"
+#include "servicelayer/writes/OnceOnlyWrite.h"
 
 QCoro::Task<bool> RecurringQualificationSync::upload(qint64 logBookID, qint64 qualificationID)
 {
@@ -19,19 +19,18 @@ QCoro::Task<bool> RecurringQualificationSync::upload(qint64 logBookID, qint64 qu
         co_await EditDataManager::syncEditedValue(logBookText, m_kind.typeID, m_language, qualificationID);
     const QString createdDate = syncsupport::recordText(m_request, "createdDate");
 
-    syncsupport::OnceOnlyUpload once;
+    OnceOnlyWrite once;
     once.action = RequestKeyStore::uploadAction(m_kind.typeID, logBookID, qualificationID);
+    once.owner = {logBookID, m_kind.typeID};
+    once.keepUntilRecorded = true;
+    once.takes = syncsupport::isAccepted;
     once.snapshot = [code, logBookID]() { return syncsupport::recurringListSnapshot(code, logBookID); };
-    once.send = [this](QString key) -> QCoro::Task<bool> {
-        const auto start = [this] { return send(m_request); };
-        const TulvoResponse answer = co_await RequestKey::sending(key, start);
-        co_return syncsupport::isAccepted(answer);
+    once.send = [this](RequestKey key) { return send(m_request, std::move(key)); };
+    once.found = [code, logBookID, createdDate](Json snapshot) {
+        return syncsupport::heldAsUploaded(syncsupport::recurringListHolds(code, logBookID, std::move(snapshot), createdDate));
     };
-    once.heldBy = [code, logBookID, createdDate](Json snapshot) {
-        return syncsupport::recurringListHolds(code, logBookID, std::move(snapshot), createdDate);
-    };
-    const bool held = co_await syncsupport::uploadOnce(std::move(once));
-    if (!held)
+    const WriteOutcome outcome = co_await OnceOnlyWrite::run(std::move(once));
+    if (!outcome.found && !syncsupport::isAccepted(outcome.answer))
         co_return false;
     // The server has the qualification: from here on the outcome is success.
     // The row, its edit rows, the files it sent and its upload's key leave the
@@ -45,7 +44,7 @@ QCoro::Task<bool> RecurringQualificationSync::upload(qint64 logBookID, qint64 qu
             return m_kind.removeLocally(logBookID, qualificationID, sent);
         };
         co_await syncsupport::retryLocalWrite(removeLocally);
-        syncsupport::AcceptedUploads::remove(RequestKeyStore::uploadAction(m_kind.typeID, logBookID, qualificationID));
+        AcceptedWrites::remove(RequestKeyStore::uploadAction(m_kind.typeID, logBookID, qualificationID));
     } catch (...) {
         Errorlog::capture(code + QStringLiteral("Sync"), QStringLiteral("call%1API").arg(code),
                           code.toLower() + QStringLiteral("sync"), Errorlog::currentErrorText(), QString());

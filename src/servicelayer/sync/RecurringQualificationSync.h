@@ -2,6 +2,7 @@
 
 #include "domain/model/common/TulvoResponse.h"
 #include "servicelayer/data/RecurringQualificationTable.h"
+#include "servicelayer/networking/RequestKey.h"
 #include "servicelayer/sync/SyncSupport.h"
 
 #include <QCoro/QCoroTask>
@@ -42,8 +43,8 @@ public:
 protected:
     explicit RecurringQualificationSync(Kind kind) : m_kind(kind) {}
 
-    // The repository's upload of the body.
-    virtual QCoro::Task<TulvoResponse> send(Json body) = 0;
+    // The repository's upload of the body, with its key.
+    virtual QCoro::Task<TulvoResponse> send(Json body, RequestKey key) = 0;
 
 private:
     QCoro::Task<> load(QString logBookID, qint64 qualificationID);
@@ -56,13 +57,16 @@ private:
 
 // One kind's upload, sent by the kind's repository operation (for MQ,
 // MQRepo::syncMQ); the kind's class gives the rest in its constructor.
-template <class Repository, QCoro::Task<TulvoResponse> (Repository::*sendBody)(Json)>
+template <class Repository, QCoro::Task<TulvoResponse> (Repository::*sendBody)(Json, RequestKey)>
 class RecurringQualificationSyncBy : public RecurringQualificationSync {
 protected:
     using RecurringQualificationSync::RecurringQualificationSync;
 
 private:
-    QCoro::Task<TulvoResponse> send(Json body) override { return (m_repository.*sendBody)(std::move(body)); }
+    QCoro::Task<TulvoResponse> send(Json body, RequestKey key) override
+    {
+        return (m_repository.*sendBody)(std::move(body), std::move(key));
+    }
 
     Repository m_repository;
 };

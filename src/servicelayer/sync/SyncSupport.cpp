@@ -6,11 +6,9 @@
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/RequestKeyStore.h"
 #include "servicelayer/edit/EditDataManager.h"
-#include "servicelayer/networking/APIException.h"
-#include "servicelayer/networking/NetworkErrors.h"
+#include "servicelayer/writes/OnceOnlyWrite.h"
 
 #include <QCoro/QCoroTimer>
-#include <QSet>
 #include <chrono>
 
 namespace syncsupport {
@@ -159,34 +157,15 @@ QCoro::Task<> SyncAttachments::attachEach(Json &record, QString path, QString li
     }
 }
 
-namespace {
-
-QSet<QString> &acceptedUploads()
+QCoro::Task<std::optional<TulvoResponse>> heldAsUploaded(QCoro::Task<bool> check)
 {
-    static QSet<QString> uploads;
-    return uploads;
-}
-
-} // namespace
-
-void AcceptedUploads::add(const QString &action)
-{
-    acceptedUploads().insert(action);
-}
-
-bool AcceptedUploads::pending(const QString &action)
-{
-    return acceptedUploads().contains(action);
-}
-
-void AcceptedUploads::remove(const QString &action)
-{
-    acceptedUploads().remove(action);
-}
-
-void AcceptedUploads::forgetAll()
-{
-    acceptedUploads().clear();
+    const bool held = co_await std::move(check);
+    std::optional<TulvoResponse> answer;
+    if (held) {
+        answer.emplace();
+        answer->data = true;
+    }
+    co_return answer;
 }
 
 QCoro::Task<> retryLocalWrite(std::function<QCoro::Task<>()> write)
@@ -202,98 +181,6 @@ QCoro::Task<> retryLocalWrite(std::function<QCoro::Task<>()> write)
         }
         co_await QCoro::sleepFor(std::chrono::milliseconds(200 * attempt));
     }
-}
-
-bool isLostAnswer(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const TimeoutException &) {
-        return true;
-    } catch (const DataException &e) {
-        // The texts APIProvider gives a connection that was lost or closed.
-        return e.message() == QLatin1String("No Internet connection")
-               || e.message().startsWith(QLatin1String("The connection was closed by the"));
-    } catch (...) {
-        return false;
-    }
-}
-
-namespace {
-
-// Whether the server holds the upload; nothing when the check failed and so
-// cannot tell.
-QCoro::Task<std::optional<bool>> serverHolds(const OnceOnlyUpload &upload, Json snapshot)
-{
-    try {
-        co_return co_await upload.heldBy(std::move(snapshot));
-    } catch (...) {
-        co_return std::nullopt;
-    }
-}
-
-// The server has it: a retry in this run or after a restart only finishes
-// the local write. The mark in the store is best effort (the store may be
-// what failed); without it the next run asks the server first.
-QCoro::Task<> noteAccepted(const QString &action)
-{
-    AcceptedUploads::add(action);
-    try {
-        co_await RequestKeyStore::markAccepted(action, nullptr);
-    } catch (...) {
-    }
-}
-
-} // namespace
-
-QCoro::Task<bool> uploadOnce(OnceOnlyUpload upload)
-{
-    if (AcceptedUploads::pending(upload.action))
-        co_return true;
-    std::optional<PendingRequest> kept = co_await RequestKeyStore::find(upload.action);
-    if (kept && kept->accepted) {
-        AcceptedUploads::add(upload.action);
-        co_return true;
-    }
-    // A key kept from an earlier try: that request may have reached the server.
-    // Coroutine rule 6 (CoroutineRules.h).
-    // Sent again only when the server says it does not hold it.
-    // When the server cannot be asked, its failure ends the try unsent.
-    if (kept) {
-        const bool held = co_await upload.heldBy(kept->detail);
-        if (held) {
-            co_await noteAccepted(upload.action);
-            co_return true;
-        }
-    } else {
-        Json snapshot = co_await upload.snapshot();
-        kept = co_await RequestKeyStore::start(upload.action, std::move(snapshot));
-    }
-    bool accepted = false;
-    std::exception_ptr failure;
-    try {
-        accepted = co_await upload.send(kept->key);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        if (!isLostAnswer(failure))
-            std::rethrow_exception(failure);
-        const std::optional<bool> held = co_await serverHolds(upload, kept->detail);
-        if (!held.value_or(false))
-            std::rethrow_exception(failure);
-        accepted = true;
-    }
-    if (accepted) {
-        co_await noteAccepted(upload.action);
-        co_return true;
-    }
-    // Refused: nothing was applied, and a later try is a request of its own.
-    try {
-        co_await RequestKeyStore::forget(upload.action);
-    } catch (...) {
-    }
-    co_return false;
 }
 
 namespace {
@@ -394,7 +281,7 @@ QCoro::Task<> recordChainUpload(qint64 next, QString logBookID, QString action)
                            sqlParams(next, logBookIdParam(logBookID))}
              << RequestKeyStore::forgetCommand(action);
     co_await DBHelper::executeInTransaction(std::move(commands));
-    AcceptedUploads::remove(action);
+    AcceptedWrites::remove(action);
 }
 
 } // namespace syncsupport

@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <exception>
 #include <functional>
 #include <optional>
 
@@ -83,50 +82,13 @@ private:
     QList<qint64> m_embedded;
 };
 
-// Uploads the server has accepted whose local write (progress, removal) has not
-// landed yet, for the program's run, by their RequestKeyStore action: a retry
-// finishes the local write and never sends the qualification again. The store
-// keeps the same mark where it can (uploadOnce); this one holds also when the
-// store cannot be written.
-class AcceptedUploads {
-public:
-    static void add(const QString &action);
-    static bool pending(const QString &action);
-    static void remove(const QString &action);
-    // Forgets every mark, as the end of the program's run does.
-    static void forgetAll();
-};
-
 // Runs the local write that follows an accepted upload; a store that is busy
 // for longer than its wait gets a few more tries before the failure is thrown.
 QCoro::Task<> retryLocalWrite(std::function<QCoro::Task<>()> write);
 
-// True for a failure after which the request may have been applied although
-// its answer never came: a time-out, or a connection lost or closed meanwhile.
-bool isLostAnswer(std::exception_ptr failure);
-
-// One upload that the server applies at most once. Its request key is kept
-// (RequestKeyStore) before the first request and sent with every try; a try
-// after a lost answer or after a restart first asks the server whether it
-// holds the upload already and then sends nothing.
-struct OnceOnlyUpload {
-    QString action;  // RequestKeyStore's action name
-    // What the server holds before the first try, kept with the key for heldBy.
-    std::function<QCoro::Task<Json>()> snapshot;
-    // Sends the upload with the key; true when the server accepted it.
-    std::function<QCoro::Task<bool>(QString key)> send;
-    // True when the server holds the upload, judged against the snapshot.
-    std::function<QCoro::Task<bool>(Json snapshot)> heldBy;
-};
-
-// True when the server holds the upload: accepted now, or found there. A
-// refusal forgets the key, so that a later try is a new request. Failures of
-// the send are thrown, unless the answer was lost and the server holds it. A
-// key kept from an earlier try sends again only when the server says it does
-// not hold the upload; when it cannot be asked, the try fails unsent.
-// The caller's local write after an acceptance forgets the key (in the same
-// transaction); until then a retry of the action sends nothing.
-QCoro::Task<bool> uploadOnce(OnceOnlyUpload upload);
+// An upload found on the server, as OnceOnlyWrite's answer: data true when
+// the check says the server holds it, nothing when it does not.
+QCoro::Task<std::optional<TulvoResponse>> heldAsUploaded(QCoro::Task<bool> check);
 
 // The snapshot and check of an MQ's or RQ's upload (area "MQ" or "RQ"): the
 // logbook's list on the server holds a new entry created when the record was.
@@ -145,7 +107,7 @@ QCoro::Task<bool> chainStatusHolds(qint64 logBookID, qint64 qualificationTypeID,
 
 // The local write after an accepted upload of an offline chain's
 // qualification: the stored progress moves on to next and the upload's key
-// goes, in one transaction.
+// goes, in one transaction (and its mark of the run, AcceptedWrites).
 QCoro::Task<> recordChainUpload(qint64 next, QString logBookID, QString action);
 
 } // namespace syncsupport

@@ -81,7 +81,7 @@ private slots:
         create["logBookID"] = m_logBook;
         create["designQualificationStatus"] = 1;
         create["language"] = "de";
-        m_dq = awaitTask(DQRepo().createDQ(create)).data.get<qint64>();
+        m_dq = awaitTask(DQRepo().createDQ(create, RequestKey::generate())).data.get<qint64>();
     }
     void cleanup()
     {

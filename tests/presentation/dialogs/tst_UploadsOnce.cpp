@@ -18,6 +18,7 @@
 #include "servicelayer/data/RQData.h"
 #include "servicelayer/networking/RequestKey.h"
 #include "servicelayer/sync/SyncSupport.h"
+#include "servicelayer/writes/OnceOnlyWrite.h"
 #include "support/OfflineUploads.h"
 #include "support/TestMain.h"
 #include "support/UserInput.h"
@@ -143,7 +144,7 @@ class TestUploadsOnce : public QObject {
     void restart()
     {
         const QString file = DBHelper::database().filePath();
-        syncsupport::AcceptedUploads::forgetAll();
+        AcceptedWrites::forgetAll();
         DBHelper::closeDatabase();
         awaitTask(DBHelper::initializeSchema(file));
     }
@@ -166,7 +167,7 @@ private slots:
         m_id = freshServerWithLogbook(m_server, QStringLiteral("tulvo-uploads-once-tests"), true);
         m_text = QString::number(m_id);
         m_fixture.freshDatabase();
-        syncsupport::AcceptedUploads::forgetAll();
+        AcceptedWrites::forgetAll();
         takeOffline(m_id);
         storeOfflineWork();
     }
@@ -186,21 +187,16 @@ private slots:
     void aRepeatedKeyIsAppliedOnce()
     {
         const Json body = rec(R"({"language":"en","maintenanceQualificationStatus":3,"createdDate":"2024-01-01T00:00:00"})");
-        const QString key = RequestKey::generate();
-        const auto send = [&body](const QString &k) {
-            return awaitTask(RequestKey::sending(k, [&body] { return MQRepo().syncMQ(body); }));
-        };
+        const RequestKey key = RequestKey::generate();
+        const auto send = [&body](const RequestKey &k) { return awaitTask(MQRepo().syncMQ(body, k)); };
         const TulvoResponse first = send(key);
         const TulvoResponse again = send(key);
         QCOMPARE(QString::fromStdString(again.toJson().dump()), QString::fromStdString(first.toJson().dump()));
         QCOMPARE(heldOnServer("MQ"), 1);
-        QCOMPARE(keysSentTo(QStringLiteral("api/v1/MQ/Sync")), (QStringList{key, key}));
+        QCOMPARE(keysSentTo(QStringLiteral("api/v1/MQ/Sync")), (QStringList{key.text(), key.text()}));
 
         send(RequestKey::generate());
         QCOMPARE(heldOnServer("MQ"), 2);
-        // A request without a key is sent without the header.
-        awaitTask(MQRepo().syncMQ(body));
-        QCOMPARE(keysSentTo(QStringLiteral("api/v1/MQ/Sync")).last(), QStringLiteral("<none>"));
     }
 
     // The server applies the MQ or RQ but its answer is lost (the connection

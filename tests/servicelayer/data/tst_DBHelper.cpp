@@ -61,7 +61,8 @@ QList<std::pair<QString, QList<Column>>> expectedSchema()
           col("backupData", "BLOB")}},
         {"TulvoRequestKey",
          {pk(), col("action", "VARCHAR", true), col("requestKey", "VARCHAR", true), col("accepted", "INT", true),
-          col("detail", "VARCHAR")}},
+          col("detail", "VARCHAR"), col("logBookID", "INT", true), col("qualificationTypeID", "INT", true),
+          col("createdOn", "INT", true)}},
     };
 }
 

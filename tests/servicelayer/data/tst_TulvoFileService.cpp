@@ -27,7 +27,7 @@ public:
         }
         co_return answer;
     }
-    QCoro::Task<TulvoResponse> addAttachment(QString fileName, QByteArray contents) override
+    QCoro::Task<TulvoResponse> addAttachment(QString fileName, QByteArray contents, RequestKey) override
     {
         uploadedName = fileName;
         uploadedBytes = contents;

@@ -124,7 +124,7 @@ inline qint64 freshServerWithLogbook(const StandinServer &server, const QString 
     logInUser(serviceName, offline);
     Json form = storetest::sampleLogBook(0).toJson();
     form["language"] = "de";
-    const TulvoResponse created = awaitTask(LogBookRepo().createLogBook(form));
+    const TulvoResponse created = awaitTask(LogBookRepo().createLogBook(form, RequestKey::generate()));
     return created.data["id"].get<qint64>();
 }
 

@@ -88,7 +88,7 @@ class TestLogbookCreation : public QObject {
                               const QString &fileName = {})
     {
         const Json request = LogbookRequest::createRequest(form);
-        const TulvoResponse answer = awaitTask(LogBookRepo().createLogBook(request));
+        const TulvoResponse answer = awaitTask(LogBookRepo().createLogBook(request, RequestKey::generate()));
         const std::optional<NewLogbook> created =
             LogbookRequest::createdLogbook(answer, request, localAttachment, fileName, QStringLiteral("Dana Demo"));
         if (!created)

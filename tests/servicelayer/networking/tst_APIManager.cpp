@@ -86,7 +86,8 @@ QCoro::Task<Json> call(const QString &method, const QString &path = "api/v1/Test
         return APIManager::post(path, Json{{"name", "Wägezelle"}}, parameter);
     if (method == "PUT")
         return APIManager::put(path, Json{{"name", "Wägezelle"}});
-    return APIManager::postFile({{"title", "report.pdf"}}, FilePart{"file", "report.pdf", "%PDF-1.4 data"});
+    return APIManager::postFile({{"title", "report.pdf"}}, FilePart{"file", "report.pdf", "%PDF-1.4 data"},
+                                RequestKey::generate());
 }
 
 #ifdef Q_OS_LINUX

@@ -75,7 +75,7 @@ private slots:
 
         // The repositories the same: the answer never comes, the exchange fails as refused.
         QVERIFY_THROWS_EXCEPTION(SecureConnectionException,
-                                 awaitTask(DQRepo().createDQ({{"logBookID", "1"}, {"language", "en"}})));
+                                 awaitTask(DQRepo().createDQ({{"logBookID", "1"}, {"language", "en"}}, RequestKey::generate())));
         QCOMPARE(requestsReceived(), 0);
         QVERIFY(ProgramUnderTest::stored(QStringLiteral("authenticated")) != std::optional<QString>("true"));
     }
@@ -92,29 +92,29 @@ private slots:
 
         Json form = storetest::sampleLogBook(0).toJson();
         form["language"] = "en";
-        const qint64 logBook = awaitTask(LogBookRepo().createLogBook(form)).data["id"].get<qint64>();
+        const qint64 logBook = awaitTask(LogBookRepo().createLogBook(form, RequestKey::generate())).data["id"].get<qint64>();
         const qint64 dq = awaitTask(DQRepo().createDQ({{"logBookID", std::to_string(logBook)},
                                                        {"designQualificationStatus", 1},
-                                                       {"language", "en"}}))
+                                                       {"language", "en"}}, RequestKey::generate()))
                               .data.get<qint64>();
         const TulvoResponse saved =
             awaitTask(DQRepo().updateDQStep1({{"description", "Over TLS"}, {"language", "en"}, {"logBookID", logBook},
                                               {"designQualificationID", dq}, {"isSavedForLater", true},
-                                              {"serviceDocumentName", ""}, {"serviceDocumentID", 0}}));
+                                              {"serviceDocumentName", ""}, {"serviceDocumentID", 0}}, RequestKey::generate()));
         QVERIFY(!saved.data.is_null());
         const Json step1 = server().received(QStringLiteral("api/v1/DQ/Step1"));
         QCOMPARE(step1.size(), 1u);
         QCOMPARE(step1[0]["description"], "Over TLS");
 
         // The second logbook is worked on offline and uploaded.
-        const qint64 offline = awaitTask(LogBookRepo().createLogBook(form)).data["id"].get<qint64>();
+        const qint64 offline = awaitTask(LogBookRepo().createLogBook(form, RequestKey::generate())).data["id"].get<qint64>();
         awaitTask(storetest::storeSampleLogBook(offline));
         Json record = Json::parse(R"({"designQualificationStatus":3,"language":"en",
                                       "designQualificationStep1":{"description":"Offline"}})");
         record["logBookID"] = offline;
         edittest::storeChainRecord(QString::number(offline), QualificationColumn::dq, record);
         DQSync sync;
-        QVERIFY(awaitTask(sync.callDQAPI(QString::number(offline))));
+        QVERIFY(awaitTask(sync.callDQAPI(QString::number(offline), RequestKey::generate())));
         const Json uploads = server().received(QStringLiteral("api/v1/DQ/Sync"));
         QCOMPARE(uploads.size(), 1u);
         QCOMPARE(uploads[0]["designQualificationStep1"]["description"], "Offline");

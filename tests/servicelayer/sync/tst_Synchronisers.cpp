@@ -139,7 +139,7 @@ private slots:
         const Json storedBefore = storedDQ();
 
         DQSync sync;
-        QVERIFY(awaitTask(sync.callDQAPI(m_text)));
+        QVERIFY(awaitTask(sync.callDQAPI(m_text, RequestKey::generate())));
         const Json body = onlyBody("api/v1/DQ/Sync");
         QCOMPARE(body, sync.dqSyncRequest());
         QCOMPARE(body["designQualificationStep1"]["description"], "A");
@@ -164,7 +164,7 @@ private slots:
         const Json dq = rec(R"({"designQualificationStatus":0,"language":"en"})");
         storeChainRecord(m_text, QualificationColumn::dq, dq);
         DQSync sync;
-        QVERIFY(awaitTask(sync.callDQAPI(m_text)));
+        QVERIFY(awaitTask(sync.callDQAPI(m_text, RequestKey::generate())));
         Json expected = dq;
         expected["dqEditedFields"] = Json::array();
         QCOMPARE(onlyBody("api/v1/DQ/Sync"), expected);
@@ -182,18 +182,18 @@ private slots:
 
         DQSync sync;
         fail(QStringLiteral("api/v1/DQ/Sync"));
-        QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(sync.callDQAPI(m_text)));
+        QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(sync.callDQAPI(m_text, RequestKey::generate())));
         QCOMPARE(storedDQ(), storedBefore);
         QCOMPARE(logbookEdits(), 1);
         QVERIFY(attachmentStored(contract));
 
         // A refusal is no failure of the call but no acceptance either.
         fail(QStringLiteral("api/v1/DQ/Sync"), 200, R"({"version":"1","responseCode":10000,"data":0})");
-        QVERIFY(!awaitTask(sync.callDQAPI(m_text)));
+        QVERIFY(!awaitTask(sync.callDQAPI(m_text, RequestKey::generate())));
         QCOMPARE(storedDQ(), storedBefore);
 
         // The retry sends the same record again.
-        QVERIFY(awaitTask(sync.callDQAPI(m_text)));
+        QVERIFY(awaitTask(sync.callDQAPI(m_text, RequestKey::generate())));
         const Json body = received("api/v1/DQ/Sync").back();
         QCOMPARE(body["designQualificationStep1"]["description"], "A");
         QCOMPARE(editSummary(body["dqEditedFields"]), QStringList({"description@1:A>B"}));
@@ -214,7 +214,7 @@ private slots:
         record(1002, 5, "cleaned", "Yes", "No");
 
         IQSync sync;
-        QVERIFY(awaitTask(sync.callIQAPI(m_text)));
+        QVERIFY(awaitTask(sync.callIQAPI(m_text, RequestKey::generate())));
         const Json body = onlyBody("api/v1/IQ/Sync");
         QCOMPARE(body["installationQualificationStep5"]["cleaned"], "Yes");
         QCOMPARE(body["installationQualificationStep5"]["cleaningDocument"],
@@ -237,7 +237,7 @@ private slots:
         storeChainRecord(m_text, QualificationColumn::oq, oq);
 
         OQSync sync;
-        QVERIFY(awaitTask(sync.callOQAPI(m_text)));
+        QVERIFY(awaitTask(sync.callOQAPI(m_text, RequestKey::generate())));
         const Json tests = onlyBody("api/v1/OQ/Sync")["operationQualificationStep3"]["metrologicalTests"];
         QCOMPARE(tests[0]["metrologicalTestDocuments"], attachmentObject(first, "ecc.pdf", pdfBase64));
         QVERIFY(!tests[1].contains("metrologicalTestDocuments"));
@@ -251,7 +251,7 @@ private slots:
                          rec(R"({"language":"es","performanceQualificationStep1":{"result":"ok"}})"));
         record(1004, 1, "result", "ok", "passed");
         PQSync pq;
-        QVERIFY(awaitTask(pq.callPQAPI(m_text)));
+        QVERIFY(awaitTask(pq.callPQAPI(m_text, RequestKey::generate())));
         const Json pqBody = onlyBody("api/v1/PQ/Sync");
         QCOMPARE(pqBody["performanceQualificationStep1"]["result"], "ok");
         QCOMPARE(editSummary(pqBody["pqEditedFields"]), QStringList({"result@1:ok>passed"}));
@@ -262,7 +262,7 @@ private slots:
         storeChainRecord(m_text, QualificationColumn::rc, rc);
         record(1005, 1, "testInterval", "weekly", "daily");
         RCSync routine;
-        QVERIFY(awaitTask(routine.callRCAPI(m_text)));
+        QVERIFY(awaitTask(routine.callRCAPI(m_text, RequestKey::generate())));
         const Json rcBody = onlyBody("api/v1/RC/Sync");
         QCOMPARE(rcBody["routineCheckStep1"]["testDescriptionDocument"],
                  attachmentObject(description, "test.pdf", pdfBase64));
@@ -274,7 +274,7 @@ private slots:
         record(1000, 1, "qrRemarks", "r1", "r2");
         store(QStringLiteral("language"), QStringLiteral("it"));
         QRSync report;
-        const bool sent = awaitTask(report.callQRAPI(m_text));
+        const bool sent = awaitTask(report.callQRAPI(m_text, RequestKey::generate()));
         store(QStringLiteral("language"), QStringLiteral("de"));
         QVERIFY(sent);
         const Json qrBody = onlyBody("api/v1/QR/Sync");
@@ -424,7 +424,7 @@ private slots:
         QCOMPARE(rqBody["rqEditedFields"][0]["transactions"][0]["comments"], "failureRemarks: noise");
 
         RCSync routine;
-        QVERIFY(awaitTask(routine.callRCAPI(m_text)));
+        QVERIFY(awaitTask(routine.callRCAPI(m_text, RequestKey::generate())));
         QCOMPARE(editSummary(onlyBody("api/v1/RC/Sync")["rcEditedFields"]), QStringList({"testInterval@1:weekly>daily"}));
     }
 
@@ -460,12 +460,12 @@ private slots:
     void whatCannotBeReadIsNotSent()
     {
         // A qualification never saved offline, an unknown logbook, a file that is gone.
-        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(IQSync().callIQAPI(m_text)));
-        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(PQSync().callPQAPI("twelve")));
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(IQSync().callIQAPI(m_text, RequestKey::generate())));
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(PQSync().callPQAPI("twelve", RequestKey::generate())));
         QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(MQSync().upload(m_id, 9)));
         Json rc = rec(R"({"routineCheckStep1":{"userDefinedTestDocumentID":404}})");
         storeChainRecord(m_text, QualificationColumn::rc, rc);
-        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(RCSync().callRCAPI(m_text)));
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(RCSync().callRCAPI(m_text, RequestKey::generate())));
         QCOMPARE(syncRequests(), 0);
     }
 

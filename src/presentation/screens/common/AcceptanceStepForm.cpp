@@ -19,7 +19,7 @@
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
-#include "servicelayer/sync/OnceOnlyWrite.h"
+#include "servicelayer/writes/QualificationWrites.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -412,15 +412,11 @@ QCoro::Task<> AcceptanceStepForm::_reviewLogBook()
     if (co_await StepFlow::isOffline()) {
         answer = co_await _updateOffline(logBookID, _request);
     } else {
-        // Every try of this review goes under one key, and a lost answer is
-        // looked up on the server: the review is applied once.
+        // Applied once by the server, whatever becomes of its answers (QualificationWrites).
         if (!self)
             co_return;
-        const Json request = _request;
-        const auto start = [&request] { return LogBookRepo().reviewLogBook(request); };
-        OnceOnlyWrite review =
-            OnceOnlyWrite::review(view()->step().q().typeID, logBookID, view()->route().qualificationID, start);
-        answer = co_await OnceOnlyWrite::run(std::move(review));
+        answer = co_await QualificationWrites::review(view()->step().q().typeID, logBookID,
+                                                      view()->route().qualificationID, _request);
     }
     LoaderHook::dismiss(self);
     if (!self)

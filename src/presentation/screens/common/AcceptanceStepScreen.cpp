@@ -22,19 +22,20 @@ StepDescription acceptanceStepDescription(AcceptancePlace place)
                                                                         previousTypeID);
         };
     }
-    return {.qualification = place.qualification,
-            .number = place.number,
-            .routeName = std::move(place.routeName),
-            .stepperTitle = std::move(place.stepperTitle),
-            .page = [acceptance](const StepDescription &, const PageRouteInfo &route) -> QWidget * {
-                return new AcceptanceStepScreen(acceptance(), stepRouteValues(route));
-            },
-            .routeArgs = place.routeArgs,
-            .labels = std::move(place.labels),
-            .options = {.logBookIDAsText = true, .hasEditMode = false, .load = StepLoadStyle::Prefill},
-            .saveOnline = {},
-            .stepRecordFromBody = [](const Json &body) { return body; },
-            .emptyStepRecord = [] { return Json::object(); },
-            .prefill = std::move(prefill),
-            .prefillMethod = QStringLiteral("_getUserDetails")};
+    StepDescription step;
+    step.qualification = place.qualification;
+    step.number = place.number;
+    step.routeName = std::move(place.routeName);
+    step.stepperTitle = std::move(place.stepperTitle);
+    step.page = [acceptance](const StepDescription &, const PageRouteInfo &route) -> QWidget * {
+        return new AcceptanceStepScreen(acceptance(), stepRouteValues(route));
+    };
+    step.routeArgs = place.routeArgs;
+    step.labels = std::move(place.labels);
+    step.options = {.logBookIDAsText = true, .hasEditMode = false, .load = StepLoadStyle::Prefill};
+    step.stepRecordFromBody = [](const Json &body) { return body; };
+    step.emptyStepRecord = [] { return Json::object(); };
+    step.prefill = std::move(prefill);
+    step.prefillMethod = QStringLiteral("_getUserDetails");
+    return step;
 }

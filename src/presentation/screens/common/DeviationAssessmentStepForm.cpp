@@ -7,7 +7,7 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/localisation/ChoiceOption.h"
-#include "presentation/screens/common/StepFlow.h"
+#include "servicelayer/steps/StepFlow.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Localisation.h"

@@ -10,7 +10,7 @@
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/MetrologicalProtocolParts.h"
 #include "presentation/screens/common/StepEntryList.h"
-#include "presentation/screens/common/StepFlow.h"
+#include "servicelayer/steps/StepFlow.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Localisation.h"

@@ -9,7 +9,7 @@
 #include "presentation/form-controls/TulvoLoader.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/routes/StackRouter.h"
-#include "presentation/screens/common/StepFlow.h"
+#include "servicelayer/steps/StepFlow.h"
 #include "presentation/screens/dashboard/OnlineOfflineToggle.h"
 #include "presentation/screens/layouts/ExpandFullScreenIcon.h"
 #include "presentation/startup/Constants.h"

@@ -8,7 +8,8 @@
 // stepper, footer, saving online and offline, backups and edit mode.
 
 #include "domain/model/common/TulvoResponse.h"
-#include "presentation/screens/common/StepFlow.h"
+#include "presentation/screens/common/StepDescription.h"
+#include "servicelayer/steps/StepFlow.h"
 #include "presentation/startup/TulvoWidget.h"
 
 #include <QCoro/QCoroTask>

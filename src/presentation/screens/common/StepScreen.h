@@ -10,7 +10,8 @@
 // A step screen is this page with its description and its form; most steps
 // need no class of their own (StepScreenOf<Form>, StepScreenOf.h).
 
-#include "presentation/screens/common/StepFlow.h"
+#include "presentation/screens/common/StepDescription.h"
+#include "servicelayer/steps/StepFlow.h"
 #include "presentation/startup/TulvoWidget.h"
 
 #include <QCoro/QCoroTask>

@@ -10,7 +10,8 @@
 #include "domain/model/edit/EditedFieldInfo.h"
 #include "domain/model/edit/EditedFieldTransaction.h"
 #include "presentation/form-controls/EditModeParams.h"
-#include "presentation/screens/common/StepFlow.h"
+#include "presentation/screens/common/StepDescription.h"
+#include "servicelayer/steps/StepFlow.h"
 #include "presentation/startup/TulvoWidget.h"
 #include "servicelayer/edit/EditDataManager.h"
 

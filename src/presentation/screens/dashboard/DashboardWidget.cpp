@@ -26,6 +26,7 @@
 #include "servicelayer/components/ExportToExcel.h"
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/data/LogBookData.h"
+#include "servicelayer/sync/ChainUpload.h"
 #include "servicelayer/data/QualificaionStatusData.h"
 #include "servicelayer/logbook/OfflineDashboardList.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
@@ -818,6 +819,11 @@ QCoro::Task<> DashboardWidget::_resetLogbook(QString logBookID)
     QPointer<DashboardWidget> self(this);
     try {
         LoaderHook::show(this);
+        // An upload of the chain whose answer was lost may have reached the
+        // server: what the server holds counts as uploaded and is not redone.
+        const bool uploaded = co_await ChainUpload::settleBeforeReset(logBookID);
+        if (uploaded)
+            throw LogbookResetRefused(logBookID);
         // The reset puts the progress record back to the DQ itself, in its transaction.
         co_await LogBookData().resetLogbook(logBookID);
         if (self)
@@ -827,6 +833,8 @@ QCoro::Task<> DashboardWidget::_resetLogbook(QString logBookID)
         if (self) {
             LoaderHook::dismiss(this);
             errorSnackBar(this, tulvoText(QLatin1String(LogbookResetRefused::userMessageKey)));
+            // The list shows the progress as it now stands.
+            _getOfflineLogbooks();
         }
     } catch (...) {
         if (self)

@@ -12,15 +12,12 @@
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/SvgPicture.h"
 #include "presentation/startup/TrLabel.h"
-#include "repository/DQRepo.h"
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/data/DQData.h"
-#include "servicelayer/data/RequestKeyStore.h"
-#include "servicelayer/networking/RequestKey.h"
-#include "servicelayer/sync/OnceOnlyWrite.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "servicelayer/writes/QualificationWrites.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -170,27 +167,22 @@ QCoro::Task<> CreateDQScreen::_createDQ(QString logBookID, qint64 status)
     const QPointer<CreateDQScreen> self(this);
     try {
         LoaderHook::show(this);
-        Json body = Json::object();
-        body["logBookID"] = "";
-        body["designQualificationStatus"] = "";
-        body["logBookID"] = logBookID.toStdString();
-        body["designQualificationStatus"] = status;
-        body["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
+        const QString language = co_await CommonHelper::getCurrentLanguage();
         const bool isOffline =
             co_await TulvoLocalStorage::readFromStore(QStringLiteral("isOffline")) == QStringLiteral("true");
         QString createdID = QStringLiteral("0");
+        // A skip that found the DQ started by an earlier start: the DQ opens as after a start.
+        bool startedInstead = false;
         if (isOffline) {
             const std::optional<TulvoResponse> answer = co_await _createDQOffline(logBookID, status);
             if (answer)
                 createdID = dataText(answer->data);
         } else {
-            // Every try of this creation goes under one key, and a lost answer
-            // is looked up on the server: one DQ, however the answers go.
-            const auto start = [&body] { return DQRepo().createDQ(std::move(body)); };
-            OnceOnlyWrite create = OnceOnlyWrite::dqCreate(logBookID, start);
-            const TulvoResponse answer = co_await OnceOnlyWrite::run(std::move(create));
+            // One DQ, however the answers go (QualificationWrites).
+            const QualificationWrites::DQCreation creation =
+                co_await QualificationWrites::createDQ(logBookID, status, language);
             // Without the new DQ's identifier the server did not take it: nothing to open.
-            if (answer.data.is_null()) {
+            if (creation.answer.data.is_null()) {
                 LoaderHook::dismiss(self);
                 if (self) {
                     errorlogSnackBar(self, true);
@@ -198,13 +190,16 @@ QCoro::Task<> CreateDQScreen::_createDQ(QString logBookID, qint64 status)
                 }
                 co_return;
             }
-            createdID = dataText(answer.data);
+            createdID = dataText(creation.answer.data);
+            startedInstead = creation.startedInstead;
         }
         LoaderHook::dismiss(self);
         if (!self)
             co_return;
 
-        if (status != skipped) {
+        if (status != skipped || startedInstead) {
+            if (startedInstead)
+                errorSnackBar(this, tulvoText(QStringLiteral("dq.LBLDesignqualificationstartedinstead")), true);
             bool ok = false;
             const qint64 dqID = createdID.toLongLong(&ok);
             StackRouter *router = StackRouter::of(this);

@@ -5,7 +5,7 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/screens/common/StepEntryList.h"
-#include "presentation/screens/common/StepFlow.h"
+#include "servicelayer/steps/StepFlow.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/screens/dq/AccessoryRowEditor.h"
 #include "presentation/startup/Constants.h"

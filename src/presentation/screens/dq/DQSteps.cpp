@@ -93,7 +93,9 @@ const StepDescription &dqDescriptionStep1()
         {1, QStringLiteral("DQDescriptionStep1Route"), "LBLDescription",
          stepPage<DQDescriptionStep1Widget>(), &steparglayouts::dqStep1},
         {"description step1 screen", "description step1 widget", "descriptionstep1"},
-        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep1(std::move(body)); },
+        [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await DQRepo().updateDQStep1(std::move(body), std::move(key));
+        },
         {.bodyLeadingKeys = {"description", "language", "logBookID", "designQualificationID", "isSavedForLater"}});
     return step;
 }
@@ -109,8 +111,8 @@ const StepDescription &dqBalanceWeighingSystemStep2()
              .view = "balanceweighingsystem step2 widget",
              .source = "balanceweighingsystemstep2",
              .methods = {{"_getDQDetails", "didChangeDependencies"}}},
-            [](Json body) -> QCoro::Task<TulvoResponse> {
-                co_return co_await DQRepo().updateDQStep2(std::move(body));
+            [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+                co_return co_await DQRepo().updateDQStep2(std::move(body), std::move(key));
             });
         d.storeOffline = storeWithCommonValues;
         return d;
@@ -125,7 +127,9 @@ const StepDescription &dqDocumentationStep3()
         {3, QStringLiteral("DQDocumentationStep3Route"), "dq.LBLDocumentation",
          stepPage<DQDocumentationStep3Widget>()},
         {"documentation step3 screen", "documentation step3 widget", "documentationstep3"},
-        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep3(std::move(body)); },
+        [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await DQRepo().updateDQStep3(std::move(body), std::move(key));
+        },
         {.logBookIDAsText = true, .bodyLeadingKeys = {"dqDocuments", "dqOtherDocuments", "isSavedForLater"}});
     return step;
 }
@@ -137,7 +141,9 @@ const StepDescription &dqServicePerformanceStep4()
         {4, QStringLiteral("DQServicePerformanceStep4Route"), "dq.LBLServiceperformance",
          stepPage<DQServicePerformanceStep4Widget>()},
         {"serviceperformance step4 screen", "serviceperformance step4 widget", "serviceperformancestep4"},
-        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep4(std::move(body)); });
+        [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await DQRepo().updateDQStep4(std::move(body), std::move(key));
+        });
     return step;
 }
 
@@ -148,7 +154,9 @@ const StepDescription &dqDecisonForBalanceStep5()
         {5, QStringLiteral("DQDecisonForBalanceStep5Route"), "dq.LBLDecisionbalance",
          stepPage<DQDecisonForBalanceStep5Widget>()},
         {"decisonforbalance step5 screen", "decisonforbalance step5 widget", "decisonforbalancestep5"},
-        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await DQRepo().updateDQStep5(std::move(body)); },
+        [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await DQRepo().updateDQStep5(std::move(body), std::move(key));
+        },
         {.logBookIDAsText = true});
     return step;
 }

@@ -9,7 +9,7 @@
 #include "presentation/form-controls/TulvoDatePicker.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
-#include "presentation/screens/common/StepFlow.h"
+#include "servicelayer/steps/StepFlow.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/TulvoIcon.h"

@@ -5,7 +5,7 @@
 #include "presentation/screens/common/DeviationAssessmentStepForm.h"
 #include "presentation/screens/common/FinalReportOffline.h"
 #include "presentation/screens/common/SignatureIdentificationStepForm.h"
-#include "presentation/screens/common/StepFlow.h"
+#include "servicelayer/steps/StepFlow.h"
 #include "presentation/screens/common/StepScreenOf.h"
 #include "presentation/screens/iq/IQAssessmentOfDeviationStep9Widget.h"
 #include "presentation/screens/iq/IQDeviationsStep8Widget.h"
@@ -80,9 +80,9 @@ QualificationSteps makeIQSteps()
 
 // Step 1 online: the server creates the IQ and answers its identifier, as a
 // map or as a bare number; an answer without a positive identifier is no data.
-QCoro::Task<TulvoResponse> createIQOnline(Json body)
+QCoro::Task<TulvoResponse> createIQOnline(Json body, RequestKey key)
 {
-    TulvoResponse answer = co_await IQRepo().createIQStep1(std::move(body));
+    TulvoResponse answer = co_await IQRepo().createIQStep1(std::move(body), std::move(key));
     answer.data = StepRules::createdIdentifier(answer.data, iqIDKey);
     co_return answer;
 }
@@ -124,7 +124,7 @@ QCoro::Task<std::optional<TulvoResponse>> storeIQWithAddress(Json record, Json b
 // IQ step 7 online: the request also names the logged-in user ("userID",
 // after the IQ's identifier), which is no part of the step record: the
 // record, its backup and the offline save go without it.
-QCoro::Task<TulvoResponse> saveIQStep7Online(Json body)
+QCoro::Task<TulvoResponse> saveIQStep7Online(Json body, RequestKey key)
 {
     const std::optional<QString> userID = co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"));
     Json request = Json::object();
@@ -133,7 +133,7 @@ QCoro::Task<TulvoResponse> saveIQStep7Online(Json body)
         if (key == iqIDKey.toStdString())
             request["userID"] = userID.value_or(QString()).toStdString();
     }
-    co_return co_await IQRepo().updateIQStep7(std::move(request));
+    co_return co_await IQRepo().updateIQStep7(std::move(request), std::move(key));
 }
 
 // IQ step 10 offline, draft or not, signed as FinalReportSigners tells; the
@@ -207,7 +207,9 @@ const StepDescription &iqPlaceOfInstallationStep2()
             {.screen = "placeofinstallation step2 screen",
              .view = "placeofinstallation widget",
              .source = "placeofinstallationstep2"},
-            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep2(std::move(body)); },
+            [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await IQRepo().updateIQStep2(std::move(body), std::move(key));
+        },
             {.stampsModification = false,
              .checkStyle = StepCheckStyle::Pointer,
              .testTexts = StepTestTexts{"iq.LBLIqstep2testdescription", "iq.LBLIqstep2acceptancecriterion"},
@@ -231,7 +233,9 @@ const StepDescription &iqHardwareInstallationStep3()
         {.screen = "hardwareinstallation step3 screen",
          .view = "hardwareinstallation widget",
          .source = "hardwareinstallationstep3"},
-        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep3(std::move(body)); },
+        [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await IQRepo().updateIQStep3(std::move(body), std::move(key));
+        },
         {.stampsModification = false,
          .checkStyle = StepCheckStyle::Flags,
          .testTexts = StepTestTexts{"iq.LBLIqstep3testdescription", "iq.LBLIqstep3acceptancecriterion"},
@@ -250,7 +254,9 @@ const StepDescription &iqEquipmentSettingsStep4()
         {.screen = "equipmentsettings step4 screen",
          .view = "equipmentsettings widget",
          .source = "equipmentsettingsstep4"},
-        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep4(std::move(body)); },
+        [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await IQRepo().updateIQStep4(std::move(body), std::move(key));
+        },
         {.stampsModification = false,
          .checkStyle = StepCheckStyle::Flags,
          .testTexts = StepTestTexts{"iq.LBLIqstep4testdescription", "iq.LBLIqstep4acceptancecriterion"},
@@ -266,7 +272,9 @@ const StepDescription &iqInitialCleaningStep5()
         {5, QStringLiteral("IQInitialCleaningStep5Route"), "iq.LBLInitialCleaning",
          stepPage<IQInitialCleaningStep5Widget>()},
         {.screen = "initialcleaning step5 screen", .view = "initialcleaning widget", .source = "initialcleaningstep5"},
-        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep5(std::move(body)); },
+        [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await IQRepo().updateIQStep5(std::move(body), std::move(key));
+        },
         {.stampsModification = false,
          .checkStyle = StepCheckStyle::Pointer,
          .testTexts = StepTestTexts{"iq.LBLIqstep5testdescription", "iq.LBLIqstep5acceptancecriterion"},
@@ -286,7 +294,9 @@ const StepDescription &iqWorkInstructionStep6()
         {.screen = "workinstructions step6 screen",
          .view = "workinstruction widget",
          .source = "workinstructionsstep6"},
-        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep6(std::move(body)); },
+        [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await IQRepo().updateIQStep6(std::move(body), std::move(key));
+        },
         {.stampsModification = false,
          .testTexts = StepTestTexts{"iq.LBLIqstep6testdescription", "iq.LBLIqstep6acceptancecriterion"},
          .bodyLeadingKeys = {"logBookID", "installationQualificationID", "instructions", "workInstructionRemarks",
@@ -320,7 +330,9 @@ const StepDescription &iqDeviationsStep8()
         {8, QStringLiteral("IQDeviationsStep8Route"), "iq.LBLDeviations",
          stepPage<IQDeviationsStep8Widget>()},
         {.screen = "deviations step8 screen", .view = "deviations widget", .source = "deviationsstep8"},
-        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep8(std::move(body)); },
+        [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await IQRepo().updateIQStep8(std::move(body), std::move(key));
+        },
         {.stampsModification = false,
          .bodyLeadingKeys = {"logBookID", "installationQualificationID", "deviations", "deviationRemarks", "language",
                              "isSavedForLater"}});
@@ -337,7 +349,9 @@ const StepDescription &iqAssessmentOfDeviationStep9()
             {.screen = "assessmentofdeviation step9 screen",
              .view = "assessmentofdeviation widget",
              .source = "assessmentofdeviationstep9"},
-            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep9(std::move(body)); },
+            [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await IQRepo().updateIQStep9(std::move(body), std::move(key));
+        },
             {.stampsModification = false,
              .hasEditMode = false,
              .checkStyle = StepCheckStyle::Pointer,
@@ -363,7 +377,9 @@ const StepDescription &iqFinalReportStep10()
              .view = "finalreport widget",
              .source = "finalerportstep10",
              .viewSource = QStringLiteral("finalreportstep10")},
-            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep10(std::move(body)); },
+            [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await IQRepo().updateIQStep10(std::move(body), std::move(key));
+        },
             {.stampsModification = false,
              .checkStyle = StepCheckStyle::Pointer,
              .bodyLeadingKeys = {"logBookID", "installationQualificationID", "assessmentOfIQ",
@@ -387,7 +403,9 @@ const StepDescription &iqSignatureIdentificationStep11()
              .view = "signatureidentification widget",
              .source = "signatureidentificationstep11",
              .methods = {{"_saveIQ11", "saveIQ11"}, {"_backIQ11", "backIQ11"}}},
-            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await IQRepo().updateIQStep11(std::move(body)); },
+            [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await IQRepo().updateIQStep11(std::move(body), std::move(key));
+        },
             {.logBookIDAsText = true,
              .stampsModification = false,
              .hasEditMode = false,

@@ -1,6 +1,5 @@
 #include "presentation/screens/logbook/LogbookWidget.h"
 
-#include "servicelayer/sync/OnceOnlyWrite.h"
 
 #include "domain/model/common/DateTimeHelper.h"
 #include "domain/providers/LayoutProvider.h"
@@ -8,7 +7,6 @@
 #include "presentation/dialogs/SnackBar.h"
 #include "presentation/form-controls/BottomNavigationBarWidget.h"
 #include "presentation/form-controls/CommonHelperUi.h"
-#include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoDatePicker.h"
@@ -19,6 +17,7 @@
 #include "presentation/form-controls/TulvoLoader.h"
 #include "presentation/form-controls/TulvoSelectionBox.h"
 #include "presentation/form-controls/WorkAreaFit.h"
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/routes/StackRouter.h"
 #include "presentation/screens/layouts/ExpandFullScreenIcon.h"
@@ -38,6 +37,7 @@
 #include "servicelayer/logbook/LogbookLookups.h"
 #include "servicelayer/logbook/LogbookProceed.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "servicelayer/writes/QualificationWrites.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -751,11 +751,8 @@ QCoro::Task<> LogbookWidget::_createNewLogBook()
         const Json request = LogbookRequest::createRequest(values);
         if (self)
             _request = request;
-        // Every try of this creation goes under one key, and a lost answer
-        // is looked up on the server: the server creates one logbook.
-        const auto start = [&request] { return LogBookRepo().createLogBook(request); };
-        OnceOnlyWrite create = OnceOnlyWrite::logBookCreate(request, start);
-        const TulvoResponse answer = co_await OnceOnlyWrite::run(std::move(create));
+        // The server creates one logbook, whatever becomes of its answers (QualificationWrites).
+        const TulvoResponse answer = co_await QualificationWrites::createLogBook(request);
         if (!self)
             co_return;
         _created = LogbookRequest::createdLogbook(answer, request, _isContractUploaded ? _localAttachmentId : 0,

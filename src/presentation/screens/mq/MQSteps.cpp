@@ -140,7 +140,9 @@ const StepDescription &mqServiceProviderStep1()
              },
              &steparglayouts::mqStep1},
             {.screen = "serviceprovider screen", .view = "serviceprovider widget", .source = "serviceproviderstep1"},
-            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await MQRepo().createMQStep1(std::move(body)); },
+            [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await MQRepo().createMQStep1(std::move(body), std::move(key));
+        },
             {.logBookIDAsText = true,
              .stampsModification = false,
              .showSaveForLater = false,
@@ -171,7 +173,9 @@ const StepDescription &mqMaintenanceFrequencyStep2()
         {.screen = "maintenancefrequency screen",
          .view = "maintenancefrequency widget",
          .source = "maintenancefrequencystep2"},
-        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await MQRepo().updateMQStep2(std::move(body)); },
+        [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await MQRepo().updateMQStep2(std::move(body), std::move(key));
+        },
         {.logBookIDAsText = true,
          .checkStyle = StepCheckStyle::Flags,
          .bodyLeadingKeys = {"logBookID", "maintenanceQualificationID", "userID", "mqStep2MaintenanceInterval",
@@ -189,7 +193,9 @@ const StepDescription &mqMaintenanceProtocolStep3()
         {.screen = "maintenanceprotocol screen",
          .view = "maintenanceprotocol widget",
          .source = "maintenanceprotocolstep3"},
-        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await MQRepo().updateMQStep3(std::move(body)); },
+        [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await MQRepo().updateMQStep3(std::move(body), std::move(key));
+        },
         {.logBookIDAsText = true,
          .showSaveForLater = true,
          .checkStyle = StepCheckStyle::Pointer,

@@ -8,7 +8,7 @@
 #include "presentation/screens/common/FinalReportOffline.h"
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"
 #include "presentation/screens/common/SignatureIdentificationStepForm.h"
-#include "presentation/screens/common/StepFlow.h"
+#include "servicelayer/steps/StepFlow.h"
 #include "presentation/screens/common/StepScreenOf.h"
 #include "presentation/screens/oq/OQAdjustmentStep2Widget.h"
 #include "presentation/screens/oq/OQAssessmentOfDeviationsStep8Widget.h"
@@ -219,7 +219,9 @@ const StepDescription &oqTestBasicFunctionStep1()
             {1, QStringLiteral("OQTestBasicFunctionStep1Route"), "oq.LBLTestbasicfunctions",
              stepPage<OQTestBasicFunctionStep1Widget>()},
             {.screen = "testbasicfunction screen", .view = "testbasicfunction widget", .source = "testbasicfunctionsstep1"},
-            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().createOQStep1(std::move(body)); },
+            [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await OQRepo().createOQStep1(std::move(body), std::move(key));
+        },
             {.stampsModification = false,
              .showSaveForLater = false,
              .checkStyle = StepCheckStyle::Pointer,
@@ -242,7 +244,9 @@ const StepDescription &oqAdjustmentStep2()
         {2, QStringLiteral("OQAdjustmentStep2Route"), "oq.LBLAdjustment",
          stepPage<OQAdjustmentStep2Widget>()},
         {.screen = "adjustment screen", .view = "adjustment widget", .source = "adjustmentstep2"},
-        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep2(std::move(body)); },
+        [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await OQRepo().updateOQStep2(std::move(body), std::move(key));
+        },
         {.stampsModification = false,
          .checkStyle = StepCheckStyle::Flags,
          .testTexts = StepTestTexts{"oq.LBLOqstep2testdescription", "oq.LBLOqstep2acceptancecriterion"},
@@ -262,7 +266,9 @@ const StepDescription &oqMetrologicalTestStep3()
             {3, QStringLiteral("OQMetrologicalTestStep3Route"), "oq.LBLMetrologicaltest",
              stepPage<OQMetrologicalTestStep3Widget>()},
             {.screen = "metrologicaltest screen", .view = "metrologicaltest widget", .source = "metrologicalteststep3"},
-            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep3(std::move(body)); },
+            [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await OQRepo().updateOQStep3(std::move(body), std::move(key));
+        },
             {.stampsModification = false,
              .checkStyle = StepCheckStyle::Pointer,
              .testTexts = StepTestTexts{"oq.LBLOqstep3testdescription", "oq.LBLOqstep3acceptancecriterion"},
@@ -280,7 +286,9 @@ const StepDescription &oqTestProtocolStep4()
         {4, QStringLiteral("OQTestProtocolStep4Route"), "oq.LBLTestprotocols",
          stepPage<OQTestProtocolStep4Widget>()},
         {.screen = "testprotocol screen", .view = "testprotocol widget", .source = "testprotocolsstep4"},
-        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep4(std::move(body)); },
+        [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await OQRepo().updateOQStep4(std::move(body), std::move(key));
+        },
         {.stampsModification = false,
          .testTexts = StepTestTexts{"oq.LBLOqstep4testdescription", "oq.LBLOqstep4acceptancecriterion"},
          .bodyLeadingKeys = {"logBookID", "operationQualificationID", "testDocuments", "otherTestDocuments",
@@ -295,7 +303,9 @@ const StepDescription &oqErrorMessageStep5()
         {5, QStringLiteral("OQErrorMessageStep5Route"), "oq.LBLErrormessages",
          stepPage<OQErrorMessageStep5Widget>()},
         {.screen = "errorMeassage screen", .view = "errorMeassage widget", .source = "errorMeassagesstep5"},
-        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep5(std::move(body)); },
+        [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await OQRepo().updateOQStep5(std::move(body), std::move(key));
+        },
         {.stampsModification = false,
          .testTexts = StepTestTexts{"oq.LBLOqstep5testdescription", "oq.LBLOqstep5acceptancecriterion"},
          .bodyLeadingKeys = {"logBookID", "operationQualificationID", "errorMessages", "oqStep5ErrorMessagesRemarks",
@@ -310,7 +320,9 @@ const StepDescription &oqBriefingOfUsersStep6()
         {6, QStringLiteral("OQBriefingOfUsersStep6Route"), "oq.LBLBriefingofusers",
          stepPage<OQBriefingOfUsersStep6Widget>()},
         {.screen = "bridfingofuser screen", .view = "bridfingofusers widget", .source = "bridfingofusersstep6"},
-        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep6(std::move(body)); },
+        [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await OQRepo().updateOQStep6(std::move(body), std::move(key));
+        },
         {.stampsModification = false,
          .testTexts = StepTestTexts{"oq.LBLOqstep6testdescription", "oq.LBLOqstep6acceptancecriterion"},
          .bodyLeadingKeys = {"logBookID", "operationQualificationID", "trainers", "trainees", "oqStep6UserRemarks",
@@ -326,7 +338,9 @@ const StepDescription &oqDeviationsStep7()
         {7, QStringLiteral("OQDeviationsStep7Route"), "oq.LBLDeviations",
          stepPage<OQDeviationsStep7Widget>()},
         {.screen = "deviation screen", .view = "deviations widget", .source = "deviationstep7"},
-        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep7(std::move(body)); },
+        [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await OQRepo().updateOQStep7(std::move(body), std::move(key));
+        },
         {.stampsModification = false,
          .emptyWhenMissing = true,
          .bodyLeadingKeys = {"logBookID", "operationQualificationID", "deviations", "oqStep7DeviationRemarks",
@@ -345,7 +359,9 @@ const StepDescription &oqAssessmentOfDeviationsStep8()
              .view = "assessmentofdeviation widget",
              .source = "assessmentofdeviationstep8",
              .methods = {{"_getOQDetails", "getOQDetails"}}},
-            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep8(std::move(body)); },
+            [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await OQRepo().updateOQStep8(std::move(body), std::move(key));
+        },
             {.stampsModification = false,
              .hasEditMode = false,
              .checkStyle = StepCheckStyle::Pointer,
@@ -368,7 +384,9 @@ const StepDescription &oqFinalReportStep9()
             {9, QStringLiteral("OQFinalReportStep9Route"), "oq.LBLFinalreport",
              stepPage<OQFinalReportStep9Widget>()},
             {.screen = "finalreport screen", .view = "finalreport widget", .source = "finalreportstep9"},
-            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep9(std::move(body)); },
+            [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await OQRepo().updateOQStep9(std::move(body), std::move(key));
+        },
             {.stampsModification = false,
              .checkStyle = StepCheckStyle::Pointer,
              .bodyLeadingKeys = {"logBookID", "operationQualificationID", "userID", "oqStep9AssessmentOfOQ",
@@ -392,7 +410,9 @@ const StepDescription &oqSignatureIdentificationStep10()
              .view = "signatureidentification widget",
              .source = "signatureidentificationstep10",
              .methods = {{"_getOQDetails", "getOQDetails"}}},
-            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await OQRepo().updateOQStep10(std::move(body)); },
+            [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await OQRepo().updateOQStep10(std::move(body), std::move(key));
+        },
             {.logBookIDAsText = true,
              .stampsModification = false,
              .hasEditMode = false,

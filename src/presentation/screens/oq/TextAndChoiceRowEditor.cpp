@@ -1,6 +1,6 @@
 #include "presentation/screens/oq/TextAndChoiceRowEditor.h"
 
-#include "presentation/screens/common/StepFlow.h"
+#include "servicelayer/steps/StepFlow.h"
 #include "presentation/screens/common/StepForm.h"
 #include "presentation/screens/common/StepView.h"
 #include "servicelayer/steps/StepRules.h"

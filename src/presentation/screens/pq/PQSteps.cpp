@@ -97,7 +97,9 @@ const StepDescription &pqBasicFunctionsStep1()
             {1, QStringLiteral("PQBasicFunctionsStep1Route"), "pq.LBLBasicFunctions",
              stepPage<PQBasicFunctionsStep1Widget>()},
             {.screen = "basicfunctions step1 screen", .view = "basicfunction widget", .source = "basicfunctionsstep1"},
-            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await PQRepo().updatePQStep1(std::move(body)); },
+            [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await PQRepo().updatePQStep1(std::move(body), std::move(key));
+        },
             {.showBack = false,
              .showSaveForLater = false,
              .checkStyle = StepCheckStyle::Flags,

@@ -92,7 +92,9 @@ const StepDescription &qrEquipmentQualificationStep1()
              .view = "equipmentqualification widget",
              .source = "equipmentqualificationstep1",
              .methods = {{"_saveQR1", "_saveEQ"}, {"_nextQR1", "_nextEQ"}, {"_getQRDetails", "_getEQDetails"}}},
-            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await QRRepo().updateQRStep1(std::move(body)); },
+            [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await QRRepo().updateQRStep1(std::move(body), std::move(key));
+        },
             {.showBack = false,
              .showSaveForLater = false,
              .knowsDraft = false,

@@ -5,7 +5,7 @@
 #include "domain/model/common/PersonName.h"
 #include "domain/model/common/QualificationType.h"
 #include "domain/model/qr/QualificationReportDetails.h"
-#include "presentation/screens/common/StepFlow.h"
+#include "servicelayer/steps/StepFlow.h"
 #include "presentation/startup/Localisation.h"
 #include "repository/AuthLoginRepo.h"
 #include "repository/LogBookRepo.h"

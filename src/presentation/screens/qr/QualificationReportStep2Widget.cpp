@@ -1,8 +1,5 @@
 #include "presentation/screens/qr/QualificationReportStep2Widget.h"
 
-#include "servicelayer/data/RequestKeyStore.h"
-#include "servicelayer/networking/RequestKey.h"
-#include "servicelayer/sync/OnceOnlyWrite.h"
 
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/DateTimeHelper.h"
@@ -11,11 +8,11 @@
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/dialogs/ConfirmationPopup.h"
 #include "presentation/dialogs/SnackBar.h"
-#include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/screens/dashboard/LogbookEmailDialog.h"
 #include "presentation/screens/dashboard/LogbookReportActions.h"
@@ -32,6 +29,7 @@
 #include "servicelayer/data/QRData.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 #include "servicelayer/steps/StepRules.h"
+#include "servicelayer/writes/QualificationWrites.h"
 
 #include <QFrame>
 #include <QVBoxLayout>
@@ -354,22 +352,15 @@ QCoro::Task<> QualificationReportStep2Widget::_reviewLogBook()
         // The schedule goes only with a review the server took; after that a
         // new Submit sends the schedule alone.
         if (!_reviewTaken) {
-            // Every try of this review goes under one key, and a lost answer
-            // is looked up on the server: the review is applied once.
-            const auto start = [&review] { return LogBookRepo().reviewLogBook(std::move(review)); };
-            OnceOnlyWrite once = OnceOnlyWrite::review(1000, logBookID, 0, start);
-            const TulvoResponse reviewed = co_await OnceOnlyWrite::run(std::move(once));
+            // Applied once by the server, whatever becomes of its answers (QualificationWrites).
+            const TulvoResponse reviewed =
+                co_await QualificationWrites::review(qualificationtype::qr, logBookID, 0, review);
             if (!self)
                 co_return;
             _reviewTaken = !reviewed.data.is_null();
         }
         if (_reviewTaken) {
-            // A retry of the same schedule goes under the same key; a changed one is a save of its own.
-            const QString action = RequestKeyStore::scheduleAction(logBookID);
-            const QString key = co_await RequestKeyStore::keyForBody(action, maintenance);
-            const auto start = [&maintenance] { return QRRepo().updateScheduleMaintainance(std::move(maintenance)); };
-            const TulvoResponse scheduled = co_await RequestKey::sending(key, start);
-            co_await RequestKeyStore::forgetQuietly(action);
+            const TulvoResponse scheduled = co_await QualificationWrites::saveSchedule(logBookID, maintenance);
             if (!scheduled.data.is_null())
                 result = scheduled;
         }

@@ -104,7 +104,9 @@ const StepDescription &rcRoutineChecksByUserStep1()
              .view = "routinechecksbyuser widget",
              .source = "routinecheckbyuserstep1",
              .methods = {{"_getRCDetails", "_getRCDetails"}, {"_saveRC1", "_saveRC"}, {"_nextRC1", "_nextRC2"}}},
-            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await RCRepo().updateRCStep1(std::move(body)); },
+            [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await RCRepo().updateRCStep1(std::move(body), std::move(key));
+        },
             {.showBack = false,
              .showSaveForLater = false,
              .hasEditMode = false,

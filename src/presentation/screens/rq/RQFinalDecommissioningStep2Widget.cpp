@@ -12,7 +12,7 @@
 #include "presentation/screens/common/HalfAndHalfRow.h"
 #include "presentation/screens/common/MetrologicalProtocolForm.h"
 #include "presentation/screens/common/RemarksBox.h"
-#include "presentation/screens/common/StepFlow.h"
+#include "servicelayer/steps/StepFlow.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/TulvoIcon.h"
 #include "repository/AuthLoginRepo.h"

@@ -101,7 +101,9 @@ const StepDescription &rqProtocolsoffailuresandrepairStep1()
             {.screen = "protocolsoffailuresandrepairs screen",
              .view = "protocolsoffailuresandrepairs widget",
              .source = "protocolsoffailuresandrepairstep1"},
-            [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await RQRepo().createRQStep1(std::move(body)); },
+            [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await RQRepo().createRQStep1(std::move(body), std::move(key));
+        },
             {.logBookIDAsText = true,
              .stampsModification = false,
              .showSaveForLater = false,
@@ -131,11 +133,13 @@ const StepDescription &rqFinalDecommissioningStep2()
          .view = "finaldecommissioning widget",
          .source = "finaldecommissionstep2",
          .methods = {{"_backRQ2", "backRQ2"}, {"_saveLaterRQ2", "_saveLaterRQ1"}}},
-        [](Json body) -> QCoro::Task<TulvoResponse> { co_return co_await RQRepo().updateRQStep2(std::move(body)); },
+        [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
+            co_return co_await RQRepo().updateRQStep2(std::move(body), std::move(key));
+        },
         {.logBookIDAsText = true,
          .showSaveForLater = true,
          .announcesBackup = false,
-         .headerTitle = TrText("rq.LBLRepairqualification"),
+         .headerTitle = QStringLiteral("rq.LBLRepairqualification"),
          .readOnlyFromRoute = true,
          .checkStyle = StepCheckStyle::Flags,
          .bodyLeadingKeys = {"logBookID", "repairQualificationID", "userID", "dateOfFinalDecommissioning",

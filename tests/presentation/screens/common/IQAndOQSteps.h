@@ -31,7 +31,7 @@ inline void addQualificationRows()
 // A new IQ of the logbook on the stand-in: its identifier.
 inline qint64 createIQ(qint64 logBook)
 {
-    return awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}))
+    return awaitTask(IQRepo().createIQStep1({{"logBookID", logBook}, {"language", "en"}}, RequestKey::generate()))
         .data["installationQualificationID"]
         .get<qint64>();
 }
@@ -39,7 +39,7 @@ inline qint64 createIQ(qint64 logBook)
 // A new OQ of the logbook on the stand-in: its identifier.
 inline qint64 createOQ(qint64 logBook)
 {
-    return awaitTask(OQRepo().createOQStep1({{"logBookID", logBook}, {"language", "en"}}))
+    return awaitTask(OQRepo().createOQStep1({{"logBookID", logBook}, {"language", "en"}}, RequestKey::generate()))
         .data["operationQualificationID"]
         .get<qint64>();
 }

@@ -92,9 +92,9 @@ const AssessmentStep &assessmentStepOf(const QString &qualification)
         .create = createIQ,
         .saveDeviations = [](Json body) {
             body["deviationRemarks"] = "";
-            return awaitTask(IQRepo().updateIQStep8(std::move(body)));
+            return awaitTask(IQRepo().updateIQStep8(std::move(body), RequestKey::generate()));
         },
-        .save = [](Json body) { return awaitTask(IQRepo().updateIQStep9(std::move(body))); },
+        .save = [](Json body) { return awaitTask(IQRepo().updateIQStep9(std::move(body), RequestKey::generate())); },
         .newOffline =
             [](qint64 logBook, std::optional<int> count, const std::vector<qint64> &draftIDs) -> bool {
                 IQDetails record = newLocalIQ(logBook);
@@ -130,9 +130,9 @@ const AssessmentStep &assessmentStepOf(const QString &qualification)
         .create = createOQ,
         .saveDeviations = [](Json body) {
             body["oqStep7DeviationRemarks"] = "";
-            return awaitTask(OQRepo().updateOQStep7(std::move(body)));
+            return awaitTask(OQRepo().updateOQStep7(std::move(body), RequestKey::generate()));
         },
-        .save = [](Json body) { return awaitTask(OQRepo().updateOQStep8(std::move(body))); },
+        .save = [](Json body) { return awaitTask(OQRepo().updateOQStep8(std::move(body), RequestKey::generate())); },
         .newOffline =
             [](qint64 logBook, std::optional<int> count, const std::vector<qint64> &draftIDs) -> bool {
                 OQDetails record = newLocalOQ(logBook);

@@ -70,14 +70,14 @@ const DeviationsStep &deviationsStepOf(const QString &qualification)
         .statusKey = "installationQualificationStatus",
         .completedStepNo = 12,
         .create = createIQ,
-        .save = [](Json body) { return awaitTask(IQRepo().updateIQStep8(std::move(body))); },
+        .save = [](Json body) { return awaitTask(IQRepo().updateIQStep8(std::move(body), RequestKey::generate())); },
         .complete =
             [](qint64 logBook, qint64 id) {
                 awaitTask(IQRepo().updateIQStep11({{"logBookID", logBook},
                                                    {"installationQualificationID", id},
                                                    {"teamMembers", Json::array()},
                                                    {"language", "en"},
-                                                   {"isSavedForLater", false}}));
+                                                   {"isSavedForLater", false}}, RequestKey::generate()));
             },
         .newOffline =
             [](qint64 logBook) -> bool {
@@ -100,11 +100,11 @@ const DeviationsStep &deviationsStepOf(const QString &qualification)
         .statusKey = "operationQualificationStatus",
         .completedStepNo = 10,
         .create = createOQ,
-        .save = [](Json body) { return awaitTask(OQRepo().updateOQStep7(std::move(body))); },
+        .save = [](Json body) { return awaitTask(OQRepo().updateOQStep7(std::move(body), RequestKey::generate())); },
         .complete =
             [](qint64 logBook, qint64 id) {
                 awaitTask(OQRepo().updateOQStep10(
-                    {{"logBookID", logBook}, {"operationQualificationID", id}, {"language", "en"}}));
+                    {{"logBookID", logBook}, {"operationQualificationID", id}, {"language", "en"}}, RequestKey::generate()));
             },
         .newOffline =
             [](qint64 logBook) -> bool {

@@ -100,9 +100,9 @@ const FinalReportStep &finalReportStepOf(const QString &qualification)
                                                       {"logBookID", std::to_string(logBook)},
                                                       {"executor", {{"executedDate", "2024-05-02T11:00:00"}}},
                                                       {"qualificationName", 1001},
-                                                      {"qualificationID", dqID}}));
+                                                      {"qualificationID", dqID}}, RequestKey::generate()));
             },
-        .save = [](Json body) { return awaitTask(IQRepo().updateIQStep10(std::move(body))); },
+        .save = [](Json body) { return awaitTask(IQRepo().updateIQStep10(std::move(body), RequestKey::generate())); },
         .newOffline =
             [](qint64 logBook) -> bool {
                 IQDetails record = newLocalIQ(logBook);
@@ -148,9 +148,9 @@ const FinalReportStep &finalReportStepOf(const QString &qualification)
                                                    {"userID", "1"},
                                                    {"reviewer", reviewer},
                                                    {"language", "en"},
-                                                   {"isSavedForLater", false}}));
+                                                   {"isSavedForLater", false}}, RequestKey::generate()));
             },
-        .save = [](Json body) { return awaitTask(OQRepo().updateOQStep9(std::move(body))); },
+        .save = [](Json body) { return awaitTask(OQRepo().updateOQStep9(std::move(body), RequestKey::generate())); },
         .newOffline =
             [](qint64 logBook) -> bool {
                 OQDetails record = newLocalOQ(logBook);

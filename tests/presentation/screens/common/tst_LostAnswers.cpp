@@ -379,14 +379,60 @@ private slots:
         QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), 2);
     }
 
-    // A field's change whose answer was lost: its retry, with the comment
-    // typed anew, goes under the same key and the server records the change
-    // once; another change is a request of its own.
-    void aFieldEditRetriedAfterALostAnswerIsRecordedOnce()
+    // A field's change whose answer was lost after the server recorded it,
+    // also by a server that ignores the request key: the field's history on
+    // the server shows the change, so it counts as recorded at once and is
+    // not sent again; another change is a request of its own.
+    void aFieldEditWhoseAnswerIsLostIsFoundInTheHistory_data()
+    {
+        addFaultColumns();
+        QTest::newRow("connection dropped") << Json{{"dropAnswer", true}} << false;
+        QTest::newRow("connection dropped, key ignored") << Json{{"dropAnswer", true}} << true;
+        QTest::newRow("answer after the time-out, key ignored") << Json{{"delayMs", 6000}} << true;
+    }
+    void aFieldEditWhoseAnswerIsLostIsFoundInTheHistory()
+    {
+        QFETCH(Json, fault);
+        QFETCH(bool, ignoreKeys);
+        const qint64 logBook = _program.newLogbook(false);
+        const qint64 dqID = _program.newDQ(logBook);
+        if (ignoreKeys)
+            QVERIFY(ignoreRequestKeys());
+        fault["path"] = "api/v1/LogBook/Qualification";
+        QVERIFY(_program.server().control({{"fault", fault}}));
+        EditedFieldTransaction change;
+        change.oldValue = "Old text";
+        change.newValue = "New text";
+        change.comments = QStringLiteral("first");
+        std::vector<EditedFieldTransaction> one{change};
+        const QString field = QStringLiteral("description");
+        QCOMPARE(awaitTask(EditDataManager::updateEditedField(field, one, logBook, dqID, 1001, 1, QStringLiteral("false"))),
+                 EditDataManager::recorded);
+        const QStringList keys = keysSentTo(QStringLiteral("api/v1/LogBook/Qualification"));
+        QCOMPARE(keys.size(), 1);
+        QVERIFY(keys.first() != QLatin1String("<none>"));
+        EditedFieldDetails history = awaitTask(EditDataManager::fieldHistory(field, logBook, dqID, 1001, 1));
+        QVERIFY(history.transactions);
+        QCOMPARE(history.transactions->size(), 1u);
+
+        one.front().oldValue = "New text";
+        one.front().newValue = "Newer text";
+        QCOMPARE(awaitTask(EditDataManager::updateEditedField(field, one, logBook, dqID, 1001, 1, QStringLiteral("false"))),
+                 EditDataManager::recorded);
+        QVERIFY(keysSentTo(QStringLiteral("api/v1/LogBook/Qualification")).last() != keys[0]);
+        history = awaitTask(EditDataManager::fieldHistory(field, logBook, dqID, 1001, 1));
+        QVERIFY(history.transactions);
+        QCOMPARE(history.transactions->size(), 2u);
+    }
+
+    // The same change lost before the server recorded it (the request never
+    // arrived): it fails, and the retry, with the comment typed anew, goes
+    // under the same key and is recorded once.
+    void aFieldEditTheServerNeverGotIsSentAgainUnderItsKey()
     {
         const qint64 logBook = _program.newLogbook(false);
         const qint64 dqID = _program.newDQ(logBook);
-        QVERIFY(_program.server().control({{"fault", {{"path", "api/v1/LogBook/Qualification"}, {"delayMs", 6000}}}}));
+        QVERIFY(_program.server().control({{"fault", {{"path", "api/v1/LogBook/Qualification"}, {"silent", true}}}}));
         EditedFieldTransaction change;
         change.oldValue = "Old text";
         change.newValue = "New text";
@@ -405,20 +451,10 @@ private slots:
                  EditDataManager::recorded);
         const QStringList keys = keysSentTo(QStringLiteral("api/v1/LogBook/Qualification"));
         QCOMPARE(keys.size(), 2);
-        QVERIFY(keys.first() != QLatin1String("<none>"));
         QCOMPARE(keys[0], keys[1]);
-        EditedFieldDetails history = awaitTask(EditDataManager::fieldHistory(field, logBook, dqID, 1001, 1));
+        const EditedFieldDetails history = awaitTask(EditDataManager::fieldHistory(field, logBook, dqID, 1001, 1));
         QVERIFY(history.transactions);
         QCOMPARE(history.transactions->size(), 1u);
-
-        one.front().oldValue = "New text";
-        one.front().newValue = "Newer text";
-        QCOMPARE(awaitTask(EditDataManager::updateEditedField(field, one, logBook, dqID, 1001, 1, QStringLiteral("false"))),
-                 EditDataManager::recorded);
-        QVERIFY(keysSentTo(QStringLiteral("api/v1/LogBook/Qualification")).last() != keys[0]);
-        history = awaitTask(EditDataManager::fieldHistory(field, logBook, dqID, 1001, 1));
-        QVERIFY(history.transactions);
-        QCOMPARE(history.transactions->size(), 2u);
     }
 };
 

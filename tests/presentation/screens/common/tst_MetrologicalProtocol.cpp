@@ -59,12 +59,16 @@ const QualificationSteps &maintenanceSteps()
 
 const StepDescription &protocolStep()
 {
-    static const StepDescription d{.qualification = &maintenanceSteps(),
-                                   .number = 3,
-                                   .routeName = QStringLiteral("MQMaintenanceProtocolStep3Route"),
-                                   .labels = {.screen = QStringLiteral("maintenanceprotocol screen"),
-                                              .view = QStringLiteral("maintenanceprotocol widget"),
-                                              .source = QStringLiteral("maintenanceprotocolstep3")}};
+    static const StepDescription d = [] {
+        StepDescription step;
+        step.qualification = &maintenanceSteps();
+        step.number = 3;
+        step.routeName = QStringLiteral("MQMaintenanceProtocolStep3Route");
+        step.labels = {.screen = QStringLiteral("maintenanceprotocol screen"),
+                       .view = QStringLiteral("maintenanceprotocol widget"),
+                       .source = QStringLiteral("maintenanceprotocolstep3")};
+        return step;
+    }();
     return d;
 }
 
@@ -187,12 +191,12 @@ class tst_MetrologicalProtocol : public QObject {
     // An MQ of the logbook on the server whose third step holds the log.
     qint64 serverMQ(qint64 logBook, const Json &log, bool complete)
     {
-        const TulvoResponse created = awaitTask(MQRepo().createMQStep1({{"logBookID", logBook}, {"language", "en"}}));
+        const TulvoResponse created = awaitTask(MQRepo().createMQStep1({{"logBookID", logBook}, {"language", "en"}}, RequestKey::generate()));
         const qint64 mq = created.data["maintenanceQualificationID"].get<qint64>();
         if (complete)
             awaitTask(MQRepo().updateMQStep3({{"logBookID", logBook}, {"maintenanceQualificationID", mq},
                                               {"isSavedForLater", false}, {"language", "en"},
-                                              {"maintenanceLog", log}}));
+                                              {"maintenanceLog", log}}, RequestKey::generate()));
         return mq;
     }
 
@@ -666,7 +670,7 @@ private slots:
         const qint64 dq = _app.newDQ(logBook);
         awaitTask(DQRepo().updateDQStep2({{"logBookID", logBook}, {"designQualificationID", dq}, {"language", "en"},
                                           {"isSavedForLater", false}, {"minSampleWeight", "As per USP"},
-                                          {"netInitialWeight", "20 mg"}}));
+                                          {"netInitialWeight", "20 mg"}}, RequestKey::generate()));
         const CommonValues values = awaitTask(StepFlow::commonValues(QString::number(logBook)));
         QCOMPARE(values.minSampleWeight.value_or(QString()), QStringLiteral("As per USP"));
         QCOMPARE(values.netInitialWeight.value_or(QString()), QStringLiteral("20 mg"));

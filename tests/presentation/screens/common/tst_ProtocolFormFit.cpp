@@ -43,7 +43,7 @@ class tst_ProtocolFormFit : public QObject {
             return nullptr;
         StepScreen *screen = nullptr;
         if (kind == QLatin1String("MQ")) {
-            const qint64 mq = awaitTask(MQRepo().createMQStep1({{"logBookID", logBook}, {"language", "en"}}))
+            const qint64 mq = awaitTask(MQRepo().createMQStep1({{"logBookID", logBook}, {"language", "en"}}, RequestKey::generate()))
                                   .data["maintenanceQualificationID"]
                                   .get<qint64>();
             screen = _program.openStep<MQStep3Screen>(

@@ -326,24 +326,24 @@ private slots:
         _program.progress()->reLoadStepper(false);
 
         // A completed maintenance and repair qualification of the logbook.
-        _mq = awaitTask(MQRepo().createMQStep1({{"logBookID", _logBook}, {"language", "en"}}))
+        _mq = awaitTask(MQRepo().createMQStep1({{"logBookID", _logBook}, {"language", "en"}}, RequestKey::generate()))
                   .data["maintenanceQualificationID"]
                   .get<qint64>();
         awaitTask(MQRepo().updateMQStep2({{"logBookID", _logBook}, {"maintenanceQualificationID", _mq}, {"userID", "1"},
                                           {"mqStep2MaintenanceInterval", tulvoText("LBLYearly").toStdString()},
                                           {"mqStep2IntervalDays", ""}, {"language", "en"},
-                                          {"isSavedForLater", false}}));
+                                          {"isSavedForLater", false}}, RequestKey::generate()));
         awaitTask(MQRepo().updateMQStep3({{"logBookID", _logBook}, {"maintenanceQualificationID", _mq}, {"userID", "1"},
                                           {"maintenanceLog", MaintenanceLog().toJson()}, {"language", "en"},
-                                          {"isSavedForLater", false}}));
+                                          {"isSavedForLater", false}}, RequestKey::generate()));
         _rq = awaitTask(RQRepo().createRQStep1({{"logBookID", _logBook}, {"userID", "1"},
-                                                {"faultDetection", FaultDetection().toJson()}, {"language", "en"}}))
+                                                {"faultDetection", FaultDetection().toJson()}, {"language", "en"}}, RequestKey::generate()))
                   .data["repairQualificationID"]
                   .get<qint64>();
         awaitTask(RQRepo().updateRQStep2({{"logBookID", _logBook}, {"repairQualificationID", _rq}, {"userID", "1"},
                                           {"dateOfFinalDecommissioning", "2026-03-05T11:59:00"},
                                           {"equipmentScrappedProperly", tulvoText("LBLYes").toStdString()},
-                                          {"remarks", "scrapped"}, {"language", "en"}, {"isSavedForLater", false}}));
+                                          {"remarks", "scrapped"}, {"language", "en"}, {"isSavedForLater", false}}, RequestKey::generate()));
         QVERIFY(_mq > 0 && _rq > 0);
 
         window()->resize(widths[0], windowHeight);

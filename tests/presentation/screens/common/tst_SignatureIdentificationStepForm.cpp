@@ -112,7 +112,7 @@ const SignatureStep &signatureStepOf(const QString &qualification)
                                                       {"installationQualificationID", id},
                                                       {"isSavedForLater", isSavedForLater},
                                                       {"language", "en"},
-                                                      {"teamMembers", std::move(members)}}));
+                                                      {"teamMembers", std::move(members)}}, RequestKey::generate()));
         },
         .newOffline =
             [](qint64 logBook, std::optional<OperationQualificationStep6>) -> bool {
@@ -149,7 +149,7 @@ const SignatureStep &signatureStepOf(const QString &qualification)
             step6["logBookID"] = logBook;
             step6["operationQualificationID"] = oq;
             step6["isSavedForLater"] = false;
-            awaitTask(OQRepo().updateOQStep6(step6));
+            awaitTask(OQRepo().updateOQStep6(step6, RequestKey::generate()));
             Json reviewer = signedMember("Rita", "Review", "").toJson();
             reviewer["reviewedDate"] = "2024-05-03T11:00:00";
             awaitTask(OQRepo().updateOQStep9({{"logBookID", logBook},
@@ -160,7 +160,7 @@ const SignatureStep &signatureStepOf(const QString &qualification)
                                               {"oqStep9DetailsOfReservation", ""},
                                               {"reviewer", reviewer},
                                               {"language", "en"},
-                                              {"isSavedForLater", false}}));
+                                              {"isSavedForLater", false}}, RequestKey::generate()));
             return oq;
         },
         .proposed = {"Dana Demo / Dana Demo", "Rita Review / Example Labs", "Tina Trainer / Lab", "Tom Trainee / Lab"},
@@ -170,7 +170,7 @@ const SignatureStep &signatureStepOf(const QString &qualification)
                                                       {"issavedforlater", isSavedForLater},
                                                       {"identifications", std::move(members)},
                                                       {"language", "en"},
-                                                      {"isSavedForLater", isSavedForLater}}));
+                                                      {"isSavedForLater", isSavedForLater}}, RequestKey::generate()));
         },
         .newOffline =
             [](qint64 logBook, std::optional<OperationQualificationStep6> step6) -> bool {

@@ -1,5 +1,5 @@
 #include "presentation/routes/StepRegistry.h"
-#include "presentation/screens/common/StepFlow.h"
+#include "servicelayer/steps/StepFlow.h"
 #include "presentation/screens/common/StepForm.h"
 #include "presentation/screens/common/StepScreen.h"
 #include "presentation/screens/common/StepView.h"

@@ -146,7 +146,7 @@ const StepDescription &noteStep(int n)
         for (int i = 1; i <= 4; ++i)
             list.push_back(describeStep<NoteStep>(
                 noteQualification(), {i, routeNames[i - 1]}, {"note screen", "note widget", "notestep"},
-                [](Json body) -> QCoro::Task<TulvoResponse> {
+                [](Json body, RequestKey) -> QCoro::Task<TulvoResponse> {
                     services.calls << QStringLiteral("saveOnline");
                     services.lastSaved = body;
                     if (services.failSaves)
@@ -988,7 +988,7 @@ private slots:
     void testDescriptionUnderTheHeader()
     {
         useVariant(2, [](StepDescription &step) {
-            step.options.testTexts = StepTestTexts{TrText::plain("Check the level"), TrText::plain("The bubble is centred")};
+            step.options.testTexts = StepTestTexts{"Check the level", "The bubble is centred"};
         });
         NoteScreen *screen = open(2, {.qualificationID = 5, .stepNo = 2});
         QVERIFY(screen && screen->view());

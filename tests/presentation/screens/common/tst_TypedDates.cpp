@@ -41,7 +41,7 @@ class tst_TypedDates : public QObject {
 
     static qint64 newMQ(qint64 logBook)
     {
-        return awaitTask(MQRepo().createMQStep1({{"logBookID", logBook}, {"language", "en"}}))
+        return awaitTask(MQRepo().createMQStep1({{"logBookID", logBook}, {"language", "en"}}, RequestKey::generate()))
             .data["maintenanceQualificationID"]
             .get<qint64>();
     }
@@ -55,7 +55,7 @@ class tst_TypedDates : public QObject {
         const qint64 rq = awaitTask(RQRepo().createRQStep1({{"logBookID", logBook},
                                                             {"userID", "1"},
                                                             {"faultDetection", fault.toJson()},
-                                                            {"language", "en"}}))
+                                                            {"language", "en"}}, RequestKey::generate()))
                               .data["repairQualificationID"]
                               .get<qint64>();
         if (completed)
@@ -66,7 +66,7 @@ class tst_TypedDates : public QObject {
                                               {"equipmentScrappedProperly", stdText("LBLYes")},
                                               {"remarks", "scrapped"},
                                               {"language", "en"},
-                                              {"isSavedForLater", false}}));
+                                              {"isSavedForLater", false}}, RequestKey::generate()));
         return rq;
     }
 

@@ -202,7 +202,7 @@ private slots:
                                               {"logBookID", std::to_string(logBook)},
                                               {"executor", {{"executedDate", "2024-05-02T11:00:00"}}},
                                               {"qualificationName", 1001},
-                                              {"qualificationID", dqID}}));
+                                              {"qualificationID", dqID}}, RequestKey::generate()));
         AcceptanceStepScreen *screen = openStep6(dqID, true);
         QVERIFY(screen && screen->view());
         QCOMPARE(screen->view()->footer()->buttonKinds(), QList<Button>{Button::Back});

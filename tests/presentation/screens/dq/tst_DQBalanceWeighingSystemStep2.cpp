@@ -229,11 +229,11 @@ class tst_DQBalanceWeighingSystemStep2 : public QObject {
         Json body = freshBody(logBook, dq);
         body["isSavedForLater"] = false;
         body.merge_patch(changes);
-        awaitTask(DQRepo().updateDQStep2(body));
+        awaitTask(DQRepo().updateDQStep2(body, RequestKey::generate()));
         awaitTask(LogBookRepo().reviewLogBook({{"reviewer", {{"reviewerFirstName", "Rita"}}},
                                               {"logBookID", std::to_string(logBook)},
                                               {"qualificationName", 1001},
-                                              {"qualificationID", dq}}));
+                                              {"qualificationID", dq}}, RequestKey::generate()));
         Form *form = formOf<Form>(openStep({.qualificationID = dq, .isReadOnly = true, .isCompleted = true, .stepNo = 6}));
         if (form)
             form->view()->setEditMode(true);

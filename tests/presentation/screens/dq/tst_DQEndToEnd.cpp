@@ -75,7 +75,7 @@ private slots:
         QVERIFY(_dq.server().control({{"resetData", true}}));
         Json form = storetest::sampleLogBook(0).toJson();
         form["language"] = "en";
-        const qint64 logBook = awaitTask(LogBookRepo().createLogBook(form)).data["id"].get<qint64>();
+        const qint64 logBook = awaitTask(LogBookRepo().createLogBook(form, RequestKey::generate())).data["id"].get<qint64>();
 
         // The dashboard lists it; its view icon opens it.
         HomeScreen *home = _dq.program().home();

@@ -433,11 +433,11 @@ private slots:
         const qint64 dq = _dq.newDQ(logBook);
         awaitTask(DQRepo().updateDQStep1({{"description", "Old text"}, {"language", "en"}, {"logBookID", logBook},
                                           {"designQualificationID", dq}, {"isSavedForLater", false},
-                                          {"serviceDocumentName", ""}, {"serviceDocumentID", 0}}));
+                                          {"serviceDocumentName", ""}, {"serviceDocumentID", 0}}, RequestKey::generate()));
         awaitTask(LogBookRepo().reviewLogBook({{"reviewer", {{"reviewerFirstName", "Rita"}}},
                                               {"logBookID", std::to_string(logBook)},
                                               {"qualificationName", 1001},
-                                              {"qualificationID", dq}}));
+                                              {"qualificationID", dq}}, RequestKey::generate()));
         auto *screen = _dq.openStep<DQDescriptionStep1Screen>(
             dqDescriptionStep1().route({.qualificationID = dq, .isReadOnly = true, .isCompleted = true, .stepNo = 6}));
         QVERIFY(screen && screen->view());
@@ -636,11 +636,11 @@ private slots:
         const std::string ce = qtTrId("dq.LBLCEmarking").toStdString();
         awaitTask(DQRepo().updateDQStep3({{"dqDocuments", Json{ce}}, {"dqOtherDocuments", Json::array()},
                                           {"isSavedForLater", false}, {"logBookID", logBook},
-                                          {"designQualificationID", dq}, {"language", "en"}}));
+                                          {"designQualificationID", dq}, {"language", "en"}}, RequestKey::generate()));
         awaitTask(LogBookRepo().reviewLogBook({{"reviewer", {{"reviewerFirstName", "Rita"}}},
                                               {"logBookID", std::to_string(logBook)},
                                               {"qualificationName", 1001},
-                                              {"qualificationID", dq}}));
+                                              {"qualificationID", dq}}, RequestKey::generate()));
         auto *screen = _dq.openStep<DQDocumentationStep3Screen>(
             dqDocumentationStep3().route({.qualificationID = dq, .isReadOnly = true, .isCompleted = true, .stepNo = 6}));
         QVERIFY(screen && screen->view());

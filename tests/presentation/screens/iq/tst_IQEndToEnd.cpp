@@ -417,7 +417,7 @@ private slots:
         QVERIFY(_iq.server().control({{"resetData", true}}));
         Json form = storetest::sampleLogBook(0).toJson();
         form["language"] = "en";
-        const qint64 logBook = awaitTask(LogBookRepo().createLogBook(form)).data["id"].get<qint64>();
+        const qint64 logBook = awaitTask(LogBookRepo().createLogBook(form, RequestKey::generate())).data["id"].get<qint64>();
         openAndSkipTheDQ(logBook);
         qint64 iqID = -1;
         runTheSteps(iqID);
@@ -524,7 +524,7 @@ private slots:
         QCOMPARE(status["currentQualification"], Json("OQ"));
 
         // The upload sends the whole IQ with its documents.
-        QVERIFY(awaitTask(IQSync().callIQAPI(QString::number(logBook))));
+        QVERIFY(awaitTask(IQSync().callIQAPI(QString::number(logBook), RequestKey::generate())));
         const Json sync = _iq.received("api/v1/IQ/Sync");
         QCOMPARE(sync.size(), 1u);
         for (int step = 1; step <= 11; ++step)

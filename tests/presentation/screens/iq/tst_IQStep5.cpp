@@ -99,9 +99,9 @@ class tst_IQStep5 : public QObject {
         step5["installationQualificationID"] = iq;
         step5["isSavedForLater"] = false;
         step5["language"] = "en";
-        awaitTask(IQRepo().updateIQStep5(step5));
+        awaitTask(IQRepo().updateIQStep5(step5, RequestKey::generate()));
         awaitTask(IQRepo().updateIQStep11(
-            {{"logBookID", logBook}, {"installationQualificationID", iq}, {"isSavedForLater", false}, {"language", "en"}}));
+            {{"logBookID", logBook}, {"installationQualificationID", iq}, {"isSavedForLater", false}, {"language", "en"}}, RequestKey::generate()));
         return iq;
     }
 
@@ -363,7 +363,7 @@ private slots:
                                               {"cleaningInstructions", textOf("LBLNo")},
                                               {"performedDate", stored.toStdString()},
                                               {"isSavedForLater", true},
-                                              {"language", "en"}}));
+                                              {"language", "en"}}, RequestKey::generate()));
         const size_t saves = _iq.received("api/v1/IQ/Step5").size();
         IQInitialCleaningStep5Widget *form = openStep5({.qualificationID = iq, .isSavedDraft = draft, .stepNo = 5});
         QVERIFY(form);

@@ -92,7 +92,7 @@ class tst_IQSteps : public QObject {
                    {"language", "en"}};
         step1.update(step1Changes);
         const qint64 iq =
-            awaitTask(IQRepo().createIQStep1(step1)).data["installationQualificationID"].get<qint64>();
+            awaitTask(IQRepo().createIQStep1(step1, RequestKey::generate())).data["installationQualificationID"].get<qint64>();
         Json step2{{"logBookID", logBook}, {"installationQualificationID", iq}, {"isSavedForLater", false},
                    {"language", "en"}, {"installationRemarks", "N/A"}};
         for (const QString &key : IQPlaceOfInstallationStep2Widget::addressKeys())
@@ -100,10 +100,10 @@ class tst_IQSteps : public QObject {
         step2["installationCity"] = "Hamburg";
         for (const QString &key : IQPlaceOfInstallationStep2Widget::answerKeys())
             step2[key.toStdString()] = key == QLatin1String("operatorInstructions") ? "Stable" : "Yes";
-        awaitTask(IQRepo().updateIQStep2(step2));
+        awaitTask(IQRepo().updateIQStep2(step2, RequestKey::generate()));
         // The last step's save completes the IQ.
         awaitTask(IQRepo().updateIQStep11(
-            {{"logBookID", logBook}, {"installationQualificationID", iq}, {"isSavedForLater", false}}));
+            {{"logBookID", logBook}, {"installationQualificationID", iq}, {"isSavedForLater", false}}, RequestKey::generate()));
         return iq;
     }
 

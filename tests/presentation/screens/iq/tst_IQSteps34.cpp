@@ -152,9 +152,9 @@ private slots:
                   {"language", "en"}, {"isSavedForLater", false}};
         for (const QString &key : IQHardwareInstallationStep3Widget::answerKeys())
             step[key.toStdString()] = "Yes";
-        awaitTask(IQRepo().updateIQStep3(step));
+        awaitTask(IQRepo().updateIQStep3(step, RequestKey::generate()));
         awaitTask(IQRepo().updateIQStep11({{"logBookID", logBook}, {"installationQualificationID", iq},
-                                           {"language", "en"}, {"isSavedForLater", false}}));
+                                           {"language", "en"}, {"isSavedForLater", false}}, RequestKey::generate()));
         Localisation::instance().setLocale(QStringLiteral("de"));
         const auto english = qScopeGuard([] { Localisation::instance().setLocale(QStringLiteral("en")); });
         auto *form = formOf<IQHardwareInstallationStep3Widget>(_iq.openStep<IQHardwareInstallationStep3Screen>(
@@ -531,12 +531,12 @@ private slots:
                                           {"parameterInterface", "Yes"},
                                           {"equipmentRemarks", "Levelled"},
                                           {"language", "en"},
-                                          {"isSavedForLater", false}}));
+                                          {"isSavedForLater", false}}, RequestKey::generate()));
         awaitTask(IQRepo().updateIQStep11({{"logBookID", logBook},
                                            {"installationQualificationID", iq},
                                            {"teamMembers", Json::array()},
                                            {"language", "en"},
-                                           {"isSavedForLater", false}}));
+                                           {"isSavedForLater", false}}, RequestKey::generate()));
         IQEquipmentSettingsStep4Widget *form =
             openStep4({.qualificationID = iq, .isReadOnly = true, .isCompleted = true, .stepNo = 12});
         QVERIFY(form);
@@ -617,9 +617,9 @@ private slots:
         awaitTask(IQRepo().updateIQStep4({{"logBookID", logBook}, {"installationQualificationID", iq},
                                           {"equipmentSettings", "Yes"}, {"equipmentConditions", ""},
                                           {"parameterInterface", "Yes"}, {"equipmentRemarks", "Levelled"},
-                                          {"language", "en"}, {"isSavedForLater", false}}));
+                                          {"language", "en"}, {"isSavedForLater", false}}, RequestKey::generate()));
         awaitTask(IQRepo().updateIQStep11({{"logBookID", logBook}, {"installationQualificationID", iq},
-                                           {"language", "en"}, {"isSavedForLater", false}}));
+                                           {"language", "en"}, {"isSavedForLater", false}}, RequestKey::generate()));
         IQEquipmentSettingsStep4Widget *form =
             openStep4({.qualificationID = iq, .isReadOnly = true, .isCompleted = true, .stepNo = 12});
         QVERIFY(form);

@@ -124,7 +124,7 @@ class tst_IQSteps67 : public QObject {
         awaitTask(LogBookRepo().reviewLogBook({{"reviewer", {{"reviewerFirstName", "Rita"}}},
                                               {"logBookID", std::to_string(logBook)},
                                               {"qualificationName", 1002},
-                                              {"qualificationID", iq}}));
+                                              {"qualificationID", iq}}, RequestKey::generate()));
     }
 
     static Json workInstruction(const char *title, const char *name, qint64 number)
@@ -371,7 +371,7 @@ private slots:
         awaitTask(IQRepo().updateIQStep6({{"logBookID", logBook}, {"installationQualificationID", iq},
                                           {"instructions", Json::array({workInstruction("Setup", "setup.pdf", 7)})},
                                           {"workInstructionRemarks", ""}, {"language", "en"},
-                                          {"isSavedForLater", true}}));
+                                          {"isSavedForLater", true}}, RequestKey::generate()));
         IQWorkInstructionStep6Widget *form = openStep6({.qualificationID = iq, .isSavedDraft = true, .stepNo = 6});
         QVERIFY(form);
         QCOMPARE(form->instructions().size(), 1u);
@@ -692,7 +692,7 @@ private slots:
         awaitTask(IQRepo().updateIQStep7({{"logBookID", logBook}, {"installationQualificationID", iq},
                                           {"userID", "1"}, {"manufacturer", "Old maker"}, {"model", "Old model"},
                                           {"analysisCreatedDate", "2024-03-01T11:59:00"}, {"language", "en"},
-                                          {"isSavedForLater", false}, {"analysisByAuthor", "Ann Author"}}));
+                                          {"isSavedForLater", false}, {"analysisByAuthor", "Ann Author"}}, RequestKey::generate()));
         IQGenericRiskAnalysisStep7Widget *form = openStep7({.qualificationID = iq, .isReadOnly = true, .stepNo = 8});
         QVERIFY(form);
         QVERIFY(form->view()->isReadOnly());
@@ -822,11 +822,11 @@ private slots:
         awaitTask(IQRepo().updateIQStep6({{"logBookID", logBook}, {"installationQualificationID", iq},
                                           {"instructions", Json::array({workInstruction("Setup", "setup.pdf", 7)})},
                                           {"workInstructionRemarks", "Old remark"}, {"language", "en"},
-                                          {"isSavedForLater", false}}));
+                                          {"isSavedForLater", false}}, RequestKey::generate()));
         awaitTask(IQRepo().updateIQStep7({{"logBookID", logBook}, {"installationQualificationID", iq},
                                           {"userID", "1"}, {"manufacturer", "Maker"}, {"model", "Model"},
                                           {"analysisCreatedDate", "2024-03-01T11:59:00"}, {"language", "en"},
-                                          {"isSavedForLater", false}, {"analysisByAuthor", "Ann Author"}}));
+                                          {"isSavedForLater", false}, {"analysisByAuthor", "Ann Author"}}, RequestKey::generate()));
         completeIQ(logBook, iq);
 
         IQGenericRiskAnalysisStep7Widget *form7 =

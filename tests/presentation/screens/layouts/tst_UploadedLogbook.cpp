@@ -56,7 +56,7 @@ class tst_UploadedLogbook : public QObject, ProgressColumnSteps {
     {
         const Json form{{"companyName", "Example Labs"}, {"equipmentType", "Analytical balance"},
                         {"language", "en"},              {"serialNumber", "SN-7"}};
-        const qint64 id = awaitTask(LogBookRepo().createLogBook(form)).data["id"].get<qint64>();
+        const qint64 id = awaitTask(LogBookRepo().createLogBook(form, RequestKey::generate())).data["id"].get<qint64>();
         awaitTask(LogBookRepo().updateLogbookMode({{"logBookID", id}, {"isOffline", true}}));
 
         const Json iqStep1{{"logBookID", id},
@@ -90,23 +90,23 @@ class tst_UploadedLogbook : public QObject, ProgressColumnSteps {
                                        {"hasDependentFields", false}}})}};
         const auto accepted = [](const TulvoResponse &answer) { return answer.data == Json(1); };
         bool all = accepted(awaitTask(DQRepo().syncDQ(
-            {{"logBookID", id}, {"designQualificationStatus", 3}, {"language", "en"}, {"dqEditedFields", Json::array()}})));
+            {{"logBookID", id}, {"designQualificationStatus", 3}, {"language", "en"}, {"dqEditedFields", Json::array()}}, RequestKey::generate())));
         all = all && accepted(awaitTask(IQRepo().syncIQ({{"logBookID", id},
                                                          {"installationQualificationStatus", 3},
                                                          {"language", "en"},
                                                          {"installationQualificationStep1", iqStep1},
-                                                         {"iqEditedFields", Json::array({edit})}})));
+                                                         {"iqEditedFields", Json::array({edit})}}, RequestKey::generate())));
         all = all && accepted(awaitTask(OQRepo().syncOQ(
-                         {{"logBookID", id}, {"operationQualificationStatus", 3}, {"language", "en"}, {"oqEditedFields", Json::array()}})));
+                         {{"logBookID", id}, {"operationQualificationStatus", 3}, {"language", "en"}, {"oqEditedFields", Json::array()}}, RequestKey::generate())));
         all = all && accepted(awaitTask(PQRepo().syncPQ(
-                         {{"logBookID", id}, {"performanceQualificationStatus", 3}, {"language", "en"}, {"pqEditedFields", Json::array()}})));
+                         {{"logBookID", id}, {"performanceQualificationStatus", 3}, {"language", "en"}, {"pqEditedFields", Json::array()}}, RequestKey::generate())));
         all = all && accepted(awaitTask(RCRepo().syncRC(
-                         {{"logBookID", id}, {"routineCheckStatus", 3}, {"language", "en"}, {"rcEditedFields", Json::array()}})));
+                         {{"logBookID", id}, {"routineCheckStatus", 3}, {"language", "en"}, {"rcEditedFields", Json::array()}}, RequestKey::generate())));
         all = all && accepted(awaitTask(QRRepo().syncQR({{"logBookID", id},
                                                          {"status", 3},
                                                          {"language", "en"},
                                                          {"qualificationReportStep1", {{"qrRemarks", "done"}}},
-                                                         {"qrEditedFields", Json::array()}})));
+                                                         {"qrEditedFields", Json::array()}}, RequestKey::generate())));
         return all ? id : 0;
     }
 

@@ -141,7 +141,7 @@ private slots:
         LogbookFormValues values = sampleLogbookValues(QStringLiteral("en"));
         const Json request = LogbookRequest::createRequest(values);
         const std::optional<NewLogbook> created = LogbookRequest::createdLogbook(
-            awaitTask(LogBookRepo().createLogBook(request)), request, 0, QString(), QStringLiteral("Dana Demo"));
+            awaitTask(LogBookRepo().createLogBook(request, RequestKey::generate())), request, 0, QString(), QStringLiteral("Dana Demo"));
         QVERIFY(created);
         _logbookID = created->id;
     }

@@ -305,7 +305,7 @@ private slots:
         values.verified = true;
         const Json request = LogbookRequest::createRequest(values);
         const std::optional<NewLogbook> created = LogbookRequest::createdLogbook(
-            awaitTask(LogBookRepo().createLogBook(request)), request, 0, QString(), QStringLiteral("Dana Demo"));
+            awaitTask(LogBookRepo().createLogBook(request, RequestKey::generate())), request, 0, QString(), QStringLiteral("Dana Demo"));
         QVERIFY(created);
 
         // A German logbook shown in German: the stored "Yes" still ticks it.

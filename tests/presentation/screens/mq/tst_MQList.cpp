@@ -204,7 +204,7 @@ private slots:
     void switchModes()
     {
         const qint64 logBook = _mq.newLogbook(false);
-        awaitTask(MQRepo().createMQStep1({{"logBookID", logBook}, {"language", "en"}}));
+        awaitTask(MQRepo().createMQStep1({{"logBookID", logBook}, {"language", "en"}}, RequestKey::generate()));
         MaintenanceQualificationListScreen *screen = openList();
         QVERIFY(screen);
         QVERIFY(!screen->isOffline());

@@ -90,7 +90,7 @@ class tst_MQSteps : public QObject {
     // A new MQ on the server, holding step 1.
     static qint64 newMQ(qint64 logBook)
     {
-        return awaitTask(MQRepo().createMQStep1({{"logBookID", logBook}, {"language", "en"}}))
+        return awaitTask(MQRepo().createMQStep1({{"logBookID", logBook}, {"language", "en"}}, RequestKey::generate()))
             .data["maintenanceQualificationID"]
             .get<qint64>();
     }
@@ -477,12 +477,12 @@ private slots:
             awaitTask(QRRepo().updateScheduleMaintainance(
                 {{"logBookID", logBook}, {"maintenanceInterval", stdText(schedule.toLatin1().constData())},
                  {"maintenanceIntervalDays", scheduleDays}, {"isMQEmailNotificaitonRequired", false},
-                 {"remindBefore", 0}, {"language", "en"}}));
+                 {"remindBefore", 0}, {"language", "en"}}, RequestKey::generate()));
         if (saved)
             awaitTask(MQRepo().updateMQStep2(
                 {{"logBookID", logBook}, {"maintenanceQualificationID", mq}, {"userID", "1"},
                  {"mqStep2MaintenanceInterval", draft.isEmpty() ? std::string() : stdText(draft.toLatin1().constData())},
-                 {"mqStep2IntervalDays", draftDays.toStdString()}, {"language", "en"}, {"isSavedForLater", true}}));
+                 {"mqStep2IntervalDays", draftDays.toStdString()}, {"language", "en"}, {"isSavedForLater", true}}, RequestKey::generate()));
         MQMaintenanceFrequencyStep2Widget *form =
             openStep2({.qualificationID = mq, .isSavedDraft = saved, .stepNo = 2, .qualificationNo = "1"});
         QVERIFY(form);
@@ -615,10 +615,10 @@ private slots:
         awaitTask(MQRepo().updateMQStep2({{"logBookID", logBook}, {"maintenanceQualificationID", mq}, {"userID", "1"},
                                           {"mqStep2MaintenanceInterval", stdText(from.toLatin1().constData())},
                                           {"mqStep2IntervalDays", ""}, {"language", "en"},
-                                          {"isSavedForLater", false}}));
+                                          {"isSavedForLater", false}}, RequestKey::generate()));
         awaitTask(MQRepo().updateMQStep3({{"logBookID", logBook}, {"maintenanceQualificationID", mq}, {"userID", "1"},
                                           {"maintenanceLog", MaintenanceLog().toJson()}, {"language", "en"},
-                                          {"isSavedForLater", false}}));
+                                          {"isSavedForLater", false}}, RequestKey::generate()));
         MQMaintenanceFrequencyStep2Widget *form = openStep2(
             {.qualificationID = mq, .isReadOnly = true, .isCompleted = true, .stepNo = 3, .qualificationNo = "1"});
         QVERIFY(form);

@@ -170,9 +170,9 @@ private slots:
         const Json body{{"logBookID", logBook}, {"operationQualificationID", oq}, {"language", "en"},
                         {"isSavedForLater", true}, {step == 4 ? "testDocuments" : "errorMessages", Json::array()}};
         if (step == 4)
-            awaitTask(OQRepo().updateOQStep4(body));
+            awaitTask(OQRepo().updateOQStep4(body, RequestKey::generate()));
         else
-            awaitTask(OQRepo().updateOQStep5(body));
+            awaitTask(OQRepo().updateOQStep5(body, RequestKey::generate()));
         StepRouteValues values{.qualificationID = oq, .isSavedDraft = true, .stepNo = step};
         StepForm *form = step == 4 ? static_cast<StepForm *>(openStep4(oq, values))
                                    : formOf<OQErrorMessageStep5Widget>(_oq.openStep<OQErrorMessageStep5Screen>(
@@ -445,8 +445,8 @@ private slots:
         awaitTask(OQRepo().updateOQStep4({{"logBookID", logBook}, {"operationQualificationID", oq},
                                           {"testDocuments", Json::array()}, {"otherTestDocuments", Json::array()},
                                           {"oqStep4TestDocumentsRemarks", "Old"}, {"language", "en"},
-                                          {"isSavedForLater", false}}));
-        awaitTask(OQRepo().updateOQStep10({{"logBookID", logBook}, {"operationQualificationID", oq}, {"language", "en"}}));
+                                          {"isSavedForLater", false}}, RequestKey::generate()));
+        awaitTask(OQRepo().updateOQStep10({{"logBookID", logBook}, {"operationQualificationID", oq}, {"language", "en"}}, RequestKey::generate()));
         OQTestProtocolStep4Widget *form =
             openStep4(oq, {.isReadOnly = true, .isCompleted = true, .stepNo = 10});
         QVERIFY(form);

@@ -369,7 +369,7 @@ private slots:
                   {"oqStep3USPLogNumber", text("LBLNA").toStdString()}, {"oqStep3MinimumInitialWeight", "20 mg"},
                   {"oqStep3USPMinimumInitialWeight", "No"}, {"oqStep3SdReproducibilityFrom", "0.1"},
                   {"oqStep3SdReproducibilityTo", "0.2"}};
-        awaitTask(OQRepo().updateOQStep3(body));
+        awaitTask(OQRepo().updateOQStep3(body, RequestKey::generate()));
         OQMetrologicalTestStep3Widget *form = openStep3({.qualificationID = oq, .isSavedDraft = true, .stepNo = 3});
         QVERIFY(form);
         QVERIFY(form->uspSection()->isHidden());
@@ -450,8 +450,8 @@ private slots:
                                           {"metrologicalTests", Json::array({{{"testTitle", "T"}, {"documentName", "abc.pdf"}}})},
                                           {"oqStep3USPLogNumber", "abc"},
                                           {"oqStep3SdReproducibilityFrom", "0.1"},
-                                          {"oqStep3SdReproducibilityTo", "0.2"}}));
-        awaitTask(OQRepo().updateOQStep10({{"logBookID", logBook}, {"operationQualificationID", oq}, {"language", "en"}}));
+                                          {"oqStep3SdReproducibilityTo", "0.2"}}, RequestKey::generate()));
+        awaitTask(OQRepo().updateOQStep10({{"logBookID", logBook}, {"operationQualificationID", oq}, {"language", "en"}}, RequestKey::generate()));
         OQMetrologicalTestStep3Widget *form =
             openStep3({.qualificationID = oq, .isReadOnly = true, .isCompleted = true, .stepNo = 10});
         QVERIFY(form);

@@ -71,7 +71,7 @@ class tst_OQStep6 : public QObject {
                                                                       {"trainees", trainees},
                                                                       {"oqStep6UserRemarks", remarks},
                                                                       {"language", "en"},
-                                                                      {"isSavedForLater", isSavedForLater}}));
+                                                                      {"isSavedForLater", isSavedForLater}}, RequestKey::generate()));
         QVERIFY(!saved.data.is_null());
     }
 
@@ -248,7 +248,7 @@ private slots:
                                                                       {"trainers", Json::array({person("Tara", "Acme", "2025-03-04T10:00:00")})},
                                                                       {"oqStep6UserRemarks", "kept"},
                                                                       {"language", "en"},
-                                                                      {"isSavedForLater", true}}));
+                                                                      {"isSavedForLater", true}}, RequestKey::generate()));
         QVERIFY(!saved.data.is_null());
         OQBriefingOfUsersStep6Widget *form = openStep6({.qualificationID = oq, .isSavedDraft = true, .stepNo = 6});
         QVERIFY(form);
@@ -449,7 +449,7 @@ private slots:
         const qint64 oq = qualtest::createOQ(logBook);
         saveStep6(logBook, oq, Json::array({person("Tara", "Acme", "2025-03-04T10:00:00")}), Json::array(),
                   "Old remarks", false);
-        awaitTask(OQRepo().updateOQStep10({{"logBookID", logBook}, {"operationQualificationID", oq}, {"language", "en"}}));
+        awaitTask(OQRepo().updateOQStep10({{"logBookID", logBook}, {"operationQualificationID", oq}, {"language", "en"}}, RequestKey::generate()));
         OQBriefingOfUsersStep6Widget *form =
             openStep6({.qualificationID = oq, .isReadOnly = true, .isCompleted = true, .stepNo = 10});
         QVERIFY(form);

@@ -373,10 +373,10 @@ private slots:
                                                              {"oqTareFunction", "Yes"},
                                                              {"oqPrintFunction", "Yes"},
                                                              {"oqStep1Remarks", "N/A"},
-                                                             {"language", "en"}}))
+                                                             {"language", "en"}}, RequestKey::generate()))
                               .data["operationQualificationID"]
                               .get<qint64>();
-        awaitTask(OQRepo().updateOQStep10({{"logBookID", logBook}, {"operationQualificationID", oq}, {"language", "en"}}));
+        awaitTask(OQRepo().updateOQStep10({{"logBookID", logBook}, {"operationQualificationID", oq}, {"language", "en"}}, RequestKey::generate()));
         auto *screen = _oq.openStep<OQTestBasicFunctionStep1Screen>(oqTestBasicFunctionStep1().route(
             {.qualificationID = oq, .isReadOnly = true, .isCompleted = true, .stepNo = 10}));
         auto *form = formOf<OQTestBasicFunctionStep1Widget>(screen);

@@ -75,7 +75,7 @@ class tst_PQSteps : public QObject {
                         {"language", "en"},
                         {"userId", "1"},
                         {"isSavedForLater", false}};
-        return awaitTask(PQRepo().updatePQStep1(body)).data["performanceQualificationID"].get<qint64>();
+        return awaitTask(PQRepo().updatePQStep1(body, RequestKey::generate())).data["performanceQualificationID"].get<qint64>();
     }
 
     static void review(qint64 logBook, qint64 typeID, qint64 id, const Reviewer &reviewer)
@@ -86,7 +86,7 @@ class tst_PQSteps : public QObject {
                                               {"logBookID", std::to_string(logBook)},
                                               {"executor", {{"executedDate", "2024-05-02T11:00:00"}}},
                                               {"qualificationName", typeID},
-                                              {"qualificationID", id}}));
+                                              {"qualificationID", id}}, RequestKey::generate()));
     }
 
     // A local PQ at step 1, as step 1 leaves it offline.

@@ -52,7 +52,7 @@ class tst_QRStep1 : public QObject {
                                                              {"qrRemarks", "N/A"},
                                                              {"language", "en"},
                                                              {"isSavedForLater", false},
-                                                             {"userId", "1"}}))
+                                                             {"userId", "1"}}, RequestKey::generate()))
                               .data["qualificationReportID"]
                               .get<qint64>();
         if (completed)
@@ -60,7 +60,7 @@ class tst_QRStep1 : public QObject {
                                                    {"logBookID", std::to_string(logBook)},
                                                    {"qualificationName", 1000},
                                                    {"qualificationID", 0},
-                                                   {"language", "en"}}));
+                                                   {"language", "en"}}, RequestKey::generate()));
         return qr;
     }
 

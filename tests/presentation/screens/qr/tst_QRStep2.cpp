@@ -111,7 +111,7 @@ class tst_QRStep2 : public QObject {
                                                  {"qrRemarks", "N/A"},
                                                  {"language", "en"},
                                                  {"isSavedForLater", false},
-                                                 {"userId", "1"}}))
+                                                 {"userId", "1"}}, RequestKey::generate()))
             .data["qualificationReportID"]
             .get<qint64>();
     }
@@ -549,9 +549,9 @@ private slots:
 
     // The answers of the review and of the schedule are lost after the
     // server applied them, by a server that ignores the request key: the
-    // review is found done on the server and the schedule follows it; the
-    // schedule's failure shows, and the next Submit sends the schedule alone,
-    // under its first key. The report completes once.
+    // review is found done on the server, the schedule follows it and is
+    // found stored as sent. Nothing is sent twice, the report completes
+    // once and the user sees it done once, without an error.
     void submitWithLostAnswers()
     {
         AppSettings::instance().loadFromMap({{"apiTimeoutSeconds", "3"}});
@@ -564,24 +564,12 @@ private slots:
         QVERIFY(_qr.server().control({{"fault", {{"path", "api/v1/LogBook/Review"}, {"delayMs", 6000}}}}));
         QVERIFY(_qr.server().control({{"fault", {{"path", "api/v1/QR/Maintenance"}, {"delayMs", 6000}}}}));
         submit(form);
-        QVERIFY(form->isReviewTaken());
-        QVERIFY(SnackBar::current(form->view()));
-        QVERIFY(!_qr.root()->findChild<ConfirmationDialog *>());
-
-        delete SnackBar::current(_qr.root());
-        submit(form);
         AppSettings::instance().loadFromMap({{"apiTimeoutSeconds", "10"}});
+        QVERIFY(form->isReviewTaken());
+        QVERIFY(!SnackBar::current(form->view()) || SnackBar::current(form->view())->kind() != SnackBar::Kind::Error);
+        QTRY_COMPARE(_qr.root()->findChildren<ConfirmationDialog *>().size(), 1);
         QCOMPARE(_qr.received("api/v1/LogBook/Review").size(), 1u);
-        QStringList keys;
-        for (const Json &request : _qr.server().requests())
-            if (request["path"] == "api/v1/QR/Maintenance")
-                keys << (request["idempotencyKey"].is_string()
-                             ? QString::fromStdString(request["idempotencyKey"].get<std::string>())
-                             : QString());
-        QCOMPARE(keys.size(), 2);
-        QVERIFY(!keys[0].isEmpty());
-        QCOMPARE(keys[0], keys[1]);
-        QCOMPARE(_qr.root()->findChildren<ConfirmationDialog *>().size(), 1);
+        QCOMPARE(_qr.received("api/v1/QR/Maintenance").size(), 1u);
         acknowledgePopup();
         const LogBookStatus status = awaitTask(LogBookRepo().getLogBookStatus(QString::number(logBook))).value();
         QCOMPARE(status.data->tulvoStatus, std::optional<qint64>(3));

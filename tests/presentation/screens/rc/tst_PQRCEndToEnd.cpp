@@ -145,7 +145,7 @@ class tst_PQRCEndToEnd : public QObject {
         ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
         Json form = storetest::sampleLogBook(0).toJson();
         form["language"] = "en";
-        const qint64 logBook = awaitTask(LogBookRepo().createLogBook(form)).data["id"].get<qint64>();
+        const qint64 logBook = awaitTask(LogBookRepo().createLogBook(form, RequestKey::generate())).data["id"].get<qint64>();
         const Json status{{"currentQualification", "PQ"},
                           {"tulvoStatus", 1},
                           {"designQualificationStatus", chainEntry(4, 6, "DQ")},

@@ -544,7 +544,7 @@ private slots:
                   {"language", "en"}};
         if (!yes)
             body["testWeights"] = Json::array();
-        const qint64 rc = awaitTask(RCRepo().updateRCStep1(body)).data["routineCheckID"].get<qint64>();
+        const qint64 rc = awaitTask(RCRepo().updateRCStep1(body, RequestKey::generate())).data["routineCheckID"].get<qint64>();
         RCRoutineChecksByUserStep1Widget *form =
             openStep1({.qualificationID = rc, .isReadOnly = true, .isCompleted = !yes, .stepNo = yes ? 2 : 1});
         QVERIFY(form);
@@ -570,7 +570,7 @@ private slots:
     void acceptance()
     {
         const qint64 logBook = _rc.newLogbook(false);
-        const qint64 pq = awaitTask(PQRepo().updatePQStep1({{"logBookID", logBook}, {"language", "en"}}))
+        const qint64 pq = awaitTask(PQRepo().updatePQStep1({{"logBookID", logBook}, {"language", "en"}}, RequestKey::generate()))
                               .data["performanceQualificationID"]
                               .get<qint64>();
         Json reviewer = rcSignedReviewer().toJson();
@@ -579,7 +579,7 @@ private slots:
                                               {"logBookID", std::to_string(logBook)},
                                               {"executor", {{"executedDate", "2024-05-02T11:00:00"}}},
                                               {"qualificationName", 1004},
-                                              {"qualificationID", pq}}));
+                                              {"qualificationID", pq}}, RequestKey::generate()));
         AcceptanceStepForm *form = openStep2({.qualificationID = 3, .stepNo = 2});
         QVERIFY(form);
         QCOMPARE(_rc.received("api/v1/LogBook/Reviewer")[0]["qualificationTypeID"], Json(1004));

@@ -74,7 +74,7 @@ class tst_RQSteps : public QObject {
     static qint64 newRQ(qint64 logBook, const Json &fault = FaultDetection().toJson())
     {
         return awaitTask(RQRepo().createRQStep1(
-                             {{"logBookID", logBook}, {"userID", "1"}, {"faultDetection", fault}, {"language", "en"}}))
+                             {{"logBookID", logBook}, {"userID", "1"}, {"faultDetection", fault}, {"language", "en"}}, RequestKey::generate()))
             .data["repairQualificationID"]
             .get<qint64>();
     }
@@ -90,7 +90,7 @@ class tst_RQSteps : public QObject {
                                           {"equipmentScrappedProperly", stdText("LBLYes")},
                                           {"remarks", "scrapped"},
                                           {"language", "en"},
-                                          {"isSavedForLater", false}}));
+                                          {"isSavedForLater", false}}, RequestKey::generate()));
         return rq;
     }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 // The load and the save of a step, online or offline, with the step backup
-// of a save that did not go through. No widgets: the frame's screens call
-// these and show the outcome.
+// of a save that did not go through. The step frame's screens collect the
+// form, call these and show the outcome; every online save is a write of
+// OnceOnlyWrite.
 
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/edit/EditedFieldInfo.h"
-#include "presentation/screens/common/StepDescription.h"
+#include "servicelayer/steps/StepSpec.h"
 
 #include <QObject>
 #include <vector>
@@ -62,7 +63,7 @@ public:
     // are passed on (the loader is then still shown: the error log hides it).
     // The step's load style decides the order (StepLoadStyle); userID is the
     // logged-in user a prefill reads.
-    static QCoro::Task<std::optional<StepLoad>> load(const StepDescription &step, QString logBookID,
+    static QCoro::Task<std::optional<StepLoad>> load(const StepSpec &step, QString logBookID,
                                                      StepRouteValues route, bool isReadOnly, QObject *context,
                                                      QString userID = QString());
 
@@ -71,18 +72,26 @@ public:
     // logbook's step backup is then removed. Otherwise nothing, and the body
     // becomes the step backup (also when the save fails, whose failure is then
     // passed on).
-    static QCoro::Task<std::optional<TulvoResponse>> save(const StepDescription &step, StepSaveRequest request, QObject *context);
+    //
+    // Online, the save is applied once whatever becomes of its answers. A
+    // create (step 1 of a qualification) keeps its key whatever the form holds
+    // on a retry; any other save sends the same key again only for the same
+    // body. A create whose answer was lost is looked up on the server; found
+    // there with another body than this try's (the user corrected the form
+    // meanwhile), this body is sent as the step's ordinary save of the found
+    // qualification before the save counts as done.
+    static QCoro::Task<std::optional<TulvoResponse>> save(const StepSpec &step, StepSaveRequest request, QObject *context);
 
     // The offline write: the stored record with the step's record replaced by
     // the one the body stands for. Fails when the logbook has no stored record.
-    static QCoro::Task<std::optional<TulvoResponse>> saveOffline(const StepDescription &step,
+    static QCoro::Task<std::optional<TulvoResponse>> saveOffline(const StepSpec &step,
                                                                  StepSaveRequest request);
 
     // A save's body: the step's leading keys, then the form's fields, then the
     // values every body carries that are not yet placed ("logBookID", the
     // identifier key, "language", "isSavedForLater"). A form's field never
     // replaces one of those values.
-    static Json composeBody(const StepDescription &step, const StepBodyValues &values, const Json &fields);
+    static Json composeBody(const StepSpec &step, const StepBodyValues &values, const Json &fields);
 
     // True when "isOffline" reads "true".
     static QCoro::Task<bool> isOffline();

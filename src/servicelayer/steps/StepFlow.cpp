@@ -1,4 +1,4 @@
-#include "presentation/screens/common/StepFlow.h"
+#include "servicelayer/steps/StepFlow.h"
 
 #include "domain/model/common/DateTimeHelper.h"
 #include "repository/LogBookRepo.h"
@@ -8,11 +8,10 @@
 #include "servicelayer/data/EditQualificationData.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/RequestKeyStore.h"
-#include "servicelayer/networking/RequestKey.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 #include "servicelayer/sync/SyncSupport.h"
+#include "servicelayer/writes/OnceOnlyWrite.h"
 
-#include <QCryptographicHash>
 #include <QPointer>
 #include <stdexcept>
 
@@ -40,7 +39,7 @@ QCoro::Task<bool> StepFlow::isOffline()
     co_return value == QStringLiteral("true");
 }
 
-Json StepFlow::composeBody(const StepDescription &step, const StepBodyValues &values, const Json &fields)
+Json StepFlow::composeBody(const StepSpec &step, const StepBodyValues &values, const Json &fields)
 {
     Json carried = Json::object();
     carried["logBookID"] = values.logBookID;
@@ -78,10 +77,10 @@ struct StepFlowLoaded {
 
 // requireEdited: an online record without its list of edited fields fails
 // the load where the qualification asks for one.
-QCoro::Task<StepFlowLoaded> stepFlowLoadSaved(const StepDescription &step, QString logBookID, StepRouteValues route,
+QCoro::Task<StepFlowLoaded> stepFlowLoadSaved(const StepSpec &step, QString logBookID, StepRouteValues route,
                                               bool requireEdited = true)
 {
-    const QualificationSteps &q = step.q();
+    const QualificationSpec &q = step.q();
     const QString language = co_await CommonHelper::getCurrentLanguage();
     Json request = Json::object();
     request["language"] = language.toStdString();
@@ -111,7 +110,7 @@ QCoro::Task<StepFlowLoaded> stepFlowLoadSaved(const StepDescription &step, QStri
 }
 
 // The empty record, filled from its other source where the step has one.
-QCoro::Task<Json> stepFlowEmptyRecord(const StepDescription &step, QString logBookID, StepRouteValues route)
+QCoro::Task<Json> stepFlowEmptyRecord(const StepSpec &step, QString logBookID, StepRouteValues route)
 {
     Json record = step.emptyStepRecord();
     if (step.fillEmpty)
@@ -123,11 +122,11 @@ QCoro::Task<Json> stepFlowEmptyRecord(const StepDescription &step, QString logBo
 
 // The descriptions live for the whole program (function-local statics), so the
 // coroutines may hold them by reference.
-QCoro::Task<std::optional<StepLoad>> StepFlow::load(const StepDescription &step, QString logBookID,
+QCoro::Task<std::optional<StepLoad>> StepFlow::load(const StepSpec &step, QString logBookID,
                                                     StepRouteValues route, bool isReadOnly, QObject *context,
                                                     QString userID)
 {
-    const QualificationSteps &q = step.q();
+    const QualificationSpec &q = step.q();
     const QPointer<QObject> screen(context);
     LoaderHook::show(screen);
     const StepLoadStyle style = step.options.load;
@@ -229,98 +228,102 @@ QString recurringArea(qint64 typeID)
     return typeID == 1007 ? QStringLiteral("RQ") : QStringLiteral("MQ");
 }
 
-QString bodyDigest(const Json &body)
+// What the server holds before a create: the chain's status entry, or the
+// logbook's MQ or RQ list.
+QCoro::Task<Json> createSnapshot(qint64 typeID, qint64 logBook)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(json::dumpBytes(body), QCryptographicHash::Sha256).toHex());
-}
-
-QString stepSaveAction(const StepDescription &step, const StepSaveRequest &request)
-{
-    return RequestKeyStore::saveAction(step.q().typeID, request.logBookID, request.route.qualificationID,
-                                       step.number);
-}
-
-// The request key of an online save, kept until the save is known to be
-// done. A create keeps its key whatever the form holds on a retry: a second
-// key could create a second qualification. Any other save sends the same
-// key again only for the same body; a changed form is a save of its own. A
-// create also keeps what the server held before (the chain's status entry,
-// the MQ or RQ list), to tell afterwards whether a create whose answer was
-// lost went through.
-struct StepSaveKey {
-    PendingRequest pending;
-    bool fromEarlierTry = false;  // kept from a try that may have reached the server
-};
-
-QCoro::Task<StepSaveKey> stepSaveKey(const StepDescription &step, StepSaveRequest request)
-{
-    const QString action = stepSaveAction(step, request);
-    const bool creates = bool(step.createOffline);
-    const QString digest = bodyDigest(request.body);
-    std::optional<PendingRequest> kept;
-    try {
-        kept = co_await RequestKeyStore::find(action);
-    } catch (...) {
-    }
-    if (kept && (creates || syncsupport::recordText(kept->detail, "body") == digest)) {
-        StepSaveKey earlier{*kept, true};
-        co_return earlier;
-    }
-    Json detail = Json{{"body", digest.toStdString()}};
-    const qint64 typeID = step.q().typeID;
-    const qint64 logBook = syncsupport::logBookNumber(request.logBookID);
-    if (creates && isChainType(typeID))
-        detail["before"] = co_await syncsupport::chainStatusSnapshot(logBook, typeID);
-    else if (creates && isRecurringType(typeID))
-        detail["before"] = co_await syncsupport::recurringListSnapshot(recurringArea(typeID), logBook);
-    // Not kept when the store fails: this save still goes out under a key,
-    // a restart cannot reuse it. Coroutine rule 5 (CoroutineRules.h).
-    StepSaveKey fresh{PendingRequest{RequestKey::generate(), false, detail}, false};
-    try {
-        fresh.pending = co_await RequestKeyStore::start(action, std::move(detail));
-    } catch (...) {
-    }
-    co_return fresh;
+    if (isChainType(typeID))
+        co_return co_await syncsupport::chainStatusSnapshot(logBook, typeID);
+    if (isRecurringType(typeID))
+        co_return co_await syncsupport::recurringListSnapshot(recurringArea(typeID), logBook);
+    co_return Json();
 }
 
 // After a create's answer was lost: the server's answer as it would have
 // been when the server holds the new qualification, else nothing.
-QCoro::Task<std::optional<TulvoResponse>> createdMeanwhile(const StepDescription &step, StepSaveRequest request,
-                                                           Json detail)
+QCoro::Task<std::optional<TulvoResponse>> createdMeanwhile(qint64 typeID, QString idKey, QString logBookID,
+                                                           Json before)
+{
+    const qint64 logBook = syncsupport::logBookNumber(logBookID);
+    qint64 id = 0;
+    if (isChainType(typeID)) {
+        const bool held = co_await syncsupport::chainStatusHolds(logBook, typeID, before);
+        std::optional<TulvoResponse> status;
+        if (held)
+            status = co_await LogBookRepo().getQualificationStatus(logBookID, QString::number(typeID));
+        if (status && status->data.is_object())
+            id = status->data.value("id", qint64(0));
+    } else if (isRecurringType(typeID)) {
+        // The one new entry of the list since the first try; several
+        // new ones tell nothing.
+        id = co_await syncsupport::recurringListNewEntry(recurringArea(typeID), logBook, before);
+    }
+    std::optional<TulvoResponse> answer;
+    if (id > 0) {
+        answer.emplace();
+        answer->data = Json{{idKey.toStdString(), id}};
+    }
+    co_return answer;
+}
+
+// One online save of the step as a write applied once. A create keeps its
+// key whatever the form holds on a retry (a second key could create a second
+// qualification) and can be looked up on the server; any other save is told
+// by its body: the same body sends the same key again, a changed one is a
+// save of its own.
+OnceOnlyWrite stepWrite(const StepSpec &step, const StepSaveRequest &request, Json body, qint64 qualificationID,
+                        bool creates)
 {
     const qint64 typeID = step.q().typeID;
-    if (!step.createOffline || !detail.is_object() || !detail.contains("before"))
-        co_return std::nullopt;
     const qint64 logBook = syncsupport::logBookNumber(request.logBookID);
-    qint64 id = 0;
-    try {
-        if (isChainType(typeID)) {
-            const bool held = co_await syncsupport::chainStatusHolds(logBook, typeID, detail["before"]);
-            std::optional<TulvoResponse> status;
-            if (held)
-                status = co_await LogBookRepo().getQualificationStatus(request.logBookID, QString::number(typeID));
-            if (status && status->data.is_object())
-                id = status->data.value("id", qint64(0));
-        } else if (isRecurringType(typeID)) {
-            // The one new entry of the list since the first try; several
-            // new ones tell nothing.
-            id = co_await syncsupport::recurringListNewEntry(recurringArea(typeID), logBook, detail["before"]);
-        }
-    } catch (...) {
-        id = 0;  // the server cannot tell: the failure stands
+    OnceOnlyWrite write;
+    write.action = RequestKeyStore::saveAction(typeID, request.logBookID, qualificationID, step.number);
+    write.owner = {logBook, typeID};
+    write.body = body;
+    if (!creates)
+        write.identity = body;
+    write.send = [&step, body](RequestKey key) { return step.saveOnline(body, std::move(key)); };
+    if (creates && (isChainType(typeID) || isRecurringType(typeID))) {
+        write.snapshot = [typeID, logBook] { return createSnapshot(typeID, logBook); };
+        write.found = [typeID, idKey = step.q().idKey, logBookID = request.logBookID](Json before) {
+            return createdMeanwhile(typeID, idKey, logBookID, std::move(before));
+        };
     }
+    return write;
+}
+
+// The identifier of the qualification a create's answer names; 0 for none.
+qint64 createdIdentifier(const StepSpec &step, const Json &data)
+{
+    const std::string key = step.q().idKey.toStdString();
+    if (data.is_object() && data.contains(key) && data[key].is_number_integer())
+        return data[key].get<qint64>();
+    return data.is_number_integer() ? data.get<qint64>() : 0;
+}
+
+// A create the server holds with an earlier try's body: this try's body goes
+// as the ordinary save of the created qualification, so that the server holds
+// what the user saved. Its answer, or nothing when the server did not take it.
+QCoro::Task<std::optional<TulvoResponse>> sendCorrection(const StepSpec &step, StepSaveRequest request,
+                                                         TulvoResponse created)
+{
+    const qint64 id = createdIdentifier(step, created.data);
     if (id <= 0)
-        co_return std::nullopt;
-    TulvoResponse answer;
-    answer.data = Json{{step.q().idKey.toStdString(), id}};
+        throw std::runtime_error("the created qualification found on the server has no identifier");
+    Json body = request.body;
+    body[step.q().idKey.toStdString()] = id;
+    OnceOnlyWrite correction = stepWrite(step, request, body, id, false);
+    const WriteOutcome outcome = co_await OnceOnlyWrite::run(std::move(correction));
+    std::optional<TulvoResponse> answer;
+    if (outcome.taken())
+        answer = created;
     co_return answer;
 }
 
 } // namespace
 
-QCoro::Task<std::optional<TulvoResponse>> StepFlow::save(const StepDescription &step, StepSaveRequest request, QObject *context)
+QCoro::Task<std::optional<TulvoResponse>> StepFlow::save(const StepSpec &step, StepSaveRequest request, QObject *context)
 {
-    // Coroutine rules 2 and 5 (CoroutineRules.h).
     const QPointer<QObject> screen(context);
     const bool offline = co_await isOffline();
     std::optional<TulvoResponse> answer;
@@ -329,39 +332,18 @@ QCoro::Task<std::optional<TulvoResponse>> StepFlow::save(const StepDescription &
         if (offline) {
             answer = co_await saveOffline(step, request);
         } else {
-            const StepSaveKey key = co_await stepSaveKey(step, request);
-            Json body = request.body;
-            const auto start = [&step, &body] { return step.saveOnline(std::move(body)); };
-            // A create kept from an earlier try may have reached the server:
-            // sent again only when the server does not hold it.
-            if (key.fromEarlierTry)
-                answer = co_await createdMeanwhile(step, request, key.pending.detail);
-            std::exception_ptr lost;
-            if (!answer) {
-                try {
-                    answer = co_await RequestKey::sending(key.pending.key, start);
-                } catch (...) {
-                    if (!syncsupport::isLostAnswer(std::current_exception()))
-                        throw;
-                    lost = std::current_exception();
-                }
-            }
-            // A lost answer: the server may have applied the save all the same.
-            if (lost) {
-                answer = co_await createdMeanwhile(step, request, key.pending.detail);
-                if (!answer)
-                    std::rethrow_exception(lost);
-            }
+            OnceOnlyWrite write =
+                stepWrite(step, request, request.body, request.route.qualificationID, step.createsOnline());
+            const WriteOutcome outcome = co_await OnceOnlyWrite::run(std::move(write));
+            answer = outcome.answer;
+            if (outcome.found && outcome.holdsOtherBody && step.createsOnline())
+                answer = co_await sendCorrection(step, request, outcome.answer);
             if (answer && step.readOnlineAnswer)
                 answer->data = step.readOnlineAnswer(answer->data, request.route);
         }
     } catch (...) {
         failure = std::current_exception();
     }
-    // Answered, taken or not: the next save is a request of its own. Only a
-    // save whose answer never came keeps its key for the retry.
-    if (!offline && !failure)
-        co_await RequestKeyStore::forgetQuietly(stepSaveAction(step, request));
     if (!failure && answer && !answer->data.is_null()) {
         co_await BackupDataManager::deleteBackupData(screen, request.logBookID);
         co_return answer;
@@ -373,10 +355,10 @@ QCoro::Task<std::optional<TulvoResponse>> StepFlow::save(const StepDescription &
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<TulvoResponse>> StepFlow::saveOffline(const StepDescription &step,
+QCoro::Task<std::optional<TulvoResponse>> StepFlow::saveOffline(const StepSpec &step,
                                                                 StepSaveRequest request)
 {
-    const QualificationSteps &q = step.q();
+    const QualificationSpec &q = step.q();
     if (step.createOffline) {
         // Named locals handed on: coroutine rule 2 (CoroutineRules.h).
         StepCreateContext context;
