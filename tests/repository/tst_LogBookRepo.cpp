@@ -19,6 +19,13 @@ QString arg(const Json &input, size_t i)
     return QString::fromStdString(input.at(i).get<std::string>());
 }
 
+// The key every write of the current row is given.
+RequestKey &logBookRowKey()
+{
+    static RequestKey key = RequestKey::generate();
+    return key;
+}
+
 // Every operation by name; an operation with a body sends the input, the
 // others take their text arguments from the input list.
 const std::map<QString, Operation> &logBookOperations()
@@ -31,7 +38,7 @@ const std::map<QString, Operation> &logBookOperations()
         {"getSelectedValuesList",
          [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().getSelectedValuesList(in)); }},
         {"createLogBook",
-         [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().createLogBook(in, RequestKey::generate())); }},
+         [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().createLogBook(in, logBookRowKey())); }},
         {"getLogBook",
          [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().getLogBook(arg(in, 0))); }},
         {"getLogBookStatus",
@@ -49,11 +56,11 @@ const std::map<QString, Operation> &logBookOperations()
         {"sendEmail",
          [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().sendEmail(arg(in, 0), arg(in, 1))); }},
         {"reviewLogBook",
-         [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().reviewLogBook(in, RequestKey::generate())); }},
+         [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().reviewLogBook(in, logBookRowKey())); }},
         {"getQualificationReviewer",
          [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().getQualificationReviewer(in)); }},
         {"editQualification",
-         [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().editQualification(in, RequestKey::generate())); }},
+         [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().editQualification(in, logBookRowKey())); }},
         {"getTransaction",
          [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await LogBookRepo().getTransaction(in)); }},
         {"getManufacturers",
@@ -230,12 +237,17 @@ private slots:
         QFETCH(QString, pointer);
         QFETCH(QString, value);
         const Json in = json::parse(input);
+        logBookRowKey() = RequestKey::generate();
         const QString result = runLogBookOperation(operation, in);
 
         const Json request = _server.server.lastRequest();
         QCOMPARE(QString::fromStdString(request["method"].get<std::string>()), method);
         QCOMPARE(RepositoryTestServer::segments(request), RepositoryTestServer::segments({{"path", path.toStdString()}}));
         QCOMPARE(request["body"], method == "GET" ? Json() : in);  // sent unchanged
+        // The creation, the review and a field's change carry the key they were given; reads none.
+        const bool writes = operation == QLatin1String("createLogBook") || operation == QLatin1String("reviewLogBook")
+                            || operation == QLatin1String("editQualification");
+        QCOMPARE(request["idempotencyKey"], writes ? Json(logBookRowKey().text().toStdString()) : Json());
 
         const Json decoded = Json::parse(result.toStdString(), nullptr, false);
         QVERIFY2(!decoded.is_discarded(), qPrintable(result));

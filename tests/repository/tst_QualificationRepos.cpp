@@ -33,68 +33,75 @@ qint64 number(const Json &input, size_t i)
 #define OPERATION(name, call) \
     {name, [](Json in) -> QCoro::Task<Json> { co_return resultJson(co_await call); }}
 
+// The key every write of the current row is given.
+RequestKey &rowKey()
+{
+    static RequestKey key = RequestKey::generate();
+    return key;
+}
+
 // Every operation by "Repo.operation"; bodies are the input, the list
 // operations take their numbers from the input list.
 const std::map<QString, Operation> &qualificationOperations()
 {
     static const std::map<QString, Operation> ops{
-        OPERATION("DQ.createDQ", DQRepo().createDQ(in, RequestKey::generate())),
-        OPERATION("DQ.updateDQStep1", DQRepo().updateDQStep1(in, RequestKey::generate())),
-        OPERATION("DQ.updateDQStep2", DQRepo().updateDQStep2(in, RequestKey::generate())),
-        OPERATION("DQ.updateDQStep3", DQRepo().updateDQStep3(in, RequestKey::generate())),
-        OPERATION("DQ.updateDQStep4", DQRepo().updateDQStep4(in, RequestKey::generate())),
-        OPERATION("DQ.updateDQStep5", DQRepo().updateDQStep5(in, RequestKey::generate())),
+        OPERATION("DQ.createDQ", DQRepo().createDQ(in, rowKey())),
+        OPERATION("DQ.updateDQStep1", DQRepo().updateDQStep1(in, rowKey())),
+        OPERATION("DQ.updateDQStep2", DQRepo().updateDQStep2(in, rowKey())),
+        OPERATION("DQ.updateDQStep3", DQRepo().updateDQStep3(in, rowKey())),
+        OPERATION("DQ.updateDQStep4", DQRepo().updateDQStep4(in, rowKey())),
+        OPERATION("DQ.updateDQStep5", DQRepo().updateDQStep5(in, rowKey())),
         OPERATION("DQ.getDQDetails", DQRepo().getDQDetails(in)),
-        OPERATION("DQ.syncDQ", DQRepo().syncDQ(in, RequestKey::generate())),
-        OPERATION("IQ.createIQStep1", IQRepo().createIQStep1(in, RequestKey::generate())),
-        OPERATION("IQ.updateIQStep2", IQRepo().updateIQStep2(in, RequestKey::generate())),
-        OPERATION("IQ.updateIQStep3", IQRepo().updateIQStep3(in, RequestKey::generate())),
-        OPERATION("IQ.updateIQStep4", IQRepo().updateIQStep4(in, RequestKey::generate())),
-        OPERATION("IQ.updateIQStep5", IQRepo().updateIQStep5(in, RequestKey::generate())),
-        OPERATION("IQ.updateIQStep6", IQRepo().updateIQStep6(in, RequestKey::generate())),
-        OPERATION("IQ.updateIQStep7", IQRepo().updateIQStep7(in, RequestKey::generate())),
-        OPERATION("IQ.updateIQStep8", IQRepo().updateIQStep8(in, RequestKey::generate())),
-        OPERATION("IQ.updateIQStep9", IQRepo().updateIQStep9(in, RequestKey::generate())),
-        OPERATION("IQ.updateIQStep10", IQRepo().updateIQStep10(in, RequestKey::generate())),
-        OPERATION("IQ.updateIQStep11", IQRepo().updateIQStep11(in, RequestKey::generate())),
+        OPERATION("DQ.syncDQ", DQRepo().syncDQ(in, rowKey())),
+        OPERATION("IQ.createIQStep1", IQRepo().createIQStep1(in, rowKey())),
+        OPERATION("IQ.updateIQStep2", IQRepo().updateIQStep2(in, rowKey())),
+        OPERATION("IQ.updateIQStep3", IQRepo().updateIQStep3(in, rowKey())),
+        OPERATION("IQ.updateIQStep4", IQRepo().updateIQStep4(in, rowKey())),
+        OPERATION("IQ.updateIQStep5", IQRepo().updateIQStep5(in, rowKey())),
+        OPERATION("IQ.updateIQStep6", IQRepo().updateIQStep6(in, rowKey())),
+        OPERATION("IQ.updateIQStep7", IQRepo().updateIQStep7(in, rowKey())),
+        OPERATION("IQ.updateIQStep8", IQRepo().updateIQStep8(in, rowKey())),
+        OPERATION("IQ.updateIQStep9", IQRepo().updateIQStep9(in, rowKey())),
+        OPERATION("IQ.updateIQStep10", IQRepo().updateIQStep10(in, rowKey())),
+        OPERATION("IQ.updateIQStep11", IQRepo().updateIQStep11(in, rowKey())),
         OPERATION("IQ.getIQ", IQRepo().getIQ(in)),
         OPERATION("IQ.getDeviation", IQRepo().getDeviation(number(in, 0), number(in, 1))),
-        OPERATION("IQ.syncIQ", IQRepo().syncIQ(in, RequestKey::generate())),
-        OPERATION("OQ.createOQStep1", OQRepo().createOQStep1(in, RequestKey::generate())),
-        OPERATION("OQ.updateOQStep2", OQRepo().updateOQStep2(in, RequestKey::generate())),
-        OPERATION("OQ.updateOQStep3", OQRepo().updateOQStep3(in, RequestKey::generate())),
-        OPERATION("OQ.updateOQStep4", OQRepo().updateOQStep4(in, RequestKey::generate())),
-        OPERATION("OQ.updateOQStep5", OQRepo().updateOQStep5(in, RequestKey::generate())),
-        OPERATION("OQ.updateOQStep6", OQRepo().updateOQStep6(in, RequestKey::generate())),
-        OPERATION("OQ.updateOQStep7", OQRepo().updateOQStep7(in, RequestKey::generate())),
-        OPERATION("OQ.updateOQStep8", OQRepo().updateOQStep8(in, RequestKey::generate())),
-        OPERATION("OQ.updateOQStep9", OQRepo().updateOQStep9(in, RequestKey::generate())),
-        OPERATION("OQ.updateOQStep10", OQRepo().updateOQStep10(in, RequestKey::generate())),
+        OPERATION("IQ.syncIQ", IQRepo().syncIQ(in, rowKey())),
+        OPERATION("OQ.createOQStep1", OQRepo().createOQStep1(in, rowKey())),
+        OPERATION("OQ.updateOQStep2", OQRepo().updateOQStep2(in, rowKey())),
+        OPERATION("OQ.updateOQStep3", OQRepo().updateOQStep3(in, rowKey())),
+        OPERATION("OQ.updateOQStep4", OQRepo().updateOQStep4(in, rowKey())),
+        OPERATION("OQ.updateOQStep5", OQRepo().updateOQStep5(in, rowKey())),
+        OPERATION("OQ.updateOQStep6", OQRepo().updateOQStep6(in, rowKey())),
+        OPERATION("OQ.updateOQStep7", OQRepo().updateOQStep7(in, rowKey())),
+        OPERATION("OQ.updateOQStep8", OQRepo().updateOQStep8(in, rowKey())),
+        OPERATION("OQ.updateOQStep9", OQRepo().updateOQStep9(in, rowKey())),
+        OPERATION("OQ.updateOQStep10", OQRepo().updateOQStep10(in, rowKey())),
         OPERATION("OQ.getOQ", OQRepo().getOQ(in)),
         OPERATION("OQ.getDeviation", OQRepo().getDeviation(number(in, 0), number(in, 1))),
-        OPERATION("OQ.syncOQ", OQRepo().syncOQ(in, RequestKey::generate())),
-        OPERATION("PQ.updatePQStep1", PQRepo().updatePQStep1(in, RequestKey::generate())),
+        OPERATION("OQ.syncOQ", OQRepo().syncOQ(in, rowKey())),
+        OPERATION("PQ.updatePQStep1", PQRepo().updatePQStep1(in, rowKey())),
         OPERATION("PQ.getPQ", PQRepo().getPQ(in)),
-        OPERATION("PQ.syncPQ", PQRepo().syncPQ(in, RequestKey::generate())),
-        OPERATION("RC.updateRCStep1", RCRepo().updateRCStep1(in, RequestKey::generate())),
+        OPERATION("PQ.syncPQ", PQRepo().syncPQ(in, rowKey())),
+        OPERATION("RC.updateRCStep1", RCRepo().updateRCStep1(in, rowKey())),
         OPERATION("RC.getRC", RCRepo().getRC(in)),
-        OPERATION("RC.syncRC", RCRepo().syncRC(in, RequestKey::generate())),
-        OPERATION("QR.updateQRStep1", QRRepo().updateQRStep1(in, RequestKey::generate())),
+        OPERATION("RC.syncRC", RCRepo().syncRC(in, rowKey())),
+        OPERATION("QR.updateQRStep1", QRRepo().updateQRStep1(in, rowKey())),
         OPERATION("QR.getQR", QRRepo().getQR(in)),
         OPERATION("QR.getQualificationReportDetails", QRRepo().getQualificationReportDetails(number(in, 0))),
-        OPERATION("QR.updateScheduleMaintainance", QRRepo().updateScheduleMaintainance(in, RequestKey::generate())),
-        OPERATION("QR.syncQR", QRRepo().syncQR(in, RequestKey::generate())),
+        OPERATION("QR.updateScheduleMaintainance", QRRepo().updateScheduleMaintainance(in, rowKey())),
+        OPERATION("QR.syncQR", QRRepo().syncQR(in, rowKey())),
         OPERATION("MQ.getMQList", MQRepo().getMQList(number(in, 0))),
-        OPERATION("MQ.createMQStep1", MQRepo().createMQStep1(in, RequestKey::generate())),
-        OPERATION("MQ.updateMQStep2", MQRepo().updateMQStep2(in, RequestKey::generate())),
-        OPERATION("MQ.updateMQStep3", MQRepo().updateMQStep3(in, RequestKey::generate())),
+        OPERATION("MQ.createMQStep1", MQRepo().createMQStep1(in, rowKey())),
+        OPERATION("MQ.updateMQStep2", MQRepo().updateMQStep2(in, rowKey())),
+        OPERATION("MQ.updateMQStep3", MQRepo().updateMQStep3(in, rowKey())),
         OPERATION("MQ.getMQ", MQRepo().getMQ(in)),
-        OPERATION("MQ.syncMQ", MQRepo().syncMQ(in, RequestKey::generate())),
+        OPERATION("MQ.syncMQ", MQRepo().syncMQ(in, rowKey())),
         OPERATION("RQ.getRQList", RQRepo().getRQList(number(in, 0))),
-        OPERATION("RQ.createRQStep1", RQRepo().createRQStep1(in, RequestKey::generate())),
-        OPERATION("RQ.updateRQStep2", RQRepo().updateRQStep2(in, RequestKey::generate())),
+        OPERATION("RQ.createRQStep1", RQRepo().createRQStep1(in, rowKey())),
+        OPERATION("RQ.updateRQStep2", RQRepo().updateRQStep2(in, rowKey())),
         OPERATION("RQ.getRQ", RQRepo().getRQ(in)),
-        OPERATION("RQ.syncRQ", RQRepo().syncRQ(in, RequestKey::generate())),
+        OPERATION("RQ.syncRQ", RQRepo().syncRQ(in, rowKey())),
     };
     return ops;
 }
@@ -249,12 +256,19 @@ private slots:
         QFETCH(QString, pointer);
         QFETCH(QString, value);
         const Json in = json::parse(input);
+        rowKey() = RequestKey::generate();
+        const qsizetype before = _server.server.requests().size();
         const QString result = runQualificationOperation(operation, in);
 
         const Json request = _server.server.lastRequest();
         QCOMPARE(QString::fromStdString(request["method"].get<std::string>()), method);
         QCOMPARE(RepositoryTestServer::segments(request), path.split('/'));
         QCOMPARE(request["body"], method == "GET" ? Json() : in);  // sent unchanged
+        QCOMPARE(_server.server.requests().size(), before + 1);
+        // Every create, save and upload carries the key it was given; reads none.
+        const bool writes = operation.contains(QLatin1String(".create")) || operation.contains(QLatin1String(".update"))
+                            || operation.contains(QLatin1String(".sync"));
+        QCOMPARE(request["idempotencyKey"], writes ? Json(rowKey().text().toStdString()) : Json());
 
         const Json decoded = Json::parse(result.toStdString(), nullptr, false);
         QVERIFY2(!decoded.is_discarded(), qPrintable(result));

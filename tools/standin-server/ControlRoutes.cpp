@@ -3,8 +3,9 @@
 // POST /__control with a JSON object, any of:
 //   {"fault": {"path": "api/v1/Authentication/Login", "status": 500, "body": "...",
 //              "contentType": "text/html", "silent": true, "dropAnswer": true,
-//              "delayMs": 3000, "times": 1}}
-//       the next request(s) whose path starts with "path" (any when absent) are
+//              "delayMs": 3000, "times": 1, "after": 0}}
+//       the next request(s) to "path" or a path below it (any when absent),
+//       once "after" of them have passed unharmed, are
 //       answered with that status and body, or never answered ("silent": not
 //       applied either). "dropAnswer" applies the request, then closes the
 //       connection unanswered; "delayMs" applies it at once and answers after
@@ -61,6 +62,7 @@ StandinFault faultFrom(const Json &spec)
     fault.dropAnswer = spec.value("dropAnswer", false);
     fault.delayMs = spec.value("delayMs", 0);
     fault.times = spec.value("times", 1);
+    fault.after = spec.value("after", 0);
     return fault;
 }
 

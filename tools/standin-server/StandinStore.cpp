@@ -100,6 +100,10 @@ std::optional<StandinFault> StandinStore::takeFault(const QString &path)
                           || (it->path.endsWith(QLatin1Char('/')) && path.startsWith(it->path));
         if (!hits)
             continue;
+        if (it->after > 0) {
+            --it->after;
+            continue;
+        }
         StandinFault fault = *it;
         if (it->times > 0 && --it->times == 0)
             _faults.erase(it);

@@ -27,6 +27,7 @@ struct StandinFault {
     bool dropAnswer = false;  // apply the request, then close the connection unanswered
     int delayMs = 0;        // apply the request now, answer (really or as scripted) after this delay
     int times = 1;          // how many requests it hits; 0: until reset
+    int after = 0;          // how many matching requests pass unharmed before it hits
 };
 
 // The first answer to a request that carried an "Idempotency-Key" header.

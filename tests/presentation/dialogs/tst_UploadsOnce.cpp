@@ -17,11 +17,16 @@
 #include "servicelayer/data/MQData.h"
 #include "servicelayer/data/RQData.h"
 #include "servicelayer/networking/RequestKey.h"
+#include "servicelayer/sync/ChainUpload.h"
 #include "servicelayer/sync/SyncSupport.h"
 #include "servicelayer/writes/OnceOnlyWrite.h"
+#include "support/KeyStrippingProxy.h"
 #include "support/OfflineUploads.h"
 #include "support/TestMain.h"
+#include "support/TestVariant.h"
 #include "support/UserInput.h"
+
+TULVO_TEST_VARIANTS(keyIgnored keyRemoved)
 
 using namespace storetest;
 using namespace edittest;
@@ -164,6 +169,10 @@ private slots:
     }
     void init()
     {
+        // The other run of the class repeats only the fault matrix, against its server kind.
+        if (TestMain::variant(QStringLiteral("keyIgnored")) == QLatin1String("keyRemoved")
+            && QLatin1String(QTest::currentTestFunction()) != QLatin1String("aLostAnswerAnywhereInTheOfflineWorkUploadsEverythingOnce"))
+            QSKIP("the fault matrix alone runs against the proxy");
         m_id = freshServerWithLogbook(m_server, QStringLiteral("tulvo-uploads-once-tests"), true);
         m_text = QString::number(m_id);
         m_fixture.freshDatabase();
@@ -260,21 +269,51 @@ private slots:
     }
 
     // The chain DQ..QR, then the MQ and the RQ, with the answer of one upload
-    // lost after the server applied it: everything arrives once, and the
+    // lost after the server applied it (the connection dropped, or the answer
+    // came after the time-out), by a server that does not know the request
+    // key (the stand-in told to ignore it, or behind a proxy that removes
+    // it): everything arrives once, the rows show each upload done, and the
     // local copies leave only once the server holds them.
     void aLostAnswerAnywhereInTheOfflineWorkUploadsEverythingOnce_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("first: DQ") << QStringLiteral("api/v1/DQ/Sync");
-        QTest::newRow("middle: PQ") << QStringLiteral("api/v1/PQ/Sync");
-        QTest::newRow("end of the chain: QR") << QStringLiteral("api/v1/QR/Sync");
-        QTest::newRow("middle: MQ") << QStringLiteral("api/v1/MQ/Sync");
-        QTest::newRow("last: RQ") << QStringLiteral("api/v1/RQ/Sync");
+        QTest::addColumn<Json>("fault");
+        QTest::addColumn<bool>("throughProxy");
+        const struct {
+            const char *name;
+            const char *path;
+        } places[] = {{"first: DQ", "api/v1/DQ/Sync"},
+                      {"middle: PQ", "api/v1/PQ/Sync"},
+                      {"end of the chain: QR", "api/v1/QR/Sync"},
+                      {"middle: MQ", "api/v1/MQ/Sync"},
+                      {"last: RQ", "api/v1/RQ/Sync"}};
+        const struct {
+            const char *name;
+            Json fault;
+        } faults[] = {{"applied then dropped", Json{{"dropAnswer", true}}},
+                      {"applied then answered late", Json{{"delayMs", 2500}}}};
+        // One server kind per run of the class (its variant).
+        const bool proxy = TestMain::variant(QStringLiteral("keyIgnored")) == QLatin1String("keyRemoved");
+        for (const auto &place : places)
+            for (const auto &fault : faults)
+                QTest::addRow("%s, %s, %s", place.name, fault.name, proxy ? "key removed by a proxy" : "key ignored")
+                    << QString::fromLatin1(place.path) << fault.fault << proxy;
     }
     void aLostAnswerAnywhereInTheOfflineWorkUploadsEverythingOnce()
     {
         QFETCH(QString, path);
-        QVERIFY(m_server.control({{"fault", {{"path", path.toStdString()}, {"dropAnswer", true}, {"times", 3}}}}));
+        QFETCH(Json, fault);
+        QFETCH(bool, throughProxy);
+        KeyStrippingProxy proxy;
+        if (throughProxy) {
+            QVERIFY(proxy.start(m_server.port()));
+            proxy.pointAppSettingsAtIt(QStringLiteral("1"));
+        } else {
+            QVERIFY(m_server.control({{"ignoreRequestKeys", true}}));
+            m_server.pointAppSettingsAtIt(QStringLiteral("1"));
+        }
+        fault["path"] = path.toStdString();
+        QVERIFY(m_server.control({{"fault", fault}}));
 
         QCOMPARE(runChain(), QList<State>(6, State::Done));
         QVERIFY(!logbookStored());
@@ -284,11 +323,75 @@ private slots:
         QCOMPARE(runRecurring(1006, uploadedMQ), State::Done);
         QCOMPARE(rqStored(), 1);
         QCOMPARE(runRecurring(1007, uploadedRQ), State::Done);
+        m_server.pointAppSettingsAtIt(QStringLiteral("3"));
 
         QCOMPARE(heldEverywhere(), QList<int>(8, 1));
+        // Each upload reached the server once: the network layer sent none again.
+        for (const char *area : {"DQ", "IQ", "OQ", "PQ", "RC", "QR", "MQ", "RQ"})
+            QVERIFY2(m_server.received(QStringLiteral("api/v1/%1/Sync").arg(QLatin1String(area))).size() == 1, area);
         QCOMPARE(mqStored(), 0);
         QCOMPARE(rqStored(), 0);
         QCOMPARE(countRows("TulvoRequestKey"), 0);
+        // Through the proxy the server saw none of the eight uploads' keys.
+        if (throughProxy)
+            QCOMPARE(proxy.keysRemoved(), 8);
+    }
+
+    // A reset of the logbook after a DQ upload whose outcome is unknown
+    // (its answer was lost and the server could not be asked then): the
+    // reset asks the server first. Holding the DQ, the server's copy counts
+    // as uploaded, the reset is refused and the upload goes on after the DQ.
+    // Not holding it, the reset goes ahead, and the DQ redone afterwards is
+    // sent under a new key and held once.
+    void aResetAfterALostUploadAsksTheServer_data()
+    {
+        QTest::addColumn<bool>("serverHoldsIt");
+        QTest::newRow("the server holds the DQ") << true;
+        QTest::newRow("the server never got it") << false;
+    }
+    void aResetAfterALostUploadAsksTheServer()
+    {
+        QFETCH(bool, serverHoldsIt);
+        QVERIFY(m_server.control({{"ignoreRequestKeys", true}}));
+        m_server.pointAppSettingsAtIt(QStringLiteral("1"));
+        if (serverHoldsIt) {
+            QVERIFY(m_server.control({{"fault", {{"path", "api/v1/DQ/Sync"}, {"delayMs", 2500}}}}));
+            QVERIFY(m_server.control({{"fault", {{"path", "api/v1/LogBook/Step"}, {"status", 500}, {"after", 1}}}}));
+        } else {
+            QVERIFY(m_server.control({{"fault", {{"path", "api/v1/DQ/Sync"}, {"silent", true}}}}));
+        }
+        QCOMPARE(runChain().value(0), State::Failed);
+        QCOMPARE(heldOnServer("DQ"), serverHoldsIt ? 1 : 0);
+        QCOMPARE(awaitTask(LogBookData().getLogbookSyncStatus(m_text)).data.get<qint64>(), qint64(1001));
+
+        const bool uploaded = awaitTask(ChainUpload::settleBeforeReset(m_text));
+        QCOMPARE(uploaded, serverHoldsIt);
+        if (serverHoldsIt) {
+            QCOMPARE(awaitTask(LogBookData().getLogbookSyncStatus(m_text)).data.get<qint64>(), qint64(1002));
+            QVERIFY_THROWS_EXCEPTION(LogbookResetRefused, awaitTask(LogBookData().resetLogbook(m_text)));
+        } else {
+            awaitTask(LogBookData().resetLogbook(m_text));
+            storeChainRecord(m_text, QualificationColumn::dq,
+                             rec(R"({"designQualificationStatus":3,"language":"en","designQualificationStep1":{"description":"REDONE"}})"));
+            storeChainRecord(m_text, QualificationColumn::iq,
+                             rec(R"({"installationQualificationStatus":3,"language":"en"})"));
+            storeChainRecord(m_text, QualificationColumn::oq,
+                             rec(R"({"operationQualificationStatus":3,"language":"en"})"));
+            storeChainRecord(m_text, QualificationColumn::pq,
+                             rec(R"({"performanceQualificationStatus":3,"language":"en"})"));
+            storeChainRecord(m_text, QualificationColumn::qr, rec(R"({"qualificationReportStep1":{"qrRemarks":"r2"},"status":3})"));
+        }
+        m_server.pointAppSettingsAtIt(QStringLiteral("3"));
+        const QList<State> rest = runChain();
+        QVERIFY(!rest.isEmpty() && !rest.contains(State::Failed));
+        QVERIFY(!logbookStored());
+        QCOMPARE(heldOnServer("DQ"), 1);
+        const Json held = m_server.controlAt(QStringLiteral("__control"), {{"qualifications", "DQ"}});
+        QCOMPARE(held.back()["designQualificationStep1"]["description"], Json(serverHoldsIt ? "A" : "REDONE"));
+        const QStringList keys = keysSentTo(QStringLiteral("api/v1/DQ/Sync"));
+        QCOMPARE(keys.size(), serverHoldsIt ? 1 : 2);
+        if (!serverHoldsIt)
+            QVERIFY(keys[0] != keys[1]);
     }
 
     // The server takes the upload, then the local write fails (the store

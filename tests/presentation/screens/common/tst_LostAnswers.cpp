@@ -253,6 +253,90 @@ private slots:
         QCOMPARE(next.qualificationID, held.back()["maintenanceQualificationID"].get<qint64>());
     }
 
+    // A create whose answer was lost while the server could not be asked
+    // either: the save fails. The user corrects the form and saves again;
+    // the server holds the first try, so the correction goes as the step's
+    // ordinary save of the created IQ before step 2 opens. When the
+    // correction is refused, the form stays as the backup and the error shows.
+    void aCorrectedRetryOfALostCreateSendsTheCorrection_data()
+    {
+        QTest::addColumn<bool>("correctionRefused");
+        QTest::newRow("the correction is taken") << false;
+        QTest::newRow("the correction is refused") << true;
+    }
+    void aCorrectedRetryOfALostCreateSendsTheCorrection()
+    {
+        QFETCH(bool, correctionRefused);
+        const qint64 logBook = _program.newLogbook(false);
+        QVERIFY(ignoreRequestKeys());
+        // The first try is applied, its answer comes late, and the look-up
+        // after it fails (the snapshot before the first try passes).
+        QVERIFY(_program.server().control({{"fault", {{"path", "api/v1/IQ/Step1"}, {"delayMs", 6000}}}}));
+        QVERIFY(_program.server().control({{"fault", {{"path", "api/v1/LogBook/Step"}, {"status", 500}, {"after", 1}}}}));
+        auto *screen = _program.openStep<IQVisualCheckStep1Screen>(iqVisualCheckStep1().route({.qualificationID = 0, .stepNo = 1}));
+        IQVisualCheckStep1Widget *form = formOf<IQVisualCheckStep1Widget>(screen);
+        QVERIFY(form);
+        answerIQStep1(form);
+        form->textField("deliveryNoteNumber")->setText("FIRST");
+        awaitTask(screen->view()->saveAndNext());
+        QTRY_VERIFY(showsError());
+        QCOMPARE(_program.program().childRouteName(), iqVisualCheckStep1().routeName);
+        QCOMPARE(heldOnServer("IQ", logBook), 1);
+
+        delete SnackBar::current(_program.root());
+        form->textField("deliveryNoteNumber")->setText("SECOND");
+        if (correctionRefused)
+            QVERIFY(_program.server().control({{"fault", {{"path", "api/v1/IQ/Step1"}, {"status", 500}}}}));
+        awaitTask(screen->view()->saveAndNext());
+        const Json held = _program.server().controlAt(QStringLiteral("__control"), {{"qualifications", "IQ"}});
+        QCOMPARE(heldOnServer("IQ", logBook), 1);
+        QCOMPARE(_program.received(QStringLiteral("api/v1/IQ/Step1")).size(), 2u);
+        if (correctionRefused) {
+            QTRY_VERIFY(showsError());
+            QCOMPARE(_program.program().childRouteName(), iqVisualCheckStep1().routeName);
+            QCOMPARE(stepBackup(logBook, 1, 1002).value("deliveryNoteNumber", Json()), Json("SECOND"));
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(_program.program().childRouteName(), iqPlaceOfInstallationStep2().routeName, 15000);
+        QCOMPARE(held.back()["installationQualificationStep1"]["deliveryNoteNumber"], Json("SECOND"));
+        const auto next = _program.router()->topRoute().argsOr<StepRouteArgs>().values;
+        QCOMPARE(next.qualificationID, held.back()["installationQualificationID"].get<qint64>());
+        QVERIFY(!stepBackup(logBook, 1, 1002).is_object());
+    }
+
+    // A start whose answer was lost while the server could not be asked:
+    // the start fails. A skip then finds the DQ the start created: it says
+    // so and opens the started DQ, nothing is skipped, the server holds one
+    // started DQ.
+    void aSkipAfterAStartTheServerTookOpensTheStartedDQ()
+    {
+        const qint64 logBook = _program.newLogbook(false);
+        QVERIFY(ignoreRequestKeys());
+        QVERIFY(_program.server().control({{"fault", {{"path", "api/v1/DQ"}, {"delayMs", 6000}}}}));
+        QVERIFY(_program.server().control({{"fault", {{"path", "api/v1/LogBook/Step"}, {"status", 500}, {"after", 1}}}}));
+        auto *page = qobject_cast<CreateDQScreen *>(_program.open(CreateDQRoute()));
+        QVERIFY(page);
+        QTRY_COMPARE(page->logBookID(), QString::number(logBook));
+        QSignalSpy finished(page, &CreateDQScreen::createFinished);
+        QTest::mouseClick(page->getStartedButton()->textButton(), Qt::LeftButton);
+        QVERIFY(finished.count() || finished.wait(20000));
+        QTRY_VERIFY(showsError());
+        QCOMPARE(heldOnServer("DQ", logBook), 1);
+
+        delete SnackBar::current(_program.root());
+        finished.clear();
+        QTest::mouseClick(page->skipLink(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(_program.program().childRouteName(), dqDescriptionStep1().routeName, 15000);
+        QVERIFY(SnackBar::current(_program.root()));
+        QCOMPARE(SnackBar::current(_program.root())->text(), text("dq.LBLDesignqualificationstartedinstead"));
+        const Json held = _program.server().controlAt(QStringLiteral("__control"), {{"qualifications", "DQ"}});
+        QCOMPARE(heldOnServer("DQ", logBook), 1);
+        QCOMPARE(held.back()["designQualificationStatus"], Json(1));
+        QCOMPARE(_program.received(QStringLiteral("api/v1/DQ")).size(), 1u);
+        const auto opened = _program.router()->topRoute().argsOr<StepRouteArgs>().values;
+        QCOMPARE(opened.qualificationID, held.back()["designQualificationId"].get<qint64>());
+    }
+
     // The start (or skip) of the DQ: the logbook's status names the DQ the
     // server created; step 1 opens for it (or the skip's popup shows).
     void aDQStartWhoseAnswerIsLostFindsTheDQ_data()
