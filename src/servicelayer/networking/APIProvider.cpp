@@ -184,6 +184,9 @@ QNetworkReply *startRequest(QNetworkRequest request, const QByteArray &verb, QBy
         return network.sendCustomRequest(request, verb, body);
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    // On HTTP/1.1, whose re-sending the stream above stops; HTTP/2 streams
+    // are sent again by rules of their own.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     auto *device = new BodySentOnce(std::move(body), nullptr);
     QNetworkReply *reply = network.sendCustomRequest(request, verb, device);
     device->setParent(reply);
