@@ -7,6 +7,7 @@
 #include "presentation/dialogs/SnackBar.h"
 #include "presentation/form-controls/TulvoLoader.h"
 #include "presentation/routes/AppRouter.h"
+#include "presentation/screens/common/StepView.h"
 #include "presentation/screens/layouts/WindowControls.h"
 #include "presentation/session/UserTokenTimer.h"
 #include "presentation/startup/Responsive.h"
@@ -147,4 +148,11 @@ void DalmiTulvo::centreDialogs()
     for (QDialog *dialog : frame->findChildren<QDialog *>())
         if (dialog->isWindow() && dialog->isVisible())
             dialog->move(centre - QPoint(dialog->width() / 2, dialog->height() / 2));
+}
+
+void DalmiTulvo::closeEvent(QCloseEvent *event)
+{
+    for (StepView *step : findChildren<StepView *>())
+        step->keepTypedWork();
+    QWidget::closeEvent(event);
 }

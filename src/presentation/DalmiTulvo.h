@@ -34,6 +34,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Closing the window ends the program: a step open with typed work keeps
+    // it as its backup first.
+    void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 
 private:

@@ -16,12 +16,28 @@ bool KeyStrippingProxy::start(quint16 upstreamPort)
 {
     m_upstream = upstreamPort;
     connect(m_server, &QTcpServer::newConnection, this, &KeyStrippingProxy::accept);
-    return m_server->listen(QHostAddress::LocalHost, 0);
+    if (!m_server->listen(QHostAddress::LocalHost, 0))
+        return false;
+    m_port = m_server->serverPort();
+    return true;
 }
 
 quint16 KeyStrippingProxy::port() const
 {
-    return m_server->serverPort();
+    return m_port;
+}
+
+void KeyStrippingProxy::cut()
+{
+    // As a stopping server does: its connections close, new ones are refused.
+    m_server->close();
+    for (QTcpSocket *connection : findChildren<QTcpSocket *>())
+        connection->disconnectFromHost();
+}
+
+bool KeyStrippingProxy::resume()
+{
+    return m_server->listen(QHostAddress::LocalHost, m_port);
 }
 
 void KeyStrippingProxy::pointAppSettingsAtIt(const QString &apiTimeoutSeconds) const
@@ -40,6 +56,7 @@ void KeyStrippingProxy::pointAppSettingsAtIt(const QString &apiTimeoutSeconds) c
 void KeyStrippingProxy::accept()
 {
     while (QTcpSocket *client = m_server->nextPendingConnection()) {
+        client->setParent(this);
         auto *upstream = new QTcpSocket(client);
         auto buffer = std::make_shared<QByteArray>();
         QPointer<QTcpSocket> program(client);
@@ -78,7 +95,7 @@ void KeyStrippingProxy::forwardRequests(QTcpSocket *, QTcpSocket *to, QByteArray
             if (trimmed.isEmpty())
                 continue;
             const QByteArray name = trimmed.left(trimmed.indexOf(':')).trimmed().toLower();
-            if (name == "idempotency-key") {
+            if (name == "idempotency-key" && m_stripsKeys) {
                 ++m_keysRemoved;
                 continue;
             }

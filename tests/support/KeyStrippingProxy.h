@@ -26,6 +26,13 @@ public:
     // How many request heads passed, and how many of them had a key removed.
     int requests() const { return m_requests; }
     int keysRemoved() const { return m_keysRemoved; }
+    // Whether keys are removed (by default they are); off, the proxy only
+    // stands between, so that the server can be cut off and come back.
+    void setStripsKeys(bool strips) { m_stripsKeys = strips; }
+    // As if the server stopped: every open connection closes and new ones are
+    // refused, until resume() listens again on the same port.
+    void cut();
+    bool resume();
 
 private:
     void accept();
@@ -34,6 +41,8 @@ private:
 
     QTcpServer *m_server = nullptr;
     quint16 m_upstream = 0;
+    quint16 m_port = 0;
+    bool m_stripsKeys = true;
     int m_requests = 0;
     int m_keysRemoved = 0;
 };

@@ -160,7 +160,14 @@ QCoro::Task<std::optional<StepLoad>> StepFlow::load(const StepSpec &step, QStrin
         loadsSaved = decision.loadsSaved;
     }
     // A read-only step shows what was saved, never a backup of a later attempt.
-    if ((style == StepLoadStyle::BackupFirst && !isReadOnly) || !loadsSaved) {
+    // An editable step offers its backup before a saved draft: every save the
+    // server or the store took removes the logbook's backup, so a backup that
+    // is there was written after the draft (a save that failed, Back, or the
+    // program ending with the step open). Not the step that creates the
+    // qualification: its saved record stands, a second create would make a
+    // second qualification.
+    const bool editsDraft = loadsSaved && !result.isReadOnly && !step.createsOnline();
+    if ((style == StepLoadStyle::BackupFirst && !isReadOnly) || !loadsSaved || editsDraft) {
         const std::optional<TulvoResponse> backup =
             co_await BackupDataManager::getBackupData(screen, logBookID, route.stepNo, q.typeID);
         if (backup && backup->data.is_object()) {

@@ -22,6 +22,7 @@
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/LoaderHook.h"
+#include "servicelayer/data/BackupDataManager.h"
 #include "servicelayer/edit/EditDataManager.h"
 
 #include <QCoreApplication>
@@ -90,6 +91,11 @@ StepView::StepView(const StepDescription &step, StepViewInput input, FormFactory
     rebuildStepper();
     rebuildForm();
     rebuildFooter();
+
+    // The user's first key or click into the form fixes what counts as unchanged.
+    qApp->installEventFilter(this);
+    // Typed work is kept when the program ends with this step open.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &StepView::keepTypedWork);
 
     // In full screen the home frame's header is gone: keep the title off the window's edge.
     if (LayoutProvider *layout = LayoutProvider::current()) {
@@ -285,6 +291,12 @@ void StepView::fitToForm(DalmiDataGrid *grid)
 
 bool StepView::eventFilter(QObject *watched, QEvent *event)
 {
+    const QEvent::Type type = event->type();
+    if (!_formBaseline && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) && _form) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && (widget == _form || _form->isAncestorOf(widget)))
+            noteFormBaseline();
+    }
     if (event->type() == QEvent::Resize && watched == _scroll->viewport()) {
         _fittedGrids.removeAll(nullptr);
         const double width = gridWidth();
@@ -399,6 +411,64 @@ QCoro::Task<std::optional<Json>> StepView::buildBody(bool isSavedForLater)
     co_return StepFlow::composeBody(_step, values, _form->body(values));
 }
 
+Json StepView::comparableBody()
+{
+    // The values every body carries, the same each time: only the form's own part can differ.
+    const StepBodyValues values{.isSavedForLater = true,
+                                .logBookID = StepRules::logBookIDValue(_input.logBookID),
+                                .qualificationID = _input.route.qualificationID,
+                                .idKey = _step.q().idKey,
+                                .userID = _input.userID};
+    _form->saveForm();
+    return StepFlow::composeBody(_step, values, _form->body(values));
+}
+
+void StepView::noteFormBaseline()
+{
+    if (!_form || _isReadOnly)
+        return;
+    try {
+        _formBaseline = comparableBody();
+    } catch (...) {
+        _formBaseline.reset();
+    }
+}
+
+bool StepView::isFormEdited()
+{
+    if (!_form || _isReadOnly || !_formBaseline || _isEditMode)
+        return false;
+    try {
+        return comparableBody() != *_formBaseline;
+    } catch (...) {
+        return false;
+    }
+}
+
+void StepView::keepTypedWork()
+{
+    if (!isFormEdited())
+        return;
+    try {
+        // The body as a save would send it; the language is the one shown.
+        const StepBodyValues values{.isSavedForLater = true,
+                                    .language = Localisation::instance().currentLocale(),
+                                    .logBookID = StepRules::logBookIDValue(_input.logBookID),
+                                    .qualificationID = _input.route.qualificationID,
+                                    .idKey = _step.q().idKey,
+                                    .userID = _input.userID,
+                                    .now = DateTimeHelper::toLongDateTimeForServer(QString()),
+                                    .notApplicable = tulvoText(QStringLiteral("LBLNA"))};
+        _form->saveForm();
+        Json body = StepFlow::composeBody(_step, values, _form->body(values));
+        // The store answers at once: the backup is written before this returns.
+        BackupDataManager::addBackupData(this, _input.logBookID, _input.route.stepNo, _step.q().typeID, std::move(body));
+        _formBaseline.reset();
+    } catch (...) {
+        logFailure(_step.method("_keepBackup"));
+    }
+}
+
 QCoro::Task<std::optional<TulvoResponse>> StepView::update(bool isSavedForLater)
 {
     const QPointer<StepView> self(this);
@@ -468,6 +538,8 @@ QCoro::Task<> StepView::saveForLater()
         if (!self || !accepted)
             co_return;
         successSnackBar(this);
+        // What was saved for later is the form's state to compare with from now on.
+        noteFormBaseline();
         _savedLater.rememberDraft(_step.number);
         rebuildStepper();
     } catch (...) {
@@ -495,6 +567,8 @@ void StepView::next()
 
 void StepView::back()
 {
+    // The step is left unsaved: what the user typed stays as its backup.
+    keepTypedWork();
     try {
         openStep(_step.number - 1, StepRules::back(_input.route, _savedLater));
     } catch (...) {

@@ -166,6 +166,17 @@ public:
     // body carries (StepFlow::composeBody); nothing when the view went away.
     QCoro::Task<std::optional<Json>> buildBody(bool isSavedForLater);
 
+    // The user changed the form since it was shown (or since its last save
+    // for later): told against the body as it stood at the user's first
+    // key or click into the form, so that what the form filled in itself
+    // while it opened does not count.
+    bool isFormEdited();
+    // Typed work that no save took is kept as the step backup (as a failed
+    // save keeps it), offered when the step opens again: on Back, and when
+    // the program ends with the step open. Nothing happens for a form the
+    // user did not change.
+    void keepTypedWork();
+
     // ---- parts ----
     StepForm *form() const { return _form; }
     // The parent a step's form is made in: the scroll area's viewport that
@@ -220,8 +231,15 @@ private:
     qint64 recordQualificationID() const;
     void logFailure(const QString &method);
 
+    // The form's body with fixed values, to compare two states of the form.
+    Json comparableBody();
+    void noteFormBaseline();
+
     const StepDescription &_step;
     StepViewInput _input;
+    // The form's body as the user found it (see isFormEdited); unset until
+    // the user's first key or click into the form.
+    std::optional<Json> _formBaseline;
     FormFactory _createForm;
     bool _isReadOnly;
     Json _record;

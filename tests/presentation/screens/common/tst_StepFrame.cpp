@@ -430,8 +430,12 @@ private slots:
                                          << "saved" << true << true << false;
         QTest::newRow("qualification past the step") << R{.qualificationID = 5, .stepNo = 3} << true << "saved"
                                                      << true << true << false;
-        QTest::newRow("draft at the step") << R{.qualificationID = 5, .isSavedDraft = true, .stepNo = 2} << true
+        QTest::newRow("draft at the step") << R{.qualificationID = 5, .isSavedDraft = true, .stepNo = 2} << false
                                            << "saved" << false << true << false;
+        // Every save taken removes the logbook's backup: one that is there was written after the draft.
+        QTest::newRow("draft at the step, a backup written after it")
+            << R{.qualificationID = 5, .isSavedDraft = true, .stepNo = 2} << true << "from backup" << false << false
+            << true;
         QTest::newRow("backup offered") << R{.qualificationID = 5, .stepNo = 2} << true << "from backup" << false
                                         << false << true;
         QTest::newRow("empty record") << R{.qualificationID = 5, .stepNo = 2} << false << "" << false << false
