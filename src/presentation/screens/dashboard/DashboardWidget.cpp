@@ -20,6 +20,7 @@
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TrLabel.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "repository/LogBookRepo.h"
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
@@ -118,7 +119,7 @@ void DashboardWidget::build()
         if (_isOffline) {
             // Built hidden when no row was unreadable yet: one may turn up
             // while the list is scrolled.
-            _offlineNotice = new QLabel(page);
+            _offlineNotice = new TulvoLabel(page);
             _offlineNotice->setObjectName(QStringLiteral("offlineNotice"));
             _offlineNotice->setWordWrap(true);
             applyTextStyle(_offlineNotice, noticeStyle(this));

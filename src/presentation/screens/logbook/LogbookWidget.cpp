@@ -1,5 +1,6 @@
 #include "presentation/screens/logbook/LogbookWidget.h"
 
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/sync/OnceOnlyWrite.h"
 
 #include "domain/model/common/DateTimeHelper.h"
@@ -288,7 +289,7 @@ QWidget *LogbookWidget::equipmentDetails()
     _rangesArea = new QVBoxLayout;
     _rangesArea->setContentsMargins(0, 0, 0, 0);
     column->addLayout(_rangesArea);
-    _deviceTypeError = new QLabel(qtTrId("LogBook.ERRDevicetype"), section);
+    _deviceTypeError = new TulvoLabel(qtTrId("LogBook.ERRDevicetype"), section);
     _deviceTypeError->setObjectName(QStringLiteral("deviceTypeError"));
     _deviceTypeError->hide();
     column->addWidget(_deviceTypeError);
