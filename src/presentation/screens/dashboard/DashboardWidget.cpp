@@ -580,14 +580,18 @@ void DashboardWidget::_openMobileSearchboxDialog()
 QCoro::Task<> DashboardWidget::_paginationclick(qint64 pageNo)
 {
     QPointer<DashboardWidget> self(this);
+    // A failed load leaves the page shown: the next reload asks for it again.
+    const qint64 previous = _pageNumber;
     try {
         _pageNumber = pageNo;
         co_await _getLogbooks(pageNo, _pageSize, true);
         if (self)
             refreshList();
     } catch (...) {
-        if (self)
+        if (self) {
+            _pageNumber = previous;
             logFailure(QStringLiteral("_paginationclick"));
+        }
     }
     if (self)
         emit self->handled(QStringLiteral("_paginationclick"));
@@ -597,6 +601,7 @@ QCoro::Task<> DashboardWidget::_paginationdropdownclick(QString pageSize)
 {
     QPointer<DashboardWidget> self(this);
     const QString previous = _pageSize;
+    const qint64 previousPage = _pageNumber;
     try {
         _pageSize = pageSize;
         _pageNumber = 1;
@@ -606,6 +611,7 @@ QCoro::Task<> DashboardWidget::_paginationdropdownclick(QString pageSize)
     } catch (...) {
         if (self) {
             _pageSize = previous;
+            _pageNumber = previousPage;
             logFailure(QStringLiteral("_paginationdropdownclick"));
         }
     }
