@@ -33,7 +33,6 @@ struct Answer {
 
 enum class TimeoutStarts { WithRequest, WithAnswerHead };
 
-
 QNetworkRequest makeRequest(const QUrl &url, const Headers &headers)
 {
     QNetworkRequest request(url);
