@@ -1,11 +1,11 @@
 #include "main/ProgramLauncher.h"
 #include "presentation/startup/Localisation.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "presentation/startup/TulvoTheme.h"
 
 #include "servicelayer/datafolder/SingleInstanceLock.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
@@ -18,13 +18,15 @@ int main(int argc, char *argv[])
     // A second copy on the same data would share the offline store with the first.
     const SingleInstanceLock instanceLock;
     if (!instanceLock.isHeld()) {
-        QMessageBox::warning(nullptr, QApplication::applicationName(), tulvoText(QStringLiteral("LBLProgramAlreadyRunning")));
+        showPlainMessageBox(QMessageBox::Warning, QApplication::applicationName(),
+                            tulvoText(QStringLiteral("LBLProgramAlreadyRunning")));
         return 1;
     }
 
     QObject::connect(&launcher, &ProgramLauncher::failed, [](const QString &reason) {
-        QMessageBox::critical(nullptr, QApplication::applicationName(),
-                              tulvoText(QStringLiteral("LBLProgramNotLoaded")).arg(reason));
+        // The reason is the system's text about the module (a path among it).
+        showPlainMessageBox(QMessageBox::Critical, QApplication::applicationName(),
+                            tulvoText(QStringLiteral("LBLProgramNotLoaded")).arg(reason));
         QCoreApplication::exit(1);
     });
     launcher.start();

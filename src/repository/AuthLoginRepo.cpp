@@ -25,6 +25,15 @@ bool hasData(const Json &answer)
     return it != answer.end() && !it->is_null() && !(it->is_string() && it->get_ref<const std::string &>().empty());
 }
 
+// A login answer opens a session only when it names it whole: the token, the
+// token that renews it and the user it belongs to. One without any of them is
+// no login (the screen tells the user so, as for an answer without a token).
+bool namesTheSession(const AuthLoginResponse &answer)
+{
+    const auto given = [](const std::optional<QString> &value) { return value && !value->trimmed().isEmpty(); };
+    return given(answer.token) && given(answer.refreshToken) && given(answer.userId);
+}
+
 QCoro::Task<> storeSessionFlags(const QString &value)
 {
     const TulvoLocalStorage::Values flags{{QStringLiteral("authenticated"), value},
@@ -49,7 +58,9 @@ QCoro::Task<AuthLoginResponse> AuthLoginRepo::validateUserLogin(QString userName
                     {"additionalInfo", additionalInfoText(buildVersion, ipAddress, biosID()).toStdString()}};
     const Json answer = co_await APIManager::post(QStringLiteral("api/v1/Authentication/Login"), body);
 
-    const AuthLoginResponse result = hasData(answer) ? AuthLoginResponse::fromJson(answer) : AuthLoginResponse{};
+    AuthLoginResponse result = hasData(answer) ? AuthLoginResponse::fromJson(answer) : AuthLoginResponse{};
+    if (!namesTheSession(result))
+        result.token.reset();
     if (!result.token) {
         co_await storeSessionFlags(QStringLiteral("false"));
         co_return result;

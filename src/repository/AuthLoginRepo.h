@@ -13,9 +13,11 @@
 class AuthLoginRepo {
 public:
     // POST api/v1/Authentication/Login. An answer without data gives an empty
-    // AuthLoginResponse. Without a token it stores "authenticated" and
-    // "isValidSession" as "false"; with one it stores the user's values and
-    // both tokens ("0" for each that is absent). Whether the login succeeded
+    // AuthLoginResponse. An answer that does not name the whole session (a
+    // token, a refresh token and the user's identifier, none of them blank)
+    // counts as one without a token: it stores "authenticated" and
+    // "isValidSession" as "false"; a whole one stores the user's values ("0"
+    // for each that is absent) and both tokens. Whether the login succeeded
     // (token and result code) is the caller's to judge.
     QCoro::Task<AuthLoginResponse> validateUserLogin(QString userName, QString password);
 

@@ -9,9 +9,40 @@ using repository::getWithLanguageFor;
 using repository::postFor;
 using repository::postOnceFor;
 
+namespace {
+
+// A list row the dashboard cannot act on makes the page unusable: every row
+// names its logbook (each of its actions works on it) and carries the two
+// flags the list reads (the maintenance notice, the sample mark). A row
+// without them is refused with the whole answer, so the list shows its
+// failed load instead of rows whose actions open nothing.
+void requireRowFields(const DashboardView &view)
+{
+    if (!view.data || !view.data->filteredList)
+        return;
+    const std::vector<FilteredList> &rows = *view.data->filteredList;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FilteredList &row = rows[i];
+        const char *missing = nullptr;
+        if (!row.logBookID)
+            missing = "logBookID";
+        else if (!row.isMaintenanceReminderAvailable)
+            missing = "isMaintenanceReminderAvailable";
+        else if (!row.isSampleLogBook)
+            missing = "isSampleLogBook";
+        if (missing)
+            throw JsonTypeError("type error: row " + std::to_string(i + 1) + " of the logbook list has no \""
+                                + missing + "\"");
+    }
+}
+
+} // namespace
+
 QCoro::Task<DashboardView> LogBookRepo::getQualificationsList(Json request)
 {
-    co_return co_await postFor<DashboardView>(QStringLiteral("api/v1/Dashboard"), std::move(request));
+    DashboardView view = co_await postFor<DashboardView>(QStringLiteral("api/v1/Dashboard"), std::move(request));
+    requireRowFields(view);
+    co_return view;
 }
 
 QCoro::Task<std::optional<DashboardView>> LogBookRepo::getColumnFiltersList(QString columnName)

@@ -25,7 +25,9 @@
 // language themselves. Nothing is caught here.
 class LogBookRepo {
 public:
-    // POST api/v1/Dashboard (the list page or the list export).
+    // POST api/v1/Dashboard (the list page or the list export). A row without
+    // its logBookID or its two flags (isMaintenanceReminderAvailable,
+    // isSampleLogBook) fails the whole answer with JsonTypeError.
     QCoro::Task<DashboardView> getQualificationsList(Json request);
     // GET api/v1/LogBook/Dashboard/ColumnValues/<column>/<lang>; nothing for the column "0".
     QCoro::Task<std::optional<DashboardView>> getColumnFiltersList(QString columnName);

@@ -116,8 +116,16 @@ private slots:
         QTest::newRow("token without visa")
             << QByteArray(R"({"responseCode":10000,"data":{"token":"t1","refreshToken":"r1","userId":"5"}})")
             << "t1" << "0" << "r1";
+        // A session that cannot be renewed, or that names no user, is none.
         QTest::newRow("token without refresh token")
-            << QByteArray(R"({"responseCode":10000,"data":{"token":"t2","visa":"AB"}})") << "t2" << "AB" << "0";
+            << QByteArray(R"({"responseCode":10000,"data":{"token":"t2","userId":"5","visa":"AB"}})") << "<none>"
+            << "0" << "0";
+        QTest::newRow("token without user")
+            << QByteArray(R"({"responseCode":10000,"data":{"token":"t2","refreshToken":"r2","visa":"AB"}})")
+            << "<none>" << "0" << "0";
+        QTest::newRow("blank token")
+            << QByteArray(R"({"responseCode":10000,"data":{"token":" ","refreshToken":"r2","userId":"5"}})")
+            << "<none>" << "0" << "0";
         QTest::newRow("token null") << QByteArray(R"({"responseCode":10000,"data":{"token":null}})")
                                     << "<none>" << "0" << "0";
     }

@@ -5,6 +5,7 @@
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Localisation.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
@@ -52,25 +53,25 @@ ConfirmationDialog::ConfirmationDialog(QWidget *parent, std::function<void()> on
     column->setContentsMargins(30, 24, 30, 24);
     column->setSpacing(10);
     const bool alert = _options.isAlertPopup;
-    auto *picture = new QLabel(this);
+    auto *picture = new TulvoLabel(this);
     picture->setObjectName(QStringLiteral("popupPicture"));
     picture->setPixmap(tintedSvg(alert ? QStringLiteral(":/assets/images/factory/noInternet.svg")
                                        : QStringLiteral(":/assets/images/factory/qualificationSuccess.svg"),
                                  QSize(64, 64), QColor::fromRgb(alert ? TulvoColors::red : TulvoColors::green)));
     column->addWidget(picture, 0, Qt::AlignHCenter);
-    auto *heading = new QLabel(qtTrId(alert ? "LBLAlert" : "LBLSuccess"), this);
+    auto *heading = new TulvoLabel(qtTrId(alert ? "LBLAlert" : "LBLSuccess"), this);
     heading->setObjectName(QStringLiteral("popupHeading"));
     applyTextStyle(heading, {tulvoFont(18, QFont::DemiBold),
                              QColor::fromRgb(alert ? TulvoColors::darkGrey : TulvoColors::green)});
     column->addWidget(heading, 0, Qt::AlignHCenter);
-    auto *message = new QLabel(text, this);
+    auto *message = new TulvoLabel(text, this);
     message->setObjectName(QStringLiteral("popupText"));
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
     applyTextStyle(message, subtitleStyle(parent));
     column->addWidget(message);
     if (_options.textcontent2) {
-        auto *second = new QLabel(*_options.textcontent2, this);
+        auto *second = new TulvoLabel(*_options.textcontent2, this);
         second->setObjectName(QStringLiteral("popupText2"));
         second->setAlignment(Qt::AlignCenter);
         second->setWordWrap(true);
@@ -79,7 +80,7 @@ ConfirmationDialog::ConfirmationDialog(QWidget *parent, std::function<void()> on
     }
     _button = new TulvoButton(TulvoButton::primary(alert ? "LBLOkay" : "LBLProceed", [this] { press(); }), this);
     column->addWidget(_button, 0, Qt::AlignHCenter);
-    _error = new QLabel(qtTrId("LBLErrorduringcommunication"), this);
+    _error = new TulvoLabel(qtTrId("LBLErrorduringcommunication"), this);
     _error->setObjectName(QStringLiteral("communicationError"));
     _error->setAlignment(Qt::AlignCenter);
     applyTextStyle(_error, errorLabelTextStyle(parent));

@@ -4,6 +4,7 @@
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/Responsive.h"
+#include "presentation/startup/TulvoLabel.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -72,7 +73,7 @@ protected:
 
 QLabel *styled(const QString &content, const TextStyle &style, QWidget *parent)
 {
-    auto *label = new QLabel(content, parent);
+    auto *label = new TulvoLabel(content, parent);
     applyTextStyle(label, style);
     return label;
 }

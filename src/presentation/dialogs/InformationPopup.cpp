@@ -3,6 +3,7 @@
 #include "presentation/dialogs/PopupWindow.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/startup/Constants.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/Errorlog.h"
 
 #include <QKeyEvent>
@@ -21,7 +22,7 @@ InformationDialog::InformationDialog(QWidget *parent, const QString &title, cons
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(14);
-    auto *heading = new QLabel(title, this);
+    auto *heading = new TulvoLabel(title, this);
     heading->setObjectName(QStringLiteral("popupHeading"));
     heading->setAlignment(Qt::AlignCenter);
     applyTextStyle(heading, headerlabel1(parent));
@@ -31,7 +32,7 @@ InformationDialog::InformationDialog(QWidget *parent, const QString &title, cons
         richContent->setFixedWidth(380);
         column->addWidget(richContent, 0, Qt::AlignHCenter);
     } else {
-        auto *text = new QLabel(content, this);
+        auto *text = new TulvoLabel(content, this);
         text->setObjectName(QStringLiteral("popupText"));
         text->setAlignment(Qt::AlignCenter);
         text->setWordWrap(true);

@@ -6,6 +6,7 @@
 #include "presentation/session/SessionEnd.h"
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TrLabel.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/Errorlog.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ SessionExpiredDialog::SessionExpiredDialog(QWidget *parent, QWidget *context) : 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 14, 20, 14);
     column->setSpacing(6);
-    auto *picture = new QLabel(this);
+    auto *picture = new TulvoLabel(this);
     picture->setObjectName(QStringLiteral("sessionExpiredPicture"));
     const int side = desktop ? 56 : 44;
     picture->setPixmap(tintedSvg(QStringLiteral(":/assets/images/factory/sessionexpired.svg"), QSize(side, side),

@@ -10,6 +10,7 @@
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/Errorlog.h"
 
 #include <QHBoxLayout>
@@ -80,7 +81,7 @@ SignatureDialog::SignatureDialog(Layout layout, std::shared_ptr<Reviewer> record
     boxLayout->setContentsMargins(0, 0, 0, 0); // the frame's border lies outside its contents
     form->addWidget(_box);
 
-    _signatureMessage = new QLabel(tulvoText(_layout.signatureMessage), _form);
+    _signatureMessage = new TulvoLabel(tulvoText(_layout.signatureMessage), _form);
     _signatureMessage->setObjectName(QStringLiteral("signatureError"));
     form->addWidget(_signatureMessage);
 
@@ -105,7 +106,7 @@ SignatureDialog::SignatureDialog(Layout layout, std::shared_ptr<Reviewer> record
     _tick->setObjectName(QStringLiteral("agreementTick"));
     connect(_tick, &QToolButton::clicked, this, &SignatureDialog::toggleTick);
     agreement->addWidget(_tick, 0, Qt::AlignTop);
-    _statement = new QLabel(_layout.agreementStatement.text(), _agreementRow);
+    _statement = new TulvoLabel(_layout.agreementStatement.text(), _agreementRow);
     _statement->setObjectName(QStringLiteral("agreementStatement"));
     _statement->setWordWrap(true);
     agreement->addWidget(_statement, 1);
@@ -171,7 +172,7 @@ void SignatureDialog::showSignatureBoxContent()
             _pad = nullptr;
         }
         if (!_storedImage) {
-            _storedImage = new QLabel(_box);
+            _storedImage = new TulvoLabel(_box);
             _storedImage->setObjectName(QStringLiteral("storedSignature"));
             _storedImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             boxLayout->addWidget(_storedImage);

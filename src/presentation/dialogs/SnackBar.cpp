@@ -4,6 +4,7 @@
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 
 #include <QDir>
 #include <QEvent>
@@ -39,7 +40,7 @@ SnackBar::SnackBar(Kind kind, const QString &text, bool isBiggerContent, QWidget
                       .arg(colour.name()));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 10, 10, 10);
-    _text = new QLabel(text, this);
+    _text = new TulvoLabel(text, this);
     _text->setObjectName(QStringLiteral("snackText"));
     _text->setAlignment(Qt::AlignCenter);
     _text->setWordWrap(true);

@@ -8,6 +8,7 @@
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/networking/ServerFailure.h"
 
@@ -65,7 +66,7 @@ SyncRow::SyncRow(TrText title, QVariantAnimation *rotation, std::function<void()
     _reason->setVisible(false);
     texts->addWidget(_reason);
     line->addLayout(texts, 1);
-    _statusIcon = new QLabel(this);
+    _statusIcon = new TulvoLabel(this);
     _statusIcon->setObjectName(QStringLiteral("syncRowStatus"));
     line->addWidget(_statusIcon);
     // Only a failed row's icon reacts: it retries.
@@ -110,7 +111,7 @@ void SyncRow::render()
     _reason->setVisible(s == State::Failed && !_failureReason.isEmpty());
     _syncIcon->setVisible(s == State::Failed || s == State::Uploading);
     _syncIcon->setCursor(s == State::Failed ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    _syncIcon->setToolTip(s == State::Failed ? tulvoText(QStringLiteral("LBLSynclogbook")) : QString());
+    setPlainToolTip(_syncIcon, s == State::Failed ? tulvoText(QStringLiteral("LBLSynclogbook")) : QString());
 }
 
 void SyncRow::setFailureReason(TrText reason)

@@ -6,6 +6,7 @@
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 
 #include <QBuffer>
 #include <QHBoxLayout>
@@ -58,7 +59,7 @@ TulvoPDFViewer::TulvoPDFViewer(Params params, QWidget *parent)
     _view->setStyleSheet(QStringLiteral("QPdfView { border: none; background: #E9E9E9; }"));
     _view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     _pages->addWidget(_view);
-    _documentError = new QLabel(tulvoText(QStringLiteral("LBLPdfCannotBeShown")), _pages);
+    _documentError = new TulvoLabel(tulvoText(QStringLiteral("LBLPdfCannotBeShown")), _pages);
     _documentError->setObjectName(QStringLiteral("documentError"));
     _documentError->setAlignment(Qt::AlignCenter);
     _documentError->setWordWrap(true);
@@ -79,7 +80,7 @@ TulvoPDFViewer::TulvoPDFViewer(Params params, QWidget *parent)
     _tick->setObjectName(QStringLiteral("readTick"));
     connect(_tick, &QToolButton::clicked, this, &TulvoPDFViewer::toggleTick);
     row->addWidget(_tick);
-    _statement = new QLabel(tulvoText(QStringLiteral("iq.LBLEnsureReadGenericRiskAnalysis")), bar);
+    _statement = new TulvoLabel(tulvoText(QStringLiteral("iq.LBLEnsureReadGenericRiskAnalysis")), bar);
     _statement->setObjectName(QStringLiteral("readStatement"));
     _statement->setWordWrap(true);
     row->addWidget(_statement, 1);

@@ -2,6 +2,7 @@
 
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -119,12 +120,12 @@ void SelectionListOverlay::ensureWidgets()
     _noRecords->setObjectName(QStringLiteral("noRecords"));
     auto *column = new QVBoxLayout(_noRecords);
     column->setAlignment(Qt::AlignCenter);
-    auto *icon = new QLabel(_noRecords);
+    auto *icon = new TulvoLabel(_noRecords);
     icon->setPixmap(TulvoIcon::pixmap(TulvoIcon::noRecords, 32, QColor::fromRgb(noRecordsColor),
                                       _frame->devicePixelRatioF()));
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
-    auto *text = new QLabel(QStringLiteral("No records found"), _noRecords); // the same in every language
+    auto *text = new TulvoLabel(QStringLiteral("No records found"), _noRecords); // the same in every language
     text->setObjectName(QStringLiteral("noRecordsText"));
     text->setAlignment(Qt::AlignCenter);
     applyTextStyle(text, {tulvoFont(14), QColor::fromRgb(noRecordsColor)});

@@ -3,6 +3,7 @@
 #include "domain/providers/LayoutProvider.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/TrLabel.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/Errorlog.h"
 
 #include <QHBoxLayout>
@@ -111,5 +112,6 @@ void TulvoEditToggleSwitch::updateLook()
 
 void TulvoEditToggleSwitch::retranslate()
 {
-    _switch->setToolTip(tulvoText(_value ? QStringLiteral("LBLSwitchtoviewmode") : QStringLiteral("LBLSwitchtoeditmode")));
+    setPlainToolTip(_switch,
+                    tulvoText(_value ? QStringLiteral("LBLSwitchtoviewmode") : QStringLiteral("LBLSwitchtoeditmode")));
 }

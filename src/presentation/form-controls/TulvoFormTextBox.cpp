@@ -4,6 +4,7 @@
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -42,7 +43,7 @@ TulvoFormTextBox::TulvoFormTextBox(Params params, QWidget *parent) : TulvoWidget
 
     buildField();
 
-    _error = new QLabel(this);
+    _error = new TulvoLabel(this);
     _error->setObjectName(QStringLiteral("errorText"));
     _error->setWordWrap(true);
     _error->hide();

@@ -1,6 +1,7 @@
 #include "presentation/form-controls/TulvoIconButton.h"
 
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 
 TulvoIconButton::TulvoIconButton(int codePoint, int pixelSize, const QColor &color, TrText tooltip, QWidget *parent)
     : Retranslating<QToolButton>(parent), _codePoint(codePoint), _pixelSize(pixelSize), _color(color),
@@ -36,5 +37,5 @@ void TulvoIconButton::render()
 
 void TulvoIconButton::retranslate()
 {
-    setToolTip(_tooltip.text());
+    setPlainToolTip(this, _tooltip.text());
 }

@@ -127,7 +127,7 @@ void TulvoLabelText::build(bool wraps)
     _row->setSpacing(0);
     _label = new LineLabel({}, _params.labelStyle, this);
     _label->setObjectName(QStringLiteral("labelText"));
-    _label->setTextFormat(Qt::RichText);
+    _label->showOwnRichText();
     _label->setWordWrap(wraps);
     _row->addWidget(_label);
     // Each icon stands between two gaps of 8; the icons themselves are made
@@ -182,7 +182,7 @@ TulvoIconButton *TulvoLabelText::historyIcon() const
 void TulvoLabelText::retranslate()
 {
     // The star is red, 12 pt and medium weight; without it a blank follows the text.
-    const QString text = _params.labelText.text().toHtmlEscaped();
+    const QString text = ownRichText::escaped(_params.labelText.text());
     const QString suffix = _params.isMandatory
         ? QStringLiteral("<span style=\"color:#ff0000; font-size:12px; font-weight:500;\"> * </span>")
         : QStringLiteral("&nbsp;");

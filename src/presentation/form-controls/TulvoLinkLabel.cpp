@@ -4,6 +4,7 @@
 #include "presentation/form-controls/TulvoFileManager.h"
 #include "presentation/localisation/ChoiceOption.h"
 #include "presentation/startup/Responsive.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/LoaderHook.h"
@@ -49,11 +50,11 @@ TulvoLinkLabel::TulvoLinkLabel(Params params, QWidget *parent) : TulvoWidget(par
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    _text = new QLabel(this);
+    _text = new TulvoLabel(this);
     _text->setObjectName(QStringLiteral("linkText"));
     _text->installEventFilter(this);
     row->addWidget(_text);
-    _busyIcon = new QLabel(this);
+    _busyIcon = new TulvoLabel(this);
     _busyIcon->setObjectName(QStringLiteral("busyIcon"));
     _busyIcon->setFixedSize(18, 18);
     _busyIcon->hide();

@@ -5,6 +5,7 @@
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -189,7 +190,7 @@ TulvoErrorContainer::TulvoErrorContainer(QWidget *parent) : TulvoWidget(parent)
     setFixedHeight(200);
     auto *column = new QVBoxLayout(this);
     column->setAlignment(Qt::AlignCenter);
-    _icon = new QLabel(this);
+    _icon = new TulvoLabel(this);
     _icon->setObjectName(QStringLiteral("errorIcon"));
     column->addWidget(_icon, 0, Qt::AlignHCenter);
     column->addSpacing(15);

@@ -3,6 +3,7 @@
 #include "presentation/form-controls/RangeSlider.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/form-controls/TulvoTextBox.h"
+#include "presentation/startup/TulvoLabel.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -20,7 +21,7 @@ QString wholeNumber(double v)
 // A read-only value: the text centred in a thin box 57 wide.
 QLabel *valueBox(QWidget *parent, const QString &name)
 {
-    auto *box = new QLabel(parent);
+    auto *box = new TulvoLabel(parent);
     box->setObjectName(name);
     box->setAlignment(Qt::AlignCenter);
     box->setFixedSize(57, 45);

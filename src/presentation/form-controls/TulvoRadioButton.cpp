@@ -4,6 +4,7 @@
 #include "presentation/form-controls/WrapLayout.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Responsive.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/Errorlog.h"
 
 #include <QKeyEvent>
@@ -50,14 +51,14 @@ QSize WrappedErrorLine::minimumSizeHint() const
 
 int WrappedErrorLine::heightForWidth(int width) const
 {
-    return QLabel::heightForWidth(std::min(width, _preferred));
+    return TulvoLabel::heightForWidth(std::min(width, _preferred));
 }
 
 // ---- LabeledRadio -----------------------------------------------------------
 
 LabeledRadio::LabeledRadio(Params params, QWidget *parent) : TulvoWidget(parent), _params(std::move(params))
 {
-    setToolTip(_params.optionText);
+    setPlainToolTip(this, _params.optionText);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setReadOnly(_params.isReadOnly);
 }
@@ -140,7 +141,7 @@ void LabeledRadio::mouseReleaseEvent(QMouseEvent *event)
         return;
     // The text shows itself when tapped, whether or not the option can be chosen.
     if (textRect().contains(pos))
-        QToolTip::showText(event->globalPosition().toPoint(), _params.optionText, this);
+        showPlainToolTip(event->globalPosition().toPoint(), _params.optionText, this);
     tap(textRect().contains(pos));
 }
 

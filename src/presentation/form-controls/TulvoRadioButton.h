@@ -3,10 +3,10 @@
 #include "presentation/form-controls/EditModeParams.h"
 #include "presentation/localisation/ChoiceOption.h"
 #include "presentation/startup/TrText.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "presentation/startup/TulvoWidget.h"
 
 #include <QColor>
-#include <QLabel>
 #include <QStringList>
 #include <functional>
 
@@ -17,10 +17,10 @@ class TulvoLabelText;
 // The message under a group: it asks for its preferred width (a share of the
 // window) but takes less where the group has less, and then wraps to as many
 // lines as it needs; it is never cut.
-class WrappedErrorLine : public QLabel {
+class WrappedErrorLine : public TulvoLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    using TulvoLabel::TulvoLabel;
     void setPreferredWidth(int width);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -3,6 +3,7 @@
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/Errorlog.h"
 
 #include <QHBoxLayout>
@@ -199,7 +200,7 @@ public:
                     && _index < _stepper->_params.stepTooltips.size()
                 ? _stepper->_params.stepTooltips.at(_index).text()
                 : QString();
-            setToolTip(tip);
+            setPlainToolTip(this, tip);
             const QFontMetrics fm(titleFont());
             setFixedHeight(std::max(stepDotSize, fm.height()));
         } else {
@@ -289,7 +290,7 @@ protected:
         if (event->type() == QEvent::ToolTip && vertical()) {
             const QString title = _stepper->titleText(_index);
             const TulvoStepper::TitleLines shown = _stepper->layoutTitle(title, titleFont(), textRect().width(), 2);
-            setToolTip(shown.cut ? QString(title).remove(QChar(0x00AD)) : QString());
+            setPlainToolTip(this, shown.cut ? QString(title).remove(QChar(0x00AD)) : QString());
         }
         return QWidget::event(event);
     }

@@ -3,6 +3,7 @@
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -33,7 +34,7 @@ TulvoTextBox::TulvoTextBox(Params params, QWidget *parent) : TulvoWidget(parent)
     column->addWidget(_edit);
 
     if (_params.isFloatingLabel) {
-        _floating = new QLabel(_edit);
+        _floating = new TulvoLabel(_edit);
         _floating->setObjectName(QStringLiteral("floatingLabel"));
         _floating->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -49,7 +50,7 @@ TulvoTextBox::TulvoTextBox(Params params, QWidget *parent) : TulvoWidget(parent)
                 _params.onSuffixIconPressed();
         });
     }
-    _error = new QLabel(this);
+    _error = new TulvoLabel(this);
     _error->setObjectName(QStringLiteral("errorText"));
     _error->setWordWrap(true);
     _error->hide();

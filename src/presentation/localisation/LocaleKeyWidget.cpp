@@ -3,6 +3,7 @@
 #include "presentation/form-controls/TulvoAvatar.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Localisation.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/Errorlog.h"
 
 #include <QHBoxLayout>
@@ -21,7 +22,7 @@ LocaleKeyTile::LocaleKeyTile(const LocalisationModel &model, bool selected, std:
     row->setSpacing(6);
     _flag = new TulvoFlagCircleAvatar({.assetPath = model.image, .hideShadow = false, .diameter = 22}, this);
     row->addWidget(_flag);
-    _name = new QLabel(model.language, this);
+    _name = new TulvoLabel(model.language, this);
     row->addWidget(_name);
     if (index < count - 1) {
         auto *divider = new QFrame(this);

@@ -2,6 +2,7 @@
 
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -121,13 +122,13 @@ QLabel *helpInfoRichText(QWidget *context)
     TulvoIcon::loadFont();
     const auto span = [](const QString &text, const QString &family, double size, QRgb color) {
         return QStringLiteral("<span style=\"font-family:'%1'; font-size:%2px; color:%3;\">%4</span>")
-            .arg(family, QString::number(size), QColor::fromRgb(color).name(), text.toHtmlEscaped());
+            .arg(family, QString::number(size), QColor::fromRgb(color).name(), ownRichText::escaped(text));
     };
     const QString textFamily = tulvoFont(textSize).families().join(QStringLiteral("','"));
     const QString iconFamily = TulvoIcon::font(iconSize).family();
-    auto *label = new QLabel(context);
+    auto *label = new TulvoLabel(context);
     label->setObjectName(QStringLiteral("helpInfoRichText"));
-    label->setTextFormat(Qt::RichText);
+    label->showOwnRichText();
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     QFont font = tulvoFont(textSize);

@@ -4,6 +4,7 @@
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/SvgPicture.h"
 #include "presentation/startup/TrLabel.h"
+#include "presentation/startup/TulvoLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,7 +38,7 @@ SplashScreen::SplashScreen(QWidget *parent, Texts texts) : TulvoWidget(parent)
     _column = new QVBoxLayout(this);
     _column->setContentsMargins(20, 20, 20, 20);
     _column->addStretch(3);
-    auto *logo = new QLabel(this);
+    auto *logo = new TulvoLabel(this);
     logo->setObjectName(QStringLiteral("productLogo"));
     logo->setPixmap(svgPicture(QStringLiteral(":/assets/images/factory/tulvologo.svg"), QSize(180, 48)));
     _column->addWidget(logo, 0, Qt::AlignHCenter);
@@ -58,7 +59,7 @@ SplashScreen::SplashScreen(QWidget *parent, Texts texts) : TulvoWidget(parent)
     creditRow->setContentsMargins(0, 0, 0, 0);
     creditRow->setSpacing(8);
     // The credit's text goes before the maker's logo.
-    auto *maker = new QLabel(credit);
+    auto *maker = new TulvoLabel(credit);
     maker->setObjectName(QStringLiteral("makerLogo"));
     maker->setPixmap(svgPicture(QStringLiteral(":/assets/images/customer/Brivaneblue.svg"), QSize(80, 20)));
     creditRow->addWidget(maker);

@@ -1,7 +1,7 @@
 #include "presentation/startup/TrLabel.h"
 
 TrLabel::TrLabel(TrText text, TextStyleFn style, QWidget *parent)
-    : Retranslating<QLabel>(parent), _text(std::move(text)), _style(style)
+    : Retranslating<TulvoLabel>(parent), _text(std::move(text)), _style(style)
 {
     retranslate();
 }

@@ -2,15 +2,15 @@
 
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/TrText.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "presentation/startup/TulvoWidget.h"
-
-#include <QLabel>
 
 using TextStyleFn = TextStyle (*)(const QWidget *);
 
 // A label showing a text (usually a localisation key) in a shared text style;
-// it follows language and size-class changes by itself.
-class TrLabel : public Retranslating<QLabel> {
+// it follows language and size-class changes by itself. Plain text, as every
+// TulvoLabel.
+class TrLabel : public Retranslating<TulvoLabel> {
     Q_OBJECT
 public:
     explicit TrLabel(TrText text = {}, TextStyleFn style = labelTextStyle, QWidget *parent = nullptr);

@@ -155,7 +155,21 @@ QCoro::Task<QString> CommonHelper::getIPAddress()
     const auto timeout = requestTimeout();
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
         APIProvider::network().get(QNetworkRequest(service)), [](QNetworkReply *r) { r->deleteLater(); });
+    // An address is a few dozen characters: a longer answer is no address,
+    // and is not read on (it could go on for ever).
+    constexpr qint64 longestAnswer = 1024;
+    auto tooLong = std::make_shared<bool>(false);
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+                     [tooLong, r = reply.get()](qint64 received, qint64 total) {
+                         if (!*tooLong && (received > longestAnswer || total > longestAnswer)) {
+                             *tooLong = true;
+                             r->abort();
+                         }
+                     });
     const bool finished = co_await qCoro(reply.get()).waitForFinished(timeout);
+    if (*tooLong)
+        throw NetworkException("public IP address lookup gave an answer longer than "
+                               + std::to_string(longestAnswer) + " bytes");
     if (!finished) {
         reply->abort();
         throw TimeoutException();

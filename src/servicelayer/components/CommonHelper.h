@@ -50,7 +50,8 @@ public:
 
     // The machine's public IP address from the lookup service configured as
     // "ipaddressurl" (plain-text answer). An answer that is not an IP address
-    // counts as a failed lookup. Throws on failure.
+    // counts as a failed lookup; one longer than 1 KiB is stopped while it
+    // arrives (NetworkException). Throws on failure.
     static QCoro::Task<QString> getIPAddress();
 
     // Base64 (standard, padded) of the part after the last "," (data addresses

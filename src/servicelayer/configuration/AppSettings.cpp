@@ -42,6 +42,18 @@ qint64 AppSettings::getWholeNumber(const QString &key) const
     return number;
 }
 
+qint64 AppSettings::getWholeNumber(const QString &key, qint64 whenMissing) const
+{
+    const Json *node = &_settings;
+    for (const QString &part : key.split(QLatin1Char('.'))) {
+        const auto it = node->is_object() ? node->find(part.toStdString()) : node->end();
+        if (!node->is_object() || it == node->end())
+            return whenMissing;
+        node = &*it;
+    }
+    return getWholeNumber(key);
+}
+
 bool AppSettings::useHttps() const
 {
     return getValue(QStringLiteral("secureapi")).compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;

@@ -23,11 +23,14 @@ public:
 
     // The text under key; "a.b" reads entry "b" of the object under "a".
     // Throws ConfigurationError when the key is missing or its value is not text:
-    // there are no defaults, every value must come from the file.
+    // the installation's values have no defaults, every one must come from the file.
     QString getValue(const QString &key) const;
 
     // The value under key read as a decimal whole number (time-outs, sizes).
     qint64 getWholeNumber(const QString &key) const;
+    // The same for a key that files written before it existed lack: whenMissing
+    // when the key is absent; a value that is there must be a whole number.
+    qint64 getWholeNumber(const QString &key, qint64 whenMissing) const;
 
     // Plain HTTP only when "secureapi" reads "false" in any letter case; any
     // other value keeps HTTPS, so a typo never silently drops encryption.

@@ -35,11 +35,6 @@ struct Answer {
 
 enum class TimeoutStarts { WithRequest, WithAnswerHead };
 
-std::chrono::milliseconds configuredTimeout()
-{
-    return std::chrono::seconds(AppSettings::instance().getWholeNumber(QStringLiteral("apiTimeoutSeconds")));
-}
-
 QNetworkRequest makeRequest(const QUrl &url, const Headers &headers)
 {
     QNetworkRequest request(url);
@@ -98,10 +93,124 @@ std::string secureConnectionMessage(const QStringList &certificateErrors, const 
         + ")";
 }
 
+// The largest answer the program reads, from "apiMaxAnswerMiB" (see
+// APIProvider::defaultAnswerLimitMiB). Above this bound a setting is taken
+// for a typo: no answer that large could be held as JSON.
+constexpr qint64 largestAnswerLimitMiB = 4096;
+
+qint64 answerLimitBytes()
+{
+    const QString key = QStringLiteral("apiMaxAnswerMiB");
+    const qint64 mebibytes = AppSettings::instance().getWholeNumber(key, APIProvider::defaultAnswerLimitMiB);
+    if (mebibytes <= 0 || mebibytes > largestAnswerLimitMiB)
+        throw ConfigurationError("configuration value \"" + key.toStdString() + "\" must be a number of MiB from 1 to "
+                                 + std::to_string(largestAnswerLimitMiB) + ", found " + std::to_string(mebibytes));
+    return mebibytes * 1024 * 1024;
+}
+
+// The exchange's time-out, read before each request is made. The answer
+// limit is read with it: a malformed one fails before anything is sent, as a
+// missing time-out does (finish() reads it again, as it then stands).
+std::chrono::milliseconds configuredTimeout()
+{
+    (void)answerLimitBytes();
+    return std::chrono::seconds(AppSettings::instance().getWholeNumber(QStringLiteral("apiTimeoutSeconds")));
+}
+
+// The error of an answer refused for its size: a communication error, so the
+// user reads the usual text of a failed exchange.
+DataException answerTooLarge(qint64 limit)
+{
+    return DataException(QStringLiteral("The server's answer is larger than %1 MiB, the configured "
+                                        "\"apiMaxAnswerMiB\"; it was refused while it arrived")
+                             .arg(limit / (1024 * 1024)));
+}
+
+// How much of the answer the network layer holds before this side has read
+// it: the body is taken from it as it arrives, so an answer never waits in
+// memory twice, and a long one is counted while it comes.
+constexpr qint64 networkReadBuffer = 1024 * 1024;
+
+// The body of an answer, read while it arrives and held to the limit: an
+// answer whose head declares a larger body is stopped at its head, one that
+// keeps coming past the limit (without a length, or longer than declared) at
+// the limit. Either aborts the exchange; exceeded() then tells why it ended.
+class BoundedBody {
+public:
+    BoundedBody(QNetworkReply *reply, qint64 limit) : _reply(reply), _limit(limit)
+    {
+        reply->setReadBufferSize(networkReadBuffer);
+        _connections << QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { checkDeclared(); })
+                     << QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { readArrived(); });
+        readArrived();
+    }
+    ~BoundedBody()
+    {
+        for (const QMetaObject::Connection &connection : std::as_const(_connections))
+            QObject::disconnect(connection);
+    }
+    BoundedBody(const BoundedBody &) = delete;
+    BoundedBody &operator=(const BoundedBody &) = delete;
+
+    bool exceeded() const { return _exceeded; }
+    qint64 limit() const { return _limit; }
+
+    // The whole body, once the reply has finished.
+    QByteArray take()
+    {
+        readArrived();
+        return std::move(_body);
+    }
+
+private:
+    void checkDeclared()
+    {
+        const QVariant declared = _reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!declared.isValid())
+            return;
+        if (declared.toLongLong() > _limit)
+            refuse();
+        else if (_body.isEmpty())
+            _body.reserve(declared.toLongLong());
+    }
+
+    void readArrived()
+    {
+        if (_exceeded)
+            return;
+        const qint64 available = _reply->bytesAvailable();
+        if (available <= 0)
+            return;
+        if (_body.size() + available > _limit) {
+            refuse();
+            return;
+        }
+        _body += _reply->read(available);
+    }
+
+    // Aborting finishes the reply at once, and with it the wait for it:
+    // nothing of this object is touched after the abort.
+    void refuse()
+    {
+        _exceeded = true;
+        _body.clear();
+        _body.squeeze();
+        _reply->abort();
+    }
+
+    QNetworkReply *_reply;
+    qint64 _limit;
+    QByteArray _body;
+    bool _exceeded = false;
+    QList<QMetaObject::Connection> _connections;
+};
+
 // Waits for the reply; the time-out runs from the start, or from the moment
-// the answer's head arrived. Aborts the request when it expires.
+// the answer's head arrived. Aborts the request when it expires, or when the
+// answer grows past the configured limit ("apiMaxAnswerMiB").
 QCoro::Task<Answer> finish(ReplyPtr reply, TimeoutStarts starts, std::chrono::milliseconds timeout)
 {
+    BoundedBody body(reply.get(), answerLimitBytes());
     QTimer timer;
     timer.setSingleShot(true);
     timer.setInterval(timeout);
@@ -129,6 +238,8 @@ QCoro::Task<Answer> finish(ReplyPtr reply, TimeoutStarts starts, std::chrono::mi
     if (!reply->isFinished())
         co_await qCoro(reply.get()).waitForFinished();
     timer.stop();
+    if (body.exceeded())
+        throw answerTooLarge(body.limit());
     if (timedOut)
         throw TimeoutException();
 
@@ -140,7 +251,10 @@ QCoro::Task<Answer> finish(ReplyPtr reply, TimeoutStarts starts, std::chrono::mi
             throw DataException(lostConnectionMessage(reply->error()));
         throw NetworkException("network failure: " + reply->errorString().toStdString());
     }
-    co_return Answer{status.toInt(), reply->readAll(), reply->rawHeader("Content-Type")};
+    QByteArray bytes = body.take();
+    if (body.exceeded())
+        throw answerTooLarge(body.limit());
+    co_return Answer{status.toInt(), std::move(bytes), reply->rawHeader("Content-Type")};
 }
 
 // A write's body as the network layer reads it: once, from the start. It

@@ -73,4 +73,13 @@ public:
 
     // The one network access manager of the process.
     static QNetworkAccessManager &network();
+
+    // Every answer is read within "apiMaxAnswerMiB" (MiB; this default when
+    // the setting is absent): an answer that would grow past it is aborted
+    // while it arrives and raises DataException. The default holds the
+    // largest answer of a qualification server with room to spare: an OQ
+    // uploaded from offline work, read back with the certificates of its four
+    // metrological tests embedded, each of the largest size a file may be
+    // attached with, is some 54 MiB (tst_AnswerLimit measures it).
+    static constexpr qint64 defaultAnswerLimitMiB = 128;
 };

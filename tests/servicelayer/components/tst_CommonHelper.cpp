@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QPdfDocument>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -80,6 +81,35 @@ private slots:
             result = "failure";
         }
         QCOMPARE(result, expected);
+    }
+
+    // A lookup service that never stops answering is cut off at once: an
+    // address is a few dozen characters.
+    void anEndlessLookupAnswerIsStopped()
+    {
+        QTcpServer endless;
+        QVERIFY(endless.listen(QHostAddress::LocalHost, 0));
+        qint64 sent = 0;
+        connect(&endless, &QTcpServer::newConnection, &endless, [&] {
+            QTcpSocket *socket = endless.nextPendingConnection();
+            const auto more = [socket, &sent] {
+                while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 64 * 1024) {
+                    socket->write(QByteArray(16 * 1024, '7'));
+                    sent += 16 * 1024;
+                }
+            };
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, more] {
+                socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n");
+                more();
+            });
+            connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        });
+        AppSettings::instance().loadFromMap(
+            {{"ipaddressurl", QStringLiteral("http://127.0.0.1:%1/ip").arg(endless.serverPort()).toStdString()},
+             {"apiTimeoutSeconds", "30"}});
+        QVERIFY_THROWS_EXCEPTION(NetworkException, awaitTask(CommonHelper::getIPAddress()));
+        QVERIFY2(sent < 4 * 1024 * 1024, qPrintable(QString::number(sent)));
     }
 
     void publicAddressLookupTimesOut()

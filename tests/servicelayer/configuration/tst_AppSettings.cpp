@@ -57,6 +57,20 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ConfigurationError, settings.getWholeNumber("word"));
     }
 
+    // A key that older files lack reads as its default; one that is there
+    // must be a whole number all the same.
+    void wholeNumbersWithADefault()
+    {
+        auto &settings = AppSettings::instance();
+        settings.loadFromMap(Json::parse(R"({"t":"30","bad":"3.5","none":null,"nested":{"n":"7"}})"));
+        QCOMPARE(settings.getWholeNumber("absent", 128), 128);
+        QCOMPARE(settings.getWholeNumber("nested.absent", 5), 5);
+        QCOMPARE(settings.getWholeNumber("t", 128), 30);
+        QCOMPARE(settings.getWholeNumber("nested.n", 128), 7);
+        QVERIFY_THROWS_EXCEPTION(ConfigurationError, settings.getWholeNumber("bad", 128));
+        QVERIFY_THROWS_EXCEPTION(ConfigurationError, settings.getWholeNumber("none", 128));
+    }
+
     void secureApiSelectsPlainHttpOnlyForFalse_data()
     {
         QTest::addColumn<QString>("value");
@@ -85,11 +99,12 @@ private slots:
         QFile file(":/assets/config/appsettings.json");
         QVERIFY(file.open(QIODevice::ReadOnly));
         AppSettings::instance().loadFromMap(json::parse(file.readAll()));
-        for (const char *key : {"baseurl", "secureapi", "apiTimeoutSeconds", "buildnumber", "ssourl",
+        for (const char *key : {"baseurl", "secureapi", "apiTimeoutSeconds", "apiMaxAnswerMiB", "buildnumber", "ssourl",
                                 "quorbitaneurl", "uploadfilesize", "ipaddressurl"})
             QVERIFY2(!AppSettings::instance().getValue(key).isEmpty(), key);
         AppSettings::instance().getWholeNumber("apiTimeoutSeconds");
         AppSettings::instance().getWholeNumber("uploadfilesize");
+        QVERIFY(AppSettings::instance().getWholeNumber("apiMaxAnswerMiB") > 0);
     }
 
     void dataFolderIsCreatedPrivate()

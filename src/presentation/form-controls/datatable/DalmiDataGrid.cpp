@@ -11,6 +11,7 @@
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
 
@@ -61,7 +62,7 @@ void DalmiDataGrid::build()
         _emptyArea = new QWidget(this);
         auto *emptyLayout = new QVBoxLayout(_emptyArea);
         emptyLayout->setContentsMargins(0, 10, 0, 10);
-        _emptyBox = new QLabel(_emptyArea);
+        _emptyBox = new TulvoLabel(_emptyArea);
         _emptyBox->setObjectName(QStringLiteral("listEmptyLabel"));
         _emptyBox->setAlignment(Qt::AlignCenter);
         _emptyBox->setFixedHeight(40);

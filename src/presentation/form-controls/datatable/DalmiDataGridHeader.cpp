@@ -6,6 +6,7 @@
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -94,8 +95,8 @@ bool DalmiDataGridHeader::viewportEvent(QEvent *event)
         auto *help = static_cast<QHelpEvent *>(event);
         const int column = logicalIndexAt(help->pos());
         if (column >= 0 && shownTitle(column).cut)
-            QToolTip::showText(help->globalPos(),
-                               dalmigrid::plainHeading(_grid->params().columnConfigs.at(column).title.text()), this);
+            showPlainToolTip(help->globalPos(),
+                             dalmigrid::plainHeading(_grid->params().columnConfigs.at(column).title.text()), this);
         else
             QToolTip::hideText();
         return true;

@@ -4,6 +4,7 @@
 #include "presentation/form-controls/datatable/DalmiDataGridParts.h"
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/Responsive.h"
+#include "presentation/startup/TulvoLabel.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -91,8 +92,8 @@ bool DalmiDataGridView::viewportEvent(QEvent *event)
         const Target t = targetAt(help->pos());
         const DalmiDataGridModel::Row *row = t.row >= 0 ? _grid->model()->row(t.row) : nullptr;
         if (row && t.action && t.slot >= 0)
-            QToolTip::showText(help->globalPos(), tulvoText(QString::fromLatin1(row->actions.at(t.slot).tooltip)),
-                               viewport());
+            showPlainToolTip(help->globalPos(), tulvoText(QString::fromLatin1(row->actions.at(t.slot).tooltip)),
+                             viewport());
         else
             QToolTip::hideText();
         return true;

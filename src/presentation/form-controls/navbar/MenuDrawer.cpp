@@ -12,6 +12,7 @@
 #include "presentation/startup/SvgPicture.h"
 #include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
@@ -71,11 +72,11 @@ MenuDrawerListTile::MenuDrawerListTile(const NavigationModel &model, std::functi
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 0, 12, 0);
     row->setSpacing(12);
-    _icon = new QLabel(this);
+    _icon = new TulvoLabel(this);
     _icon->setObjectName(QStringLiteral("tileIcon"));
     _icon->setFixedWidth(24);
     _icon->setAlignment(Qt::AlignCenter);
-    _title = new QLabel(this);
+    _title = new TulvoLabel(this);
     _title->setObjectName(QStringLiteral("tileTitle"));
     _title->setFont(tulvoFont(12));
     row->addWidget(_icon);
@@ -108,7 +109,7 @@ void MenuDrawerListTile::retranslate()
 {
     const QString title = tulvoText(QString::fromLatin1(_model.titleKey));
     _title->setText(title);
-    setToolTip(title);
+    setPlainToolTip(this, title);
 }
 
 void MenuDrawerListTile::render()
@@ -160,7 +161,7 @@ MenuDrawer::MenuDrawer(bool collapsed, ReplaceChild replaceChild, QWidget *paren
     column->setContentsMargins(0, 10, 0, 10);
     column->setSpacing(6);
 
-    auto *logo = new QLabel(this);
+    auto *logo = new TulvoLabel(this);
     logo->setObjectName(QStringLiteral("productLogo"));
     logo->setPixmap(svgPicture(QStringLiteral(":/assets/images/factory/tulvologo.svg"), QSize(40, 20)));
     column->addWidget(logo, 0, Qt::AlignHCenter);
@@ -170,7 +171,7 @@ MenuDrawer::MenuDrawer(bool collapsed, ReplaceChild replaceChild, QWidget *paren
     ringLayout->setContentsMargins(0, 0, 0, 0);
     column->addWidget(_badge, 0, Qt::AlignHCenter);
 
-    _nameLine = new QLabel(this);
+    _nameLine = new TulvoLabel(this);
     _nameLine->setObjectName(QStringLiteral("userNameLine"));
     _nameLine->setFont(tulvoFont(14, QFont::Medium));
     _nameLine->setAlignment(Qt::AlignCenter);
@@ -178,7 +179,7 @@ MenuDrawer::MenuDrawer(bool collapsed, ReplaceChild replaceChild, QWidget *paren
     _roleLine->setObjectName(QStringLiteral("userRoleLine"));
     _roleLine->setFont(tulvoFont(12));
     _roleLine->setAlignment(Qt::AlignCenter);
-    _fullNameLine = new QLabel(this);
+    _fullNameLine = new TulvoLabel(this);
     _fullNameLine->setObjectName(QStringLiteral("userFullNameLine"));
     _fullNameLine->setFont(tulvoFont(12));
     _fullNameLine->setAlignment(Qt::AlignCenter);
@@ -214,7 +215,7 @@ MenuDrawer::MenuDrawer(bool collapsed, ReplaceChild replaceChild, QWidget *paren
     auto *hint = new QHBoxLayout(_languageButton);
     hint->setSpacing(10);
     _languageFlag = new TulvoFlagCircleAvatar({.assetPath = _flagPicture}, _languageButton);
-    _languageLabel = new QLabel(_languageButton);
+    _languageLabel = new TulvoLabel(_languageButton);
     _languageLabel->setObjectName(QStringLiteral("languageName"));
     _languageLabel->setFont(tulvoFont(12));
     hint->addWidget(_languageFlag);
@@ -223,7 +224,7 @@ MenuDrawer::MenuDrawer(bool collapsed, ReplaceChild replaceChild, QWidget *paren
     _languageButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     column->addWidget(_languageButton);
 
-    auto *maker = new QLabel(this);
+    auto *maker = new TulvoLabel(this);
     maker->setObjectName(QStringLiteral("makerLogo"));
     maker->setPixmap(svgPicture(QStringLiteral(":/assets/images/customer/Brivaneblue.svg"), QSize(40, 20)));
     column->addWidget(maker, 0, Qt::AlignHCenter);
@@ -381,7 +382,7 @@ void MenuDrawer::renderLanguage()
     _languageLabel->setText(_languageName);
     _languageLabel->setVisible(expanded);
     _languageButton->layout()->setContentsMargins(expanded ? 35 : 5 + (minWidth - 34) / 2, 0, 0, 0);
-    _languageButton->setToolTip(_languageName);
+    setPlainToolTip(_languageButton, _languageName);
 }
 
 void MenuDrawer::buildLanguageMenu()
@@ -390,7 +391,7 @@ void MenuDrawer::buildLanguageMenu()
     menu->setObjectName(QStringLiteral("languageMenu"));
     for (const LocalisationModel &model : std::as_const(_languages)) {
         QAction *action = menu->addAction(QIcon(svgPicture(model.image, QSize(20, 20))), model.language);
-        action->setToolTip(model.language);
+        action->setToolTip(plainToolTipText(model.language));
         connect(action, &QAction::triggered, this, [this, name = model.language] { chooseLanguage(name); });
     }
     _languageButton->setMenu(menu);

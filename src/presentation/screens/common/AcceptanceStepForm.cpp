@@ -12,6 +12,7 @@
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/TrLabel.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "repository/AuthLoginRepo.h"
 #include "repository/LogBookRepo.h"
 #include "servicelayer/components/CommonHelper.h"
@@ -260,7 +261,7 @@ QString AcceptanceStepForm::fullName(const std::optional<QString> &first, const 
 
 QLabel *AcceptanceStepForm::signatureImage(const std::optional<QString> &base64, QWidget *parent)
 {
-    auto *image = new QLabel(parent);
+    auto *image = new TulvoLabel(parent);
     image->setFixedSize(260, 110);
     image->setAlignment(Qt::AlignCenter);
     image->setStyleSheet(QStringLiteral("QLabel { border: 1px solid rgba(43,43,43,128); border-radius: 5px; "

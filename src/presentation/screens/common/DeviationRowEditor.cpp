@@ -5,6 +5,7 @@
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Responsive.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
 
@@ -97,7 +98,7 @@ void DeviationRowEditor::buildFields(QWidget *content, const Dialog &dialog)
     auto *boxLayout = new QVBoxLayout(_box);
     boxLayout->setContentsMargins(0, 0, 0, 0);
     column->addWidget(_box);
-    _signatureMessage = new QLabel(tulvoText(QStringLiteral("iq.LBLPleaseProvideInputforsignature")), content);
+    _signatureMessage = new TulvoLabel(tulvoText(QStringLiteral("iq.LBLPleaseProvideInputforsignature")), content);
     _signatureMessage->setObjectName(QStringLiteral("signatureError"));
     column->addWidget(_signatureMessage);
     column->addStretch(1);
@@ -121,7 +122,7 @@ void DeviationRowEditor::showSignatureBoxContent(bool isReadOnly)
     if (stored) {
         delete _pad;
         if (!_storedImage) {
-            _storedImage = new QLabel(_box);
+            _storedImage = new TulvoLabel(_box);
             _storedImage->setObjectName(QStringLiteral("storedSignature"));
             _storedImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             boxLayout->addWidget(_storedImage);

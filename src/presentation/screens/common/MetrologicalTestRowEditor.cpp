@@ -10,6 +10,7 @@
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/Errorlog.h"
 
 #include <QFileInfo>
@@ -129,7 +130,7 @@ void MetrologicalTestRowEditor::buildFields(QWidget *content, const Dialog &dial
     _state->setObjectName(QStringLiteral("entryChoice"));
     column->addWidget(_state);
 
-    _uploadError = new QLabel(tulvoText(QStringLiteral("LBLErrorduringcommunication")), content);
+    _uploadError = new TulvoLabel(tulvoText(QStringLiteral("LBLErrorduringcommunication")), content);
     _uploadError->setObjectName(QStringLiteral("uploadError"));
     _uploadError->setStyleSheet(QStringLiteral("color: #d32f2f;"));
     _uploadError->hide();

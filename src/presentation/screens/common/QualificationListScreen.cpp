@@ -15,6 +15,7 @@
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/TrLabel.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
@@ -219,7 +220,7 @@ void QualificationListScreen::refreshPerform()
         };
     auto *replacement = new TulvoButton(params, _perform->parentWidget());
     replacement->setObjectName(QStringLiteral("performButton"));
-    replacement->setToolTip(_d.performLabel.text());
+    setPlainToolTip(replacement, _d.performLabel.text());
     _perform->parentWidget()->layout()->replaceWidget(_perform, replacement);
     _perform->deleteLater();
     _perform = replacement;

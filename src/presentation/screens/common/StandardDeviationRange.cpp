@@ -2,6 +2,7 @@
 
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoLabelText.h"
+#include "presentation/startup/TulvoLabel.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -11,7 +12,7 @@
 
 StandardDeviationRange::StandardDeviationRange(TulvoFormTextBox *from, TulvoFormTextBox *to,
                                                TulvoFormTextBox *besides, QWidget *parent)
-    : QWidget(parent), _from(from), _to(to), _besides(besides), _sign(new QLabel(QStringLiteral("≤±"), this))
+    : QWidget(parent), _from(from), _to(to), _besides(besides), _sign(new TulvoLabel(QStringLiteral("≤±"), this))
 {
     _sign->setObjectName(QStringLiteral("rangeSign"));
     _sign->setAlignment(Qt::AlignCenter);

@@ -9,6 +9,7 @@
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -36,7 +37,7 @@ StepEntryList::StepEntryList(Params params, QWidget *parent) : TulvoWidget(paren
     _addButton = new TulvoButton(add, this);
     _addButton->setObjectName(QStringLiteral("addEntry"));
     if (editable)
-        _addButton->setToolTip(_params.addTooltip.text());
+        setPlainToolTip(_addButton, _params.addTooltip.text());
     titleRow->addWidget(_addButton);
     titleRow->addStretch(1);
     column->addLayout(titleRow);

@@ -20,6 +20,7 @@
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TrLabel.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "repository/LogBookRepo.h"
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
@@ -119,7 +120,7 @@ void DashboardWidget::build()
         if (_isOffline) {
             // Built hidden when no row was unreadable yet: one may turn up
             // while the list is scrolled.
-            _offlineNotice = new QLabel(page);
+            _offlineNotice = new TulvoLabel(page);
             _offlineNotice->setObjectName(QStringLiteral("offlineNotice"));
             _offlineNotice->setWordWrap(true);
             applyTextStyle(_offlineNotice, noticeStyle(this));
@@ -580,14 +581,18 @@ void DashboardWidget::_openMobileSearchboxDialog()
 QCoro::Task<> DashboardWidget::_paginationclick(qint64 pageNo)
 {
     QPointer<DashboardWidget> self(this);
+    // A failed load leaves the page shown: the next reload asks for it again.
+    const qint64 previous = _pageNumber;
     try {
         _pageNumber = pageNo;
         co_await _getLogbooks(pageNo, _pageSize, true);
         if (self)
             refreshList();
     } catch (...) {
-        if (self)
+        if (self) {
+            _pageNumber = previous;
             logFailure(QStringLiteral("_paginationclick"));
+        }
     }
     if (self)
         emit self->handled(QStringLiteral("_paginationclick"));
@@ -597,6 +602,7 @@ QCoro::Task<> DashboardWidget::_paginationdropdownclick(QString pageSize)
 {
     QPointer<DashboardWidget> self(this);
     const QString previous = _pageSize;
+    const qint64 previousPage = _pageNumber;
     try {
         _pageSize = pageSize;
         _pageNumber = 1;
@@ -606,6 +612,7 @@ QCoro::Task<> DashboardWidget::_paginationdropdownclick(QString pageSize)
     } catch (...) {
         if (self) {
             _pageSize = previous;
+            _pageNumber = previousPage;
             logFailure(QStringLiteral("_paginationdropdownclick"));
         }
     }

@@ -12,6 +12,7 @@
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/SvgPicture.h"
 #include "presentation/startup/TrLabel.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/LoaderHook.h"
@@ -63,7 +64,7 @@ CreateDQScreen::CreateDQScreen(QWidget *parent) : TulvoWidget(parent)
     page->addStretch(1);
     auto *titleRow = new QHBoxLayout;
     titleRow->addStretch(1);
-    auto *picture = new QLabel(this);
+    auto *picture = new TulvoLabel(this);
     picture->setObjectName(QStringLiteral("designPicture"));
     picture->setPixmap(svgPicture(QStringLiteral(":/assets/images/factory/design.svg"), QSize(36, 36)));
     titleRow->addWidget(picture);

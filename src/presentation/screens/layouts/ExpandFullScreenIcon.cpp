@@ -4,6 +4,7 @@
 #include "presentation/form-controls/TintedSvg.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Localisation.h"
+#include "presentation/startup/TulvoLabel.h"
 
 ExpandFullScreenIcon::ExpandFullScreenIcon(QWidget *parent)
     : Retranslating<QToolButton>(parent), _layout(LayoutProvider::current())
@@ -47,5 +48,5 @@ void ExpandFullScreenIcon::render()
 
 void ExpandFullScreenIcon::retranslate()
 {
-    setToolTip(tulvoText(_isFullScreen ? QStringLiteral("LBLMinimize") : QStringLiteral("LBLMaximize")));
+    setPlainToolTip(this, tulvoText(_isFullScreen ? QStringLiteral("LBLMinimize") : QStringLiteral("LBLMaximize")));
 }

@@ -13,6 +13,7 @@
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "repository/LogBookRepo.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/LoaderHook.h"
@@ -130,11 +131,11 @@ QualificationProgress::QualificationProgress(QWidget *parent)
         for (std::size_t i = 0; i < icons.size(); ++i) {
             auto *row = new QHBoxLayout;
             row->setSpacing(8);
-            _cardIcons[i] = new QLabel(TulvoIcon::glyph(icons[i]), _card);
+            _cardIcons[i] = new TulvoLabel(TulvoIcon::glyph(icons[i]), _card);
             _cardIcons[i]->setFont(TulvoIcon::font(16));
             _cardIcons[i]->setAlignment(Qt::AlignTop);
             _cardIcons[i]->setStyleSheet(QStringLiteral("color: #2A58AD;"));
-            _cardTexts[i] = new QLabel(_card);
+            _cardTexts[i] = new TulvoLabel(_card);
             _cardTexts[i]->setObjectName(QStringLiteral("cardText%1").arg(i));
             _cardTexts[i]->setFont(tulvoFont(12));
             _cardTexts[i]->setStyleSheet(QStringLiteral("color: #2B2B2B;"));
@@ -147,7 +148,7 @@ QualificationProgress::QualificationProgress(QWidget *parent)
                 _markStack->setObjectName(QStringLiteral("languageMark"));
                 _markStack->setFixedSize(24, 24);
                 _markStack->addWidget(new QWidget(_markStack));
-                _sampleMark = new QLabel(TulvoIcon::glyph(TulvoIcon::sample), _markStack);
+                _sampleMark = new TulvoLabel(TulvoIcon::glyph(TulvoIcon::sample), _markStack);
                 _sampleMark->setFont(TulvoIcon::font(22));
                 _sampleMark->setStyleSheet(QStringLiteral("color: #2A58AD;"));
                 _markStack->addWidget(_sampleMark);
@@ -617,7 +618,7 @@ void QualificationProgress::updateCard()
     _cardTexts[0]->setText(_record.logBookNumber.value_or(QString()));
     const QString company = _record.companyName.value_or(QString());
     _cardTexts[1]->setText(company);
-    _cardTexts[1]->setToolTip(company);
+    setPlainToolTip(_cardTexts[1], company);
     _cardTexts[1]->setMaximumHeight(_cardTexts[1]->fontMetrics().lineSpacing() * 2 + 2);
     _cardTexts[2]->setText(_record.equipmentName.value_or(QString()));
     const QString executed = _record.executedDate.value_or(QString());

@@ -5,6 +5,7 @@
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/configuration/AppSettings.h"
@@ -34,7 +35,7 @@ QString configured(const QString &key)
 
 } // namespace
 
-InternetIcon::InternetIcon(QWidget *parent) : QLabel(parent)
+InternetIcon::InternetIcon(QWidget *parent) : TulvoLabel(parent)
 {
     setObjectName(QStringLiteral("internetIcon"));
     setAvailable(false, 16);
@@ -53,9 +54,9 @@ BuildCredits::BuildCredits(QWidget *parent) : TulvoWidget(parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    _build = new QLabel(this);
+    _build = new TulvoLabel(this);
     _build->setObjectName(QStringLiteral("buildVersion"));
-    _credits = new QLabel(this);
+    _credits = new TulvoLabel(this);
     _credits->setObjectName(QStringLiteral("creditsLink"));
     _credits->setCursor(Qt::PointingHandCursor);
     _credits->installEventFilter(this);
@@ -111,9 +112,9 @@ StatusBar::StatusBar(QWidget *parent) : TulvoWidget(parent), _layout(LayoutProvi
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 0, 16, 0);
     row->setSpacing(8);
-    _dot = new QLabel(this);
+    _dot = new TulvoLabel(this);
     _dot->setObjectName(QStringLiteral("modeDot"));
-    _modeText = new QLabel(this);
+    _modeText = new TulvoLabel(this);
     _modeText->setObjectName(QStringLiteral("modeText"));
     row->addWidget(_dot);
     row->addWidget(_modeText);

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "presentation/startup/TulvoLabel.h"
 #include "presentation/startup/TulvoWidget.h"
-
-#include <QLabel>
 
 class LayoutProvider;
 class TrLabel;
 
 // The internet icon: green while the internet can be reached, red otherwise.
-class InternetIcon : public QLabel {
+class InternetIcon : public TulvoLabel {
     Q_OBJECT
 public:
     explicit InternetIcon(QWidget *parent = nullptr);

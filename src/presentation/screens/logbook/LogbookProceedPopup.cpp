@@ -4,6 +4,7 @@
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/SvgPicture.h"
+#include "presentation/startup/TulvoLabel.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,27 +23,28 @@ LogbookProceedPopup::LogbookProceedPopup(const QString &logBookNumber, Road road
     column->setContentsMargins(40, 28, 40, 28);
     column->setSpacing(10);
 
-    auto *picture = new QLabel(this);
+    auto *picture = new TulvoLabel(this);
     picture->setObjectName(QStringLiteral("popupPicture"));
     picture->setPixmap(svgPicture(QStringLiteral(":/assets/images/factory/logbook.svg"), QSize(70, 70),
                                   devicePixelRatioF()));
     column->addWidget(picture, 0, Qt::AlignHCenter);
 
-    auto *heading = new QLabel(qtTrId("LBLSuccess"), this);
+    auto *heading = new TulvoLabel(qtTrId("LBLSuccess"), this);
     heading->setObjectName(QStringLiteral("popupHeading"));
     applyTextStyle(heading, {tulvoFont(18, QFont::DemiBold), QColor::fromRgb(TulvoColors::green)});
     column->addWidget(heading, 0, Qt::AlignHCenter);
 
-    auto *created = new QLabel(this);
+    auto *created = new TulvoLabel(this);
     created->setObjectName(QStringLiteral("popupText"));
-    created->setTextFormat(Qt::RichText);
-    created->setText(qtTrId("LBLCreatelogbooksucces1").toHtmlEscaped() + QStringLiteral("<b>")
-                     + logBookNumber.toHtmlEscaped() + QStringLiteral("</b>")
-                     + qtTrId("LBLCreatelogbooksucces2").toHtmlEscaped());
+    // The server's number, bold inside the program's own sentence.
+    created->showOwnRichText();
+    created->setText(ownRichText::escaped(qtTrId("LBLCreatelogbooksucces1")) + QStringLiteral("<b>")
+                     + ownRichText::escaped(logBookNumber) + QStringLiteral("</b>")
+                     + ownRichText::escaped(qtTrId("LBLCreatelogbooksucces2")));
     created->setAlignment(Qt::AlignCenter);
     applyTextStyle(created, subtitleStyle(parent));
     column->addWidget(created);
-    auto *ready = new QLabel(qtTrId("LBLCreatelogbooksucces3"), this);
+    auto *ready = new TulvoLabel(qtTrId("LBLCreatelogbooksucces3"), this);
     ready->setObjectName(QStringLiteral("popupText2"));
     ready->setAlignment(Qt::AlignCenter);
     applyTextStyle(ready, subtitleStyle(parent));
@@ -61,7 +63,7 @@ LogbookProceedPopup::LogbookProceedPopup(const QString &logBookNumber, Road road
     column->addSpacing(10);
     column->addLayout(buttons);
 
-    _error = new QLabel(qtTrId("LBLErrorduringcommunication"), this);
+    _error = new TulvoLabel(qtTrId("LBLErrorduringcommunication"), this);
     _error->setObjectName(QStringLiteral("communicationError"));
     _error->setAlignment(Qt::AlignCenter);
     applyTextStyle(_error, errorLabelTextStyle(parent));

@@ -7,6 +7,7 @@
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/CommonHelper.h"
 
 #include <QFrame>
@@ -44,7 +45,7 @@ public:
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(6);
-        auto *icon = new QLabel(this);
+        auto *icon = new TulvoLabel(this);
         icon->setObjectName(QStringLiteral("checkIcon"));
         icon->setProperty("codePoint", checked ? TulvoIcon::checkBoxTicked : TulvoIcon::checkBoxBlank);
         icon->setPixmap(TulvoIcon::pixmap(checked ? TulvoIcon::checkBoxTicked : TulvoIcon::checkBoxBlank, 20,

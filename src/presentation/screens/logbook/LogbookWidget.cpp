@@ -1,6 +1,5 @@
 #include "presentation/screens/logbook/LogbookWidget.h"
 
-
 #include "domain/model/common/DateTimeHelper.h"
 #include "domain/providers/LayoutProvider.h"
 #include "domain/providers/ProgressProvider.h"
@@ -27,6 +26,7 @@
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TrLabel.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "presentation/startup/TulvoIcon.h"
 #include "repository/LogBookRepo.h"
 #include "servicelayer/components/CommonHelper.h"
@@ -288,7 +288,7 @@ QWidget *LogbookWidget::equipmentDetails()
     _rangesArea = new QVBoxLayout;
     _rangesArea->setContentsMargins(0, 0, 0, 0);
     column->addLayout(_rangesArea);
-    _deviceTypeError = new QLabel(qtTrId("LogBook.ERRDevicetype"), section);
+    _deviceTypeError = new TulvoLabel(qtTrId("LogBook.ERRDevicetype"), section);
     _deviceTypeError->setObjectName(QStringLiteral("deviceTypeError"));
     _deviceTypeError->hide();
     column->addWidget(_deviceTypeError);

@@ -19,6 +19,7 @@
 #include "presentation/startup/SvgPicture.h"
 #include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "repository/AuthLoginRepo.h"
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
@@ -288,10 +289,10 @@ QWidget *AuthenticationScreen::_login()
     column->setSpacing(10);
 
     auto *header = new QHBoxLayout;
-    auto *productLogo = new QLabel(panel);
+    auto *productLogo = new TulvoLabel(panel);
     productLogo->setObjectName(QStringLiteral("productLogo"));
     productLogo->setPixmap(svgPicture(QStringLiteral(":/assets/images/factory/tulvologo.svg"), QSize(120, 32)));
-    auto *customerLogo = new QLabel(panel);
+    auto *customerLogo = new TulvoLabel(panel);
     customerLogo->setObjectName(QStringLiteral("customerLogo"));
     customerLogo->setPixmap(svgPicture(QStringLiteral(":/assets/images/customer/Brivaneblue.svg"), QSize(120, 32)));
     header->addWidget(productLogo);
@@ -344,7 +345,7 @@ QWidget *AuthenticationScreen::_login()
     _password->setObjectName(QStringLiteral("password"));
     column->addWidget(_password);
 
-    _errorLine = new QLabel(panel);
+    _errorLine = new TulvoLabel(panel);
     _errorLine->setObjectName(QStringLiteral("loginError"));
     _errorLine->setFixedWidth(435);
     _errorLine->setWordWrap(true);

@@ -8,6 +8,7 @@
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/TulvoLabel.h"
 #include "repository/LogBookRepo.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/LoaderHook.h"
@@ -72,7 +73,7 @@ SettingsMenuTile::SettingsMenuTile(TrText title, TrText subtitle, int icon, std:
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 12, 16, 12);
     row->setSpacing(10);
-    _iconLabel = new QLabel(this);
+    _iconLabel = new TulvoLabel(this);
     _iconLabel->setObjectName(QStringLiteral("tileIcon"));
     row->addWidget(_iconLabel);
     auto *texts = new QVBoxLayout;

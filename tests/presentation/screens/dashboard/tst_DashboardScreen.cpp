@@ -15,6 +15,7 @@
 #include "presentation/form-controls/datatable/GridPagination.h"
 #include "presentation/form-controls/navbar/MenuDrawer.h"
 #include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoLoader.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/routes/AppRoutes.h"
@@ -329,10 +330,73 @@ private slots:
         QCOMPARE(lastListRequest()["noOfItems"], "50");
         QCOMPARE(widget->pageNumber(), qint64(1));
 
-        // A failed size change puts the old size back.
+        // A failed size change puts the old size and page back.
+        QVERIFY(handle(widget, "_paginationclick", [&] { widget->_paginationclick(2); }));
         QVERIFY(server().control({{"fault", {{"path", "api/v1/Dashboard"}, {"status", 500}, {"body", "{}"}}}}));
         QVERIFY(handle(widget, "_paginationdropdownclick", [&] { widget->_paginationdropdownclick(QStringLiteral("100")); }));
         QCOMPARE(widget->pageSize(), QStringLiteral("50"));
+        QCOMPARE(widget->pageNumber(), qint64(2));
+        QTRY_VERIFY(!layout()->showLoader());
+    }
+
+    // A list answer with a row the list cannot act on (no logbook identifier,
+    // a flag left empty) is a failed load, never a page of rows whose view
+    // opens nothing: the first load shows the error box with the internal
+    // error's message; a reload keeps the page shown and says so too.
+    void rowsWithoutTheirFieldsFailTheLoad_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::newRow("a row of nulls")
+            << QByteArray(R"({"companyName":null,"logBookID":null,"logBookNumber":null,"logBookVersion":null,)"
+                          R"("manufacturer":null,"equipmentType":null,"executedBy":null,"executedDate":null,)"
+                          R"("createdBy":null,"createdOn":null,"logBookStatus":null,)"
+                          R"("isMaintenanceReminderAvailable":null,"language":null,"qualificationStatus":null,)"
+                          R"("logBookStartOff":null,"isSampleLogBook":null})");
+        QTest::newRow("an empty row") << QByteArray("{}");
+        QTest::newRow("no identifier")
+            << QByteArray(R"({"logBookNumber":"LB-1","isMaintenanceReminderAvailable":false,"isSampleLogBook":false})");
+        QTest::newRow("no sample flag")
+            << QByteArray(R"({"logBookID":5,"logBookNumber":"LB-5","isMaintenanceReminderAvailable":false})");
+        QTest::newRow("no maintenance flag")
+            << QByteArray(R"({"logBookID":5,"logBookNumber":"LB-5","isSampleLogBook":false,)"
+                          R"("isMaintenanceReminderAvailable":null})");
+    }
+    void rowsWithoutTheirFieldsFailTheLoad()
+    {
+        QFETCH(QByteArray, row);
+        const QByteArray good = R"({"logBookID":7,"logBookNumber":"LB-00007","logBookStatus":"In-Progress",)"
+                                R"("isMaintenanceReminderAvailable":false,"language":"en","isSampleLogBook":false})";
+        const QByteArray page = R"({"version":"1.0","responseCode":10000,"error":null,"data":{"filteredList":[)" + good
+            + "," + row + R"(],"totalRecords":2}})";
+        const auto scriptPage = [&] {
+            return server().control(
+                {{"fault", {{"path", "api/v1/Dashboard"}, {"status", 200}, {"body", page.toStdString()}}}});
+        };
+        const QString internalError = qtTrId("LBLSystemInternalError");
+
+        QVERIFY(scriptPage());
+        QPointer<DashboardScreen> old = screen();
+        _program->home()->replaceChild(DashboardRoute());
+        QTRY_VERIFY_WITH_TIMEOUT(screen() && screen() != old && screen()->isLoaded(), waitMs);
+        QVERIFY(!body());
+        QVERIFY(screen()->findChild<TulvoErrorContainer *>());
+        QTRY_VERIFY(SnackBar::current(_program->root()));
+        QCOMPARE(SnackBar::current(_program->root())->text(), internalError);
+        QTRY_VERIFY(!layout()->showLoader());
+
+        // A good first page, then a reload that brings the broken row.
+        DashboardWidget *widget = freshDashboard();
+        QVERIFY(widget);
+        const QStringList shown = rowIDs(widget);
+        QCOMPARE(shown.size(), 25);
+        delete SnackBar::current(_program->root());
+        QVERIFY(scriptPage());
+        QVERIFY(handle(widget, "_paginationclick", [&] { widget->_paginationclick(2); }));
+        QCOMPARE(rowIDs(widget), shown);
+        QCOMPARE(widget->pageNumber(), qint64(1));
+        QVERIFY(widget->grid());
+        QTRY_VERIFY(SnackBar::current(_program->root()));
+        QCOMPARE(SnackBar::current(_program->root())->text(), internalError);
         QTRY_VERIFY(!layout()->showLoader());
     }
 

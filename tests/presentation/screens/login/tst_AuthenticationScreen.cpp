@@ -1,4 +1,5 @@
 #include "presentation/DalmiTulvo.h"
+#include "presentation/dialogs/SnackBar.h"
 #include "presentation/form-controls/navbar/MenuDrawer.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoLoader.h"
@@ -214,6 +215,77 @@ private slots:
         QVERIFY(_program->submitLogin("demo", "demo1234"));
         QCOMPARE(_program->loginScreen()->errorKey(), QStringLiteral("Login.ERRInvaliduser"));
         QCOMPARE(_program->topRouteName(), QStringLiteral("AuthenticationRoute"));
+    }
+
+    // A login answer that does not name the whole session (its token, the
+    // token that renews it, its user) opens none: the login's error line
+    // says so, nothing of a session is stored and the login screen stays.
+    void anAnswerWithoutItsFieldsIsAFailedLogin_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("blank token") << QByteArray(R"({"token":"  ","refreshToken":"r1","userId":"1"})");
+        QTest::newRow("no user") << QByteArray(R"({"token":"t1","refreshToken":"r1","firstName":"Dana"})");
+        QTest::newRow("empty user") << QByteArray(R"({"token":"t1","refreshToken":"r1","userId":""})");
+        QTest::newRow("no refresh token") << QByteArray(R"({"token":"t1","userId":"1"})");
+        QTest::newRow("every field null")
+            << QByteArray(R"({"token":null,"ssoToken":null,"refreshToken":null,"firstName":null,"lastName":null,)"
+                          R"("fuName":null,"userId":null,"userStatus":null,"emailId":null,"visa":null,)"
+                          R"("signature":null,"showSampleLogBook":null})");
+    }
+    void anAnswerWithoutItsFieldsIsAFailedLogin()
+    {
+        QFETCH(QByteArray, data);
+        ProgramUnderTest::store("authenticated", "false");
+        const QByteArray body = R"({"version":"1.0","responseCode":10000,"error":null,"data":)" + data + "}";
+        QVERIFY(_program->server().control(
+            {{"fault", {{"path", "api/v1/Authentication/Login"}, {"status", 200}, {"body", body.toStdString()}}}}));
+        QVERIFY(_program->submitLogin("demo", "demo1234"));
+        AuthenticationScreen *screen = _program->loginScreen();
+        QVERIFY(screen);
+        QCOMPARE(screen->errorKey(), QStringLiteral("Login.ERRInvaliduser"));
+        QCOMPARE(screen->errorLine()->text(), qtTrId("Login.ERRInvaliduser"));
+        QCOMPARE(_program->topRouteName(), QStringLiteral("AuthenticationRoute"));
+        TulvoLocalStorage::forgetMemory();
+        QCOMPARE(ProgramUnderTest::stored("authenticated"), QStringLiteral("false"));
+        QCOMPARE(ProgramUnderTest::stored("token"), QStringLiteral("0"));
+        QCOMPARE(ProgramUnderTest::userRows(), 0);
+        QVERIFY(!UserTokenTimer::current());
+    }
+
+    // A login answer of another shape than a login answer fails the attempt:
+    // the user is told (the internal error), nothing of a session is stored
+    // and the login screen stays for the next attempt.
+    void aMistypedAnswerIsToldAndNothingIsStored_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("data a list") << QByteArray(R"({"responseCode":10000,"data":[{"token":"t1"}]})");
+        QTest::newRow("token a number")
+            << QByteArray(R"({"responseCode":10000,"data":{"token":5,"refreshToken":"r1","userId":"1"}})");
+        QTest::newRow("code a text")
+            << QByteArray(R"({"responseCode":"10000","data":{"token":"t1","refreshToken":"r1","userId":"1"}})");
+        QTest::newRow("sample flag a text")
+            << QByteArray(R"({"responseCode":10000,"data":{"token":"t1","refreshToken":"r1","userId":"1",)"
+                          R"("showSampleLogBook":"yes"}})");
+        QTest::newRow("answer a list") << QByteArray(R"([{"responseCode":10000}])");
+        QTest::newRow("no JSON") << QByteArray("<html><b>Welcome</b></html>");
+    }
+    void aMistypedAnswerIsToldAndNothingIsStored()
+    {
+        QFETCH(QByteArray, body);
+        ProgramUnderTest::store("authenticated", "false");
+        QVERIFY(_program->server().control(
+            {{"fault", {{"path", "api/v1/Authentication/Login"}, {"status", 200}, {"body", body.toStdString()}}}}));
+        QVERIFY(_program->submitLogin("demo", "demo1234"));
+        AuthenticationScreen *screen = _program->loginScreen();
+        QVERIFY(screen);
+        QCOMPARE(_program->topRouteName(), QStringLiteral("AuthenticationRoute"));
+        QTRY_VERIFY(SnackBar::current(screen));
+        QCOMPARE(SnackBar::current(screen)->text(), qtTrId("LBLSystemInternalError"));
+        TulvoLocalStorage::forgetMemory();
+        QCOMPARE(ProgramUnderTest::stored("token"), QStringLiteral("0"));
+        QVERIFY(ProgramUnderTest::stored("authenticated") != QStringLiteral("true"));
+        QCOMPARE(ProgramUnderTest::userRows(), 0);
+        QVERIFY(!UserTokenTimer::current());
     }
 
     // A login request that fails is logged; the token cleared before it is
