@@ -199,7 +199,8 @@ QCoro::Task<Json> exchangeBy(const QString &method)
         return APIManager::post(QStringLiteral("api/v1/Dashboard"), Json{{"pageNo", 1}});
     if (method == QLatin1String("PUT"))
         return APIManager::put(QStringLiteral("api/v1/IQ/Step2"), Json{{"stepNo", 2}});
-    return APIManager::postFile({{"title", "report.pdf"}}, FilePart{"file", "report.pdf", "%PDF-1.4 data"});
+    return APIManager::postFile({{"title", "report.pdf"}}, FilePart{"file", "report.pdf", "%PDF-1.4 data"},
+                                RequestKey::generate());
 }
 
 QString sizeRefusal(qint64 limitMiB)

@@ -246,29 +246,29 @@ private slots:
         _logBookText = QString::number(_logBook);
 
         // A maintenance and a repair qualification of it, with texts of their own.
-        _mq = awaitTask(MQRepo().createMQStep1({{"logBookID", _logBook}, {"language", "en"}}))
+        _mq = awaitTask(MQRepo().createMQStep1({{"logBookID", _logBook}, {"language", "en"}}, RequestKey::generate()))
                   .data["maintenanceQualificationID"]
                   .get<qint64>();
         awaitTask(MQRepo().updateMQStep2({{"logBookID", _logBook}, {"maintenanceQualificationID", _mq}, {"userID", "1"},
                                           {"mqStep2MaintenanceInterval", tulvoText("LBLYearly").toStdString()},
                                           {"mqStep2IntervalDays", ""}, {"language", "en"},
-                                          {"isSavedForLater", false}}));
+                                          {"isSavedForLater", false}}, RequestKey::generate()));
         MaintenanceLog log;
         log.performedBy = QStringLiteral("Tom Lind");
         awaitTask(MQRepo().updateMQStep3({{"logBookID", _logBook}, {"maintenanceQualificationID", _mq}, {"userID", "1"},
                                           {"maintenanceLog", log.toJson()}, {"language", "en"},
-                                          {"isSavedForLater", false}}));
+                                          {"isSavedForLater", false}}, RequestKey::generate()));
         FaultDetection fault;
         fault.failureRemarks = QStringLiteral("Display flickers");
         _rq = awaitTask(RQRepo().createRQStep1({{"logBookID", _logBook}, {"userID", "1"},
-                                                {"faultDetection", fault.toJson()}, {"language", "en"}}))
+                                                {"faultDetection", fault.toJson()}, {"language", "en"}}, RequestKey::generate()))
                   .data["repairQualificationID"]
                   .get<qint64>();
         awaitTask(RQRepo().updateRQStep2({{"logBookID", _logBook}, {"repairQualificationID", _rq}, {"userID", "1"},
                                           {"dateOfFinalDecommissioning", "2026-03-05T11:59:00"},
                                           {"equipmentScrappedProperly", tulvoText("LBLYes").toStdString()},
                                           {"remarks", "scrapped"}, {"language", "en"},
-                                          {"isSavedForLater", false}}));
+                                          {"isSavedForLater", false}}, RequestKey::generate()));
         QVERIFY(_mq > 0 && _rq > 0);
 
         // Every free text of every demo logbook carries the payload.
