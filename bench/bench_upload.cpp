@@ -261,6 +261,8 @@ public:
     BareStoreReader(const QString &file, qint64 logBookID) : _logBookID(logBookID), _key(storetest::testKey)
     {
         sqlite3_open_v2(file.toUtf8().constData(), &_db, SQLITE_OPEN_READWRITE, nullptr);
+        // The copy keeps the program's write-ahead log mode; commits flushed as the program's are.
+        sqlite3_exec(_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
         // The schema is read now, as the program's long-open connection has.
         sqlite3_exec(_db, "SELECT 1 FROM TulvoRequestKey LIMIT 0", nullptr, nullptr, nullptr);
     }
@@ -459,6 +461,8 @@ void bareUpload(benchmark::State &state, bool lowDelay, bool inPieces, bool read
     const qint64 id = fixture.prepare();
     const QString stored = DBHelper::database().filePath() + QStringLiteral(".floor");
     QFile::remove(stored);
+    // The log folded into the file first: the file alone then holds every commit.
+    DBHelper::database().execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     if (readStore && !QFile::copy(DBHelper::database().filePath(), stored)) {
         state.SkipWithError("the database file could not be copied");
         return;

@@ -70,6 +70,28 @@ constexpr TableDefinition logBookIndexes[] = {
     {"TulvoCommonValues_logBookID", "TulvoCommonValues (logBookID)"},
 };
 
+// The offline list's rows as the list shows them, one per TulvoLogBook row
+// under the same id (LogBookData::deriveListRows): the field cipher's text of
+// a JSON object of the shown texts, or NULL for a row that could not be read
+// when it was derived (the list reads that one from its records). Kept apart
+// from the logbook's row, whose records (40-75 KB once worked) stand before
+// every column the list would read there. Derived from the row, never the
+// other way round: a row whose shown columns change, or that goes, loses its
+// list row through the triggers below, and the list derives the missing ones
+// when it loads, so the writers of TulvoLogBook need not know of it. A file
+// written before has none and keeps every stored row; its list rows are
+// derived at the first loading of the list.
+constexpr TableDefinition listRowTable = {"TulvoLogBookListRow", "id INTEGER PRIMARY KEY, shownFields BLOB"};
+constexpr const char *listRowTriggers[] = {
+    "CREATE TRIGGER IF NOT EXISTS TulvoLogBook_listRowChanged AFTER UPDATE OF id, logBookID, logBookNumber, "
+    "logBookStartOff, qualificationStatus, createdOn ON TulvoLogBook "
+    "BEGIN DELETE FROM TulvoLogBookListRow WHERE id IN (OLD.id, NEW.id); END",
+    "CREATE TRIGGER IF NOT EXISTS TulvoLogBook_listRowAdded AFTER INSERT ON TulvoLogBook "
+    "BEGIN DELETE FROM TulvoLogBookListRow WHERE id = NEW.id; END",
+    "CREATE TRIGGER IF NOT EXISTS TulvoLogBook_listRowRemoved AFTER DELETE ON TulvoLogBook "
+    "BEGIN DELETE FROM TulvoLogBookListRow WHERE id = OLD.id; END",
+};
+
 // A folder given by the caller: created when missing, kept readable by its owner only.
 void ensurePrivateFolder(const QString &path)
 {
@@ -104,6 +126,11 @@ bool DBHelper::isOpen()
     return s_database != nullptr;
 }
 
+QString DBHelper::listRowTableName()
+{
+    return QString::fromLatin1(listRowTable.name);
+}
+
 QStringList DBHelper::tableNames()
 {
     QStringList names;
@@ -117,7 +144,13 @@ std::unique_ptr<SqliteDatabase> DBHelper::openWithSchema(const QString &filePath
     const QFileInfo info(filePath);
     ensurePrivateFolder(info.absolutePath());
     auto db = std::make_unique<SqliteDatabase>(info.absoluteFilePath());
+    // Private before anything is read or written: SQLite gives the log and
+    // its index, made from here on, the permissions of the file.
     QFile::setPermissions(info.absoluteFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Full flushes in a write-ahead log: a commit that returned is on the
+    // disk, as with the rollback journal, but each costs one flush of the
+    // log instead of the journal's three to four flushes and its removal.
+    db->useWriteAheadLog();
     for (const auto &table : tables) {
         db->execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
                         .arg(QLatin1String(table.name), QLatin1String(table.columns)));
@@ -126,6 +159,10 @@ std::unique_ptr<SqliteDatabase> DBHelper::openWithSchema(const QString &filePath
         db->execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2")
                         .arg(QLatin1String(index.name), QLatin1String(index.columns)));
     }
+    db->execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                    .arg(QLatin1String(listRowTable.name), QLatin1String(listRowTable.columns)));
+    for (const char *trigger : listRowTriggers)
+        db->execute(QString::fromLatin1(trigger));
     return db;
 }
 

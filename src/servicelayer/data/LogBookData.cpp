@@ -244,6 +244,56 @@ FilteredList LogBookData::shownLogbookRow(const SqlRow &row)
     return shownListRow(row);
 }
 
+QList<qint64> LogBookData::keysWithoutListRow()
+{
+    SqliteDatabase &db = DBHelper::database();
+    const QString listRows = DBHelper::listRowTableName();
+    // Every stored row has one unless the counts differ (a list row goes with
+    // its stored row, and row ids are never used again): a count each, from
+    // the smallest index, instead of a lookup per row.
+    const SqlRows counts = db.query(
+        QStringLiteral("SELECT (SELECT count(*) FROM TulvoLogBook) = (SELECT count(*) FROM %1) AS same").arg(listRows));
+    if (!counts.isEmpty() && counts.first().value(QStringLiteral("same")).toLongLong() == 1)
+        return {};
+    SqliteStatement statement = db.prepare(
+        QStringLiteral("SELECT l.id FROM TulvoLogBook l WHERE NOT EXISTS (SELECT 1 FROM %1 r WHERE r.id = l.id)")
+            .arg(listRows));
+    QList<qint64> keys;
+    while (statement.step())
+        keys.append(statement.column(0).toLongLong());
+    return keys;
+}
+
+void LogBookData::storeListRows(const QList<std::pair<qint64, QVariant>> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    SqliteDatabase &db = DBHelper::database();
+    const QString insert =
+        QStringLiteral("INSERT OR REPLACE INTO %1 (id, shownFields) VALUES (?, ?)").arg(DBHelper::listRowTableName());
+    SqliteTransaction transaction(db);
+    for (const auto &[key, shown] : rows)
+        db.execute(insert, {key, shown});
+    transaction.commit();
+}
+
+QHash<qint64, QByteArray> LogBookData::storedListRows(const QList<qint64> &keys)
+{
+    QHash<qint64, QByteArray> rows;
+    if (keys.isEmpty())
+        return rows;
+    QString placeholders = QStringLiteral("?");
+    placeholders += QStringLiteral(",?").repeated(keys.size() - 1);
+    SqliteStatement statement = DBHelper::database().prepare(
+        QStringLiteral("SELECT id, shownFields FROM %1 WHERE id IN (%2)").arg(DBHelper::listRowTableName(), placeholders));
+    for (int i = 0; i < keys.size(); ++i)
+        statement.bind(i + 1, keys.at(i));
+    rows.reserve(keys.size());
+    while (statement.step())
+        rows.insert(statement.column(0).toLongLong(), statement.columnUtf8(1));
+    return rows;
+}
+
 // Only an offline list row that cannot be read is logged here; every other
 // failure travels to the caller.
 void LogBookData::logUnreadableRow(const SqlRow &row)

@@ -23,6 +23,7 @@
 #include "servicelayer/data/DBHelper.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QString>
 
 // The offline logbook list: data holds one row per stored logbook that could
@@ -95,6 +96,19 @@ public:
     // One stored row as getShownLogbookList gives it; throws when it cannot be
     // read (LocalDataKeyMissingError when nothing local can).
     static FilteredList shownLogbookRow(const SqlRow &row);
+
+    // The offline list's derived rows (DBHelper::listRowTableName): a row
+    // holds the field cipher's text of the shown texts of the stored row of
+    // the same key, or nothing when that row could not be read.
+    // The keys of stored rows that have no list row (yet, or no longer).
+    static QList<qint64> keysWithoutListRow();
+    // Stores the list rows in one transaction, replacing earlier ones of the
+    // same keys (a null value: the row could not be read).
+    static void storeListRows(const QList<std::pair<qint64, QVariant>> &rows);
+    // The list rows of the given keys as stored (the cipher text's UTF-8, a
+    // null array for a row that could not be read); a key without a list row
+    // has none.
+    static QHash<qint64, QByteArray> storedListRows(const QList<qint64> &keys);
     // Logs a stored row left out of the offline list because it cannot be read
     // (inside a catch block: the error in flight is the reason).
     static void logUnreadableRow(const SqlRow &row);

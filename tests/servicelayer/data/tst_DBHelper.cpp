@@ -134,8 +134,16 @@ private slots:
         QStringList expectedNames;
         for (const auto &[name, columns] : expected)
             expectedNames << name;
-        QCOMPARE(names, expectedNames);
         QCOMPARE(DBHelper::tableNames(), expectedNames);
+        // After them the offline list's rows, derived from the logbook rows.
+        QCOMPARE(names, expectedNames + QStringList{DBHelper::listRowTableName()});
+        const SqlRows listColumns = DBHelper::database().query(
+            QStringLiteral("PRAGMA table_info(%1)").arg(DBHelper::listRowTableName()));
+        QCOMPARE(listColumns.size(), 2);
+        QCOMPARE(listColumns.at(0).value("name").toString(), QStringLiteral("id"));
+        QVERIFY(listColumns.at(0).value("pk").toBool());
+        QCOMPARE(listColumns.at(1).value("name").toString(), QStringLiteral("shownFields"));
+        QCOMPARE(count("sqlite_master", "type = 'trigger' AND tbl_name = 'TulvoLogBook'"), 3);
 
         for (const auto &[table, columns] : expected) {
             const SqlRows info = DBHelper::database().query(QStringLiteral("PRAGMA table_info(%1)").arg(table));
@@ -230,7 +238,7 @@ private slots:
         QCOMPARE(count("TulvoLogBook", "logBookID = 21"), 1);
         awaitTask(std::move(opening));
         QCOMPARE(DBHelper::database().filePath(), QFileInfo(other).absoluteFilePath());
-        QCOMPARE(count("sqlite_master", "type = 'table' AND name NOT LIKE 'sqlite_%'"), DBHelper::tableNames().size());
+        QCOMPARE(count("sqlite_master", "type = 'table' AND name NOT LIKE 'sqlite_%'"), DBHelper::tableNames().size() + 1);
         QCOMPARE(count("TulvoLogBook"), 0);
         insertLogbookRow(22);
         QCOMPARE(count("TulvoLogBook", "logBookID = 22"), 1);
