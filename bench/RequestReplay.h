@@ -30,7 +30,10 @@ public:
     RequestLog()
     {
         connect(&APIProvider::network(), &QNetworkAccessManager::finished, this, [this](QNetworkReply *reply) {
-            sent.push_back({reply->operation(), reply->request(), {}});
+            QNetworkRequest request = reply->request();
+            // The body sent again sets its own length.
+            request.setHeader(QNetworkRequest::ContentLengthHeader, QVariant());
+            sent.push_back({reply->operation(), request, {}});
         });
     }
     std::vector<SentRequest> sent;

@@ -484,7 +484,11 @@ DashboardWidget *onlineDashboard(Fixture &fixture)
 {
     QMetaObject::Connection noting = QObject::connect(
         &APIProvider::network(), &QNetworkAccessManager::finished,
-        [](QNetworkReply *reply) { listRequest = reply->request(); });
+        [](QNetworkReply *reply) {
+            listRequest = reply->request();
+            // Each body sets its own length.
+            listRequest.setHeader(QNetworkRequest::ContentLengthHeader, QVariant());
+        });
     const DashboardView first =
         awaitTask(LogBookRepo().getQualificationsList(DashboardListRequest::firstLoad(QStringLiteral("42"))));
     QObject::disconnect(noting);
