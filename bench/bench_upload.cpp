@@ -481,8 +481,13 @@ void bareUpload(benchmark::State &state, bool lowDelay, bool inPieces, bool read
     // disk while the time stands (the program's file has no unwritten pages
     // either when its upload starts).
     const QString work = stored + QStringLiteral(".work");
+    std::unique_ptr<BareStoreReader> reader;
     const auto freshStore = [&]() -> std::unique_ptr<BareStoreReader> {
-        QFile::remove(work);
+        // The last copy's connection is closed first: its log goes with it,
+        // and a log left beside a new copy would be read into it.
+        reader.reset();
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(work + QLatin1String(suffix));
         if (!QFile::copy(stored, work))
             return nullptr;
         QFile copy(work);
@@ -491,7 +496,6 @@ void bareUpload(benchmark::State &state, bool lowDelay, bool inPieces, bool read
         copy.close();
         return std::make_unique<BareStoreReader>(work, id);
     };
-    std::unique_ptr<BareStoreReader> reader;
     if (readStore) {
         reader = freshStore();
         // 8 records and 6 files, one of them named by the MQ.

@@ -71,26 +71,49 @@ constexpr TableDefinition logBookIndexes[] = {
 };
 
 // The offline list's rows as the list shows them, one per TulvoLogBook row
-// under the same id (LogBookData::deriveListRows): the field cipher's text of
-// a JSON object of the shown texts, or NULL for a row that could not be read
-// when it was derived (the list reads that one from its records). Kept apart
-// from the logbook's row, whose records (40-75 KB once worked) stand before
-// every column the list would read there. Derived from the row, never the
-// other way round: a row whose shown columns change, or that goes, loses its
-// list row through the triggers below, and the list derives the missing ones
-// when it loads, so the writers of TulvoLogBook need not know of it. A file
-// written before has none and keeps every stored row; its list rows are
-// derived at the first loading of the list.
-constexpr TableDefinition listRowTable = {"TulvoLogBookListRow", "id INTEGER PRIMARY KEY, shownFields BLOB"};
-constexpr const char *listRowTriggers[] = {
+// under the same id (OfflineDashboardList::deriveListRows): the field
+// cipher's text of a JSON object of the shown texts, or NULL for a row that
+// could not be read when it was derived (the list reads that one from its
+// records); pending while the row is still to be derived. Kept apart from
+// the logbook's row, whose records (40-75 KB once worked) stand before every
+// column the list would read there. Derived from the row, never the other
+// way round: the triggers below mark a row's list row pending when the row
+// is written with another number, creation date, logbook or progress record,
+// and remove it with the row, so the writers of TulvoLogBook need not know of
+// it; the list derives the pending ones when it loads, finding them through
+// a partial index of the pending rows alone. A file written before gains the
+// table with every stored row pending, and keeps every stored row.
+constexpr TableDefinition listRowTable = {"TulvoLogBookListRow",
+                                          "id INTEGER PRIMARY KEY, shownFields BLOB, pending INT NOT NULL DEFAULT 1"};
+constexpr const char *listRowSchema[] = {
+    "CREATE INDEX IF NOT EXISTS TulvoLogBookListRow_pending ON TulvoLogBookListRow (id) WHERE pending = 1",
+    "CREATE TRIGGER IF NOT EXISTS TulvoLogBook_listRowAdded AFTER INSERT ON TulvoLogBook BEGIN "
+    "INSERT OR REPLACE INTO TulvoLogBookListRow (id, shownFields, pending) VALUES (NEW.id, NULL, 1); END",
     "CREATE TRIGGER IF NOT EXISTS TulvoLogBook_listRowChanged AFTER UPDATE OF id, logBookID, logBookNumber, "
-    "logBookStartOff, qualificationStatus, createdOn ON TulvoLogBook "
-    "BEGIN DELETE FROM TulvoLogBookListRow WHERE id IN (OLD.id, NEW.id); END",
-    "CREATE TRIGGER IF NOT EXISTS TulvoLogBook_listRowAdded AFTER INSERT ON TulvoLogBook "
-    "BEGIN DELETE FROM TulvoLogBookListRow WHERE id = NEW.id; END",
-    "CREATE TRIGGER IF NOT EXISTS TulvoLogBook_listRowRemoved AFTER DELETE ON TulvoLogBook "
-    "BEGIN DELETE FROM TulvoLogBookListRow WHERE id = OLD.id; END",
+    "logBookStartOff, qualificationStatus, createdOn ON TulvoLogBook BEGIN "
+    "DELETE FROM TulvoLogBookListRow WHERE id = OLD.id; "
+    "INSERT OR REPLACE INTO TulvoLogBookListRow (id, shownFields, pending) VALUES (NEW.id, NULL, 1); END",
+    "CREATE TRIGGER IF NOT EXISTS TulvoLogBook_listRowRemoved AFTER DELETE ON TulvoLogBook BEGIN "
+    "DELETE FROM TulvoLogBookListRow WHERE id = OLD.id; END",
 };
+
+// The list rows' table with its index and triggers, made in one transaction;
+// a file that had no such table gains it with every stored row pending.
+void ensureListRows(SqliteDatabase &db)
+{
+    const QString table = QString::fromLatin1(listRowTable.name);
+    const bool existed = !db.query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                                   {table})
+                              .isEmpty();
+    SqliteTransaction transaction(db);
+    db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(table, QLatin1String(listRowTable.columns)));
+    for (const char *statement : listRowSchema)
+        db.execute(QString::fromLatin1(statement));
+    if (!existed)
+        db.execute(QStringLiteral("INSERT INTO %1 (id, shownFields, pending) SELECT id, NULL, 1 FROM TulvoLogBook")
+                       .arg(table));
+    transaction.commit();
+}
 
 // A folder given by the caller: created when missing, kept readable by its owner only.
 void ensurePrivateFolder(const QString &path)
@@ -159,10 +182,7 @@ std::unique_ptr<SqliteDatabase> DBHelper::openWithSchema(const QString &filePath
         db->execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2")
                         .arg(QLatin1String(index.name), QLatin1String(index.columns)));
     }
-    db->execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
-                    .arg(QLatin1String(listRowTable.name), QLatin1String(listRowTable.columns)));
-    for (const char *trigger : listRowTriggers)
-        db->execute(QString::fromLatin1(trigger));
+    ensureListRows(*db);
     return db;
 }
 

@@ -246,18 +246,9 @@ FilteredList LogBookData::shownLogbookRow(const SqlRow &row)
 
 QList<qint64> LogBookData::keysWithoutListRow()
 {
-    SqliteDatabase &db = DBHelper::database();
-    const QString listRows = DBHelper::listRowTableName();
-    // Every stored row has one unless the counts differ (a list row goes with
-    // its stored row, and row ids are never used again): a count each, from
-    // the smallest index, instead of a lookup per row.
-    const SqlRows counts = db.query(
-        QStringLiteral("SELECT (SELECT count(*) FROM TulvoLogBook) = (SELECT count(*) FROM %1) AS same").arg(listRows));
-    if (!counts.isEmpty() && counts.first().value(QStringLiteral("same")).toLongLong() == 1)
-        return {};
-    SqliteStatement statement = db.prepare(
-        QStringLiteral("SELECT l.id FROM TulvoLogBook l WHERE NOT EXISTS (SELECT 1 FROM %1 r WHERE r.id = l.id)")
-            .arg(listRows));
+    // From the partial index of the pending rows: nothing to read when none is.
+    SqliteStatement statement = DBHelper::database().prepare(
+        QStringLiteral("SELECT id FROM %1 WHERE pending = 1").arg(DBHelper::listRowTableName()));
     QList<qint64> keys;
     while (statement.step())
         keys.append(statement.column(0).toLongLong());
@@ -270,7 +261,7 @@ void LogBookData::storeListRows(const QList<std::pair<qint64, QVariant>> &rows)
         return;
     SqliteDatabase &db = DBHelper::database();
     const QString insert =
-        QStringLiteral("INSERT OR REPLACE INTO %1 (id, shownFields) VALUES (?, ?)").arg(DBHelper::listRowTableName());
+        QStringLiteral("INSERT OR REPLACE INTO %1 (id, shownFields, pending) VALUES (?, ?, 0)").arg(DBHelper::listRowTableName());
     SqliteTransaction transaction(db);
     for (const auto &[key, shown] : rows)
         db.execute(insert, {key, shown});
@@ -285,7 +276,8 @@ QHash<qint64, QByteArray> LogBookData::storedListRows(const QList<qint64> &keys)
     QString placeholders = QStringLiteral("?");
     placeholders += QStringLiteral(",?").repeated(keys.size() - 1);
     SqliteStatement statement = DBHelper::database().prepare(
-        QStringLiteral("SELECT id, shownFields FROM %1 WHERE id IN (%2)").arg(DBHelper::listRowTableName(), placeholders));
+        QStringLiteral("SELECT id, shownFields FROM %1 WHERE id IN (%2) AND pending = 0")
+            .arg(DBHelper::listRowTableName(), placeholders));
     for (int i = 0; i < keys.size(); ++i)
         statement.bind(i + 1, keys.at(i));
     rows.reserve(keys.size());

@@ -100,14 +100,15 @@ public:
     // The offline list's derived rows (DBHelper::listRowTableName): a row
     // holds the field cipher's text of the shown texts of the stored row of
     // the same key, or nothing when that row could not be read.
-    // The keys of stored rows that have no list row (yet, or no longer).
+    // The keys of stored rows whose list row is pending (new, or written
+    // since it was derived).
     static QList<qint64> keysWithoutListRow();
-    // Stores the list rows in one transaction, replacing earlier ones of the
-    // same keys (a null value: the row could not be read).
+    // Stores the derived list rows in one transaction (a null value: the row
+    // could not be read); they are no longer pending.
     static void storeListRows(const QList<std::pair<qint64, QVariant>> &rows);
-    // The list rows of the given keys as stored (the cipher text's UTF-8, a
-    // null array for a row that could not be read); a key without a list row
-    // has none.
+    // The derived list rows of the given keys as stored (the cipher text's
+    // UTF-8, a null array for a row that could not be read); a key whose list
+    // row is pending, or that has none, has none here.
     static QHash<qint64, QByteArray> storedListRows(const QList<qint64> &keys);
     // Logs a stored row left out of the offline list because it cannot be read
     // (inside a catch block: the error in flight is the reason).

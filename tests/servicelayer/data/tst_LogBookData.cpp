@@ -362,8 +362,8 @@ private slots:
     }
 
     // A file written before the list rows existed keeps every stored logbook:
-    // it gains the table and its triggers, and the first loading of the list
-    // derives a row for each.
+    // it gains the table and its triggers with every row pending, and the
+    // first loading of the list derives them.
     void aFileWrittenBeforeTheListRowsKeepsItsLogbooks()
     {
         for (qint64 id = 91; id <= 94; ++id)
@@ -378,9 +378,9 @@ private slots:
 
         awaitTask(DBHelper::initializeSchema(file));
         QCOMPARE(countRows(QStringLiteral("TulvoLogBook")), 4);
-        QCOMPARE(countRows(DBHelper::listRowTableName()), 0);
+        QCOMPARE(countRows(DBHelper::listRowTableName(), QStringLiteral("pending = 1")), 4);
         const DashboardView loaded = awaitTask(OfflineDashboardList::load());
-        QCOMPARE(countRows(DBHelper::listRowTableName()), 4);
+        QCOMPARE(countRows(DBHelper::listRowTableName(), QStringLiteral("pending = 0 AND shownFields IS NOT NULL")), 4);
         loaded.offlineRows->readAll();
         std::vector<FilteredList> read;
         for (int i = 0; i < loaded.offlineRows->size(); ++i)
