@@ -56,6 +56,7 @@ void BM_CryptoDecrypt(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * encrypted.size());
 }
 
+// EVP over the record's UTF-8, which the record writer hands over as it stands.
 void encryptRaw(benchmark::State &state)
 {
     const QByteArray key = benchKey.toLatin1();
@@ -78,9 +79,27 @@ void encryptRaw(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * plain.size());
 }
 
+// The same encryption with OpenSSL alone, from the same text to the same
+// form: the text's UTF-8, the cipher, then one character per cipher byte.
 void BM_CryptoEncrypt_Raw(benchmark::State &state)
 {
-    encryptRaw(state);
+    const QByteArray key = benchKey.toLatin1();
+    const QString plain = record();
+    const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
+    for (auto _ : state) {
+        const QByteArray input = plain.toUtf8();
+        QByteArray out(input.size() + 16, Qt::Uninitialized);
+        EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+        auto *o = reinterpret_cast<unsigned char *>(out.data());
+        int n = 0;
+        int last = 0;
+        EVP_EncryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, k, k);
+        EVP_EncryptUpdate(ctx, o, &n, reinterpret_cast<const unsigned char *>(input.constData()), int(input.size()));
+        EVP_EncryptFinal_ex(ctx, o + n, &last);
+        EVP_CIPHER_CTX_free(ctx);
+        benchmark::DoNotOptimize(QString::fromLatin1(out.constData(), n + last));
+    }
+    state.SetBytesProcessed(state.iterations() * plain.toUtf8().size());
 }
 
 void BM_CryptoEncryptRecord_Raw(benchmark::State &state)

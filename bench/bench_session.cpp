@@ -11,8 +11,10 @@
 // with its demo logbooks), inside a secure-store session (scripts/bench runs
 // it in a private keyring).
 //
-// Floors: the dashboard's list request alone; the same step body posted by a
-// bare button (a plain push button in the step's footer) through the REST
+// Floors: for the login, its requests sent again by the bare network
+// manager, the session values written to the secure store in one job and the
+// home frame with the dashboard built with plain Qt widgets; the same step
+// body posted by a bare button (a plain push button in the step's footer) through the REST
 // client; the same records encrypted and written in one transaction by that
 // bare button (and, for the whole save, without a button).
 #include "domain/model/dashboard/DashboardListRequest.h"
@@ -30,6 +32,8 @@
 #include "presentation/screens/dq/DQScreenTestSupport.h"
 #include "support/AwaitTask.h"
 
+#include "BareWidgetTree.h"
+#include "RequestReplay.h"
 #include "WidgetBenchmarks.h"
 
 #include <benchmark/benchmark.h>
@@ -51,6 +55,7 @@
 #include <QTableView>
 #include <functional>
 #include <memory>
+#include <qt6keychain/keychain.h>
 #include <sqlite3.h>
 
 namespace {
@@ -164,6 +169,29 @@ private:
 
 // ---- login ----------------------------------------------------------------------
 
+void settle();
+
+// Notes a paint of the watched widget or of a widget inside it.
+class PaintOf : public QObject {
+public:
+    QPointer<QWidget> watched;
+    bool painted = false;
+
+    PaintOf() { qApp->installEventFilter(this); }
+    ~PaintOf() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (!painted && event->type() == QEvent::Paint && watched && object->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(object);
+            if (widget == watched || watched->isAncestorOf(widget))
+                painted = true;
+        }
+        return false;
+    }
+};
+
 // A fresh login form with the demo user's name and password typed in (not
 // timed); timed: the click on the button until the dashboard's rows are painted.
 void BM_LoginToDashboard(benchmark::State &state)
@@ -206,19 +234,106 @@ void BM_LoginToDashboard(benchmark::State &state)
     state.counters["rss_MB"] = residentMegabytes();
 }
 
-// The dashboard's first list request, as the dashboard sends it after a login.
+// The floor of a login: what it must do at the least, with the bare
+// libraries. The requests the program's login sent (the login, the
+// dashboard's list and whatever else it asked for), sent again one after
+// the other as the program sent them, each answer's JSON parsed; the session
+// values written to the secure store in one job (QtKeychain alone); and the
+// home frame with the dashboard as the program showed it, built with plain
+// Qt widgets (the same tree, the grid's cells included) in a window of the
+// same size, laid out and painted. Taken from one login of the program (not
+// timed).
 void BM_LoginToDashboard_Raw(benchmark::State &state)
 {
     Session &session = Session::instance();
-    if (!session.started() || !session.home()) {
-        state.SkipWithError("no session");
+    ProgramUnderTest &program = session.dq.program();
+    if (!session.started()) {
+        state.SkipWithError("the program did not start");
         return;
     }
-    const QString user = ProgramUnderTest::stored(QStringLiteral("appUserId")).value_or(QString());
-    for (auto _ : state) {
-        const DashboardView answer = awaitTask(LogBookRepo().getQualificationsList(DashboardListRequest::firstLoad(user)));
-        benchmark::DoNotOptimize(answer.data.has_value());
+    std::vector<SentRequest> requests;
+    {
+        UserTokenTimer::stopCurrent();
+        if (!program.start() || !program.loginScreen()) {
+            state.SkipWithError("no login form");
+            return;
+        }
+        RequestLog log;
+        DashboardPaint paint;
+        qApp->installEventFilter(&paint);
+        AuthenticationScreen *screen = program.loginScreen();
+        for (QLineEdit *field : {screen->userNameBox()->lineEdit(), screen->passwordBox()->lineEdit()}) {
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Backspace);
+        }
+        QTest::keyClicks(screen->userNameBox()->lineEdit(), QStringLiteral("demo"));
+        QTest::keyClicks(screen->passwordBox()->lineEdit(), QStringLiteral("demo1234"));
+        QTest::mouseClick(screen->loginButton()->textButton(), Qt::LeftButton);
+        const bool painted = runUntil([&] { return paint.painted; });
+        qApp->removeEventFilter(&paint);
+        if (!painted) {
+            state.SkipWithError("the dashboard was not painted");
+            return;
+        }
+        settle();
+        requests = log.sent;
     }
+    for (SentRequest &sent : requests)
+        if (sent.operation != QNetworkAccessManager::GetOperation
+            && sent.operation != QNetworkAccessManager::HeadOperation) {
+            const Json bodies = session.dq.received(sent.request.url().path().mid(1));
+            if (!bodies.empty())
+                sent.body = QByteArray::fromStdString(bodies.back().dump());
+        }
+    // The session values as one text, as the store keeps them.
+    Json values = Json::object();
+    for (const QString &key : TulvoLocalStorage::sessionKeys())
+        values[key.toStdString()] = ProgramUnderTest::stored(key).value_or(QString()).toStdString();
+    const QString sessionText = QString::fromStdString(values.dump());
+    QWidget *home = program.root();
+    if (!home) {
+        state.SkipWithError("no program window");
+        return;
+    }
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    window.resize(home->size());
+    window.show();
+    settle();
+    std::unique_ptr<QWidget> copy;
+    for (auto _ : state) {
+        state.PauseTiming();
+        copy.reset();
+        settle();
+        state.ResumeTiming();
+        if (!replay(requests)) {
+            state.SkipWithError("a request was not answered");
+            break;
+        }
+        QKeychain::WritePasswordJob job(TulvoLocalStorage::serviceName());
+        job.setAutoDelete(false);
+        job.setInsecureFallback(false);
+        job.setKey(QStringLiteral("benchSession"));
+        job.setTextData(sessionText);
+        bool written = false;
+        QObject::connect(&job, &QKeychain::Job::finished, [&written] { written = true; });
+        job.start();
+        if (!runUntil([&] { return written; }) || job.error() != QKeychain::NoError) {
+            state.SkipWithError("the secure store did not take the session");
+            break;
+        }
+        PaintOf paint;
+        copy.reset(bareCopy(home, nullptr));
+        paint.watched = copy.get();
+        column->addWidget(copy.get());
+        copy->show();
+        if (!runUntil([&] { return paint.painted; })) {
+            state.SkipWithError("the bare home frame was not painted");
+            break;
+        }
+    }
+    state.counters["requests"] = double(requests.size());
 }
 
 // ---- DQ step saves ------------------------------------------------------------------

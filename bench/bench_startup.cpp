@@ -1,7 +1,8 @@
 // Start-up to the first window: the program started as a new process until
 // its splash window is painted, next to a bare Qt Widgets program until its
-// empty window is painted; and until the main window, which the program's
-// module opens behind the splash, is painted (each announces its paint on
+// empty window is painted; until the main window, which the program's
+// module opens behind the splash, is painted; and until the login form is
+// painted in it, next to the same bare window (each announces its paint on
 // its output; its exit is not timed). All run offscreen, with their own
 // empty data and settings folders, inside the secure-store session
 // scripts/bench provides.
@@ -74,11 +75,25 @@ void BM_StartupToMainWindow(benchmark::State &state)
     runStartups(state, TULVO_MAIN_WINDOW_PROBE);
 }
 
+// Until the login form is painted in the main window: from then on the user
+// can type. Its floor is the bare window's first paint.
+void BM_StartupToLoginForm(benchmark::State &state)
+{
+    runStartups(state, TULVO_LOGIN_FORM_PROBE);
+}
+
+void BM_StartupToLoginForm_Raw(benchmark::State &state)
+{
+    runStartups(state, TULVO_BARE_WINDOW_PROBE);
+}
+
 } // namespace
 
 BENCHMARK(BM_StartupToFirstWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_StartupToFirstWindow_Raw)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_StartupToLoginForm)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_StartupToLoginForm_Raw)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 int main(int argc, char **argv)
 {

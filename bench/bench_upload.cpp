@@ -261,6 +261,8 @@ public:
     BareStoreReader(const QString &file, qint64 logBookID) : _logBookID(logBookID), _key(storetest::testKey)
     {
         sqlite3_open_v2(file.toUtf8().constData(), &_db, SQLITE_OPEN_READWRITE, nullptr);
+        // The copy keeps the program's write-ahead log mode; commits flushed as the program's are.
+        sqlite3_exec(_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
         // The schema is read now, as the program's long-open connection has.
         sqlite3_exec(_db, "SELECT 1 FROM TulvoRequestKey LIMIT 0", nullptr, nullptr, nullptr);
     }
@@ -459,6 +461,8 @@ void bareUpload(benchmark::State &state, bool lowDelay, bool inPieces, bool read
     const qint64 id = fixture.prepare();
     const QString stored = DBHelper::database().filePath() + QStringLiteral(".floor");
     QFile::remove(stored);
+    // The log folded into the file first: the file alone then holds every commit.
+    DBHelper::database().execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     if (readStore && !QFile::copy(DBHelper::database().filePath(), stored)) {
         state.SkipWithError("the database file could not be copied");
         return;
@@ -477,8 +481,13 @@ void bareUpload(benchmark::State &state, bool lowDelay, bool inPieces, bool read
     // disk while the time stands (the program's file has no unwritten pages
     // either when its upload starts).
     const QString work = stored + QStringLiteral(".work");
+    std::unique_ptr<BareStoreReader> reader;
     const auto freshStore = [&]() -> std::unique_ptr<BareStoreReader> {
-        QFile::remove(work);
+        // The last copy's connection is closed first: its log goes with it,
+        // and a log left beside a new copy would be read into it.
+        reader.reset();
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(work + QLatin1String(suffix));
         if (!QFile::copy(stored, work))
             return nullptr;
         QFile copy(work);
@@ -487,7 +496,6 @@ void bareUpload(benchmark::State &state, bool lowDelay, bool inPieces, bool read
         copy.close();
         return std::make_unique<BareStoreReader>(work, id);
     };
-    std::unique_ptr<BareStoreReader> reader;
     if (readStore) {
         reader = freshStore();
         // 8 records and 6 files, one of them named by the MQ.

@@ -73,6 +73,51 @@ constexpr TableDefinition logBookIndexes[] = {
     {"TulvoCommonValues_logBookID", "TulvoCommonValues (logBookID)"},
 };
 
+// The offline list's rows as the list shows them, one per TulvoLogBook row
+// under the same id (OfflineDashboardList::deriveListRows): the field
+// cipher's text of a JSON object of the shown texts, or NULL for a row that
+// could not be read when it was derived (the list reads that one from its
+// records); pending while the row is still to be derived. Kept apart from
+// the logbook's row, whose records (40-75 KB once worked) stand before every
+// column the list would read there. Derived from the row, never the other
+// way round: the triggers below mark a row's list row pending when the row
+// is written with another number, creation date, logbook or progress record,
+// and remove it with the row, so the writers of TulvoLogBook need not know of
+// it; the list derives the pending ones when it loads, finding them through
+// a partial index of the pending rows alone. A file written before gains the
+// table with every stored row pending, and keeps every stored row.
+constexpr TableDefinition listRowTable = {"TulvoLogBookListRow",
+                                          "id INTEGER PRIMARY KEY, shownFields BLOB, pending INT NOT NULL DEFAULT 1"};
+constexpr const char *listRowSchema[] = {
+    "CREATE INDEX IF NOT EXISTS TulvoLogBookListRow_pending ON TulvoLogBookListRow (id) WHERE pending = 1",
+    "CREATE TRIGGER IF NOT EXISTS TulvoLogBook_listRowAdded AFTER INSERT ON TulvoLogBook BEGIN "
+    "INSERT OR REPLACE INTO TulvoLogBookListRow (id, shownFields, pending) VALUES (NEW.id, NULL, 1); END",
+    "CREATE TRIGGER IF NOT EXISTS TulvoLogBook_listRowChanged AFTER UPDATE OF id, logBookID, logBookNumber, "
+    "logBookStartOff, qualificationStatus, createdOn ON TulvoLogBook BEGIN "
+    "DELETE FROM TulvoLogBookListRow WHERE id = OLD.id; "
+    "INSERT OR REPLACE INTO TulvoLogBookListRow (id, shownFields, pending) VALUES (NEW.id, NULL, 1); END",
+    "CREATE TRIGGER IF NOT EXISTS TulvoLogBook_listRowRemoved AFTER DELETE ON TulvoLogBook BEGIN "
+    "DELETE FROM TulvoLogBookListRow WHERE id = OLD.id; END",
+};
+
+// The list rows' table with its index and triggers, made in one transaction;
+// a file that had no such table gains it with every stored row pending.
+void ensureListRows(SqliteDatabase &db)
+{
+    const QString table = QString::fromLatin1(listRowTable.name);
+    const bool existed = !db.query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                                   {table})
+                              .isEmpty();
+    SqliteTransaction transaction(db);
+    db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(table, QLatin1String(listRowTable.columns)));
+    for (const char *statement : listRowSchema)
+        db.execute(QString::fromLatin1(statement));
+    if (!existed)
+        db.execute(QStringLiteral("INSERT INTO %1 (id, shownFields, pending) SELECT id, NULL, 1 FROM TulvoLogBook")
+                       .arg(table));
+    transaction.commit();
+}
+
 // A folder given by the caller: created when missing, kept readable by its owner only.
 void ensurePrivateFolder(const QString &path)
 {
@@ -107,6 +152,11 @@ bool DBHelper::isOpen()
     return s_database != nullptr;
 }
 
+QString DBHelper::listRowTableName()
+{
+    return QString::fromLatin1(listRowTable.name);
+}
+
 QStringList DBHelper::tableNames()
 {
     QStringList names;
@@ -120,7 +170,13 @@ std::unique_ptr<SqliteDatabase> DBHelper::openWithSchema(const QString &filePath
     const QFileInfo info(filePath);
     ensurePrivateFolder(info.absolutePath());
     auto db = std::make_unique<SqliteDatabase>(info.absoluteFilePath());
+    // Private before anything is read or written: SQLite gives the log and
+    // its index, made from here on, the permissions of the file.
     QFile::setPermissions(info.absoluteFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Full flushes in a write-ahead log: a commit that returned is on the
+    // disk, as with the rollback journal, but each costs one flush of the
+    // log instead of the journal's three to four flushes and its removal.
+    db->useWriteAheadLog();
     for (const auto &table : tables) {
         db->execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
                         .arg(QLatin1String(table.name), QLatin1String(table.columns)));
@@ -129,6 +185,7 @@ std::unique_ptr<SqliteDatabase> DBHelper::openWithSchema(const QString &filePath
         db->execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2")
                         .arg(QLatin1String(index.name), QLatin1String(index.columns)));
     }
+    ensureListRows(*db);
     RequestKeyStore::maintain(*db);
     return db;
 }

@@ -9,6 +9,12 @@
 // connection runs requests in the order they are issued: the tasks below do
 // their SQLite work before they first return, so a request issued later always
 // runs after one issued earlier, awaited or not.
+//
+// The file keeps its commits in a write-ahead log flushed at every commit
+// (SqliteDatabase::useWriteAheadLog): a commit that returned survives a crash,
+// and another program reading the file meanwhile sees the last commit. The
+// log ("-wal") and its index ("-shm") are as private as the file (0600, in a
+// 0700 folder); closing the connection folds the log into the file.
 
 #include "servicelayer/data/SqliteDatabase.h"
 
@@ -108,6 +114,9 @@ public:
 
     // The table names, in creation order.
     static QStringList tableNames();
+    // The table of the offline list's rows, derived from TulvoLogBook's and
+    // made after the tables above (LogBookData::deriveListRows).
+    static QString listRowTableName();
 
 private:
     // Opens the file (creating folder and file when missing) and creates the

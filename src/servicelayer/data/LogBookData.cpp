@@ -245,6 +245,48 @@ FilteredList LogBookData::shownLogbookRow(const SqlRow &row)
     return shownListRow(row);
 }
 
+QList<qint64> LogBookData::keysWithoutListRow()
+{
+    // From the partial index of the pending rows: nothing to read when none is.
+    SqliteStatement statement = DBHelper::database().prepare(
+        QStringLiteral("SELECT id FROM %1 WHERE pending = 1").arg(DBHelper::listRowTableName()));
+    QList<qint64> keys;
+    while (statement.step())
+        keys.append(statement.column(0).toLongLong());
+    return keys;
+}
+
+void LogBookData::storeListRows(const QList<std::pair<qint64, QVariant>> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    SqliteDatabase &db = DBHelper::database();
+    const QString insert =
+        QStringLiteral("INSERT OR REPLACE INTO %1 (id, shownFields, pending) VALUES (?, ?, 0)").arg(DBHelper::listRowTableName());
+    SqliteTransaction transaction(db);
+    for (const auto &[key, shown] : rows)
+        db.execute(insert, {key, shown});
+    transaction.commit();
+}
+
+QHash<qint64, QByteArray> LogBookData::storedListRows(const QList<qint64> &keys)
+{
+    QHash<qint64, QByteArray> rows;
+    if (keys.isEmpty())
+        return rows;
+    QString placeholders = QStringLiteral("?");
+    placeholders += QStringLiteral(",?").repeated(keys.size() - 1);
+    SqliteStatement statement = DBHelper::database().prepare(
+        QStringLiteral("SELECT id, shownFields FROM %1 WHERE id IN (%2) AND pending = 0")
+            .arg(DBHelper::listRowTableName(), placeholders));
+    for (int i = 0; i < keys.size(); ++i)
+        statement.bind(i + 1, keys.at(i));
+    rows.reserve(keys.size());
+    while (statement.step())
+        rows.insert(statement.column(0).toLongLong(), statement.columnUtf8(1));
+    return rows;
+}
+
 // Only an offline list row that cannot be read is logged here; every other
 // failure travels to the caller.
 void LogBookData::logUnreadableRow(const SqlRow &row)

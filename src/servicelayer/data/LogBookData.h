@@ -23,6 +23,7 @@
 #include "servicelayer/data/DBHelper.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QString>
 
 // The offline logbook list: data holds one row per stored logbook that could
@@ -95,6 +96,20 @@ public:
     // One stored row as getShownLogbookList gives it; throws when it cannot be
     // read (LocalDataKeyMissingError when nothing local can).
     static FilteredList shownLogbookRow(const SqlRow &row);
+
+    // The offline list's derived rows (DBHelper::listRowTableName): a row
+    // holds the field cipher's text of the shown texts of the stored row of
+    // the same key, or nothing when that row could not be read.
+    // The keys of stored rows whose list row is pending (new, or written
+    // since it was derived).
+    static QList<qint64> keysWithoutListRow();
+    // Stores the derived list rows in one transaction (a null value: the row
+    // could not be read); they are no longer pending.
+    static void storeListRows(const QList<std::pair<qint64, QVariant>> &rows);
+    // The derived list rows of the given keys as stored (the cipher text's
+    // UTF-8, a null array for a row that could not be read); a key whose list
+    // row is pending, or that has none, has none here.
+    static QHash<qint64, QByteArray> storedListRows(const QList<qint64> &keys);
     // Logs a stored row left out of the offline list because it cannot be read
     // (inside a catch block: the error in flight is the reason).
     static void logUnreadableRow(const SqlRow &row);

@@ -222,8 +222,25 @@ SqliteDatabase::~SqliteDatabase()
 {
     for (const auto &[sql, statement] : m_kept)
         sqlite3_finalize(statement);
-    // Every other statement is finalised by its owner, so close_v2 releases at once.
+    // Every other statement is finalised by its owner, so close_v2 releases at
+    // once; the last connection of a file in write-ahead mode folds the log
+    // into the file and removes it then.
     sqlite3_close_v2(m_db);
+}
+
+bool SqliteDatabase::useWriteAheadLog()
+{
+    std::optional<QByteArray> mode;
+    {
+        SqliteStatement statement = prepare(QStringLiteral("PRAGMA journal_mode=WAL"));
+        if (statement.step())
+            mode = statement.columnUtf8(0);
+    }
+    // In either mode a commit returns only once it is on the disk.
+    SqliteStatement full = prepare(QStringLiteral("PRAGMA synchronous=FULL"));
+    while (full.step()) {
+    }
+    return mode && mode->compare("wal", Qt::CaseInsensitive) == 0;
 }
 
 SqliteStatement SqliteDatabase::prepare(const QString &sql)

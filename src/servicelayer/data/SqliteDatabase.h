@@ -105,6 +105,18 @@ public:
 
     const QString &filePath() const { return m_filePath; }
 
+    // Commits go to a write-ahead log beside the file ("-wal", with its index
+    // "-shm"), each flushed to the disk before the commit returns
+    // (synchronous=FULL: a commit that returned survives a crash or a power
+    // loss, as with the rollback journal, at about a third of the flushes).
+    // Readers on other connections see the last commit and do not wait for a
+    // writer. The two files are made with the permissions the database file
+    // has then. The log is folded into the file (checkpointed) and removed
+    // when the last connection closes. True when the file is now in that
+    // mode; false where the file system cannot share the log's index (the
+    // rollback journal stays, with the same full flushes).
+    bool useWriteAheadLog();
+
     SqliteStatement prepare(const QString &sql);
 
     // Runs one statement to its end with the given parameters.

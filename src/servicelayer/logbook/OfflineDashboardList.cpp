@@ -1,5 +1,7 @@
 #include "OfflineDashboardList.h"
 
+#include "servicelayer/components/Errorlog.h"
+#include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/security/Crypto.h"
 
 #include <algorithm>
@@ -51,6 +53,15 @@ DashboardView OfflineDashboardList::view(const std::vector<FilteredList> &stored
 
 QCoro::Task<DashboardView> OfflineDashboardList::load()
 {
+    try {
+        deriveListRows();
+    } catch (const LocalDataKeyMissingError &) {
+        throw;  // nothing local can be read
+    } catch (...) {
+        // The rows without a list row are read whole meanwhile.
+        Errorlog::capture(QStringLiteral("OfflineDashboardList"), QStringLiteral("deriveListRows"),
+                          QStringLiteral("offlinedashboardlist"), Errorlog::currentErrorText(), QString());
+    }
     auto rows = std::make_shared<OfflineListRows>(co_await LogBookData().getStoredLogbookKeys());
     rows->readUpTo(OfflineListRows::firstPage);
     Data data;
@@ -68,6 +79,18 @@ namespace {
 // Rows read from the store in one statement.
 constexpr int readBatch = 100;
 
+// The texts a list row shows, under FilteredList's own keys.
+struct ShownText {
+    const char *key;
+    std::optional<QString> FilteredList::*member;
+};
+constexpr ShownText shownTexts[] = {
+    {"logBookNumber", &FilteredList::logBookNumber}, {"manufacturer", &FilteredList::manufacturer},
+    {"equipmentType", &FilteredList::equipmentType}, {"companyName", &FilteredList::companyName},
+    {"executedBy", &FilteredList::executedBy},       {"executedDate", &FilteredList::executedDate},
+    {"logBookStatus", &FilteredList::logBookStatus}, {"language", &FilteredList::language},
+};
+
 // A row that shows only its identifier (it cannot be read, or is gone).
 FilteredList placeholderRow(qint64 logBookID)
 {
@@ -79,6 +102,55 @@ FilteredList placeholderRow(qint64 logBookID)
 }
 
 } // namespace
+
+Json OfflineDashboardList::shownFields(const FilteredList &row)
+{
+    Json shown = Json::object();
+    for (const ShownText &text : shownTexts) {
+        if (const std::optional<QString> &value = row.*text.member)
+            shown[text.key] = value->toStdString();
+    }
+    return shown;
+}
+
+FilteredList OfflineDashboardList::rowFromShownFields(qint64 logBookID, const Json &shown)
+{
+    FilteredList stored;
+    stored.logBookID = logBookID;
+    FilteredList row = OfflineDashboardList::row(stored);
+    for (const ShownText &text : shownTexts) {
+        const auto found = shown.find(text.key);
+        if (found != shown.end() && !found->is_string())
+            throw LocalStoreError(QStringLiteral("a list row's %1 is no text").arg(QLatin1String(text.key)));
+        row.*text.member = found == shown.end()
+            ? std::nullopt
+            : std::optional<QString>(QString::fromStdString(found->get_ref<const std::string &>()));
+    }
+    return row;
+}
+
+int OfflineDashboardList::deriveListRows()
+{
+    const QList<qint64> missing = LogBookData::keysWithoutListRow();
+    QList<std::pair<qint64, QVariant>> derived;
+    derived.reserve(missing.size());
+    for (qsizetype first = 0; first < missing.size(); first += readBatch) {
+        // The records of a batch live only until its rows are derived.
+        for (const SqlRow &stored : LogBookData::storedLogbookRows(missing.mid(first, readBatch))) {
+            const qint64 key = stored.value(QStringLiteral("id")).toLongLong();
+            try {
+                derived.append({key, localstore::encryptedJson(shownFields(row(LogBookData::shownLogbookRow(stored))))});
+            } catch (const LocalDataKeyMissingError &) {
+                throw;  // not one damaged row: nothing local can be read
+            } catch (...) {
+                // Read whole by the list, which logs and counts it.
+                derived.append({key, QVariant()});
+            }
+        }
+    }
+    LogBookData::storeListRows(derived);
+    return int(derived.size());
+}
 
 OfflineListRows::OfflineListRows(QList<LogBookData::StoredKey> keys)
     : _keys(std::move(keys)), _rows(size_t(_keys.size())), _found(size_t(_keys.size()), Found::Unknown)
@@ -94,29 +166,69 @@ FilteredList &OfflineListRows::operator[](int index)
     std::unique_ptr<FilteredList> &row = _rows[size_t(stored)];
     if (row)
         return *row;
+    const LogBookData::StoredKey key = _keys.at(stored);
     SqlRows read;
     try {
-        read = LogBookData::storedLogbookRows({_keys.at(stored).rowId});
+        const QHash<qint64, QByteArray> derived = LogBookData::storedListRows({key.rowId});
+        if (const auto found = derived.constFind(key.rowId); found != derived.cend() && !found->isNull()) {
+            if (std::optional<FilteredList> shown = rowFromListRow(key.logBookID, *found)) {
+                row = std::make_unique<FilteredList>(shared(std::move(*shown)));
+                return *row;
+            }
+        }
+        read = LogBookData::storedLogbookRows({key.rowId});
     } catch (...) {
         // The store cannot be read now (asked for while the grid draws): the
         // row shows its identifier and is read again when next asked for.
-        _unavailable = placeholderRow(_keys.at(stored).logBookID);
+        _unavailable = placeholderRow(key.logBookID);
         return _unavailable;
     }
     if (read.isEmpty()) {
         _found[size_t(stored)] = Found::Gone;
-        row = std::make_unique<FilteredList>(placeholderRow(_keys.at(stored).logBookID));
+        row = std::make_unique<FilteredList>(placeholderRow(key.logBookID));
         return *row;
     }
     try {
-        row = std::make_unique<FilteredList>(OfflineDashboardList::row(LogBookData::shownLogbookRow(read.first())));
+        row = std::make_unique<FilteredList>(rowReadWhole(read.first()));
     } catch (...) {
         // Asked for while the grid draws: nothing may be removed now.
         LogBookData::logUnreadableRow(read.first());
         _found[size_t(stored)] = Found::Unreadable;
-        row = std::make_unique<FilteredList>(placeholderRow(_keys.at(stored).logBookID));
+        row = std::make_unique<FilteredList>(placeholderRow(key.logBookID));
     }
     return *row;
+}
+
+FilteredList OfflineListRows::rowReadWhole(const SqlRow &stored)
+{
+    return shared(OfflineDashboardList::row(LogBookData::shownLogbookRow(stored)));
+}
+
+std::optional<FilteredList> OfflineListRows::rowFromListRow(qint64 logBookID, const QByteArray &stored)
+{
+    try {
+        return OfflineDashboardList::rowFromShownFields(
+            logBookID, localstore::decryptedStoredObject(stored, QStringLiteral("a list row"),
+                                                         DBHelper::listRowTableName()));
+    } catch (const LocalDataKeyMissingError &) {
+        throw;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+FilteredList OfflineListRows::shared(FilteredList row)
+{
+    for (const ShownText &text : shownTexts) {
+        std::optional<QString> &value = row.*text.member;
+        if (!value || text.member == &FilteredList::logBookNumber)
+            continue;  // each logbook has its own number
+        auto kept = _texts.constFind(*value);
+        if (kept == _texts.cend())
+            kept = _texts.insert(*value, *value);
+        value = *kept;
+    }
+    return row;
 }
 
 void OfflineListRows::decode(int from, int to)
@@ -132,21 +244,37 @@ void OfflineListRows::decode(int from, int to)
         QList<qint64> keys;
         for (size_t i = first; i < last; ++i)
             keys.append(_keys.at(pending[i]).rowId);
+        // Most rows come from their list rows; the others are read whole.
+        const QHash<qint64, QByteArray> derived = LogBookData::storedListRows(keys);
+        std::vector<int> whole;
+        QList<qint64> wholeKeys;
+        for (size_t i = first; i < last; ++i) {
+            const int stored = pending[i];
+            const LogBookData::StoredKey key = _keys.at(stored);
+            if (const auto found = derived.constFind(key.rowId); found != derived.cend() && !found->isNull()) {
+                if (std::optional<FilteredList> shown = rowFromListRow(key.logBookID, *found)) {
+                    _rows[size_t(stored)] = std::make_unique<FilteredList>(shared(std::move(*shown)));
+                    continue;
+                }
+            }
+            whole.push_back(stored);
+            wholeKeys.append(key.rowId);
+        }
+        if (whole.empty())
+            continue;
         // The cipher text lives only until its rows are decoded.
-        const SqlRows read = LogBookData::storedLogbookRows(keys);
+        const SqlRows read = LogBookData::storedLogbookRows(wholeKeys);
         QHash<qint64, const SqlRow *> byKey;
         for (const SqlRow &row : read)
             byKey.insert(row.value(QStringLiteral("id")).toLongLong(), &row);
-        for (size_t i = first; i < last; ++i) {
-            const int stored = pending[i];
+        for (const int stored : whole) {
             const SqlRow *row = byKey.value(_keys.at(stored).rowId);
             if (!row) {
                 _found[size_t(stored)] = Found::Gone;
                 continue;
             }
             try {
-                _rows[size_t(stored)] =
-                    std::make_unique<FilteredList>(OfflineDashboardList::row(LogBookData::shownLogbookRow(*row)));
+                _rows[size_t(stored)] = std::make_unique<FilteredList>(rowReadWhole(*row));
             } catch (const LocalDataKeyMissingError &) {
                 throw;  // not one damaged row: nothing local can be read
             } catch (...) {

@@ -14,6 +14,7 @@
 #include "servicelayer/data/LogBookData.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -57,6 +58,17 @@ private:
     // Reads and decodes the stored rows of _order[from, to) not decoded yet.
     void decode(int from, int to);
 
+    // The list row of a stored row read whole (its records decrypted and
+    // decoded); throws when it cannot be read.
+    FilteredList rowReadWhole(const SqlRow &stored);
+    // The list row kept derived for a stored row; nothing when it cannot be
+    // decrypted or decoded (the stored row is then read whole).
+    std::optional<FilteredList> rowFromListRow(qint64 logBookID, const QByteArray &stored);
+    // The row with its repeated texts (maker, type, company, officer, date,
+    // status, language) shared with the rows read before: tens of thousands
+    // of rows hold a few distinct values there.
+    FilteredList shared(FilteredList row);
+
     QList<LogBookData::StoredKey> _keys;               // per stored row
     std::vector<std::unique_ptr<FilteredList>> _rows;  // per stored row, once decoded
     std::vector<Found> _found;                         // per stored row: what operator[] or decode found wrong
@@ -64,6 +76,7 @@ private:
     int _readUpTo = 0;                                 // rows of _order before it are decoded and readable
     int _unreadable = 0;
     FilteredList _unavailable;  // what operator[] shows of a row while the store cannot be read
+    QHash<QString, QString> _texts;  // the repeated texts read so far
 };
 
 class OfflineDashboardList {
@@ -79,6 +92,19 @@ public:
 
     // Reads the local store: the view carries the rows (offlineRows, its first
     // page decoded), their number as the total and the unreadable rows found
-    // so far.
+    // so far. Derives the list rows missing first (deriveListRows).
     static QCoro::Task<DashboardView> load();
+
+    // Derives and stores the list row of every stored row that has none (taken
+    // offline, or whose shown columns changed, since the last loading; every
+    // row of a file written before the list rows existed), so that the list
+    // decrypts and decodes a small text per row instead of its records. A row
+    // that cannot be read is stored as such and read whole by the list, which
+    // then counts it. Returns how many rows were derived. Throws
+    // LocalDataKeyMissingError, and the store's failures.
+    static int deriveListRows();
+
+    // A list row as kept derived: the shown texts as a JSON object, and back.
+    static Json shownFields(const FilteredList &row);
+    static FilteredList rowFromShownFields(qint64 logBookID, const Json &shown);
 };

@@ -135,8 +135,17 @@ private slots:
         QStringList expectedNames;
         for (const auto &[name, columns] : expected)
             expectedNames << name;
-        QCOMPARE(names, expectedNames);
         QCOMPARE(DBHelper::tableNames(), expectedNames);
+        // After them the offline list's rows, derived from the logbook rows.
+        QCOMPARE(names, expectedNames + QStringList{DBHelper::listRowTableName()});
+        const SqlRows listColumns = DBHelper::database().query(
+            QStringLiteral("PRAGMA table_info(%1)").arg(DBHelper::listRowTableName()));
+        QCOMPARE(listColumns.size(), 3);
+        QCOMPARE(listColumns.at(0).value("name").toString(), QStringLiteral("id"));
+        QVERIFY(listColumns.at(0).value("pk").toBool());
+        QCOMPARE(listColumns.at(1).value("name").toString(), QStringLiteral("shownFields"));
+        QCOMPARE(listColumns.at(2).value("name").toString(), QStringLiteral("pending"));
+        QCOMPARE(count("sqlite_master", "type = 'trigger' AND tbl_name = 'TulvoLogBook'"), 3);
 
         for (const auto &[table, columns] : expected) {
             const SqlRows info = DBHelper::database().query(QStringLiteral("PRAGMA table_info(%1)").arg(table));
@@ -157,9 +166,11 @@ private slots:
             QVERIFY2(sql.contains("id INTEGER PRIMARY KEY AUTOINCREMENT"), qPrintable(table));
         }
         // Beside what SQLite keeps for itself, only the indexes on logBookID of
-        // the logbook and common-values tables; no foreign keys.
+        // the logbook and common-values tables (and the list rows' index of
+        // those pending); no foreign keys.
         const SqlRows indexes = DBHelper::database().query(
-            "SELECT tbl_name, sql FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%' ORDER BY tbl_name");
+            "SELECT tbl_name, sql FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%' "
+            "AND tbl_name <> 'TulvoLogBookListRow' ORDER BY tbl_name");
         QCOMPARE(indexes.size(), 2);
         QCOMPARE(indexes.at(0).value("tbl_name").toString(), QStringLiteral("TulvoCommonValues"));
         QCOMPARE(indexes.at(1).value("tbl_name").toString(), QStringLiteral("TulvoLogBook"));
@@ -177,7 +188,7 @@ private slots:
         DBHelper::closeDatabase();
         awaitTask(DBHelper::initializeSchema(dbFile()));
         QCOMPARE(count("TulvoLogBook", "logBookID = 31"), 1);
-        QCOMPARE(count("sqlite_master", "type = 'index' AND name NOT LIKE 'sqlite_%'"), 2);
+        QCOMPARE(count("sqlite_master", "type = 'index' AND name NOT LIKE 'sqlite_%' AND tbl_name <> 'TulvoLogBookListRow'"), 2);
         for (const char *table : {"TulvoLogBook", "TulvoCommonValues"}) {
             const SqlRows plan = DBHelper::database().query(
                 QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM %1 WHERE logBookID = ?").arg(table), {31});
@@ -231,7 +242,7 @@ private slots:
         QCOMPARE(count("TulvoLogBook", "logBookID = 21"), 1);
         awaitTask(std::move(opening));
         QCOMPARE(DBHelper::database().filePath(), QFileInfo(other).absoluteFilePath());
-        QCOMPARE(count("sqlite_master", "type = 'table' AND name NOT LIKE 'sqlite_%'"), DBHelper::tableNames().size());
+        QCOMPARE(count("sqlite_master", "type = 'table' AND name NOT LIKE 'sqlite_%'"), DBHelper::tableNames().size() + 1);
         QCOMPARE(count("TulvoLogBook"), 0);
         insertLogbookRow(22);
         QCOMPARE(count("TulvoLogBook", "logBookID = 22"), 1);

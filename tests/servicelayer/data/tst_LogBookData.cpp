@@ -33,6 +33,17 @@ QString errorLogTextIn(const QString &folder)
     return text;
 }
 
+// The dashboard's page of rows read by the list as it shows them.
+std::string shownPage(const std::vector<FilteredList> &rows)
+{
+    Data data;
+    data.totalRecords = qint64(rows.size());
+    data.filteredList = rows;
+    DashboardView view;
+    view.data = data;
+    return view.toJson().dump();
+}
+
 } // namespace
 
 class TestLogBookData : public QObject {
@@ -215,20 +226,27 @@ private slots:
     // The dashboard's offline list decodes its rows as they are needed: read
     // page by page, or asked for out of turn, it ends with the same rows, in
     // the same order, and the same unreadable count as the reading of all.
+    // With its list rows derived (the rows it shows kept apart, decoded
+    // alone) the same: unreadable rows are read whole and counted as before.
     void theListReadAsNeededMatchesTheShownList_data()
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("outOfTurn");
-        QTest::newRow("one row at a time") << 1 << false;
-        QTest::newRow("pages of three") << 3 << false;
-        QTest::newRow("all at once") << 100 << false;
-        QTest::newRow("rows asked for before their page") << 2 << true;
+        QTest::addColumn<bool>("derived");
+        QTest::newRow("one row at a time") << 1 << false << false;
+        QTest::newRow("pages of three") << 3 << false << false;
+        QTest::newRow("all at once") << 100 << false << false;
+        QTest::newRow("rows asked for before their page") << 2 << true << false;
+        QTest::newRow("derived, one row at a time") << 1 << false << true;
+        QTest::newRow("derived, all at once") << 100 << false << true;
+        QTest::newRow("derived, rows asked for before their page") << 2 << true << true;
     }
 
     void theListReadAsNeededMatchesTheShownList()
     {
         QFETCH(int, page);
         QFETCH(bool, outOfTurn);
+        QFETCH(bool, derived);
         const std::optional<qint64> states[] = {1, 2, 3, std::nullopt};
         for (qint64 id = 51; id <= 60; ++id) {
             const LogBookDetails logBook = sampleLogBook(id);
@@ -248,6 +266,11 @@ private slots:
         QCOMPARE(shown.skippedRows, 3);
         const std::string expected = OfflineDashboardList::view(*shown.data).toJson().dump();
 
+        if (derived) {
+            QCOMPARE(OfflineDashboardList::deriveListRows(), 10);
+            QCOMPARE(OfflineDashboardList::deriveListRows(), 0);
+            QCOMPARE(countRows(DBHelper::listRowTableName(), QStringLiteral("shownFields IS NULL")), 3);
+        }
         OfflineListRows rows(awaitTask(LogBookData().getStoredLogbookKeys()));
         QCOMPARE(rows.size(), 10);
         QCOMPARE(rows.unreadable(), 0);
@@ -278,6 +301,91 @@ private slots:
         QCOMPARE(view.toJson().dump(), expected);
         for (qint64 id = 51; id <= 60; ++id)
             awaitTask(DBHelper::deleteLogbook(QString::number(id)));
+    }
+
+    // Whichever way a logbook's row changed since its list row was derived,
+    // the list shows it as it is now: the same rows as the full reading.
+    void theListFollowsChangesOfItsRows_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("progress record written") << "progress";
+        QTest::newRow("progress record written in a batch") << "batch";
+        QTest::newRow("logbook taken offline again") << "again";
+        QTest::newRow("logbook reset") << "reset";
+        QTest::newRow("logbook removed") << "removed";
+    }
+
+    void theListFollowsChangesOfItsRows()
+    {
+        QFETCH(QString, change);
+        for (qint64 id = 81; id <= 83; ++id)
+            awaitTask(storeSampleLogBook(id));
+        QCOMPARE(awaitTask(OfflineDashboardList::load()).offlineRows->size(), 3);
+        QCOMPARE(countRows(DBHelper::listRowTableName()), 3);
+
+        LogBookStatusDetails completed = *awaitTask(LogBookData().getLogBookStatus(QStringLiteral("82"))).data;
+        completed.tulvoStatus = 3;
+        if (change == QLatin1String("progress")) {
+            awaitTask(LogBookData().updateQualificationStatus(completed, QStringLiteral("82")));
+        } else if (change == QLatin1String("batch")) {
+            awaitTask(DBHelper::executeInTransaction({QualificaionStatusData::writeCommand(completed, QStringLiteral("82"))}));
+        } else if (change == QLatin1String("again")) {
+            LogBookDetails logBook = sampleLogBook(82);
+            logBook.manufacturer = QStringLiteral("Another maker");
+            awaitTask(LogBookData().insertLogBookData(logBook, completed));
+        } else if (change == QLatin1String("reset")) {
+            awaitTask(LogBookData().updateQualificationStatus(completed, QStringLiteral("82")));
+            QCOMPARE(awaitTask(OfflineDashboardList::load()).offlineRows->size(), 3);
+            awaitTask(LogBookData().resetLogbook(QStringLiteral("82")));
+        } else {
+            awaitTask(DBHelper::deleteLogbook(QStringLiteral("82")));
+        }
+
+        const DashboardView loaded = awaitTask(OfflineDashboardList::load());
+        QCOMPARE(countRows(DBHelper::listRowTableName()), countRows(QStringLiteral("TulvoLogBook")));
+        loaded.offlineRows->readAll();
+        std::vector<FilteredList> read;
+        for (int i = 0; i < loaded.offlineRows->size(); ++i)
+            read.push_back((*loaded.offlineRows)[i]);
+        const OfflineLogbookList full = awaitTask(LogBookData().getShownLogbookList());
+        QCOMPARE(shownPage(read), OfflineDashboardList::view(*full.data).toJson().dump());
+        if (change == QLatin1String("removed")) {
+            QCOMPARE(read.size(), 2u);
+            return;
+        }
+        QCOMPARE(read.size(), 3u);
+        QCOMPARE(read.at(1).logBookID, std::optional<qint64>(82));
+        if (change == QLatin1String("again"))
+            QCOMPARE(read.at(1).manufacturer, std::optional<QString>(QStringLiteral("Another maker")));
+        if (change != QLatin1String("reset"))
+            QCOMPARE(read.at(1).logBookStatus, std::optional<QString>(QStringLiteral("Completed")));
+    }
+
+    // A file written before the list rows existed keeps every stored logbook:
+    // it gains the table and its triggers with every row pending, and the
+    // first loading of the list derives them.
+    void aFileWrittenBeforeTheListRowsKeepsItsLogbooks()
+    {
+        for (qint64 id = 91; id <= 94; ++id)
+            awaitTask(storeSampleLogBook(id));
+        const QString file = DBHelper::database().filePath();
+        DBHelper::database().execute(QStringLiteral("DROP TABLE %1").arg(DBHelper::listRowTableName()));
+        for (const SqlRow &trigger : DBHelper::database().query(
+                 QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'")))
+            DBHelper::database().execute(QStringLiteral("DROP TRIGGER %1").arg(trigger.value("name").toString()));
+        const OfflineLogbookList before = awaitTask(LogBookData().getShownLogbookList());
+        DBHelper::closeDatabase();
+
+        awaitTask(DBHelper::initializeSchema(file));
+        QCOMPARE(countRows(QStringLiteral("TulvoLogBook")), 4);
+        QCOMPARE(countRows(DBHelper::listRowTableName(), QStringLiteral("pending = 1")), 4);
+        const DashboardView loaded = awaitTask(OfflineDashboardList::load());
+        QCOMPARE(countRows(DBHelper::listRowTableName(), QStringLiteral("pending = 0 AND shownFields IS NOT NULL")), 4);
+        loaded.offlineRows->readAll();
+        std::vector<FilteredList> read;
+        for (int i = 0; i < loaded.offlineRows->size(); ++i)
+            read.push_back((*loaded.offlineRows)[i]);
+        QCOMPARE(shownPage(read), OfflineDashboardList::view(*before.data).toJson().dump());
     }
 
     // A logbook removed after the list read its keys (an upload ended) is left

@@ -6,9 +6,14 @@
 // rows with two such records each, and the list shows none of their fields.
 // A text that is no JSON object fails when the record is asked for, with the
 // error reading it at once would have given.
+//
+// The decoded record is kept on the heap: a row without one (most rows of
+// the offline list, whose rows carry only the fields it shows) then holds a
+// pointer instead of room for both records, about 2.4 KB a row.
 
 #include "domain/model/common/JsonRecord.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,8 +21,21 @@ template <class R>
 class EmbeddedRecord {
 public:
     EmbeddedRecord() = default;
-    EmbeddedRecord(R record) : _record(std::move(record)) {}
+    EmbeddedRecord(R record) : _record(std::make_unique<std::optional<R>>(std::move(record))) {}
     EmbeddedRecord(std::nullopt_t) {}
+    EmbeddedRecord(const EmbeddedRecord &other)
+        : _key(other._key), _text(other._text),
+          _record(other._record ? std::make_unique<std::optional<R>>(*other._record) : nullptr)
+    {
+    }
+    EmbeddedRecord(EmbeddedRecord &&) noexcept = default;
+    EmbeddedRecord &operator=(const EmbeddedRecord &other)
+    {
+        if (this != &other)
+            *this = EmbeddedRecord(other);
+        return *this;
+    }
+    EmbeddedRecord &operator=(EmbeddedRecord &&) noexcept = default;
 
     // The record's JSON text under key, decoded when first asked for.
     static EmbeddedRecord fromText(const char *key, std::string text)
@@ -28,7 +46,7 @@ public:
         return embedded;
     }
 
-    bool has_value() const { return _text.has_value() || _record.has_value(); }
+    bool has_value() const { return _text.has_value() || (_record && _record->has_value()); }
     explicit operator bool() const { return has_value(); }
     void reset()
     {
@@ -40,14 +58,15 @@ public:
     const std::optional<R> &record() const
     {
         decode();
-        return _record;
+        static const std::optional<R> none;
+        return _record ? *_record : none;
     }
     const R &operator*() const { return *record(); }
     const R *operator->() const { return &*record(); }
     R &operator*()
     {
         decode();
-        return *_record;
+        return **_record;
     }
     R *operator->() { return &**this; }
 
@@ -59,12 +78,12 @@ public:
         const std::optional<Json> parsed = json::tryParse(*_text);
         if (!parsed || !parsed->is_object())
             record::throwTypeError(_key, "a JSON text of an object", Json(*_text));
-        _record = R::fromJson(*parsed);
+        _record = std::make_unique<std::optional<R>>(R::fromJson(*parsed));
         _text.reset();
     }
 
 private:
     const char *_key = "";
     mutable std::optional<std::string> _text;  // not decoded yet
-    mutable std::optional<R> _record;
+    mutable std::unique_ptr<std::optional<R>> _record;  // nothing: no record
 };

@@ -38,6 +38,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -88,13 +90,34 @@ void tellWhenLocalDataIsLocked(QWidget *screen)
                       {.isAlertPopup = true, .textcontent2 = tulvoText(QStringLiteral("LBLLocalDataKeyMissingDetail"))});
 }
 
-// The start-up steps after the internet subscription, in this order.
-QList<StartupStep> startupSteps()
+// The start-up steps the login form needs, after the internet subscription:
+// the machine identifier and the configuration (the server's address), each
+// a read of a small file. The local database opens on a worker thread
+// meanwhile (openDatabase).
+QList<StartupStep> formSteps()
 {
     return {
-        // On a worker thread: the interface keeps painting while the file opens.
-        [] { return DBHelper::initializeSchemaInBackground(); },
         [] { return getBiosID(); },
+        [] { return AppSettingsFile::load(); },
+    };
+}
+
+// The local database, opened on a worker thread: the interface keeps painting
+// while the file opens.
+QCoro::Task<> openDatabase()
+{
+    co_await DBHelper::initializeSchemaInBackground();
+}
+
+// The steps the form does not need, once it is on screen, in this order: the
+// local data's key (which needs the open database) and the stored language,
+// both in the secure store, whose first use loads its library and reaches
+// the keyring over D-Bus. A login waits for them (its user is kept in the
+// local database, encrypted).
+QList<StartupStep> stepsAfterTheForm(std::shared_ptr<QCoro::Task<>> database)
+{
+    return {
+        [database]() -> QCoro::Task<> { co_await std::move(*database); },
         []() -> QCoro::Task<> {
             try {
                 co_await CipherKey::ensureCipherKey();
@@ -103,19 +126,55 @@ QList<StartupStep> startupSteps()
                 loginErrors.captureCurrent(QStringLiteral("ensureCipherKey"));
             }
         },
-        [] { return AppSettingsFile::load(); },
         [] { return storeDefaultLanguage(); },
     };
 }
 
 // Runs the steps one after another; a failing step ends the task. Before
-// each step the event loop turns once, so the splash paints between steps.
+// each step the event loop turns once, so the screen paints between steps.
 QCoro::Task<> runStartupSteps(QList<StartupStep> steps)
 {
     for (const StartupStep &step : steps) {
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         co_await step();
     }
+}
+
+// Starts the timer (at once) when the widget or one inside it is painted.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget *widget, QTimer *painted) : _widget(widget), _painted(painted)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && _widget && watched->isWidgetType()
+            && (watched == _widget || _widget->isAncestorOf(static_cast<QWidget *>(watched)))) {
+            qApp->removeEventFilter(this);
+            // Runs out after this paint is done.
+            _painted->start(0);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> _widget;
+    QTimer *_painted;
+};
+
+// Waits until the widget has been painted; at most the given time (a
+// window that is shown but never drawn must not keep the program waiting).
+QCoro::Task<> firstPaintOf(QWidget *widget, std::chrono::milliseconds atMost)
+{
+    QTimer painted;
+    painted.setSingleShot(true);
+    painted.start(atMost);
+    PaintWatch watch(widget, &painted);
+    co_await painted;
 }
 
 // Centres the window on its screen, then maximises it.
@@ -145,7 +204,6 @@ AuthenticationScreen::AuthenticationScreen(QWidget *parent)
         if (_layout)
             _layout->setQualificationProgress(false);
     });
-    _assignUserName();
     // The start-up work begins once the splash is on screen.
     _splash->installEventFilter(this);
     QTimer::singleShot(0, this, [this] {
@@ -164,27 +222,36 @@ void AuthenticationScreen::startReadConfig()
         return;
     _startupStarted = true;
     _splash->removeEventFilter(this);
-    [](QPointer<AuthenticationScreen> self, QCoro::Task<> startup) -> QCoro::Task<> {
+    subscribeToInternetStatus();
+    // What the form needs first, the local database side by side on its
+    // worker; the rest once the form is on screen. Nothing of the start-up
+    // touches the screen, which may be gone meanwhile.
+    [](QPointer<AuthenticationScreen> self) -> QCoro::Task<> {
+        auto database = std::make_shared<QCoro::Task<>>(openDatabase());
         try {
-            co_await std::move(startup);
+            co_await runStartupSteps(formSteps());
         } catch (...) {
             // The login page follows all the same; later reads of a missing
             // setting fail where they are made.
             loginErrors.captureCurrent(QStringLiteral("readConfig"));
         }
-        if (self)
+        if (self) {
             self->showLoginPage();
-    }(this, readConfig());
+            co_await firstPaintOf(self->_loginPage, std::chrono::milliseconds(splashFirstPaintWaitMs));
+        }
+        try {
+            co_await runStartupSteps(stepsAfterTheForm(database));
+        } catch (...) {
+            loginErrors.captureCurrent(QStringLiteral("readConfig"));
+        }
+        if (self)
+            co_await self->_assignUserName();
+        if (self)
+            self->finishStartup();
+    }(this);
 }
 
 AuthenticationScreen::~AuthenticationScreen() = default;
-
-QCoro::Task<> AuthenticationScreen::readConfig()
-{
-    subscribeToInternetStatus();
-    // Nothing below touches the screen, which may be gone meanwhile.
-    co_await runStartupSteps(startupSteps());
-}
 
 void AuthenticationScreen::subscribeToInternetStatus()
 {
@@ -196,6 +263,8 @@ void AuthenticationScreen::subscribeToInternetStatus()
     });
 }
 
+// The address of the last login, offered in the user name field once the
+// secure store has it, unless the user has begun to type meanwhile.
 QCoro::Task<> AuthenticationScreen::_assignUserName()
 {
     QPointer<AuthenticationScreen> self(this);
@@ -206,8 +275,13 @@ QCoro::Task<> AuthenticationScreen::_assignUserName()
         loginErrors.captureCurrent(QStringLiteral("_assignUserName"));
         co_return;
     }
-    if (self && stored && *stored != QStringLiteral("0"))
-        self->_prefilledUserName = *stored;
+    if (!self || !stored || *stored == QStringLiteral("0"))
+        co_return;
+    self->_prefilledUserName = *stored;
+    if (self->_userName && self->_userName->text().isEmpty()) {
+        self->_userName->setText(*stored);
+        self->_form[QStringLiteral("userName")] = *stored;
+    }
 }
 
 void AuthenticationScreen::showLoginPage()
@@ -226,6 +300,11 @@ void AuthenticationScreen::showLoginPage()
         connect(_layout, &LayoutProvider::changed, this, &AuthenticationScreen::refreshFromLayout,
                 Qt::UniqueConnection);
     refreshFromLayout();
+    emit loginFormShown();
+}
+
+void AuthenticationScreen::finishStartup()
+{
     _startupFinished = true;
     emit startupFinished();
     tellWhenLocalDataIsLocked(this);
@@ -470,6 +549,12 @@ QCoro::Task<> AuthenticationScreen::_submit()
     // the flags the guard reads) and reach the secure store in one job.
     TulvoLocalStorage::Batch sessionWrites;
     try {
+        // The start-up's last steps (the local database and its key) run
+        // while the form is shown; the login keeps its user there.
+        if (!_startupFinished)
+            co_await qCoro(this, &AuthenticationScreen::startupFinished);
+        if (!self)
+            co_return;
         co_await TulvoLocalStorage::writeToStore(QStringLiteral("token"), QStringLiteral("0"));
         if (!self)
             co_return;

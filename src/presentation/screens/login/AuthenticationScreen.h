@@ -19,12 +19,15 @@ class TulvoTextBox;
 // One step of the start-up task.
 using StartupStep = std::function<QCoro::Task<>()>;
 
-// The first screen and the one every session ends on. While its start-up task
-// runs (database, machine identifier, cipher key, configuration, language)
-// it shows the splash; then the login form. The task begins once the splash
-// has been drawn, and lets it paint between its steps. A successful login stores the
-// session, starts the token refresh, shows the home frame with the dashboard
-// and maximises the window.
+// The first screen and the one every session ends on. While the start-up
+// task prepares what the login form needs (machine identifier,
+// configuration; the local database opens on a worker thread meanwhile) it
+// shows the splash; then the login form, and once the form is on screen the
+// rest of the task runs (the local data's key, the language, the address of
+// the last login, in the secure store). The task begins once the splash has
+// been drawn, and lets it paint between its steps. A login waits for the
+// whole task. A successful login stores the session, starts the token
+// refresh, shows the home frame with the dashboard and maximises the window.
 class AuthenticationScreen : public TulvoWidget {
     Q_OBJECT
 public:
@@ -51,6 +54,9 @@ public:
     void _onClickRegister();
 
 signals:
+    // The login form is shown (the start-up task goes on behind it).
+    void loginFormShown();
+    // The whole start-up task has run.
     void startupFinished();
     void submitFinished();
 
@@ -63,8 +69,8 @@ private:
     static constexpr int splashFirstPaintWaitMs = 1000;
 
     void startReadConfig();
-    QCoro::Task<> readConfig();
     QCoro::Task<> _assignUserName();
+    void finishStartup();
     void subscribeToInternetStatus();
     void showLoginPage();
     QWidget *buildLoginPage();

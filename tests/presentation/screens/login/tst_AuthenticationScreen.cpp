@@ -115,6 +115,34 @@ private slots:
         QVERIFY(DBHelper::isOpen());
     }
 
+    // The form shows before the start-up's last steps (the local database
+    // opened, its key, the language, the last address) have run; a login
+    // sent at once waits for them and keeps its user in the local database.
+    void aLoginAtTheFormsFirstMomentWaitsForTheStartup()
+    {
+        _program->stopProgram();
+        DBHelper::closeDatabase();
+        DalmiTulvo root;
+        root.resize(1280, 800);
+        root.show();
+        root.start();
+        QTRY_VERIFY(root.router()->root()->topPage());
+        auto *screen = qobject_cast<AuthenticationScreen *>(root.router()->root()->topPage());
+        QVERIFY(screen);
+        QSignalSpy shown(screen, &AuthenticationScreen::loginFormShown);
+        QVERIFY(shown.wait(20000));
+        QVERIFY(!screen->isStartupFinished());
+        QVERIFY(screen->loginPage() && screen->userNameBox() && screen->passwordBox());
+        QTest::keyClicks(screen->userNameBox()->lineEdit(), QStringLiteral("demo"));
+        QTest::keyClicks(screen->passwordBox()->lineEdit(), QStringLiteral("demo1234"));
+        QSignalSpy finished(screen, &AuthenticationScreen::submitFinished);
+        QTest::mouseClick(screen->loginButton()->textButton(), Qt::LeftButton);
+        QVERIFY(finished.wait(20000));
+        QVERIFY(screen->isStartupFinished());
+        QCOMPARE(ProgramUnderTest::stored("authenticated"), QStringLiteral("true"));
+        QCOMPARE(ProgramUnderTest::userRows(), 1);
+    }
+
     void aStoredLanguageIsKept()
     {
         ProgramUnderTest::store("language", "fr");
