@@ -15,8 +15,10 @@ public:
     // POST api/v1/Authentication/Login. An answer without data gives an empty
     // AuthLoginResponse. Without a token it stores "authenticated" and
     // "isValidSession" as "false"; with one it stores the user's values and
-    // both tokens ("0" for each that is absent). Whether the login succeeded
-    // (token and result code) is the caller's to judge.
+    // both tokens ("0" for each that is absent). A refusal with status 401 or
+    // 403 is the login's answer too: no token, the refusal's result code when
+    // its body is the server's envelope. Whether the login succeeded (token
+    // and result code) is the caller's to judge.
     QCoro::Task<AuthLoginResponse> validateUserLogin(QString userName, QString password);
 
     // POST api/v1/Authentication/Refresh; stores the new tokens and the session
