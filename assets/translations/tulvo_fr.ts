@@ -668,6 +668,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>LBLFileSavedNoProgramToOpen</source>
         <translation>Le fichier a été enregistré sous %1, mais aucun programme de cet ordinateur n'a pu l'ouvrir.</translation>
     </message>
+    <message id="LBLFileTooLargeToAttach">
+        <source>LBLFileTooLargeToAttach</source>
+        <translation>Le fichier %1 dépasse %2 Mo et ne peut pas être joint.</translation>
+    </message>
     <message id="LBLLocalDataKeyMissing">
         <source>LBLLocalDataKeyMissing</source>
         <translation>Les données hors ligne de cet ordinateur ne peuvent pas être lues : leur clé manque dans le stockage sécurisé.</translation>
@@ -4159,7 +4163,7 @@ numéro de substance d'essai</translation>
     </message>
     <message id="qr.LBLReviewedandpassed">
         <source>qr.LBLReviewedandpassed</source>
-        <translation>Revu et approuvé</translation>
+        <translation>Effectué par</translation>
     </message>
     <message id="qr.LBLQualificationreportsuccess1">
         <source>qr.LBLQualificationreportsuccess1</source>
