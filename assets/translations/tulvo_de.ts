@@ -1028,6 +1028,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>LogBook.ERRAccessorynamesemicolon</source>
         <translation>Ein Zubehörname darf kein ";" enthalten</translation>
     </message>
+    <message id="LogBook.ERRChoosemanufacturerfromlist">
+        <source>LogBook.ERRChoosemanufacturerfromlist</source>
+        <translation>Bitte den Hersteller aus der Liste auswählen</translation>
+    </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>
         <translation>Willkommen bei </translation>

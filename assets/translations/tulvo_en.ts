@@ -1028,6 +1028,10 @@ signature will be as valid as handwritten signatures</translation>
         <source>LogBook.ERRAccessorynamesemicolon</source>
         <translation>An accessory name cannot contain ";"</translation>
     </message>
+    <message id="LogBook.ERRChoosemanufacturerfromlist">
+        <source>LogBook.ERRChoosemanufacturerfromlist</source>
+        <translation>Choose the manufacturer from the list</translation>
+    </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>
         <translation>Welcome to </translation>

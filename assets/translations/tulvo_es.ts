@@ -1032,6 +1032,10 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>LogBook.ERRAccessorynamesemicolon</source>
         <translation>El nombre de un accesorio no puede contener ";"</translation>
     </message>
+    <message id="LogBook.ERRChoosemanufacturerfromlist">
+        <source>LogBook.ERRChoosemanufacturerfromlist</source>
+        <translation>Seleccione el fabricante de la lista</translation>
+    </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>
         <translation>Bienvenido a </translation>

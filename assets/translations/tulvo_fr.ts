@@ -1032,6 +1032,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>LogBook.ERRAccessorynamesemicolon</source>
         <translation>Le nom d'un accessoire ne peut pas contenir « ; »</translation>
     </message>
+    <message id="LogBook.ERRChoosemanufacturerfromlist">
+        <source>LogBook.ERRChoosemanufacturerfromlist</source>
+        <translation>Veuillez choisir le fabricant dans la liste</translation>
+    </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>
         <translation>Bienvenue sur </translation>

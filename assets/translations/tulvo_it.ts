@@ -1032,6 +1032,10 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>LogBook.ERRAccessorynamesemicolon</source>
         <translation>Il nome di un accessorio non può contenere ";"</translation>
     </message>
+    <message id="LogBook.ERRChoosemanufacturerfromlist">
+        <source>LogBook.ERRChoosemanufacturerfromlist</source>
+        <translation>Selezionare il produttore dall'elenco</translation>
+    </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>
         <translation>Benvenuto in </translation>

@@ -184,14 +184,23 @@ private slots:
                  qtTrId("LogBook.ERREnterequipmentmanufacturername"));
         QCOMPARE(m_server.requestCount(), before);
 
-        // A typed manufacturer that was never picked is refused as well.
+        // A typed manufacturer that was never picked is refused as well, with
+        // the message that says why: a known name, or a name of 1 MB pasted in.
         pick(form->manufacturerBox(), QStringLiteral("Sample Weighing Co"));
         QTRY_COMPARE_WITH_TIMEOUT(form->equipmentTypeBox()->allItems().size(), 2, 10000);
-        retype(form->manufacturerBox()->textBox(), QStringLiteral("Demo Scales Ltd"));
-        press(form->createButton());
-        QTRY_COMPARE(finished.count(), 2);
-        QCOMPARE(form->manufacturerBox()->textBox()->errorText(),
-                 qtTrId("LogBook.ERREnterequipmentmanufacturername"));
+        int presses = 1;
+        for (const QString &typed : {QStringLiteral("Demo Scales Ltd"), QString(1 << 20, QLatin1Char('M'))}) {
+            QLineEdit *field = form->manufacturerBox()->textBox()->lineEdit();
+            field->setFocus();
+            field->selectAll();
+            field->insert(typed);
+            QVERIFY(!field->text().isEmpty());
+            press(form->createButton());
+            ++presses;
+            QTRY_COMPARE(finished.count(), presses);
+            QCOMPARE(form->manufacturerBox()->textBox()->errorText(), qtTrId("LogBook.ERRChoosemanufacturerfromlist"));
+            QVERIFY(!qtTrId("LogBook.ERRChoosemanufacturerfromlist").startsWith(QLatin1String("LogBook.")));
+        }
         QVERIFY(m_server.server.received(QStringLiteral("api/v1/LogBook/Create")).empty());
     }
 
