@@ -10,6 +10,7 @@
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/form-controls/TulvoStepper.h"
 #include "presentation/form-controls/navbar/MenuDrawer.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/startup/Localisation.h"
@@ -837,6 +838,43 @@ private slots:
         QCOMPARE(sent.size(), 1u);
         QCOMPARE(sent[0]["equipmentScrappedProperly"], Json("No"));
         QCOMPARE(sent[0]["language"], Json(code.toStdString()));
+    }
+
+    // Back from step 2 (its Back button) shows step 1 read-only with the
+    // stepper on step 1: step 1's title shown, in bold; step 2, the step
+    // being edited, reads "Step 2" in the plain weight and stays reachable.
+    void step2BackShowsStep1OnTheStepper()
+    {
+        const qint64 logBook = newLogbook(false);
+        const qint64 rq = newRQ(logBook, certifiedFault());
+        RQFinalDecommissioningStep2Widget *form = openStep2({.qualificationID = rq, .stepNo = 2, .qualificationNo = "1"});
+        QVERIFY(form);
+        const auto onStep2 = qobject_cast<QualificationStepper *>(form->view()->stepper());
+        QVERIFY(onStep2);
+        QCOMPARE(onStep2->stepper()->shownTitle(1).font.weight(), QFont::DemiBold);
+        QCOMPARE(onStep2->stepper()->shownTitle(0).font.weight(), QFont::Normal);
+
+        QTest::mouseClick(form->view()->footer()->button(Button::Back)->textButton(), Qt::LeftButton);
+        QTRY_COMPARE(_rq.router()->topRouteName(), rqProtocolsoffailuresandrepairStep1().routeName);
+        QTRY_VERIFY(topStep() && topStep()->view());
+        QVERIFY(topStep()->route().isReadOnly);
+        QCOMPARE(topStep()->route().stepNo, 2);
+        auto *stepper = qobject_cast<QualificationStepper *>(topStep()->view()->stepper());
+        QVERIFY(stepper);
+        QCOMPARE(stepper->values().currentStep, 1);
+        TulvoStepper *row = stepper->stepper();
+        QVERIFY(row->steps().at(0).isActive);
+        QVERIFY(!row->steps().at(1).isActive);
+        QCOMPARE(row->titleText(0), text("rq.LBLProtocolsoffailuresandrepairs"));
+        QCOMPARE(row->titleText(1), QStringLiteral("Step 2"));
+        QCOMPARE(row->shownTitle(0).font.weight(), QFont::DemiBold);
+        QCOMPARE(row->shownTitle(1).font.weight(), QFont::Normal);
+        QCOMPARE(stepper->states(), (QList<StepperState>{StepperState::Complete, StepperState::Editing}));
+        if (const QString folder = qEnvironmentVariable("TULVO_SHOT_DIR"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QTest::qWait(200);
+            _rq.root()->window()->grab().save(folder + QStringLiteral("/rq-back-to-step1.png"));
+        }
     }
 
     // ---- edit mode -------------------------------------------------------------
