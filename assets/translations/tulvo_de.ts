@@ -664,6 +664,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>LBLFileSavedNoProgramToOpen</source>
         <translation>Die Datei wurde als %1 gespeichert, aber kein Programm auf diesem Computer konnte sie öffnen.</translation>
     </message>
+    <message id="LBLFileTooLargeToAttach">
+        <source>LBLFileTooLargeToAttach</source>
+        <translation>Die Datei %1 ist größer als %2 MB und kann nicht angehängt werden.</translation>
+    </message>
     <message id="LBLLocalDataKeyMissing">
         <source>LBLLocalDataKeyMissing</source>
         <translation>Die Offline-Daten auf diesem Computer können nicht gelesen werden: Ihr Schlüssel fehlt im sicheren Speicher.</translation>
@@ -1023,6 +1027,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="LogBook.ERRAccessorynamesemicolon">
         <source>LogBook.ERRAccessorynamesemicolon</source>
         <translation>Ein Zubehörname darf kein ";" enthalten</translation>
+    </message>
+    <message id="LogBook.ERRChoosemanufacturerfromlist">
+        <source>LogBook.ERRChoosemanufacturerfromlist</source>
+        <translation>Bitte den Hersteller aus der Liste auswählen</translation>
     </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>
@@ -4163,7 +4171,7 @@ Prüfsubstanznummer</translation>
     </message>
     <message id="qr.LBLReviewedandpassed">
         <source>qr.LBLReviewedandpassed</source>
-        <translation>Geprüft und freigegeben</translation>
+        <translation>Durchgeführt von</translation>
     </message>
     <message id="qr.LBLQualificationreportsuccess1">
         <source>qr.LBLQualificationreportsuccess1</source>

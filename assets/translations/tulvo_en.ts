@@ -664,6 +664,10 @@ signature will be as valid as handwritten signatures</translation>
         <source>LBLFileSavedNoProgramToOpen</source>
         <translation>The file was saved as %1, but no program on this computer could open it.</translation>
     </message>
+    <message id="LBLFileTooLargeToAttach">
+        <source>LBLFileTooLargeToAttach</source>
+        <translation>The file %1 is larger than %2 MB and cannot be attached.</translation>
+    </message>
     <message id="LBLLocalDataKeyMissing">
         <source>LBLLocalDataKeyMissing</source>
         <translation>The offline data on this computer cannot be read: its key is missing from the secure store.</translation>
@@ -1023,6 +1027,10 @@ signature will be as valid as handwritten signatures</translation>
     <message id="LogBook.ERRAccessorynamesemicolon">
         <source>LogBook.ERRAccessorynamesemicolon</source>
         <translation>An accessory name cannot contain ";"</translation>
+    </message>
+    <message id="LogBook.ERRChoosemanufacturerfromlist">
+        <source>LogBook.ERRChoosemanufacturerfromlist</source>
+        <translation>Choose the manufacturer from the list</translation>
     </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>
@@ -4171,7 +4179,7 @@ test substance number</translation>
     </message>
     <message id="qr.LBLReviewedandpassed">
         <source>qr.LBLReviewedandpassed</source>
-        <translation>Reviewed and passed</translation>
+        <translation>Performed by</translation>
     </message>
     <message id="qr.LBLQualificationreportsuccess1">
         <source>qr.LBLQualificationreportsuccess1</source>

@@ -668,6 +668,10 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>LBLFileSavedNoProgramToOpen</source>
         <translation>El archivo se ha guardado como %1, pero ningún programa de este equipo ha podido abrirlo.</translation>
     </message>
+    <message id="LBLFileTooLargeToAttach">
+        <source>LBLFileTooLargeToAttach</source>
+        <translation>El archivo %1 supera los %2 MB y no se puede adjuntar.</translation>
+    </message>
     <message id="LBLLocalDataKeyMissing">
         <source>LBLLocalDataKeyMissing</source>
         <translation>Los datos sin conexión de este equipo no se pueden leer: falta su clave en el almacén seguro.</translation>
@@ -1027,6 +1031,10 @@ firma tenga la misma validez que una firma manuscrita</translation>
     <message id="LogBook.ERRAccessorynamesemicolon">
         <source>LogBook.ERRAccessorynamesemicolon</source>
         <translation>El nombre de un accesorio no puede contener ";"</translation>
+    </message>
+    <message id="LogBook.ERRChoosemanufacturerfromlist">
+        <source>LogBook.ERRChoosemanufacturerfromlist</source>
+        <translation>Seleccione el fabricante de la lista</translation>
     </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>
@@ -4171,7 +4179,7 @@ número de sustancia de prueba</translation>
     </message>
     <message id="qr.LBLReviewedandpassed">
         <source>qr.LBLReviewedandpassed</source>
-        <translation>Revisado y aprobado</translation>
+        <translation>Realizado por</translation>
     </message>
     <message id="qr.LBLQualificationreportsuccess1">
         <source>qr.LBLQualificationreportsuccess1</source>

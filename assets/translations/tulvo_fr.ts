@@ -668,6 +668,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>LBLFileSavedNoProgramToOpen</source>
         <translation>Le fichier a été enregistré sous %1, mais aucun programme de cet ordinateur n'a pu l'ouvrir.</translation>
     </message>
+    <message id="LBLFileTooLargeToAttach">
+        <source>LBLFileTooLargeToAttach</source>
+        <translation>Le fichier %1 dépasse %2 Mo et ne peut pas être joint.</translation>
+    </message>
     <message id="LBLLocalDataKeyMissing">
         <source>LBLLocalDataKeyMissing</source>
         <translation>Les données hors ligne de cet ordinateur ne peuvent pas être lues : leur clé manque dans le stockage sécurisé.</translation>
@@ -1027,6 +1031,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="LogBook.ERRAccessorynamesemicolon">
         <source>LogBook.ERRAccessorynamesemicolon</source>
         <translation>Le nom d'un accessoire ne peut pas contenir « ; »</translation>
+    </message>
+    <message id="LogBook.ERRChoosemanufacturerfromlist">
+        <source>LogBook.ERRChoosemanufacturerfromlist</source>
+        <translation>Veuillez choisir le fabricant dans la liste</translation>
     </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>
@@ -4163,7 +4171,7 @@ numéro de substance d'essai</translation>
     </message>
     <message id="qr.LBLReviewedandpassed">
         <source>qr.LBLReviewedandpassed</source>
-        <translation>Revu et approuvé</translation>
+        <translation>Effectué par</translation>
     </message>
     <message id="qr.LBLQualificationreportsuccess1">
         <source>qr.LBLQualificationreportsuccess1</source>

@@ -668,6 +668,10 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>LBLFileSavedNoProgramToOpen</source>
         <translation>Il file è stato salvato come %1, ma nessun programma di questo computer è riuscito ad aprirlo.</translation>
     </message>
+    <message id="LBLFileTooLargeToAttach">
+        <source>LBLFileTooLargeToAttach</source>
+        <translation>Il file %1 supera i %2 MB e non può essere allegato.</translation>
+    </message>
     <message id="LBLLocalDataKeyMissing">
         <source>LBLLocalDataKeyMissing</source>
         <translation>I dati offline di questo computer non possono essere letti: la loro chiave manca dall'archivio sicuro.</translation>
@@ -1027,6 +1031,10 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="LogBook.ERRAccessorynamesemicolon">
         <source>LogBook.ERRAccessorynamesemicolon</source>
         <translation>Il nome di un accessorio non può contenere ";"</translation>
+    </message>
+    <message id="LogBook.ERRChoosemanufacturerfromlist">
+        <source>LogBook.ERRChoosemanufacturerfromlist</source>
+        <translation>Selezionare il produttore dall'elenco</translation>
     </message>
     <message id="Login.LBLWelcometo">
         <source>Login.LBLWelcometo</source>
@@ -4167,7 +4175,7 @@ numero della sostanza di prova</translation>
     </message>
     <message id="qr.LBLReviewedandpassed">
         <source>qr.LBLReviewedandpassed</source>
-        <translation>Revisionato e approvato</translation>
+        <translation>Eseguito da</translation>
     </message>
     <message id="qr.LBLQualificationreportsuccess1">
         <source>qr.LBLQualificationreportsuccess1</source>

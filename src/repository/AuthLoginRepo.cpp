@@ -2,6 +2,7 @@
 
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/configuration/AppSettings.h"
+#include "servicelayer/networking/APIException.h"
 #include "servicelayer/networking/APIManager.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
@@ -56,10 +57,22 @@ QCoro::Task<AuthLoginResponse> AuthLoginRepo::validateUserLogin(QString userName
                     {"password", password.toStdString()},
                     {"macID", biosID().toStdString()},
                     {"additionalInfo", additionalInfoText(buildVersion, ipAddress, biosID()).toStdString()}};
-    const Json answer = co_await APIManager::post(QStringLiteral("api/v1/Authentication/Login"), body);
+    Json answer;
+    std::optional<qint64> refusalCode;
+    bool refused = false;
+    try {
+        answer = co_await APIManager::post(QStringLiteral("api/v1/Authentication/Login"), body);
+    } catch (const UnauthorisedException &refusal) {
+        // A login refused with 401 or 403 is the credentials' refusal, not a
+        // session that ended: it is answered like a refusal in the envelope.
+        refused = true;
+        refusalCode = refusal.answerCode();
+    }
 
-    AuthLoginResponse result = hasData(answer) ? AuthLoginResponse::fromJson(answer) : AuthLoginResponse{};
-    if (!namesTheSession(result))
+    AuthLoginResponse result = !refused && hasData(answer) ? AuthLoginResponse::fromJson(answer) : AuthLoginResponse{};
+    if (refused)
+        result.responseCode = refusalCode;
+    if (refused || !namesTheSession(result))
         result.token.reset();
     if (!result.token) {
         co_await storeSessionFlags(QStringLiteral("false"));

@@ -17,8 +17,10 @@ public:
     // token, a refresh token and the user's identifier, none of them blank)
     // counts as one without a token: it stores "authenticated" and
     // "isValidSession" as "false"; a whole one stores the user's values ("0"
-    // for each that is absent) and both tokens. Whether the login succeeded
-    // (token and result code) is the caller's to judge.
+    // for each that is absent) and both tokens. A refusal with status 401 or
+    // 403 is the login's answer too: no token, the refusal's result code when
+    // its body is the server's envelope. Whether the login succeeded (token
+    // and result code) is the caller's to judge.
     QCoro::Task<AuthLoginResponse> validateUserLogin(QString userName, QString password);
 
     // POST api/v1/Authentication/Refresh; stores the new tokens and the session

@@ -4,9 +4,12 @@
 // shows. The whole program against the stand-in server, the desktop's opener
 // replaced by one that answers as the row says.
 
+#include "domain/providers/LayoutProvider.h"
 #include "presentation/DalmiTulvo.h"
 #include "presentation/dialogs/SnackBar.h"
 #include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/datatable/DalmiDataGrid.h"
+#include "presentation/form-controls/datatable/DalmiDataGridModel.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/dashboard/DashboardWidget.h"
@@ -21,6 +24,8 @@
 #include "support/TestMain.h"
 #include "support/UserInput.h"
 
+#include <QSignalSpy>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -87,6 +92,17 @@ class TestSavedFileNotice : public QObject {
         }
         }
         return {};
+    }
+
+    // The dashboard row of the logbook whose PDF icon shows, or -1.
+    static int reportRow(DashboardWidget *dashboard, qint64 logBookID)
+    {
+        auto *grid = qobject_cast<DalmiDataGrid *>(dashboard->grid());
+        const std::vector<FilteredList> &rows = dashboard->rows();
+        for (std::size_t i = 0; grid && i < rows.size(); ++i)
+            if (rows[i].logBookID == logBookID && grid->actionRect(int(i), GridAction::pdf).isValid())
+                return int(i);
+        return -1;
     }
 
     void removeNotices()
@@ -161,6 +177,53 @@ private slots:
         QVERIFY(notice->text().contains(path));
         QCOMPARE(notice->kind(), SnackBar::Kind::Error);
         QVERIFY(notice->isVisible());
+    }
+
+    // A report whose bytes are not a PDF (an error page, a damaged answer) is
+    // refused with the text that says so: nothing is saved under ".pdf" and
+    // nothing is handed to the desktop. The PDF icon of the dashboard row.
+    void aReportThatIsNoPdfIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("an error page") << QByteArray("<html><body><h1>500 Internal Server Error</h1></body></html>");
+        QTest::newRow("empty text") << QByteArray(" ");
+        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n").append(QByteArray(2048, 'x'));
+        QTest::newRow("PDF header too late") << QByteArray(1100, ' ').append("%PDF-1.4\n");
+    }
+    void aReportThatIsNoPdfIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        const Json answer{{"version", "1.0"}, {"responseCode", 10000}, {"error", nullptr},
+                          {"data", bytes.toBase64().toStdString()}};
+        QVERIFY(_program->server().control(
+            {{"fault", {{"path", "api/v1/Document"}, {"status", 200}, {"body", answer.dump()}}}}));
+        DashboardWidget *dashboard = freshDashboard();
+        QVERIFY(dashboard);
+        auto *grid = qobject_cast<DalmiDataGrid *>(dashboard->grid());
+        QVERIFY(grid);
+        const int row = reportRow(dashboard, 1);
+        QVERIFY(row >= 0);
+        QSignalSpy handled(dashboard, &DashboardWidget::handled);
+        QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
+                          grid->actionRect(row, GridAction::pdf).center());
+        QTRY_VERIFY_WITH_TIMEOUT(handled.contains(QVariantList{QStringLiteral("_onPDFICONClick")}), waitMs);
+        SnackBar *notice = SnackBar::current(_program->root());
+        QVERIFY(notice);
+        QCOMPARE(notice->kind(), SnackBar::Kind::Error);
+        QCOMPARE(notice->text(), qtTrId("LBLPdfCannotBeShown"));
+        QVERIFY(!qtTrId("LBLPdfCannotBeShown").startsWith(QLatin1String("LBL")));
+        QVERIFY(_opened.isEmpty());
+        QCOMPARE(QDir(_documents.path()).entryList(QDir::Files), QStringList());
+        QTRY_VERIFY(!_program->root()->layoutProvider()->showLoader());
+
+        // The next download, a PDF again, is saved and opened as before.
+        removeNotices();
+        handled.clear();
+        QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
+                          grid->actionRect(row, GridAction::pdf).center());
+        QTRY_COMPARE_WITH_TIMEOUT(_opened.size(), 1, waitMs);
+        QVERIFY(_opened.first().endsWith(QStringLiteral(".pdf")));
+        QVERIFY(QFileInfo(_opened.first()).isFile());
     }
 };
 

@@ -154,13 +154,39 @@ private slots:
         QVERIFY(_server.control({{"fault", {{"path", "api/v1/Authentication/Login"}, {"status", 503}}}}));
         QVERIFY_THROWS_EXCEPTION(DataException, awaitTask(_repo.validateUserLogin("demo", "demo1234")));
 
-        QVERIFY(_server.control({{"fault", {{"path", "api/v1/Authentication/Login"}, {"status", 401}, {"body", "no"}}}}));
-        QVERIFY_THROWS_EXCEPTION(UnauthorisedException, awaitTask(_repo.validateUserLogin("demo", "demo1234")));
-
         _server.pointAppSettingsAtIt("1");
         QVERIFY(_server.control({{"fault", {{"path", "api/v1/Authentication/Login"}, {"silent", true}}}}));
         QVERIFY_THROWS_EXCEPTION(TimeoutException, awaitTask(_repo.validateUserLogin("demo", "demo1234")));
         QCOMPARE(stored("authenticated"), "0");
+    }
+
+    // A login the server refuses with 401 or 403 refuses the credentials: it
+    // is answered like a refusal in the envelope (no token, its result code
+    // when the body is the envelope), never raised as a session that ended.
+    void aRefusedLoginIsTheLoginsAnswer_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<qint64>("code");  // 0: none
+        const Json restricted{{"version", "1.0"}, {"responseCode", 10007}, {"error", {{"message", "Restricted"}}},
+                              {"data", nullptr}};
+        QTest::newRow("401 without an envelope") << 401 << "no" << qint64(0);
+        QTest::newRow("401 restricted") << 401 << QString::fromStdString(restricted.dump()) << qint64(10007);
+        QTest::newRow("403 without an envelope") << 403 << "" << qint64(0);
+    }
+    void aRefusedLoginIsTheLoginsAnswer()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, body);
+        QFETCH(qint64, code);
+        QVERIFY(_server.control(
+            {{"fault", {{"path", "api/v1/Authentication/Login"}, {"status", status}, {"body", body.toStdString()}}}}));
+        const AuthLoginResponse answer = awaitTask(_repo.validateUserLogin("demo", "demo1234"));
+        QVERIFY(!answer.token);
+        QCOMPARE(answer.responseCode.value_or(0), code);
+        QCOMPARE(stored("authenticated"), "false");
+        QCOMPARE(stored("isValidSession"), "false");
+        QCOMPARE(stored("token"), "0");
     }
 
     void refreshRenewsTheSession()

@@ -71,7 +71,9 @@ SignatureDialog::SignatureDialog(Layout layout, std::shared_ptr<Reviewer> record
     _lastName = addField(form, _layout.lastName, r.reviewerLastName, false, true);
     if (_layout.company)
         _company = addField(form, *_layout.company, r.reviewerCompanyName, false, false);
-    _designation = addField(form, _layout.designation, r.reviewerDesignation, false, true);
+    // The designation says what the signer is, not who: filling it in or
+    // correcting it keeps the signature.
+    _designation = addField(form, _layout.designation, r.reviewerDesignation, false, false);
 
     form->addWidget(new TulvoLabelText({.isMandatory = true, .labelText = "LBLSignature"}, _form));
     _box = new QFrame(_form);
@@ -254,15 +256,15 @@ void SignatureDialog::forgetSignature()
     refresh();
 }
 
-// Names or designation differ from the record's (the company does not name the signer).
+// First or last name differ from the record's (neither the company nor the
+// designation names the signer).
 bool SignatureDialog::isAnotherSigner() const
 {
     const auto differs = [](TulvoFormTextBox *field, const std::optional<QString> &stored) {
         return field->text() != stored.value_or(QString());
     };
     const Reviewer &r = *_record;
-    return differs(_firstName, r.reviewerFirstName) || differs(_lastName, r.reviewerLastName)
-        || differs(_designation, r.reviewerDesignation);
+    return differs(_firstName, r.reviewerFirstName) || differs(_lastName, r.reviewerLastName);
 }
 
 void SignatureDialog::submit()

@@ -24,13 +24,15 @@ class TulvoIconButton;
 // input at once, marks each missing one, scrolls to the first and stays open;
 // when all are given it writes the record, hands it to onSubmit and closes.
 // A pad counts as signed when it holds a stroke. A signature is its signer's:
-// typing in the names or the designation takes away the pad's drawing, a
-// stored signature and the tick, so that whoever is named now signs anew, and
-// a Submit under other names or designation than the record's clears the
-// record's signing dates. Closing in any other way
-// (Cancel, Escape, the window's close button) counts as cancel: onCancel is
-// called once and the record keeps everything but the tick's changes. The
-// dialog deletes itself when it closes; create it with new and open() it.
+// typing in the first or last name takes away the pad's drawing, a stored
+// signature and the tick, so that whoever is named now signs anew, and a
+// Submit under other names than the record's clears the record's signing
+// dates. The designation and the company say what the signer is, not who:
+// filling them in or correcting them keeps the signature and its dates.
+// Closing in any other way (Cancel, Escape, the window's close button)
+// counts as cancel: onCancel is called once and the record keeps everything
+// but the tick's changes. The dialog deletes itself when it closes; create
+// it with new and open() it.
 // A read-only dialog changes nothing at all.
 //
 // The dialogs' parameters (each dialog's Params) that they have in common:

@@ -152,6 +152,8 @@ SnackBar *failureSnackBar(QWidget *context, Errorlog::FailureKind kind)
         return errorSnackBar(context, qtTrId("LBLDiskFull"), true);
     case Errorlog::FailureKind::UntrustedServer:
         return errorSnackBar(context, qtTrId("LBLServerCertificateNotTrusted"), true);
+    case Errorlog::FailureKind::NotAPdfDocument:
+        return errorSnackBar(context, qtTrId("LBLPdfCannotBeShown"), true);
     case Errorlog::FailureKind::Other:
         break;
     }

@@ -48,8 +48,8 @@ SnackBar *successSnackBar(QWidget *context, const QString &successtext = QString
 SnackBar *errorSnackBar(QWidget *context, const QString &errorText = QString(), bool isBiggerContent = false);
 // The error log's message: a communication error or the internal-error text.
 SnackBar *errorlogSnackBar(QWidget *context, bool isCommunicationError);
-// The error log's message for a failure the user can mend himself (a full
-// disk, an untrusted server certificate).
+// The error log's message for a failure told in words of its own (a full
+// disk, an untrusted server certificate, a report that is not a PDF).
 SnackBar *failureSnackBar(QWidget *context, Errorlog::FailureKind kind);
 // A saved file that no program could open: where it was saved.
 SnackBar *savedFileNotice(QWidget *context, const QString &absolutePath);

@@ -44,6 +44,12 @@ SelectionListOverlay::SelectionListOverlay(QWidget *control, QLineEdit *field, O
 SelectionListOverlay::~SelectionListOverlay()
 {
     watchAncestors(false);
+    // The list's parts tell this filter nothing more while they are taken down.
+    if (_frame) {
+        _frame->removeEventFilter(this);
+        _noRecords->removeEventFilter(this);
+        _list->viewport()->removeEventFilter(this);
+    }
     delete _frame;
     delete _barrier;
 }
@@ -111,6 +117,7 @@ void SelectionListOverlay::ensureWidgets()
                      .arg(_options.scrollBarWidth / 2);
     _list->setStyleSheet(style);
     layout->addWidget(_list);
+    _list->viewport()->installEventFilter(this);
     connect(_list, &QListWidget::itemPressed, this, [this](QListWidgetItem *item) {
         if (onPicked)
             onPicked(item->data(Qt::UserRole).toInt());
@@ -131,6 +138,8 @@ void SelectionListOverlay::ensureWidgets()
     applyTextStyle(text, {tulvoFont(14), QColor::fromRgb(noRecordsColor)});
     column->addWidget(text);
     layout->addWidget(_noRecords);
+    _noRecords->installEventFilter(this);
+    _frame->installEventFilter(this);
     _noRecords->hide();
     _frame->hide();
 }
@@ -229,6 +238,31 @@ void SelectionListOverlay::watchAncestors(bool watch)
     }
 }
 
+void SelectionListOverlay::passThrough(const QMouseEvent *press)
+{
+    const QPointer<QWidget> window = _window;
+    const QPoint global = press->globalPosition().toPoint();
+    close();
+    if (!window)
+        return;
+    QWidget *target = window->childAt(window->mapFromGlobal(global));
+    if (!target)
+        return;
+    // As a press gives the focus: to the first widget from the target up that takes it by click.
+    for (QWidget *w = target; w; w = w->parentWidget()) {
+        QWidget *taker = w->focusProxy() ? w->focusProxy() : w;
+        if (taker->isEnabled() && (taker->focusPolicy() & Qt::ClickFocus)) {
+            taker->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+        if (w->isWindow())
+            break;
+    }
+    QMouseEvent forwarded(QEvent::MouseButtonPress, target->mapFromGlobal(global), global, press->button(),
+                          press->buttons(), press->modifiers());
+    QCoreApplication::sendEvent(target, &forwarded);
+}
+
 void SelectionListOverlay::moveCurrent(int step)
 {
     const int count = _list->count();
@@ -263,10 +297,31 @@ bool SelectionListOverlay::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
             break;
+        case Qt::Key_Escape:
+            // Taken here: in a dialog, the first Escape closes the list, not the dialog.
+            if (onEscape)
+                onEscape();
+            else
+                close();
+            return true;
         default: break;
         }
     }
-    if (watched != _field && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isOpen()) {
+    const bool placing = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (event->type() != QEvent::MouseButtonPress && !placing)
+        return QObject::eventFilter(watched, event);
+    // The list's parts exist while its frame does (the window may have taken them down).
+    const bool isListPart =
+        _frame && (watched == _frame.data() || watched == _noRecords || watched == _list->viewport());
+    if (isListPart && event->type() == QEvent::MouseButtonPress && isOpen()) {
+        auto *press = static_cast<QMouseEvent *>(event);
+        const bool onEntry = watched == _list->viewport() && _list->itemAt(press->position().toPoint());
+        if (!onEntry) {
+            passThrough(press);
+            return true;
+        }
+    }
+    if (watched != _field && !isListPart && placing && isOpen()) {
         place();
         if (_barrier && watched == _window)
             _barrier->setGeometry(_window->rect());

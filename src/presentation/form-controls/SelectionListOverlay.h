@@ -12,13 +12,18 @@
 
 class QLineEdit;
 class QListWidget;
+class QMouseEvent;
 
 // The choice list of the drop-down and type-ahead boxes: shown in the
 // window's top layer, tied to its control (it follows the control when the
 // control or one of its parents moves), raised with a shadow. The list never
 // takes the keyboard focus: it stays in the text field, where Up and Down
-// move the current entry and Enter picks it. The field gaining the focus
-// opens the list (onFocusIn builds it), losing it closes the list.
+// move the current entry, Enter picks it and Escape closes the list
+// (onEscape, else just closed). The field gaining the focus opens the list
+// (onFocusIn builds it), losing it closes the list. The list covers what lies
+// below its control: a press on it that is not on an entry (its empty part,
+// "No records found") closes it and goes to what it covered, which takes the
+// focus as under any press.
 class SelectionListOverlay : public QObject {
     Q_OBJECT
 public:
@@ -57,6 +62,7 @@ public:
     std::function<void()> onOutsideTap;
     std::function<void()> onFocusIn;  // called to open the list
     std::function<void()> onFocusOut; // called to close it
+    std::function<void()> onEscape;   // Escape in the field while the list is open
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -67,6 +73,9 @@ private:
     void fill();
     void watchAncestors(bool watch);
     void moveCurrent(int step);
+    // A press on the list that chose no entry: the list closes and the press
+    // goes to the widget beneath.
+    void passThrough(const QMouseEvent *press);
 
     QWidget *_control;
     QLineEdit *_field;

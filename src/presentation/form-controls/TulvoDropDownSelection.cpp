@@ -72,6 +72,8 @@ TulvoDropDownSelection::TulvoDropDownSelection(Params params, QWidget *parent)
             _box->lineEdit()->clearFocus();
             _removeOverlayLayout();
         };
+        // Escape closes the list as a tap beside it does.
+        _overlay->onEscape = _overlay->onOutsideTap;
     } catch (...) {
         Errorlog::capture(QStringLiteral("TulvoDropDownSelection"), QStringLiteral("initState"),
                           QStringLiteral("dropdown"), Errorlog::currentErrorText(), QString(), this);
@@ -91,6 +93,21 @@ QStringList TulvoDropDownSelection::texts() const
 QString TulvoDropDownSelection::shownText(const QString &value) const
 {
     return _params.options.isEmpty() ? value : ChoiceOption::shownText(_params.options, value);
+}
+
+void TulvoDropDownSelection::retranslate()
+{
+    // Only fixed entries have texts of a language; free items stay as given.
+    if (_params.options.isEmpty() || !_params.items.isEmpty() || !_box)
+        return;
+    _allItems.clear();
+    for (const QString &text : ChoiceOption::texts(_params.options))
+        _allItems << text;
+    // The entry shown is the same option, in the new language.
+    _selectedText = ChoiceOption::shownText(_params.options, _selectedText);
+    _box->setText(_selectedText);
+    if (isListOpen())
+        _overlay->setEntries(texts(), _selectedText);
 }
 
 bool TulvoDropDownSelection::isListOpen() const

@@ -29,15 +29,16 @@ class SelectionListOverlay;
 // onSelected receives the entry itself. Items are taken when the control is
 // created; to offer another list, create the control anew.
 // Fixed entries given as `options` (in place of items) are offered in the
-// current language, and a value that is an option's text in any shipped
-// language shows as that option (its text in the current language, left out
-// of the list); the value itself is left as it is.
+// current language, also after a language change, and a value that is an
+// option's text in any shipped language shows as that option (its text in
+// the current language, left out of the list); the value itself is left as
+// it is.
 // Opening and closing: focus in opens the list, focus out closes it, a press
-// outside the list (on the transparent layer over the window) removes the
-// focus and closes it. Pressing an entry (mouse press, or Up/Down then
-// Enter in the field) removes the focus, shows the entry's text in the field
-// and reports the entry. A read-only drop-down does not take the focus and
-// so never opens, unless it is being edited through its edit icon.
+// outside the list (on the transparent layer over the window) or Escape
+// removes the focus and closes it. Pressing an entry (mouse press, or
+// Up/Down then Enter in the field) removes the focus, shows the entry's text
+// in the field and reports the entry. A read-only drop-down does not take the
+// focus and so never opens, unless it is being edited through its edit icon.
 // The signal selected(entry) accompanies onSelected.
 class TulvoDropDownSelection : public TulvoWidget {
     Q_OBJECT
@@ -75,6 +76,9 @@ public:
 
 signals:
     void selected(const QVariant &entry);
+
+protected:
+    void retranslate() override;
 
 private:
     void _createOverlayLayout();

@@ -1,5 +1,8 @@
 #include "presentation/form-controls/TulvoFileManager.h"
 
+#include "presentation/dialogs/SnackBar.h"
+#include "presentation/startup/Localisation.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,6 +13,14 @@ namespace {
 QString nativeDialog(QWidget *parent, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+}
+
+// A file's name as a message shows it: a very long one keeps its start and end.
+QString shownFileName(const QString &path)
+{
+    constexpr qsizetype kept = 30;
+    const QString name = TulvoFileService::uploadFileName(path);
+    return name.size() <= 2 * kept + 1 ? name : name.left(kept) + QChar(0x2026) + name.right(kept);
 }
 
 } // namespace
@@ -34,8 +45,14 @@ QCoro::Task<std::optional<QString>> TulvoFileManager::pickFile(QStringList allow
         co_return std::nullopt;
     m_pickedFile = path;
     const qint64 limit = TulvoFileService::uploadLimitInMiB();
-    if (!TulvoFileService::isWithinUploadLimit(QFileInfo(path).size(), limit))
+    if (!TulvoFileService::isWithinUploadLimit(QFileInfo(path).size(), limit)) {
+        // Refused, and the user is told why: nothing else would show it.
+        if (m_parent)
+            errorSnackBar(m_parent,
+                          tulvoText(QStringLiteral("LBLFileTooLargeToAttach")).arg(shownFileName(path)).arg(limit),
+                          true);
         co_return std::nullopt;
+    }
     co_return path;
 }
 

@@ -20,7 +20,8 @@ public:
 
     // Lets the user pick one file of the extensions (just "pdf" when none are
     // given). Nothing when the user cancels or the file is larger than
-    // "uploadfilesize" MiB; fails when that setting is missing or malformed.
+    // "uploadfilesize" MiB (the error snack bar then names the file and the
+    // limit); fails when that setting is missing or malformed.
     QCoro::Task<std::optional<QString>> pickFile(QStringList allowedExtensions = {});
     // The file picked last (also when it was too large).
     std::optional<QString> pickedFile() const { return m_pickedFile; }
@@ -43,6 +44,9 @@ public:
 
     // The picker filter for the extensions, e.g. "*.pdf *.docx".
     static QString dialogFilter(const QStringList &allowedExtensions);
+
+    // The window the picker and its messages belong to (a dialog made later).
+    void setDialogParent(QWidget *parent) { m_parent = parent; }
 
     // Tests replace the native dialog.
     void setFileDialog(FileDialog dialog) { m_dialog = std::move(dialog); }

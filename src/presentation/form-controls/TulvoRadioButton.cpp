@@ -70,6 +70,16 @@ void LabeledRadio::setSelected(bool isSelected, const QColor &color)
     update();
 }
 
+void LabeledRadio::setOptionText(const QString &text)
+{
+    if (text == _params.optionText)
+        return;
+    _params.optionText = text;
+    setToolTip(text);
+    updateGeometry();
+    update();
+}
+
 void LabeledRadio::setReadOnly(bool isReadOnly)
 {
     _params.isReadOnly = isReadOnly;
@@ -207,10 +217,7 @@ int RadioFieldWithLabel::optionIndex(int optionSet, const QString &value)
 RadioFieldWithLabel::RadioFieldWithLabel(Params params, QWidget *parent)
     : TulvoWidget(parent), _params(std::move(params))
 {
-    for (int set = 0; set < 10; ++set)
-        _optionLists << optionTexts(set);
-    _label = _params.optionSet >= 0 && _params.optionSet < _optionLists.size() ? _optionLists.at(_params.optionSet)
-                                                                              : QStringList();
+    translateOptions();
     QLayout *layout = nullptr;
     if (_params.isVertical) {
         auto *column = new QVBoxLayout(this);
@@ -238,6 +245,25 @@ RadioFieldWithLabel::RadioFieldWithLabel(Params params, QWidget *parent)
         else
             layout->addWidget(option);
     }
+    refresh();
+}
+
+void RadioFieldWithLabel::translateOptions()
+{
+    _optionLists.clear();
+    for (int set = 0; set < 10; ++set)
+        _optionLists << optionTexts(set);
+    _label = _params.optionSet >= 0 && _params.optionSet < _optionLists.size() ? _optionLists.at(_params.optionSet)
+                                                                              : QStringList();
+}
+
+// The options read in the new language; the selection stays on its option
+// (it follows the value, whatever language that was stored in).
+void RadioFieldWithLabel::retranslate()
+{
+    translateOptions();
+    for (LabeledRadio *option : std::as_const(_options))
+        option->setOptionText(_label.value(option->params().index));
     refresh();
 }
 

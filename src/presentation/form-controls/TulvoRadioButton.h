@@ -55,6 +55,8 @@ public:
 
     void setSelected(bool isSelected, const QColor &color);
     void setReadOnly(bool isReadOnly);
+    // The option's text in another language.
+    void setOptionText(const QString &text);
     bool isSelected() const { return _params.isSelected; }
     const Params &params() const { return _params; }
 
@@ -76,8 +78,8 @@ private:
 };
 
 // The options of one option set, side by side in a wrap (20 between
-// options, 10 between runs) or one under the other. The option texts are
-// translated once, when the control is created. The selection shown always
+// options, 10 between runs) or one under the other. The option texts follow
+// the current language (a language change shows them anew). The selection shown always
 // follows `value`: a tap reports the option through onChanged, and the caller
 // shows it by calling setValue with the text it stores. The value selects the
 // option whose text it is in any of the shipped languages (a record saved in
@@ -110,17 +112,21 @@ public:
     // The index of the option the value names in the set (-1: none).
     static int optionIndex(int optionSet, const QString &value);
 
-    // The option texts as taken at creation (the list chosen for optionSet).
+    // The option texts in the current language (the list chosen for optionSet).
     const QStringList &label() const { return _label; }
     QList<LabeledRadio *> options() const { return _options; }
     // The text of the option tapped last (not shown: the selection follows value).
     const QString &localSelection() const { return _localSelection; }
 
+protected:
+    void retranslate() override;
+
 private:
     void refresh();
+    void translateOptions();
 
     Params _params;
-    QList<QStringList> _optionLists; // the ten sets, translated at creation
+    QList<QStringList> _optionLists; // the ten sets, in the current language
     QStringList _label;
     QString _localSelection;
     QList<LabeledRadio *> _options;
@@ -149,8 +155,8 @@ private:
 //   4 mq.LBLMonthly, mq.LBLYearly, mq.LBLCustom, mq.LBLNotrequired
 //   8 oq.LBLInternallyadjusted, oq.LBLExternallyadjusted, LBLNA
 //   9 iq.LBLWithoutcrucialdeviation, iq.LBLCrucialdeviationeliminated, iq.LBLCrucialdeviation
-// The texts are translated when the group is created (a missing key shows
-// the key); a language change reaches a group created after it. Screens
+// The texts are in the current language (a missing key shows the key) and
+// follow a language change while the group is shown. Screens
 // store the chosen option's text; a stored text of any shipped language
 // shows its option selected. The options can be tapped unless
 // isReadOnly, and while the group is being edited through its edit icon.

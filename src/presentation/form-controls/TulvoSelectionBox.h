@@ -27,7 +27,10 @@ class SelectionListOverlay;
 // Items are taken when the control is created; to offer another list, create
 // the control anew. The label always carries the red star.
 // Opening and closing: focus in opens the list, focus out closes it; every
-// typed change closes it, filters, and opens it again. Pressing an entry
+// typed change closes it, filters, and opens it again; Escape closes it (the
+// focus and the text stay). The list covers the fields below: a press on it
+// beside its entries closes it and reaches the field beneath, which takes the
+// focus (SelectionListOverlay). Pressing an entry
 // (mouse press, or Up/Down then Enter in the field) removes the focus,
 // puts the entry's text into the field and reports the entry; the chosen
 // entry is then left out of the list. Enter without a current entry, and the

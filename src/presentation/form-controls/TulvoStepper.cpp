@@ -188,7 +188,11 @@ public:
 
     QFont titleFont() const
     {
-        return tulvoFont(responsiveWidgetSizer(this, 11, 15), TulvoStepper::titleWeight(step().state));
+        // In a row the step on screen stands out from the step being edited
+        // (which may lie ahead, after Back): its title is set bold.
+        const bool onScreen = !vertical() && step().isActive;
+        return tulvoFont(responsiveWidgetSizer(this, 11, 15),
+                         onScreen ? int(QFont::DemiBold) : TulvoStepper::titleWeight(step().state));
     }
 
     void refresh()

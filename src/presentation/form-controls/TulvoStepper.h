@@ -34,9 +34,9 @@ struct TulvoStep {
 // taps on the steps that accept them.
 //
 // Horizontal form (the progress line at the top of every step screen): a row
-// of small dots joined by lines; the active step shows its title, every
-// other step reads "Step <position>" and shows stepTooltips[i] on hover unless
-// it is disabled. Editing, complete and error steps accept taps.
+// of small dots joined by lines; the active step shows its title, in bold,
+// every other step reads "Step <position>" and shows stepTooltips[i] on hover
+// unless it is disabled. Editing, complete and error steps accept taps.
 //
 // Vertical form (the qualification-progress column): one entry per step
 // with a circle of 28 holding the stage's glyph (the tick when complete) and
@@ -86,7 +86,8 @@ public:
 
     // Which states accept taps in a form.
     static bool isTappable(TulvoStepperType type, TulvoStepState state);
-    // The look of a state.
+    // The look of a state (in a row, the active step's title is bold whatever
+    // its state).
     static QColor titleColor(TulvoStepState state);
     static int titleWeight(TulvoStepState state);
     // Glyph of the vertical circle for the step at a position (not complete).

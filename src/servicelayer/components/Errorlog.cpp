@@ -2,6 +2,7 @@
 
 #include "LoaderHook.h"
 #include "servicelayer/data/DiskFullError.h"
+#include "servicelayer/data/TulvoFileService.h"
 #include "servicelayer/datafolder/AppPaths.h"
 #include "servicelayer/networking/NetworkErrors.h"
 #include "servicelayer/networking/ServerFailure.h"
@@ -167,6 +168,8 @@ Errorlog::FailureKind Errorlog::failureKind(const std::exception_ptr &error)
         std::rethrow_exception(error);
     } catch (const SecureConnectionException &) {
         return FailureKind::UntrustedServer;
+    } catch (const NotAPdfDocumentError &) {
+        return FailureKind::NotAPdfDocument;
     } catch (...) {
         return FailureKind::Other;
     }

@@ -12,12 +12,13 @@
 // told. Logging never throws: a caller is already handling a failure.
 class Errorlog {
 public:
-    // Failures the user can mend himself, told in words of their own instead
-    // of the error message.
+    // Failures told in words of their own instead of the error message: the
+    // user can mend them himself, or they say what was refused.
     enum class FailureKind {
         Other,
         DiskFull,           // a local write found no room on the disk
         UntrustedServer,    // the server's certificate was refused; nothing was sent
+        NotAPdfDocument,    // a downloaded document was not a PDF; nothing was saved
     };
     static FailureKind failureKind(const std::exception_ptr &error);
 

@@ -103,6 +103,11 @@ QByteArray TulvoFileService::decodeContents(const QString &base64)
     return *decoded;
 }
 
+bool TulvoFileService::isPdf(const QByteArray &bytes)
+{
+    return bytes.left(1024).contains("%PDF-");
+}
+
 // ---- files --------------------------------------------------------------------
 
 QString TulvoFileService::getDownloadDirectory()
@@ -229,5 +234,10 @@ QCoro::Task<std::optional<QString>> TulvoFileService::downloadLogBookDocument(QS
     if (!document || !document->data.is_string() || document->data.get_ref<const std::string &>().empty())
         co_return std::nullopt;
     const QByteArray bytes = decodeContents(QString::fromStdString(document->data.get<std::string>()));
+    if (!isPdf(bytes))
+        throw NotAPdfDocumentError(QStringLiteral("the logbook %1's report is not a PDF file (%2 bytes)")
+                                       .arg(logBookID)
+                                       .arg(bytes.size())
+                                       .toStdString());
     co_return saveFile(bytes, fileName);
 }

@@ -21,6 +21,14 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+
+// A downloaded document that should be a PDF and is not (an error page, a
+// damaged answer): refused before anything is written.
+class NotAPdfDocumentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The server side of attachments and documents (AttachmentRepo and LogBookRepo).
 class FileServer {
@@ -60,6 +68,9 @@ public:
     static QString safeFileName(const QString &name);
     // The decoded bytes of Base64 contents; a "data:...," prefix is skipped.
     static QByteArray decodeContents(const QString &base64);
+    // Whether the bytes are a PDF file: its "%PDF-" header within the first
+    // 1024 bytes, where readers look for it.
+    static bool isPdf(const QByteArray &bytes);
 
     // ---- files ----
 
@@ -88,6 +99,8 @@ public:
     // file name; the saved path, or nothing when there is no attachment.
     QCoro::Task<std::optional<QString>> downloadFile(QString attachmentID);
     // Fetches the logbook's PDF report and saves it under the given name.
+    // Bytes that are not a PDF are refused (NotAPdfDocumentError): nothing is
+    // saved, so nothing of another kind is ever handed to a viewer as ".pdf".
     QCoro::Task<std::optional<QString>> downloadLogBookDocument(QString logBookID, QString fileName);
 
 private:

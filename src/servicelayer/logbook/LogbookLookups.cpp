@@ -30,8 +30,11 @@ QStringList LogbookLookups::namesOf(const Json &map)
 
 std::optional<QString> LogbookLookups::manufacturerError(const QString &boxText) const
 {
-    if (boxText.isEmpty() || _manufacturerID == 0 || boxText != _manufacturerName)
+    if (boxText.isEmpty())
         return qtTrId("LogBook.ERREnterequipmentmanufacturername");
+    // Typed, not picked: the name would travel with another manufacturer's identifier.
+    if (_manufacturerID == 0 || boxText != _manufacturerName)
+        return qtTrId("LogBook.ERRChoosemanufacturerfromlist");
     return std::nullopt;
 }
 

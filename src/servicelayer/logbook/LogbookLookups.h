@@ -42,7 +42,8 @@ public:
     const QString &manufacturerName() const { return _manufacturerName; }
     // The manufacturer box's check at saving: its text must be the name of
     // the manufacturer picked last, so that name and identifier agree. The
-    // translated message, or nothing when it passes.
+    // translated message (an empty box, or a name typed but not picked from
+    // the list, whatever its length), or nothing when it passes.
     std::optional<QString> manufacturerError(const QString &boxText) const;
 
     const QString &equipmentType() const { return _equipmentType; }

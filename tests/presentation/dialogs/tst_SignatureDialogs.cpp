@@ -459,10 +459,11 @@ private slots:
         QCOMPARE(_record->signature, stored);
     }
 
-    // A signature is its signer's: whatever field names another person, the
-    // stored or freshly drawn signature, the tick and the signing dates of
-    // the one named before go, and only a new drawing passes. The company
-    // names nobody: it keeps everything.
+    // A signature is its signer's: when the first or last name names another
+    // person, the stored or freshly drawn signature, the tick and the signing
+    // dates of the one named before go, and only a new drawing passes. The
+    // company and the designation name nobody: filled in or corrected after
+    // signing, they keep the signature and the tick.
     void anotherSignerSignsAnew_data()
     {
         QTest::addColumn<QString>("kind");
@@ -502,15 +503,24 @@ private slots:
                                                                            : dialog->companyField();
         QVERIFY(edited);
         retype(edited, QStringLiteral("Other"));
-        const bool anotherSigner = field != QLatin1String("company");
+        const bool anotherSigner = field == QLatin1String("first name") || field == QLatin1String("last name");
         if (!anotherSigner) {
             // Alice's signature and tick stay; the Submit goes through as she signed.
             QCOMPARE(dialog->isTicked(), true);
             QCOMPARE(bool(dialog->storedSignatureImage()), stored);
+            if (!stored)
+                QVERIFY(dialog->pad()->hasStroke());
             press(dialog->submitButton());
             QCOMPARE(_submits, 1);
             QCOMPARE(_record->signature, stored ? std::optional<QString>(alices) : std::optional<QString>(drawnByAlice));
-            QCOMPARE(_record->reviewerCompanyName, std::optional<QString>("Other"));
+            QCOMPARE(_record->reviewerIsAgreementSigned, std::optional<bool>(true));
+            QCOMPARE(field == QLatin1String("company") ? _record->reviewerCompanyName : _record->reviewerDesignation,
+                     std::optional<QString>("Other"));
+            QCOMPARE(_record->reviewerFirstName, std::optional<QString>("Alice"));
+            // Only the trainer dialog dates its signer at every Submit; the
+            // others keep Alice's dates.
+            if (kind == QLatin1String("reviewer") || kind == QLatin1String("team member"))
+                QCOMPARE(_record->reviewedDate, std::optional<QString>("2024-01-02T08:00:00"));
             DateTimeHelper::setClockForTesting({});
             return;
         }

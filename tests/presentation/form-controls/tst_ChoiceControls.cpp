@@ -337,7 +337,7 @@ private slots:
                                                  .onSelected = [&](const QVariant &entry) { chosen << entry; },
                                                  .width = 200});
         ChoiceHost host(drop);
-        QCOMPARE(drop->textBox()->text(), tulvoText("iq.LBLMajor"));
+        QTRY_COMPARE(drop->textBox()->text(), tulvoText("iq.LBLMajor"));
         QTest::mouseClick(drop->textBox()->lineEdit(), Qt::LeftButton);
         QVERIFY(drop->isListOpen());
         QCOMPARE(shownTexts(drop->overlay()), (QStringList{tulvoText("iq.LBLCritical"), tulvoText("iq.LBLMinor")}));
@@ -517,6 +517,129 @@ private slots:
         QVERIFY(box->overlay()->noRecords()->isVisible());
         host.other->setFocus();
         QVERIFY(!box->isListOpen());
+    }
+
+    // A language change while the controls are shown: the options of a radio
+    // group and the fixed entries of a drop-down read in the new language, the
+    // chosen option stays chosen.
+    void fixedOptionsFollowALanguageChange_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char *locale : {"de", "es", "fr", "it"})
+            QTest::newRow(locale) << QString::fromLatin1(locale);
+    }
+    void fixedOptionsFollowALanguageChange()
+    {
+        QFETCH(QString, locale);
+        auto *column = new QWidget;
+        auto *layout = new QVBoxLayout(column);
+        auto *group = new TulvoRadioButton({.optionSet = 0, .value = QStringLiteral("No"), .labelText = "LBLYes"});
+        auto *drop = new TulvoDropDownSelection(
+            {.options = {"iq.LBLCritical", "iq.LBLMajor", "iq.LBLMinor"}, .value = QStringLiteral("Major"), .width = 200});
+        layout->addWidget(group);
+        layout->addWidget(drop);
+        ChoiceHost host(column);
+        QCOMPARE(group->field()->options().at(1)->params().optionText, QStringLiteral("No"));
+
+        Localisation::instance().setLocale(locale);
+        const QStringList expected{tulvoText("LBLYes"), tulvoText("LBLNo"), tulvoText("LBLNA")};
+        QVERIFY(expected.at(0) != QStringLiteral("Yes"));
+        const auto shown = [group] {
+            QStringList texts;
+            for (const LabeledRadio *option : group->field()->options())
+                texts << option->params().optionText;
+            return texts;
+        };
+        QTRY_COMPARE(shown(), expected);
+        QCOMPARE(group->field()->label(), expected);
+        QVERIFY(group->field()->options().at(1)->isSelected());
+        QCOMPARE(group->field()->options().at(1)->toolTip(), expected.at(1));
+
+        QCOMPARE(drop->textBox()->text(), tulvoText("iq.LBLMajor"));
+        QTest::mouseClick(drop->textBox()->lineEdit(), Qt::LeftButton);
+        QVERIFY(drop->isListOpen());
+        QCOMPARE(shownTexts(drop->overlay()), (QStringList{tulvoText("iq.LBLCritical"), tulvoText("iq.LBLMinor")}));
+        // Picked in the new language, the entry's new text is what it reports.
+        QList<QVariant> chosen;
+        connect(drop, &TulvoDropDownSelection::selected, this, [&chosen](const QVariant &entry) { chosen << entry; });
+        pressEntry(drop->overlay(), tulvoText("iq.LBLMinor"));
+        QCOMPARE(chosen, QList<QVariant>{tulvoText("iq.LBLMinor")});
+    }
+
+    // Escape closes an open list and is taken by it (a dialog around it does
+    // not see it); the type-ahead box keeps the focus and its text, the
+    // drop-down lets the focus go as a tap beside it does.
+    void escapeClosesTheList()
+    {
+        auto *box = new TulvoSelectionBox({.items = {QStringLiteral("Abc"), QStringLiteral("Abd")}});
+        ChoiceHost host(box);
+        QLineEdit *field = box->textBox()->lineEdit();
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("ab"));
+        QVERIFY(box->isListOpen());
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QVERIFY(QCoreApplication::sendEvent(field, &escape));
+        QVERIFY(escape.isAccepted());
+        QVERIFY(!box->isListOpen());
+        QVERIFY(field->hasFocus());
+        QCOMPARE(field->text(), QStringLiteral("ab"));
+        // Typing goes on in the box and filters again.
+        QTest::keyClicks(field, QStringLiteral("c"));
+        QVERIFY(box->isListOpen());
+        QCOMPARE(shownTexts(box->overlay()), QStringList{"Abc"});
+
+        auto *drop = new TulvoDropDownSelection({.items = {QStringLiteral("A"), QStringLiteral("B")}});
+        ChoiceHost dropHost(drop);
+        QTest::mouseClick(drop->textBox()->lineEdit(), Qt::LeftButton);
+        QVERIFY(drop->isListOpen());
+        QTest::keyClick(drop->textBox()->lineEdit(), Qt::Key_Escape);
+        QVERIFY(!drop->isListOpen());
+        QVERIFY(!drop->textBox()->lineEdit()->hasFocus());
+        QVERIFY(!drop->overlay()->barrier()->isVisible());
+    }
+
+    // The type-ahead list lies over the field below its box: a press on it
+    // beside its entries ("No records found", its empty part) closes it and
+    // reaches that field, which takes the focus and the typing; a press on an
+    // entry still picks it.
+    void aPressBesideTheEntriesReachesTheFieldBeneath_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("no records") << "zz";
+        QTest::newRow("below the only entry") << "abc";
+    }
+    void aPressBesideTheEntriesReachesTheFieldBeneath()
+    {
+        QFETCH(QString, typed);
+        auto *column = new QWidget;
+        auto *layout = new QVBoxLayout(column);
+        layout->setSpacing(10);
+        auto *box = new TulvoSelectionBox({.items = {QStringLiteral("Abc"), QStringLiteral("Xyz")}, .width = 400});
+        auto *below = new QLineEdit;
+        below->setObjectName(QStringLiteral("below"));
+        below->setFixedWidth(380);
+        layout->addWidget(box);
+        layout->addSpacing(60);
+        layout->addWidget(below);
+        ChoiceHost host(column);
+        QLineEdit *field = box->textBox()->lineEdit();
+        field->setFocus();
+        QTest::keyClicks(field, typed);
+        QVERIFY(box->isListOpen());
+        QWidget *window = &host.window;
+        const QPoint at = below->mapTo(window, below->rect().center());
+        const QRect list = box->overlay()->frame()->geometry();
+        QVERIFY2(list.contains(at), "the list covers the field below");
+        // The press goes where the window system sends it: to the topmost widget there.
+        QWidget *hit = window->childAt(at);
+        QVERIFY(hit && hit != below);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, at));
+        QVERIFY(!box->isListOpen());
+        QVERIFY(below->hasFocus());
+        QCOMPARE(box->text(), typed);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Balance analytique"));
+        QCOMPARE(below->text(), QStringLiteral("Balance analytique"));
+        QCOMPARE(field->text(), typed);
     }
 };
 

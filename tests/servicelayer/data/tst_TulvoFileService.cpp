@@ -5,6 +5,8 @@
 #include "servicelayer/data/TulvoFileService.h"
 #include "support/TestMain.h"
 
+#include <QDir>
+
 using namespace storetest;
 
 namespace {
@@ -37,10 +39,13 @@ public:
     }
     QCoro::Task<std::optional<TulvoResponse>> getLogBookDocument(QString logBookID) override
     {
-        if (logBookID != QLatin1String("12"))
-            co_return std::nullopt;
         TulvoResponse answer;
-        answer.data = QByteArray("%PDF report").toBase64().toStdString();
+        if (logBookID == QLatin1String("12"))
+            answer.data = QByteArray("%PDF-1.7 report").toBase64().toStdString();
+        else if (logBookID == QLatin1String("14"))
+            answer.data = QByteArray("<html><body>Internal error</body></html>").toBase64().toStdString();
+        else
+            co_return std::nullopt;
         co_return answer;
     }
 };
@@ -233,8 +238,12 @@ private slots:
         QVERIFY(!awaitTask(files.downloadFile("813")));
 
         const std::optional<QString> report = awaitTask(files.downloadLogBookDocument("12", "V1.pdf"));
-        QCOMPARE(readFile(*report), QByteArray("%PDF report"));
+        QCOMPARE(readFile(*report), QByteArray("%PDF-1.7 report"));
         QVERIFY(!awaitTask(files.downloadLogBookDocument("13", "V1.pdf")));
+        // A report that is not a PDF is refused before anything is written.
+        const QStringList before = QDir(m_documents.path()).entryList(QDir::Files);
+        QVERIFY_THROWS_EXCEPTION(NotAPdfDocumentError, awaitTask(files.downloadLogBookDocument("14", "V2.pdf")));
+        QCOMPARE(QDir(m_documents.path()).entryList(QDir::Files), before);
     }
 };
 

@@ -468,7 +468,8 @@ private slots:
                  QStringList({"Demo Scales Ltd", "Sample Weighing Co", "Example Instruments"}));
         QSignalSpy typesChanged(&lookups, &LogbookLookups::equipmentTypesChanged);
         QCOMPARE(*lookups.manufacturerError(QStringLiteral("Demo Scales Ltd")),
-                 QStringLiteral("LogBook.ERREnterequipmentmanufacturername"));
+                 QStringLiteral("LogBook.ERRChoosemanufacturerfromlist"));
+        QCOMPARE(*lookups.manufacturerError(QString()), QStringLiteral("LogBook.ERREnterequipmentmanufacturername"));
 
         awaitTask(lookups.chooseManufacturer(QStringLiteral("Sample Weighing Co")));
         QCOMPARE(lookups.manufacturerID(), 2);

@@ -216,6 +216,7 @@ QCoro::Task<> MetrologicalTestRowEditor::uploadDocument()
     if (_uploading)
         co_return;
     try {
+        _files.setDialogParent(content);
         const std::optional<QString> picked = co_await _files.pickFile();
         if (!picked || !content)
             co_return;

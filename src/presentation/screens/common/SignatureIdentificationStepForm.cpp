@@ -41,12 +41,11 @@ Reviewer newMember(const std::optional<QString> &company)
     return member;
 }
 
-// Names and designation say who signed; the company does not.
+// The names say who signed; the company and the designation do not.
 bool isSameSigner(const Reviewer &a, const Reviewer &b)
 {
     return a.reviewerFirstName.value_or(QString()) == b.reviewerFirstName.value_or(QString())
-        && a.reviewerLastName.value_or(QString()) == b.reviewerLastName.value_or(QString())
-        && a.reviewerDesignation.value_or(QString()) == b.reviewerDesignation.value_or(QString());
+        && a.reviewerLastName.value_or(QString()) == b.reviewerLastName.value_or(QString());
 }
 
 } // namespace signatureidentification

@@ -43,6 +43,18 @@ qint64 integerIn(const Json &object, const QString &key)
     return it != object.end() && it->is_number_integer() ? it->get<qint64>() : 0;
 }
 
+// The identifier a qualification record names itself by: its key is spelled
+// "...ID" or "...Id" (the design qualification's record).
+qint64 ownIdentifierIn(const Json &record, const QString &idKey)
+{
+    if (!record.is_object())
+        return 0;
+    for (const auto &[name, value] : record.items())
+        if (value.is_number_integer() && QString::fromStdString(name).compare(idKey, Qt::CaseInsensitive) == 0)
+            return value.get<qint64>();
+    return 0;
+}
+
 TextStyle stepTitleStyle(const QWidget *context)
 {
     return headerlabel1(context);
@@ -679,6 +691,12 @@ qint64 StepView::recordLogBookID() const
 
 qint64 StepView::recordQualificationID() const
 {
+    // The qualification's own identifier first: the step records of one
+    // recorded offline and uploaded still name its local identifier, which
+    // the server does not know it by.
+    const qint64 own = ownIdentifierIn(_input.load.qualificationRecord, _step.q().idKey);
+    if (own > 0)
+        return own;
     const qint64 fromRecord = integerIn(_record, _step.q().idKey);
     return fromRecord != 0 ? fromRecord : _input.route.qualificationID;
 }

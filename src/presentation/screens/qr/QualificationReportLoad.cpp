@@ -82,24 +82,6 @@ QCoro::Task<Json> localRecord(qint64 typeID, QString logBookID)
     co_return stored.data.is_object() ? stored.data : Json();
 }
 
-// The reviewer a local record holds, "first last"; its stored full name
-// where it has no names; "-" before a review (as the server's rows).
-QString recordedReviewer(const Json &record)
-{
-    const auto reviewer = record.find("reviewer");
-    if (reviewer == record.end() || !reviewer->is_object())
-        return QStringLiteral("-");
-    const auto text = [&reviewer](const char *key) {
-        const auto it = reviewer->find(key);
-        return it != reviewer->end() && it->is_string() ? QString::fromStdString(it->get<std::string>()).trimmed()
-                                                        : QString();
-    };
-    QString name = (text("reviewerFirstName") + QLatin1Char(' ') + text("reviewerLastName")).trimmed();
-    if (name.isEmpty())
-        name = text("reviewerFullName");
-    return name.isEmpty() ? QStringLiteral("-") : name;
-}
-
 } // namespace qrreportload
 
 bool QualificationReportLoad::isComplete() const
@@ -182,7 +164,8 @@ QCoro::Task<> QualificationReportLoad::readLocalRows(QualificationReportLoad &lo
         row.qualificationName = name;
         row.qualificationTypeID = typeID;
         row.qualificationID = 0;
-        row.reviewedBy = qrreportload::recordedReviewer(record);
+        // The column reads "Performed by": offline that is the logged-in user.
+        row.reviewedBy = load.userFullName;
         const auto created = record.find("createdDate");
         row.executedDate = DateTimeHelper::toShortDateForUI(
             created != record.end() && created->is_string()

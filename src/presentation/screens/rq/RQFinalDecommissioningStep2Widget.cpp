@@ -202,9 +202,12 @@ Json RQFinalDecommissioningStep2Widget::body(const StepBodyValues &values)
 {
     Json body = Json::object();
     body["userID"] = values.userID.toStdString();
-    // Equipment that stays in service has no decommissioning date.
+    // Equipment that stays in service has no decommissioning date: the
+    // record's and the server's empty date, as an empty field sends it.
     body[rqstep2::dateKey.toStdString()] =
-        _isDateAsked ? Json(MetrologicalProtocolForm::serverDate(_date->text()).toStdString()) : Json();
+        (_isDateAsked ? MetrologicalProtocolForm::serverDate(_date->text())
+                      : QString::fromLatin1(DateTimeHelper::emptyServerDate))
+            .toStdString();
     body[rqstep2::answerKey.toStdString()] = _answer.toStdString();
     body[rqstep2::remarksKey.toStdString()] = values.remark(_remarks->text()).toStdString();
     body[rqstep2::responsibleKey.toStdString()] = _responsible->text().toStdString();

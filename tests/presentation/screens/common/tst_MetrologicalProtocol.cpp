@@ -377,8 +377,9 @@ private slots:
         QTest::newRow("done offline") << "offline";
     }
 
-    // An upload: nothing at all when cancelled or too large; the error line,
-    // no snack bar and the old certificate kept when it fails; otherwise the
+    // An upload: nothing when cancelled; too large, nothing but the snack bar
+    // that names the file and the limit; the error line, no snack bar and the
+    // old certificate kept when it fails; otherwise the
     // file's base name, state Yes, a multipart titled with the name or,
     // offline, the logbook's attachment row.
     void uploads()
@@ -414,7 +415,14 @@ private slots:
         const bool failed = outcome == "failed" || outcome == "noIdentifier" || outcome == "notANumber";
         const bool nothing = outcome == "cancelled" || outcome == "tooLarge";
         QCOMPARE(!editor()->uploadErrorLabel()->isHidden(), failed);
-        QCOMPARE(_app.root()->findChildren<SnackBar *>().size(), snackBars);
+        if (outcome == "tooLarge") {
+            SnackBar *told = SnackBar::current(list());
+            QVERIFY(told);
+            QCOMPARE(told->text(),
+                     qtTrId("LBLFileTooLargeToAttach").arg(QStringLiteral("Cert 1.pdf")).arg(limitMiB));
+        } else {
+            QCOMPARE(_app.root()->findChildren<SnackBar *>().size(), snackBars);
+        }
         if (failed || nothing) {
             QCOMPARE(editor()->certificateName(), text("LBLNA"));
             QCOMPARE(editor()->draft().state, text("LBLNA"));

@@ -614,8 +614,9 @@ private slots:
     }
 
     // A row's signature and date go only with the one who drew them: a
-    // member edited to another name or designation is signed and dated anew
-    // in the dialog; another company keeps both.
+    // member edited to another first or last name is signed and dated anew
+    // in the dialog; a designation or company filled in or corrected after
+    // signing keeps both.
     void anotherMemberSignsAnew()
     {
         QFETCH(QString, qualification);
@@ -644,7 +645,7 @@ private slots:
         QVERIFY(edited);
         edited->lineEdit()->clear();
         QTest::keyClicks(edited->lineEdit(), QStringLiteral("Bob Other"));
-        const bool anotherSigner = field != "company";
+        const bool anotherSigner = field == "first name" || field == "last name";
         QCOMPARE(!dialog->storedSignatureImage(), anotherSigner);
         if (anotherSigner) {
             QVERIFY(dialog->pad() && !dialog->pad()->hasStroke());
@@ -663,7 +664,8 @@ private slots:
         } else {
             QCOMPARE(now.signature, alice.signature);
             QCOMPARE(now.reviewedDate, alice.reviewedDate);
-            QCOMPARE(now.reviewerCompanyName, std::optional<QString>("Bob Other"));
+            QCOMPARE(field == "company" ? now.reviewerCompanyName : now.reviewerDesignation,
+                     std::optional<QString>("Bob Other"));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "presentation/screens/common/IQAndOQSteps.h"
 #include "../dq/DQScreenTestSupport.h"
 
+#include "presentation/dialogs/SnackBar.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
@@ -10,6 +11,7 @@
 #include "presentation/screens/iq/IQSteps.h"
 #include "presentation/startup/TulvoIcon.h"
 #include "repository/IQRepo.h"
+#include "servicelayer/configuration/AppSettings.h"
 #include "servicelayer/data/IQData.h"
 #include "support/TestMain.h"
 
@@ -282,6 +284,41 @@ private slots:
             QTRY_COMPARE(_iq.program().childRouteName(), iqWorkInstructionStep6().routeName);
             QCOMPARE(_iq.router()->topRoute().argsOr<StepRouteArgs>().values.qualificationID, 0);
         }
+    }
+
+    // A document one byte over the configured limit, picked through the
+    // field's attach icon: refused with the snack bar that names it and the
+    // limit; nothing is uploaded and the field stays empty. (The limit itself
+    // passes: tst_TulvoFileManager.)
+    void aDocumentTooLargeToSendSaysSo()
+    {
+        const qint64 logBook = _iq.newLogbook(false);
+        const qint64 iq = qualtest::createIQ(logBook);
+        IQInitialCleaningStep5Widget *form = openStep5({.qualificationID = iq, .stepNo = 5});
+        QVERIFY(form);
+        fill(form);
+        const qint64 limitMiB = AppSettings::instance().getWholeNumber(QStringLiteral("uploadfilesize"));
+        const QString path = _files.filePath(QStringLiteral("Cleaning manual.pdf"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("%PDF-1.4\n");
+            QVERIFY(file.resize(limitMiB * 1048576 + 1));
+        }
+        form->fileManager().setFileDialog([path](QWidget *, const QString &) { return path; });
+        while (SnackBar *old = SnackBar::current(form->view()))
+            delete old;
+        form->documentField()->suffixAction()->trigger();
+        QTRY_VERIFY(SnackBar::current(form->view()));
+        SnackBar *told = SnackBar::current(form->view());
+        QCOMPARE(told->kind(), SnackBar::Kind::Error);
+        QCOMPARE(told->text(),
+                 qtTrId("LBLFileTooLargeToAttach").arg(QStringLiteral("Cleaning manual.pdf")).arg(limitMiB));
+        QVERIFY(!qtTrId("LBLFileTooLargeToAttach").startsWith(QLatin1String("LBL")));
+        QVERIFY(!form->isDocumentUploaded());
+        QVERIFY(form->documentField()->text().isEmpty());
+        QVERIFY(_iq.received("api/v1/Attachment").empty());
+        QFile::remove(path);
     }
 
     // A document name with two dots: the name stays whole, the upload is

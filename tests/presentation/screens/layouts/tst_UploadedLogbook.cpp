@@ -2,13 +2,17 @@
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/DalmiTulvo.h"
 #include "presentation/dialogs/ConfirmationPopup.h"
+#include "presentation/dialogs/EditTransactionDialog.h"
 #include "presentation/dialogs/SnackBar.h"
 #include "presentation/form-controls/TulvoFormTextBox.h"
+#include "presentation/form-controls/TulvoIconButton.h"
+#include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/routes/AppRouter.h"
 #include "presentation/routes/StackRouter.h"
 #include "presentation/routes/StepRouteTable.h"
 #include "presentation/screens/common/StepScreen.h"
 #include "presentation/screens/common/StepView.h"
+#include "presentation/screens/dq/DQDescriptionStep1Widget.h"
 #include "presentation/screens/iq/IQVisualCheckStep1Widget.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/layouts/QualificationProgress.h"
@@ -88,9 +92,34 @@ class tst_UploadedLogbook : public QObject, ProgressColumnSteps {
                                        {"comments", "corrected"},
                                        {"modifiedDate", "2024-03-05T10:00:00"},
                                        {"hasDependentFields", false}}})}};
+        // The DQ as recorded offline: its step record names the local DQ (1),
+        // its description edited offline once.
+        const Json dqStep1{{"logBookID", id},
+                           {"designQualificationID", 1},
+                           {"description", "Balance for the QC lab"},
+                           {"isSavedForLater", false}};
+        const Json dqEdit{{"logbookID", id},
+                          {"qualificationID", 1},
+                          {"qualificationTypeID", 1001},
+                          {"fieldName", "description"},
+                          {"fieldID", 0},
+                          {"stepNo", 1},
+                          {"userID", 42},
+                          {"language", "en"},
+                          {"transactions",
+                           Json::array({{{"oldValue", "Balance"},
+                                         {"newValue", "Balance for the QC lab"},
+                                         {"comments", "made precise"},
+                                         {"modifiedDate", "2024-03-04T10:00:00"},
+                                         {"hasDependentFields", false}}})}};
         const auto accepted = [](const TulvoResponse &answer) { return answer.data == Json(1); };
-        bool all = accepted(awaitTask(DQRepo().syncDQ(
-            {{"logBookID", id}, {"designQualificationStatus", 3}, {"language", "en"}, {"dqEditedFields", Json::array()}}, RequestKey::generate())));
+        bool all = accepted(awaitTask(DQRepo().syncDQ({{"logBookID", id},
+                                                       {"designQualificationId", 1},
+                                                       {"designQualificationStatus", 3},
+                                                       {"language", "en"},
+                                                       {"designQualificationStep1", dqStep1},
+                                                       {"dqEditedFields", Json::array({dqEdit})}},
+                                                      RequestKey::generate())));
         all = all && accepted(awaitTask(IQRepo().syncIQ({{"logBookID", id},
                                                          {"installationQualificationStatus", 3},
                                                          {"language", "en"},
@@ -149,6 +178,45 @@ private slots:
         landsOn(QStringLiteral("MaintenanceQualificationListRoute"));
         tap(P::RQList);
         landsOn(QStringLiteral("RepairQualificationListRoute"));
+    }
+
+    // A DQ field edited offline: once uploaded, its history is asked for by
+    // the DQ's server identifier (the uploaded step record still names the
+    // local one) and shows the offline change.
+    void theHistoryOfAFieldEditedOfflineIsFoundAfterTheUpload()
+    {
+        const qint64 id = uploadedLogbook();
+        QVERIFY(id > 0);
+        const std::optional<LogBookStatus> status = awaitTask(LogBookRepo().getLogBookStatus(QString::number(id)));
+        QVERIFY(status && status->data && status->data->designQualificationStatus);
+        const qint64 serverDQ = status->data->designQualificationStatus->id.value_or(0);
+        QVERIFY(serverDQ > 1);
+        openLogBook(QString::number(id));
+        landsOn(QStringLiteral("LogBookViewRoute"));
+
+        tap(P::DQ);
+        landsOn(QStringLiteral("DQDescriptionStep1Route"));
+        DQDescriptionStep1Widget *form = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((form = shownForm<DQDescriptionStep1Widget>()) != nullptr, 15000);
+        QCOMPARE(form->descriptionField()->text(), QStringLiteral("Balance for the QC lab"));
+        QCOMPARE(form->view()->record().value("designQualificationID", Json()), Json(1));
+        TulvoIconButton *history = form->descriptionField()->label()->historyIcon();
+        QTRY_VERIFY(history->isVisibleTo(form));
+
+        const std::size_t asked = _program->server().received(QStringLiteral("api/v1/LogBook/QualificationTransactions")).size();
+        QTest::mouseClick(history, Qt::LeftButton);
+        EditTransactionDialog *dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = _program->root()->findChild<EditTransactionDialog *>()) != nullptr, 15000);
+        const Json requests = _program->server().received(QStringLiteral("api/v1/LogBook/QualificationTransactions"));
+        QCOMPARE(requests.size(), asked + 1);
+        QCOMPARE(requests.back()["qualificationID"], Json(serverDQ));
+        QCOMPARE(requests.back()["fieldName"], Json("description"));
+        QCOMPARE(dialog->changes().size(), 1);
+        QStringList texts;
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            texts << label->text();
+        QVERIFY2(texts.join(QLatin1Char('|')).contains(QStringLiteral("made precise")), qPrintable(texts.join('|')));
+        dialog->close();
     }
 
     // The completed IQ opens read-only at its step 1, never as a new step 1

@@ -11,6 +11,7 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLinkLabel.h"
+#include "presentation/form-controls/SelectionListOverlay.h"
 #include "presentation/form-controls/TulvoSelectionBox.h"
 #include "presentation/screens/logbook/LogbookProceedPopup.h"
 #include "presentation/screens/logbook/LogbookRangeDialog.h"
@@ -34,6 +35,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QtTest>
@@ -182,15 +184,85 @@ private slots:
                  qtTrId("LogBook.ERREnterequipmentmanufacturername"));
         QCOMPARE(m_server.requestCount(), before);
 
-        // A typed manufacturer that was never picked is refused as well.
+        // A typed manufacturer that was never picked is refused as well, with
+        // the message that says why: a known name, or a name of 1 MB pasted in.
         pick(form->manufacturerBox(), QStringLiteral("Sample Weighing Co"));
         QTRY_COMPARE_WITH_TIMEOUT(form->equipmentTypeBox()->allItems().size(), 2, 10000);
-        retype(form->manufacturerBox()->textBox(), QStringLiteral("Demo Scales Ltd"));
-        press(form->createButton());
-        QTRY_COMPARE(finished.count(), 2);
-        QCOMPARE(form->manufacturerBox()->textBox()->errorText(),
-                 qtTrId("LogBook.ERREnterequipmentmanufacturername"));
+        int presses = 1;
+        for (const QString &typed : {QStringLiteral("Demo Scales Ltd"), QString(1 << 20, QLatin1Char('M'))}) {
+            QLineEdit *field = form->manufacturerBox()->textBox()->lineEdit();
+            field->setFocus();
+            field->selectAll();
+            field->insert(typed);
+            QVERIFY(!field->text().isEmpty());
+            press(form->createButton());
+            ++presses;
+            QTRY_COMPARE(finished.count(), presses);
+            QCOMPARE(form->manufacturerBox()->textBox()->errorText(), qtTrId("LogBook.ERRChoosemanufacturerfromlist"));
+            QVERIFY(!qtTrId("LogBook.ERRChoosemanufacturerfromlist").startsWith(QLatin1String("LogBook.")));
+        }
         QVERIFY(m_server.server.received(QStringLiteral("api/v1/LogBook/Create")).empty());
+    }
+
+    // The manufacturer's suggestion list lies over the fields below it:
+    // Escape closes it and the typing stays in the manufacturer; a click on a
+    // field it covers (beside its entries) closes it and reaches that field,
+    // so the next typing lands there, not in the manufacturer.
+    void suggestionListClosesOnEscapeAndOnAClickBeside_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("escapeFirst");
+        QTest::newRow("unknown manufacturer, click") << "Balanza" << false;
+        QTest::newRow("one manufacturer listed, click below it") << "Demo" << false;
+        QTest::newRow("Escape, then click") << "Demo" << true;
+    }
+    void suggestionListClosesOnEscapeAndOnAClickBeside()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, escapeFirst);
+        auto screen = openForm(1000);
+        QVERIFY(screen && screen->form());
+        LogbookWidget *form = screen->form();
+        TulvoSelectionBox *manufacturer = form->manufacturerBox();
+        QLineEdit *field = manufacturer->textBox()->lineEdit();
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, typed);
+        QTRY_VERIFY(manufacturer->isListOpen());
+
+        // A field below the manufacturer that the list covers, beside its entries.
+        QWidget *window = screen.get();
+        const QRect list = manufacturer->overlay()->frame()->geometry();
+        QListWidget *entries = manufacturer->overlay()->list();
+        QLineEdit *covered = nullptr;
+        for (QLineEdit *candidate : {form->equipmentTypeBox()->textBox()->lineEdit(),
+                                     form->serialNumberField()->lineEdit(), form->companyNameField()->lineEdit()}) {
+            const QPoint at = candidate->mapTo(window, candidate->rect().center());
+            const bool onEntry = entries->isVisible() && entries->itemAt(entries->viewport()->mapFrom(window, at));
+            if (list.contains(at) && !onEntry) {
+                covered = candidate;
+                break;
+            }
+        }
+        QVERIFY2(covered, "no field below the list");
+        const QPoint at = covered->mapTo(window, covered->rect().center());
+        QVERIFY(window->childAt(at) != covered);
+
+        if (escapeFirst) {
+            QTest::keyClick(field, Qt::Key_Escape);
+            QVERIFY(!manufacturer->isListOpen());
+            QVERIFY(field->hasFocus());
+            QCOMPARE(field->text(), typed);
+            QCOMPARE(window->childAt(at), covered);
+        }
+        // The press goes where the window system sends it: to the topmost widget there.
+        QWidget *hit = window->childAt(at);
+        QVERIFY(hit);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, at));
+        QVERIFY(!manufacturer->isListOpen());
+        QTRY_VERIFY(covered->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Balance analytique"));
+        QCOMPARE(covered->text(), QStringLiteral("Balance analytique"));
+        QCOMPARE(field->text(), typed);
     }
 
     void formCreatesALogbookAndTakesItOffline()

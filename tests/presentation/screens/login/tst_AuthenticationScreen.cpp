@@ -17,6 +17,8 @@
 #include "servicelayer/data/DBHelper.h"
 
 #include "presentation/dialogs/ConfirmationPopup.h"
+#include "presentation/dialogs/SessionExpiredPopup.h"
+#include "presentation/dialogs/SnackBar.h"
 #include "servicelayer/security/CipherKey.h"
 #include "servicelayer/security/Crypto.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
@@ -314,6 +316,57 @@ private slots:
         QVERIFY(ProgramUnderTest::stored("authenticated") != QStringLiteral("true"));
         QCOMPARE(ProgramUnderTest::userRows(), 0);
         QVERIFY(!UserTokenTimer::current());
+    }
+
+    // A server that refuses the credentials with 401 (or 403) refuses this
+    // login, not a session: the form stays as typed and its error line says
+    // why, as for a refusal in the answer; no session-expired dialog, no
+    // error message, nothing of a session stored.
+    void aLoginRefusedWith401ShowsTheLoginsError_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("messageKey");
+        const auto envelope = [](qint64 code) {
+            return QString::fromStdString(
+                Json{{"version", "1.0"}, {"responseCode", code}, {"error", {{"message", "Refused"}}}, {"data", nullptr}}
+                    .dump());
+        };
+        QTest::newRow("401 wrong credentials") << 401 << envelope(10009) << "Login.ERRInvaliduser";
+        QTest::newRow("401 bare") << 401 << "Unauthorized" << "Login.ERRInvaliduser";
+        QTest::newRow("401 restricted") << 401 << envelope(10007) << "Login.ERRRestricteduser";
+        QTest::newRow("403 unauthorised") << 403 << envelope(10008) << "Login.ERRUnauthorized";
+        // Even the code of an expired session means nothing before a session exists.
+        QTest::newRow("401 expired") << 401 << envelope(10014) << "Login.ERRInvaliduser";
+    }
+    void aLoginRefusedWith401ShowsTheLoginsError()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, body);
+        QFETCH(QString, messageKey);
+        ProgramUnderTest::store("authenticated", "false");
+        QVERIFY(_program->server().control({{"fault",
+                                             {{"path", "api/v1/Authentication/Login"},
+                                              {"status", status},
+                                              {"body", body.toStdString()}}}}));
+        AuthenticationScreen *screen = _program->loginScreen();
+        QVERIFY(screen);
+        QVERIFY(_program->submitLogin("demo", "not-the-password"));
+        QCOMPARE(_program->loginScreen(), screen);
+        QCOMPARE(screen->errorKey(), messageKey);
+        QCOMPARE(screen->errorLine()->text(), qtTrId(messageKey.toUtf8().constData()));
+        QCOMPARE(screen->userNameBox()->text(), QStringLiteral("demo"));
+        QCOMPARE(screen->passwordBox()->text(), QStringLiteral("not-the-password"));
+        QCoreApplication::processEvents();
+        QVERIFY(!SessionExpiredDialog::current());
+        QVERIFY(!SnackBar::current(_program->root()));
+        QCOMPARE(_program->topRouteName(), QStringLiteral("AuthenticationRoute"));
+        TulvoLocalStorage::forgetMemory();
+        QCOMPARE(ProgramUnderTest::stored("authenticated"), QStringLiteral("false"));
+        QCOMPARE(ProgramUnderTest::stored("token"), QStringLiteral("0"));
+
+        // The right password then logs in from the same form.
+        QVERIFY(_program->logIn("demo", "demo1234"));
     }
 
     // A login request that fails is logged; the token cleared before it is

@@ -303,11 +303,13 @@ private slots:
         form->editRow(Group::Trainees, 0);
         dialog = openDialog(form);
         QVERIFY(dialog);
+        const std::optional<QString> tomsSignature = form->trainees()[0].signature;
         replaceText(dialog->designationField(), "Lead operator");
-        drawOn(dialog->pad(), 1);  // another designation signs anew
+        QVERIFY(dialog->storedSignatureImage());  // a corrected designation keeps the signature
         QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
         QTest::mouseClick(dialog->submitButton()->textButton(), Qt::LeftButton);
         QTRY_COMPARE(form->trainees()[0].reviewerDesignation, std::optional<QString>("Lead operator"));
+        QCOMPARE(form->trainees()[0].signature, tomsSignature);
         QCOMPARE(form->trainees().size(), 1u);
 
         form->deleteRow(Group::Trainers, 0);
@@ -316,8 +318,8 @@ private slots:
     }
 
     // A row's signature goes only with the one who drew it: a trainer or
-    // trainee edited to another name or designation must sign anew and is
-    // dated then; another company keeps the signature.
+    // trainee edited to another first or last name must sign anew and is
+    // dated then; another company or designation keeps the signature.
     void anotherTrainerOrTraineeSignsAnew_data()
     {
         QTest::addColumn<bool>("trainees");
@@ -352,7 +354,7 @@ private slots:
                                    : field == "designation" ? dialog->designationField()
                                                             : dialog->companyField();
         replaceText(edited, "Bob Other");
-        const bool anotherSigner = field != "company";
+        const bool anotherSigner = field == "first name" || field == "last name";
         QCOMPARE(!dialog->storedSignatureImage(), anotherSigner);
         if (anotherSigner) {
             QVERIFY(dialog->pad() && !dialog->pad()->hasStroke());

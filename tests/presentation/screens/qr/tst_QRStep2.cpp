@@ -21,6 +21,7 @@
 #include "presentation/screens/qr/QRSteps.h"
 #include "presentation/screens/qr/QualificationReportStep2Screen.h"
 #include "presentation/screens/qr/QualificationReportStep2Widget.h"
+#include "presentation/startup/Localisation.h"
 #include "repository/LogBookRepo.h"
 #include "repository/QRRepo.h"
 #include "servicelayer/components/CommonHelper.h"
@@ -35,6 +36,7 @@
 #include <QBuffer>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace qualtest;
@@ -371,22 +373,28 @@ private slots:
         QCOMPARE(hasView, !opens.isEmpty());
     }
 
-    // Offline: rows from the local records, each with the reviewer its record
-    // holds ("-" before a review), the common values' reviewer prefilled
-    // (names only); no PDF, no e-mail.
+    // Offline: rows from the local records under the column "Performed by"
+    // (qr.LBLReviewedandpassed), each naming the logged-in user whoever
+    // reviewed the record; the common values' reviewer prefilled (names
+    // only); no PDF, no e-mail.
     void rowsOffline_data()
     {
         QTest::addColumn<QString>("firstName");  // empty: the OQ has no reviewer
         QTest::addColumn<QString>("lastName");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("the OQ's own reviewer") << "Otto" << "Prüfer" << "Otto Prüfer";
-        QTest::newRow("not reviewed") << "" << "" << "-";
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("reviewed by another, English") << "Otto" << "Prüfer" << "en" << "Performed by";
+        QTest::newRow("not reviewed, German") << "" << "" << "de" << "Durchgeführt von";
+        QTest::newRow("Spanish") << "Otto" << "Prüfer" << "es" << "Realizado por";
+        QTest::newRow("French") << "Otto" << "Prüfer" << "fr" << "Effectué par";
+        QTest::newRow("Italian") << "" << "" << "it" << "Eseguito da";
     }
     void rowsOffline()
     {
         QFETCH(QString, firstName);
         QFETCH(QString, lastName);
-        QFETCH(QString, shown);
+        QFETCH(QString, language);
+        QFETCH(QString, header);
         std::optional<Reviewer> oqReviewer;
         if (!firstName.isEmpty()) {
             oqReviewer = Reviewer();
@@ -394,15 +402,22 @@ private slots:
             oqReviewer->reviewerLastName = lastName;
         }
         offlineLogbookAtQR(true, oqReviewer);
+        const auto english = qScopeGuard([] {
+            Localisation::instance().setLocale(QStringLiteral("en"));
+            ProgramUnderTest::store(QStringLiteral("language"), QStringLiteral("en"));
+        });
+        Localisation::instance().setLocale(language);
+        ProgramUnderTest::store(QStringLiteral("language"), language);
         QualificationReportStep2Widget *form = openReport({.stepNo = 2});
         QVERIFY(form);
+        QCOMPARE(form->overview()->shownHeading(1).replace(QLatin1Char('\n'), QLatin1Char(' ')), header);
         const auto &rows = form->load().rows;
         QCOMPARE(rows.size(), 1u);
         QCOMPARE(rows[0].qualificationTypeID, std::optional<qint64>(1003));
         QCOMPARE(rows[0].status, std::optional<qint64>(3));
         QCOMPARE(rows[0].executedDate, std::optional<QString>("04-03-2026"));
-        QCOMPARE(rows[0].reviewedBy.value_or(QStringLiteral("<none>")), shown);
-        QVERIFY(rows[0].reviewedBy != form->load().userFullName);
+        QVERIFY(!form->load().userFullName.isEmpty());
+        QCOMPARE(rows[0].reviewedBy.value_or(QStringLiteral("<none>")), form->load().userFullName);
         QCOMPARE(form->acceptance()->reviewer().reviewerFirstName, std::optional<QString>("Lena"));
         QVERIFY(!form->acceptance()->reviewer().signature);
         QVERIFY(!showsAction(form->overview(), 0, GridAction::pdf));

@@ -10,6 +10,10 @@
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/form-controls/TulvoStepper.h"
+#include "presentation/form-controls/navbar/MenuDrawer.h"
+#include "presentation/screens/layouts/HomeScreen.h"
+#include "presentation/startup/Localisation.h"
 #include "presentation/screens/common/MetrologicalProtocolParts.h"
 #include "presentation/screens/common/MetrologicalTestRowEditor.h"
 #include "presentation/screens/rq/RQFinalDecommissioningStep2Widget.h"
@@ -27,7 +31,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QScrollArea>
+#include <QMenu>
 #include <QScrollBar>
+#include <QScopeGuard>
+#include <QToolButton>
 
 using namespace qualtest;
 using Button = BottomNavigationBarWidget::Button;
@@ -594,8 +601,9 @@ private slots:
 
     // The date of final decommissioning belongs only to decommissioned
     // equipment: asked and required after step 1's Yes; otherwise neither
-    // shown nor required, and stored as none. The responsible person shown
-    // is the one stored.
+    // shown nor required, and stored as the record's empty date
+    // "1753-01-01T00:00:00", never null. The responsible person shown is the
+    // one stored; opening the completed step read-only writes nothing.
     void step2DecommissioningDate()
     {
         QFETCH(bool, offline);
@@ -626,15 +634,29 @@ private slots:
         QTRY_COMPARE(_rq.router()->topRouteName(), RepairQualificationListRoute::name());
         const Json stored = offline ? localRQ(logBook, rq)["repairQualificationStep2"]
                                     : _rq.received("api/v1/RQ/Step2").back();
-        QCOMPARE(stored["dateOfFinalDecommissioning"], asked ? Json("2024-03-15T11:59:00") : Json());
+        QCOMPARE(stored["dateOfFinalDecommissioning"],
+                 asked ? Json("2024-03-15T11:59:00") : Json(DateTimeHelper::emptyServerDate));
         QVERIFY(!stored["responsiblePersonName"].get<std::string>().empty());
 
-        // Read-only, the stored name and the stored date (or none).
+        // Read-only, the stored name and the stored date (or none); nothing is written.
+        const Json localBefore = offline ? localRQ(logBook, rq) : Json();
+        const std::size_t requestsBefore = _rq.server().requests().size();
         form = openStep2({.qualificationID = rq, .isReadOnly = true, .isCompleted = true, .stepNo = 2,
                           .qualificationNo = "1"});
         QVERIFY(form);
         QCOMPARE(form->responsiblePerson()->text().toStdString(), stored["responsiblePersonName"].get<std::string>());
         QCOMPARE(form->dateField()->isVisibleTo(form), asked);
+        QCOMPARE(form->dateField()->text().isEmpty(), !asked);
+        QCoreApplication::processEvents();
+        const Json requests = _rq.server().requests();
+        for (std::size_t i = requestsBefore; i < requests.size(); ++i) {
+            const std::string path = requests[i].value("path", std::string());
+            QVERIFY2(requests[i].value("method", std::string()) != "PUT" && path.find("Step2") == std::string::npos
+                         && path != "api/v1/LogBook/Qualification",
+                     path.c_str());
+        }
+        if (offline)
+            QCOMPARE(localRQ(logBook, rq), localBefore);
     }
 
     // Submit without an answer: its error line and the snack bar, nothing
@@ -758,6 +780,101 @@ private slots:
         QVERIFY(topStep()->route().isSavedDraft);
         QCOMPARE(topStep()->route().stepNo, 2);
         QCOMPARE(topStep()->route().qualificationID, rq);
+    }
+
+    // A language chosen in the side menu while step 2 is open: its option
+    // labels read in that language at once, the chosen answer stays chosen
+    // and is sent as it was chosen.
+    void step2OptionsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("menuName");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("German") << "Deutsch" << "de";
+        QTest::newRow("Spanish") << "Espanol" << "es";
+        QTest::newRow("French") << "Francais" << "fr";
+        QTest::newRow("Italian") << "Italiano" << "it";
+    }
+    void step2OptionsFollowTheLanguage()
+    {
+        QFETCH(QString, menuName);
+        QFETCH(QString, code);
+        const auto english = qScopeGuard([] {
+            Localisation::instance().setLocale(QStringLiteral("en"));
+            ProgramUnderTest::store(QStringLiteral("language"), QStringLiteral("en"));
+        });
+        const qint64 logBook = newLogbook(false);
+        const qint64 rq = newRQ(logBook);
+        RQFinalDecommissioningStep2Widget *form = openStep2({.qualificationID = rq, .stepNo = 2, .qualificationNo = "1"});
+        QVERIFY(form);
+        RadioFieldWithLabel *options = form->answerField()->field();
+        LabeledRadio *no = options->options().value(1);
+        QVERIFY(no);
+        QTest::mouseClick(no, Qt::LeftButton, {}, no->textRect().center());
+        QCOMPARE(form->answer(), QStringLiteral("No"));
+
+        MenuDrawer *menu = _rq.program().home()->menuDrawer();
+        QAction *language = nullptr;
+        for (QAction *action : menu->languageButton()->menu()->actions())
+            if (action->text() == menuName)
+                language = action;
+        QVERIFY(language);
+        language->trigger();
+        QTRY_COMPARE(Localisation::instance().currentLocale(), code);
+        const QStringList expected{text("LBLYes"), text("LBLNo"), text("LBLNA")};
+        const auto shown = [options] {
+            QStringList texts;
+            for (const LabeledRadio *option : options->options())
+                texts << option->params().optionText;
+            return texts;
+        };
+        QTRY_COMPARE(shown(), expected);
+        QVERIFY(no->isSelected());
+        QCOMPARE(no->toolTip(), text("LBLNo"));
+        QTRY_COMPARE(ProgramUnderTest::stored(QStringLiteral("language")), code);
+
+        form->dateField()->setText(QStringLiteral("15-03-2024"));
+        awaitTask(form->view()->saveAndNext());
+        const Json sent = _rq.received("api/v1/RQ/Step2");
+        QCOMPARE(sent.size(), 1u);
+        QCOMPARE(sent[0]["equipmentScrappedProperly"], Json("No"));
+        QCOMPARE(sent[0]["language"], Json(code.toStdString()));
+    }
+
+    // Back from step 2 (its Back button) shows step 1 read-only with the
+    // stepper on step 1: step 1's title shown, in bold; step 2, the step
+    // being edited, reads "Step 2" in the plain weight and stays reachable.
+    void step2BackShowsStep1OnTheStepper()
+    {
+        const qint64 logBook = newLogbook(false);
+        const qint64 rq = newRQ(logBook, certifiedFault());
+        RQFinalDecommissioningStep2Widget *form = openStep2({.qualificationID = rq, .stepNo = 2, .qualificationNo = "1"});
+        QVERIFY(form);
+        const auto onStep2 = qobject_cast<QualificationStepper *>(form->view()->stepper());
+        QVERIFY(onStep2);
+        QCOMPARE(onStep2->stepper()->shownTitle(1).font.weight(), QFont::DemiBold);
+        QCOMPARE(onStep2->stepper()->shownTitle(0).font.weight(), QFont::Normal);
+
+        QTest::mouseClick(form->view()->footer()->button(Button::Back)->textButton(), Qt::LeftButton);
+        QTRY_COMPARE(_rq.router()->topRouteName(), rqProtocolsoffailuresandrepairStep1().routeName);
+        QTRY_VERIFY(topStep() && topStep()->view());
+        QVERIFY(topStep()->route().isReadOnly);
+        QCOMPARE(topStep()->route().stepNo, 2);
+        auto *stepper = qobject_cast<QualificationStepper *>(topStep()->view()->stepper());
+        QVERIFY(stepper);
+        QCOMPARE(stepper->values().currentStep, 1);
+        TulvoStepper *row = stepper->stepper();
+        QVERIFY(row->steps().at(0).isActive);
+        QVERIFY(!row->steps().at(1).isActive);
+        QCOMPARE(row->titleText(0), text("rq.LBLProtocolsoffailuresandrepairs"));
+        QCOMPARE(row->titleText(1), QStringLiteral("Step 2"));
+        QCOMPARE(row->shownTitle(0).font.weight(), QFont::DemiBold);
+        QCOMPARE(row->shownTitle(1).font.weight(), QFont::Normal);
+        QCOMPARE(stepper->states(), (QList<StepperState>{StepperState::Complete, StepperState::Editing}));
+        if (const QString folder = qEnvironmentVariable("TULVO_SHOT_DIR"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QTest::qWait(200);
+            _rq.root()->window()->grab().save(folder + QStringLiteral("/rq-back-to-step1.png"));
+        }
     }
 
     // ---- edit mode -------------------------------------------------------------
