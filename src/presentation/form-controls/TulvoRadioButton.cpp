@@ -75,7 +75,7 @@ void LabeledRadio::setOptionText(const QString &text)
     if (text == _params.optionText)
         return;
     _params.optionText = text;
-    setToolTip(text);
+    setPlainToolTip(this, text);
     updateGeometry();
     update();
 }
