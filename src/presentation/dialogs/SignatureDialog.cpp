@@ -37,7 +37,7 @@ int formHeightFor(QWidget *parent, int wanted)
 SignatureDialog::SignatureDialog(Layout layout, std::shared_ptr<Reviewer> record, bool isReadOnly,
                                  std::function<void()> onCancel, std::function<void(Reviewer &)> onSubmit,
                                  const QString &errorLabel, QWidget *parent)
-    : QDialog(parent), _layout(std::move(layout)), _record(record ? std::move(record) : std::make_shared<Reviewer>()),
+    : TulvoDialog(parent), _layout(std::move(layout)), _record(record ? std::move(record) : std::make_shared<Reviewer>()),
       _isReadOnly(isReadOnly), _onCancel(std::move(onCancel)), _onSubmit(std::move(onSubmit)),
       _errorLabel(errorLabel)
 {
@@ -123,6 +123,7 @@ SignatureDialog::SignatureDialog(Layout layout, std::shared_ptr<Reviewer> record
         buttons->addWidget(_submit);
     }
     column->addLayout(buttons);
+    setCancelButton(_cancel);
 
     showSignatureBoxContent();
     refresh();
@@ -335,5 +336,5 @@ void SignatureDialog::reject()
         if (_onCancel)
             _onCancel();
     }
-    QDialog::reject();
+    TulvoDialog::reject();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "domain/model/common/Reviewer.h"
+#include "presentation/dialogs/TulvoDialog.h"
 #include "presentation/startup/TrText.h"
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 
@@ -53,7 +53,7 @@ class TulvoIconButton;
 // reviewerDesignation, reviewerFullName (first name, one blank, last name,
 // trimmed) and what the dialog's completeRecord adds. Nothing else of the
 // record is touched.
-class SignatureDialog : public QDialog {
+class SignatureDialog : public TulvoDialog {
     Q_OBJECT
 public:
     struct Field {

@@ -62,20 +62,17 @@ void TulvoDialogbox::update()
     // Busy: Cancel and Clear take the background colour and vanish; Done stays.
     _cancel->setVanished(_params.isBusy);
     _clear->setVanished(_params.isBusy);
+    _cancel->setEnabled(!_params.isBusy);
+    _clear->setEnabled(!_params.isBusy);
     _cancel->setCursor(_params.isBusy ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
 
-// Every dialog built on this frame answers the keys alike: Escape is Cancel,
-// Enter in a one-line field is Done with the caller's checks (never the first
-// button, Cancel, which would drop what was typed). While busy neither reacts.
+// Every dialog built on this frame answers Enter alike: in a one-line field
+// it is Done with the caller's checks (never the first button, Cancel, which
+// would drop what was typed), and nothing while busy.
 void TulvoDialogbox::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if (key == Qt::Key_Escape && _params.onCancel) {
-        if (!_params.isBusy)
-            _params.onCancel();
-        return;
-    }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QLineEdit *>(focusWidget())) {
         if (!_params.isBusy && _params.showDone && _params.onDone)
             _params.onDone();
