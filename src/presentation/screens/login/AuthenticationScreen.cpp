@@ -19,6 +19,7 @@
 #include "presentation/startup/SvgPicture.h"
 #include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoIcon.h"
+#include "presentation/startup/WindowPlacement.h"
 #include "repository/AuthLoginRepo.h"
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
@@ -33,12 +34,10 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QCoro/QCoroTimer>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QTimer>
@@ -117,15 +116,12 @@ QCoro::Task<> runStartupSteps(QList<StartupStep> steps)
     }
 }
 
-// Centres the window on its screen, then maximises it.
+// Centres the window on its screen, then maximises it. Its least size is
+// never more than the screen has.
 void sizeWindowAfterLogin(QWidget *window)
 {
-    window->setMinimumSize(800, 550);
-    if (QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    window->setMinimumSize(WindowPlacement::leastSizeOn(window));
+    WindowPlacement::placeCentred(window, window->size());
     window->showMaximized();
 }
 
