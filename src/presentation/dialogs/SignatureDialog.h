@@ -91,6 +91,9 @@ public:
     TulvoButton *clearButton() const { return _clear; }    // nullptr when read-only
     TulvoButton *cancelButton() const { return _cancel; }
     TulvoButton *submitButton() const { return _submit; }  // nullptr when read-only
+    // The fields, scrolling where the window is low; the signature box with
+    // its message and Clear, the agreement and the buttons stay in sight
+    // below it.
     QScrollArea *formArea() const { return _scroll; }
 
     bool isTicked() const { return _ticked; }
@@ -120,6 +123,7 @@ private:
     void showSignatureBoxContent();
     void refresh();
     void saveFields(Reviewer &record) const;
+    void fitFormHeight();
 
     Layout _layout;
     std::shared_ptr<Reviewer> _record;
@@ -140,6 +144,7 @@ private:
     TulvoFormTextBox *_lastName = nullptr;
     TulvoFormTextBox *_company = nullptr;
     TulvoFormTextBox *_designation = nullptr;
+    QWidget *_signaturePart = nullptr;
     QFrame *_box = nullptr;
     Signaturepad *_pad = nullptr;
     QLabel *_storedImage = nullptr;

@@ -400,9 +400,8 @@ QWidget *LogbookWidget::buttonRow()
 
 void LogbookWidget::sizeFields()
 {
-    // Both columns of a field group stay inside the body.
-    const int width = int(_fit ? WorkAreaFit::twoColumnFieldWidth(this, _fit->width(), twoColumnSpacing)
-                               : widthOfTextBox(this));
+    // The two columns of a field group share the body's width.
+    const int width = int(_fit ? std::max(100.0, (_fit->width() - twoColumnSpacing) / 2) : widthOfTextBox(this));
     for (TulvoWidget *field : findChildren<TulvoWidget *>()) {
         if (qobject_cast<TulvoFormTextBox *>(field) || qobject_cast<TulvoSelectionBox *>(field)) {
             if (field->parentWidget() && field->parentWidget()->objectName().startsWith(QLatin1String("formfieldSet")))

@@ -358,8 +358,11 @@ QWidget *AuthenticationScreen::_login()
 
     auto *languages = new LocaleKeyWidget(panel);
     languages->setObjectName(QStringLiteral("languageTiles"));
+    // Centred under the button: the five tiles with an indent of 60 would
+    // reach past the form.
     auto *languageRow = new QHBoxLayout;
-    languageRow->setContentsMargins(60, 0, 0, 0);
+    languageRow->setContentsMargins(0, 0, 0, 0);
+    languageRow->addStretch(1);
     languageRow->addWidget(languages);
     languageRow->addStretch(1);
     column->addLayout(languageRow);
