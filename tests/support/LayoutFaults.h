@@ -16,6 +16,7 @@
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/form-controls/TulvoStepper.h"
 #include "presentation/form-controls/datatable/DalmiDataGrid.h"
+#include "presentation/form-controls/datatable/DalmiDataGridParts.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/Responsive.h"
@@ -423,16 +424,19 @@ private:
                              .arg(widest)
                              .arg(headingNeeds);
         }
-        // The action column: the icons of its first rows as they are
-        // placed (right-aligned) and its heading.
+        // The action column: the icons its first rows show, from the
+        // leftmost to the rightmost with the room right of them, and its
+        // heading.
         const int actions = model->actionColumn();
         int icons = 0;
         for (int r = 0; r < rows; ++r) {
-            const QRect cell = view->visualRect(model->index(r, actions));
+            QRect shown;
             for (GridAction action : {GridAction::view, GridAction::edit, GridAction::deleteRow, GridAction::pdf,
                                       GridAction::email, GridAction::maintenance, GridAction::sync})
                 if (const QRect at = grid->actionRect(r, action); !at.isEmpty())
-                    icons = std::max(icons, cell.right() + 1 - at.left());
+                    shown = shown.united(at);
+            if (!shown.isEmpty())
+                icons = std::max(icons, shown.width() + dalmigrid::actionInset(grid->params().options));
         }
         const int actionsHeading = model->showsActionsHeading()
             ? headingMetrics.horizontalAdvance(tulvoText(QStringLiteral("LBLActions"))) + padding

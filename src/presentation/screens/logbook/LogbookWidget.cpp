@@ -143,7 +143,9 @@ void LogbookWidget::build()
     _content = new QWidget;
     _content->setObjectName(QStringLiteral("logbookForm"));
     auto *form = new QVBoxLayout(_content);
-    form->setContentsMargins(0, 0, 20, 20);
+    // A little room beside the scroll bar; the fields take the rest (a
+    // long hint, Italian at 1000 px, reads whole).
+    form->setContentsMargins(0, 0, 10, 20);
     form->setSpacing(8);
     form->addWidget(sectionTitle("LogBook.LBLDocumentinformation", _content));
     form->addWidget(formfieldSet1());
