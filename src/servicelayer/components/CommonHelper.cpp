@@ -132,7 +132,7 @@ QCoro::Task<bool> openWithDesktop(QString target)
     // The explorer's exit code says nothing about the outcome: only its start counts.
     co_return QProcess::startDetached(desktopOpener(), QStringList(QDir::toNativeSeparators(target)));
 #else
-    // Built apart: coroutine rule 1 (CoroutineRules.h).
+    // Built apart: nothing braced inside an await (CoroutineRules.h).
     const QStringList arguments(target);
     co_return co_await CommonHelper::runOpener(desktopOpener(), arguments, openerGrace);
 #endif
@@ -259,9 +259,11 @@ QCoro::Task<bool> CommonHelper::runOpener(QString program, QStringList arguments
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
     process->start(QIODevice::NotOpen);
-    if (!co_await qCoro(process.get()).waitForStarted(grace))
+    const bool started = co_await qCoro(process.get()).waitForStarted(grace);
+    if (!started)
         co_return false;
-    if (!co_await qCoro(process.get()).waitForFinished(grace)) {
+    const bool finished = co_await qCoro(process.get()).waitForFinished(grace);
+    if (!finished) {
         if (process->state() == QProcess::NotRunning)
             co_return false;
         QProcess *running = process.release();
