@@ -70,11 +70,6 @@ std::optional<QString> CommonHelper::dateValidation(const QString &date, const D
     }
 }
 
-bool CommonHelper::isSameDay(const QDateTime &a, const QDateTime &b)
-{
-    return a.isValid() && b.isValid() && a.date() == b.date();
-}
-
 namespace {
 
 std::function<bool(const QString &)> &opener()
@@ -200,12 +195,7 @@ std::optional<QString> CommonHelper::convertImageToBytes(const std::optional<QBy
 {
     if (!imageBytes)
         return std::nullopt;
-    return convertBytesToString(*imageBytes);
-}
-
-QString CommonHelper::convertBytesToString(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.toBase64());
+    return QString::fromLatin1(imageBytes->toBase64());
 }
 
 void CommonHelper::navigateURL(const QString &pathOrAddress)
@@ -271,16 +261,6 @@ QCoro::Task<bool> CommonHelper::runOpener(QString program, QStringList arguments
         co_return true;
     }
     co_return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-}
-
-bool CommonHelper::isChecboxChecked(const std::optional<QStringList> &list, const QString &text)
-{
-    if (!list) {
-        Errorlog::capture(QStringLiteral("CommonHelper"), QStringLiteral("isChecboxChecked"),
-                          QStringLiteral("commonhelper"), QStringLiteral("the list is absent"), QString());
-        return false;
-    }
-    return list->contains(text);
 }
 
 QString CommonHelper::deviationNumber(int runningNumber, bool isIQ)
