@@ -64,7 +64,7 @@ QCoro::Task<R> putOnceFor(QString path, Json body, RequestKey key)
 }
 
 // The path parameter of the given segments (kept out of coroutine bodies:
-// coroutine rule 1, CoroutineRules.h).
+// nothing braced inside an await, CoroutineRules.h).
 template <class... Segments>
 PathParameter segments(const Segments &...values)
 {

@@ -4,7 +4,8 @@
 // every qualification's steps and lists drive it: a logbook on the server
 // (and, for offline work, in the local database), a route opened in the home
 // frame, what reached the server and what the local store holds; and the
-// small helpers those tests share (an interface text, a step screen's form).
+// small helpers those tests share (an interface text, a step screen's form,
+// the clean-up after a test).
 
 #include "domain/model/common/DateTimeHelper.h"
 #include "domain/providers/LayoutProvider.h"
@@ -30,6 +31,7 @@
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
 
+#include <QDialog>
 #include <QtTest>
 
 namespace qualtest {
@@ -44,7 +46,7 @@ public:
     QCoro::Task<std::optional<QString>> askForComment(QObject *) override
     {
         ++commentsAsked;
-        // A copy: coroutine rule 4 (CoroutineRules.h).
+        // A copy: a member named in co_return is emptied (CoroutineRules.h).
         std::optional<QString> answer = comment;
         co_return answer;
     }
@@ -189,6 +191,18 @@ public:
 private:
     ProgramUnderTest _program;
 };
+
+// Closes what a test of the program leaves behind, so that the next one
+// starts on a quiet program: dialogs, the loader, the snack bar (a message
+// outlives its test by five seconds), a test clock. A test's cleanup().
+inline void closeLeftovers(QualificationProgram &program)
+{
+    for (QDialog *d : program.root()->findChildren<QDialog *>())
+        d->close();
+    program.waitForLoader();
+    delete SnackBar::current(program.root());
+    DateTimeHelper::setClockForTesting({});
+}
 
 // The local IQ and OQ records of an offline logbook, as the program reads them
 // (null when there is none).

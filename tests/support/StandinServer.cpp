@@ -106,6 +106,18 @@ Json StandinServer::lastRequest() const
     return all.is_array() && !all.empty() ? all.back() : Json();
 }
 
+QStringList StandinServer::keysSentTo(const QString &path) const
+{
+    QStringList keys;
+    const Json all = requests();
+    for (const Json &request : all.is_array() ? all : Json::array())
+        if (request["path"] == path.toStdString())
+            keys << (request["idempotencyKey"].is_string()
+                         ? QString::fromStdString(request["idempotencyKey"].get<std::string>())
+                         : QString());
+    return keys;
+}
+
 Json StandinServer::controlAnswer(const Json &command) const
 {
     return controlAt(QStringLiteral("__control"), command);

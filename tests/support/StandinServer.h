@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSslCertificate>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // The stand-in qualification server (tools/standin-server) as a child process
@@ -50,6 +51,9 @@ public:
     Json received(const QString &path) const;
     // Every request since the last reset: {"method", "path", "body"} each.
     Json requests() const;
+    // The request keys the requests to the path carried, oldest first; an
+    // empty text for a request sent without one.
+    QStringList keysSentTo(const QString &path) const;
     // The last request, or null when there was none.
     Json lastRequest() const;
     // POST to another control path of the server (e.g. "__control/logBookStatus");

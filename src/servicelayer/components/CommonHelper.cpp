@@ -70,11 +70,6 @@ std::optional<QString> CommonHelper::dateValidation(const QString &date, const D
     }
 }
 
-bool CommonHelper::isSameDay(const QDateTime &a, const QDateTime &b)
-{
-    return a.isValid() && b.isValid() && a.date() == b.date();
-}
-
 namespace {
 
 std::function<bool(const QString &)> &opener()
@@ -132,7 +127,7 @@ QCoro::Task<bool> openWithDesktop(QString target)
     // The explorer's exit code says nothing about the outcome: only its start counts.
     co_return QProcess::startDetached(desktopOpener(), QStringList(QDir::toNativeSeparators(target)));
 #else
-    // Built apart: coroutine rule 1 (CoroutineRules.h).
+    // Built apart: nothing braced inside an await (CoroutineRules.h).
     const QStringList arguments(target);
     co_return co_await CommonHelper::runOpener(desktopOpener(), arguments, openerGrace);
 #endif
@@ -200,12 +195,7 @@ std::optional<QString> CommonHelper::convertImageToBytes(const std::optional<QBy
 {
     if (!imageBytes)
         return std::nullopt;
-    return convertBytesToString(*imageBytes);
-}
-
-QString CommonHelper::convertBytesToString(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.toBase64());
+    return QString::fromLatin1(imageBytes->toBase64());
 }
 
 void CommonHelper::navigateURL(const QString &pathOrAddress)
@@ -259,9 +249,11 @@ QCoro::Task<bool> CommonHelper::runOpener(QString program, QStringList arguments
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
     process->start(QIODevice::NotOpen);
-    if (!co_await qCoro(process.get()).waitForStarted(grace))
+    const bool started = co_await qCoro(process.get()).waitForStarted(grace);
+    if (!started)
         co_return false;
-    if (!co_await qCoro(process.get()).waitForFinished(grace)) {
+    const bool finished = co_await qCoro(process.get()).waitForFinished(grace);
+    if (!finished) {
         if (process->state() == QProcess::NotRunning)
             co_return false;
         QProcess *running = process.release();
@@ -269,16 +261,6 @@ QCoro::Task<bool> CommonHelper::runOpener(QString program, QStringList arguments
         co_return true;
     }
     co_return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-}
-
-bool CommonHelper::isChecboxChecked(const std::optional<QStringList> &list, const QString &text)
-{
-    if (!list) {
-        Errorlog::capture(QStringLiteral("CommonHelper"), QStringLiteral("isChecboxChecked"),
-                          QStringLiteral("commonhelper"), QStringLiteral("the list is absent"), QString());
-        return false;
-    }
-    return list->contains(text);
 }
 
 QString CommonHelper::deviationNumber(int runningNumber, bool isIQ)

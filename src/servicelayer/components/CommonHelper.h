@@ -40,9 +40,6 @@ public:
     // of the failed rule; nothing when the check itself failed.
     static std::optional<QString> dateValidation(const QString &date, const DateRules &rules = {});
 
-    // Same year, month and day, each taken in the date-time's own time spec.
-    static bool isSameDay(const QDateTime &a, const QDateTime &b);
-
     // One check: can the configured server ("baseurl") be reached now? Its
     // outcome becomes the program's internet state (InternetReachability),
     // which the internet indicator shows.
@@ -60,7 +57,6 @@ public:
     // widgets: CommonHelperUi in the user interface.)
     static std::optional<QByteArray> convertStringToBytes(const std::optional<QString> &text);
     static std::optional<QString> convertImageToBytes(const std::optional<QByteArray> &imageBytes);
-    static QString convertBytesToString(const QByteArray &bytes);
 
     // Hands a file path or an address to the desktop, which opens it with the
     // associated program; the path travels as one argument, never through a
@@ -90,9 +86,6 @@ public:
     // viewer itself): that counts as taken, and it is left to run. The UI is
     // never blocked; the program's output is discarded.
     static QCoro::Task<bool> runOpener(QString program, QStringList arguments, std::chrono::milliseconds grace);
-
-    // True when the list holds the text; an absent list is logged and answers false.
-    static bool isChecboxChecked(const std::optional<QStringList> &list, const QString &text);
 
     // "IQ_DA_<n>_<year>" (or "OQ_DA_...") for a new deviation, n = count + 1.
     template <class Row>

@@ -126,7 +126,8 @@ private:
     static std::unique_ptr<SqliteDatabase> s_database;
 };
 
-// The parameter list of a statement, built by a call: coroutine rule 1 (CoroutineRules.h).
+// The parameter list of a statement, built by a call: nothing braced inside an
+// await (CoroutineRules.h).
 template <class... Values>
 QVariantList sqlParams(Values &&...values)
 {

@@ -185,7 +185,8 @@ QCoro::Task<std::optional<QString>> TulvoFileService::uploadFile(QString filePat
     const QString name = uploadFileName(filePath);
 
     TulvoResponse response;
-    if (co_await workingOffline(isOffline)) {
+    const bool offline = co_await workingOffline(isOffline);
+    if (offline) {
         response = co_await LogBookData().addAttachment(QString::fromLatin1(bytes.toBase64()), name, logBookID);
     } else {
         if (!m_server)
@@ -209,7 +210,8 @@ QCoro::Task<std::optional<QString>> TulvoFileService::uploadFile(QString filePat
 QCoro::Task<std::optional<QString>> TulvoFileService::downloadFile(QString attachmentID)
 {
     FileAttachment attachment;
-    if (co_await workingOffline(false)) {
+    const bool offline = co_await workingOffline(false);
+    if (offline) {
         attachment = co_await LogBookData().getAttachment(
             localstore::wholeNumber(attachmentID, QStringLiteral("the attachment identifier")));
     } else {

@@ -15,7 +15,7 @@ bool carriesData(const Json &data)
     return !data.is_null() && !(data.is_string() && data.get_ref<const std::string &>().empty());
 }
 
-// Built outside the coroutine: coroutine rule 1 (CoroutineRules.h).
+// Built outside the coroutine: nothing braced inside an await (CoroutineRules.h).
 Json modeRequest(const QString &logBookID, bool isOffline)
 {
     Json request = Json::object();

@@ -411,7 +411,7 @@ QNetworkAccessManager &APIProvider::network()
 
 QCoro::Task<Json> APIProvider::get(QUrl url, Headers headers)
 {
-    const Answer answer = co_await send(url, headers, "GET", {});
+    const Answer answer = co_await send(url, headers, "GET", QByteArray());
     co_return lenientAnswer(answer);
 }
 

@@ -5,10 +5,6 @@
 
 #include <openssl/evp.h>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#endif
-
 #include <limits>
 #include <memory>
 
@@ -79,88 +75,6 @@ QByteArray runCipher(Direction direction, const QByteArray &input, const CipherK
 // The stored text's characters are codes 0 to 255, which UTF-8 writes as one
 // byte (below 128) or as 0xC2/0xC3 and one more (a continuation, 0x80-0xBF).
 
-// Converts whole blocks of 16 bytes with vector instructions, as long as 17
-// bytes are left (a block's last byte may lead into the next one). Returns
-// where it stopped in the input, at a character's start; written says how
-// many bytes it wrote, malformed whether a byte broke the rules above.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define TULVO_BLOCK_CONVERSION 1
-
-// The positions of the set bits of each 8-bit mask, in order: a shuffle that
-// moves the bytes to keep of 8 to the front.
-struct KeptBytes {
-    alignas(8) unsigned char order[256][8];
-    constexpr KeptBytes() : order{}
-    {
-        for (int mask = 0; mask < 256; ++mask) {
-            int at = 0;
-            for (int bit = 0; bit < 8; ++bit) {
-                if (mask & (1 << bit))
-                    order[mask][at++] = static_cast<unsigned char>(bit);
-            }
-            while (at < 8)
-                order[mask][at++] = 0x80;
-        }
-    }
-};
-constexpr KeptBytes keptBytes;
-
-__attribute__((target("ssse3"))) qsizetype convertBlocks(const unsigned char *in, qsizetype size,
-                                                        unsigned char *out, qsizetype &written,
-                                                        unsigned &malformed)
-{
-    const __m128i lowTwo = _mm_set1_epi8(char(0xC0));
-    const __m128i leadBits = _mm_set1_epi8(char(0xFE));
-    const __m128i lead = _mm_set1_epi8(char(0xC2));
-    const __m128i continuation = _mm_set1_epi8(char(0x80));
-    const __m128i payload = _mm_set1_epi8(0x3F);
-    unsigned carry = 0;  // the previous block ended with a lead
-    unsigned bad = 0;
-    qsizetype at = 0;
-    qsizetype to = 0;
-    for (; at + 17 <= size; at += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + at));
-        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + at + 1));
-        const __m128i isLead = _mm_cmpeq_epi8(_mm_and_si128(bytes, leadBits), lead);
-        const unsigned high = unsigned(_mm_movemask_epi8(bytes));
-        const unsigned leads = unsigned(_mm_movemask_epi8(isLead));
-        const unsigned follows = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(bytes, lowTwo), continuation)));
-        // Every high byte is a lead or a continuation, and each continuation
-        // is the byte right after a lead.
-        bad |= (high ^ (leads | follows)) | ((((leads << 1) | carry) & 0xFFFF) ^ follows);
-        carry = leads >> 15;
-        // A lead and its continuation give ((lead & 3) << 6) | (continuation & 0x3F).
-        const __m128i joined =
-            _mm_or_si128(_mm_and_si128(_mm_slli_epi16(bytes, 6), lowTwo), _mm_and_si128(next, payload));
-        const __m128i values = _mm_or_si128(_mm_and_si128(isLead, joined), _mm_andnot_si128(isLead, bytes));
-        // Continuations are left out; each half's kept bytes move to its front.
-        const unsigned keep = ~follows & 0xFFFF;
-        const unsigned front = keep & 0xFF;
-        const unsigned back = keep >> 8;
-        const __m128i frontOrder = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(keptBytes.order[front]));
-        const __m128i backOrder = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(keptBytes.order[back]));
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + to), _mm_shuffle_epi8(values, frontOrder));
-        to += __builtin_popcount(front);
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + to), _mm_shuffle_epi8(_mm_srli_si128(values, 8), backOrder));
-        to += __builtin_popcount(back);
-    }
-    if (carry) {
-        // The last lead's continuation was converted with it.
-        bad |= unsigned((in[at] & 0xC0) != 0x80);
-        ++at;
-    }
-    written = to;
-    malformed |= bad;
-    return at;
-}
-
-bool hasBlockConversion()
-{
-    static const bool supported = __builtin_cpu_supports("ssse3");
-    return supported;
-}
-#endif
-
 // getBytesFromString() of the text whose UTF-8 form is given; anything that is
 // not such a text takes the general way, so the result is the same for every
 // input.
@@ -173,10 +87,6 @@ QByteArray cipherBytesOfUtf8(const QByteArray &utf8)
     qsizetype written = 0;
     unsigned malformed = 0;
     qsizetype at = 0;
-#ifdef TULVO_BLOCK_CONVERSION
-    if (hasBlockConversion())
-        at = convertBlocks(in, size, out, written, malformed);
-#endif
     // Cipher bytes are random, so one byte or two come in no order a branch
     // could foresee: both readings are made and one is kept.
     while (at + 1 < size) {

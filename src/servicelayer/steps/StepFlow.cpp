@@ -90,7 +90,8 @@ QCoro::Task<StepFlowLoaded> stepFlowLoadSaved(const StepSpec &step, QString logB
     request["stepNo"] = step.number;
 
     StepFlowLoaded loaded;
-    if (co_await StepFlow::isOffline()) {
+    const bool offline = co_await StepFlow::isOffline();
+    if (offline) {
         loaded.data = co_await q.loadOffline(logBookID, route.qualificationID);
         const EditedFieldNamesResponse names = co_await EditQualificationData().getEditedFieldNames(
             logBookID, q.typeID, q.editedFieldsByQualification ? route.qualificationID : 0);
@@ -367,7 +368,7 @@ QCoro::Task<std::optional<TulvoResponse>> StepFlow::saveOffline(const StepSpec &
 {
     const QualificationSpec &q = step.q();
     if (step.createOffline) {
-        // Named locals handed on: coroutine rule 2 (CoroutineRules.h).
+        // Named locals handed on, nothing braced inside the await (CoroutineRules.h).
         StepCreateContext context;
         context.route = request.route;
         context.logBookNumber = request.logBookNumber;
@@ -392,7 +393,8 @@ QCoro::Task<std::optional<TulvoResponse>> StepFlow::saveOffline(const StepSpec &
 QCoro::Task<CommonValues> StepFlow::commonValues(QString logBookID)
 {
     Json data;
-    if (co_await isOffline()) {
+    const bool offline = co_await isOffline();
+    if (offline) {
         data = (co_await LogBookData().getCommonValues(logBookID)).data;
     } else {
         const std::optional<TulvoResponse> answer = co_await LogBookRepo().getCommonValues(logBookID);

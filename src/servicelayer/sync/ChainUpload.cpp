@@ -100,7 +100,7 @@ QCoro::Task<UploadOutcome> ChainUpload::upload(std::shared_ptr<ChainUpload> chai
     // An upload the server holds is never sent again: when only its local
     // write failed, a retry (also after a restart) writes the progress alone.
     const QString action = RequestKeyStore::chainUploadAction(syncsupport::logBookNumber(logBookID), progress);
-    // Named: coroutine rule 2 (CoroutineRules.h).
+    // Named: no lambda made inside an await (CoroutineRules.h).
     const std::function<QCoro::Task<TulvoResponse>(RequestKey)> send =
         [chain, progress, logBookID](RequestKey key) -> QCoro::Task<TulvoResponse> {
         TulvoResponse answer;
@@ -122,7 +122,7 @@ QCoro::Task<UploadOutcome> ChainUpload::upload(std::shared_ptr<ChainUpload> chai
         co_return outcome;
     bool recorded = false;
     try {
-        // Named: coroutine rule 2 (CoroutineRules.h).
+        // Named: no lambda made inside an await (CoroutineRules.h).
         const std::function<QCoro::Task<>()> writeProgress = [next, logBookID, action] {
             return syncsupport::recordChainUpload(next, logBookID, action);
         };

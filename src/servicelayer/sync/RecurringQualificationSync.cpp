@@ -13,7 +13,7 @@ QCoro::Task<bool> RecurringQualificationSync::upload(qint64 logBookID, qint64 qu
     co_await load(logBookText, qualificationID);
     co_await m_attachments.attachEach(m_request, m_kind.attachments);
     const QString code = m_kind.table.code;
-    // The key is named before the await: coroutine rule 2 (CoroutineRules.h).
+    // The key is named before the await (CoroutineRules.h).
     const std::string editedFieldsKey = (code.toLower() + QStringLiteral("EditedFields")).toStdString();
     m_request[editedFieldsKey] =
         co_await EditDataManager::syncEditedValue(logBookText, m_kind.typeID, m_language, qualificationID);
@@ -39,7 +39,7 @@ QCoro::Task<bool> RecurringQualificationSync::upload(qint64 logBookID, qint64 qu
     // only finishes the clean-up.
     const QList<qint64> sent = m_attachments.embedded();
     try {
-        // Named: coroutine rule 2 (CoroutineRules.h).
+        // Named: no lambda made inside an await (CoroutineRules.h).
         const std::function<QCoro::Task<>()> removeLocally = [&]() {
             return m_kind.removeLocally(logBookID, qualificationID, sent);
         };

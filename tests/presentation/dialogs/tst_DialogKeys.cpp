@@ -242,7 +242,10 @@ private slots:
         // the internet answers.
         TulvoLocalStorage::setServiceName(QStringLiteral("tulvo-test-dialogkeys"));
         QCoro::waitFor(TulvoLocalStorage::writeToStore(QStringLiteral("isOffline"), QStringLiteral("false")));
-        setInternetChecker([this]() -> QCoro::Task<bool> { co_return _internet; });
+        setInternetChecker([this]() -> QCoro::Task<bool> {
+            const bool reachable = _internet;
+            co_return reachable;
+        });
         _window = new QWidget;
         _window->resize(1280, 860);
         _window->show();

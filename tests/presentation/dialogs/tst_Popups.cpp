@@ -15,6 +15,20 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
+#include <QCoro/QCoroTimer>
+#include <memory>
+
+namespace {
+
+// An internet check that answers "reachable" once the flag is set.
+QCoro::Task<bool> internetOnceReleased(std::shared_ptr<bool> released)
+{
+    while (!*released)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+    co_return true;
+}
+
+} // namespace
 
 // The confirmation, information and comment popups, the dialog frame and the
 // snack bars.
@@ -37,7 +51,10 @@ private slots:
     {
         Localisation::instance().setLocale(QStringLiteral("en"));
         TulvoLocalStorage::setServiceName(QStringLiteral("tulvo-test-popups"));
-        setInternetChecker([this]() -> QCoro::Task<bool> { co_return _internet; });
+        setInternetChecker([this]() -> QCoro::Task<bool> {
+            const bool reachable = _internet;
+            co_return reachable;
+        });
     }
 
     // An online completion without internet stays open until the internet is back.
@@ -180,6 +197,50 @@ private slots:
         QCoro::waitFor(std::move(pressed));
         QTRY_VERIFY(dialog.isNull());
         QTRY_COMPARE(confirms, 1);
+        // Released: the events still queued confirm nothing more.
+        QCoreApplication::processEvents();
+        QCOMPARE(confirms, 1);
+    }
+
+    // A popup answers once, however many answers reach it before it is gone:
+    // two presses of its button, its button and Escape, or two presses while
+    // a reloader checks the internet.
+    void aPopupAnswersOnce_data()
+    {
+        QTest::addColumn<bool>("reloader");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("success, pressed twice") << false << QStringLiteral("button");
+        QTest::newRow("success, pressed then Escape") << false << QStringLiteral("escape");
+        QTest::newRow("reloader, pressed twice while it checks") << true << QStringLiteral("button");
+        QTest::newRow("reloader, pressed then Escape while it checks") << true << QStringLiteral("escape");
+    }
+    void aPopupAnswersOnce()
+    {
+        QFETCH(bool, reloader);
+        QFETCH(QString, second);
+        QWidget context;
+        int confirms = 0;
+        _internet = true;
+        QPointer<ConfirmationDialog> dialog =
+            openConfirmation(&context, &confirms, QStringLiteral("false"), {.isReloaderPopup = reloader});
+        QVERIFY(dialog);
+        // The reloader's check of the internet answers only when told: both
+        // presses reach the dialog while the first one's check runs.
+        auto released = std::make_shared<bool>(false);
+        setInternetChecker([released] { return internetOnceReleased(released); });
+        auto first = dialog->press();
+        if (second == QLatin1String("escape"))
+            dialog->reject();
+        else
+            dialog->button()->textButton()->click();
+        *released = true;
+        QCoro::waitFor(std::move(first));
+        setInternetChecker([this]() -> QCoro::Task<bool> {
+            const bool reachable = _internet;
+            co_return reachable;
+        });
+        QTRY_COMPARE(confirms, 1);
+        QTRY_VERIFY(dialog.isNull());
         // Released: the events still queued confirm nothing more.
         QCoreApplication::processEvents();
         QCOMPARE(confirms, 1);

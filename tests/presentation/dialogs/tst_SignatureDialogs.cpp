@@ -554,6 +554,53 @@ private slots:
         QCOMPARE(_record->showReviewedDate, date);
     }
 
+    // A name put into the box without typing (set by code, so no edit was
+    // reported) still names another signer at Submit: the signature and the
+    // tick of the one named before do not pass with it.
+    void aNameSetWithoutTypingIsCaughtAtSubmit_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("firstName");
+        QTest::addColumn<bool>("stored");  // else drawn in the dialog
+        for (const char *kind : {"reviewer", "team member", "trainer", "trainee"})
+            for (const bool firstName : {true, false})
+                for (const bool stored : {true, false})
+                    QTest::addRow("%s, %s, %s", kind, firstName ? "first name" : "last name",
+                                  stored ? "stored" : "drawn")
+                        << kind << firstName << stored;
+    }
+    void aNameSetWithoutTypingIsCaughtAtSubmit()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, firstName);
+        QFETCH(bool, stored);
+        const QString alices = storedSignature();
+        *_record = Reviewer::fromJson({{"reviewerFirstName", "Alice"}, {"reviewerLastName", "Able"},
+                                       {"reviewerCompanyName", "Lab"}, {"reviewerDesignation", "QA"}});
+        if (stored)
+            _record->signature = alices;
+        SignatureDialog *dialog = openKind(kind);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        if (!stored)
+            drag(dialog->pad(), {{30, 30}, {200, 90}});
+        QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
+        TulvoFormTextBox *name = firstName ? dialog->firstNameField() : dialog->lastNameField();
+        QVERIFY(name);
+        name->setText(QStringLiteral("Other"));
+        // Nothing was reported as typed: Alice's signature and tick still show.
+        QVERIFY(dialog->isTicked());
+
+        press(dialog->submitButton());
+        QCOMPARE(_submits, 0);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->hasSignatureError());
+        QVERIFY(!dialog->isTicked());
+        QVERIFY(dialog->pad() && !dialog->pad()->hasStroke());
+        QCOMPARE(_record->signature, stored ? std::optional<QString>(alices) : std::optional<QString>());
+        QCOMPARE(_record->reviewerIsAgreementSigned, std::optional<bool>(false));
+        dialog->reject();
+    }
+
     // A stored text that holds no drawing opens the pad, so that the record
     // cannot pass as signed.
     void anEmptyStoredSignatureOpensThePad_data()

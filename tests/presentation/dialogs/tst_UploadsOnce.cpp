@@ -103,18 +103,6 @@ class TestUploadsOnce : public QObject {
             counts << heldOnServer(area);
         return counts;
     }
-    // The request keys the uploads to the path were sent with, in order.
-    QStringList keysSentTo(const QString &path)
-    {
-        QStringList keys;
-        for (const Json &request : m_server.requests())
-            if (request["path"] == path.toStdString())
-                keys << (request["idempotencyKey"].is_string()
-                             ? QString::fromStdString(request["idempotencyKey"].get<std::string>())
-                             : QStringLiteral("<none>"));
-        return keys;
-    }
-
     bool logbookStored() { return countRows("TulvoLogBook", "logBookID = ?", {m_id}) == 1; }
     qint64 mqStored() { return countRows("TulvoMQLogBookDetails", "maintenanceQualificationID = ?", {uploadedMQ}); }
     qint64 rqStored() { return countRows("TulvoRQLogBookDetails", "repairQualificationID = ?", {uploadedRQ}); }
@@ -202,7 +190,7 @@ private slots:
         const TulvoResponse again = send(key);
         QCOMPARE(QString::fromStdString(again.toJson().dump()), QString::fromStdString(first.toJson().dump()));
         QCOMPARE(heldOnServer("MQ"), 1);
-        QCOMPARE(keysSentTo(QStringLiteral("api/v1/MQ/Sync")), (QStringList{key.text(), key.text()}));
+        QCOMPARE(m_server.keysSentTo(QStringLiteral("api/v1/MQ/Sync")), (QStringList{key.text(), key.text()}));
 
         send(RequestKey::generate());
         QCOMPARE(heldOnServer("MQ"), 2);
@@ -244,10 +232,10 @@ private slots:
         QCOMPARE(repair ? rqStored() : mqStored(), 0);
         QCOMPARE(countRows("TulvoRequestKey"), 0);
         // Every request went with one key.
-        const QStringList keys = keysSentTo(path);
+        const QStringList keys = m_server.keysSentTo(path);
         QVERIFY(!keys.isEmpty());
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 1);
-        QVERIFY(keys.first() != QLatin1String("<none>"));
+        QVERIFY(!keys.first().isEmpty());
     }
 
     // The answer is lost and the server did not apply the upload: the row
@@ -263,7 +251,7 @@ private slots:
         QCOMPARE(runRecurring(1006, uploadedMQ), State::Done);
         QCOMPARE(heldOnServer("MQ"), 1);
         QCOMPARE(mqStored(), 0);
-        const QStringList keys = keysSentTo(QStringLiteral("api/v1/MQ/Sync"));
+        const QStringList keys = m_server.keysSentTo(QStringLiteral("api/v1/MQ/Sync"));
         QCOMPARE(keys.size(), 2);
         QCOMPARE(keys[0], keys[1]);
     }
@@ -388,7 +376,7 @@ private slots:
         QCOMPARE(heldOnServer("DQ"), 1);
         const Json held = m_server.controlAt(QStringLiteral("__control"), {{"qualifications", "DQ"}});
         QCOMPARE(held.back()["designQualificationStep1"]["description"], Json(serverHoldsIt ? "A" : "REDONE"));
-        const QStringList keys = keysSentTo(QStringLiteral("api/v1/DQ/Sync"));
+        const QStringList keys = m_server.keysSentTo(QStringLiteral("api/v1/DQ/Sync"));
         QCOMPARE(keys.size(), serverHoldsIt ? 1 : 2);
         if (!serverHoldsIt)
             QVERIFY(keys[0] != keys[1]);

@@ -44,11 +44,7 @@ class tst_SessionRefusal : public QObject {
 private slots:
     void initTestCase() { QVERIFY(_dq.start()); }
 
-    void cleanup()
-    {
-        _dq.waitForLoader();
-        delete SnackBar::current(_dq.root());
-    }
+    void cleanup() { closeLeftovers(_dq); }
 
     void cleanupTestCase() { _dq.stop(); }
 

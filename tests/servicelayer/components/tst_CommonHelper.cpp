@@ -160,7 +160,7 @@ private slots:
     {
         QCOMPARE(CommonHelper::convertStringToBytes(std::nullopt), std::nullopt);
         QCOMPARE(CommonHelper::convertImageToBytes(std::nullopt), std::nullopt);
-        QCOMPARE(CommonHelper::convertBytesToString(QByteArray("\x89PNG", 4)), QString("iVBORw=="));
+        QCOMPARE(CommonHelper::convertImageToBytes(QByteArray("\x89PNG", 4)), std::optional<QString>("iVBORw=="));
     }
 
     void deviationNumbers()
@@ -174,13 +174,6 @@ private slots:
         QCOMPARE(rows[1].deviationNo, "OQ_DA_2_" + year());
         // An absent list is logged and gives empty text.
         QCOMPARE(CommonHelper::getDeviationNumber(std::optional<std::vector<Row>>(), true), QString());
-    }
-
-    void checkBoxMembership()
-    {
-        QVERIFY(CommonHelper::isChecboxChecked(QStringList{"Yes", "No"}, "No"));
-        QVERIFY(!CommonHelper::isChecboxChecked(QStringList{"Yes"}, "yes"));
-        QVERIFY(!CommonHelper::isChecboxChecked(std::nullopt, "Yes"));
     }
 
     void openerGetsOneAbsoluteArgument()

@@ -375,19 +375,6 @@ private slots:
         QVERIFY(answer.has_value());
         QCOMPARE(*answer, translated(message));
     }
-
-    void isSameDay()
-    {
-        useTimeZone("Pacific/Auckland");
-        const QDateTime evening(QDate(2024, 6, 15), QTime(20, 0), Qt::UTC);
-        QVERIFY(CommonHelper::isSameDay(evening, QDateTime(QDate(2024, 6, 15), QTime(0, 0), Qt::UTC)));
-        QVERIFY(CommonHelper::isSameDay(QDateTime(QDate(2024, 6, 15), QTime(0, 0)),
-                                        QDateTime(QDate(2024, 6, 15), QTime(23, 59, 59))));
-        QVERIFY(!CommonHelper::isSameDay(evening, QDateTime(QDate(2025, 6, 15), QTime(20, 0), Qt::UTC)));
-        // Each side counts in its own spec: the same instant is the 16th in local time.
-        QVERIFY(!CommonHelper::isSameDay(evening, evening.toLocalTime()));
-        QVERIFY(!CommonHelper::isSameDay(QDateTime(), QDateTime()));
-    }
 };
 
 TULVO_TEST_GUILESS_MAIN(TestDateTimeHelper)

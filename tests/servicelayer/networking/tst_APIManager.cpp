@@ -1,5 +1,6 @@
 #include "servicelayer/networking/APIException.h"
 #include "servicelayer/networking/APIManager.h"
+#include "servicelayer/networking/LowDelaySockets.h"
 #include "servicelayer/networking/NetworkErrors.h"
 
 #include "domain/model/common/RecordErrors.h"
@@ -12,6 +13,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include "support/AwaitTask.h"
 #include "support/TestMain.h"
 
@@ -535,6 +537,39 @@ private slots:
         const QList<bool> connections = lowDelayOfConnectionsTo(_port);
         QVERIFY(!connections.isEmpty());
         QVERIFY2(!connections.contains(false), qPrintable(QString::number(connections.count(false))));
+#endif
+    }
+
+    // Only the server's own connections lose Nagle's algorithm: one to
+    // another address at the same port keeps it. The server named by its
+    // address, or by a name its lookup resolves.
+    void onlyTheServersConnectionsRunWithoutNagle_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("address") << "127.0.0.1";
+        QTest::newRow("name") << "localhost";
+    }
+    void onlyTheServersConnectionsRunWithoutNagle()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("the process's connections are listed on Linux only");
+#else
+        QFETCH(QString, host);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QTcpServer other;
+        if (!other.listen(QHostAddress(QStringLiteral("127.0.0.2")), server.serverPort()))
+            QSKIP("no second loopback address");
+        QTcpSocket toServer;
+        QTcpSocket toOther;
+        toServer.connectToHost(QHostAddress::LocalHost, server.serverPort());
+        toOther.connectToHost(QHostAddress(QStringLiteral("127.0.0.2")), server.serverPort());
+        QVERIFY(toServer.waitForConnected(5000));
+        QVERIFY(toOther.waitForConnected(5000));
+        QCOMPARE(toServer.socketOption(QAbstractSocket::LowDelayOption).toInt(), 0);
+        LowDelaySockets::applyToConnectionsTo(QUrl(QStringLiteral("http://%1:%2/api").arg(host).arg(server.serverPort())));
+        QTRY_VERIFY(toServer.socketOption(QAbstractSocket::LowDelayOption).toInt() != 0);
+        QCOMPARE(toOther.socketOption(QAbstractSocket::LowDelayOption).toInt(), 0);
 #endif
     }
 

@@ -197,9 +197,8 @@ private slots:
     }
 
     // The bytes of a text given in UTF-8 are those of the decoded text, for
-    // every length and with a fault at every place: a stored record's text
-    // is read in blocks, and a fault must send it the general way wherever
-    // it sits in a block.
+    // every length and with a fault at every place: a fault must send the
+    // stored text the general way wherever it sits.
     void utf8BytesAreThoseOfTheDecodedText_data()
     {
         QTest::addColumn<QByteArray>("fault");  // put in at each place; none: lengths 0 to 80

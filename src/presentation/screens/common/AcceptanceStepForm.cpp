@@ -104,7 +104,8 @@ QCoro::Task<std::optional<TulvoResponse>> completeLocalRecord(const Qualificatio
 QCoro::Task<Json> AcceptanceStep::loggedInUser(QString, QString userID)
 {
     User answer;
-    if (co_await StepFlow::isOffline())
+    const bool offline = co_await StepFlow::isOffline();
+    if (offline)
         answer = co_await LogBookData().getUserDetails(userID);
     else
         answer = co_await AuthLoginRepo().getLoggedInUserDetails(userID);
@@ -117,7 +118,8 @@ QCoro::Task<Json> AcceptanceStep::loggedInUserWithReviewer(QString logBookID, QS
 {
     std::optional<Reviewer> proposed;
     try {
-        if (co_await StepFlow::isOffline()) {
+        const bool offline = co_await StepFlow::isOffline();
+        if (offline) {
             const TulvoResponse common = co_await LogBookData().getCommonValues(logBookID);
             if (common.data.is_object())
                 proposed = CommonValues::fromJson(common.data).reviewer;
@@ -410,7 +412,8 @@ QCoro::Task<> AcceptanceStepForm::_reviewLogBook()
     _request["qualificationID"] = view()->route().qualificationID;
 
     std::optional<TulvoResponse> answer;
-    if (co_await StepFlow::isOffline()) {
+    const bool offline = co_await StepFlow::isOffline();
+    if (offline) {
         answer = co_await _updateOffline(logBookID, _request);
     } else {
         // Applied once by the server, whatever becomes of its answers (QualificationWrites).

@@ -85,7 +85,8 @@ QCoro::Task<Json> fillDeviationsToAssess(const QualificationSteps *qualification
                                          QString logBookID, StepRouteValues route)
 {
     std::vector<Deviations> rows;
-    if (co_await StepFlow::isOffline()) {
+    const bool offline = co_await StepFlow::isOffline();
+    if (offline) {
         rows = co_await localDeviationsToAssess(qualification, deviationsStep, logBookID);
     } else {
         const Json id = StepRules::logBookIDValue(logBookID);

@@ -408,7 +408,7 @@ void StepView::logFailure(const QString &method)
 QCoro::Task<std::optional<Json>> StepView::buildBody(bool isSavedForLater)
 {
     const QPointer<StepView> self(this);
-    // Awaited in a statement of its own: coroutine rule 3 (CoroutineRules.h).
+    // Awaited into a local, not inside the braces below (CoroutineRules.h).
     const QString language = co_await CommonHelper::getCurrentLanguage();
     if (!self || !_form)
         co_return std::nullopt;

@@ -104,8 +104,9 @@ QCoro::Task<std::optional<DashboardView>> DashboardScreen::_getLogbooks()
 
 QCoro::Task<DashboardView> DashboardScreen::_getOfflineLogbooks()
 {
-    _view = co_await OfflineDashboardList::load();
-    co_return _view;
+    const DashboardView view = co_await OfflineDashboardList::load();
+    _view = view;
+    co_return view;
 }
 
 // Once per dashboard opened after a login that asked for it.

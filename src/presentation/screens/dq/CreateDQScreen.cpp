@@ -207,10 +207,9 @@ QCoro::Task<> CreateDQScreen::_createDQ(QString logBookID, qint64 status)
             if (!router)
                 throw std::logic_error("the start page is not shown by a router");
             emit createFinished();
-            co_await router->replace(stepRoute(
-                Qualification::DQ, 1,
-                {.qualificationID = ok ? dqID : 0, .isReadOnly = false, .isCompleted = false, .isSavedDraft = false,
-                 .stepNo = 1}));
+            const StepRouteValues firstStep{.qualificationID = ok ? dqID : 0, .isReadOnly = false,
+                                            .isCompleted = false, .isSavedDraft = false, .stepNo = 1};
+            co_await router->replace(stepRoute(Qualification::DQ, 1, firstStep));
             co_return;
         }
         const auto onProceed = [isOffline, createdID] {
@@ -226,7 +225,7 @@ QCoro::Task<> CreateDQScreen::_createDQ(QString logBookID, qint64 status)
             });
         };
         emit createFinished();
-        // Locals, not temporaries of the awaited call: coroutine rule 2 (CoroutineRules.h).
+        // Locals, not temporaries of the awaited call (CoroutineRules.h).
         ConfirmationOptions options;
         options.isReloaderPopup = true;
         options.textcontent2 = tulvoText(QStringLiteral("dq.LBLDesignqualificationskipped2"));

@@ -15,7 +15,7 @@
 namespace {
 
 // The document types the description takes (built outside the coroutine:
-// coroutine rule 1, CoroutineRules.h).
+// nothing braced inside an await, CoroutineRules.h).
 QStringList documentExtensions()
 {
     return {QStringLiteral("xlsx"), QStringLiteral("pdf"), QStringLiteral("docx")};

@@ -152,7 +152,8 @@ QCoro::Task<std::optional<TulvoResponse>> storeIQFinalReport(Json record, Json b
 // whom it will.
 QCoro::Task<Json> iqDefaultTeam(Json emptyRecord, QString logBookID, StepRouteValues)
 {
-    if (!co_await StepFlow::isOffline())
+    const bool offline = co_await StepFlow::isOffline();
+    if (!offline)
         co_return emptyRecord;
     const std::vector<Reviewer> proposed = co_await SignatureIdentificationStepForm::officerAndLogbookReviewer(logBookID);
     Json members = Json::array();

@@ -364,7 +364,8 @@ QCoro::Task<std::optional<LogBookStatusDetails>> QualificationProgress::loadStat
     // Only locals after the first suspension: the column may be gone by then.
     const QString logBookID = _logBookID;
     std::optional<LogBookStatus> answer;
-    if (co_await readsOffline())
+    const bool offline = co_await readsOffline();
+    if (offline)
         answer = co_await LogBookData().getLogBookStatus(logBookID);
     else
         answer = co_await LogBookRepo().getLogBookStatus(logBookID);
@@ -543,7 +544,8 @@ QCoro::Task<> QualificationProgress::openQualification(ChainQualification qualif
         const QString logBookID = _logBookID;
         const qint64 type = qualificationTypeId(qualification);
         std::optional<TulvoResponse> answer;
-        if (co_await readsOffline())
+        const bool offline = co_await readsOffline();
+        if (offline)
             answer = co_await LogBookData().getQualificationStatus(logBookID, type);
         else
             answer = co_await LogBookRepo().getQualificationStatus(logBookID, QString::number(type));

@@ -592,7 +592,7 @@ QCoro::Task<> AuthenticationScreen::_submit()
                 });
                 StackRouter *router = sessionRouter(self.data());
                 if (router) {
-                    // Built before the await: coroutine rule 1 (CoroutineRules.h).
+                    // Built before the await: nothing braced inside it (CoroutineRules.h).
                     DashboardRoute dashboard({.showSampleLogBookWarning = answer.showSampleLogBook.value_or(false)});
                     QList<PageRouteInfo> children;
                     children.append(dashboard);

@@ -40,7 +40,8 @@ ScheduleConfirmationDialog::ScheduleConfirmationDialog(QWidget *parent, std::fun
 
 QCoro::Task<MaintenanceInterval> MQMaintenanceFrequencyStep2Widget::prepare(QString logBookID)
 {
-    if (co_await StepFlow::isOffline()) {
+    const bool offline = co_await StepFlow::isOffline();
+    if (offline) {
         const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
         if (!stored.data.is_object())
             co_return MaintenanceInterval();

@@ -157,7 +157,8 @@ QString oqMemberFullName(const Reviewer &member)
 // record proposes whom it will.
 QCoro::Task<Json> oqDefaultMembers(Json emptyRecord, QString logBookID, StepRouteValues)
 {
-    if (!co_await StepFlow::isOffline())
+    const bool offline = co_await StepFlow::isOffline();
+    if (!offline)
         co_return emptyRecord;
     std::vector<Reviewer> candidates = co_await SignatureIdentificationStepForm::officerAndLogbookReviewer(logBookID);
     std::optional<OperationQualificationStep6> briefing;

@@ -1,8 +1,8 @@
 #pragma once
 
 // Shared by the tests of the qualifications' steps and lists, on the program
-// of support/QualificationProgram.h: a logbook named in the status record, a step's form or a list opened and
-// loaded, what a test leaves open closed, the stepper's states and taps, a
+// of support/QualificationProgram.h: a logbook named in the status record, a
+// step's form or a list opened and loaded, the stepper's states and taps, a
 // qualification's local list row, and a field's edit recorded through its
 // label's icons.
 
@@ -125,17 +125,6 @@ inline void stopRecordingEdits(qualtest::QualificationProgram &program)
 {
     EditDataManager::setPrompts({});
     program.stop();
-}
-
-// Closes what a step test leaves behind, so that the next one starts on a
-// quiet program: dialogs, the loader, the snack bar, a test clock.
-inline void closeLeftovers(qualtest::QualificationProgram &program)
-{
-    for (QDialog *d : program.root()->findChildren<QDialog *>())
-        d->close();
-    program.waitForLoader();
-    delete SnackBar::current(program.root());
-    DateTimeHelper::setClockForTesting({});
 }
 
 // The stepper's states, a letter a step: c complete, e editing, - neither.

@@ -174,13 +174,7 @@ private slots:
         EditDataManager::setPrompts(_prompts);
     }
 
-    void cleanup()
-    {
-        for (QDialog *d : _program.root()->findChildren<QDialog *>())
-            d->close();
-        _program.waitForLoader();
-        delete SnackBar::current(_program.root());
-    }
+    void cleanup() { closeLeftovers(_program); }
 
     void cleanupTestCase()
     {

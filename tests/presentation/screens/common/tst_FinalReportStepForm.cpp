@@ -198,13 +198,7 @@ class tst_FinalReportStepForm : public QObject {
 private slots:
     void initTestCase() { QVERIFY(_program.start()); }
 
-    void cleanup()
-    {
-        for (QDialog *d : _program.root()->findChildren<QDialog *>())
-            d->close();
-        _program.waitForLoader();
-        delete SnackBar::current(_program.root());
-    }
+    void cleanup() { closeLeftovers(_program); }
 
     void cleanupTestCase() { _program.stop(); }
 

@@ -53,17 +53,6 @@ class tst_LostAnswers : public QObject {
         return count;
     }
 
-    QStringList keysSentTo(const QString &path)
-    {
-        QStringList keys;
-        for (const Json &request : _program.server().requests())
-            if (request["path"] == path.toStdString())
-                keys << (request["idempotencyKey"].is_string()
-                             ? QString::fromStdString(request["idempotencyKey"].get<std::string>())
-                             : QStringLiteral("<none>"));
-        return keys;
-    }
-
     static void answerIQStep1(IQVisualCheckStep1Widget *form)
     {
         for (const char *key : {"deliveryBill", "iqEquipmentType", "supplyUnit", "weighingPlate",
@@ -156,8 +145,8 @@ private slots:
         const auto next = _program.router()->topRoute().argsOr<StepRouteArgs>().values;
         QCOMPARE(next.qualificationID, held.back()["installationQualificationID"].get<qint64>());
         QVERIFY(!SnackBar::current(_program.root()) || SnackBar::current(_program.root())->kind() != SnackBar::Kind::Error);
-        const QStringList keys = keysSentTo(QStringLiteral("api/v1/IQ/Step1"));
-        QVERIFY(!keys.isEmpty() && keys.first() != QLatin1String("<none>"));
+        const QStringList keys = _program.server().keysSentTo(QStringLiteral("api/v1/IQ/Step1"));
+        QVERIFY(!keys.isEmpty() && !keys.first().isEmpty());
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 1);
         // The save is done: its key and the step backup are gone.
         QVERIFY(awaitTask(BackupDataManager::getBackupData(nullptr, QString::number(logBook), 1, 1002))->data.is_null());
@@ -217,8 +206,8 @@ private slots:
         QCOMPARE(opened.qualificationID,
                  held.back()[repair ? "repairQualificationID" : "maintenanceQualificationID"].get<qint64>());
         QVERIFY(!showsError());
-        const QStringList keys = keysSentTo(path);
-        QVERIFY(!keys.isEmpty() && keys.first() != QLatin1String("<none>"));
+        const QStringList keys = _program.server().keysSentTo(path);
+        QVERIFY(!keys.isEmpty() && !keys.first().isEmpty());
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 1);
         QVERIFY(stepBackup(logBook, 1, repair ? 1007 : 1006).is_null());
     }
@@ -245,7 +234,7 @@ private slots:
         awaitTask(form->view()->saveAndNext());
         QTRY_COMPARE_WITH_TIMEOUT(_program.program().childRouteName(), mqMaintenanceFrequencyStep2().routeName, 15000);
         QCOMPARE(heldOnServer("MQ", logBook), 1);
-        const QStringList keys = keysSentTo(QStringLiteral("api/v1/MQ/Step1"));
+        const QStringList keys = _program.server().keysSentTo(QStringLiteral("api/v1/MQ/Step1"));
         QVERIFY(keys.size() >= 2);
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 1);
         const auto next = _program.router()->topRoute().argsOr<StepRouteArgs>().values;
@@ -378,7 +367,7 @@ private slots:
             QCOMPARE(opened.qualificationID, held.back()["designQualificationId"].get<qint64>());
         }
         QVERIFY(!showsError());
-        QCOMPARE(keysSentTo(QStringLiteral("api/v1/DQ")).size(), 1);
+        QCOMPARE(_program.server().keysSentTo(QStringLiteral("api/v1/DQ")).size(), 1);
     }
 
     // The DQ's review: the logbook's status reads the DQ completed, and the
@@ -416,8 +405,8 @@ private slots:
         const Json held = _program.server().controlAt(QStringLiteral("__control"), {{"qualifications", "DQ"}});
         QCOMPARE(heldOnServer("DQ", logBook), 1);
         QCOMPARE(held.back()["reviewer"]["reviewerFirstName"], Json("Rita"));
-        const QStringList keys = keysSentTo(QStringLiteral("api/v1/LogBook/Review"));
-        QVERIFY(!keys.isEmpty() && keys.first() != QLatin1String("<none>"));
+        const QStringList keys = _program.server().keysSentTo(QStringLiteral("api/v1/LogBook/Review"));
+        QVERIFY(!keys.isEmpty() && !keys.first().isEmpty());
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 1);
         if (ignoreKeys)
             QCOMPARE(keys.size(), 1);
@@ -453,13 +442,13 @@ private slots:
         QVERIFY(failures >= 1);
         // The server answers the retry with the attachment it kept from the first try.
         QCOMPARE(first, std::optional<QString>(QStringLiteral("101")));
-        const QStringList keys = keysSentTo(QStringLiteral("api/v1/Attachment"));
-        QVERIFY(keys.size() >= 2 && keys.first() != QLatin1String("<none>"));
+        const QStringList keys = _program.server().keysSentTo(QStringLiteral("api/v1/Attachment"));
+        QVERIFY(keys.size() >= 2 && !keys.first().isEmpty());
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 1);
 
         const std::optional<QString> second = awaitTask(files.uploadFile(path, QString::number(logBook)));
         QCOMPARE(second, std::optional<QString>(QStringLiteral("102")));
-        const QStringList all = keysSentTo(QStringLiteral("api/v1/Attachment"));
+        const QStringList all = _program.server().keysSentTo(QStringLiteral("api/v1/Attachment"));
         QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), 2);
     }
 
@@ -492,9 +481,9 @@ private slots:
         const QString field = QStringLiteral("description");
         QCOMPARE(awaitTask(EditDataManager::updateEditedField(field, one, logBook, dqID, 1001, 1, QStringLiteral("false"))),
                  EditDataManager::recorded);
-        const QStringList keys = keysSentTo(QStringLiteral("api/v1/LogBook/Qualification"));
+        const QStringList keys = _program.server().keysSentTo(QStringLiteral("api/v1/LogBook/Qualification"));
         QCOMPARE(keys.size(), 1);
-        QVERIFY(keys.first() != QLatin1String("<none>"));
+        QVERIFY(!keys.first().isEmpty());
         EditedFieldDetails history = awaitTask(EditDataManager::fieldHistory(field, logBook, dqID, 1001, 1));
         QVERIFY(history.transactions);
         QCOMPARE(history.transactions->size(), 1u);
@@ -503,7 +492,7 @@ private slots:
         one.front().newValue = "Newer text";
         QCOMPARE(awaitTask(EditDataManager::updateEditedField(field, one, logBook, dqID, 1001, 1, QStringLiteral("false"))),
                  EditDataManager::recorded);
-        QVERIFY(keysSentTo(QStringLiteral("api/v1/LogBook/Qualification")).last() != keys[0]);
+        QVERIFY(_program.server().keysSentTo(QStringLiteral("api/v1/LogBook/Qualification")).last() != keys[0]);
         history = awaitTask(EditDataManager::fieldHistory(field, logBook, dqID, 1001, 1));
         QVERIFY(history.transactions);
         QCOMPARE(history.transactions->size(), 2u);
@@ -533,7 +522,7 @@ private slots:
         one.front().comments = QStringLiteral("typed again");
         QCOMPARE(awaitTask(EditDataManager::updateEditedField(field, one, logBook, dqID, 1001, 1, QStringLiteral("false"))),
                  EditDataManager::recorded);
-        const QStringList keys = keysSentTo(QStringLiteral("api/v1/LogBook/Qualification"));
+        const QStringList keys = _program.server().keysSentTo(QStringLiteral("api/v1/LogBook/Qualification"));
         QCOMPARE(keys.size(), 2);
         QCOMPARE(keys[0], keys[1]);
         const EditedFieldDetails history = awaitTask(EditDataManager::fieldHistory(field, logBook, dqID, 1001, 1));

@@ -264,13 +264,10 @@ private slots:
 
     void cleanup()
     {
-        for (QDialog *d : _app.root()->findChildren<QDialog *>())
-            d->close();
         for (QDialog *d : _view ? _view->findChildren<QDialog *>() : QList<QDialog *>())
             d->close();
         delete _view.data();
-        _app.waitForLoader();
-        delete SnackBar::current(_app.root());
+        closeLeftovers(_app);
     }
 
     void cleanupTestCase() { qualtest::stopRecordingEdits(_app); }

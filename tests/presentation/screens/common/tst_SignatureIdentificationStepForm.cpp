@@ -249,11 +249,7 @@ private slots:
 
     void cleanup()
     {
-        DateTimeHelper::setClockForTesting({});
-        for (QDialog *d : _program.root()->findChildren<QDialog *>())
-            d->close();
-        _program.waitForLoader();
-        delete SnackBar::current(_program.root());
+        closeLeftovers(_program);
         ProgramUnderTest::store(QStringLiteral("appFUName"), QStringLiteral("Dana Demo"));
         ProgramUnderTest::store(QStringLiteral("appUserId"), QString::fromLatin1(QualificationProgram::demoUserId));
     }

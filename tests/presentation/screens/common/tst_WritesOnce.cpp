@@ -302,12 +302,9 @@ private slots:
         QVERIFY(answer && !answer->data.is_null());
         QCOMPARE(heldOnServer("IQ", logBook), 1);
         if (!_stripped) {
-            const Json sent = _program.server().requests();
-            QStringList keys;
-            for (const Json &r : sent)
-                if (r["path"] == "api/v1/IQ/Step2")
-                    keys << QString::fromStdString(r["idempotencyKey"].get<std::string>());
+            const QStringList keys = _program.server().keysSentTo(QStringLiteral("api/v1/IQ/Step2"));
             QCOMPARE(keys.size(), 2);
+            QVERIFY(!keys[0].isEmpty());
             QCOMPARE(keys[0], keys[1]);
         }
     }

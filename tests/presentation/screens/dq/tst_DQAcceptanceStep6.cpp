@@ -68,12 +68,7 @@ class tst_DQAcceptanceStep6 : public QObject {
 private slots:
     void initTestCase() { QVERIFY(_dq.start()); }
 
-    void cleanup()
-    {
-        for (QDialog *d : _dq.root()->findChildren<QDialog *>())
-            d->close();
-        _dq.waitForLoader();
-    }
+    void cleanup() { closeLeftovers(_dq); }
 
     void cleanupTestCase() { _dq.stop(); }
 

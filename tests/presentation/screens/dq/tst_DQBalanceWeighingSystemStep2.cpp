@@ -293,12 +293,7 @@ private slots:
 
     void cleanup()
     {
-        for (QDialog *d : _dq.root()->findChildren<QDialog *>())
-            d->close();
-        _dq.waitForLoader();
-        // A message of this test must not be read as the next test's.
-        if (SnackBar *bar = SnackBar::current(_dq.root()))
-            delete bar;
+        closeLeftovers(_dq);
         _prompts->commentsAsked = 0;
         _prompts->histories.clear();
     }

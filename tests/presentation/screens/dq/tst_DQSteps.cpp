@@ -108,14 +108,7 @@ private slots:
         EditDataManager::setPrompts(_prompts);
     }
 
-    void cleanup()
-    {
-        for (QDialog *d : _dq.root()->findChildren<QDialog *>())
-            d->close();
-        _dq.waitForLoader();
-        // A message outlives its test by five seconds; the next test must not read it.
-        delete SnackBar::current(_dq.root());
-    }
+    void cleanup() { closeLeftovers(_dq); }
 
     void cleanupTestCase()
     {

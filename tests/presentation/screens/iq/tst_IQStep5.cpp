@@ -126,13 +126,7 @@ private slots:
         EditDataManager::setPrompts(_prompts);
     }
 
-    void cleanup()
-    {
-        for (QDialog *d : _iq.root()->findChildren<QDialog *>())
-            d->close();
-        _iq.waitForLoader();
-        delete SnackBar::current(_iq.root());
-    }
+    void cleanup() { closeLeftovers(_iq); }
 
     void cleanupTestCase()
     {

@@ -586,13 +586,7 @@ private slots:
         QCOMPARE(held.data->filteredList->size(), 1u);
         QCOMPARE(form->createdLogbook()->id, QString::number(*held.data->filteredList->front().logBookID));
         QCOMPARE(form->createdLogbook()->number, *held.data->filteredList->front().logBookNumber);
-        const Json requests = m_server.server.requests();
-        QStringList keys;
-        for (const Json &request : requests)
-            if (request["path"] == "api/v1/LogBook/Create")
-                keys << (request["idempotencyKey"].is_string()
-                             ? QString::fromStdString(request["idempotencyKey"].get<std::string>())
-                             : QString());
+        const QStringList keys = m_server.server.keysSentTo(QStringLiteral("api/v1/LogBook/Create"));
         QVERIFY(!keys.isEmpty() && !keys.first().isEmpty());
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 1);
         if (ignoreKeys)

@@ -67,7 +67,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(_mq.start());
-        setInternetChecker([this]() -> QCoro::Task<bool> { co_return _internet; });
+        setInternetChecker([this]() -> QCoro::Task<bool> {
+            const bool reachable = _internet;
+            co_return reachable;
+        });
     }
 
     // Each test starts without local MQs (the stand-in's reset gives its
@@ -76,9 +79,7 @@ private slots:
 
     void cleanup()
     {
-        for (QDialog *d : _mq.root()->findChildren<QDialog *>())
-            d->close();
-        _mq.waitForLoader();
+        closeLeftovers(_mq);
         _internet = true;
         _mq.layout()->setIsLogbookEditmodeAllowed(false);
     }

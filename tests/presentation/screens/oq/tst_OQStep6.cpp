@@ -113,14 +113,7 @@ private slots:
         EditDataManager::setPrompts(_prompts);
     }
 
-    void cleanup()
-    {
-        DateTimeHelper::setClockForTesting({});
-        for (QDialog *d : _oq.root()->findChildren<QDialog *>())
-            d->close();
-        _oq.waitForLoader();
-        delete SnackBar::current(_oq.root());
-    }
+    void cleanup() { closeLeftovers(_oq); }
 
     void cleanupTestCase()
     {

@@ -82,13 +82,7 @@ private slots:
         EditDataManager::setPrompts(_prompts);
     }
 
-    void cleanup()
-    {
-        for (QDialog *d : _oq.root()->findChildren<QDialog *>())
-            d->close();
-        _oq.waitForLoader();
-        delete SnackBar::current(_oq.root());
-    }
+    void cleanup() { closeLeftovers(_oq); }
 
     void cleanupTestCase()
     {

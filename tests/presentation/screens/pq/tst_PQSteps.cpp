@@ -145,13 +145,7 @@ private slots:
         EditDataManager::setPrompts(_prompts);
     }
 
-    void cleanup()
-    {
-        for (QDialog *d : _pq.root()->findChildren<QDialog *>())
-            d->close();
-        _pq.waitForLoader();
-        delete SnackBar::current(_pq.root());
-    }
+    void cleanup() { closeLeftovers(_pq); }
 
     void cleanupTestCase()
     {

@@ -246,13 +246,7 @@ private slots:
         });
     }
 
-    void cleanup()
-    {
-        for (QDialog *d : _qr.root()->findChildren<QDialog *>())
-            d->close();
-        _qr.waitForLoader();
-        delete SnackBar::current(_qr.root());
-    }
+    void cleanup() { closeLeftovers(_qr); }
 
     void cleanupTestCase()
     {

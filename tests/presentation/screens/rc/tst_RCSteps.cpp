@@ -165,13 +165,7 @@ private slots:
         QVERIFY(_files.isValid());
     }
 
-    void cleanup()
-    {
-        for (QDialog *d : _rc.root()->findChildren<QDialog *>())
-            d->close();
-        _rc.waitForLoader();
-        delete SnackBar::current(_rc.root());
-    }
+    void cleanup() { closeLeftovers(_rc); }
 
     void cleanupTestCase() { _rc.stop(); }
 

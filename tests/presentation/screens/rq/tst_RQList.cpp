@@ -74,7 +74,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(_rq.start());
-        setInternetChecker([this]() -> QCoro::Task<bool> { co_return _internet; });
+        setInternetChecker([this]() -> QCoro::Task<bool> {
+            const bool reachable = _internet;
+            co_return reachable;
+        });
     }
 
     // Each test starts without local RQs (the stand-in's reset gives its
@@ -83,9 +86,7 @@ private slots:
 
     void cleanup()
     {
-        for (QDialog *d : _rq.root()->findChildren<QDialog *>())
-            d->close();
-        _rq.waitForLoader();
+        closeLeftovers(_rq);
         _internet = true;
     }
 
