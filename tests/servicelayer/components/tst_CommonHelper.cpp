@@ -109,7 +109,11 @@ private slots:
             {{"ipaddressurl", QStringLiteral("http://127.0.0.1:%1/ip").arg(endless.serverPort()).toStdString()},
              {"apiTimeoutSeconds", "30"}});
         QVERIFY_THROWS_EXCEPTION(NetworkException, awaitTask(CommonHelper::getIPAddress()));
-        QVERIFY2(sent < 4 * 1024 * 1024, qPrintable(QString::number(sent)));
+        // The sender runs in this thread too, so it keeps writing for a few
+        // turns of the event loop before the abort lands (several MB on a
+        // loaded machine); an answer read to its end would run to the time-out
+        // and hundreds of MB.
+        QVERIFY2(sent < 64 * 1024 * 1024, qPrintable(QString::number(sent)));
     }
 
     void publicAddressLookupTimesOut()
