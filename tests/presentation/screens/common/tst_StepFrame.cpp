@@ -83,8 +83,14 @@ struct Services {
 };
 Services services;
 
-const QStringList routeNames{iqVisualCheckStep1().routeName, iqPlaceOfInstallationStep2().routeName,
-                             iqHardwareInstallationStep3().routeName, iqEquipmentSettingsStep4().routeName};
+// Built on first use: the step descriptions read keys that another file
+// initialises, which a list made before main() would find empty.
+const QStringList &routeNames()
+{
+    static const QStringList names{iqVisualCheckStep1().routeName, iqPlaceOfInstallationStep2().routeName,
+                                   iqHardwareInstallationStep3().routeName, iqEquipmentSettingsStep4().routeName};
+    return names;
+}
 
 PageRouteInfo noteRoute(int step, const StepRouteValues &v)
 {
@@ -145,7 +151,7 @@ const StepDescription &noteStep(int n)
         std::vector<StepDescription> list;
         for (int i = 1; i <= 4; ++i)
             list.push_back(describeStep<NoteStep>(
-                noteQualification(), {i, routeNames[i - 1]}, {"note screen", "note widget", "notestep"},
+                noteQualification(), {i, routeNames()[i - 1]}, {"note screen", "note widget", "notestep"},
                 [](Json body, RequestKey) -> QCoro::Task<TulvoResponse> {
                     services.calls << QStringLiteral("saveOnline");
                     services.lastSaved = body;
@@ -308,7 +314,7 @@ public:
 class NoteScreen : public StepScreen {
 public:
     NoteScreen(const PageRouteInfo &route)
-        : StepScreen(noteStepFor(int(routeNames.indexOf(route.routeName())) + 1), valuesOf(route))
+        : StepScreen(noteStepFor(int(routeNames().indexOf(route.routeName())) + 1), valuesOf(route))
     {
     }
 
@@ -389,7 +395,7 @@ private slots:
         ProgramUnderTest::store("language", "en");
         ProgramUnderTest::store("appUserId", "42");
         ProgramUnderTest::store("isOffline", "false");
-        for (const QString &name : routeNames)
+        for (const QString &name : routeNames())
             _program->root()->router()->pages().add(name, [](const PageRouteInfo &route) { return new NoteScreen(route); });
         QVERIFY(awaitTask(_program->rootRouter()->replace(HomeRoute({DashboardRoute()}))));
         _program->root()->progressProvider()->setLogBookDetails("logBookID", "12");
@@ -675,7 +681,7 @@ private slots:
         NoteScreen *screen = open(step, route);
         QVERIFY(screen && screen->view());
         QTest::mouseClick(screen->view()->footer()->button(Button::Next)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_program->childRouteName(), routeNames[step]);
+        QTRY_COMPARE(_program->childRouteName(), routeNames()[step]);
         QCOMPARE(valuesOf(router()->topRoute()), opened);
     }
 
