@@ -298,7 +298,14 @@ QCoro::Task<> DBHelper::deleteUserDetails()
 
 QCoro::Task<> DBHelper::deleteBackupData(qint64 logBookID)
 {
-    database().execute(QStringLiteral("DELETE FROM TulvoBackupData WHERE logBookID = ?"), {logBookID});
+    // Every successful save removes the logbook's backup, and almost always
+    // there is none: a look first spares those saves a write transaction of
+    // their own (its lock and its commit) after the save's.
+    SqliteDatabase &db = database();
+    const SqlRows kept =
+        db.query(QStringLiteral("SELECT 1 AS kept FROM TulvoBackupData WHERE logBookID = ? LIMIT 1"), {logBookID});
+    if (!kept.isEmpty())
+        db.execute(QStringLiteral("DELETE FROM TulvoBackupData WHERE logBookID = ?"), {logBookID});
     co_return;
 }
 

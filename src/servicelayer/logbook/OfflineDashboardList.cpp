@@ -5,6 +5,7 @@
 #include "servicelayer/security/Crypto.h"
 
 #include <algorithm>
+#include <iterator>
 #include <QHash>
 #include <memory>
 
@@ -163,17 +164,17 @@ OfflineListRows::OfflineListRows(QList<LogBookData::StoredKey> keys)
 FilteredList &OfflineListRows::operator[](int index)
 {
     const int stored = _order.at(size_t(index));
-    std::unique_ptr<FilteredList> &row = _rows[size_t(stored)];
+    std::unique_ptr<KeptRow> &row = _rows[size_t(stored)];
     if (row)
-        return *row;
+        return shown(stored);
     const LogBookData::StoredKey key = _keys.at(stored);
     SqlRows read;
     try {
         const QHash<qint64, QByteArray> derived = LogBookData::storedListRows({key.rowId});
         if (const auto found = derived.constFind(key.rowId); found != derived.cend() && !found->isNull()) {
-            if (std::optional<FilteredList> shown = rowFromListRow(key.logBookID, *found)) {
-                row = std::make_unique<FilteredList>(shared(std::move(*shown)));
-                return *row;
+            if (std::optional<FilteredList> fromList = rowFromListRow(key.logBookID, *found)) {
+                row = kept(*fromList);
+                return shown(stored);
             }
         }
         read = LogBookData::storedLogbookRows({key.rowId});
@@ -185,23 +186,41 @@ FilteredList &OfflineListRows::operator[](int index)
     }
     if (read.isEmpty()) {
         _found[size_t(stored)] = Found::Gone;
-        row = std::make_unique<FilteredList>(placeholderRow(key.logBookID));
-        return *row;
+        row = kept(placeholderRow(key.logBookID));
+        return shown(stored);
     }
     try {
-        row = std::make_unique<FilteredList>(rowReadWhole(read.first()));
+        row = kept(rowReadWhole(read.first()));
     } catch (...) {
         // Asked for while the grid draws: nothing may be removed now.
         LogBookData::logUnreadableRow(read.first());
         _found[size_t(stored)] = Found::Unreadable;
-        row = std::make_unique<FilteredList>(placeholderRow(key.logBookID));
+        row = kept(placeholderRow(key.logBookID));
     }
-    return *row;
+    return shown(stored);
+}
+
+FilteredList &OfflineListRows::shown(int stored)
+{
+    if (const auto at = _shownAt.constFind(stored); at != _shownAt.cend())
+        return _shown[size_t(*at)];
+    if (_shown.empty()) {
+        _shown.resize(size_t(shownRows));
+        _shownOwner.assign(size_t(shownRows), -1);
+    }
+    const int entry = _nextShown;
+    _nextShown = (_nextShown + 1) % shownRows;
+    if (_shownOwner[size_t(entry)] >= 0)
+        _shownAt.remove(_shownOwner[size_t(entry)]);
+    _shownOwner[size_t(entry)] = stored;
+    _shownAt.insert(stored, entry);
+    _shown[size_t(entry)] = whole(*_rows[size_t(stored)]);
+    return _shown[size_t(entry)];
 }
 
 FilteredList OfflineListRows::rowReadWhole(const SqlRow &stored)
 {
-    return shared(OfflineDashboardList::row(LogBookData::shownLogbookRow(stored)));
+    return OfflineDashboardList::row(LogBookData::shownLogbookRow(stored));
 }
 
 std::optional<FilteredList> OfflineListRows::rowFromListRow(qint64 logBookID, const QByteArray &stored)
@@ -217,16 +236,43 @@ std::optional<FilteredList> OfflineListRows::rowFromListRow(qint64 logBookID, co
     }
 }
 
-FilteredList OfflineListRows::shared(FilteredList row)
+std::unique_ptr<OfflineListRows::KeptRow> OfflineListRows::kept(const FilteredList &row)
 {
+    static_assert(std::size(shownTexts) == KeptRow::sharedTexts + 1, "the number and the shared texts");
+    auto keptRow = std::make_unique<KeptRow>();
+    keptRow->logBookID = row.logBookID;
+    keptRow->logBookNumber = row.logBookNumber;
+    int next = 0;
     for (const ShownText &text : shownTexts) {
-        std::optional<QString> &value = row.*text.member;
-        if (!value || text.member == &FilteredList::logBookNumber)
+        if (text.member == &FilteredList::logBookNumber)
             continue;  // each logbook has its own number
-        auto kept = _texts.constFind(*value);
-        if (kept == _texts.cend())
-            kept = _texts.insert(*value, *value);
-        value = *kept;
+        const std::optional<QString> &value = row.*text.member;
+        qint32 index = -1;
+        if (value) {
+            auto found = _textIndex.constFind(*value);
+            if (found == _textIndex.cend()) {
+                found = _textIndex.insert(*value, qint32(_texts.size()));
+                _texts.append(*value);
+            }
+            index = *found;
+        }
+        keptRow->texts[size_t(next++)] = index;
+    }
+    return keptRow;
+}
+
+FilteredList OfflineListRows::whole(const KeptRow &keptRow) const
+{
+    FilteredList stored;
+    stored.logBookID = keptRow.logBookID;
+    FilteredList row = OfflineDashboardList::row(stored);
+    row.logBookNumber = keptRow.logBookNumber;
+    int next = 0;
+    for (const ShownText &text : shownTexts) {
+        if (text.member == &FilteredList::logBookNumber)
+            continue;
+        const qint32 index = keptRow.texts[size_t(next++)];
+        row.*text.member = index < 0 ? std::nullopt : std::optional<QString>(_texts.at(index));
     }
     return row;
 }
@@ -252,8 +298,8 @@ void OfflineListRows::decode(int from, int to)
             const int stored = pending[i];
             const LogBookData::StoredKey key = _keys.at(stored);
             if (const auto found = derived.constFind(key.rowId); found != derived.cend() && !found->isNull()) {
-                if (std::optional<FilteredList> shown = rowFromListRow(key.logBookID, *found)) {
-                    _rows[size_t(stored)] = std::make_unique<FilteredList>(shared(std::move(*shown)));
+                if (std::optional<FilteredList> fromList = rowFromListRow(key.logBookID, *found)) {
+                    _rows[size_t(stored)] = kept(*fromList);
                     continue;
                 }
             }
@@ -274,7 +320,7 @@ void OfflineListRows::decode(int from, int to)
                 continue;
             }
             try {
-                _rows[size_t(stored)] = std::make_unique<FilteredList>(rowReadWhole(*row));
+                _rows[size_t(stored)] = kept(rowReadWhole(*row));
             } catch (const LocalDataKeyMissingError &) {
                 throw;  // not one damaged row: nothing local can be read
             } catch (...) {

@@ -15,6 +15,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
+#include <array>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -36,8 +37,13 @@ public:
     int size() const { return int(_order.size()); }
     // The list row at index, read and decoded on first use. A row found
     // unreadable here, before readUpTo reached it, shows only its identifier
-    // until the next readUpTo leaves it out.
+    // until the next readUpTo leaves it out. The rows are kept compact (their
+    // identifier, number and shared texts) and made whole when asked for: the
+    // reference stays valid until shownRows other rows have been asked for
+    // (the grid reads a row while it draws it, the callers copy).
     FilteredList &operator[](int index);
+    // The whole rows kept for operator[]: several screenfuls.
+    static constexpr int shownRows = 256;
 
     // Decodes the rows before end, in list order, leaving out (logging and
     // counting) those that cannot be read, and leaving out uncounted those no
@@ -58,25 +64,43 @@ private:
     // Reads and decodes the stored rows of _order[from, to) not decoded yet.
     void decode(int from, int to);
 
+    // A decoded row as kept: everything the list row holds besides what
+    // every offline row holds alike. The repeated texts (maker, type,
+    // company, officer, date, status, language) are indices into _texts:
+    // tens of thousands of rows hold a few distinct values there.
+    struct KeptRow {
+        static constexpr int sharedTexts = 7;
+        std::optional<qint64> logBookID;
+        std::optional<QString> logBookNumber;
+        std::array<qint32, sharedTexts> texts{};  // index into _texts, or -1 when absent
+    };
+
     // The list row of a stored row read whole (its records decrypted and
     // decoded); throws when it cannot be read.
     FilteredList rowReadWhole(const SqlRow &stored);
     // The list row kept derived for a stored row; nothing when it cannot be
     // decrypted or decoded (the stored row is then read whole).
     std::optional<FilteredList> rowFromListRow(qint64 logBookID, const QByteArray &stored);
-    // The row with its repeated texts (maker, type, company, officer, date,
-    // status, language) shared with the rows read before: tens of thousands
-    // of rows hold a few distinct values there.
-    FilteredList shared(FilteredList row);
+    // The row as kept, and whole again.
+    std::unique_ptr<KeptRow> kept(const FilteredList &row);
+    FilteredList whole(const KeptRow &row) const;
+    // The whole row of stored row stored, made from what is kept for it.
+    FilteredList &shown(int stored);
 
-    QList<LogBookData::StoredKey> _keys;               // per stored row
-    std::vector<std::unique_ptr<FilteredList>> _rows;  // per stored row, once decoded
-    std::vector<Found> _found;                         // per stored row: what operator[] or decode found wrong
-    std::vector<int> _order;                           // stored rows not left out, in list order
-    int _readUpTo = 0;                                 // rows of _order before it are decoded and readable
+    QList<LogBookData::StoredKey> _keys;          // per stored row
+    std::vector<std::unique_ptr<KeptRow>> _rows;  // per stored row, once decoded
+    std::vector<Found> _found;                    // per stored row: what operator[] or decode found wrong
+    std::vector<int> _order;                      // stored rows not left out, in list order
+    int _readUpTo = 0;                            // rows of _order before it are decoded and readable
     int _unreadable = 0;
     FilteredList _unavailable;  // what operator[] shows of a row while the store cannot be read
-    QHash<QString, QString> _texts;  // the repeated texts read so far
+    QHash<QString, qint32> _textIndex;  // the repeated texts read so far, and where in _texts
+    QList<QString> _texts;
+    // The whole rows operator[] handed out last, reused in turn.
+    std::vector<FilteredList> _shown;
+    std::vector<int> _shownOwner;  // per entry of _shown: its stored row, or -1
+    QHash<int, int> _shownAt;      // stored row -> entry of _shown
+    int _nextShown = 0;
 };
 
 class OfflineDashboardList {

@@ -26,6 +26,8 @@
 #include "support/TestVariant.h"
 #include "support/UserInput.h"
 
+#include <sqlite3.h>
+
 TULVO_TEST_VARIANTS(keyIgnored keyRemoved)
 
 using namespace storetest;
@@ -49,6 +51,9 @@ ConfirmationDialog *openUploadAlert()
 }
 
 constexpr qint64 uploadedMQ = 21;
+// How long the store waits for another program's write lock in the test that
+// holds one past its waits.
+constexpr int shortLockWaitMs = 500;
 constexpr qint64 uploadedRQ = 31;
 
 } // namespace
@@ -172,6 +177,7 @@ private slots:
     {
         if (ConfirmationDialog *alert = openUploadAlert())
             delete alert;
+        m_server.pointAppSettingsAtIt(QStringLiteral("3"));  // a failed test's own time-out
     }
     void cleanupTestCase()
     {
@@ -226,8 +232,12 @@ private slots:
             QVERIFY(m_server.control({{"ignoreRequestKeys", true}}));
         fault.erase("ignoreKeys");
         QVERIFY(m_server.control({{"fault", fault}}));
+        // The answer comes seconds after a one-second time-out, as in the
+        // fault matrix below.
+        m_server.pointAppSettingsAtIt(QStringLiteral("1"));
 
         QCOMPARE(runRecurring(type, repair ? uploadedRQ : uploadedMQ), State::Done);
+        m_server.pointAppSettingsAtIt(QStringLiteral("3"));
         QCOMPARE(heldOnServer(repair ? "RQ" : "MQ"), 1);
         QCOMPARE(repair ? rqStored() : mqStored(), 0);
         QCOMPARE(countRows("TulvoRequestKey"), 0);
@@ -438,9 +448,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_server.received(QStringLiteral("api/v1/MQ/Sync")).size() == 1, waitMs);
         SqliteDatabase other(DBHelper::database().filePath());
         other.execute("BEGIN EXCLUSIVE");
+        // The store's waits for the lock, each of which runs out here, made
+        // short: what is tested is what the program does once they have.
+        sqlite3_busy_timeout(DBHelper::database().handle(), shortLockWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(popup && popup->isCloseEnabled(), 60000);
         QCOMPARE(popup->rowState(0), State::Done);
         other.execute("ROLLBACK");
+        sqlite3_busy_timeout(DBHelper::database().handle(), SqliteDatabase::kBusyTimeoutMs);
         delete popup;
         m_server.pointAppSettingsAtIt(QStringLiteral("3"));
         QCOMPARE(mqStored(), 1);

@@ -8,6 +8,7 @@
 #include "servicelayer/components/Errorlog.h"
 
 #include <QTimer>
+#include <iterator>
 #include <cmath>
 
 namespace {
@@ -107,7 +108,9 @@ void DalmiDataGridModel::rowsAdded(int first, int count)
     if (count <= 0 || first < 0 || first > size)
         return;
     beginInsertRows({}, first, first + count - 1);
-    _cache.insert(_cache.begin() + first, size_t(count), std::nullopt);
+    std::vector<std::unique_ptr<Row>> added(static_cast<size_t>(count));
+    _cache.insert(_cache.begin() + first, std::make_move_iterator(added.begin()),
+                  std::make_move_iterator(added.end()));
     endInsertRows();
 }
 
@@ -154,16 +157,16 @@ const DalmiDataGridModel::Row *DalmiDataGridModel::row(int index) const
 {
     if (index < 0 || index >= int(_cache.size()) || _failed)
         return nullptr;
-    std::optional<Row> &slot = _cache[size_t(index)];
+    std::unique_ptr<Row> &slot = _cache[size_t(index)];
     if (!slot) {
         try {
-            slot = computeRow(index);
+            slot = std::make_unique<Row>(computeRow(index));
         } catch (...) {
             reportFailure(QStringLiteral("getWidgetForTableCells"));
             return nullptr;
         }
     }
-    return &*slot;
+    return slot.get();
 }
 
 QVariant DalmiDataGridModel::data(const QModelIndex &index, int role) const

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -127,6 +128,9 @@ private:
     void reportFailure(const QString &method) const;
 
     DalmiDataGridParams *_params;
-    mutable std::vector<std::optional<Row>> _cache;
+    // Per row of the list, its values once worked out: a pointer each, so that
+    // a list of tens of thousands of rows, of which a screenful is ever shown,
+    // holds a word per row and not room for a whole Row.
+    mutable std::vector<std::unique_ptr<Row>> _cache;
     mutable bool _failed = false;
 };
