@@ -15,14 +15,37 @@
 
 namespace stepregistry {
 
+// Every kind's screens, in any order: registerAll puts them in the registry's.
+const std::vector<const QualificationSteps *> &describedQualifications()
+{
+    static const std::vector<const QualificationSteps *> described{&dqSteps(), &iqSteps(), &oqSteps(), &pqSteps(),
+                                                                   &rcSteps(), &qrSteps(), &mqSteps(), &rqSteps()};
+    return described;
+}
+
+// The screens of a kind; throws when no description is of that kind.
+const QualificationSteps &describedQualification(QualificationType type)
+{
+    for (const QualificationSteps *q : describedQualifications())
+        if (q->type() == type)
+            return *q;
+    throw std::logic_error(std::string("the qualification kind ") + qualificationtype::entry(type).code
+                           + " has no step descriptions");
+}
+
 std::vector<RegisteredQualification> registerAll()
 {
+    if (describedQualifications().size() != qualificationtype::all.size())
+        throw std::logic_error("the step descriptions do not describe the registry's qualification kinds");
     std::vector<RegisteredQualification> all;
-    for (const QualificationSteps *q :
-         {&dqSteps(), &iqSteps(), &oqSteps(), &pqSteps(), &rcSteps(), &qrSteps(), &mqSteps(), &rqSteps()}) {
+    for (const qualificationtype::Entry &kind : qualificationtype::all) {
+        const QualificationSteps *q = &describedQualification(kind.type);
         if (!q->steps)
             throw std::logic_error("the qualification " + q->code.toStdString() + " lists no steps");
         const std::vector<const StepDescription *> &steps = q->steps();
+        if (int(steps.size()) != kind.lastStep)
+            throw std::logic_error("the qualification " + q->code.toStdString()
+                                   + " describes another number of steps than its registry entry");
         QList<StepRouteSpec> routes;
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const StepDescription &step = *steps[i];
@@ -31,7 +54,7 @@ std::vector<RegisteredQualification> registerAll()
                                        + " is described out of place or without its form");
             routes << StepRouteSpec{.name = step.routeName, .layout = step.routeArgsLayout()};
         }
-        registerStepRoutes(q->kind, std::move(routes));
+        registerStepRoutes(kind.type, std::move(routes));
         all.push_back({q, steps});
     }
     return all;

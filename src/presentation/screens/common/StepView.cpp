@@ -795,7 +795,7 @@ QCoro::Task<> StepView::reloadAfterEdit()
 {
     const QPointer<StepView> self(this);
     try {
-        const std::optional<TulvoResponse> answer = co_await EditDataManager::getQualificatonDetails(
+        const std::optional<TulvoResponse> answer = co_await EditDataManager::getQualificationDetails(
             QString::number(recordLogBookID()), recordQualificationID(), _step.q().typeID, _step.number);
         if (!self)
             co_return;

@@ -208,7 +208,7 @@ QCoro::Task<> CreateDQScreen::_createDQ(QString logBookID, qint64 status)
                 throw std::logic_error("the start page is not shown by a router");
             emit createFinished();
             co_await router->replace(stepRoute(
-                Qualification::DQ, 1,
+                QualificationType::DQ, 1,
                 {.qualificationID = ok ? dqID : 0, .isReadOnly = false, .isCompleted = false, .isSavedDraft = false,
                  .stepNo = 1}));
             co_return;

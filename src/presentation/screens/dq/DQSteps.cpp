@@ -29,28 +29,7 @@ namespace {
 
 QualificationSteps makeDQSteps()
 {
-    QualificationSteps q;
-    q.code = QStringLiteral("DQ");
-    q.typeID = DQData::qualificationTypeID;
-    q.idKey = QStringLiteral("designQualificationID");
-    q.statusKey = QStringLiteral("designQualificationStatus");
-    q.stepKeyPrefix = QStringLiteral("designQualificationStep");
-    q.lastStep = int(DQData::lastStep);
-    q.headerTitle = "LogBook.LBLDesignqualification";
-    q.requiresEditedFields = true;
-    q.loadOnline = [](Json request) -> QCoro::Task<Json> {
-        const DQView view = co_await DQRepo().getDQDetails(std::move(request));
-        co_return view.data ? view.data->toJson() : Json();
-    };
-    q.loadOffline = [](QString logBookID, qint64) -> QCoro::Task<Json> {
-        const DQView view = co_await DQData().getDQDetails(std::move(logBookID));
-        co_return view.data ? view.data->toJson() : Json();
-    };
-    q.storeOffline = [](Json record, bool isSavedForLater,
-                        qint64 stepNo) -> QCoro::Task<std::optional<TulvoResponse>> {
-        co_return co_await DQData().updateDQ(DQDetails::fromJson(record), isSavedForLater, stepNo);
-    };
-    q.kind = Qualification::DQ;
+    QualificationSteps q = qualificationSteps(QualificationType::DQ);
     q.routeArgs = &steparglayouts::dq;
     q.steps = &dqStepList;
     return q;

@@ -458,7 +458,7 @@ private slots:
         awaitTask(storetest::storeSampleLogBook(_logBook));
         Json record{{"logBookID", _logBook}, {"designQualificationStatus", 3}, {"language", "en"},
                     {"designQualificationStep1", {{"description", "A"}}}};
-        awaitTask(EditQualificationData().updateEditedValues(logBookID, QualificationColumn::dq, record));
+        awaitTask(EditQualificationData().updateEditedValues(logBookID, QualificationType::DQ, record));
         const std::string message = (QStringLiteral("Serial number used") + markupPayload).toStdString();
         const Json refusal{{"version", "1.0"}, {"responseCode", 10500}, {"error", {{"message", message}}},
                            {"data", nullptr}};

@@ -88,7 +88,7 @@ const QStringList routeNames{iqVisualCheckStep1().routeName, iqPlaceOfInstallati
 
 PageRouteInfo noteRoute(int step, const StepRouteValues &v)
 {
-    return stepRoute(Qualification::IQ, step, v);
+    return stepRoute(QualificationType::IQ, step, v);
 }
 
 // The values of whichever of the four routes is shown.
@@ -103,7 +103,8 @@ const QualificationSteps &noteQualification()
     static const QualificationSteps q = [] {
         QualificationSteps s;
         s.code = QStringLiteral("TQ");
-        s.typeID = 1002;
+        // Its steps take the IQ's routes in the step-route table.
+        s.typeID = qualificationtype::id(QualificationType::IQ);
         s.idKey = QStringLiteral("installationQualificationID");
         s.statusKey = QStringLiteral("installationQualificationStatus");
         s.stepKeyPrefix = QStringLiteral("installationQualificationStep");
@@ -133,7 +134,6 @@ const QualificationSteps &noteQualification()
             answer.data = services.saveData;
             co_return answer;
         };
-        s.kind = Qualification::IQ;
         return s;
     }();
     return q;

@@ -55,7 +55,7 @@ class tst_MQSteps : public QObject {
                                             std::optional<CommonValues> commonValues = std::nullopt)
     {
         return openStepForm<MQServiceProviderStep1Widget, MQServiceProviderStep1Screen>(
-            _mq, stepRoute(Qualification::MQ, 1, values, std::move(commonValues)));
+            _mq, stepRoute(QualificationType::MQ, 1, values, std::move(commonValues)));
     }
 
     MQMaintenanceFrequencyStep2Widget *openStep2(const StepRouteValues &values)

@@ -715,9 +715,9 @@ private slots:
         openColumn(logBook);
         QualificationProgress *column = _qr.program().home()->qualificationProgress();
         QVERIFY(column);
-        QCOMPARE(column->stageState(QualificationProgress::QR), TulvoStepState::complete);
-        QCOMPARE(column->stageState(QualificationProgress::MQList), TulvoStepState::editing);
-        QCOMPARE(column->stageState(QualificationProgress::RQList), TulvoStepState::editing);
+        QCOMPARE(column->stageState(QualificationProgress::stageOf(QualificationType::QR)), TulvoStepState::complete);
+        QCOMPARE(column->stageState(QualificationProgress::stageOf(QualificationType::MQ)), TulvoStepState::editing);
+        QCOMPARE(column->stageState(QualificationProgress::stageOf(QualificationType::RQ)), TulvoStepState::editing);
 
         DashboardWidget *dashboard = openDashboard();
         QVERIFY(dashboard && !dashboard->isOffline());
@@ -743,9 +743,9 @@ private slots:
         QualificationProgress *column = _qr.program().home()->qualificationProgress();
         QVERIFY(column);
         QCOMPARE(column->statusRecord().isOffLine, true);
-        QCOMPARE(column->stageState(QualificationProgress::QR), TulvoStepState::complete);
-        QCOMPARE(column->stageState(QualificationProgress::MQList), TulvoStepState::disabled);
-        QCOMPARE(column->stageState(QualificationProgress::RQList), TulvoStepState::disabled);
+        QCOMPARE(column->stageState(QualificationProgress::stageOf(QualificationType::QR)), TulvoStepState::complete);
+        QCOMPARE(column->stageState(QualificationProgress::stageOf(QualificationType::MQ)), TulvoStepState::disabled);
+        QCOMPARE(column->stageState(QualificationProgress::stageOf(QualificationType::RQ)), TulvoStepState::disabled);
 
         DashboardWidget *dashboard = openDashboard();
         QVERIFY(dashboard && dashboard->isOffline());
