@@ -4,6 +4,7 @@
 #include "presentation/startup/CodegenLoader.h"
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/SplashScreen.h"
+#include "presentation/startup/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,7 +59,9 @@ void ProgramLauncher::start()
     column->setContentsMargins(0, 0, 0, 0);
     _splash = new SplashScreen(window.get(), SplashScreen::Texts::OnShowTexts);
     column->addWidget(_splash);
-    window->resize(1280, 800);
+    // Centred on the screen's free area and never larger: on a small or
+    // scaled screen the footer stays in sight.
+    WindowPlacement::placeCentred(window.get(), WindowPlacement::loginWindowSize);
     _splashWindow = std::move(window);
     QCoreApplication::instance()->installEventFilter(this);
     _splashWindow->show();

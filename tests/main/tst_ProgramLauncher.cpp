@@ -8,11 +8,14 @@
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/SplashScreen.h"
 
+#include "support/OffscreenScreen.h"
 #include "support/ProgramUnderTest.h"
 #include "support/TestMain.h"
+#include "support/TestVariant.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QSignalSpy>
@@ -56,13 +59,21 @@ bool showsText(const QWidget *window, const QString &text)
 
 } // namespace
 
+// The screens the start is tried on: a 1366x768 laptop, a 1920x1080 screen
+// at 150 % (1280x720 of the program's pixels) and a 1920x1200 one at 200 %
+// (960x600), each in a process of its own.
+TULVO_TEST_VARIANTS(1366x768 1920x1080@1.5 1920x1200@2)
+
 // The program's start as the user sees it: the splash window first, in the
-// saved language, and the program's module (the screens and the libraries
-// below them) opened only once the splash has been drawn; its main window
-// takes over where the splash stood, and a module that cannot open it is
-// reported instead.
+// saved language, centred on the screen's free area and never larger, and
+// the program's module (the screens and the libraries below them) opened
+// only once the splash has been drawn; its main window takes over where the
+// splash stood, and a module that cannot open it is reported instead.
 class tst_ProgramLauncher : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain() { offscreen::useScreen(offscreen::parseScreen(TestMain::variant(QString()))); }
 
 private slots:
     void initTestCase()
@@ -94,7 +105,17 @@ private slots:
         QVERIFY(splash && splash->findChild<SplashScreen *>());
         QVERIFY(splash->isWindow() && splash->isVisible());
         QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(splash->size(), QSize(1280, 800));
+        // 1280x800, or less on a smaller screen: the whole window on the
+        // screen's free area, centred.
+        QVERIFY(splash->screen());
+        const QRect free = splash->screen()->availableGeometry();
+        QCOMPARE(splash->size(), QSize(1280, 800).boundedTo(free.size()));
+        QVERIFY2(free.contains(splash->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6").arg(splash->frameGeometry().x())
+                                .arg(splash->frameGeometry().y()).arg(splash->frameGeometry().width())
+                                .arg(splash->frameGeometry().height()).arg(free.width()).arg(free.height())));
+        QVERIFY(std::abs(splash->frameGeometry().center().x() - free.center().x()) <= 1);
+        QVERIFY(std::abs(splash->frameGeometry().center().y() - free.center().y()) <= 1);
         QVERIFY(!launcher.mainWindow());
         QVERIFY(!programModuleMapped());
         const QRect splashGeometry = splash->geometry();

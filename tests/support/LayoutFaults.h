@@ -2,14 +2,23 @@
 
 // What a user would see as a broken screen, looked for in a widget tree:
 // a visible widget that reaches past the visible area of its page or dialog,
-// a page that scrolls sideways, a label, button or heading that shows less
-// than its text without an ellipsis, a wrapped line (an error under a field
-// or an option group) cut at the bottom, a text box narrower than its hint,
-// and a read-only box that shows only the tail of its text. Each fault is one
-// line naming the widget, its text and its sizes.
+// or past its own parent (which cuts it off), a page that scrolls sideways,
+// a label, button, title or heading that shows less than its text without an
+// ellipsis, a word of a wrapped label wider than the label, an option whose
+// text does not show whole (options wrap, they are never cut), a wrapped line
+// (an error under a field or an option group) cut at the bottom, a text box
+// narrower than its hint, a read-only box that shows only the tail of its
+// text, a grid that cuts a text or heading while another column (the action
+// column too) has room, and in a dialog a button not wholly in sight (below
+// the visible part of a scrolling form, say). Each fault is one line naming
+// the widget, its text and its sizes.
 
+#include "presentation/form-controls/TulvoRadioButton.h"
+#include "presentation/form-controls/TulvoStepper.h"
 #include "presentation/form-controls/datatable/DalmiDataGrid.h"
+#include "presentation/form-controls/datatable/DalmiDataGridParts.h"
 #include "presentation/startup/Constants.h"
+#include "presentation/startup/Localisation.h"
 #include "presentation/startup/Responsive.h"
 
 #include <QAbstractButton>
@@ -20,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
@@ -52,6 +62,15 @@ inline QString plainText(QString text)
     return text.remove(QLatin1Char('&'));
 }
 
+// The widest of the text's words (between blanks).
+inline int widestWord(const QFontMetrics &fm, const QString &text)
+{
+    int widest = 0;
+    for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, fm.horizontalAdvance(word));
+    return widest;
+}
+
 // The room a widget's text has: its contents less the style sheet's padding,
 // which Qt keeps in the contents rectangle of labels only.
 inline int widestLine(const QFontMetrics &fm, const QString &text)
@@ -65,22 +84,52 @@ inline int widestLine(const QFontMetrics &fm, const QString &text)
 class Finder {
 public:
     QStringList faults;
+    // A dialog's buttons must be wholly in sight, a scrolling form's too.
+    bool buttonsInSight = false;
 
     // The widget tree under root, whose visible area is `area` (in root's
     // coordinates); a scroll area that holds a page of its own (not a list)
     // bounds its page sideways only.
     void check(QWidget *root, const QRect &area, bool vertical = true)
     {
-        visit(root, QRect(root->mapToGlobal(area.topLeft()), area.size()), vertical, root);
+        const QRect visible(root->mapToGlobal(area.topLeft()), area.size());
+        visit(root, visible, vertical, root, visible);
     }
 
 private:
-    void visit(QWidget *widget, const QRect &clip, bool vertical, QWidget *root)
+    // sight: what of the window the user sees at this depth (the visible
+    // parts of the scroll areas around the widget).
+    void visit(QWidget *widget, const QRect &clip, bool vertical, QWidget *root, const QRect &sight)
     {
         if (widget != root) {
             if (widget->isWindow() || !widget->isVisible() || widget->width() <= 0 || widget->height() <= 0)
                 return;
             const QRect at(widget->mapToGlobal(QPoint()), widget->size());
+            if (buttonsInSight && qobject_cast<QAbstractButton *>(widget)
+                && !sight.adjusted(-1, -1, 1, 1).contains(at)) {
+                faults << QStringLiteral("%1 at y %2..%3 is not wholly in sight (%4..%5 shows)")
+                              .arg(describe(widget, textOf(widget)))
+                              .arg(at.top() - clip.top())
+                              .arg(at.bottom() - clip.top())
+                              .arg(sight.top() - clip.top())
+                              .arg(sight.bottom() - clip.top());
+                return;
+            }
+            if (const QWidget *parent = widget->parentWidget(); parent && !parent->isWindow() && !isScrollPart(widget)) {
+                const QRect inParent(widget->mapTo(parent, QPoint()), widget->size());
+                if (!parent->rect().adjusted(-1, -1, 1, 1).contains(inParent)) {
+                    faults << QStringLiteral("%1 at x %2..%3, y %4..%5 reaches past its parent %6 (%7x%8), which cuts it off")
+                                  .arg(describe(widget, textOf(widget)))
+                                  .arg(inParent.left())
+                                  .arg(inParent.right())
+                                  .arg(inParent.top())
+                                  .arg(inParent.bottom())
+                                  .arg(describe(parent))
+                                  .arg(parent->width())
+                                  .arg(parent->height());
+                    return;
+                }
+            }
             const bool across = at.left() >= clip.left() - 1 && at.right() <= clip.right() + 1;
             const bool upDown = !vertical || (at.top() >= clip.top() - 1 && at.bottom() <= clip.bottom() + 1);
             if (!across || !upDown) {
@@ -98,6 +147,10 @@ private:
             }
             checkText(widget);
         }
+        if (auto *option = qobject_cast<LabeledRadio *>(widget))
+            checkOption(option);
+        if (auto *stepper = qobject_cast<TulvoStepper *>(widget))
+            checkStepper(stepper);
         if (auto *scroll = qobject_cast<QScrollArea *>(widget); scroll && scroll->widget()) {
             if (scroll->horizontalScrollBar()->isVisible() || scroll->widget()->width() > scroll->viewport()->width() + 1)
                 faults << QStringLiteral("%1 scrolls sideways (content %2, visible %3; its widest parts: %4)")
@@ -107,7 +160,8 @@ private:
                               .arg(widestParts(scroll->widget(), scroll->viewport()->width()));
             QWidget *viewport = scroll->viewport();
             const QRect visible(viewport->mapToGlobal(QPoint()), viewport->size());
-            visit(scroll->widget(), visible.intersected(clip.adjusted(0, -100000, 0, 100000)), false, root);
+            visit(scroll->widget(), visible.intersected(clip.adjusted(0, -100000, 0, 100000)), false, root,
+                  visible.intersected(sight));
             return;
         }
         if (auto *grid = qobject_cast<DalmiDataGrid *>(widget))
@@ -117,7 +171,62 @@ private:
             return;
         for (QObject *child : widget->children())
             if (auto *w = qobject_cast<QWidget *>(child))
-                visit(w, clip, vertical, root);
+                visit(w, clip, vertical, root, sight);
+    }
+
+    // A scroll area's page and viewport are larger than what shows of them
+    // on purpose.
+    static bool isScrollPart(const QWidget *widget)
+    {
+        const QWidget *parent = widget->parentWidget();
+        return qobject_cast<const QAbstractScrollArea *>(parent)
+            || (parent && qobject_cast<const QAbstractScrollArea *>(parent->parentWidget()));
+    }
+
+    // An option shows its whole text: broken between words into as many
+    // lines as its room needs, never cut.
+    void checkOption(LabeledRadio *option)
+    {
+        const QString text = option->params().optionText;
+        const QRect room = option->textRect();
+        if (text.isEmpty() || room.isEmpty())
+            return;
+        const QFontMetrics fm(option->font());
+        const int widestWord = layoutfaults::widestWord(fm, text);
+        const int needed =
+            fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::AlignLeft | Qt::TextWordWrap, text).height();
+        if (widestWord > room.width() + 1 || needed > room.height() + 1)
+            faults << QStringLiteral("%1: the option's text needs %2 px high (a word %3 px wide), it has %4x%5")
+                          .arg(describe(option, text))
+                          .arg(needed)
+                          .arg(widestWord)
+                          .arg(room.width())
+                          .arg(room.height());
+    }
+
+    // A title of the horizontal stepper is whole or ends in an ellipsis,
+    // never cut off at its edge.
+    void checkStepper(TulvoStepper *stepper)
+    {
+        if (stepper->type() != TulvoStepperType::horizontal)
+            return;
+        for (int i = 0; i < stepper->steps().size(); ++i) {
+            QWidget *entry = stepper->stepEntry(i);
+            if (!entry || !entry->isVisible())
+                continue;
+            const TulvoStepper::TitleLines shown = stepper->shownTitle(i);
+            const QString line = shown.lines.value(0);
+            // The dot, its gap, then the title.
+            const int room = entry->width() - 8;
+            const int needed = QFontMetrics(shown.font).horizontalAdvance(line);
+            if (shown.lines.size() != 1 || (needed > room + 1 && !line.contains(ellipsis))
+                || (shown.cut && !line.endsWith(ellipsis)))
+                faults << QStringLiteral("%1: the step title \"%2\" shows as \"%3\", %4 px in %5")
+                              .arg(describe(entry))
+                              .arg(stepper->titleText(i), shown.lines.join(QLatin1Char('|')))
+                              .arg(needed)
+                              .arg(room);
+        }
     }
 
     // The parts of a page that need more than the visible width, innermost first.
@@ -168,6 +277,12 @@ private:
                               .arg(describe(label, text))
                               .arg(needed)
                               .arg(label->height());
+            // A word wider than the label is cut at its edge ("Qualifizierungspro").
+            else if (const int word = widestWord(fm, text); word > room.width() + 1)
+                faults << QStringLiteral("%1: a word needs %2 px, the label shows %3")
+                              .arg(describe(label, text))
+                              .arg(word)
+                              .arg(room.width());
             return;
         }
         const int needed = widestLine(fm, text);
@@ -309,6 +424,28 @@ private:
                              .arg(widest)
                              .arg(headingNeeds);
         }
+        // The action column: the icons its first rows show, from the
+        // leftmost to the rightmost with the room right of them, and its
+        // heading.
+        const int actions = model->actionColumn();
+        int icons = 0;
+        for (int r = 0; r < rows; ++r) {
+            QRect shown;
+            for (GridAction action : {GridAction::view, GridAction::edit, GridAction::deleteRow, GridAction::pdf,
+                                      GridAction::email, GridAction::maintenance, GridAction::sync})
+                if (const QRect at = grid->actionRect(r, action); !at.isEmpty())
+                    shown = shown.united(at);
+            if (!shown.isEmpty())
+                icons = std::max(icons, shown.width() + dalmigrid::actionInset(grid->params().options));
+        }
+        const int actionsHeading = model->showsActionsHeading()
+            ? headingMetrics.horizontalAdvance(tulvoText(QStringLiteral("LBLActions"))) + padding
+            : 0;
+        if (const int left = view->columnWidth(actions) - std::max(icons, actionsHeading); left > spareEnough)
+            spare << QStringLiteral("the actions (%1 px wide, their icons need %2, their heading %3)")
+                         .arg(view->columnWidth(actions))
+                         .arg(icons)
+                         .arg(actionsHeading);
         if (!cut.isEmpty() && !spare.isEmpty())
             faults << QStringLiteral("%1 cuts %2 while %3 has room")
                           .arg(describe(grid), cut.join(QStringLiteral(", ")), spare.join(QStringLiteral(", ")));
@@ -321,6 +458,15 @@ inline QStringList find(QWidget *root, QRect area = QRect())
 {
     Finder finder;
     finder.check(root, area.isEmpty() ? root->rect() : area);
+    return finder.faults;
+}
+
+// The faults of a dialog, whose buttons must also be wholly in sight.
+inline QStringList findInDialog(QWidget *dialog)
+{
+    Finder finder;
+    finder.buttonsInSight = true;
+    finder.check(dialog, dialog->rect());
     return finder.faults;
 }
 

@@ -99,6 +99,9 @@ public:
         // The page taken off is gone before the next test starts.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         server().control({{"resetData", true}});
+        // The stand-in numbers logbooks from 1 again: a step backup an earlier
+        // test left under the same number belongs to another logbook.
+        awaitTask(DBHelper::updateRawQuery(QStringLiteral("DELETE FROM TulvoBackupData")));
         ProgramUnderTest::store(QStringLiteral("isOffline"), QStringLiteral("false"));
         Json form = storetest::sampleLogBook(0).toJson();
         form["language"] = "en";

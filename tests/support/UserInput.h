@@ -9,7 +9,9 @@
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/common/StepEntryList.h"
 
+#include <QCloseEvent>
 #include <QLineEdit>
+#include <QWindow>
 #include <QtTest>
 
 // How long a test waits for a page, a list or an answer of the stand-in.
@@ -26,6 +28,19 @@ inline void press(StepEntryList *list, TulvoButton *(TulvoDialogbox::*button)() 
 {
     QVERIFY(list && list->dialog());
     press((list->dialog()->box()->*button)());
+}
+
+// Closes a window as its frame's close button does: the window system's
+// close request, a spontaneous close event to the window. True when the
+// window took it (it closes).
+inline bool closeThroughTheWindowSystem(QWidget *window)
+{
+    if (!window || !window->windowHandle())
+        return false;
+    QCloseEvent request;
+    QSpontaneKeyEvent::setSpontaneous(&request);
+    QCoreApplication::sendEvent(window->windowHandle(), &request);
+    return request.isAccepted();
 }
 
 // Picks an entry of a type-ahead box as a user does: types it, Down, Enter.

@@ -5,12 +5,11 @@
 #include "presentation/startup/TrLabel.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 CommentDialogBox::CommentDialogBox(std::function<void()> onCancel, std::function<void(const QString &)> onSubmit,
                                    QWidget *parent)
-    : QDialog(parent), _onCancel(std::move(onCancel)), _onSubmit(std::move(onSubmit))
+    : TulvoDialog(parent), _onCancel(std::move(onCancel)), _onSubmit(std::move(onSubmit))
 {
     setObjectName(QStringLiteral("CommentDialogBox"));
     setModal(true);
@@ -42,6 +41,7 @@ CommentDialogBox::CommentDialogBox(std::function<void()> onCancel, std::function
     buttons->addWidget(_cancel);
     buttons->addWidget(_submit);
     column->addLayout(buttons);
+    setCancelButton(_cancel);
 }
 
 void CommentDialogBox::submit()
@@ -67,17 +67,7 @@ void CommentDialogBox::done(int result)
 {
     const bool unanswered = !_answered;
     _answered = true;
-    QDialog::done(result);
-    if (unanswered && !_dismissible && _onCancel)
+    TulvoDialog::done(result);
+    if (unanswered && _onCancel)
         _onCancel();
-}
-
-// Escape is Cancel, as in every dialog with a Cancel button.
-void CommentDialogBox::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        cancel();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

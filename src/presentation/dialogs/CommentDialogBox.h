@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "presentation/dialogs/TulvoDialog.h"
+
 #include <functional>
 
 class TulvoButton;
@@ -8,8 +9,10 @@ class TulvoFormTextBox;
 
 // Asks for the comment every change of a completed qualification needs. An
 // empty comment keeps the dialog open with its message; any other text (even
-// blanks only) is handed over exactly as typed.
-class CommentDialogBox : public QDialog {
+// blanks only) is handed over exactly as typed. However it closes but by
+// Submit (Cancel, Escape, the window's close button, Alt+F4), it counts as
+// Cancel, so that its caller always hears back.
+class CommentDialogBox : public TulvoDialog {
     Q_OBJECT
 public:
     CommentDialogBox(std::function<void()> onCancel, std::function<void(const QString &)> onSubmit,
@@ -21,15 +24,8 @@ public:
 
     void submit();
     void cancel();
-    // The edit trail's comment dialog is closed only by its buttons; closed
-    // through the window all the same (its close button, Alt+F4), it counts as
-    // Cancel, so that its caller always hears back.
-    void setDismissible(bool dismissible) { _dismissible = dismissible; }
 
     void done(int result) override;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     std::function<void()> _onCancel;
@@ -38,6 +34,5 @@ private:
     TulvoButton *_cancel;
     TulvoButton *_submit;
     QWidget *_form;
-    bool _dismissible = true;
     bool _answered = false;
 };

@@ -10,7 +10,6 @@
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -41,7 +40,7 @@ QCoro::Task<bool> checkInternet()
 ConfirmationDialog::ConfirmationDialog(QWidget *parent, std::function<void()> onConfirm, const QString &text,
                                        ConfirmationOptions options, bool hasInternet,
                                        std::optional<QString> isOffline)
-    : QDialog(parent), _onConfirm(std::move(onConfirm)), _options(std::move(options))
+    : TulvoDialog(parent), _onConfirm(std::move(onConfirm)), _options(std::move(options))
 {
     setObjectName(QStringLiteral("confirmationPopup"));
     setModal(true);
@@ -88,6 +87,8 @@ ConfirmationDialog::ConfirmationDialog(QWidget *parent, std::function<void()> on
     // The checks made before opening decide the first drawing.
     showError(_options.isReloaderPopup && isOffline == QStringLiteral("false") && !hasInternet);
     setMinimumWidth(380);
+    // Escape, or a close through the window system, is its button.
+    setCancelButton(_button);
     makePopupWindow(this);
 }
 
@@ -149,17 +150,6 @@ void ConfirmationDialog::confirm()
 void ConfirmationDialog::reject()
 {
     press();
-}
-
-void ConfirmationDialog::keyPressEvent(QKeyEvent *event)
-{
-    // Escape is closing the popup: what its button does (a reloader popup
-    // without internet stays).
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 QCoro::Task<> confirmationPopup(QWidget *context, std::function<void()> onConfirm, QString text,

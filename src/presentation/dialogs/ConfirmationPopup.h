@@ -1,7 +1,8 @@
 #pragma once
 
+#include "presentation/dialogs/TulvoDialog.h"
+
 #include <QCoro/QCoroTask>
-#include <QDialog>
 #include <functional>
 #include <optional>
 
@@ -26,7 +27,7 @@ QCoro::Task<bool> checkInternet();
 // through the window system (Alt+F4), does what its button does, so a
 // success never leaves the screen it completed behind. onConfirm runs once.
 // A closed dialog is released.
-class ConfirmationDialog : public QDialog {
+class ConfirmationDialog : public TulvoDialog {
     Q_OBJECT
 public:
     ConfirmationDialog(QWidget *parent, std::function<void()> onConfirm, const QString &text,
@@ -42,9 +43,6 @@ public:
 
     // Closing through the window: the button's action.
     void reject() override;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showError(bool show);

@@ -14,7 +14,6 @@ QCoro::Task<std::optional<QString>> EditDialogPrompts::askForComment(QObject *co
     auto comment = std::make_shared<std::optional<QString>>();
     auto *dialog = new CommentDialogBox([] {}, [comment](const QString &text) { *comment = text; },
                                         _contextWidget(context));
-    dialog->setDismissible(false);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
 
     // The answer is in once the dialog has closed or is gone (its window may

@@ -6,13 +6,12 @@
 #include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/Errorlog.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
 InformationDialog::InformationDialog(QWidget *parent, const QString &title, const QString &content,
                                      QWidget *richContent)
-    : QDialog(parent)
+    : TulvoDialog(parent)
 {
     setObjectName(QStringLiteral("informationPopup"));
     setModal(true);
@@ -40,20 +39,12 @@ InformationDialog::InformationDialog(QWidget *parent, const QString &title, cons
         applyTextStyle(text, subtitleStyle(parent));
         column->addWidget(text, 0, Qt::AlignHCenter);
     }
-    column->addWidget(new TulvoButton(TulvoButton::primary("LBLOkay", [this] { accept(); }), this), 0,
-                      Qt::AlignHCenter);
-    // Closed through the window system it closes as its button does.
+    auto *okay = new TulvoButton(TulvoButton::primary("LBLOkay", [this] { accept(); }), this);
+    column->addWidget(okay, 0, Qt::AlignHCenter);
+    // The popup only informs: Escape, or a close through the window system,
+    // is its Okay.
+    setCancelButton(okay);
     makePopupWindow(this);
-}
-
-void InformationDialog::keyPressEvent(QKeyEvent *event)
-{
-    // Escape is its Okay: the popup only informs.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 namespace {

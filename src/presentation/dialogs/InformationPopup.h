@@ -1,20 +1,18 @@
 #pragma once
 
+#include "presentation/dialogs/TulvoDialog.h"
+
 #include <QCoro/QCoroTask>
-#include <QDialog>
 
 // A titled notice with one "LBLOkay" button, a popup of the main window (no
 // window-manager frame); it cannot be dismissed beside its button, closing it
 // through the window system does what the button does (it closes), and the
 // caller is not told when it closes.
-class InformationDialog : public QDialog {
+class InformationDialog : public TulvoDialog {
     Q_OBJECT
 public:
     // content: a centred text, or a ready-made rich element shown unchanged.
     InformationDialog(QWidget *parent, const QString &title, const QString &content, QWidget *richContent);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // Opens the notice and returns at once.

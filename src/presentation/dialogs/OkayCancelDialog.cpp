@@ -6,7 +6,6 @@
 #include "presentation/startup/TrLabel.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,7 +29,7 @@ TulvoButton::Params semiBold(TulvoButton::Params params)
 } // namespace
 
 OkayCancelDialog::OkayCancelDialog(QWidget *parent, const Question &question, std::function<void()> onOkay)
-    : QDialog(parent)
+    : TulvoDialog(parent)
 {
     setObjectName(question.name);
     setModal(true);
@@ -76,16 +75,7 @@ OkayCancelDialog::OkayCancelDialog(QWidget *parent, const Question &question, st
     buttons->addStretch(1);
     contentLayout->addLayout(buttons);
     column->addWidget(content);
-    // Closed through the window system it does what its Cancel does.
+    // Escape, or a close through the window system, does what its Cancel does.
+    setCancelButton(_cancel);
     makePopupWindow(this);
-}
-
-void OkayCancelDialog::keyPressEvent(QKeyEvent *event)
-{
-    // Escape is Cancel.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

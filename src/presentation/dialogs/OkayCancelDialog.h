@@ -1,8 +1,8 @@
 #pragma once
 
+#include "presentation/dialogs/TulvoDialog.h"
 #include "presentation/startup/TrText.h"
 
-#include <QDialog>
 #include <QList>
 #include <functional>
 
@@ -12,7 +12,7 @@ class TulvoButton;
 // the parent's window. Okay closes the dialog and then runs onOkay; Cancel,
 // Escape and a close through the window system only close it. A tap beside it
 // does not close it. A closed dialog is released.
-class OkayCancelDialog : public QDialog {
+class OkayCancelDialog : public TulvoDialog {
     Q_OBJECT
 public:
     struct Question {
@@ -27,9 +27,6 @@ public:
 
     TulvoButton *okayButton() const { return _okay; }
     TulvoButton *cancelButton() const { return _cancel; }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     TulvoButton *_okay;

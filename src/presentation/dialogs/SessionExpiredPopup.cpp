@@ -10,7 +10,6 @@
 #include "servicelayer/components/Errorlog.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,7 +29,8 @@ TextStyle titleStyle(const QWidget *context)
 
 } // namespace
 
-SessionExpiredDialog::SessionExpiredDialog(QWidget *parent, QWidget *context) : QDialog(parent), _context(context)
+SessionExpiredDialog::SessionExpiredDialog(QWidget *parent, QWidget *context)
+    : TulvoDialog(parent), _context(context)
 {
     setObjectName(QStringLiteral("sessionExpiredPopup"));
     setModal(true);
@@ -60,22 +60,15 @@ SessionExpiredDialog::SessionExpiredDialog(QWidget *parent, QWidget *context) : 
     column->addStretch();
     _okay = new TulvoButton(TulvoButton::primary("LBLOkay", [this] { accept(); }), this);
     column->addWidget(_okay, 0, Qt::AlignHCenter);
+    // Escape and a close through the window system are its Okay: the
+    // session ends, the login follows.
+    setCancelButton(_okay);
     makePopupWindow(this);
 }
 
 SessionExpiredDialog *SessionExpiredDialog::current()
 {
     return openDialog().data();
-}
-
-void SessionExpiredDialog::keyPressEvent(QKeyEvent *event)
-{
-    // Escape closes it as every other way does: the session ends, the login follows.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 // Closes first; the session ends once the dialog is gone. Closing can come
@@ -88,7 +81,7 @@ void SessionExpiredDialog::done(int result)
         openDialog() = nullptr;
     const bool first = !_closed;
     _closed = true;
-    QDialog::done(result);
+    TulvoDialog::done(result);
     if (!first)
         return;
     QPointer<QWidget> context = _context;

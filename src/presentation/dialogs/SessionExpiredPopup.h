@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "presentation/dialogs/TulvoDialog.h"
+
 #include <QPointer>
 
 class TulvoButton;
@@ -10,7 +11,7 @@ class TulvoButton;
 // closing it through the window system (Alt+F4) ends the session just the
 // same. A popup of the main window (no window-manager frame). A closed dialog
 // is released.
-class SessionExpiredDialog : public QDialog {
+class SessionExpiredDialog : public TulvoDialog {
     Q_OBJECT
 public:
     SessionExpiredDialog(QWidget *parent, QWidget *context);
@@ -21,9 +22,6 @@ public:
 
     // Every way of closing ends here: the session ends once the dialog is gone.
     void done(int result) override;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QPointer<QWidget> _context;

@@ -21,24 +21,17 @@
 namespace {
 
 constexpr int formWidth = 500;
-// Title, the agreement (up to three lines), buttons and margins around the form.
-constexpr int dialogChrome = 240;
-constexpr int smallestFormHeight = 300;
-
-// The form keeps its height unless the program's window is lower.
-int formHeightFor(QWidget *parent, int wanted)
-{
-    if (!parent || parent->window()->height() <= 0)
-        return wanted;
-    return std::clamp(parent->window()->height() - dialogChrome, smallestFormHeight, wanted);
-}
+// Room kept free above and below the dialog in the program's window.
+constexpr int windowMargin = 20;
+// The fields' area never shows less than about one field.
+constexpr int smallestFormHeight = 110;
 
 } // namespace
 
 SignatureDialog::SignatureDialog(Layout layout, std::shared_ptr<Reviewer> record, bool isReadOnly,
                                  std::function<void()> onCancel, std::function<void(Reviewer &)> onSubmit,
                                  const QString &errorLabel, QWidget *parent)
-    : QDialog(parent), _layout(std::move(layout)), _record(record ? std::move(record) : std::make_shared<Reviewer>()),
+    : TulvoDialog(parent), _layout(std::move(layout)), _record(record ? std::move(record) : std::make_shared<Reviewer>()),
       _isReadOnly(isReadOnly), _onCancel(std::move(onCancel)), _onSubmit(std::move(onSubmit)),
       _errorLabel(errorLabel)
 {
@@ -58,7 +51,7 @@ SignatureDialog::SignatureDialog(Layout layout, std::shared_ptr<Reviewer> record
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setWidgetResizable(true);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _scroll->setFixedSize(formWidth, formHeightFor(parent, _layout.formHeight));
+    _scroll->setFixedWidth(formWidth);
     _form = new QWidget;
     _form->setObjectName(QStringLiteral("signatureForm"));
     _scroll->setStyleSheet(QStringLiteral("QScrollArea, #signatureForm { background: transparent; }"));
@@ -74,28 +67,36 @@ SignatureDialog::SignatureDialog(Layout layout, std::shared_ptr<Reviewer> record
     // The designation says what the signer is, not who: filling it in or
     // correcting it keeps the signature.
     _designation = addField(form, _layout.designation, r.reviewerDesignation, false, false);
+    form->addStretch();
+    _scroll->setWidget(_form);
+    column->addWidget(_scroll);
 
-    form->addWidget(new TulvoLabelText({.isMandatory = true, .labelText = "LBLSignature"}, _form));
-    _box = new QFrame(_form);
+    // The signature, its message and Clear stay in sight under the fields,
+    // however low the window: only the fields scroll.
+    _signaturePart = new QWidget(this);
+    _signaturePart->setObjectName(QStringLiteral("signaturePart"));
+    _signaturePart->setFixedWidth(formWidth);
+    auto *signature = new QVBoxLayout(_signaturePart);
+    signature->setContentsMargins(0, 0, 0, 0);
+    signature->setSpacing(6);
+    signature->addWidget(new TulvoLabelText({.isMandatory = true, .labelText = "LBLSignature"}, _signaturePart));
+    _box = new QFrame(_signaturePart);
     _box->setObjectName(QStringLiteral("signatureBox"));
     _box->setFixedHeight(_layout.signatureBoxHeight);
     auto *boxLayout = new QVBoxLayout(_box);
     boxLayout->setContentsMargins(0, 0, 0, 0); // the frame's border lies outside its contents
-    form->addWidget(_box);
+    signature->addWidget(_box);
 
-    _signatureMessage = new TulvoLabel(tulvoText(_layout.signatureMessage), _form);
+    _signatureMessage = new TulvoLabel(tulvoText(_layout.signatureMessage), _signaturePart);
     _signatureMessage->setObjectName(QStringLiteral("signatureError"));
-    form->addWidget(_signatureMessage);
+    signature->addWidget(_signatureMessage);
 
     if (!_isReadOnly) {
-        _clear = new TulvoButton(TulvoButton::secondary("LBLClear", [this] { clear(); }), _form);
+        _clear = new TulvoButton(TulvoButton::secondary("LBLClear", [this] { clear(); }), _signaturePart);
         _clear->setObjectName(QStringLiteral("clearButton"));
-        form->addWidget(_clear, 0, Qt::AlignRight);
+        signature->addWidget(_clear, 0, Qt::AlignRight);
     }
-
-    form->addStretch();
-    _scroll->setWidget(_form);
-    column->addWidget(_scroll);
+    column->addWidget(_signaturePart);
 
     // The agreement stays in sight under the form, however low the window:
     // the signer sees what the signature stands for without scrolling.
@@ -126,12 +127,31 @@ SignatureDialog::SignatureDialog(Layout layout, std::shared_ptr<Reviewer> record
         buttons->addWidget(_submit);
     }
     column->addLayout(buttons);
+    setCancelButton(_cancel);
 
     showSignatureBoxContent();
     refresh();
+    fitFormHeight();
 }
 
 SignatureDialog::~SignatureDialog() = default;
+
+// The fields' area is as high as the fields, or as the program's window
+// leaves room for beside the rest of the dialog, so that the whole dialog
+// with its buttons lies inside the window.
+void SignatureDialog::fitFormHeight()
+{
+    const int fields = _form->sizeHint().height();
+    const QWidget *window = parentWidget() ? parentWidget()->window() : nullptr;
+    int height = std::min(fields, _layout.formHeight);
+    if (window && window->height() > 0) {
+        _scroll->setFixedHeight(0);
+        const int rest = layout()->totalSizeHint().height();
+        const int room = window->height() - 2 * windowMargin - rest;
+        height = std::clamp(room, std::min(smallestFormHeight, height), height);
+    }
+    _scroll->setFixedHeight(height);
+}
 
 TulvoFormTextBox *SignatureDialog::addField(QVBoxLayout *form, const Field &field,
                                             const std::optional<QString> &value, bool autofocus, bool namesTheSigner)
@@ -204,6 +224,8 @@ void SignatureDialog::refresh()
                             .arg(styleSheetColor(_signatureError ? red : borderColor())));
     applyTextStyle(_signatureMessage, {tulvoFont(responsiveWidgetSizer(this, 10, 12)), red});
     _signatureMessage->setVisible(_signatureError);
+    if (_scroll && _scroll->widget())
+        fitFormHeight();
 
     const bool shownTicked = _ticked || _isReadOnly;
     _tick->setGlyph(shownTicked ? TulvoIcon::checkBoxTicked : TulvoIcon::checkBoxBlank,
@@ -338,5 +360,5 @@ void SignatureDialog::reject()
         if (_onCancel)
             _onCancel();
     }
-    QDialog::reject();
+    TulvoDialog::reject();
 }

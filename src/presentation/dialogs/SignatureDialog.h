@@ -1,9 +1,9 @@
 #pragma once
 
 #include "domain/model/common/Reviewer.h"
+#include "presentation/dialogs/TulvoDialog.h"
 #include "presentation/startup/TrText.h"
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 
@@ -55,7 +55,7 @@ class TulvoIconButton;
 // reviewerDesignation, reviewerFullName (first name, one blank, last name,
 // trimmed) and what the dialog's completeRecord adds. Nothing else of the
 // record is touched.
-class SignatureDialog : public QDialog {
+class SignatureDialog : public TulvoDialog {
     Q_OBJECT
 public:
     struct Field {
@@ -93,6 +93,9 @@ public:
     TulvoButton *clearButton() const { return _clear; }    // nullptr when read-only
     TulvoButton *cancelButton() const { return _cancel; }
     TulvoButton *submitButton() const { return _submit; }  // nullptr when read-only
+    // The fields, scrolling where the window is low; the signature box with
+    // its message and Clear, the agreement and the buttons stay in sight
+    // below it.
     QScrollArea *formArea() const { return _scroll; }
 
     bool isTicked() const { return _ticked; }
@@ -122,6 +125,7 @@ private:
     void showSignatureBoxContent();
     void refresh();
     void saveFields(Reviewer &record) const;
+    void fitFormHeight();
 
     Layout _layout;
     std::shared_ptr<Reviewer> _record;
@@ -142,6 +146,7 @@ private:
     TulvoFormTextBox *_lastName = nullptr;
     TulvoFormTextBox *_company = nullptr;
     TulvoFormTextBox *_designation = nullptr;
+    QWidget *_signaturePart = nullptr;
     QFrame *_box = nullptr;
     Signaturepad *_pad = nullptr;
     QLabel *_storedImage = nullptr;

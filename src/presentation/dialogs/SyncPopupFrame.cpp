@@ -12,10 +12,8 @@
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/networking/ServerFailure.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -125,7 +123,7 @@ void SyncRow::setFailureReason(TrText reason)
 
 SyncPopupFrame::SyncPopupFrame(QWidget *context, std::function<void()> onClose, Labels labels, int rotationSeconds,
                                QWidget *parent)
-    : Retranslating<QDialog>(parent ? parent : context), _context(context), _labels(std::move(labels)), _onClose(std::move(onClose))
+    : Retranslating<TulvoDialog>(parent ? parent : context), _context(context), _labels(std::move(labels)), _onClose(std::move(onClose))
 {
     setModal(true);
     setStyleSheet(QStringLiteral("QDialog { background: #FEFEFE; }"));
@@ -176,6 +174,7 @@ void SyncPopupFrame::buildFrame(TrText title, const QList<TrText> &rowTitles, in
     _closeButton = new TulvoButton(TulvoButton::primary("dashboard.LBLClose", {}), _content);
     _closeButton->setObjectName(QStringLiteral("syncCloseButton"));
     column->addWidget(_closeButton, 0, Qt::AlignRight);
+    setCancelButton(_closeButton);
     layoutContent();
     redraw();
 }
@@ -312,7 +311,7 @@ void SyncPopupFrame::uploadFailed(int index, const QString &method, const QStrin
 
 void SyncPopupFrame::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    TulvoDialog::showEvent(event);
     layoutContent();
     if (_shownOnce)
         return;
@@ -325,22 +324,4 @@ void SyncPopupFrame::showEvent(QShowEvent *event)
 void SyncPopupFrame::restyle()
 {
     layoutContent();
-}
-
-void SyncPopupFrame::keyPressEvent(QKeyEvent *event)
-{
-    // Escape is the close button: nothing while an upload runs.
-    if (event->key() == Qt::Key_Escape) {
-        closePopup();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void SyncPopupFrame::closeEvent(QCloseEvent *event)
-{
-    if (_closing)
-        QDialog::closeEvent(event);
-    else
-        event->ignore();
 }

@@ -4,11 +4,11 @@
 // button), the turning sync icon's rotation, the rows with their states, the
 // retry of a failed row, closing, and the handling of a failed upload.
 
+#include "presentation/dialogs/TulvoDialog.h"
 #include "presentation/startup/TrText.h"
 #include "presentation/startup/TulvoWidget.h"
 
 #include <QCoro/QCoroTask>
-#include <QDialog>
 #include <QPointer>
 #include <exception>
 #include <functional>
@@ -57,7 +57,7 @@ private:
     std::function<void()> _onRetry;
 };
 
-class SyncPopupFrame : public Retranslating<QDialog> {
+class SyncPopupFrame : public Retranslating<TulvoDialog> {
     Q_OBJECT
 public:
     struct Labels {
@@ -119,9 +119,9 @@ protected:
 
     void showEvent(QShowEvent *event) override;
     void restyle() override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override {}  // only the close button closes it
+    // Only the close button closes it (also on Escape and the window's
+    // close), and not while it is disabled.
+    void reject() override {}
 
     QPointer<QWidget> _context;
     Labels _labels;

@@ -1,6 +1,7 @@
 #include "presentation/dialogs/TulvoDialogbox.h"
 
 #include "presentation/form-controls/TulvoButton.h"
+#include "presentation/form-controls/TulvoFormTextBox.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -8,6 +9,30 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Room kept free above and below a dialog in the program's window, and what
+// the frame takes around its content: title, buttons, margins and spacing.
+constexpr int windowMargin = 20;
+constexpr int frameAroundContent = 40 + 40 + 40 + 2 * 6;
+constexpr int smallestContentHeight = 120;
+
+// The content's height: as asked, but never so high that the dialog would
+// overhang the program's window (the content scrolls instead).
+int contentHeightIn(const QWidget *frame, int wanted)
+{
+    const QWidget *dialog = frame->window();
+    const QWidget *owner = dialog && dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (!owner || owner->height() <= 0)
+        return wanted;
+    const int room = owner->height() - 2 * windowMargin - frameAroundContent;
+    return std::clamp(room, std::min(smallestContentHeight, wanted), wanted);
+}
+
+} // namespace
 
 TulvoDialogbox::TulvoDialogbox(Params params, QWidget *parent) : TulvoWidget(parent), _params(std::move(params))
 {
@@ -18,9 +43,14 @@ TulvoDialogbox::TulvoDialogbox(Params params, QWidget *parent) : TulvoWidget(par
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setFixedSize(_params.contentWidth, _params.contentHeight);
-    if (_params.content)
+    scroll->setFixedSize(_params.contentWidth, contentHeightIn(this, _params.contentHeight));
+    if (_params.content) {
+        // Fields without a width of their own fill the content's width.
+        for (TulvoFormTextBox *field : _params.content->findChildren<TulvoFormTextBox *>())
+            if (field->minimumWidth() != field->maximumWidth())
+                field->setMaximumWidth(QWIDGETSIZE_MAX);
         scroll->setWidget(_params.content);
+    }
     column->addWidget(scroll);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -62,20 +92,17 @@ void TulvoDialogbox::update()
     // Busy: Cancel and Clear take the background colour and vanish; Done stays.
     _cancel->setVanished(_params.isBusy);
     _clear->setVanished(_params.isBusy);
+    _cancel->setEnabled(!_params.isBusy);
+    _clear->setEnabled(!_params.isBusy);
     _cancel->setCursor(_params.isBusy ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
 
-// Every dialog built on this frame answers the keys alike: Escape is Cancel,
-// Enter in a one-line field is Done with the caller's checks (never the first
-// button, Cancel, which would drop what was typed). While busy neither reacts.
+// Every dialog built on this frame answers Enter alike: in a one-line field
+// it is Done with the caller's checks (never the first button, Cancel, which
+// would drop what was typed), and nothing while busy.
 void TulvoDialogbox::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if (key == Qt::Key_Escape && _params.onCancel) {
-        if (!_params.isBusy)
-            _params.onCancel();
-        return;
-    }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QLineEdit *>(focusWidget())) {
         if (!_params.isBusy && _params.showDone && _params.onDone)
             _params.onDone();

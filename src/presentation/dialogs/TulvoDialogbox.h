@@ -9,8 +9,9 @@ class TulvoButton;
 
 // The frame of the product's form dialogs: title, the caller's scrollable
 // content and the buttons Cancel, Clear and Done. The buttons only call the
-// callbacks; the caller closes its dialog. Escape calls onCancel and Enter in
-// a one-line field onDone, as the buttons would.
+// callbacks; the caller closes its dialog. Enter in a one-line field calls
+// onDone, as the button would; Escape is the dialog's (TulvoDialog), which
+// presses Cancel.
 class TulvoDialogbox : public TulvoWidget {
     Q_OBJECT
 public:
@@ -30,7 +31,8 @@ public:
 
     explicit TulvoDialogbox(Params params, QWidget *parent = nullptr);
 
-    // While busy no button reacts; Cancel and Clear vanish into the background.
+    // While busy no button reacts; Cancel and Clear are disabled and vanish
+    // into the background.
     void setBusy(bool isBusy);
     void setClearEnabled(bool enabled);
 

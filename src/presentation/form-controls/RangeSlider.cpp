@@ -15,7 +15,8 @@ RangeSlider::RangeSlider(int minimum, int maximum, QWidget *parent)
     : QWidget(parent), _minimum(minimum), _maximum(maximum), _start(minimum), _end(maximum),
       _active(QColor::fromRgb(TulvoColors::blue)), _inactive(buttonInActiveColor())
 {
-    setMinimumWidth(80);
+    // Two thumbs and a short track between them.
+    setMinimumWidth(int(4 * thumbRadius + 2 * margin));
     setCursor(Qt::PointingHandCursor);
 }
 

@@ -10,7 +10,7 @@
 
 TulvoDatePicker::TulvoDatePicker(const QDate &initialDate, const QDate &firstDate, const QDate &lastDate,
                                  QWidget *parent)
-    : QDialog(parent)
+    : TulvoDialog(parent)
 {
     setObjectName(QStringLiteral("TulvoDatePicker"));
     setModal(true);
@@ -52,8 +52,10 @@ TulvoDatePicker::TulvoDatePicker(const QDate &initialDate, const QDate &firstDat
     buttons->addStretch();
     auto cancel = TulvoButton::secondary("LBLCancel", [this] { reject(); });
     auto ok = TulvoButton::primary("LBLOkay", [this] { accept(); });
-    buttons->addWidget(new TulvoButton(cancel, this));
+    auto *cancelButton = new TulvoButton(cancel, this);
+    buttons->addWidget(cancelButton);
     buttons->addWidget(new TulvoButton(ok, this));
+    setCancelButton(cancelButton);
     column->addLayout(buttons);
     connect(_calendar, &QCalendarWidget::activated, this, &QDialog::accept);
 }

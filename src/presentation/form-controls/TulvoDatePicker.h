@@ -1,7 +1,8 @@
 #pragma once
 
+#include "presentation/dialogs/TulvoDialog.h"
+
 #include <QDate>
-#include <QDialog>
 #include <optional>
 
 class QCalendarWidget;
@@ -9,7 +10,7 @@ class QCalendarWidget;
 // The date-picker dialog in the application's look: blue header and chosen
 // day with light grey on them, black texts, light grey background. Callers
 // choose the first, last and initial dates and format the chosen date.
-class TulvoDatePicker : public QDialog {
+class TulvoDatePicker : public TulvoDialog {
     Q_OBJECT
 public:
     TulvoDatePicker(const QDate &initialDate, const QDate &firstDate, const QDate &lastDate,

@@ -52,9 +52,10 @@ TulvoNumericSlider::TulvoNumericSlider(Params params, QWidget *parent)
 
     auto *rowWidget = new QWidget(this);
     // Up to 500 wide; beside another field in a narrow form it gives up
-    // width (the slider is shorter) rather than squeeze its neighbour.
+    // width (the slider is shorter) rather than squeeze its neighbour or
+    // take more than its half of the row (the fields of the rows above and
+    // below then stand in other columns).
     rowWidget->setFixedHeight(45);
-    rowWidget->setMinimumWidth(320);
     rowWidget->setMaximumWidth(500);
     auto *row = new QHBoxLayout(rowWidget);
     row->setContentsMargins(0, 0, 0, 0);

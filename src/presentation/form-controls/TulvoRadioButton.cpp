@@ -59,7 +59,10 @@ int WrappedErrorLine::heightForWidth(int width) const
 LabeledRadio::LabeledRadio(Params params, QWidget *parent) : TulvoWidget(parent), _params(std::move(params))
 {
     setPlainToolTip(this, _params.optionText);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // As high as its text needs at its width (it wraps).
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setReadOnly(_params.isReadOnly);
 }
 
@@ -75,7 +78,7 @@ void LabeledRadio::setOptionText(const QString &text)
     if (text == _params.optionText)
         return;
     _params.optionText = text;
-    setToolTip(text);
+    setPlainToolTip(this, text);
     updateGeometry();
     update();
 }
@@ -87,19 +90,47 @@ void LabeledRadio::setReadOnly(bool isReadOnly)
     setFocusPolicy(isReadOnly ? Qt::NoFocus : Qt::TabFocus);
 }
 
+namespace {
+
+constexpr int textFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
+// The height of the text broken between words into lines of a width.
+int wrappedTextHeight(const QFontMetrics &fm, const QString &text, int width)
+{
+    return fm.boundingRect(QRect(0, 0, std::max(1, width), QWIDGETSIZE_MAX), textFlags, text).height();
+}
+
+// The widest word: an option is never narrower.
+int widestWord(const QFontMetrics &fm, const QString &text)
+{
+    int widest = 0;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, fm.horizontalAdvance(word));
+    return widest;
+}
+
+} // namespace
+
 QSize LabeledRadio::sizeHint() const
 {
     const QFontMetrics fm(font());
     const int textWidth = _params.isWideLabel ? int(0.57 * Responsive::windowWidth(this))
                                               : fm.horizontalAdvance(_params.optionText) + 2;
-    return {ringSize + textGap + textWidth, std::max(ringSize + 4, fm.height() + 4)};
+    const int width = ringSize + textGap + textWidth;
+    return {width, heightForWidth(width)};
 }
 
 QSize LabeledRadio::minimumSizeHint() const
 {
-    if (_params.isWideLabel)
-        return sizeHint();
-    return {ringSize + textGap + QFontMetrics(font()).horizontalAdvance(QStringLiteral("W…")), sizeHint().height()};
+    const QFontMetrics fm(font());
+    const int width = ringSize + textGap + widestWord(fm, _params.optionText) + 2;
+    return {width, std::max(ringSize + 4, fm.height() + 4)};
+}
+
+int LabeledRadio::heightForWidth(int width) const
+{
+    const QFontMetrics fm(font());
+    return std::max(ringSize + 4, wrappedTextHeight(fm, _params.optionText, width - ringSize - textGap) + 4);
 }
 
 QRect LabeledRadio::textRect() const
@@ -117,7 +148,9 @@ void LabeledRadio::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF ring(ringWidth / 2.0, (height() - ringSize) / 2.0 + ringWidth / 2.0, ringSize - ringWidth,
+    // Level with the first line of a text that wraps.
+    const int firstLine = std::min(height(), std::max(ringSize + 4, fontMetrics().height() + 4));
+    const QRectF ring(ringWidth / 2.0, (firstLine - ringSize) / 2.0 + ringWidth / 2.0, ringSize - ringWidth,
                       ringSize - ringWidth);
     p.setPen(QPen(_params.color, ringWidth));
     p.setBrush(Qt::NoBrush);
@@ -130,8 +163,7 @@ void LabeledRadio::paintEvent(QPaintEvent *)
     p.setPen(Qt::black);
     p.setFont(font());
     const QRect text = textRect();
-    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-               fontMetrics().elidedText(_params.optionText, Qt::ElideRight, text.width()));
+    p.drawText(text, textFlags, _params.optionText);
     if (hasFocus()) {
         p.setPen(QPen(withOpacity(TulvoColors::blue, 0.4), 1));
         p.setBrush(Qt::NoBrush);

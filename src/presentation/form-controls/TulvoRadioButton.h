@@ -34,10 +34,11 @@ private:
 using RadioChanged = std::function<void(int index, const QString &text)>;
 
 // One round option: a ring of 2 in `color` around a dot of 8 (filled while
-// the option is the group's selection), 10 of space, then the text (black, 12/14,
-// cut with an ellipsis; 57 % of the window width when isWideLabel). The
-// whole row is one tap area (none while isReadOnly); a tap on the text also
-// shows it as a tooltip.
+// the option is the group's selection), 10 of space, then the text (black,
+// 12/14; 57 % of the window width when isWideLabel), which wraps between
+// words where its room is narrower, the option growing in height: the user
+// reads whole what they choose. The whole row is one tap area (none while
+// isReadOnly); a tap on the text also shows it as a tooltip.
 class LabeledRadio : public TulvoWidget {
     Q_OBJECT
 public:
@@ -62,6 +63,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
     // Where the text is drawn.
     QRect textRect() const;
 

@@ -32,8 +32,9 @@ TulvoSelectionBox::TulvoSelectionBox(Params params, QWidget *parent)
                                      .onSaved = _params.onSaved,
                                      .maxLines = 1,
                                      .inputTextStyle = _params.inputTextStyle,
-                                     .width = _params.width,
-                                     .maxWidth = 300,
+                                     // The box fills the control, whatever
+                                     // width its form gives it later.
+                                     .maxWidth = QWIDGETSIZE_MAX,
                                      .minHeight = 75,
                                      .maxHeight = 80},
                                     this);

@@ -226,9 +226,15 @@ public:
 
     QSize minimumSizeHint() const override
     {
-        // A disabled title is cut with an ellipsis; the others keep their width.
-        if (!vertical() && step().state != TulvoStepState::disabled)
-            return sizeHint();
+        // A disabled title is cut with an ellipsis first; the others keep
+        // their width, but for the active step's title, which ends in an
+        // ellipsis too where the row has not room for it whole.
+        if (!vertical() && step().state != TulvoStepState::disabled) {
+            if (!step().isActive)
+                return sizeHint();
+            const int least = stepDotSize + dotGap + QFontMetrics(titleFont()).horizontalAdvance(QStringLiteral("Www…"));
+            return {std::min(sizeHint().width(), least), height()};
+        }
         return {stepDotSize + dotGap + 10, minimumHeight()};
     }
 
@@ -246,12 +252,8 @@ protected:
             p.setPen(QPen(dotBorder(state), 1));
             p.setBrush(dotFill(state));
             p.drawEllipse(dot);
-            const QRect textRect(stepDotSize + dotGap, 0, width() - stepDotSize - dotGap, height());
-            const QString shown = state == TulvoStepState::disabled
-                ? fm.elidedText(title, Qt::ElideRight, textRect.width())
-                : title;
             p.setPen(TulvoStepper::titleColor(state));
-            p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+            p.drawText(lineRect(), Qt::AlignLeft | Qt::AlignVCenter, shownLine());
         } else {
             if (step().isActive) {
                 // White, its left corners curved; the right side joins the work area.
@@ -290,16 +292,28 @@ protected:
 
     bool event(QEvent *event) override
     {
-        // A vertical title that had to be cut shows itself whole.
+        // A vertical title that had to be cut shows itself whole; so does
+        // the active step's title in the horizontal form.
         if (event->type() == QEvent::ToolTip && vertical()) {
             const QString title = _stepper->titleText(_index);
             const TulvoStepper::TitleLines shown = _stepper->layoutTitle(title, titleFont(), textRect().width(), 2);
             setPlainToolTip(this, shown.cut ? QString(title).remove(QChar(0x00AD)) : QString());
+        } else if (event->type() == QEvent::ToolTip && step().isActive) {
+            const QString title = _stepper->titleText(_index);
+            setPlainToolTip(this, shownLine() != title ? QString(title).remove(QChar(0x00AD)) : QString());
         }
         return QWidget::event(event);
     }
 
 public:
+    // Where a horizontal entry's title goes, and the title as it is drawn
+    // there: whole, or ending in an ellipsis where it does not fit.
+    QRect lineRect() const { return QRect(stepDotSize + dotGap, 0, width() - stepDotSize - dotGap, height()); }
+    QString shownLine() const
+    {
+        return QFontMetrics(titleFont()).elidedText(_stepper->titleText(_index), Qt::ElideRight, lineRect().width());
+    }
+
     // Where a vertical entry's title goes.
     QRect textRect() const
     {
@@ -476,6 +490,10 @@ TulvoStepper::TitleLines TulvoStepper::shownTitle(int index) const
     auto *entry = static_cast<TulvoStepEntry *>(stepEntry(index));
     if (!entry)
         return {};
+    if (_params.type == TulvoStepperType::horizontal) {
+        const QString line = entry->shownLine();
+        return {entry->titleFont(), {line}, line != titleText(index)};
+    }
     return layoutTitle(titleText(index), entry->titleFont(), entry->textRect().width(), 2);
 }
 

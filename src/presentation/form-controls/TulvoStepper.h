@@ -105,7 +105,9 @@ public:
     };
     static constexpr int minTitlePixelSize = 9;
     static TitleLines layoutTitle(const QString &title, QFont font, int width, int maxLines);
-    // The layout of step i's title in its entry as drawn (vertical form).
+    // The layout of step i's title in its entry as drawn: in the vertical
+    // form up to two lines, in the horizontal form one line, which ends in
+    // an ellipsis where the title does not fit (cut then says so).
     TitleLines shownTitle(int index) const;
 
     // The tappable entry of step i (dot or circle with the title).

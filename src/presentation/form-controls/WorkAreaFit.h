@@ -65,14 +65,6 @@ public:
             _onWidth(width());
     }
 
-    // The width of one field of a two-column form whose columns are spacing
-    // apart: the usual text-box width while both fit, else half of what the
-    // body has.
-    static double twoColumnFieldWidth(const QWidget *context, double bodyWidth, int spacing)
-    {
-        return std::max(100.0, std::min(widthOfTextBox(context), (bodyWidth - spacing) / 2));
-    }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {

@@ -62,7 +62,10 @@ int WrapLayout::arrange(const QRect &rect, bool apply) const
     for (QLayoutItem *item : _items) {
         if (item->isEmpty())
             continue;
-        const QSize s = item->sizeHint().boundedTo(QSize(std::max(rect.width(), 1), QWIDGETSIZE_MAX));
+        QSize s = item->sizeHint().boundedTo(QSize(std::max(rect.width(), 1), QWIDGETSIZE_MAX));
+        // An item whose text wraps takes the height of its lines at its width.
+        if (item->hasHeightForWidth())
+            s.setHeight(std::max(s.height(), item->heightForWidth(s.width())));
         if (x > rect.x() && x + s.width() > rect.right() + 1) {
             x = rect.x();
             y += runHeight + _runSpacing;

@@ -54,7 +54,8 @@ void LocaleKeyTile::mouseReleaseEvent(QMouseEvent *event)
 LocaleKeyWidget::LocaleKeyWidget(QWidget *parent) : QWidget(parent), _models(Localisation::getLocaleModel())
 {
     setObjectName(QStringLiteral("LocaleKeyWidget"));
-    setMinimumWidth(500);
+    // Up to 500 wide, never more than its place (the login form) has.
+    setMaximumWidth(500);
     setFixedHeight(40);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "presentation/startup/CodegenLoader.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 
@@ -53,12 +54,26 @@ bool Localisation::setLocale(const QString &locale)
 
 void Localisation::install(const QString &locale)
 {
+    // Qt's texts first: the program's table, installed last, is asked first.
+    auto qtTranslator = std::make_unique<QTranslator>();
+    const bool hasQtTexts = qtTranslator->load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (_qtTranslator)
+        QCoreApplication::removeTranslator(_qtTranslator.get());
+    _qtTranslator.reset();
+    if (hasQtTexts) {
+        QCoreApplication::installTranslator(qtTranslator.get());
+        _qtTranslator = std::move(qtTranslator);
+    }
     auto translator = std::make_unique<QTranslator>();
     CodegenLoader::load(*translator, locale);
     if (_translator)
         QCoreApplication::removeTranslator(_translator.get());
     QCoreApplication::installTranslator(translator.get());
     _translator = std::move(translator);
+    // Month and day names of Qt's controls. The program formats its own
+    // dates and numbers by fixed patterns, which the default locale does not touch.
+    QLocale::setDefault(QLocale(locale));
     _locale = locale;
 }
 

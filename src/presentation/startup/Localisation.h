@@ -12,6 +12,9 @@
 // keys (qtTrId; a key found nowhere shows as itself, no other language is
 // consulted), saves the chosen locale and restores it at the next start.
 // Changing the locale makes every widget receive QEvent::LanguageChange.
+// Qt's own dialogs and controls (the file picker, the calendar) follow it:
+// Qt's translations of the language are installed with the program's, and
+// the language is the default locale (month and day names).
 class Localisation : public QObject {
     Q_OBJECT
 public:
@@ -56,6 +59,7 @@ private:
 
     QString _locale;
     std::unique_ptr<QTranslator> _translator;
+    std::unique_ptr<QTranslator> _qtTranslator;
 };
 
 // The text of a key in the current language.

@@ -1,8 +1,9 @@
-// Every kind of dialog answers the keys alike: Escape closes it as its Cancel
-// does (the caller hears of a cancel, nothing is taken), or a message popup
-// as its only button does; a popup without a safe button (a road to choose, a
-// reloader waiting for the internet) stays, as it does when closed any other
-// way. Enter in a one-line field is Done with its checks where the dialog has
+// Every kind of dialog answers the keys and the window alike: Escape and the
+// window's close (the frame's ✕) press its Cancel (the caller hears of a
+// cancel, nothing is taken), or a message popup's only button; a popup
+// without a safe button (a road to choose, a reloader waiting for the
+// internet) stays, and so does a busy dialog, whose Cancel is disabled.
+// Enter in a one-line field is Done with its checks where the dialog has
 // Done, and only the dialogs that close on a click beside them are popup
 // windows.
 
@@ -28,6 +29,7 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include "support/TestMain.h"
+#include "support/UserInput.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -110,7 +112,6 @@ class tst_DialogKeys : public QObject {
         }
         if (kind == QLatin1String("comment")) {
             auto *dialog = new CommentDialogBox([this] { ++_cancels; }, [this](const QString &) { ++_dones; }, _window);
-            dialog->setDismissible(false);
             return {dialog, nullptr, &_cancels, &_dones};
         }
         if (OpenedDialog popup = openPopup(kind); popup.dialog)
@@ -161,7 +162,7 @@ class tst_DialogKeys : public QObject {
             return counted(new ExitConfirmationDialog(_window, [this] { ++_dones; }));
         if (kind == QLatin1String("maintenance schedule"))
             return counted(new ScheduleConfirmationDialog(_window, [this] { ++_dones; }));
-        if (kind == QLatin1String("send logbook")) {
+        if (kind.startsWith(QLatin1String("send logbook"))) {
             // Done sends the logbook; the caller then closes the dialog.
             auto sent = std::make_shared<QPointer<QDialog>>();
             auto *dialog = new LogbookEmailDialog({.address = QStringLiteral("qa@example.com"),
@@ -174,6 +175,8 @@ class tst_DialogKeys : public QObject {
                                                   _window);
             *sent = dialog;
             connect(dialog, &QDialog::rejected, this, [this] { ++_cancels; });
+            // Busy while the logbook is being sent.
+            dialog->setBusy(kind.endsWith(QLatin1String("busy")));
             return {dialog, dialog->addressField()->lineEdit(), &_cancels, &_dones};
         }
         if (kind == QLatin1String("online or offline"))
@@ -225,6 +228,7 @@ class tst_DialogKeys : public QObject {
         QTest::newRow("leave the step") << QStringLiteral("leave the step") << false << false << true;
         QTest::newRow("maintenance schedule") << QStringLiteral("maintenance schedule") << false << false << true;
         QTest::newRow("send logbook") << QStringLiteral("send logbook") << true << false << true;
+        QTest::newRow("send logbook, busy") << QStringLiteral("send logbook, busy") << false << false << false;
         QTest::newRow("online or offline") << QStringLiteral("online or offline") << false << false << false;
         QTest::newRow("date picker") << QStringLiteral("date picker") << false << false << true;
         QTest::newRow("field history") << QStringLiteral("field history") << false << true << true;
@@ -269,6 +273,31 @@ private slots:
         } else {
             // Nothing happens, as when it is closed through the window; a
             // reloader says why it stays once the internet did not answer.
+            if (auto *reloader = qobject_cast<ConfirmationDialog *>(opened.dialog))
+                QTRY_VERIFY(reloader->showsCommunicationError());
+            QVERIFY(opened.dialog && opened.dialog->isVisible());
+            QCOMPARE(*opened.cancels, 0);
+        }
+        QCOMPARE(*opened.dones, 0);
+        delete opened.dialog;
+        _internet = true;
+    }
+
+    // The window's close, as the frame's ✕ sends it, does what Escape does.
+    void windowCloseIsCancel_data() { addKinds(); }
+    void windowCloseIsCancel()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, escapeCloses);
+        OpenedDialog opened = open(kind);
+        QVERIFY(opened.dialog);
+        opened.dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(opened.dialog));
+        closeThroughTheWindowSystem(opened.dialog);
+        if (escapeCloses) {
+            QTRY_VERIFY(!opened.dialog || !opened.dialog->isVisible());
+            QTRY_COMPARE(*opened.cancels, 1);
+        } else {
             if (auto *reloader = qobject_cast<ConfirmationDialog *>(opened.dialog))
                 QTRY_VERIFY(reloader->showsCommunicationError());
             QVERIFY(opened.dialog && opened.dialog->isVisible());

@@ -8,6 +8,7 @@
 #include "presentation/startup/Localisation.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 #include "support/TestMain.h"
+#include "support/UserInput.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -184,35 +185,33 @@ private slots:
         QCOMPARE(confirms, 1);
     }
 
-    // The edit trail's comment dialog answers Cancel when it is closed through
-    // the window; a dismissible one answers nothing.
+    // The edit trail's comment dialog answers Cancel once however it closes
+    // without Submit: through the window, by code, or by its own Cancel.
     void commentDialogClosedThroughTheWindow_data()
     {
-        QTest::addColumn<bool>("dismissible");
-        QTest::addColumn<int>("cancels");
-        QTest::newRow("edit trail") << false << 1;
-        QTest::newRow("dismissible") << true << 0;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("window") << QStringLiteral("window");
+        QTest::newRow("reject") << QStringLiteral("reject");
+        QTest::newRow("cancel") << QStringLiteral("cancel");
     }
 
     void commentDialogClosedThroughTheWindow()
     {
-        QFETCH(bool, dismissible);
-        QFETCH(int, cancels);
+        QFETCH(QString, how);
         int cancelled = 0;
         int submitted = 0;
         CommentDialogBox dialog([&] { ++cancelled; }, [&](const QString &) { ++submitted; });
-        dialog.setDismissible(dismissible);
         dialog.show();
-        dialog.close();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        if (how == QLatin1String("window"))
+            QVERIFY(closeThroughTheWindowSystem(&dialog));
+        else if (how == QLatin1String("reject"))
+            dialog.reject();
+        else
+            dialog.cancel();
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(cancelled, cancels);
+        QCOMPARE(cancelled, 1);
         QCOMPARE(submitted, 0);
-        // Its own Cancel answers once.
-        CommentDialogBox second([&] { ++cancelled; }, [&](const QString &) { ++submitted; });
-        second.setDismissible(false);
-        second.show();
-        second.cancel();
-        QCOMPARE(cancelled, cancels + 1);
     }
 
     void commentDialog()

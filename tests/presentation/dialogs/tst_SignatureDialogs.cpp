@@ -730,13 +730,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(marked));
         press(marked->submitButton());
         QCOMPARE(marked->formArea()->width(), 500);
-        // The form takes the window's height less the dialog's title, agreement and buttons.
-        QCOMPARE(marked->formArea()->height(), std::min(680, window.height() - 240));
+        // The whole dialog lies inside the window: only the fields scroll,
+        // and only where the window is too low for them; the box and Clear
+        // stay in sight below them.
+        QVERIFY2(marked->height() <= window.height(), qPrintable(QString::number(marked->height())));
+        QVERIFY(!marked->formArea()->isAncestorOf(marked->signatureBox()));
+        QVERIFY(!marked->formArea()->isAncestorOf(marked->clearButton()));
         QCOMPARE(marked->signatureBox()->height(), 150);
         QImage own = saveDialogShot(marked, window, QStringLiteral("signature-reviewer-marked"));
-        // In a low window the box lies below the fields.
-        marked->formArea()->ensureWidgetVisible(marked->signatureBox(), 0, 0);
-        own = saveDialogShot(marked, window, QStringLiteral("signature-reviewer-marked-box"));
         const QPoint boxEdge = marked->signatureBox()->mapTo(marked, QPoint(0, 75));
         QCOMPARE(own.pixelColor(boxEdge).rgb(), TulvoColors::errorRed);
         marked->reject();

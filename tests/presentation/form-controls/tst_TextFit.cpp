@@ -1,7 +1,9 @@
 // Texts that fit their controls: footer captions at both font sizes and in
-// every language, and progress titles that break only between words.
+// every language, progress titles that break only between words, and
+// one-line titles that shrink a little, then end in an ellipsis.
 
 #include "presentation/form-controls/BottomNavigationBarWidget.h"
+#include "presentation/form-controls/FittedTitle.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoStepper.h"
 #include "presentation/startup/Localisation.h"
@@ -95,6 +97,47 @@ private slots:
             QVERIFY(QString(title).remove(QChar(0x00AD)).startsWith(shown.lines.first().chopped(1)));
         } else {
             verifyBrokenOnlyBetweenWords(title, shown.lines);
+        }
+    }
+
+    // A one-line title ("Qualifizierungsprozess" over the progress column)
+    // in a room wide enough, a little too narrow and far too narrow: whole
+    // at its size, whole a little smaller, or cut with an ellipsis that its
+    // tooltip makes up for; never cut at the edge.
+    void oneLineTitleFitsItsRoom_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("how");  // whole, smaller, cut
+        QTest::newRow("wide") << 400 << "whole";
+        QTest::newRow("a little narrow") << 220 << "smaller";
+        QTest::newRow("far too narrow") << 120 << "cut";
+    }
+    void oneLineTitleFitsItsRoom()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, how);
+        const auto style = [](const QWidget *) -> TextStyle { return {tulvoFont(21, QFont::DemiBold), Qt::black}; };
+        QWidget host;
+        auto *column = new QVBoxLayout(&host);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *title = new FittedTitle(TrText::plain(QStringLiteral("Qualifizierungsprozess")), style, &host);
+        column->addWidget(title);
+        host.setFixedWidth(width);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QString whole = QStringLiteral("Qualifizierungsprozess");
+        QTRY_COMPARE(title->width(), width);
+        const QFontMetrics fm(title->font());
+        QVERIFY2(fm.horizontalAdvance(title->text()) <= title->contentsRect().width(), qPrintable(title->text()));
+        QCOMPARE(title->wholeText(), whole);
+        if (how == QLatin1String("cut")) {
+            QVERIFY(title->text().endsWith(QChar(0x2026)));
+            QVERIFY(whole.startsWith(title->text().chopped(1)));
+            QCOMPARE(title->toolTip(), whole);
+        } else {
+            QCOMPARE(title->text(), whole);
+            QCOMPARE(title->toolTip(), QString());
+            QCOMPARE(title->font().pixelSize() < 21, how == QLatin1String("smaller"));
         }
     }
 };

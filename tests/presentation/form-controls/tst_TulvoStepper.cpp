@@ -190,6 +190,45 @@ private slots:
         Localisation::instance().setLocale(QStringLiteral("en"));
     }
 
+    // The active step's title in a row too narrow for it ends in an
+    // ellipsis and shows itself whole as its tooltip; in a wide row it is
+    // whole, without a tooltip.
+    void horizontalActiveTitleEndsInAnEllipsis_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("wide") << 1200 << false;
+        QTest::newRow("narrow") << 420 << true;
+    }
+    void horizontalActiveTitleEndsInAnEllipsis()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, cut);
+        const QString title = QStringLiteral("Contrôle visuel des composants du système");
+        QList<TulvoStep> list;
+        for (int i = 0; i < 11; ++i)
+            list << TulvoStep{.title = TrText::plain(i == 0 ? title : QStringLiteral("Title %1").arg(i + 1)),
+                              .state = i == 0 ? TulvoStepState::editing : TulvoStepState::disabled,
+                              .isActive = i == 0};
+        StepperHost host({.steps = list, .type = TulvoStepperType::horizontal}, width);
+        QTRY_COMPARE(host.window.width(), width);
+        QWidget *entry = host.stepper->stepEntry(0);
+        QTRY_VERIFY(entry->x() + entry->width() <= host.stepper->width());
+        const TulvoStepper::TitleLines shown = host.stepper->shownTitle(0);
+        QCOMPARE(shown.lines.size(), 1);
+        QCOMPARE(shown.cut, cut);
+        QVERIFY(QFontMetrics(shown.font).horizontalAdvance(shown.lines.first()) <= entry->width() - 8);
+        if (cut) {
+            QVERIFY(shown.lines.first().endsWith(QChar(0x2026)));
+            QVERIFY(title.startsWith(shown.lines.first().chopped(1)));
+        } else {
+            QCOMPARE(shown.lines.first(), title);
+        }
+        QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), entry->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(entry, &tip);
+        QCOMPARE(entry->toolTip(), cut ? title : QString());
+    }
+
     void horizontalWithoutCallbackDoesNothing()
     {
         StepperHost host({.steps = steps({TulvoStepState::complete, TulvoStepState::editing}, 1)});

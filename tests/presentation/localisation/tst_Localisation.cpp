@@ -9,7 +9,11 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 #include "support/TestMain.h"
 
+#include <QCalendarWidget>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QtTest>
 
 // Key lookup, missing keys, the start locale and the live switch.
@@ -121,6 +125,40 @@ private slots:
         QCOMPARE(root.router()->root()->stackRouteNames(), QStringList{QStringLiteral("HomeRoute")});
         QCOMPARE(root.layoutProvider()->selectedMenu(), 2);
         QCOMPARE(root.progressProvider()->logBookDetails().value(QStringLiteral("logBookID")), QStringLiteral("17"));
+    }
+
+    // Qt's own dialogs speak the program's language, and switch with it: the
+    // file picker's labels and buttons, the calendar's month and day names.
+    void qtDialogsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("lookIn");   // the file picker's "Look in:"
+        QTest::addColumn<QString>("december"); // the calendar's month
+        QTest::newRow("English") << "en" << "Look in:" << "December";
+        QTest::newRow("German") << "de" << "Suchen in:" << "Dezember";
+        QTest::newRow("French") << "fr" << "Voir dans :" << "décembre";
+        QTest::newRow("Spanish") << "es" << "Ver en:" << "diciembre";
+        QTest::newRow("Italian") << "it" << "Cerca in:" << "dicembre";
+    }
+    void qtDialogsFollowTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, lookIn);
+        QFETCH(QString, december);
+        // Switched to from another language, as the user does.
+        Localisation::instance().setLocale(locale == QLatin1String("de") ? QStringLiteral("fr") : QStringLiteral("de"));
+        Localisation::instance().setLocale(locale);
+        QFileDialog picker(nullptr, QString(), QDir::tempPath());
+        picker.setOption(QFileDialog::DontUseNativeDialog);
+        auto *lookInLabel = picker.findChild<QLabel *>(QStringLiteral("lookInLabel"));
+        QVERIFY(lookInLabel);
+        QCOMPARE(lookInLabel->text(), lookIn);
+        QCalendarWidget calendar;
+        calendar.setSelectedDate(QDate(2026, 12, 17));
+        calendar.setCurrentPage(2026, 12);
+        auto *month = calendar.findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+        QVERIFY(month);
+        QCOMPARE(month->text(), december);
     }
 
     // A language tile switches the texts and stores the code under "language".

@@ -9,6 +9,7 @@
 #include "presentation/form-controls/TulvoCheckBox.h"
 #include "presentation/form-controls/TulvoLoader.h"
 #include "presentation/startup/Constants.h"
+#include "presentation/startup/Localisation.h"
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TulvoIcon.h"
 #include "presentation/startup/TulvoLabel.h"
@@ -176,6 +177,19 @@ void DalmiDataGrid::setOptions(Options options)
     refresh();
 }
 
+void DalmiDataGrid::setScrollsWithin(bool scrollsWithin)
+{
+    if (_scrollsWithin == scrollsWithin)
+        return;
+    _scrollsWithin = scrollsWithin;
+    updateParts();
+}
+
+int DalmiDataGrid::leastRowsShown() const
+{
+    return _scrollsWithin ? dalmigrid::leastRowsScrolledWithin : dalmigrid::shrinkWrappedRows;
+}
+
 void DalmiDataGrid::setGridWidth(double gridWidth)
 {
     _params.gridWidth = gridWidth;
@@ -196,7 +210,7 @@ void DalmiDataGrid::updateParts()
     _emptyBox->setFixedWidth(width);
     layoutColumns();
     const int full = contentHeight(rows);
-    _view->setMinimumHeight(contentHeight(std::min(rows, dalmigrid::shrinkWrappedRows)));
+    _view->setMinimumHeight(contentHeight(std::min(rows, leastRowsShown())));
     _view->setMaximumHeight(full);
     updateGeometry();
 }
@@ -212,20 +226,36 @@ int DalmiDataGrid::contentHeight(int rows) const
     return header + rows * dalmigrid::gridRowHeight + scrollBar + 2;
 }
 
+// The action column is as wide as the icons of the rows a list always shows
+// (their whole group, right-aligned) and its heading need, and no wider:
+// room it does not need goes to the columns whose texts would be cut.
 int DalmiDataGrid::actionsColumnWidth() const
 {
     const Options &o = _params.options;
     int actionSlots = 0;
-    switch (dalmigrid::actionSet(o)) {
-    case dalmigrid::ActionSet::dashboard: actionSlots = 100; break;
-    case dalmigrid::ActionSet::offline: actionSlots = 25 + (o.isDeleteIcon ? 25 : 0) + 25 + 12; break;
-    case dalmigrid::ActionSet::generic:
-        actionSlots = (o.rightViewIconEvent || o.isSignView ? 25 : 0) + 25 + 30 + 15;
-        break;
+    const int rows = _model ? std::min(_model->rowCount(), dalmigrid::shrinkWrappedRows) : 0;
+    for (int r = 0; r < rows; ++r) {
+        const DalmiDataGridModel::Row *row = _model->row(r);
+        if (!row)
+            continue;
+        int group = dalmigrid::actionInset(o);
+        for (const GridActionSlot &slot : row->actions)
+            group += slot.width;
+        actionSlots = std::max(actionSlots, group);
+    }
+    if (rows == 0) {
+        switch (dalmigrid::actionSet(o)) {
+        case dalmigrid::ActionSet::dashboard: actionSlots = 100; break;
+        case dalmigrid::ActionSet::offline: actionSlots = 25 + (o.isDeleteIcon ? 25 : 0) + 25 + 12; break;
+        case dalmigrid::ActionSet::generic:
+            actionSlots = (o.rightViewIconEvent || o.isSignView ? 25 : 0) + 25 + 30 + 15;
+            break;
+        }
     }
     int heading = 0;
-    if (_model && _model->showsActionsHeading())
-        heading = (o.rightViewIconEvent || o.isDashboard ? 90 : 60) + responsiveWidgetSizer(this, 15, 30);
+    if (_model && _model->showsActionsHeading() && gridHeader())
+        heading = QFontMetrics(gridHeader()->titleFont()).horizontalAdvance(tulvoText(QStringLiteral("LBLActions")))
+            + 2 * dalmigrid::cellPadding;
     return std::max(actionSlots, heading);
 }
 
@@ -296,7 +326,7 @@ void DalmiDataGrid::layoutColumns()
     }
     const int actions = actionsColumnWidth();
     // A list that scrolls inside the grid gives its scroll bar's width.
-    const int scrollBar = _model->rowCount() > dalmigrid::shrinkWrappedRows
+    const int scrollBar = _model->rowCount() > leastRowsShown()
         ? _view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, _view)
         : 0;
     const int available = int(_params.gridWidth) - actions - scrollBar;
@@ -320,6 +350,10 @@ void DalmiDataGrid::layoutColumns()
         // the headings that need more lines and to the texts.
         widths = dalmigrid::shareShortRoom(tier == 0 ? wanted : least[0], least[tier], available);
     }
+    if (qEnvironmentVariableIsSet("TULVO_GRID_DEBUG")) {
+        QStringList w; for (int i = 0; i < count; ++i) w << QStringLiteral("%1:%2/%3/%4/%5").arg(_params.columnConfigs.at(i).title.text()).arg(widths[i]).arg(wanted[i]).arg(least[0][i]).arg(least[tier][i]);
+        qWarning("grid %d avail %d tier %d actions %d: %s", int(_params.gridWidth), available, tier, actions, qPrintable(w.join(' ')));
+    }
     for (int i = 0; i < count; ++i)
         _view->setColumnWidth(i, widths.at(i));
     _view->setColumnWidth(count, actions);
@@ -332,7 +366,9 @@ QSize DalmiDataGrid::sizeHint() const
         return _error->sizeHint();
     if (!_view || (_model->rowCount() == 0 && !_params.options.isListEmpty))
         return {0, 0};
-    int height = contentHeight(_model->rowCount());
+    // A grid that scrolls within asks for its least rows and grows into
+    // whatever height its page has left.
+    int height = contentHeight(_scrollsWithin ? std::min(_model->rowCount(), leastRowsShown()) : _model->rowCount());
     if (_emptyArea->isVisibleTo(this))
         height += 60;
     return {int(_params.gridWidth), height};
@@ -344,7 +380,7 @@ QSize DalmiDataGrid::minimumSizeHint() const
         return _error->minimumSizeHint();
     if (!_view || (_model->rowCount() == 0 && !_params.options.isListEmpty))
         return {0, 0};
-    int height = contentHeight(std::min(_model->rowCount(), dalmigrid::shrinkWrappedRows));
+    int height = contentHeight(std::min(_model->rowCount(), leastRowsShown()));
     if (_emptyArea->isVisibleTo(this))
         height += 60;
     return {int(_params.gridWidth), height};

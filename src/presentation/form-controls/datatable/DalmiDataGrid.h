@@ -82,6 +82,11 @@ public:
     // New flags and callbacks from the parent; the rows stay.
     void setOptions(Options options);
     void setGridWidth(double gridWidth);
+    // A grid that scrolls within takes the height its page gives it (down to
+    // a few rows) and scrolls its rows under its header, so that the page
+    // around it (a list's title, search and paging) stays in sight; by
+    // default a grid is as high as its first ten rows at least.
+    void setScrollsWithin(bool scrollsWithin);
 
     // A tap on the sort arrow of a column.
     void onSortClick(int column);
@@ -120,6 +125,7 @@ private:
     void showError();
     int actionsColumnWidth() const;
     int contentHeight(int rows) const;
+    int leastRowsShown() const;
 
     DalmiDataGridParams _params;
     DalmiDataGridModel *_model = nullptr;
@@ -128,4 +134,5 @@ private:
     QWidget *_emptyArea = nullptr;
     TulvoErrorContainer *_error = nullptr;
     bool _horizontalOverflow = false;
+    bool _scrollsWithin = false;
 };

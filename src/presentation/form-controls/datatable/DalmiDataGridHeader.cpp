@@ -126,8 +126,12 @@ void DalmiDataGridHeader::paintSection(QPainter *p, const QRect &rect, int colum
                           dalmigrid::glyphPixmap(glyph, dalmigrid::arrowSize, colour, devicePixelRatioF()));
         }
     } else if (column == _grid->model()->actionColumn() && _grid->model()->showsActionsHeading()) {
-        // "Actions" in a box at the right: 90 wide for view-mode grids and the dashboard, 60 otherwise.
-        const int box = params.options.rightViewIconEvent || params.options.isDashboard ? 90 : 60;
+        // "Actions" in a box at the right: 90 wide for view-mode grids and
+        // the dashboard, 60 otherwise; wider for a longer word, never wider
+        // than the column.
+        const int wanted = params.options.rightViewIconEvent || params.options.isDashboard ? 90 : 60;
+        const int word = p->fontMetrics().horizontalAdvance(tulvoText(QStringLiteral("LBLActions")));
+        const int box = std::min(rect.width() - dalmigrid::cellPadding, std::max(wanted, word));
         p->setPen(QColor::fromRgb(dalmigrid::headingGrey));
         p->drawText(QRect(rect.right() + 1 - box, rect.top(), box, rect.height()), Qt::AlignLeft | Qt::AlignVCenter,
                     tulvoText(QStringLiteral("LBLActions")));

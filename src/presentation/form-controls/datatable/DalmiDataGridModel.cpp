@@ -322,13 +322,18 @@ QList<GridActionSlot> DalmiDataGridModel::actionsFor(const Row &r) const
                                 .color = blueIcon,
                                 .tooltip = "LBLView"};
     const bool accessories = _params->columnKeys.contains(QStringLiteral("dqAccessoryName"));
-    actionSlots << GridActionSlot{.action = GridAction::edit,
+    // An icon no row of this grid can show takes no room (a grid only
+    // viewed has neither edit nor delete); one some rows show keeps its
+    // place on the others, so that the icons stand in columns.
+    if ((!o.rightViewIconEvent && o.rightEditIconEvent) || o.isSignView)
+        actionSlots << GridActionSlot{.action = GridAction::edit,
                             .shown = ((!o.rightViewIconEvent && o.rightEditIconEvent) || (o.isSignView && !isDefault))
                                 && (!accessories || r.isSelected),
                             .glyph = TulvoIcon::edit,
                             .color = blueIcon,
                             .tooltip = "LBLEdit"};
-    actionSlots << GridActionSlot{.action = GridAction::deleteRow,
+    if (o.rightDeleteIconEvent)
+        actionSlots << GridActionSlot{.action = GridAction::deleteRow,
                             .shown = o.rightDeleteIconEvent && r.isDefault == false,
                             .width = 30,
                             .glyph = TulvoIcon::deleteIcon,

@@ -27,6 +27,7 @@ inline constexpr int arrowSize = 16;
 inline constexpr int flagSize = 24;
 inline constexpr int accessoryCheckBoxRows = 4;  // only the four default accessories can be ticked
 inline constexpr int shrinkWrappedRows = 10;     // shorter lists never scroll inside the grid
+inline constexpr int leastRowsScrolledWithin = 3;  // a grid that scrolls within shows at least these
 inline constexpr int shortText = 100;            // cell texts up to this wide (dates, states) are never cut
 inline constexpr int widestHeading = 240;        // a heading wider than this wraps
 inline constexpr int widestText = 600;           // a column asks for no more for its texts

@@ -25,9 +25,42 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+
+namespace {
+
+// Opens a button's menu above the button where below it the menu would
+// reach past the bottom of the button's window (the language choice sits at
+// the foot of the side menu), keeping it on the screen.
+class MenuAboveButton : public QObject {
+public:
+    MenuAboveButton(QMenu *menu, QWidget *button) : QObject(menu), _button(button) { menu->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *menu = qobject_cast<QMenu *>(watched);
+        if (event->type() == QEvent::Show && menu && _button) {
+            const QRect window(_button->window()->mapToGlobal(QPoint()), _button->window()->size());
+            const QRect below(menu->pos(), menu->size());
+            if (below.bottom() > window.bottom()) {
+                QPoint above = _button->mapToGlobal(QPoint(0, -menu->height()));
+                if (const QScreen *screen = _button->screen())
+                    above.setY(std::max(above.y(), screen->availableGeometry().top()));
+                menu->move(above);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> _button;
+};
+
+} // namespace
 
 namespace {
 
@@ -389,6 +422,7 @@ void MenuDrawer::buildLanguageMenu()
 {
     auto *menu = new QMenu(_languageButton);
     menu->setObjectName(QStringLiteral("languageMenu"));
+    new MenuAboveButton(menu, _languageButton);
     for (const LocalisationModel &model : std::as_const(_languages)) {
         QAction *action = menu->addAction(QIcon(svgPicture(model.image, QSize(20, 20))), model.language);
         action->setToolTip(plainToolTipText(model.language));

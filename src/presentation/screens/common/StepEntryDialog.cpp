@@ -3,11 +3,10 @@
 #include "presentation/dialogs/TulvoDialogbox.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-StepEntryDialog::StepEntryDialog(QWidget *parent, Params params) : QDialog(parent), _params(std::move(params))
+StepEntryDialog::StepEntryDialog(QWidget *parent, Params params) : TulvoDialog(parent), _params(std::move(params))
 {
     setObjectName(QStringLiteral("stepEntryDialog"));
     setModal(true);
@@ -36,11 +35,12 @@ StepEntryDialog::StepEntryDialog(QWidget *parent, Params params) : QDialog(paren
                                    }},
                               this);
     column->addWidget(_box);
+    setCancelButton(_box->cancelButton());
 }
 
 void StepEntryDialog::done(int result)
 {
-    QDialog::done(result);
+    TulvoDialog::done(result);
     if (_closing)
         return;
     _closing = true;
@@ -56,11 +56,6 @@ void StepEntryDialog::pressDone()
 
 void StepEntryDialog::keyPressEvent(QKeyEvent *event)
 {
-    // Escape is Cancel, in every row dialog, editable or view-only.
-    if (event->key() == Qt::Key_Escape) {
-        reject();
-        return;
-    }
     // Enter in a field means Done with its checks, not the first button (Cancel), which would drop the entry.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && !qobject_cast<QAbstractButton *>(focusWidget())) {
@@ -68,17 +63,5 @@ void StepEntryDialog::keyPressEvent(QKeyEvent *event)
             pressDone();
         return;
     }
-    QDialog::keyPressEvent(event);
-}
-
-void StepEntryDialog::closeEvent(QCloseEvent *event)
-{
-    if (!_params.isDismissible && !_closing && result() == 0 && !isHidden()) {
-        // Only the buttons close it.
-        if (event->spontaneous()) {
-            event->ignore();
-            return;
-        }
-    }
-    QDialog::closeEvent(event);
+    TulvoDialog::keyPressEvent(event);
 }

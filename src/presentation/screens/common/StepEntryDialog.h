@@ -3,16 +3,17 @@
 // The dialog in which a step adds, edits or views one row of its lists (a
 // further document, service or accessory ...): the dialog frame with the
 // step's fields, Cancel always, Clear and Done while the step is editable.
-// Done closes it only when the step's onDone accepts the fields.
+// Done closes it only when the step's onDone accepts the fields. Escape and
+// the window's close are Cancel.
 
+#include "presentation/dialogs/TulvoDialog.h"
 #include "presentation/startup/TrText.h"
 
-#include <QDialog>
 #include <functional>
 
 class TulvoDialogbox;
 
-class StepEntryDialog : public QDialog {
+class StepEntryDialog : public TulvoDialog {
     Q_OBJECT
 public:
     struct Params {
@@ -21,9 +22,6 @@ public:
         int width = 500;
         int height = 150;
         bool isEditable = true;
-        // The window's close counts as Cancel; without it only the buttons
-        // (and Escape, which is Cancel in every row dialog) close.
-        bool isDismissible = false;
         // A click outside the dialog closes it as Cancel does.
         bool closesOnOutsideClick = false;
         std::function<bool()> onDone;    // validates and takes the fields; true closes
@@ -40,7 +38,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     Params _params;

@@ -142,7 +142,6 @@ void StepEntryList::openDialog(Mode mode, std::optional<int> row)
                                          .height = _params.dialogHeight,
                                          // A row only viewed offers Cancel alone.
                                          .isEditable = !_dialogState.isReadOnly(),
-                                         .isDismissible = _params.isDismissibleFromRow && mode != Mode::Add,
                                          .closesOnOutsideClick = _params.addClosesOnOutsideClick && mode == Mode::Add,
                                          .onDone = [this] { return done(); },
                                          .onClear = [this] { clear(); },

@@ -56,8 +56,6 @@ public:
         bool hidesEmptyGrid = false;
         int dialogWidth = 510;
         int dialogHeight = 150;
-        // A dialog opened from a row's icon also closes with the window's close (as Cancel).
-        bool isDismissibleFromRow = false;
         // The add dialog also closes on a click outside it, adding nothing.
         bool addClosesOnOutsideClick = false;
         EditModeParams titleEdit;  // the title's history icon

@@ -310,6 +310,9 @@ QWidget *DashboardWidget::buildGrid()
         },
         tableWidth(), options);
     grid->setObjectName(QStringLiteral("dashboardGrid"));
+    // A low window scrolls the rows under the headings; the title, the
+    // search and the paging stay in sight.
+    grid->setScrollsWithin(true);
     if (_isOffline && _offlineRows) {
         // The rows a scroll or a taller grid brings on screen are decoded
         // before they are drawn.

@@ -4,10 +4,10 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/startup/TrLabel.h"
 
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
-LogbookEmailDialog::LogbookEmailDialog(Params params, QWidget *parent) : QDialog(parent), _params(std::move(params))
+LogbookEmailDialog::LogbookEmailDialog(Params params, QWidget *parent)
+    : TulvoDialog(parent), _params(std::move(params))
 {
     setObjectName(QStringLiteral("logbookEmailDialog"));
     setModal(true);
@@ -55,6 +55,7 @@ LogbookEmailDialog::LogbookEmailDialog(Params params, QWidget *parent) : QDialog
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(_frame);
+    setCancelButton(_frame->cancelButton());
 }
 
 QString LogbookEmailDialog::address() const
@@ -68,15 +69,4 @@ void LogbookEmailDialog::setBusy(bool isBusy)
     _frame->setBusy(isBusy);
     _field->setBusy(isBusy);
     _field->setReadOnly(isBusy);
-}
-
-void LogbookEmailDialog::keyPressEvent(QKeyEvent *event)
-{
-    // Escape is Cancel, which does nothing while the logbook is being sent.
-    if (event->key() == Qt::Key_Escape) {
-        if (!_busy)
-            reject();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "presentation/dialogs/TulvoDialog.h"
+
 #include <functional>
 
 class TrLabel;
@@ -10,8 +11,9 @@ class TulvoFormTextBox;
 // The dialog that sends a completed logbook's report by e-mail: one address
 // field (several addresses separated by ";") and the buttons Cancel, Clear
 // and Done. It only reports; its owner sends and closes it. A click beside it
-// does not close it, and while busy none of its buttons reacts.
-class LogbookEmailDialog : public QDialog {
+// does not close it, and while busy none of its buttons reacts (nor Escape
+// or the window's close, which are Cancel).
+class LogbookEmailDialog : public TulvoDialog {
     Q_OBJECT
 public:
     struct Params {
@@ -28,9 +30,6 @@ public:
 
     TulvoDialogbox *frame() const { return _frame; }
     TulvoFormTextBox *addressField() const { return _field; }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Params _params;

@@ -6,7 +6,6 @@
 #include "presentation/startup/TrLabel.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -20,7 +19,7 @@ TextStyle headingStyle(const QWidget *context)
 } // namespace
 
 ResetLogbookDialog::ResetLogbookDialog(std::function<QCoro::Task<>()> onOkay, QWidget *parent)
-    : QDialog(parent), _onOkay(std::move(onOkay))
+    : TulvoDialog(parent), _onOkay(std::move(onOkay))
 {
     setObjectName(QStringLiteral("resetLogbookDialog"));
     setModal(true);
@@ -53,15 +52,16 @@ ResetLogbookDialog::ResetLogbookDialog(std::function<QCoro::Task<>()> onOkay, QW
     buttons->addWidget(_cancel);
     buttons->addWidget(_okay);
     column->addLayout(buttons);
+    setCancelButton(_cancel);
     makePopupWindow(this);
 }
 
-// Closed through the window system it answers as Cancel does, and not while
-// the reset runs.
+// Closed in any other way than its buttons it answers as Cancel does, and
+// not while the reset runs.
 void ResetLogbookDialog::reject()
 {
     if (!_running)
-        QDialog::reject();
+        TulvoDialog::reject();
 }
 
 QCoro::Task<> ResetLogbookDialog::okay()
@@ -69,19 +69,10 @@ QCoro::Task<> ResetLogbookDialog::okay()
     if (_running)
         co_return;
     _running = true;
+    _cancel->setEnabled(false);
     QPointer<ResetLogbookDialog> self(this);
     if (_onOkay)
         co_await _onOkay();
     if (self)
         accept();
-}
-
-void ResetLogbookDialog::keyPressEvent(QKeyEvent *event)
-{
-    // Escape is Cancel (not while the reset runs).
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "presentation/dialogs/TulvoDialog.h"
+
 #include <QCoro/QCoroTask>
-#include <QDialog>
 #include <functional>
 
 class TulvoButton;
 
 // Asks before an offline logbook is reset to the start of its chain:
 // "LBLConfirmation" above the question, Okay and Cancel. A click beside it
-// does not close it. Okay runs the action and then closes the dialog.
-class ResetLogbookDialog : public QDialog {
+// does not close it; Escape and the window's close are Cancel. Okay runs the
+// action and then closes the dialog; meanwhile Cancel is disabled.
+class ResetLogbookDialog : public TulvoDialog {
     Q_OBJECT
 public:
     ResetLogbookDialog(std::function<QCoro::Task<>()> onOkay, QWidget *parent = nullptr);
@@ -18,9 +20,6 @@ public:
     TulvoButton *cancelButton() const { return _cancel; }
 
     void reject() override;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QCoro::Task<> okay();

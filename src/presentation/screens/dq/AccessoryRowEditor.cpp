@@ -75,6 +75,5 @@ StepEntryList::Params accessoryListParams(std::vector<AccessoriesStep> &rows, bo
             .columnKeys = {QStringLiteral("dqAccessoryName"), QStringLiteral("dqAccessoryType")},
             .editor = std::make_shared<AccessoryRowEditor>(rows),
             .isReadOnly = isReadOnly,
-            .dialogHeight = 250,
-            .isDismissibleFromRow = true};
+            .dialogHeight = 250};
 }

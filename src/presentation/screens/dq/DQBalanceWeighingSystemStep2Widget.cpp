@@ -89,19 +89,30 @@ QFrame *divider(QWidget *parent)
     return line;
 }
 
-// Two controls side by side, each in half of the row (a text box up to its
-// greatest width), so that a hint reads whole; one control keeps the row's
-// rest empty.
+// One half of a row: the control at its left, up to its greatest width.
+QWidget *halfOfRow(QWidget *control)
+{
+    auto *half = new QWidget(control->parentWidget());
+    auto *line = new QHBoxLayout(half);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(control, 1, Qt::AlignTop);
+    line->addStretch(0);
+    return half;
+}
+
+// Two controls side by side, each in its half of the row (a text box up to
+// its greatest width), so that a hint reads whole; one control keeps the
+// row's other half empty. Every row's halves are alike, so the controls of
+// all rows stand in the same two columns, whatever their greatest widths.
 QHBoxLayout *pairRow(QWidget *left, QWidget *right = nullptr)
 {
     auto *row = new QHBoxLayout;
     row->setSpacing(columnSpacing);
-    row->addWidget(left, 1, Qt::AlignTop);
+    row->addWidget(halfOfRow(left), 1);
     if (right)
-        row->addWidget(right, 1, Qt::AlignTop);
-    // What the controls leave (at their greatest width, or beside a hidden
-    // neighbour) stays empty at the right, the controls at the left.
-    row->addStretch(right ? 0 : 1);
+        row->addWidget(halfOfRow(right), 1);
+    else
+        row->addStretch(1);
     return row;
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/screens/layouts/HomeScreen.h"
 
 #include "domain/providers/LayoutProvider.h"
+#include "presentation/form-controls/FittedTitle.h"
 #include "presentation/form-controls/navbar/MenuDrawer.h"
 #include "presentation/routes/AppRouter.h"
 #include "presentation/screens/layouts/ExpandMenuIcon.h"
@@ -54,10 +55,10 @@ HomeScreen::HomeScreen(QWidget *parent) : TulvoWidget(parent), _layout(LayoutPro
     _progressColumn->setObjectName(QStringLiteral("qualificationProgressColumn"));
     auto *progressLayout = new QVBoxLayout(_progressColumn);
     progressLayout->setContentsMargins(12, 48, 8, 8);
-    _progressTitle = new TrLabel("LBLNewqualification", progressTitleStyle, _progressColumn);
+    // A long title ("Qualifizierungsprozess", one word) stays on one line in
+    // the narrow column: a little smaller, else ending in an ellipsis.
+    _progressTitle = new FittedTitle("LBLNewqualification", progressTitleStyle, _progressColumn);
     _progressTitle->setObjectName(QStringLiteral("qualificationProgressTitle"));
-    // A long title ("Qualifizierungsprozess") wraps in the narrow column.
-    _progressTitle->setWordWrap(true);
     progressLayout->addWidget(_progressTitle);
     _progressSlot = new QWidget(_progressColumn);
     _progressSlot->setObjectName(QStringLiteral("qualificationProgressSlot"));
@@ -167,6 +168,9 @@ void HomeScreen::updateProgressColumn(bool animated)
     }
     const int target = progressColumnWidth(Responsive::windowWidth(this), _isFullScreen);
     if (!animated) {
+        // A running animation would go on to its own end, the width of
+        // before the window was resized.
+        _columnAnimation->stop();
         _progressColumn->setFixedWidth(target);
         return;
     }

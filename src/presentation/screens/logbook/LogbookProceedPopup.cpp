@@ -7,13 +7,12 @@
 #include "presentation/startup/TulvoLabel.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
 
 LogbookProceedPopup::LogbookProceedPopup(const QString &logBookNumber, Road road, QWidget *parent)
-    : QDialog(parent), _road(std::move(road))
+    : TulvoDialog(parent), _road(std::move(road))
 {
     setObjectName(QStringLiteral("LogbookProceedPopup"));
     setModal(true);
@@ -96,11 +95,4 @@ QCoro::Task<> LogbookProceedPopup::proceed(bool isOffline)
     _error->setVisible(false);
     accept();
     emit proceeded(isOffline);
-}
-
-void LogbookProceedPopup::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape)
-        return; // only a road closes it
-    QDialog::keyPressEvent(event);
 }

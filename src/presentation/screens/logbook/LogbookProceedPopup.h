@@ -1,7 +1,8 @@
 #pragma once
 
+#include "presentation/dialogs/TulvoDialog.h"
+
 #include <QCoro/QCoroTask>
-#include <QDialog>
 #include <functional>
 
 class QLabel;
@@ -9,11 +10,11 @@ class TulvoButton;
 
 // Told after a logbook was created: its number, and the choice to go on
 // online or offline. It has no cancel: it closes only when a road succeeds,
-// never through the window system (a popup of the main window without the
-// window manager's frame), so the filled form it stands on cannot be sent
+// never through the window system or Escape (a popup of the main window
+// without the window manager's frame and without a cancel button), so the filled form it stands on cannot be sent
 // again. A failed road shows the communication error under the buttons until
 // an attempt succeeds; both buttons stay usable.
-class LogbookProceedPopup : public QDialog {
+class LogbookProceedPopup : public TulvoDialog {
     Q_OBJECT
 public:
     // Runs one road (true: offline); true when it succeeded. Never throws.
@@ -34,9 +35,6 @@ public:
 signals:
     // A road succeeded; the popup has closed.
     void proceeded(bool isOffline);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Road _road;

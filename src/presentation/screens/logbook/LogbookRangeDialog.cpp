@@ -54,7 +54,7 @@ QDialog *frame(QDialog *dialog, const char *name)
 } // namespace
 
 LogbookRangeDialog::LogbookRangeDialog(Mode mode, const Range &range, QWidget *parent)
-    : QDialog(parent), _mode(mode), _range(range)
+    : TulvoDialog(parent), _mode(mode), _range(range)
 {
     frame(this, "LogbookRangeDialog");
     // A click beside it closes the dialog, as Cancel does: a popup window
@@ -99,6 +99,7 @@ LogbookRangeDialog::LogbookRangeDialog(Mode mode, const Range &range, QWidget *p
                                .onClear = [this] { clear(); }},
                               this);
     layout()->addWidget(_box);
+    setCancelButton(_box->cancelButton());
 }
 
 Range LogbookRangeDialog::range() const
@@ -131,7 +132,8 @@ void LogbookRangeDialog::clear()
 
 // ---- accessories ------------------------------------------------------------------
 
-LogbookAccessoryDialog::LogbookAccessoryDialog(bool isReadOnly, const QString &name, QWidget *parent) : QDialog(parent)
+LogbookAccessoryDialog::LogbookAccessoryDialog(bool isReadOnly, const QString &name, QWidget *parent)
+    : TulvoDialog(parent)
 {
     frame(this, "LogbookAccessoryDialog");
     _content = new QWidget;
@@ -171,6 +173,7 @@ LogbookAccessoryDialog::LogbookAccessoryDialog(bool isReadOnly, const QString &n
                                .onClear = [this] { _name->setText(QString()); }},
                               this);
     layout()->addWidget(_box);
+    setCancelButton(_box->cancelButton());
 }
 
 QString LogbookAccessoryDialog::name() const
@@ -188,10 +191,6 @@ void LogbookAccessoryDialog::done()
 
 void LogbookAccessoryDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        reject(); // as Cancel
-        return;
-    }
     // Enter in the name means Done with its checks, not the first button (Cancel), which would drop the name.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && !qobject_cast<QAbstractButton *>(focusWidget())) {
@@ -199,5 +198,5 @@ void LogbookAccessoryDialog::keyPressEvent(QKeyEvent *event)
             done();
         return;
     }
-    QDialog::keyPressEvent(event);
+    TulvoDialog::keyPressEvent(event);
 }

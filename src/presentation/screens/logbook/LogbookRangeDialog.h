@@ -1,17 +1,17 @@
 #pragma once
 
 #include "domain/model/dashboard/Range.h"
+#include "presentation/dialogs/TulvoDialog.h"
 
-#include <QDialog>
 
 class TulvoDialogbox;
 class TulvoFormTextBox;
 
 // The dialog of one weighing range: adds a range, edits one, or only shows
 // it (read-only, Cancel alone). A click beside the dialog closes it like
-// Cancel. Done validates; the caller takes the texts with range() after the
-// dialog was accepted.
-class LogbookRangeDialog : public QDialog {
+// Cancel, as do Escape and the window's close. Done validates; the caller
+// takes the texts with range() after the dialog was accepted.
+class LogbookRangeDialog : public TulvoDialog {
     Q_OBJECT
 public:
     enum class Mode { Add, Edit, View };
@@ -42,9 +42,9 @@ private:
 };
 
 // The dialog of one connected accessory: adds or edits its name, or only shows
-// it. Escape closes it as Cancel does. A name may not hold ";", the separator the
-// names travel joined with.
-class LogbookAccessoryDialog : public QDialog {
+// it. Escape and the window's close are Cancel. A name may not hold ";", the
+// separator the names travel joined with.
+class LogbookAccessoryDialog : public TulvoDialog {
     Q_OBJECT
 public:
     LogbookAccessoryDialog(bool isReadOnly, const QString &name, QWidget *parent = nullptr);

@@ -143,7 +143,9 @@ void LogbookWidget::build()
     _content = new QWidget;
     _content->setObjectName(QStringLiteral("logbookForm"));
     auto *form = new QVBoxLayout(_content);
-    form->setContentsMargins(0, 0, 20, 20);
+    // A little room beside the scroll bar; the fields take the rest (a
+    // long hint, Italian at 1000 px, reads whole).
+    form->setContentsMargins(0, 0, 10, 20);
     form->setSpacing(8);
     form->addWidget(sectionTitle("LogBook.LBLDocumentinformation", _content));
     form->addWidget(formfieldSet1());
@@ -400,9 +402,8 @@ QWidget *LogbookWidget::buttonRow()
 
 void LogbookWidget::sizeFields()
 {
-    // Both columns of a field group stay inside the body.
-    const int width = int(_fit ? WorkAreaFit::twoColumnFieldWidth(this, _fit->width(), twoColumnSpacing)
-                               : widthOfTextBox(this));
+    // The two columns of a field group share the body's width.
+    const int width = int(_fit ? std::max(100.0, (_fit->width() - twoColumnSpacing) / 2) : widthOfTextBox(this));
     for (TulvoWidget *field : findChildren<TulvoWidget *>()) {
         if (qobject_cast<TulvoFormTextBox *>(field) || qobject_cast<TulvoSelectionBox *>(field)) {
             if (field->parentWidget() && field->parentWidget()->objectName().startsWith(QLatin1String("formfieldSet")))

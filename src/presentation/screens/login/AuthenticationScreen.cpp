@@ -20,6 +20,7 @@
 #include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoIcon.h"
 #include "presentation/startup/TulvoLabel.h"
+#include "presentation/startup/WindowPlacement.h"
 #include "repository/AuthLoginRepo.h"
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
@@ -34,14 +35,12 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QCoro/QCoroTimer>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>
 #include <QPointer>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QTimer>
@@ -177,15 +176,12 @@ QCoro::Task<> firstPaintOf(QWidget *widget, std::chrono::milliseconds atMost)
     co_await painted;
 }
 
-// Centres the window on its screen, then maximises it.
+// Centres the window on its screen, then maximises it. Its least size is
+// never more than the screen has.
 void sizeWindowAfterLogin(QWidget *window)
 {
-    window->setMinimumSize(800, 550);
-    if (QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    window->setMinimumSize(WindowPlacement::leastSizeOn(window));
+    WindowPlacement::placeCentred(window, window->size());
     window->showMaximized();
 }
 
@@ -442,8 +438,11 @@ QWidget *AuthenticationScreen::_login()
 
     auto *languages = new LocaleKeyWidget(panel);
     languages->setObjectName(QStringLiteral("languageTiles"));
+    // Centred under the button: the five tiles with an indent of 60 would
+    // reach past the form.
     auto *languageRow = new QHBoxLayout;
-    languageRow->setContentsMargins(60, 0, 0, 0);
+    languageRow->setContentsMargins(0, 0, 0, 0);
+    languageRow->addStretch(1);
     languageRow->addWidget(languages);
     languageRow->addStretch(1);
     column->addLayout(languageRow);

@@ -122,7 +122,11 @@ TulvoFormTextBox *MQServiceProviderStep1Widget::makeText(const QString &key, con
          .validator = std::move(validator),
          .inputFormatters = {.maxLength = maxLength},
          .maxLines = 1,
-         .isReadOnly = view()->isReadOnly()},
+         .isReadOnly = view()->isReadOnly(),
+         // Each field fills its column: one narrower than the column would
+         // sit in its middle, indented against the title of the contract
+         // question below.
+         .maxWidth = QWIDGETSIZE_MAX},
         this);
     box->setObjectName(key);
     _texts.insert(key, box);

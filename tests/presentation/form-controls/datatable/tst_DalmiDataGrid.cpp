@@ -309,8 +309,9 @@ private slots:
         QTest::newRow("report offline") << "report IQ 3"
                                         << Options{.isDashboardOffline = true, .isQualificationReport = true}
                                         << "view _ _";
-        // Generic set of the step lists.
-        QTest::newRow("read-only step") << "user accessory" << Options{} << "view _ _";
+        // Generic set of the step lists; an icon no row of the grid can show
+        // takes no room.
+        QTest::newRow("read-only step") << "user accessory" << Options{} << "view";
         QTest::newRow("editable step, user row")
             << "user accessory" << Options{.rightViewIconEvent = false, .rightDeleteIconEvent = true} << "edit delete";
         QTest::newRow("editable step, default row")
@@ -320,7 +321,7 @@ private slots:
             << "edit _";
         QTest::newRow("sign view, default member")
             << "default member" << Options{.isSignView = true, .rightViewIconEvent = false, .rightEditIconEvent = false}
-            << "view _ _";
+            << "view _";
         QTest::newRow("sign view, added member")
             << "added member"
             << Options{.isSignView = true, .rightViewIconEvent = false, .rightEditIconEvent = false, .rightDeleteIconEvent = true}

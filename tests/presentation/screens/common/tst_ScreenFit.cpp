@@ -1,5 +1,7 @@
-// Every screen whole in one interface language, at the window widths users
-// have (1000, 1280 and 1600 px): every registered step page, new and as a
+// Every screen whole in one interface language, at the window sizes users
+// have (1000, 1280 and 1600 px wide, and a maximised window on a 1366x768
+// laptop; in German and French also at a scale factor of 1.5, on a screen of
+// 1280x720 of the program's pixels): every registered step page, new and as a
 // completed qualification with edit mode on (all qualifications of a finished
 // demo logbook, a maintenance and a repair qualification), the row dialogs of
 // their lists, the signature dialogs, the dashboard, the logbook's creation
@@ -8,11 +10,15 @@
 // show are those of support/LayoutFaults.h. Each language runs in two
 // processes of their own (the test's variants below: tst_ScreenFit_de.new
 // holds the new step pages, the dialogs and the other screens,
-// tst_ScreenFit_de.completed the completed step pages), so that CTest runs
-// them side by side.
+// tst_ScreenFit_de.completed the completed step pages; tst_ScreenFit_de.new.scaled
+// and de.completed.scaled the same at 1.5), so that CTest runs them side by
+// side. The program's window itself is checked against the screen: the
+// login window as the program places it, and the window after login, both
+// inside the screen's free area.
 //
 // With TULVO_SHOT_DIR set, every page and dialog is also saved there as a
-// picture (<language>-<page>-<width>.png) for a look by eye.
+// picture (<language>-<page>-<size>.png, the size 1000 for 1000x860,
+// 1366x768, 1000x720@1.5) for a look by eye.
 
 #include "../dq/DQScreenTestSupport.h"
 
@@ -24,6 +30,7 @@
 #include "presentation/form-controls/TulvoFormTextBox.h"
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
+#include "presentation/form-controls/navbar/MenuDrawer.h"
 #include "presentation/localisation/ChoiceOption.h"
 #include "presentation/routes/StepRegistry.h"
 #include "presentation/screens/common/QualificationListScreen.h"
@@ -38,21 +45,30 @@
 #include "presentation/screens/logbook/LogBookViewScreen.h"
 #include "presentation/screens/mq/MaintenanceQualificationListScreen.h"
 #include "presentation/screens/rq/RepairQualificationListScreen.h"
+#include "presentation/screens/login/AuthenticationScreen.h"
 #include "presentation/startup/Localisation.h"
+#include "presentation/startup/WindowPlacement.h"
 #include "repository/MQRepo.h"
 #include "repository/RQRepo.h"
 
 #include "support/DialogShot.h"
 #include "support/LayoutFaults.h"
+#include "support/OffscreenScreen.h"
 #include "support/TestMain.h"
 #include "support/TestVariant.h"
 #include "support/UserInput.h"
 
 #include <QDir>
+#include <QMenu>
+#include <QToolButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVariantAnimation>
 #include <QStackedWidget>
 #include <QTextDocument>
 
-TULVO_TEST_VARIANTS(en.new en.completed de.new de.completed es.new es.completed fr.new fr.completed it.new it.completed)
+TULVO_TEST_VARIANTS(en.new en.completed de.new de.completed es.new es.completed fr.new fr.completed it.new it.completed de.new.scaled de.completed.scaled fr.new.scaled fr.completed.scaled)
 
 // The dialogs and the other screens go with the new pages.
 #define SKIP_UNLESS_NEW_PART() \
@@ -62,14 +78,30 @@ TULVO_TEST_VARIANTS(en.new en.completed de.new de.completed es.new es.completed 
 class tst_ScreenFit : public QObject {
     Q_OBJECT
 
-    static constexpr int widths[] = {1000, 1280, 1600};
-    static constexpr int windowHeight = 860;
-
-    // "de.new": the language and the part of the pages; run by hand without
-    // a variant, every page in English.
+    // "de.new": the language and the part of the pages; "de.new.scaled" at a
+    // scale factor of 1.5; run by hand without a variant, every page in English.
     const QString _variant = TestMain::variant(QString());
     const QString _language = _variant.isEmpty() ? QStringLiteral("en") : _variant.section(QLatin1Char('.'), 0, 0);
-    const QString _part = _variant.section(QLatin1Char('.'), 1);
+    const QString _part = _variant.section(QLatin1Char('.'), 1, 1);
+    const bool _scaled = isScaled(_variant);
+
+    static bool isScaled(const QString &variant) { return variant.section(QLatin1Char('.'), 2) == QLatin1String("scaled"); }
+
+    // The window sizes of this run: the narrow, the usual, a 1366x768
+    // laptop's and the wide; at 1.5 the narrow and the whole screen.
+    QList<QSize> _sizes = _scaled ? QList<QSize>{{1000, 720}, {1280, 720}}
+                                  : QList<QSize>{{1000, 860}, {1280, 860}, {1366, 768}, {1600, 860}};
+    // The size at which the row dialogs are not opened again (their sizes
+    // change at the narrow and the wide end only).
+    QSize usualSize() const { return _sizes.value(1); }
+    QString sizeName(QSize size) const
+    {
+        QString name = size.height() == 860 ? QString::number(size.width())
+                                             : QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        return _scaled ? name + QStringLiteral("@1.5") : name;
+    }
+    // What the login and the window after it showed (windowOnTheScreen reports it).
+    QStringList _windowFaults;
 
     bool runsNewPages() const { return _part != QLatin1String("completed"); }
     bool runsCompletedPages() const { return _part != QLatin1String("new"); }
@@ -83,9 +115,19 @@ class tst_ScreenFit : public QObject {
     QWidget *window() const { return _program.root()->window(); }
     HomeScreen *home() { return _program.program().home(); }
 
-    // Lets resizes and the layouts they start settle.
-    static void settle()
+    // Lets resizes and the layouts they start settle, and the progress
+    // column's slide (200 ms when it opens) end: a picture taken meanwhile
+    // shows the column on its way.
+    void settle()
     {
+        if (HomeScreen *frame = _program.root() ? home() : nullptr) {
+            const auto slides = frame->findChildren<QVariantAnimation *>(QString(), Qt::FindDirectChildrenOnly);
+            (void)QTest::qWaitFor([&] {
+                return std::none_of(slides.begin(), slides.end(), [](const QVariantAnimation *slide) {
+                    return slide->state() == QAbstractAnimation::Running;
+                });
+            }, 2000);
+        }
         for (int i = 0; i < 4; ++i) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QCoreApplication::processEvents();
@@ -105,52 +147,59 @@ class tst_ScreenFit : public QObject {
         return found;
     }
 
-    bool resizeTo(int width)
+    bool resizeTo(QSize size)
     {
-        window()->resize(width, windowHeight);
-        if (!QTest::qWaitFor([&] { return window()->width() == width; }, 5000))
+        if (window()->isMaximized())
+            window()->showNormal();
+        window()->resize(size);
+        if (!QTest::qWaitFor([&] { return window()->size() == size; }, 5000))
             return false;
         settle();
         return true;
     }
 
-    void shoot(QWidget *widget, const QString &name, int width) const
+    void shoot(QWidget *widget, const QString &name, QSize size) const
     {
         if (!qEnvironmentVariableIsSet("TULVO_SHOT_DIR"))
             return;
         QDir().mkpath(dialogShotFolder());
-        widget->grab().save(dialogShotFolder() + QStringLiteral("/%1-%2-%3.png").arg(_language, name).arg(width));
+        widget->grab().save(dialogShotFolder() + QStringLiteral("/%1-%2-%3.png").arg(_language, name, sizeName(size)));
     }
 
-    // The faults of the whole window at one width, each marked with it.
-    QStringList windowFaults(int width, const QString &name)
+    // The faults of the whole window at one size, each marked with it.
+    QStringList windowFaults(QSize size, const QString &name)
     {
         QStringList faults;
         for (const QString &fault : settledFaults(window()))
-            faults << QStringLiteral("%1 px: %2").arg(width).arg(fault);
-        shoot(window(), name, width);
+            faults << QStringLiteral("%1: %2").arg(sizeName(size), fault);
+        shoot(window(), name, size);
         return faults;
     }
 
-    // A dialog as it opens at one width: whole inside itself and inside the window.
-    QStringList dialogFaults(QDialog *dialog, int width, const QString &name)
+    // A dialog as it opens at one size: whole inside itself, its buttons in
+    // sight, and inside the window.
+    QStringList dialogFaults(QDialog *dialog, QSize size, const QString &name)
     {
         QStringList faults;
         settle();
-        for (const QString &fault : settledFaults(dialog))
-            faults << QStringLiteral("%1 px, %2: %3").arg(width).arg(name, fault);
+        QStringList found;
+        (void)QTest::qWaitFor([&] {
+            found = layoutfaults::findInDialog(dialog);
+            return found.isEmpty();
+        }, 2000);
+        for (const QString &fault : found)
+            faults << QStringLiteral("%1, %2: %3").arg(sizeName(size), name, fault);
         const QRect inWindow(window()->mapFromGlobal(dialog->mapToGlobal(QPoint())), dialog->size());
         if (!window()->rect().contains(inWindow))
-            faults << QStringLiteral("%1 px, %2: the dialog at %3,%4 %5x%6 overhangs the window %7x%8")
-                          .arg(width)
-                          .arg(name)
+            faults << QStringLiteral("%1, %2: the dialog at %3,%4 %5x%6 overhangs the window %7x%8")
+                          .arg(sizeName(size), name)
                           .arg(inWindow.x())
                           .arg(inWindow.y())
                           .arg(inWindow.width())
                           .arg(inWindow.height())
                           .arg(window()->width())
                           .arg(window()->height());
-        shoot(dialog, name, width);
+        shoot(dialog, name, size);
         return faults;
     }
 
@@ -197,7 +246,7 @@ class tst_ScreenFit : public QObject {
 
     // The row dialogs of the page's lists: the add dialog where rows can be
     // added, else the view of the first row.
-    QStringList rowDialogFaults(StepView *view, int width, const QString &page)
+    QStringList rowDialogFaults(StepView *view, QSize size, const QString &page)
     {
         QStringList faults;
         int n = 0;
@@ -216,7 +265,7 @@ class tst_ScreenFit : public QObject {
                 faults << QStringLiteral("%1: the row dialog of list %2 did not open").arg(page).arg(n);
                 continue;
             }
-            faults << dialogFaults(dialog, width, QStringLiteral("%1-row%2").arg(page).arg(n));
+            faults << dialogFaults(dialog, size, QStringLiteral("%1-row%2").arg(page).arg(n));
             dialog->reject();
             if (!QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 5000))
                 faults << QStringLiteral("%1: the row dialog of list %2 did not close").arg(page).arg(n);
@@ -224,10 +273,10 @@ class tst_ScreenFit : public QObject {
         return faults;
     }
 
-    // One step page at every width: the page, then (at each width) its row dialogs.
+    // One step page at every size: the page, then (at each size) its row dialogs.
     void checkStepPage(const QualificationSteps &q, int step, bool completed)
     {
-        QVERIFY(resizeTo(widths[0]));
+        QVERIFY(resizeTo(_sizes.first()));
         StepScreen *screen = openStep(stepPageRoute(q, step, completed));
         QVERIFY2(screen && screen->view() && screen->view()->form(), "the step did not load");
         StepView *view = screen->view();
@@ -237,11 +286,11 @@ class tst_ScreenFit : public QObject {
             view->form()->checkBeforeSave();  // every message a refused save shows
         const QString page = QStringLiteral("%1%2-%3").arg(q.code.toLower()).arg(step).arg(completed ? "done" : "new");
         QStringList faults;
-        for (int width : widths) {
-            QVERIFY(resizeTo(width));
-            faults << windowFaults(width, page);
-            if (width != widths[1])  // the dialogs' own sizes change at the narrow and the wide end
-                faults << rowDialogFaults(view, width, page);
+        for (QSize size : _sizes) {
+            QVERIFY(resizeTo(size));
+            faults << windowFaults(size, page);
+            if (size != usualSize())
+                faults << rowDialogFaults(view, size, page);
         }
         report(faults);
     }
@@ -291,17 +340,78 @@ class tst_ScreenFit : public QObject {
     void checkWholeWindow(const QString &page)
     {
         QStringList faults;
-        for (int width : widths) {
-            QVERIFY(resizeTo(width));
-            faults << windowFaults(width, page);
+        for (QSize size : _sizes) {
+            QVERIFY(resizeTo(size));
+            faults << windowFaults(size, page);
         }
         report(faults);
+    }
+
+    // The program's window against the screen it is on.
+    QStringList screenFaults(const QString &when) const
+    {
+        const QScreen *screen = window()->screen();
+        if (!screen)
+            return {QStringLiteral("%1: the window has no screen").arg(when)};
+        const QRect free = screen->availableGeometry();
+        const QRect frame = window()->frameGeometry();
+        if (free.contains(frame))
+            return {};
+        return {QStringLiteral("%1: the window at %2,%3 %4x%5 is not inside the screen's free area %6,%7 %8x%9")
+                    .arg(when)
+                    .arg(frame.x())
+                    .arg(frame.y())
+                    .arg(frame.width())
+                    .arg(frame.height())
+                    .arg(free.x())
+                    .arg(free.y())
+                    .arg(free.width())
+                    .arg(free.height())};
+    }
+
+    // The login as the program opens it: its window placed as the program
+    // places it, the page whole in it; then, logged in, the window maximised
+    // inside the screen.
+    bool logInAsTheProgramOpens()
+    {
+        ProgramUnderTest &program = _program.program();
+        if (!program.start())
+            return false;
+        WindowPlacement::placeCentred(window(), WindowPlacement::loginWindowSize);
+        settle();
+        _windowFaults << screenFaults(QStringLiteral("the login window"));
+        if (program.loginScreen()) {
+            for (const QString &fault : settledFaults(window()))
+                _windowFaults << QStringLiteral("the login page: %1").arg(fault);
+        }
+        shoot(window(), QStringLiteral("login"), window()->size());
+        if (!program.logIn())
+            return false;
+        ProgramUnderTest::store(QStringLiteral("language"), QStringLiteral("en"));
+        (void)QTest::qWaitFor([this] { return window()->isMaximized(); }, 5000);
+        settle();
+        if (!window()->isMaximized())
+            _windowFaults << QStringLiteral("the window is not maximised after login");
+        _windowFaults << screenFaults(QStringLiteral("the window after login"));
+        return true;
+    }
+
+public:
+    // The screen of the variant, before the application exists: a 1366x768
+    // laptop, or 1920x1080 at 1.5 (1280x720 of the program's pixels).
+    static void initMain()
+    {
+        const QString variant = TestMain::variant(QString());
+        offscreen::useScreen(offscreen::parseScreen(isScaled(variant) ? QStringLiteral("1920x1080@1.5")
+                                                                      : QStringLiteral("1366x768")));
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(_program.start());
+        // The login page in the language of the run.
+        Localisation::instance().setLocale(_language);
+        QVERIFY(logInAsTheProgramOpens());
         // The demo set takes the stand-in a while on a busy machine: its
         // answer may come after the control's wait; the set is there once its
         // first logbooks answer.
@@ -346,7 +456,7 @@ private slots:
                                           {"remarks", "scrapped"}, {"language", "en"}, {"isSavedForLater", false}}, RequestKey::generate()));
         QVERIFY(_mq > 0 && _rq > 0);
 
-        window()->resize(widths[0], windowHeight);
+        QVERIFY(resizeTo(_sizes.first()));
         // The progress column beside the pages, as with an opened logbook.
         _program.layout()->setQualificationProgress(true);
         QVERIFY(QTest::qWaitFor([&] { QWidget *c = home()->qualificationProgressColumn(); return c && c->isVisible(); },
@@ -358,6 +468,43 @@ private slots:
     {
         Localisation::instance().setLocale(QStringLiteral("en"));
         _program.stop();
+    }
+
+    // The login window inside the screen, its page whole; the window after
+    // login maximised inside the screen.
+    void windowOnTheScreen()
+    {
+        SKIP_UNLESS_NEW_PART();
+        report(_windowFaults);
+    }
+
+    // The language choice at the foot of the side menu opens its menu inside
+    // the window, above the button, where the window does not reach the
+    // screen's foot.
+    void languageMenuInsideTheWindow()
+    {
+        SKIP_UNLESS_NEW_PART();
+        QVERIFY(resizeTo(_sizes.first()));
+        const QSize low(_sizes.first().width(), 560);
+        QVERIFY(resizeTo(low));
+        window()->move(0, 0);
+        settle();
+        auto *drawer = window()->findChild<MenuDrawer *>();
+        QVERIFY(drawer && drawer->languageButton() && drawer->languageButton()->menu());
+        QMenu *menu = drawer->languageButton()->menu();
+        QRect shown;
+        QTimer::singleShot(0, menu, [&] {
+            QTRY_VERIFY(menu->isVisible());
+            shown = QRect(menu->mapToGlobal(QPoint()), menu->size());
+            menu->close();
+        });
+        drawer->languageButton()->showMenu();
+        const QRect inside(window()->mapToGlobal(QPoint()), window()->size());
+        QVERIFY2(inside.contains(shown), qPrintable(QStringLiteral("the menu at %1,%2 %3x%4, the window %5,%6 %7x%8")
+                                                        .arg(shown.x()).arg(shown.y()).arg(shown.width())
+                                                        .arg(shown.height()).arg(inside.x()).arg(inside.y())
+                                                        .arg(inside.width()).arg(inside.height())));
+        QVERIFY(resizeTo(_sizes.first()));
     }
 
     void stepPages_data() { addStepRows(); }
@@ -391,8 +538,8 @@ private slots:
         signer->reviewerCompanyName = QStringLiteral("Northwind Laboratories, Quality Assurance");
         signer->reviewerDesignation = QStringLiteral("Head of quality assurance");
         QStringList faults;
-        for (int width : widths) {
-            QVERIFY(resizeTo(width));
+        for (QSize size : _sizes) {
+            QVERIFY(resizeTo(size));
             QPointer<SignatureDialog> dialog;
             if (kind == QLatin1String("reviewer"))
                 dialog = SignaturePadDialogBox::showModal(
@@ -403,7 +550,7 @@ private slots:
                     window(), {.title = tulvoText("oq.LBLSignatureidentification"), .isTrainee = kind == QLatin1String("trainee"),
                                .signer = signer, .isReadOnly = isReadOnly});
             QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
-            faults << dialogFaults(dialog, width, QStringLiteral("signature-%1%2").arg(kind, isReadOnly ? "-view" : ""));
+            faults << dialogFaults(dialog, size, QStringLiteral("signature-%1%2").arg(kind, isReadOnly ? "-view" : ""));
             // The agreement is in sight without scrolling.
             QWidget *tick = dialog->tickIcon();
             const QRect shown(tick->mapTo(dialog, QPoint()), tick->size());
@@ -411,7 +558,7 @@ private slots:
                 && !dialog->formArea()->viewport()->rect().contains(
                     QRect(tick->mapTo(dialog->formArea()->viewport(), QPoint()), tick->size()));
             if (!dialog->rect().contains(shown) || scrolledAway)
-                faults << QStringLiteral("%1 px: the agreement tick at y %2 is not in sight").arg(width).arg(shown.top());
+                faults << QStringLiteral("%1: the agreement tick at y %2 is not in sight").arg(sizeName(size)).arg(shown.top());
             dialog->reject();
             QTRY_VERIFY(!dialog);
         }
@@ -430,7 +577,7 @@ private slots:
     void standardDeviationRange()
     {
         QFETCH(QString, code);
-        QVERIFY(resizeTo(widths[0]));
+        QVERIFY(resizeTo(_sizes.first()));
         StepView *view = openVariantStep(code, 3);
         QVERIFY2(view && view->form(), "the step did not load");
         auto *section = view->form()->findChild<QWidget *>(QStringLiteral("reproducibilitySection"));
@@ -448,8 +595,8 @@ private slots:
         auto *sign = section->findChild<QLabel *>(QStringLiteral("rangeSign"));
         QVERIFY(from && to && log && sign && from->field() && to->field() && log->field());
         QStringList faults;
-        for (int width : widths) {
-            QVERIFY(resizeTo(width));
+        for (QSize size : _sizes) {
+            QVERIFY(resizeTo(size));
             view->scrollArea()->ensureWidgetVisible(section);
             settle();
             const QRect lower = globalRect(from->field());
@@ -458,17 +605,17 @@ private slots:
             const QRect between = sign->contentsRect().translated(sign->mapToGlobal(QPoint()));
             const QRect logBox = globalRect(log->field());
             if (std::abs(lower.top() - logBox.top()) > 1)
-                faults << QStringLiteral("%1 px: the log number's box at y %2, the range's at %3")
-                              .arg(width).arg(logBox.top()).arg(lower.top());
+                faults << QStringLiteral("%1: the log number's box at y %2, the range's at %3")
+                              .arg(sizeName(size)).arg(logBox.top()).arg(lower.top());
             if (std::abs(lower.top() - upper.top()) > 1 || std::abs(lower.height() - upper.height()) > 1)
-                faults << QStringLiteral("%1 px: the boxes at y %2 (%3 high) and y %4 (%5 high)")
-                              .arg(width).arg(lower.top()).arg(lower.height()).arg(upper.top()).arg(upper.height());
+                faults << QStringLiteral("%1: the boxes at y %2 (%3 high) and y %4 (%5 high)")
+                              .arg(sizeName(size)).arg(lower.top()).arg(lower.height()).arg(upper.top()).arg(upper.height());
             if (between.left() < lower.right() || between.right() > upper.left())
-                faults << QStringLiteral("%1 px: the sign at x %2..%3, the boxes end at %4 and start at %5")
-                              .arg(width).arg(between.left()).arg(between.right()).arg(lower.right()).arg(upper.left());
+                faults << QStringLiteral("%1: the sign at x %2..%3, the boxes end at %4 and start at %5")
+                              .arg(sizeName(size)).arg(between.left()).arg(between.right()).arg(lower.right()).arg(upper.left());
             if (std::abs(between.center().y() - lower.center().y()) > 2)
-                faults << QStringLiteral("%1 px: the sign centred at y %2, the boxes at %3")
-                              .arg(width).arg(between.center().y()).arg(lower.center().y());
+                faults << QStringLiteral("%1: the sign centred at y %2, the boxes at %3")
+                              .arg(sizeName(size)).arg(between.center().y()).arg(lower.center().y());
             // The lower value's label wraps between words: none is cut.
             QLabel *label = from->label()->textLabel();
             QTextDocument html;
@@ -476,11 +623,11 @@ private slots:
             const QFontMetrics fm(label->font());
             for (const QString &word : html.toPlainText().split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 if (fm.horizontalAdvance(word) > label->contentsRect().width())
-                    faults << QStringLiteral("%1 px: the label's word \"%2\" needs %3 px, the label is %4 wide")
-                                  .arg(width).arg(word).arg(fm.horizontalAdvance(word)).arg(label->contentsRect().width());
+                    faults << QStringLiteral("%1: the label's word \"%2\" needs %3 px, the label is %4 wide")
+                                  .arg(sizeName(size)).arg(word).arg(fm.horizontalAdvance(word)).arg(label->contentsRect().width());
             for (const QString &fault : settledFaults(section))
-                faults << QStringLiteral("%1 px: %2").arg(width).arg(fault);
-            shoot(section, QStringLiteral("%1-reproducibility").arg(code.toLower()), width);
+                faults << QStringLiteral("%1: %2").arg(sizeName(size)).arg(fault);
+            shoot(section, QStringLiteral("%1-reproducibility").arg(code.toLower()), size);
         }
         report(faults);
     }
@@ -489,7 +636,7 @@ private slots:
     // fields of a row on one line.
     void initialCleaningRowsLineUp()
     {
-        QVERIFY(resizeTo(widths[0]));
+        QVERIFY(resizeTo(_sizes.first()));
         StepView *view = openVariantStep(QStringLiteral("IQ"), 5);
         QVERIFY2(view && view->form(), "the step did not load");
         auto *form = qobject_cast<IQInitialCleaningStep5Widget *>(view->form());
@@ -500,8 +647,8 @@ private slots:
                                                               {"cleaningDocumentNumber", "cleaningDocument"},
                                                               {"performedDate", "cleaningPerformedby"}};
         QStringList faults;
-        for (int width : widths) {
-            QVERIFY(resizeTo(width));
+        for (QSize size : _sizes) {
+            QVERIFY(resizeTo(size));
             for (const auto &[leftName, rightName] : rows) {
                 auto *left = form->findChild<QWidget *>(QLatin1String(leftName));
                 auto *right = form->findChild<QWidget *>(QLatin1String(rightName));
@@ -513,11 +660,11 @@ private slots:
                 const int leftLine = globalRect(leftLabel).center().y();
                 const int rightLine = globalRect(rightLabel).center().y();
                 if (std::abs(leftLine - rightLine) > 1)
-                    faults << QStringLiteral("%1 px: the label of %2 at y %3, of %4 at y %5")
-                                  .arg(width).arg(QLatin1String(leftName)).arg(leftLine)
+                    faults << QStringLiteral("%1: the label of %2 at y %3, of %4 at y %5")
+                                  .arg(sizeName(size)).arg(QLatin1String(leftName)).arg(leftLine)
                                   .arg(QLatin1String(rightName)).arg(rightLine);
             }
-            shoot(window(), QStringLiteral("iq5-rows"), width);
+            shoot(window(), QStringLiteral("iq5-rows"), size);
         }
         report(faults);
     }
@@ -530,6 +677,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((dashboard = shownScreen<DashboardScreen>()) && dashboard->isLoaded(), waitMs);
         QVERIFY(_program.waitForLoader());
         checkWholeWindow(QStringLiteral("dashboard"));
+        // In a low window the rows scroll under the headings; the page with
+        // the title, the search and the paging stays.
+        QStringList faults;
+        auto *page = dashboard->findChild<QScrollArea *>(QStringLiteral("dashboardScroll"));
+        QVERIFY(page);
+        for (QSize size : _sizes) {
+            QVERIFY(resizeTo(size));
+            if (page->verticalScrollBar()->maximum() > 0)
+                faults << QStringLiteral("%1: the dashboard's page scrolls by %2 px with its grid")
+                              .arg(sizeName(size))
+                              .arg(page->verticalScrollBar()->maximum());
+        }
+        report(faults);
     }
 
     void logbookForm()
