@@ -96,7 +96,7 @@ private slots:
         // The progress column opens the start page of the DQ.
         QTRY_COMPARE_WITH_TIMEOUT(_dq.program().childRouteName(), CreateDQRoute::name(), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(home->qualificationProgressColumn()->isVisible(), waitMs);
-        QVERIFY(P::isActive(P::DQ));
+        QVERIFY(P::isActive(P::stageOf(QualificationType::DQ)));
         auto *start = qobject_cast<CreateDQScreen *>(page());
         QVERIFY(start);
         QTRY_VERIFY_WITH_TIMEOUT(start->getStartedButton()->isVisible(), waitMs);
@@ -174,8 +174,8 @@ private slots:
              {"api/v1/DQ/Step1", "api/v1/DQ/Step2", "api/v1/DQ/Step3", "api/v1/DQ/Step4", "api/v1/DQ/Step5"})
             QCOMPARE(_dq.received(QString::fromLatin1(path)).size(), 1u);
         QTRY_COMPARE_WITH_TIMEOUT(_dq.program().childRouteName(), iqVisualCheckStep1().routeName, waitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::IQ), waitMs);
-        QVERIFY(!P::isActive(P::DQ));
+        QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::stageOf(QualificationType::IQ)), waitMs);
+        QVERIFY(!P::isActive(P::stageOf(QualificationType::DQ)));
     }
 };
 
