@@ -23,16 +23,6 @@ const std::vector<const QualificationSteps *> &describedQualifications()
     return described;
 }
 
-// The screens of a kind; throws when no description is of that kind.
-const QualificationSteps &describedQualification(QualificationType type)
-{
-    for (const QualificationSteps *q : describedQualifications())
-        if (q->type() == type)
-            return *q;
-    throw std::logic_error(std::string("the qualification kind ") + qualificationtype::entry(type).code
-                           + " has no step descriptions");
-}
-
 std::vector<RegisteredQualification> registerAll()
 {
     if (describedQualifications().size() != qualificationtype::all.size())
@@ -46,6 +36,9 @@ std::vector<RegisteredQualification> registerAll()
         if (int(steps.size()) != kind.lastStep)
             throw std::logic_error("the qualification " + q->code.toStdString()
                                    + " describes another number of steps than its registry entry");
+        if (kind.isRecurring() != bool(q->listRoute))
+            throw std::logic_error("the qualification " + q->code.toStdString()
+                                   + " has a list route without being recurring, or is recurring without one");
         QList<StepRouteSpec> routes;
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const StepDescription &step = *steps[i];
@@ -75,6 +68,15 @@ const std::vector<RegisteredQualification> &registeredQualifications()
 {
     static const std::vector<RegisteredQualification> list = stepregistry::registerAll();
     return list;
+}
+
+const QualificationSteps &describedQualification(QualificationType type)
+{
+    for (const QualificationSteps *q : stepregistry::describedQualifications())
+        if (q->type() == type)
+            return *q;
+    throw std::logic_error(std::string("the qualification kind ") + qualificationtype::entry(type).code
+                           + " has no step descriptions");
 }
 
 void registerStepPages(RoutePageRegistry &pages)

@@ -23,5 +23,8 @@ struct RegisteredQualification {
 // RQ). The first call puts every step's route into the step-route table.
 const std::vector<RegisteredQualification> &registeredQualifications();
 
+// The screens' description of a kind; throws when none is of that kind.
+const QualificationSteps &describedQualification(QualificationType type);
+
 // Every step's page, as its description builds it.
 void registerStepPages(RoutePageRegistry &pages);

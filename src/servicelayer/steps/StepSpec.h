@@ -152,7 +152,7 @@ private:
 // may make one of its own.
 struct QualificationSpec {
     QString code;           // "DQ": also the middle of the method names in the error log
-    qint64 typeID = 0;      // 1001: step backups, edited fields
+    qint64 typeID = 0;      // its QualificationType: step backups, edited fields
     QString idKey;          // "designQualificationID": request bodies and step records
     QString statusKey;      // "designQualificationStatus" in the qualification record
     QString stepKeyPrefix;  // "designQualificationStep": step n's record is under prefix + n

@@ -225,7 +225,7 @@ QCoro::Task<TulvoResponse> QualificationWrites::saveSchedule(QString logBookID, 
     write.owner = {syncsupport::logBookNumber(logBookID), qualificationtype::id(QualificationType::QR)};
     // A changed schedule is a save of its own.
     write.identity = schedule;
-    write.send = [schedule](RequestKey key) { return QRRepo().updateScheduleMaintainance(schedule, std::move(key)); };
+    write.send = [schedule](RequestKey key) { return QRRepo().updateScheduleMaintenance(schedule, std::move(key)); };
     write.found = [logBookID, sent = scheduleFields(schedule)](Json) -> QCoro::Task<std::optional<TulvoResponse>> {
         const MaintenanceInterval stored = co_await LogBookRepo().getMaintenanceFrequency(logBookID);
         std::optional<TulvoResponse> answer;

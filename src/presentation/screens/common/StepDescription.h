@@ -49,8 +49,9 @@ struct StepperValues {
 struct QualificationSteps : QualificationSpec {
     TrText headerTitle;     // "LogBook.LBLDesignqualification"
     QString helpTopic;      // help document of the header's help icon; none when empty
-    bool isMQ = false;      // Exit leaves for the maintenance list
-    bool isRQ = false;      // Exit leaves for the repair list
+    // A recurring kind's list in the logbook (MQ, RQ), where Exit and the
+    // progress column's stage lead; the chain's kinds have none.
+    PageRouteInfo (*listRoute)() = nullptr;
     // The record its step routes carry (a step may name another).
     const StepArgsLayout *routeArgs = nullptr;
     // Its steps in order: their routes, pages and the stepper are made from this list.

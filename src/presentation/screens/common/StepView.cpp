@@ -244,8 +244,7 @@ void StepView::rebuildFooter()
          .outlineSaveButton = _outlineSaveButton,
          .isExitOnly = _isExitOnly,
          .isSubmit = _step.isSubmit(),
-         .isMQ = _step.q().isMQ,
-         .isRQ = _step.q().isRQ},
+         .exitRoute = _step.q().listRoute ? std::optional(_step.q().listRoute()) : std::nullopt},
         this);
     _footerSlot->addWidget(_footer);
     applySaving();

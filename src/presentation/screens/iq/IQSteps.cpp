@@ -336,7 +336,7 @@ const StepDescription &iqAssessmentOfDeviationStep9()
              .bodyLeadingKeys = {"logBookID", "installationQualificationID", "deviations", "language",
                                  "isSavedForLater"}});
         d.fillEmpty = DeviationAssessmentStepForm::deviationsToAssess(
-            iqSteps(), 8, [](qint64 logBookID, qint64 iqID) -> QCoro::Task<GetAssesmentDeviation> {
+            iqSteps(), 8, [](qint64 logBookID, qint64 iqID) -> QCoro::Task<GetAssessmentDeviation> {
                 co_return co_await IQRepo().getDeviation(logBookID, iqID);
             });
         return d;

@@ -8,6 +8,7 @@
 #include "presentation/form-controls/TulvoAvatar.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/routes/StackRouter.h"
+#include "presentation/routes/StepRegistry.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/session/SessionEnd.h"
 #include "presentation/startup/Constants.h"
@@ -564,10 +565,9 @@ void QualificationProgress::openList(Stage stage)
 {
     markActive(stage);
     redraw();
-    if (stage == stageOf(QualificationType::MQ))
-        navigate(MaintenanceQualificationListRoute());
-    else
-        navigate(RepairQualificationListRoute());
+    const QualificationSteps &kind = describedQualification(qualificationtype::all.at(std::size_t(stage - 1)).type);
+    if (kind.listRoute)
+        navigate(kind.listRoute());
 }
 
 void QualificationProgress::navigate(const PageRouteInfo &route)

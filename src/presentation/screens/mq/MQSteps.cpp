@@ -29,7 +29,7 @@ const QString mqIDKey = QString::fromLatin1(qualificationtype::entry(Qualificati
 QualificationSteps makeMQSteps()
 {
     QualificationSteps q = qualificationSteps(QualificationType::MQ);
-    q.isMQ = true;
+    q.listRoute = [] { return PageRouteInfo(MaintenanceQualificationListRoute()); };
     q.routeArgs = &steparglayouts::mq;
     q.steps = &mqStepList;
     return q;

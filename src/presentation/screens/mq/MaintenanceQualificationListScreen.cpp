@@ -35,7 +35,7 @@ QCoro::Task<CommonValues> mqCommonValues(QString logBookID, bool offline, Mainte
     if (stored.data.is_object()) {
         CommonValues values = CommonValues::fromJson(stored.data);
         if (!offline) {
-            values.maintainanceInterval = schedule;
+            values.maintenanceInterval = schedule;
             co_await store.updateCommonValues(values);
         }
         co_return values;
@@ -53,7 +53,7 @@ QCoro::Task<CommonValues> mqCommonValues(QString logBookID, bool offline, Mainte
     if (!answer || !answer->data.is_object())
         co_return CommonValues();
     CommonValues values = CommonValues::fromJson(answer->data);
-    values.maintainanceInterval = schedule;
+    values.maintenanceInterval = schedule;
     values.logBookID = logBookID.toLongLong();
     co_await store.addCommonValues(values);
     co_return values;

@@ -346,7 +346,7 @@ const StepDescription &oqAssessmentOfDeviationsStep8()
              .bodyLeadingKeys = {"logBookID", "operationQualificationID", "deviations", "language",
                                  "isSavedForLater"}});
         d.fillEmpty = DeviationAssessmentStepForm::deviationsToAssess(
-            oqSteps(), 7, [](qint64 logBookID, qint64 oqID) -> QCoro::Task<GetAssesmentDeviation> {
+            oqSteps(), 7, [](qint64 logBookID, qint64 oqID) -> QCoro::Task<GetAssessmentDeviation> {
                 co_return co_await OQRepo().getDeviation(logBookID, oqID);
             });
         return d;

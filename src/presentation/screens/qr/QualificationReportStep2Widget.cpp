@@ -89,7 +89,7 @@ QualificationReportStep2Widget::QualificationReportStep2Widget(StepView *view, Q
     // A stored schedule missing values shows them empty.
     if (isComplete() && _load.schedule) {
         _interval_text = _load.schedule->maintenanceInterval.value_or(QString());
-        _isNotified = _load.schedule->isMQEmailNotificaitonRequired.value_or(false);
+        _isNotified = _load.schedule->isMQEmailNotificationRequired.value_or(false);
     }
     _column = new QVBoxLayout(this);
     _column->setContentsMargins(0, 10, 10, 10);

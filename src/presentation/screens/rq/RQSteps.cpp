@@ -28,7 +28,7 @@ const QString rqIDKey = QString::fromLatin1(qualificationtype::entry(Qualificati
 QualificationSteps makeRQSteps()
 {
     QualificationSteps q = qualificationSteps(QualificationType::RQ);
-    q.isRQ = true;
+    q.listRoute = [] { return PageRouteInfo(RepairQualificationListRoute()); };
     q.routeArgs = &steparglayouts::rq;
     q.steps = &rqStepList;
     return q;

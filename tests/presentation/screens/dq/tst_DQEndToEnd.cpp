@@ -17,7 +17,7 @@
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/dashboard/DashboardWidget.h"
 #include "presentation/screens/dq/CreateDQScreen.h"
-#include "presentation/screens/dq/DQDecisonForBalanceStep5Widget.h"
+#include "presentation/screens/dq/DQDecisionForBalanceStep5Widget.h"
 #include "presentation/screens/dq/DQDescriptionStep1Widget.h"
 #include "presentation/screens/dq/DQDocumentationStep3Widget.h"
 #include "presentation/screens/dq/DQServicePerformanceStep4Widget.h"
@@ -134,9 +134,9 @@ private slots:
         saveAndNext(step4);
 
         // Step 5: the balance of the logbook, with its printer.
-        auto *step5 = waitForStep<DQDecisonForBalanceStep5Screen>();
+        auto *step5 = waitForStep<DQDecisionForBalanceStep5Screen>();
         QVERIFY(step5);
-        auto *decision = formOf<DQDecisonForBalanceStep5Widget>(step5);
+        auto *decision = formOf<DQDecisionForBalanceStep5Widget>(step5);
         QCOMPARE(decision->modelField()->text(), QStringLiteral("XS-4200"));
         saveAndNext(step5);
 

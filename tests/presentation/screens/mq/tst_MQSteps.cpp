@@ -389,7 +389,7 @@ private slots:
         MaintenanceIntervalData data;
         data.maintenanceInterval = "Yearly";
         schedule.data = data;
-        stored.maintainanceInterval = schedule;
+        stored.maintenanceInterval = schedule;
         stored.mqReferenceID = 4;
         awaitTask(LogBookData().updateCommonValues(stored));
 
@@ -474,7 +474,7 @@ private slots:
         const qint64 logBook = newLogbook(false);
         const qint64 mq = newMQ(logBook);
         if (!schedule.isEmpty())
-            awaitTask(QRRepo().updateScheduleMaintainance(
+            awaitTask(QRRepo().updateScheduleMaintenance(
                 {{"logBookID", logBook}, {"maintenanceInterval", stdText(schedule.toLatin1().constData())},
                  {"maintenanceIntervalDays", scheduleDays}, {"isMQEmailNotificaitonRequired", false},
                  {"remindBefore", 0}, {"language", "en"}}, RequestKey::generate()));

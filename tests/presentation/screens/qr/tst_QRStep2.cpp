@@ -614,7 +614,7 @@ private slots:
         QCOMPARE(qr.scheduleMaintenance->logBookID, std::optional<qint64>(logBook));
         QCOMPARE(qr.scheduleMaintenance->maintenanceInterval, std::optional<QString>(text("mq.LBLMonthly")));
         QCOMPARE(qr.scheduleMaintenance->remindBefore, std::optional<qint64>(14));
-        QCOMPARE(qr.scheduleMaintenance->isMQEmailNotificaitonRequired, std::optional<bool>(true));
+        QCOMPARE(qr.scheduleMaintenance->isMQEmailNotificationRequired, std::optional<bool>(true));
         QCOMPARE(qr.reviewer->reviewerFullName, std::optional<QString>("Rita Review"));
         QCOMPARE(qr.executor->executedBy, std::optional<QString>(QualificationProgram::demoUserId));
         QVERIFY(!qr.createdDate.value_or(QString()).isEmpty());
