@@ -3,10 +3,10 @@
 // The qualifications whose steps run on the step-screen frame, each with the
 // descriptions of its steps: the one list the program registers its step
 // pages, step routes and route names from, and builds its steppers from. A
-// new qualification kind adds its descriptions here (StepRegistry.cpp); a
-// new step is an entry in its qualification's list of steps (its *Steps.cpp)
-// and its form. Every kind of the registry (QualificationType.h) must be
-// described, with as many steps as its entry names.
+// new qualification kind adds its descriptions here (StepRegistry.cpp); the
+// README lists every file a new step or kind touches. Every kind of the
+// registry (QualificationType.h) must be described, with as many steps as its
+// entry names, and with a list route exactly when it is recurring.
 
 #include "presentation/screens/common/StepDescription.h"
 
