@@ -1,5 +1,7 @@
 #include "presentation/form-controls/FittedTitle.h"
 
+#include "presentation/startup/TulvoLabel.h"
+
 #include <QResizeEvent>
 
 namespace {
@@ -69,6 +71,6 @@ void FittedTitle::fit()
         setFont(font);
     if (text() != shown)
         setText(shown);
-    setToolTip(shown != _whole ? _whole : QString());
+    setPlainToolTip(this, shown != _whole ? _whole : QString());
     _fitting = false;
 }
