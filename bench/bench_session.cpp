@@ -686,7 +686,7 @@ bool openStepScreens(Session &session, qint64 dq, int from, int count)
         case 1: page = session.dq.openStep<DQBalanceWeighingSystemStep2Screen>(dqBalanceWeighingSystemStep2().route(values)); break;
         case 2: page = session.dq.openStep<DQDocumentationStep3Screen>(dqDocumentationStep3().route(values)); break;
         case 3: page = session.dq.openStep<DQServicePerformanceStep4Screen>(dqServicePerformanceStep4().route(values)); break;
-        default: page = session.dq.openStep<DQDecisonForBalanceStep5Screen>(dqDecisonForBalanceStep5().route(values)); break;
+        default: page = session.dq.openStep<DQDecisionForBalanceStep5Screen>(dqDecisionForBalanceStep5().route(values)); break;
         }
         if (!page)
             return false;

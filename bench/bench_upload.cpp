@@ -113,25 +113,25 @@ public:
             "designQualificationStep2":{"interfaces":[],"dqOtherWeights":null,"dqOtherApplications":[]},
             "designQualificationStep3":{"dqOtherDocuments":[]},"designQualificationStep4":{"dqOtherServices":[]}})");
         dq["designQualificationStep1"]["serviceDocumentID"] = attach("contract.pdf");
-        storeChainRecord(text, QualificationColumn::dq, dq);
+        storeChainRecord(text, QualificationType::DQ, dq);
 
         Json iq = record(R"({"language":"de","installationQualificationStep5":{"cleaned":"Yes"},
             "installationQualificationStep6":{"instructions":[{"workInstructionsTitle":"Daily"}]}})");
         iq["installationQualificationStep5"]["cleaningDocumentID"] = attach("cleaning.pdf");
         iq["installationQualificationStep6"]["instructions"][0]["documentNumber"] = attach("daily.pdf");
-        storeChainRecord(text, QualificationColumn::iq, iq);
+        storeChainRecord(text, QualificationType::IQ, iq);
 
         Json oq = record(R"({"language":"de","operationQualificationStep3":{"metrologicalTests":[
             {"testTitle":"Eccentricity"},{"testTitle":"Repeatability"},{"testTitle":"Linearity"}]}})");
         oq["operationQualificationStep3"]["metrologicalTests"][0]["documentID"] = attach("eccentricity.pdf");
         oq["operationQualificationStep3"]["metrologicalTests"][2]["documentID"] = attach("linearity.pdf");
-        storeChainRecord(text, QualificationColumn::oq, oq);
+        storeChainRecord(text, QualificationType::OQ, oq);
 
-        storeChainRecord(text, QualificationColumn::pq,
+        storeChainRecord(text, QualificationType::PQ,
                          record(R"({"language":"de","performanceQualificationStep1":{"result":"ok"}})"));
-        storeChainRecord(text, QualificationColumn::rc,
+        storeChainRecord(text, QualificationType::RC,
                          record(R"({"language":"de","routineCheckStep1":{"testInterval":"weekly"}})"));
-        storeChainRecord(text, QualificationColumn::qr,
+        storeChainRecord(text, QualificationType::QR,
                          record(R"({"qualificationReportStep1":{"qrRemarks":"passed"},"status":3})"));
 
         Json mq = record(R"({"language":"de","maintenanceQualificationID":1,
@@ -285,7 +285,7 @@ public:
                     && run("DELETE FROM TulvoEditDetails WHERE logBookID = ? AND qualificationID = 1 "
                            "AND qualificationTypeID = " + QByteArray::number(typeID),
                            nullptr, nullptr, true);
-        for (const qint64 file : typeID == qualificationtype::mq ? _mqFiles : QList<qint64>())
+        for (const qint64 file : typeID == qualificationtype::id(QualificationType::MQ) ? _mqFiles : QList<qint64>())
             done = done && run("DELETE FROM TulvoLogBookAttachment WHERE id = " + QByteArray::number(file), nullptr,
                                nullptr);
         return done && run("DELETE FROM TulvoRequestKey WHERE action = ?", action, nullptr)
@@ -299,18 +299,18 @@ public:
     int readAll()
     {
         int read = 0;
-        const std::pair<const char *, qint64> chain[] = {{"dq", qualificationtype::dq}, {"iq", qualificationtype::iq},
-                                                         {"oq", qualificationtype::oq}, {"pq", qualificationtype::pq},
-                                                         {"rc", qualificationtype::rc}, {"qr", qualificationtype::qr}};
+        const std::pair<const char *, qint64> chain[] = {{"dq", qualificationtype::id(QualificationType::DQ)}, {"iq", qualificationtype::id(QualificationType::IQ)},
+                                                         {"oq", qualificationtype::id(QualificationType::OQ)}, {"pq", qualificationtype::id(QualificationType::PQ)},
+                                                         {"rc", qualificationtype::id(QualificationType::RC)}, {"qr", qualificationtype::id(QualificationType::QR)}};
         for (const auto &[column, typeID] : chain) {
             read += readEach(QByteArray("SELECT ") + column + " FROM TulvoLogBook WHERE logBookID = ?");
             readEditHistory(typeID, "");
         }
         _mqFiles.clear();
         read += readEach("SELECT mq FROM TulvoMQLogBookDetails WHERE logBookID = ?", &_mqFiles);
-        readEditHistory(qualificationtype::mq, " AND qualificationID = 1");
+        readEditHistory(qualificationtype::id(QualificationType::MQ), " AND qualificationID = 1");
         read += readEach("SELECT rq FROM TulvoRQLogBookDetails WHERE logBookID = ?");
-        readEditHistory(qualificationtype::rq, " AND qualificationID = 1");
+        readEditHistory(qualificationtype::id(QualificationType::RQ), " AND qualificationID = 1");
         read += readEach("SELECT attachmentDetails FROM TulvoLogBookAttachment WHERE logBookID = ?");
         return _failed ? -1 : read;
     }
@@ -533,9 +533,9 @@ void bareUpload(benchmark::State &state, bool lowDelay, bool inPieces, bool read
             if (reader && (mq || rq))
                 written = written
                           && (mq ? reader->removeUploaded("TulvoMQLogBookDetails", "maintenanceQualificationID",
-                                                          qualificationtype::mq, action)
+                                                          qualificationtype::id(QualificationType::MQ), action)
                                  : reader->removeUploaded("TulvoRQLogBookDetails", "repairQualificationID",
-                                                          qualificationtype::rq, action));
+                                                          qualificationtype::id(QualificationType::RQ), action));
             bytes += request.body.size();
         }
     }

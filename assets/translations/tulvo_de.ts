@@ -652,6 +652,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>LBLSessionExpiredLoginAgain</source>
         <translation>Ihre Sitzung ist abgelaufen, bitte melden Sie sich erneut an, um fortzufahren</translation>
     </message>
+    <message id="LBLPdfCannotBeShown">
+        <source>LBLPdfCannotBeShown</source>
+        <translation>Das Dokument kann nicht angezeigt werden: Es ist beschädigt oder keine PDF-Datei.</translation>
+    </message>
     <message id="LBLDiskFull">
         <source>LBLDiskFull</source>
         <translation>Der Datenträger ist voll: Die Daten konnten nicht gespeichert werden. Bitte geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
@@ -676,6 +680,10 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
         <source>LBLLocalDataKeyMissingDetail</source>
         <translation>Es wurde nichts geändert oder gelöscht. Sie können online weiterarbeiten; die Offline-Arbeit ist wieder verfügbar, sobald der Schlüssel wiederhergestellt ist.</translation>
     </message>
+    <message id="LBLProgramNotLoaded">
+        <source>LBLProgramNotLoaded</source>
+        <translation>Tulvo konnte nicht vollständig geladen werden: %1</translation>
+    </message>
     <message id="LBLNotavailableyet">
         <source>LBLNotavailableyet</source>
         <translation>Diese Qualifizierung ist noch nicht verfügbar</translation>
@@ -687,14 +695,6 @@ Unterschrift ebenso gültig ist wie eine handschriftliche Unterschrift</translat
     <message id="LBLSyncNotAccepted">
         <source>LBLSyncNotAccepted</source>
         <translation>Der Server hat diese Übertragung nicht angenommen.</translation>
-    </message>
-    <message id="LBLPdfCannotBeShown">
-        <source>LBLPdfCannotBeShown</source>
-        <translation>Das Dokument kann nicht angezeigt werden: Es ist beschädigt oder keine PDF-Datei.</translation>
-    </message>
-    <message id="LBLProgramNotLoaded">
-        <source>LBLProgramNotLoaded</source>
-        <translation>Tulvo konnte nicht vollständig geladen werden: %1</translation>
     </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>

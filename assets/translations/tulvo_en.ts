@@ -652,6 +652,10 @@ signature will be as valid as handwritten signatures</translation>
         <source>LBLSessionExpiredLoginAgain</source>
         <translation>Your session has expired, please login again to continue</translation>
     </message>
+    <message id="LBLPdfCannotBeShown">
+        <source>LBLPdfCannotBeShown</source>
+        <translation>The document cannot be shown: it is damaged or not a PDF file.</translation>
+    </message>
     <message id="LBLDiskFull">
         <source>LBLDiskFull</source>
         <translation>The disk is full: the data could not be saved. Please free some space on the disk and try again.</translation>
@@ -676,6 +680,10 @@ signature will be as valid as handwritten signatures</translation>
         <source>LBLLocalDataKeyMissingDetail</source>
         <translation>Nothing has been changed or deleted. You can go on working online; offline work is available again once the key is restored.</translation>
     </message>
+    <message id="LBLProgramNotLoaded">
+        <source>LBLProgramNotLoaded</source>
+        <translation>Tulvo could not be loaded completely: %1</translation>
+    </message>
     <message id="LBLNotavailableyet">
         <source>LBLNotavailableyet</source>
         <translation>This qualification is not available yet</translation>
@@ -687,14 +695,6 @@ signature will be as valid as handwritten signatures</translation>
     <message id="LBLSyncNotAccepted">
         <source>LBLSyncNotAccepted</source>
         <translation>The server did not accept this upload.</translation>
-    </message>
-    <message id="LBLPdfCannotBeShown">
-        <source>LBLPdfCannotBeShown</source>
-        <translation>The document cannot be shown: it is damaged or not a PDF file.</translation>
-    </message>
-    <message id="LBLProgramNotLoaded">
-        <source>LBLProgramNotLoaded</source>
-        <translation>Tulvo could not be loaded completely: %1</translation>
     </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>

@@ -656,6 +656,10 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>ERREnterusernamechange</source>
         <translation>Introduzca el nombre de usuario</translation>
     </message>
+    <message id="LBLPdfCannotBeShown">
+        <source>LBLPdfCannotBeShown</source>
+        <translation>No se puede mostrar el documento: está dañado o no es un archivo PDF.</translation>
+    </message>
     <message id="LBLDiskFull">
         <source>LBLDiskFull</source>
         <translation>El disco está lleno: no se han podido guardar los datos. Libere espacio en el disco e inténtelo de nuevo.</translation>
@@ -680,6 +684,10 @@ firma tenga la misma validez que una firma manuscrita</translation>
         <source>LBLLocalDataKeyMissingDetail</source>
         <translation>No se ha modificado ni eliminado nada. Puede seguir trabajando en línea; el trabajo sin conexión volverá a estar disponible cuando se restaure la clave.</translation>
     </message>
+    <message id="LBLProgramNotLoaded">
+        <source>LBLProgramNotLoaded</source>
+        <translation>No se pudo cargar Tulvo por completo: %1</translation>
+    </message>
     <message id="LBLNotavailableyet">
         <source>LBLNotavailableyet</source>
         <translation>Esta cualificación aún no está disponible</translation>
@@ -691,14 +699,6 @@ firma tenga la misma validez que una firma manuscrita</translation>
     <message id="LBLSyncNotAccepted">
         <source>LBLSyncNotAccepted</source>
         <translation>El servidor no aceptó esta carga.</translation>
-    </message>
-    <message id="LBLPdfCannotBeShown">
-        <source>LBLPdfCannotBeShown</source>
-        <translation>No se puede mostrar el documento: está dañado o no es un archivo PDF.</translation>
-    </message>
-    <message id="LBLProgramNotLoaded">
-        <source>LBLProgramNotLoaded</source>
-        <translation>No se pudo cargar Tulvo por completo: %1</translation>
     </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>

@@ -656,6 +656,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>ERREnterusernamechange</source>
         <translation>Veuillez saisir le nom d'utilisateur</translation>
     </message>
+    <message id="LBLPdfCannotBeShown">
+        <source>LBLPdfCannotBeShown</source>
+        <translation>Le document ne peut pas être affiché : il est endommagé ou n'est pas un fichier PDF.</translation>
+    </message>
     <message id="LBLDiskFull">
         <source>LBLDiskFull</source>
         <translation>Le disque est plein : les données n'ont pas pu être enregistrées. Veuillez libérer de l'espace sur le disque et réessayer.</translation>
@@ -680,6 +684,10 @@ signature ait la même valeur qu'une signature manuscrite</translation>
         <source>LBLLocalDataKeyMissingDetail</source>
         <translation>Rien n'a été modifié ni supprimé. Vous pouvez continuer à travailler en ligne ; le travail hors ligne sera de nouveau disponible dès que la clé sera restaurée.</translation>
     </message>
+    <message id="LBLProgramNotLoaded">
+        <source>LBLProgramNotLoaded</source>
+        <translation>Tulvo n'a pas pu être chargé entièrement : %1</translation>
+    </message>
     <message id="LBLNotavailableyet">
         <source>LBLNotavailableyet</source>
         <translation>Cette qualification n'est pas encore disponible</translation>
@@ -691,14 +699,6 @@ signature ait la même valeur qu'une signature manuscrite</translation>
     <message id="LBLSyncNotAccepted">
         <source>LBLSyncNotAccepted</source>
         <translation>Le serveur n'a pas accepté ce transfert.</translation>
-    </message>
-    <message id="LBLPdfCannotBeShown">
-        <source>LBLPdfCannotBeShown</source>
-        <translation>Le document ne peut pas être affiché : il est endommagé ou n'est pas un fichier PDF.</translation>
-    </message>
-    <message id="LBLProgramNotLoaded">
-        <source>LBLProgramNotLoaded</source>
-        <translation>Tulvo n'a pas pu être chargé entièrement : %1</translation>
     </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>

@@ -656,6 +656,10 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>ERREnterusernamechange</source>
         <translation>Inserisci il nome utente</translation>
     </message>
+    <message id="LBLPdfCannotBeShown">
+        <source>LBLPdfCannotBeShown</source>
+        <translation>Impossibile visualizzare il documento: è danneggiato o non è un file PDF.</translation>
+    </message>
     <message id="LBLDiskFull">
         <source>LBLDiskFull</source>
         <translation>Il disco è pieno: non è stato possibile salvare i dati. Liberare spazio sul disco e riprovare.</translation>
@@ -680,6 +684,10 @@ firma abbia la stessa validità di una firma autografa</translation>
         <source>LBLLocalDataKeyMissingDetail</source>
         <translation>Nulla è stato modificato o eliminato. Puoi continuare a lavorare online; il lavoro offline sarà di nuovo disponibile non appena la chiave sarà ripristinata.</translation>
     </message>
+    <message id="LBLProgramNotLoaded">
+        <source>LBLProgramNotLoaded</source>
+        <translation>Non è stato possibile caricare Tulvo completamente: %1</translation>
+    </message>
     <message id="LBLNotavailableyet">
         <source>LBLNotavailableyet</source>
         <translation>Questa qualifica non è ancora disponibile</translation>
@@ -691,14 +699,6 @@ firma abbia la stessa validità di una firma autografa</translation>
     <message id="LBLSyncNotAccepted">
         <source>LBLSyncNotAccepted</source>
         <translation>Il server non ha accettato questo caricamento.</translation>
-    </message>
-    <message id="LBLPdfCannotBeShown">
-        <source>LBLPdfCannotBeShown</source>
-        <translation>Impossibile visualizzare il documento: è danneggiato o non è un file PDF.</translation>
-    </message>
-    <message id="LBLProgramNotLoaded">
-        <source>LBLProgramNotLoaded</source>
-        <translation>Non è stato possibile caricare Tulvo completamente: %1</translation>
     </message>
     <message id="LogBook.LBLCreatenewqualification">
         <source>LogBook.LBLCreatenewqualification</source>

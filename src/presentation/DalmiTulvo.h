@@ -13,6 +13,12 @@ class WindowResizeFrame;
 // while LayoutProvider asks for it, and tells every widget when the window
 // crosses a size-class boundary. A language change retranslates every screen
 // in place: the navigation stack and both state objects stay as they are.
+//
+// The name: "Dalmi" is the prefix of the two shared pieces every screen sits
+// in or shows its lists with, this window and the data grid (DalmiDataGrid);
+// "Tulvo" is the program. The window's object name and the error log's
+// screen name for a failed page build are "DalmiTulvo" as well (the session
+// popup finds the window by it), so the class keeps the name.
 class DalmiTulvo : public QWidget {
     Q_OBJECT
 public:

@@ -67,9 +67,9 @@ QCoro::Task<IQView> IQRepo::getIQ(Json detailsRequest)
     co_return co_await postFor<IQView>(QStringLiteral("api/v1/IQ"), std::move(detailsRequest));
 }
 
-QCoro::Task<GetAssesmentDeviation> IQRepo::getDeviation(qint64 logBookID, qint64 installationQualificationID)
+QCoro::Task<GetAssessmentDeviation> IQRepo::getDeviation(qint64 logBookID, qint64 installationQualificationID)
 {
-    co_return co_await repository::getWithLanguageFor<GetAssesmentDeviation>(
+    co_return co_await repository::getWithLanguageFor<GetAssessmentDeviation>(
         QStringLiteral("api/v1/IQ/Deviations"), QString::number(logBookID), QString::number(installationQualificationID));
 }
 

@@ -29,7 +29,7 @@ public:
     // POST api/v1/IQ.
     QCoro::Task<IQView> getIQ(Json detailsRequest);
     // GET api/v1/IQ/Deviations/<logbook>/<iq>/<lang>.
-    QCoro::Task<GetAssesmentDeviation> getDeviation(qint64 logBookID, qint64 installationQualificationID);
+    QCoro::Task<GetAssessmentDeviation> getDeviation(qint64 logBookID, qint64 installationQualificationID);
     // POST api/v1/IQ/Sync: an IQ recorded offline.
     QCoro::Task<TulvoResponse> syncIQ(Json body, RequestKey key);
 };

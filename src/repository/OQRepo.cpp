@@ -62,9 +62,9 @@ QCoro::Task<OQView> OQRepo::getOQ(Json detailsRequest)
     co_return co_await postFor<OQView>(QStringLiteral("api/v1/OQ"), std::move(detailsRequest));
 }
 
-QCoro::Task<GetAssesmentDeviation> OQRepo::getDeviation(qint64 logBookID, qint64 operationQualificationID)
+QCoro::Task<GetAssessmentDeviation> OQRepo::getDeviation(qint64 logBookID, qint64 operationQualificationID)
 {
-    co_return co_await repository::getWithLanguageFor<GetAssesmentDeviation>(
+    co_return co_await repository::getWithLanguageFor<GetAssessmentDeviation>(
         QStringLiteral("api/v1/OQ/Deviations"), QString::number(logBookID), QString::number(operationQualificationID));
 }
 

@@ -27,7 +27,7 @@ public:
     // POST api/v1/OQ.
     QCoro::Task<OQView> getOQ(Json detailsRequest);
     // GET api/v1/OQ/Deviations/<logbook>/<oq>/<lang>.
-    QCoro::Task<GetAssesmentDeviation> getDeviation(qint64 logBookID, qint64 operationQualificationID);
+    QCoro::Task<GetAssessmentDeviation> getDeviation(qint64 logBookID, qint64 operationQualificationID);
     // POST api/v1/OQ/Sync: an OQ recorded offline.
     QCoro::Task<TulvoResponse> syncOQ(Json body, RequestKey key);
 };

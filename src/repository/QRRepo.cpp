@@ -29,7 +29,7 @@ QCoro::Task<QualificationReportDetails> QRRepo::getQualificationReportDetails(qi
         QStringLiteral("api/v1/LogBook/Report"), QString::number(logBookID));
 }
 
-QCoro::Task<TulvoResponse> QRRepo::updateScheduleMaintainance(Json body, RequestKey key)
+QCoro::Task<TulvoResponse> QRRepo::updateScheduleMaintenance(Json body, RequestKey key)
 {
     co_return co_await postOnceFor<TulvoResponse>(QStringLiteral("api/v1/QR/Maintenance"), std::move(body), std::move(key));
 }

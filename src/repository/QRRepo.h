@@ -21,7 +21,7 @@ public:
     // GET api/v1/LogBook/Report/<logbook>/<lang>: the status of the whole chain.
     QCoro::Task<QualificationReportDetails> getQualificationReportDetails(qint64 logBookID);
     // POST api/v1/QR/Maintenance.
-    QCoro::Task<TulvoResponse> updateScheduleMaintainance(Json body, RequestKey key);
+    QCoro::Task<TulvoResponse> updateScheduleMaintenance(Json body, RequestKey key);
     // POST api/v1/QR/Sync: a report recorded offline.
     QCoro::Task<TulvoResponse> syncQR(Json body, RequestKey key);
 };

@@ -89,7 +89,7 @@ const std::map<QString, Operation> &qualificationOperations()
         OPERATION("QR.updateQRStep1", QRRepo().updateQRStep1(in, rowKey())),
         OPERATION("QR.getQR", QRRepo().getQR(in)),
         OPERATION("QR.getQualificationReportDetails", QRRepo().getQualificationReportDetails(number(in, 0))),
-        OPERATION("QR.updateScheduleMaintainance", QRRepo().updateScheduleMaintainance(in, rowKey())),
+        OPERATION("QR.updateScheduleMaintenance", QRRepo().updateScheduleMaintenance(in, rowKey())),
         OPERATION("QR.syncQR", QRRepo().syncQR(in, rowKey())),
         OPERATION("MQ.getMQList", MQRepo().getMQList(number(in, 0))),
         OPERATION("MQ.createMQStep1", MQRepo().createMQStep1(in, rowKey())),
@@ -219,7 +219,7 @@ private slots:
             "6");
         row("QR.getQualificationReportDetails", Json::array({1}), "GET", "api/v1/LogBook/Report/1/fr",
             "/data/1/qualificationName", R"("Installation Qualification")");
-        row("QR.updateScheduleMaintainance",
+        row("QR.updateScheduleMaintenance",
             {{"maintenanceInterval", "Yearly"}, {"maintenanceIntervalDays", 365}, {"isMQEmailNotificaitonRequired", true},
              {"remindBefore", 30}, {"language", "fr"}, {"logBookID", 1}},
             "POST", "api/v1/QR/Maintenance", "/data", "1");
@@ -347,7 +347,7 @@ private slots:
                                 "Performance Qualification", "Routine Check", "Maintenance Qualification",
                                 "Repair Qualification"};
         QCOMPARE(names(), chain);
-        awaitTask(QRRepo().updateScheduleMaintainance({{"status", true}, {"logBookID", "1"},
+        awaitTask(QRRepo().updateScheduleMaintenance({{"status", true}, {"logBookID", "1"},
                                                        {"maintenanceInterval", "Yearly"}, {"language", "fr"}}, RequestKey::generate()));
         const TulvoResponse reviewed = awaitTask(LogBookRepo().reviewLogBook(
             {{"reviewer", {{"reviewerFirstName", "Rita"}, {"reviewerLastName", "Roe"}}},
@@ -599,7 +599,7 @@ private:
                 awaitTask(IQRepo().getIQ(Json{{"logBookID", logBook}, {"installationQualificationID", 0}}));
             if (!view.data || !view.data->installationQualificationID)
                 continue;
-            const GetAssesmentDeviation listed =
+            const GetAssessmentDeviation listed =
                 awaitTask(IQRepo().getDeviation(logBook, *view.data->installationQualificationID));
             _demoIQs.push_back({logBook, *view.data, listed.data.value_or(std::vector<Deviations>()).size()});
         }

@@ -82,7 +82,7 @@ inline void uploadCertificate(MetrologicalProtocolParts *parts, int row, const Q
 inline Json storedMaintenanceLog(qint64 logBook, qint64 mq)
 {
     const std::optional<TulvoResponse> answer =
-        awaitTask(EditDataManager::getQualificatonDetails(QString::number(logBook), mq, 1006, 3));
+        awaitTask(EditDataManager::getQualificationDetails(QString::number(logBook), mq, 1006, 3));
     if (!answer || !answer->data.is_object())
         return Json();
     return answer->data["maintenanceQualificationStep3"]["maintenanceLog"];

@@ -1,5 +1,6 @@
 #include "presentation/dialogs/TulvoMQRQSyncingPopup.h"
 
+#include "domain/model/common/QualificationType.h"
 #include "servicelayer/components/Errorlog.h"
 
 #include <QTimer>
@@ -9,17 +10,18 @@ const SyncPopupFrame::Labels labels{QStringLiteral("TulvoMQRQSyncingPopup"), QSt
 } // namespace
 
 TulvoMQRQSyncingPopup::TulvoMQRQSyncingPopup(QWidget *context, qint64 qualificationTypeID, qint64 logBookID,
-                                             std::function<void()> onClose, qint64 maintenanceQualificationID,
-                                             qint64 repairQualificationID, QWidget *parent)
+                                             std::function<void()> onClose, qint64 qualificationID, QWidget *parent)
     : SyncPopupFrame(context, std::move(onClose), labels, rotationSeconds, parent),
-      _upload(std::make_shared<MQRQUpload>()), _typeID(qualificationTypeID), _logBookID(logBookID),
-      _maintenanceQualificationID(maintenanceQualificationID), _repairQualificationID(repairQualificationID)
+      _typeID(qualificationTypeID), _logBookID(logBookID),
+      _qualificationID(qualificationID)
 {
     setObjectName(QStringLiteral("TulvoMQRQSyncingPopup"));
-    const bool repair = _typeID == repairType;
-    buildFrame(repair ? "LBLRepairqualificationsync" : "LBLMaintenancequalificationsync",
-               {repair ? "LogBook.LBLRepairqualification" : "LogBook.LBLMaintenancequalification"}, 180, 180);
-    if (_typeID == maintenanceType || _typeID == repairType) {
+    // A type of no recurring kind shows the maintenance titles, with nothing to upload.
+    const qualificationtype::Entry *kind = qualificationtype::find(_typeID);
+    const bool known = MQRQUpload::isRecurringType(_typeID);
+    const qualificationtype::Entry &shown = known ? *kind : qualificationtype::entry(QualificationType::MQ);
+    buildFrame(shown.uploadTitleKey, {TrText::key(QString::fromLatin1(shown.nameKey))}, 180, 180);
+    if (known) {
         _rows[0]->uploading = true;
         runRotation();
     } else {
@@ -41,16 +43,13 @@ void TulvoMQRQSyncingPopup::startUpload()
 
 QCoro::Task<> TulvoMQRQSyncingPopup::_syncLogbook(qint64 qualificationTypeID, qint64 logBookID)
 {
-    if (_uploadRunning || (qualificationTypeID != maintenanceType && qualificationTypeID != repairType))
+    if (_uploadRunning || !MQRQUpload::isRecurringType(qualificationTypeID))
         co_return;
     _uploadRunning = true;
     ++_uploadsStarted;
     runRotation();
     QPointer<TulvoMQRQSyncingPopup> self(this);
-    const std::shared_ptr<MQRQUpload> upload = _upload;
-    const bool repair = qualificationTypeID == repairType;
-    const qint64 qualificationID = repair ? _repairQualificationID : _maintenanceQualificationID;
-    const UploadOutcome outcome = co_await MQRQUpload::upload(upload, qualificationTypeID, logBookID, qualificationID);
+    const UploadOutcome outcome = co_await MQRQUpload::upload(qualificationTypeID, logBookID, _qualificationID);
     if (!self)
         co_return;
     _uploadRunning = false;

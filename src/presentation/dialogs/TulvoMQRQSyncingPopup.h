@@ -3,7 +3,6 @@
 #include "presentation/dialogs/SyncPopupFrame.h"
 #include "servicelayer/sync/MQRQUpload.h"
 
-#include <memory>
 
 // The dialog of the upload of one maintenance or repair qualification kept
 // offline (MQRQUpload): one row, uploaded when the dialog opens; a failed
@@ -13,12 +12,11 @@ class TulvoMQRQSyncingPopup : public SyncPopupFrame {
     Q_OBJECT
 public:
     static constexpr int rotationSeconds = 150;
-    static constexpr qint64 maintenanceType = MQRQUpload::maintenanceType;
-    static constexpr qint64 repairType = MQRQUpload::repairType;
 
+    // The recurring qualification of kind qualificationTypeID (MQ, RQ) with
+    // the identifier, of the logbook.
     TulvoMQRQSyncingPopup(QWidget *context, qint64 qualificationTypeID, qint64 logBookID,
-                          std::function<void()> onClose, qint64 maintenanceQualificationID,
-                          qint64 repairQualificationID, QWidget *parent = nullptr);
+                          std::function<void()> onClose, qint64 qualificationID, QWidget *parent = nullptr);
     ~TulvoMQRQSyncingPopup() override;
 
     qint64 qualificationTypeID() const { return _typeID; }
@@ -29,9 +27,7 @@ protected:
     void startUpload() override;
 
 private:
-    std::shared_ptr<MQRQUpload> _upload;
     qint64 _typeID;
     qint64 _logBookID;
-    qint64 _maintenanceQualificationID;
-    qint64 _repairQualificationID;
+    qint64 _qualificationID;
 };

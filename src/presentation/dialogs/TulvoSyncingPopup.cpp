@@ -1,19 +1,11 @@
 #include "presentation/dialogs/TulvoSyncingPopup.h"
 
+#include "domain/model/common/QualificationType.h"
 #include "servicelayer/components/Errorlog.h"
 
 #include <QTimer>
-#include <array>
 
 namespace {
-
-// The rows' titles, in the chain's order.
-constexpr std::array<const char *, 6> rowTitles{
-    "LogBook.LBLDesignqualification",   "LogBook.LBLInstallationqualification",
-    "LogBook.LBLOperationqualification", "LogBook.LBLPerformancequalification",
-    "LogBook.LBLRoutinecheck",          "LogBook.LBLQualificationsReport",
-};
-static_assert(rowTitles.size() == ChainUpload::progressValues.size());
 
 const SyncPopupFrame::Labels syncingLabels{QStringLiteral("TulvoSyncingPopup"), QStringLiteral("resyncingpopup")};
 
@@ -25,9 +17,10 @@ TulvoSyncingPopup::TulvoSyncingPopup(QWidget *context, qint64 syncStatus, QStrin
       _upload(std::make_shared<ChainUpload>()), _progress(syncStatus), _logBookID(std::move(logBookID))
 {
     setObjectName(QStringLiteral("TulvoSyncingPopup"));
+    // One row per qualification of the chain, in its order: the upload's.
     QList<TrText> titles;
-    for (const char *title : rowTitles)
-        titles << TrText::key(QString::fromLatin1(title));
+    for (const qualificationtype::Entry &kind : qualificationtype::chain())
+        titles << TrText::key(QString::fromLatin1(kind.nameKey));
     buildFrame("LBLBasicqualificationsync", titles, 460, 435);
     // Rows before the one the value names are uploaded already.
     const int current = rowOf(_progress);

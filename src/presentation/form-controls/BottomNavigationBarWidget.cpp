@@ -76,9 +76,8 @@ TulvoButton *BottomNavigationBarWidget::button(Button kind) const
 void BottomNavigationBarWidget::openExitConfirmation()
 {
     QPointer<QWidget> screen(this);
-    const bool isMQ = _params.isMQ;
-    const bool isRQ = _params.isRQ;
-    auto *dialog = new ExitConfirmationDialog(window(), [screen, isMQ, isRQ] {
+    const PageRouteInfo exitRoute = _params.exitRoute.value_or(PageRouteInfo(DashboardRoute()));
+    auto *dialog = new ExitConfirmationDialog(window(), [screen, exitRoute] {
         if (ProgressProvider *progress = ProgressProvider::current())
             progress->setFromQualificationReport(false, QString());
         if (LayoutProvider *layout = LayoutProvider::current()) {
@@ -88,12 +87,7 @@ void BottomNavigationBarWidget::openExitConfirmation()
         StackRouter *router = screen ? StackRouter::of(screen) : nullptr;
         if (!router)
             return;
-        if (isMQ)
-            router->replace(MaintenanceQualificationListRoute());
-        else if (isRQ)
-            router->replace(RepairQualificationListRoute());
-        else
-            router->replace(DashboardRoute());
+        router->replace(exitRoute);
     });
     dialog->open();
 }

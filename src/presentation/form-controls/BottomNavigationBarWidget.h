@@ -1,9 +1,11 @@
 #pragma once
 
 #include "presentation/dialogs/OkayCancelDialog.h"
+#include "presentation/routes/PageRouteInfo.h"
 #include "presentation/startup/TulvoWidget.h"
 
 #include <functional>
+#include <optional>
 
 class TulvoButton;
 
@@ -26,8 +28,8 @@ public:
         bool outlineSaveButton = false;
         bool isExitOnly = false;
         bool isSubmit = false;
-        bool isMQ = false;
-        bool isRQ = false;
+        // Where Exit leads once confirmed; the dashboard when unset.
+        std::optional<PageRouteInfo> exitRoute;
     };
 
     enum class Button { Exit, Back, SaveForLater, SaveAndNext, Next };

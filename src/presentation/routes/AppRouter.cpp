@@ -9,13 +9,11 @@
 QStringList AppRouter::homeChildRouteNames()
 {
     QStringList names{DashboardRoute::name(), LogbookRoute::name(), LogBookViewRoute::name(), CreateDQRoute::name()};
-    // The step routes of each qualification; the maintenance and repair
-    // lists before their qualifications' steps.
+    // The step routes of each qualification; a recurring kind's list (the
+    // maintenance and repair lists) before its qualifications' steps.
     for (const RegisteredQualification &registered : registeredQualifications()) {
-        if (registered.qualification->isMQ)
-            names << MaintenanceQualificationListRoute::name();
-        if (registered.qualification->isRQ)
-            names << RepairQualificationListRoute::name();
+        if (registered.qualification->listRoute)
+            names << registered.qualification->listRoute().routeName();
         for (const StepDescription *step : registered.steps)
             names << step->routeName;
     }

@@ -1,35 +1,12 @@
-#include "domain/model/common/QualificationType.h"
 #include "presentation/routes/QualificationOpening.h"
-
-#include <array>
 
 namespace {
 
-using Q = ChainQualification;
-
-// The chain's qualifications in the step-route table.
-Qualification tableQualification(Q qualification)
-{
-    switch (qualification) {
-    case Q::DQ:
-        return Qualification::DQ;
-    case Q::IQ:
-        return Qualification::IQ;
-    case Q::OQ:
-        return Qualification::OQ;
-    case Q::PQ:
-        return Qualification::PQ;
-    case Q::RC:
-        return Qualification::RC;
-    case Q::QR:
-        break;
-    }
-    return Qualification::QR;
-}
+using Q = QualificationType;
 
 PageRouteInfo openingRoute(Q qualification, qint64 step, const StepRouteValues &values)
 {
-    return ::stepRoute(tableQualification(qualification), int(step), values);
+    return ::stepRoute(qualification, int(step), values);
 }
 
 // Step 1 from its beginning: editable, not completed, no draft, step number 1.
@@ -38,19 +15,13 @@ PageRouteInfo stepOneNew(Q qualification, qint64 id, bool isRCSkipped)
     return openingRoute(qualification, 1, {.qualificationID = id, .stepNo = 1, .isRCSkipped = isRCSkipped});
 }
 
-// The step number a completed qualification is shown with, read-only, at step 1.
+// The step number a completed qualification is shown with, read-only, at
+// step 1: its last step; PQ and RC are shown with 4, past their two steps.
 qint64 readOnlyStepNo(Q qualification)
 {
-    switch (qualification) {
-    case Q::DQ:
-        return 6;
-    case Q::IQ:
-        return 11;
-    case Q::OQ:
-        return 10;
-    default:
+    if (qualification == Q::PQ || qualification == Q::RC)
         return 4;
-    }
+    return qualificationtype::entry(qualification).lastStep;
 }
 
 PageRouteInfo completedRoute(Q qualification, qint64 id)
@@ -74,7 +45,7 @@ std::optional<PageRouteInfo> resumedRoute(Q qualification, const QualificationSt
     std::optional<qint64> step = entry.stepNo;
     if (entry.isSavedDraft == false && step && *step != 0)
         *step += 1;
-    if (step && *step >= 1 && *step <= qualificationStepCount(qualification))
+    if (step && *step >= 1 && *step <= stepCount(qualification))
         return openingRoute(qualification, *step,
                             {.qualificationID = id, .isSavedDraft = isSavedDraft, .stepNo = *step,
                              .isRCSkipped = isRCSkipped});
@@ -86,39 +57,12 @@ std::optional<PageRouteInfo> resumedRoute(Q qualification, const QualificationSt
 
 } // namespace
 
-qint64 qualificationTypeId(ChainQualification qualification)
+std::optional<QualificationType> chainQualificationFromCode(const QString &code)
 {
-    switch (qualification) {
-    case Q::DQ:
-        return qualificationtype::dq;
-    case Q::IQ:
-        return qualificationtype::iq;
-    case Q::OQ:
-        return qualificationtype::oq;
-    case Q::PQ:
-        return qualificationtype::pq;
-    case Q::RC:
-        return qualificationtype::rc;
-    case Q::QR:
-        break;
-    }
-    return qualificationtype::qr;
-}
-
-std::optional<ChainQualification> chainQualificationFromCode(const QString &code)
-{
-    static const std::array<std::pair<const char *, Q>, 6> codes{{
-        {"DQ", Q::DQ}, {"IQ", Q::IQ}, {"OQ", Q::OQ}, {"PQ", Q::PQ}, {"RC", Q::RC}, {"QR", Q::QR},
-    }};
-    for (const auto &[text, qualification] : codes)
-        if (code == QLatin1String(text))
-            return qualification;
-    return std::nullopt;
-}
-
-int qualificationStepCount(ChainQualification qualification)
-{
-    return stepCount(tableQualification(qualification));
+    const std::optional<QualificationType> type = qualificationtype::fromCode(code);
+    if (!type || !qualificationtype::entry(*type).inChain())
+        return std::nullopt;
+    return type;
 }
 
 void copyFreshStatus(QualificationStatus &entry, const QualificationStatus &fresh)

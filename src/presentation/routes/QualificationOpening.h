@@ -22,24 +22,20 @@
 //   step 1 carrying the draft flag and that step number.
 // The QR routes carry the column's isRCSkipped, except the completed report.
 
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/dashboard/QualificationStatus.h"
 #include "presentation/routes/StepRouteTable.h"
 
 #include <QString>
 #include <optional>
 
-// The qualifications of the chain that open at a step (MQ and RQ open their lists).
-enum class ChainQualification { DQ, IQ, OQ, PQ, RC, QR };
-
-// Type identifier used by the status calls: DQ 1001 ... RC 1005, QR 1000.
-qint64 qualificationTypeId(ChainQualification qualification);
-// "DQ", "IQ", ... "QR"; nullopt for any other text.
-std::optional<ChainQualification> chainQualificationFromCode(const QString &code);
-// Number of steps: DQ 6, IQ 11, OQ 10, PQ, RC and QR 2.
-int qualificationStepCount(ChainQualification qualification);
+// The chain's kind of a code, "DQ", "IQ", ... "QR" (these open at a step;
+// MQ and RQ open their lists); nullopt for any other text.
+std::optional<QualificationType> chainQualificationFromCode(const QString &code);
 
 struct QualificationOpening {
-    ChainQualification qualification = ChainQualification::DQ;
+    // A kind of the chain.
+    QualificationType qualification = QualificationType::DQ;
     // X's entry in the column's status record, before any fresh read.
     std::optional<QualificationStatus> entry;
     // Only when the entry was read afresh and the read answered with data.

@@ -9,7 +9,7 @@
 // A named namespace: the core is built in unity batches.
 namespace steproutetable {
 
-using Q = Qualification;
+using Q = QualificationType;
 
 struct Table {
     std::map<Q, QList<StepRouteSpec>> routes;
@@ -59,7 +59,7 @@ void setStepRoutesSource(void (*source)())
     steproutetable::routesSource = source;
 }
 
-void registerStepRoutes(Qualification qualification, QList<StepRouteSpec> routes)
+void registerStepRoutes(QualificationType qualification, QList<StepRouteSpec> routes)
 {
     steproutetable::Table &t = steproutetable::filledTable();
     if (const auto old = t.routes.find(qualification); old != t.routes.end())
@@ -75,21 +75,14 @@ void registerStepRoutes(Qualification qualification, QList<StepRouteSpec> routes
     t.routes[qualification] = std::move(routes);
 }
 
-const QList<Qualification> &allQualifications()
-{
-    using Q = Qualification;
-    static const QList<Q> all{Q::DQ, Q::IQ, Q::OQ, Q::PQ, Q::RC, Q::QR, Q::MQ, Q::RQ};
-    return all;
-}
-
-int stepCount(Qualification qualification)
+int stepCount(QualificationType qualification)
 {
     const auto &routes = steproutetable::table().routes;
     const auto found = routes.find(qualification);
     return found == routes.end() ? 0 : int(found->second.size());
 }
 
-PageRouteInfo stepRoute(Qualification qualification, int step, const StepRouteValues &values,
+PageRouteInfo stepRoute(QualificationType qualification, int step, const StepRouteValues &values,
                         std::optional<CommonValues> commonValues)
 {
     const StepRouteSpec &spec = steproutetable::specOf(qualification, step);
@@ -101,7 +94,7 @@ PageRouteInfo stepRoute(Qualification qualification, int step, const StepRouteVa
     return PageRouteInfo(spec.name, std::make_shared<RouteArgsHolder<StepRouteArgs>>(std::move(args)));
 }
 
-QString stepRouteName(Qualification qualification, int step)
+QString stepRouteName(QualificationType qualification, int step)
 {
     return steproutetable::specOf(qualification, step).name;
 }

@@ -7,16 +7,14 @@
 // descriptions say (their route names and records): the screens register
 // every qualification's routes from them before the first route is built.
 
+#include "domain/model/common/QualificationType.h"
 #include "presentation/routes/AppRoutes.h"
 
 #include <optional>
 
-// Every qualification that has step routes.
-enum class Qualification { DQ, IQ, OQ, PQ, RC, QR, MQ, RQ };
-
 // Where a step route leads.
 struct StepRouteTarget {
-    Qualification qualification = Qualification::DQ;
+    QualificationType qualification = QualificationType::DQ;
     int step = 0;
     StepRouteValues values;
 
@@ -31,26 +29,24 @@ struct StepRouteSpec {
 
 // Sets the routes of a qualification's steps, step 1 first (in place of any
 // set before). A name may stand for one step only.
-void registerStepRoutes(Qualification qualification, QList<StepRouteSpec> routes);
+void registerStepRoutes(QualificationType qualification, QList<StepRouteSpec> routes);
 
 // The function that registers every qualification's routes, called when the
 // table is first read (the screens name it as they are loaded).
 void setStepRoutesSource(void (*source)());
 
-// The qualifications in chain order, MQ and RQ last.
-const QList<Qualification> &allQualifications();
-
-// Number of steps: DQ 6, IQ 11, OQ 10, MQ 3, PQ, RC, QR and RQ 2.
-int stepCount(Qualification qualification);
+// Number of step routes registered for the kind (its registry entry's lastStep
+// once its routes are registered: DQ 6, IQ 11, OQ 10, MQ 3, PQ, RC, QR and RQ 2).
+int stepCount(QualificationType qualification);
 
 // The route of step `step` (1 to stepCount) with the values its record
 // carries (and the common values, where the record carries them);
 // std::out_of_range for any other step.
-PageRouteInfo stepRoute(Qualification qualification, int step, const StepRouteValues &values,
+PageRouteInfo stepRoute(QualificationType qualification, int step, const StepRouteValues &values,
                         std::optional<CommonValues> commonValues = std::nullopt);
 
 // The name of that route; std::out_of_range for a step the qualification lacks.
-QString stepRouteName(Qualification qualification, int step);
+QString stepRouteName(QualificationType qualification, int step);
 
 // The qualification, step and values of a step route (the defaults when it
 // arrived without a record); nullopt for a route that is no step route.

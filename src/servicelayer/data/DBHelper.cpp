@@ -318,16 +318,17 @@ std::optional<QSet<qint64>> attachmentsOfKeptQualifications(SqliteDatabase &db, 
 {
     QSet<qint64> kept;
     const struct {
-        const char *sql;
-        const char *column;
+        QualificationType type;
         const syncsupport::AttachmentList &where;
     } sources[] = {
-        {"SELECT mq FROM TulvoMQLogBookDetails WHERE logBookID = ?", "mq", syncsupport::mqAttachments},
-        {"SELECT rq FROM TulvoRQLogBookDetails WHERE logBookID = ?", "rq", syncsupport::rqAttachments},
+        {QualificationType::MQ, syncsupport::mqAttachments},
+        {QualificationType::RQ, syncsupport::rqAttachments},
     };
     for (const auto &source : sources) {
-        const QString column = QString::fromLatin1(source.column);
-        for (const SqlRow &row : db.query(QString::fromLatin1(source.sql), {logBookID})) {
+        const qualificationtype::Entry &kind = qualificationtype::entry(source.type);
+        const QString column = QString::fromLatin1(kind.column);
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE logBookID = ?").arg(column, QLatin1String(kind.table));
+        for (const SqlRow &row : db.query(sql, {logBookID})) {
             if (localstore::isEmptyColumn(row, column))
                 continue;
             try {
@@ -359,8 +360,16 @@ QCoro::Task<> DBHelper::deleteLogbook(QString logBookID)
                 db.execute(QStringLiteral("DELETE FROM TulvoLogBookAttachment WHERE id = ?"), {attachmentID});
         }
     }
-    db.execute(QStringLiteral("DELETE FROM TulvoEditDetails WHERE logBookID = ? AND qualificationTypeID NOT IN (?, ?)"),
-               {id, qualificationtype::mq, qualificationtype::rq});
+    // The recurring kinds' edit rows stay.
+    QVariantList editParams{id};
+    QStringList placeholders;
+    for (const qualificationtype::Entry &kind : qualificationtype::recurring()) {
+        editParams.append(kind.id());
+        placeholders.append(QStringLiteral("?"));
+    }
+    db.execute(QStringLiteral("DELETE FROM TulvoEditDetails WHERE logBookID = ? AND qualificationTypeID NOT IN (%1)")
+                   .arg(placeholders.join(QStringLiteral(", "))),
+               editParams);
     db.execute(QStringLiteral("DELETE FROM TulvoLogBook WHERE logBookID = ?"), {id});
     const SqlCommand keys = RequestKeyStore::forgetLogbookCommand(id.toLongLong());
     db.execute(keys.sql, keys.params);
@@ -371,12 +380,15 @@ QCoro::Task<> DBHelper::deleteLogbook(QString logBookID)
 namespace {
 
 // One MQ or RQ with its edit rows and the attachments it sent, in one transaction.
-void deleteMaintenanceOrRepair(const QString &table, const QString &idColumn, qint64 typeID, qint64 logBookID,
-                               qint64 qualificationID, const QList<qint64> &attachmentIDs)
+void deleteMaintenanceOrRepair(QualificationType type, qint64 logBookID, qint64 qualificationID,
+                               const QList<qint64> &attachmentIDs)
 {
+    const qualificationtype::Entry &kind = qualificationtype::entry(type);
+    const qint64 typeID = kind.id();
     SqliteDatabase &db = DBHelper::database();
     SqliteTransaction transaction(db);
-    db.execute(QStringLiteral("DELETE FROM %1 WHERE logBookID = ? AND %2 = ?").arg(table, idColumn),
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE logBookID = ? AND %2 = ?")
+                   .arg(QLatin1String(kind.table), QLatin1String(kind.idKey)),
                {logBookID, qualificationID});
     db.execute(QStringLiteral("DELETE FROM TulvoEditDetails WHERE logBookID = ? AND qualificationID = ? "
                               "AND qualificationTypeID = ?"),
@@ -393,14 +405,12 @@ void deleteMaintenanceOrRepair(const QString &table, const QString &idColumn, qi
 
 QCoro::Task<> DBHelper::deleteMQ(qint64 logBookID, qint64 maintenanceQualificationID, QList<qint64> attachmentIDs)
 {
-    deleteMaintenanceOrRepair(QStringLiteral("TulvoMQLogBookDetails"), QStringLiteral("maintenanceQualificationID"),
-                              qualificationtype::mq, logBookID, maintenanceQualificationID, attachmentIDs);
+    deleteMaintenanceOrRepair(QualificationType::MQ, logBookID, maintenanceQualificationID, attachmentIDs);
     co_return;
 }
 
 QCoro::Task<> DBHelper::deleteRQ(qint64 logBookID, qint64 repairQualificationID, QList<qint64> attachmentIDs)
 {
-    deleteMaintenanceOrRepair(QStringLiteral("TulvoRQLogBookDetails"), QStringLiteral("repairQualificationID"),
-                              qualificationtype::rq, logBookID, repairQualificationID, attachmentIDs);
+    deleteMaintenanceOrRepair(QualificationType::RQ, logBookID, repairQualificationID, attachmentIDs);
     co_return;
 }

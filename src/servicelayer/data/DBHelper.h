@@ -100,7 +100,7 @@ public:
     static QCoro::Task<> deleteBackupData(qint64 logBookID);
     // Removes an uploaded logbook's row with its attachments and edit rows, in
     // one transaction. Its MQs and RQs are uploaded on their own and stay, and
-    // so do their edit rows (types 1006, 1007) and the attachments their records
+    // so do their edit rows (the recurring kinds') and the attachments their records
     // name (all of the logbook's attachments when such a record cannot be
     // read). The request keys of the chain's uploads go with it. A text that
     // is not a whole number removes nothing.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "domain/model/common/CommonValues.h"
-#include "domain/model/common/QualificationType.h"
 #include "domain/model/dq/DQView.h"
 #include "servicelayer/data/QualificationColumnStore.h"
 
@@ -9,10 +8,7 @@
 // "dq" column of the logbook's row; saving step 6 completes it.
 class DQData : public QualificationRecordStore<DQDetails, DQView> {
 public:
-    static constexpr qint64 qualificationTypeID = qualificationtype::dq;
-    static constexpr qint64 lastStep = 6;
-
-    DQData() : QualificationRecordStore(QualificationColumn::dq) {}
+    DQData() : QualificationRecordStore(QualificationType::DQ) {}
 
     // Fails when the logbook has no row or the DQ was never saved offline.
     QCoro::Task<DQView> getDQDetails(QString logBookID) { return loadView(std::move(logBookID)); }

@@ -127,10 +127,10 @@ QCoro::Task<EditedTransactionResponse> EditQualificationData::getEditedTransacti
     co_return response;
 }
 
-QCoro::Task<qint64> EditQualificationData::updateEditedValues(QString logBookID, QualificationColumn column,
+QCoro::Task<qint64> EditQualificationData::updateEditedValues(QString logBookID, QualificationType type,
                                                               Json record)
 {
-    const SqlCommand command = recordWriteCommand(logBookID, column, record);
+    const SqlCommand command = recordWriteCommand(logBookID, type, record);
     co_return co_await DBHelper::updateRawQuery(command.sql, command.params);
 }
 
@@ -145,10 +145,10 @@ QCoro::Task<std::optional<qint64>> EditQualificationData::updateEditedValuesRQMQ
     co_return co_await DBHelper::updateRawQuery(command->sql, command->params);
 }
 
-SqlCommand EditQualificationData::recordWriteCommand(const QString &logBookID, QualificationColumn column,
+SqlCommand EditQualificationData::recordWriteCommand(const QString &logBookID, QualificationType type,
                                                      const Json &record)
 {
-    return {QStringLiteral("update TulvoLogBook set %1 = ? where logBookID = ?").arg(qualificationColumnName(column)),
+    return {QStringLiteral("update TulvoLogBook set %1 = ? where logBookID = ?").arg(qualificationColumnName(type)),
             sqlParams(encryptedJson(record), logBookIdParam(logBookID))};
 }
 
@@ -156,14 +156,11 @@ std::optional<SqlCommand> EditQualificationData::recordWriteCommandRQMQ(const QS
                                                                         qint64 qualificationID, const Json &record,
                                                                         qint64 qualificationTypeID)
 {
-    QString sql;
-    if (qualificationTypeID == qualificationtype::mq)
-        sql = QStringLiteral("update TulvoMQLogBookDetails set mq = ? where logBookID = ? and "
-                             "maintenanceQualificationID = ?");
-    else if (qualificationTypeID == qualificationtype::rq)
-        sql = QStringLiteral("update TulvoRQLogBookDetails set rq = ? where logBookID = ? and "
-                             "repairQualificationID = ?");
-    else
+    const qualificationtype::Entry *kind = qualificationtype::find(qualificationTypeID);
+    if (!kind || !kind->isRecurring())
         return std::nullopt;
+    // Fixed names of the registry, never a text from outside.
+    const QString sql = QStringLiteral("update %1 set %2 = ? where logBookID = ? and %3 = ?")
+                            .arg(QLatin1String(kind->table), QLatin1String(kind->column), QLatin1String(kind->idKey));
     return SqlCommand{sql, sqlParams(encryptedJson(record), logBookIdParam(logBookID), qualificationID)};
 }

@@ -47,15 +47,15 @@ public:
 
     // Rewrites a chain qualification's record column of the logbook's row; the
     // row's modifier columns stay. Rows changed.
-    QCoro::Task<qint64> updateEditedValues(QString logBookID, QualificationColumn column, Json record);
+    QCoro::Task<qint64> updateEditedValues(QString logBookID, QualificationType type, Json record);
 
-    // Rewrites the record of one MQ (1006) or RQ (1007); rows changed, or
-    // nothing for any other type.
+    // Rewrites the record of one recurring qualification (MQ, RQ) in its
+    // kind's table; rows changed, or nothing for any other type.
     QCoro::Task<std::optional<qint64>> updateEditedValuesRQMQ(QString logBookID, qint64 qualificationID, Json record,
                                                               qint64 qualificationTypeID);
 
     // The statements the two record writes run (for a batch of statements).
-    static SqlCommand recordWriteCommand(const QString &logBookID, QualificationColumn column, const Json &record);
+    static SqlCommand recordWriteCommand(const QString &logBookID, QualificationType type, const Json &record);
     static std::optional<SqlCommand> recordWriteCommandRQMQ(const QString &logBookID, qint64 qualificationID,
                                                             const Json &record, qint64 qualificationTypeID);
 };

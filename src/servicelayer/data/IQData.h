@@ -1,7 +1,6 @@
 #pragma once
 
 #include "domain/model/common/CommonValues.h"
-#include "domain/model/common/QualificationType.h"
 #include "domain/model/iq/IQDetails.h"
 #include "servicelayer/data/QualificationColumnStore.h"
 
@@ -9,10 +8,7 @@
 // "iq" column of the logbook's row; saving step 11 completes it.
 class IQData : public QualificationRecordStore<IQDetails, IQView> {
 public:
-    static constexpr qint64 qualificationTypeID = qualificationtype::iq;
-    static constexpr qint64 lastStep = 11;
-
-    IQData() : QualificationRecordStore(QualificationColumn::iq) {}
+    IQData() : QualificationRecordStore(QualificationType::IQ) {}
 
     // Fails when the logbook has no row or the IQ was never saved offline.
     QCoro::Task<IQView> getIQDetails(QString logBookID) { return loadView(std::move(logBookID)); }

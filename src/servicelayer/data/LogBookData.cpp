@@ -2,14 +2,9 @@
 
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/data/DBHelper.h"
-#include "servicelayer/data/DQData.h"
-#include "servicelayer/data/IQData.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/RequestKeyStore.h"
-#include "servicelayer/data/OQData.h"
-#include "servicelayer/data/PQData.h"
-#include "servicelayer/data/QRData.h"
-#include "servicelayer/data/QualificaionStatusData.h"
+#include "servicelayer/data/QualificationStatusData.h"
 #include "servicelayer/security/CipherKey.h"
 #include "servicelayer/security/Crypto.h"
 
@@ -114,7 +109,7 @@ LogBookStatusDetails LogBookData::firstProgressRecord(const LogBookDetails &logB
     LogBookStatusDetails status;
     status.isOffLine = true;
     status.tulvoStatus = 1;
-    status.currentQualification = QStringLiteral("DQ");
+    status.currentQualification = qualificationtype::code(qualificationtype::firstInChain());
     if (logBook.logBookID)
         status.logBookID = QString::number(*logBook.logBookID);
     status.logBookNumber = logBook.logBookNumber;
@@ -495,7 +490,7 @@ QCoro::Task<> LogBookData::resetLogbook(QString logBookID)
     // Once part of the chain is on the server, the next upload resumes after it
     // and then removes the logbook: a redone DQ or IQ would never be sent.
     const TulvoResponse syncStatus = co_await getLogbookSyncStatus(logBookID);
-    if (!syncStatus.data.is_number_integer() || syncStatus.data.get<qint64>() != firstUploadStatus)
+    if (!syncStatus.data.is_number_integer() || syncStatus.data.get<qint64>() != firstSyncStatus)
         throw LogbookResetRefused(logBookID);
 
     const QVariant id = logBookIdParam(logBookID);
@@ -506,22 +501,35 @@ QCoro::Task<> LogBookData::resetLogbook(QString logBookID)
     values.reviewer = emptyReviewer();
     const LogBookStatus current = co_await getLogBookStatus(logBookID);
     LogBookStatusDetails status = current.data.value_or(LogBookStatusDetails{});
-    QualificaionStatusData::applyUpdate(status, 0, {.isResetLogbook = true});
+    QualificationStatusData::applyUpdate(status, 0, {.isResetLogbook = true});
 
+    // The chain's records are redone, but for the routine checks, which the
+    // user keeps (their own record, not part of the qualification).
+    QStringList emptied;
+    QStringList placeholders;
+    QVariantList redoneTypes{id};
+    for (const qualificationtype::Entry &kind : qualificationtype::chain()) {
+        if (kind.type == QualificationType::RC)
+            continue;
+        emptied.append(QStringLiteral("%1 = NULL").arg(QLatin1String(kind.column)));
+        placeholders.append(QStringLiteral("?"));
+        redoneTypes.append(kind.id());
+    }
     // Records, edit rows, reviewer and progress change together or not at all.
     QList<SqlCommand> batch;
-    batch.append(SqlCommand{QStringLiteral("UPDATE TulvoLogBook SET dq = NULL, iq = NULL, oq = NULL, pq = NULL, qr = NULL "
-                                 "WHERE logBookID = ?"),
-                  sqlParams(id), 1});
+    batch.append(SqlCommand{QStringLiteral("UPDATE TulvoLogBook SET %1 WHERE logBookID = ?")
+                                .arg(emptied.join(QStringLiteral(", "))),
+                            sqlParams(id), 1});
     // Only the edit history of the records emptied above goes: the MQs and
     // RQs (and the RC) keep theirs, which their upload still sends.
     batch.append(SqlCommand{QStringLiteral("UPDATE TulvoEditDetails SET transactions = NULL, logBookID = 0, "
-                                 "qualificationTypeID = 0, stepNo = 0, fieldID = 0, fieldName = NULL, userID = 0, "
-                                 "language = NULL WHERE logBookID = ? AND qualificationTypeID IN (?, ?, ?, ?, ?)"),
-                  sqlParams(id, DQData::qualificationTypeID, IQData::qualificationTypeID,
-                            OQData::qualificationTypeID, PQData::qualificationTypeID, QRData::qualificationTypeID)});
+                                           "qualificationTypeID = 0, stepNo = 0, fieldID = 0, fieldName = NULL, "
+                                           "userID = 0, language = NULL WHERE logBookID = ? AND qualificationTypeID "
+                                           "IN (%1)")
+                                .arg(placeholders.join(QStringLiteral(", "))),
+                            redoneTypes});
     batch.append(updateCommonValuesCommand(values));
-    batch.append(QualificaionStatusData::writeCommand(status, logBookID));
+    batch.append(QualificationStatusData::writeCommand(status, logBookID));
     // The chain is redone: its qualifications go under new keys.
     batch.append(RequestKeyStore::forgetLogbookCommand(id.toLongLong()));
     co_await DBHelper::executeInTransaction(batch);

@@ -15,6 +15,7 @@
 #include "domain/model/common/AttachmentDetails.h"
 #include "domain/model/common/AuthLoginResponse.h"
 #include "domain/model/common/CommonValues.h"
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/common/TulvoResponse.h"
 #include "domain/model/common/UserDetails.h"
 #include "domain/model/dashboard/FilteredList.h"
@@ -47,8 +48,9 @@ public:
 
 class LogBookData {
 public:
-    // The upload of a logbook taken offline starts with its DQ.
-    static constexpr qint64 firstSyncStatus = 1001;
+    // The upload progress of a logbook nothing of which is on the server yet:
+    // its upload starts with the chain's first qualification (the DQ).
+    static constexpr qint64 firstSyncStatus = qualificationtype::id(qualificationtype::firstInChain());
     static constexpr const char *attachmentFileType = "application/octet-stream";
 
     // Takes a logbook offline: its common values, its row and its first
@@ -146,9 +148,6 @@ public:
     // logbook has been uploaded; fails, writing nothing, without common values.
     QCoro::Task<> resetLogbook(QString logBookID);
     QCoro::Task<> resetReviewer(QString logBookID);
-    // The upload progress of a logbook nothing of which is on the server yet.
-    static constexpr qint64 firstUploadStatus = 1001;
-
     QCoro::Task<qint64> addBackupData(qint64 logBookID, qint64 stepNo, qint64 qualificationTypeID, Json form);
     // data: the form as a JSON object, or empty when there is no such backup.
     QCoro::Task<TulvoResponse> getBackupData(qint64 logBookID, qint64 stepNo, qint64 qualificationTypeID);

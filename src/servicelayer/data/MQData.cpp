@@ -2,10 +2,6 @@
 
 const RecurringQualificationTable &MQKind::table()
 {
-    static const RecurringQualificationTable table{.code = QStringLiteral("MQ"),
-                                                   .table = QStringLiteral("TulvoMQLogBookDetails"),
-                                                   .idColumn = QStringLiteral("maintenanceQualificationID"),
-                                                   .numberColumn = QStringLiteral("maintenanceQualificationNumber"),
-                                                   .recordColumn = QStringLiteral("mq")};
+    static const RecurringQualificationTable table = RecurringQualificationTable::of(QualificationType::MQ);
     return table;
 }

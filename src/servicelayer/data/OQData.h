@@ -1,7 +1,6 @@
 #pragma once
 
 #include "domain/model/common/CommonValues.h"
-#include "domain/model/common/QualificationType.h"
 #include "domain/model/oq/OQView.h"
 #include "servicelayer/data/QualificationColumnStore.h"
 
@@ -9,10 +8,7 @@
 // "oq" column of the logbook's row; saving step 10 completes it.
 class OQData : public QualificationRecordStore<OQDetails, OQView> {
 public:
-    static constexpr qint64 qualificationTypeID = qualificationtype::oq;
-    static constexpr qint64 lastStep = 10;
-
-    OQData() : QualificationRecordStore(QualificationColumn::oq) {}
+    OQData() : QualificationRecordStore(QualificationType::OQ) {}
 
     // Fails when the logbook has no row or the OQ was never saved offline.
     QCoro::Task<OQView> getOQDetails(QString logBookID) { return loadView(std::move(logBookID)); }

@@ -2,16 +2,16 @@
 
 QCoro::Task<std::optional<TulvoResponse>> PQData::updatePQ(PQDetails record, bool isSavedDraft, qint64 stepNo)
 {
-    const StepProgress progress = chainStepProgress(stepNo, lastStep);
+    const StepProgress progress = chainStepProgress(stepNo, lastStep());
     co_return co_await writeAndAdvance(
-        record.toJson(), record.logBookID, record.executor, qualificationTypeID,
+        record.toJson(), record.logBookID, record.executor,
         {.status = progress.status, .stepNo = progress.stepNo, .isSavedDraft = isSavedDraft});
 }
 
 QCoro::Task<TulvoResponse> PQData::completePQ(PQDetails record, CommonValues commonValues)
 {
-    const StepProgress progress = chainStepProgress(lastStep, lastStep);
-    co_return co_await writeWithCommonValues(record.toJson(), record.logBookID, record.executor, qualificationTypeID,
+    const StepProgress progress = chainStepProgress(lastStep(), lastStep());
+    co_return co_await writeWithCommonValues(record.toJson(), record.logBookID, record.executor,
                                              {.status = progress.status,
                                               .stepNo = progress.stepNo,
                                               .isSavedDraft = false,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "domain/model/common/CommonValues.h"
-#include "domain/model/common/QualificationType.h"
 #include "domain/model/pq/PQView.h"
 #include "servicelayer/data/QualificationColumnStore.h"
 
@@ -9,10 +8,7 @@
 // "pq" column of the logbook's row; saving step 2 completes it.
 class PQData : public QualificationRecordStore<PQDetails, PQView> {
 public:
-    static constexpr qint64 qualificationTypeID = qualificationtype::pq;
-    static constexpr qint64 lastStep = 2;
-
-    PQData() : QualificationRecordStore(QualificationColumn::pq) {}
+    PQData() : QualificationRecordStore(QualificationType::PQ) {}
 
     // Fails when the logbook has no row or the PQ was never saved offline.
     QCoro::Task<PQView> getPQDetails(QString logBookID) { return loadView(std::move(logBookID)); }

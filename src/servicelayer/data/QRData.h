@@ -1,6 +1,5 @@
 #pragma once
 
-#include "domain/model/common/QualificationType.h"
 #include "domain/model/qr/QualificationReportDetails.h"
 #include "servicelayer/data/QualificationColumnStore.h"
 
@@ -12,10 +11,7 @@ struct StoredQRView : TypedResponse<StoredQRView, QualificationReportDetails> {}
 // the logbook's whole chain (tulvoStatus 3).
 class QRData : public QualificationRecordStore<QualificationReportDetails, StoredQRView> {
 public:
-    static constexpr qint64 qualificationTypeID = qualificationtype::qr;
-    static constexpr qint64 lastStep = 2;
-
-    QRData() : QualificationRecordStore(QualificationColumn::qr) {}
+    QRData() : QualificationRecordStore(QualificationType::QR) {}
 
     // Fails when the logbook has no row or the QR was never saved offline.
     QCoro::Task<StoredQRView> getQRDetails(QString logBookID) { return loadView(std::move(logBookID)); }

@@ -18,23 +18,12 @@ QVariant modifierValue(const std::optional<QString> &value, bool blankWhenMissin
 
 } // namespace
 
-QLatin1String qualificationColumnName(QualificationColumn column)
+QLatin1String qualificationColumnName(QualificationType type)
 {
-    switch (column) {
-    case QualificationColumn::dq:
-        return QLatin1String("dq");
-    case QualificationColumn::iq:
-        return QLatin1String("iq");
-    case QualificationColumn::oq:
-        return QLatin1String("oq");
-    case QualificationColumn::pq:
-        return QLatin1String("pq");
-    case QualificationColumn::rc:
-        return QLatin1String("rc");
-    case QualificationColumn::qr:
-        return QLatin1String("qr");
-    }
-    throw std::logic_error("unknown qualification column");
+    const qualificationtype::Entry &entry = qualificationtype::entry(type);
+    if (!entry.inChain())
+        throw std::logic_error("the logbook row holds no record of this qualification kind");
+    return QLatin1String(entry.column);
 }
 
 StepProgress chainStepProgress(qint64 stepNo, qint64 lastStep)
@@ -46,13 +35,13 @@ StepProgress chainStepProgress(qint64 stepNo, qint64 lastStep)
     return {0, 1};
 }
 
-QualificationColumnStore::QualificationColumnStore(QualificationColumn column)
-    : m_column(column),
+QualificationColumnStore::QualificationColumnStore(QualificationType type)
+    : m_type(type),
       m_selectSql(QStringLiteral("SELECT logBookID, logBookNumber, logBookStartOff, %1 FROM TulvoLogBook "
                                  "WHERE logBookID = ?")
-                      .arg(qualificationColumnName(column))),
+                      .arg(qualificationColumnName(type))),
       m_updateSql(QStringLiteral("UPDATE TulvoLogBook SET %1 = ?, modifiedBy = ?, modifiedOn = ? WHERE logBookID = ?")
-                      .arg(qualificationColumnName(column)))
+                      .arg(qualificationColumnName(type)))
 {
 }
 
@@ -60,7 +49,7 @@ QCoro::Task<Json> QualificationColumnStore::loadRecordJson(QString logBookID)
 {
     const SqlRows rows = co_await DBHelper::getRawQueryResult(m_selectSql, sqlParams(logBookIdParam(logBookID)));
     const SqlRow &row = localstore::firstRow(rows, QStringLiteral("logbook %1").arg(logBookID));
-    co_return localstore::decryptedObject(row, qualificationColumnName(m_column));
+    co_return localstore::decryptedObject(row, qualificationColumnName(m_type));
 }
 
 SqlCommand QualificationColumnStore::writeCommand(const Json &recordJson, std::optional<qint64> logBookID,
@@ -73,7 +62,7 @@ SqlCommand QualificationColumnStore::writeCommand(const Json &recordJson, std::o
 }
 
 QCoro::Task<std::optional<TulvoResponse>> QualificationColumnStore::writeAndAdvance(
-    Json recordJson, std::optional<qint64> logBookID, std::optional<Executor> executor, qint64 qualificationTypeID,
+    Json recordJson, std::optional<qint64> logBookID, std::optional<Executor> executor,
     QualificationStatusUpdate update, bool blankMissingModifier)
 {
     if (!executor)
@@ -89,12 +78,12 @@ QCoro::Task<std::optional<TulvoResponse>> QualificationColumnStore::writeAndAdva
     // that the record and its progress land together or not at all.
     const LogBookStatus current = co_await m_statusData.getQualificationStatus(logBookText);
     LogBookStatusDetails status = current.data.value_or(LogBookStatusDetails{});
-    QualificaionStatusData::applyUpdate(status, qualificationTypeID, update);
+    QualificationStatusData::applyUpdate(status, qualificationtype::id(m_type), update);
     SqlCommand recordWrite = writeCommand(recordJson, logBookID, *executor, blankMissingModifier);
     recordWrite.requiredChanges = 1;
     QList<SqlCommand> batch;
     batch.append(recordWrite);
-    batch.append(QualificaionStatusData::writeCommand(status, logBookText));
+    batch.append(QualificationStatusData::writeCommand(status, logBookText));
     QList<SqlCommandResult> results;
     try {
         results = co_await DBHelper::executeInTransaction(batch);
@@ -109,7 +98,6 @@ QCoro::Task<std::optional<TulvoResponse>> QualificationColumnStore::writeAndAdva
 QCoro::Task<TulvoResponse> QualificationColumnStore::writeWithCommonValues(Json recordJson,
                                                                          std::optional<qint64> logBookID,
                                                                          std::optional<Executor> executor,
-                                                                         qint64 qualificationTypeID,
                                                                          QualificationStatusUpdate update,
                                                                          CommonValues commonValues)
 {
@@ -118,12 +106,12 @@ QCoro::Task<TulvoResponse> QualificationColumnStore::writeWithCommonValues(Json 
     const QString logBookText = logBookID ? QString::number(*logBookID) : QString();
     const LogBookStatus current = co_await m_statusData.getQualificationStatus(logBookText);
     LogBookStatusDetails status = current.data.value_or(LogBookStatusDetails{});
-    QualificaionStatusData::applyUpdate(status, qualificationTypeID, update);
+    QualificationStatusData::applyUpdate(status, qualificationtype::id(m_type), update);
 
     // Everything is prepared before the transaction opens; each statement must change its one row.
     QList<SqlCommand> commands{LogBookData::updateCommonValuesCommand(commonValues),
                                writeCommand(recordJson, logBookID, *executor),
-                               QualificaionStatusData::writeCommand(status, logBookText)};
+                               QualificationStatusData::writeCommand(status, logBookText)};
     for (SqlCommand &command : commands)
         command.requiredChanges = 1;
     co_await DBHelper::executeInTransaction(std::move(commands));

@@ -8,19 +8,17 @@
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/Executor.h"
 #include "domain/model/common/TulvoResponse.h"
-#include "servicelayer/data/QualificaionStatusData.h"
+#include "domain/model/common/QualificationType.h"
+#include "servicelayer/data/QualificationStatusData.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <optional>
 
-// The record columns of TulvoLogBook; each store names its own, never a text
-// that comes from outside.
-enum class QualificationColumn { dq, iq, oq, pq, rc, qr };
-
-// The column of the logbook table that holds the qualification: a fixed name,
-// never a text from outside.
-QLatin1String qualificationColumnName(QualificationColumn column);
+// The column of the logbook table that holds a chain qualification's record
+// (its registry entry's): a fixed name, never a text from outside. Throws
+// std::logic_error for a kind kept in a table of its own (MQ, RQ).
+QLatin1String qualificationColumnName(QualificationType type);
 
 // The (stepNo, status) a saved step stands for in a qualification of
 // `lastStep` steps: steps before the last are in progress (1), the last one
@@ -33,9 +31,11 @@ StepProgress chainStepProgress(qint64 stepNo, qint64 lastStep);
 
 class QualificationColumnStore {
 public:
-    explicit QualificationColumnStore(QualificationColumn column);
+    explicit QualificationColumnStore(QualificationType type);
 
-    QualificationColumn column() const { return m_column; }
+    QualificationType type() const { return m_type; }
+    // Its steps (the registry's): saving the last one completes it.
+    int lastStep() const { return qualificationtype::entry(m_type).lastStep; }
 
 protected:
     // The stored record's JSON object. Fails when the logbook has no row or the
@@ -43,14 +43,13 @@ protected:
     QCoro::Task<Json> loadRecordJson(QString logBookID);
 
     // Writes the record over the column, with the executor as the row's last
-    // modifier, and the progress record of `qualificationTypeID` advanced, in
+    // modifier, and the store's entry of the progress record advanced, in
     // one transaction; answers the progress write's result, or nothing (and
     // writes nothing) when the logbook has no row.
     // Fails before writing when the record has no executor. With
     // blankMissingModifier an empty executedBy/executedDate is written as "".
     QCoro::Task<std::optional<TulvoResponse>> writeAndAdvance(Json recordJson, std::optional<qint64> logBookID,
                                                               std::optional<Executor> executor,
-                                                              qint64 qualificationTypeID,
                                                               QualificationStatusUpdate update,
                                                               bool blankMissingModifier = false);
 
@@ -58,17 +57,17 @@ protected:
     // transaction: all are written or none. Fails when the record has no
     // executor or a write does not change its one row.
     QCoro::Task<TulvoResponse> writeWithCommonValues(Json recordJson, std::optional<qint64> logBookID,
-                                                     std::optional<Executor> executor, qint64 qualificationTypeID,
+                                                     std::optional<Executor> executor,
                                                      QualificationStatusUpdate update, CommonValues commonValues);
 
     // The statement writeAndAdvance runs for the record (for a batch of statements).
     SqlCommand writeCommand(const Json &recordJson, std::optional<qint64> logBookID, const Executor &executor,
                             bool blankMissingModifier = false) const;
 
-    QualificaionStatusData m_statusData;
+    QualificationStatusData m_statusData;
 
 private:
-    QualificationColumn m_column;
+    QualificationType m_type;
     QString m_selectSql;
     QString m_updateSql;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "domain/model/common/CommonValues.h"
-#include "domain/model/common/QualificationType.h"
 #include "domain/model/rc/RCView.h"
 #include "servicelayer/data/QualificationColumnStore.h"
 
@@ -10,9 +9,7 @@
 // so (routineCheckStatus 3), whatever the step.
 class RCData : public QualificationRecordStore<RCDetails, RCView> {
 public:
-    static constexpr qint64 qualificationTypeID = qualificationtype::rc;
-
-    RCData() : QualificationRecordStore(QualificationColumn::rc) {}
+    RCData() : QualificationRecordStore(QualificationType::RC) {}
 
     // Fails when the logbook has no row or the RC was never saved offline.
     QCoro::Task<RCView> getRCDetails(QString logBookID) { return loadView(std::move(logBookID)); }

@@ -2,10 +2,6 @@
 
 const RecurringQualificationTable &RQKind::table()
 {
-    static const RecurringQualificationTable table{.code = QStringLiteral("RQ"),
-                                                   .table = QStringLiteral("TulvoRQLogBookDetails"),
-                                                   .idColumn = QStringLiteral("repairQualificationID"),
-                                                   .numberColumn = QStringLiteral("repairQualificationNumber"),
-                                                   .recordColumn = QStringLiteral("rq")};
+    static const RecurringQualificationTable table = RecurringQualificationTable::of(QualificationType::RQ);
     return table;
 }

@@ -4,6 +4,7 @@
 #include "servicelayer/data/LogBookData.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace localstore;
 
@@ -20,6 +21,18 @@ QVariant optionalValue(const std::optional<QString> &value)
 }
 
 } // namespace
+
+RecurringQualificationTable RecurringQualificationTable::of(QualificationType type)
+{
+    const qualificationtype::Entry &entry = qualificationtype::entry(type);
+    if (!entry.isRecurring())
+        throw std::logic_error("a chain qualification has no table of its own");
+    return {.code = QString::fromLatin1(entry.code),
+            .table = QString::fromLatin1(entry.table),
+            .idColumn = QString::fromLatin1(entry.idKey),
+            .numberColumn = QString::fromLatin1(entry.numberKey),
+            .recordColumn = QString::fromLatin1(entry.column)};
+}
 
 // The flag as the table keeps it; a record without it cannot be stored.
 qint64 RecurringQualificationTable::savedForLaterColumn(const std::optional<bool> &flag) const

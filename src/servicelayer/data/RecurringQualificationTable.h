@@ -8,6 +8,7 @@
 
 #include "domain/model/common/CommonValues.h"
 #include "domain/model/common/Json.h"
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/common/TulvoResponse.h"
 #include "servicelayer/data/DBHelper.h"
 
@@ -18,6 +19,9 @@
 
 class RecurringQualificationTable {
 public:
+    // The table of a recurring kind, named by its registry entry.
+    static RecurringQualificationTable of(QualificationType type);
+
     QString code;          // "MQ": the errors name it
     QString table;         // "TulvoMQLogBookDetails"
     QString idColumn;      // "maintenanceQualificationID"

@@ -1,5 +1,6 @@
 #include "servicelayer/data/RequestKeyStore.h"
 
+#include "domain/model/common/QualificationType.h"
 #include "servicelayer/data/SqliteDatabase.h"
 
 #include <QCryptographicHash>
@@ -27,7 +28,7 @@ RequestKeyOwner ownerOfAction(const QString &action)
     if (parts.value(0) == QLatin1String("upload") && parts.value(1) == QLatin1String("chain"))
         return {number(2), number(3)};
     if (parts.value(1) == QLatin1String("schedule"))
-        return {number(2), 1000};
+        return {number(2), qualificationtype::id(QualificationType::QR)};
     if (parts.size() >= 3)
         return {number(2), number(1)};
     return {};
@@ -109,12 +110,12 @@ QString RequestKeyStore::reviewAction(qint64 qualificationTypeID, const QString 
 
 QString RequestKeyStore::dqStartAction(const QString &logBookID)
 {
-    return QStringLiteral("start/1001/%1").arg(logBookID.trimmed());
+    return QStringLiteral("start/%1/%2").arg(qualificationtype::id(QualificationType::DQ)).arg(logBookID.trimmed());
 }
 
 QString RequestKeyStore::dqSkipAction(const QString &logBookID)
 {
-    return QStringLiteral("skip/1001/%1").arg(logBookID.trimmed());
+    return QStringLiteral("skip/%1/%2").arg(qualificationtype::id(QualificationType::DQ)).arg(logBookID.trimmed());
 }
 
 QString RequestKeyStore::logBookCreateAction()
@@ -205,8 +206,16 @@ SqlCommand RequestKeyStore::forgetCommand(const QString &action)
 
 SqlCommand RequestKeyStore::forgetLogbookCommand(qint64 logBookID)
 {
-    return SqlCommand{QStringLiteral("DELETE FROM TulvoRequestKey WHERE logBookID = ? AND qualificationTypeID NOT IN (?, ?)"),
-                      sqlParams(logBookID, qint64(1006), qint64(1007))};
+    // The recurring kinds' keys stay: their qualifications are uploaded on their own.
+    QVariantList params{logBookID};
+    QStringList placeholders;
+    for (const qualificationtype::Entry &kind : qualificationtype::recurring()) {
+        params.append(kind.id());
+        placeholders.append(QStringLiteral("?"));
+    }
+    return SqlCommand{QStringLiteral("DELETE FROM TulvoRequestKey WHERE logBookID = ? AND qualificationTypeID NOT IN (%1)")
+                          .arg(placeholders.join(QStringLiteral(", "))),
+                      params};
 }
 
 void RequestKeyStore::maintain(SqliteDatabase &db)

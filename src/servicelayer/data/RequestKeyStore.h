@@ -42,7 +42,7 @@ class RequestKeyStore {
 public:
     static constexpr int keyLifetimeDays = 30;
 
-    // The action names. An MQ's or RQ's upload (types 1006, 1007), one
+    // The action names. A recurring qualification's upload (MQ, RQ), one
     // qualification of an offline chain, one step save, one review.
     static QString uploadAction(qint64 qualificationTypeID, qint64 logBookID, qint64 qualificationID);
     static QString chainUploadAction(qint64 logBookID, qint64 qualificationTypeID);

@@ -2,47 +2,19 @@
 
 #include "domain/model/common/DateTimeHelper.h"
 #include "domain/model/common/QualificationType.h"
-#include "domain/model/dq/DQDetails.h"
-#include "domain/model/iq/IQDetails.h"
-#include "domain/model/mq/MQDetails.h"
-#include "domain/model/oq/OQDetails.h"
-#include "domain/model/pq/PQDetails.h"
-#include "domain/model/qr/QualificationReportDetails.h"
-#include "domain/model/rq/RQDetails.h"
-#include "repository/DQRepo.h"
-#include "repository/IQRepo.h"
 #include "repository/LogBookRepo.h"
-#include "repository/MQRepo.h"
-#include "repository/OQRepo.h"
-#include "repository/PQRepo.h"
-#include "repository/QRRepo.h"
-#include "repository/RQRepo.h"
 #include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/LoaderHook.h"
-#include "servicelayer/writes/OnceOnlyWrite.h"
-#include "servicelayer/data/DQData.h"
 #include "servicelayer/data/EditQualificationData.h"
-#include "servicelayer/data/IQData.h"
 #include "servicelayer/data/LocalRecordCodec.h"
-#include "servicelayer/data/MQData.h"
-#include "servicelayer/data/OQData.h"
-#include "servicelayer/data/PQData.h"
-#include "servicelayer/data/QRData.h"
-#include "servicelayer/data/RQData.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "servicelayer/steps/QualificationSpecs.h"
+#include "servicelayer/writes/OnceOnlyWrite.h"
 
 #include <QPointer>
 
 namespace {
-
-constexpr qint64 qrType = qualificationtype::qr;
-constexpr qint64 dqType = qualificationtype::dq;
-constexpr qint64 iqType = qualificationtype::iq;
-constexpr qint64 oqType = qualificationtype::oq;
-constexpr qint64 pqType = qualificationtype::pq;
-constexpr qint64 mqType = qualificationtype::mq;
-constexpr qint64 rqType = qualificationtype::rq;
 
 std::shared_ptr<EditPrompts> &installedPrompts()
 {
@@ -77,67 +49,37 @@ QString valueText(const Json &value)
     return QString::fromStdString(value.dump());
 }
 
-// The record column of a chain qualification; nothing for one kept elsewhere.
-std::optional<QualificationColumn> chainColumn(qint64 qualificationTypeID)
-{
-    switch (qualificationTypeID) {
-    case qrType:
-        return QualificationColumn::qr;
-    case dqType:
-        return QualificationColumn::dq;
-    case iqType:
-        return QualificationColumn::iq;
-    case oqType:
-        return QualificationColumn::oq;
-    case pqType:
-        return QualificationColumn::pq;
-    default:
-        return std::nullopt;
-    }
-}
-
 // The stored record as its decoded JSON object; nothing when the store has none
-// (an MQ/RQ row without a record) or the type has no place rule.
+// (an MQ/RQ row without a record) or the kind's fields are never edited.
 QCoro::Task<std::optional<Json>> loadRawRecord(QString logBookID, qint64 qualificationTypeID, qint64 qualificationID)
 {
-    TulvoResponse stored;
-    switch (qualificationTypeID) {
-    case qrType:
-        stored = co_await QRData().getQRDetailsForEdit(logBookID);
-        break;
-    case dqType:
-        stored = co_await DQData().getDQDetailsForEdit(logBookID);
-        break;
-    case iqType:
-        stored = co_await IQData().getIQDetailsForEdit(logBookID);
-        break;
-    case oqType:
-        stored = co_await OQData().getOQDetailsForEdit(logBookID);
-        break;
-    case pqType:
-        stored = co_await PQData().getPQDetailsForEdit(logBookID);
-        break;
-    case mqType:
-        stored = co_await MQData().detailsForEdit(logBookID, qualificationID);
-        break;
-    case rqType:
-        stored = co_await RQData().detailsForEdit(logBookID, qualificationID);
-        break;
-    default:
+    const QualificationSpec *spec = findQualificationSpec(qualificationTypeID);
+    if (!spec || !spec->loadStored)
         co_return std::nullopt;
-    }
-    if (!stored.data.is_object())
+    Json stored = co_await spec->loadStored(std::move(logBookID), qualificationID);
+    if (!stored.is_object())
         co_return std::nullopt;
-    co_return stored.data;
+    co_return stored;
+}
+
+// The statement that rewrites the stored record: a chain kind's column of the
+// logbook's row, a recurring kind's row of its table.
+std::optional<SqlCommand> recordWriteCommand(const QString &logBookID, qint64 qualificationTypeID,
+                                             qint64 qualificationID, const Json &record)
+{
+    const qualificationtype::Entry *kind = qualificationtype::find(qualificationTypeID);
+    if (!kind)
+        return std::nullopt;
+    if (kind->inChain())
+        return EditQualificationData::recordWriteCommand(logBookID, kind->type, record);
+    return EditQualificationData::recordWriteCommandRQMQ(logBookID, qualificationID, record, qualificationTypeID);
 }
 
 QCoro::Task<> storeRawRecord(QString logBookID, qint64 qualificationTypeID, qint64 qualificationID, Json record)
 {
-    EditQualificationData store;
-    if (const auto column = chainColumn(qualificationTypeID))
-        co_await store.updateEditedValues(logBookID, *column, std::move(record));
-    else
-        co_await store.updateEditedValuesRQMQ(logBookID, qualificationID, std::move(record), qualificationTypeID);
+    if (const std::optional<SqlCommand> command =
+            recordWriteCommand(logBookID, qualificationTypeID, qualificationID, record))
+        co_await DBHelper::updateRawQuery(command->sql, command->params);
 }
 
 // ---- the server road (online work) ----
@@ -206,62 +148,21 @@ QCoro::Task<qint64> updateEditedFieldOnline(QString fieldKey, EditedFieldTransac
     co_return answer.data == Json(1) ? EditDataManager::recorded : EditDataManager::notRecorded;
 }
 
-template <class View>
-TulvoResponse asResponse(const View &view)
-{
-    return TulvoResponse::fromJson(view.toJson());
-}
-
 QCoro::Task<std::optional<TulvoResponse>> getQualificationOnline(QString logBookID, qint64 qualificationID,
                                                                  qint64 qualificationTypeID, qint64 stepNo)
 {
-    const char *idKey = nullptr;
-    switch (qualificationTypeID) {
-    case qrType:
-        idKey = "qualificationReportID";
-        break;
-    case dqType:
-        idKey = "designQualificationID";
-        break;
-    case iqType:
-        idKey = "installationQualificationID";
-        break;
-    case oqType:
-        idKey = "operationQualificationID";
-        break;
-    case pqType:
-        idKey = "performanceQualificationID";
-        break;
-    case mqType:
-        idKey = "maintenanceQualificationID";
-        break;
-    case rqType:
-        idKey = "repairQualificationID";
-        break;
-    default:
+    // Nothing for a kind whose fields are never edited (the routine checks).
+    const QualificationSpec *spec = findQualificationSpec(qualificationTypeID);
+    if (!spec || !spec->loadStored)
         co_return std::nullopt;
-    }
     Json request = Json::object();
     request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
     request["logBookID"] = logBookID.toStdString();
     request["stepNo"] = stepNo;
-    request[idKey] = qualificationID;
-    switch (qualificationTypeID) {
-    case qrType:
-        co_return co_await QRRepo().getQR(std::move(request));
-    case dqType:
-        co_return asResponse(co_await DQRepo().getDQDetails(std::move(request)));
-    case iqType:
-        co_return asResponse(co_await IQRepo().getIQ(std::move(request)));
-    case oqType:
-        co_return asResponse(co_await OQRepo().getOQ(std::move(request)));
-    case pqType:
-        co_return asResponse(co_await PQRepo().getPQ(std::move(request)));
-    case mqType:
-        co_return asResponse(co_await MQRepo().getMQ(std::move(request)));
-    default:
-        co_return asResponse(co_await RQRepo().getRQ(std::move(request)));
-    }
+    request[spec->idKey.toStdString()] = qualificationID;
+    TulvoResponse answer;
+    answer.data = co_await spec->loadOnline(std::move(request));
+    co_return answer;
 }
 
 // A field's changes, newest first: offline from the local edit store, online from the server.
@@ -447,12 +348,8 @@ QCoro::Task<qint64> EditDataManager::updateEditedField(QString fieldKey,
         QList<SqlCommand> batch;
         batch.append(co_await EditQualificationData().addEditedValuesCommand(details));
         if (record) {
-            std::optional<SqlCommand> recordWrite;
-            if (const auto column = chainColumn(qualificationTypeID))
-                recordWrite = EditQualificationData::recordWriteCommand(logBookText, *column, *record);
-            else
-                recordWrite = EditQualificationData::recordWriteCommandRQMQ(logBookText, qualificationID, *record,
-                                                                            qualificationTypeID);
+            std::optional<SqlCommand> recordWrite =
+                recordWriteCommand(logBookText, qualificationTypeID, qualificationID, *record);
             if (recordWrite) {
                 recordWrite->requiredChanges = 1;
                 batch.append(*recordWrite);
@@ -469,54 +366,33 @@ QCoro::Task<qint64> EditDataManager::updateEditedField(QString fieldKey,
 
 // ---- reload and history -----------------------------------------------------------
 
-QCoro::Task<std::optional<TulvoResponse>> EditDataManager::getQualificatonDetails(QString logBookID,
-                                                                                  qint64 qualificationID,
-                                                                                  qint64 qualificationTypeID,
-                                                                                  qint64 stepNo)
+QCoro::Task<std::optional<TulvoResponse>> EditDataManager::getQualificationDetails(QString logBookID,
+                                                                                   qint64 qualificationID,
+                                                                                   qint64 qualificationTypeID,
+                                                                                   qint64 stepNo)
 {
     const QString isOffline = co_await readIsOffline();
     if (!isOfflineText(isOffline))
         co_return co_await getQualificationOnline(logBookID, qualificationID, qualificationTypeID, stepNo);
 
-    Json envelope;
-    switch (qualificationTypeID) {
-    case qrType:
-        envelope = (co_await QRData().getQRDetails(logBookID)).toJson();
-        break;
-    case dqType:
-        envelope = (co_await DQData().getDQDetails(logBookID)).toJson();
-        break;
-    case iqType:
-        envelope = (co_await IQData().getIQDetails(logBookID)).toJson();
-        break;
-    case oqType:
-        envelope = (co_await OQData().getOQDetails(logBookID)).toJson();
-        break;
-    case pqType:
-        envelope = (co_await PQData().getPQDetails(logBookID)).toJson();
-        break;
-    case mqType:
-        envelope = (co_await MQData().details(logBookID, qualificationID)).toJson();
-        break;
-    case rqType:
-        envelope = (co_await RQData().details(logBookID, qualificationID)).toJson();
-        break;
-    default:
+    const QualificationSpec *spec = findQualificationSpec(qualificationTypeID);
+    if (!spec || !spec->loadStored)
         co_return std::nullopt;
-    }
-    TulvoResponse response = TulvoResponse::fromJson(envelope);
+    TulvoResponse response;
+    response.data = co_await spec->loadOffline(logBookID, qualificationID);
 
-    const bool perQualification = qualificationTypeID == mqType || qualificationTypeID == rqType;
     const EditedFieldNamesResponse names = co_await EditQualificationData().getEditedFieldNames(
-        logBookID, qualificationTypeID, perQualification ? qualificationID : 0);
+        logBookID, qualificationTypeID, spec->editedFieldsByQualification ? qualificationID : 0);
     if (response.data.is_object() && names.data) {
         Json list = Json::array();
         for (const EditedFieldInfo &field : *names.data)
             list.push_back(field.toJson());
+        // The report keeps its edited fields in its step record.
         Json *target = &response.data;
-        if (qualificationTypeID == qrType)
-            target = response.data.contains("qualificationReportStep1") ? &response.data["qualificationReportStep1"]
-                                                                          : nullptr;
+        if (spec->statusInStepRecord) {
+            const std::string step = spec->stepKey(1).toStdString();
+            target = response.data.contains(step) ? &response.data[step] : nullptr;
+        }
         if (target && target->is_object())
             (*target)["editedFields"] = std::move(list);
     }
@@ -581,29 +457,8 @@ QCoro::Task<EditedFieldDetails> EditDataManager::fieldHistory(QString fieldKey, 
 
 std::vector<std::string> EditDataManager::stepPath(qint64 qualificationTypeID, qint64 stepNo)
 {
-    const std::string step = std::to_string(stepNo);
-    switch (qualificationTypeID) {
-    case qrType:
-        return {"qualificationReportStep1"};
-    case dqType:
-        return {"designQualificationStep" + step};
-    case iqType:
-        return {"installationQualificationStep" + step};
-    case oqType:
-        return {"operationQualificationStep" + step};
-    case pqType:
-        return {"performanceQualificationStep" + step};
-    case mqType:
-        if (stepNo == 3)
-            return {"maintenanceQualificationStep3", "maintenanceLog"};
-        return {"maintenanceQualificationStep" + step};
-    case rqType:
-        if (stepNo == 1)
-            return {"repairQualificationStep1", "faultDetection"};
-        return {"repairQualificationStep" + step};
-    default:
-        return {};
-    }
+    const QualificationSpec *spec = findQualificationSpec(qualificationTypeID);
+    return spec ? spec->fieldsAt(stepNo) : std::vector<std::string>{};
 }
 
 Json *EditDataManager::stepFields(Json &record, qint64 qualificationTypeID, qint64 stepNo)
@@ -634,24 +489,10 @@ record::FieldKind EditDataManager::declaredKind(qint64 qualificationTypeID, qint
     if (path.empty())
         return record::FieldKind::Absent;
     path.push_back(fieldKey.toStdString());
-    switch (qualificationTypeID) {
-    case qrType:
-        return declaredFieldKind<QualificationReportDetails>(std::move(path));
-    case dqType:
-        return declaredFieldKind<DQDetails>(std::move(path));
-    case iqType:
-        return declaredFieldKind<IQDetails>(std::move(path));
-    case oqType:
-        return declaredFieldKind<OQDetails>(std::move(path));
-    case pqType:
-        return declaredFieldKind<PQDetails>(std::move(path));
-    case mqType:
-        return declaredFieldKind<MQDetails>(std::move(path));
-    case rqType:
-        return declaredFieldKind<RQDetails>(std::move(path));
-    default:
+    const QualificationSpec *spec = findQualificationSpec(qualificationTypeID);
+    if (!spec || !spec->declaredFieldKind)
         return record::FieldKind::Absent;
-    }
+    return spec->declaredFieldKind(std::move(path));
 }
 
 Json EditDataManager::storedFieldValue(record::FieldKind declared, const Json &current, const Json &value,

@@ -83,8 +83,8 @@ public:
     // The qualification reloaded after a change: offline from its local store
     // with the offline-changed fields under "editedFields", online from the
     // server. data: the record's JSON. Nothing for routine checks and unknown types.
-    static QCoro::Task<std::optional<TulvoResponse>> getQualificatonDetails(QString logBookID, qint64 qualificationID,
-                                                                            qint64 qualificationTypeID, qint64 stepNo);
+    static QCoro::Task<std::optional<TulvoResponse>> getQualificationDetails(QString logBookID, qint64 qualificationID,
+                                                                             qint64 qualificationTypeID, qint64 stepNo);
 
     // Shows a field's history dialog (through the prompts). Failures are thrown.
     static QCoro::Task<> getEditedFieldDetails(QObject *context, QString fieldKey, qint64 logBookID,

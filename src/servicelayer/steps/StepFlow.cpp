@@ -218,32 +218,15 @@ QCoro::Task<std::optional<StepLoad>> StepFlow::load(const StepSpec &step, QStrin
 
 namespace {
 
-// The qualifications of the chain, whose state the logbook's status names.
-bool isChainType(qint64 typeID)
-{
-    return typeID == 1000 || (typeID >= 1001 && typeID <= 1005);
-}
-
-// The qualifications started anew any number of times: their logbook's list
-// names them.
-bool isRecurringType(qint64 typeID)
-{
-    return typeID == 1006 || typeID == 1007;
-}
-
-QString recurringArea(qint64 typeID)
-{
-    return typeID == 1007 ? QStringLiteral("RQ") : QStringLiteral("MQ");
-}
-
 // What the server holds before a create: the chain's status entry, or the
-// logbook's MQ or RQ list.
+// logbook's list of the recurring kind (MQ, RQ).
 QCoro::Task<Json> createSnapshot(qint64 typeID, qint64 logBook)
 {
-    if (isChainType(typeID))
+    const qualificationtype::Entry *kind = qualificationtype::find(typeID);
+    if (kind && kind->inChain())
         co_return co_await syncsupport::chainStatusSnapshot(logBook, typeID);
-    if (isRecurringType(typeID))
-        co_return co_await syncsupport::recurringListSnapshot(recurringArea(typeID), logBook);
+    if (kind && kind->isRecurring())
+        co_return co_await syncsupport::recurringListSnapshot(kind->type, logBook);
     co_return Json();
 }
 
@@ -253,18 +236,19 @@ QCoro::Task<std::optional<TulvoResponse>> createdMeanwhile(qint64 typeID, QStrin
                                                            Json before)
 {
     const qint64 logBook = syncsupport::logBookNumber(logBookID);
+    const qualificationtype::Entry *kind = qualificationtype::find(typeID);
     qint64 id = 0;
-    if (isChainType(typeID)) {
+    if (kind && kind->inChain()) {
         const bool held = co_await syncsupport::chainStatusHolds(logBook, typeID, before);
         std::optional<TulvoResponse> status;
         if (held)
             status = co_await LogBookRepo().getQualificationStatus(logBookID, QString::number(typeID));
         if (status && status->data.is_object())
             id = status->data.value("id", qint64(0));
-    } else if (isRecurringType(typeID)) {
+    } else if (kind && kind->isRecurring()) {
         // The one new entry of the list since the first try; several
         // new ones tell nothing.
-        id = co_await syncsupport::recurringListNewEntry(recurringArea(typeID), logBook, before);
+        id = co_await syncsupport::recurringListNewEntry(kind->type, logBook, before);
     }
     std::optional<TulvoResponse> answer;
     if (id > 0) {
@@ -291,7 +275,7 @@ OnceOnlyWrite stepWrite(const StepSpec &step, const StepSaveRequest &request, Js
     if (!creates)
         write.identity = body;
     write.send = [&step, body](RequestKey key) { return step.saveOnline(body, std::move(key)); };
-    if (creates && (isChainType(typeID) || isRecurringType(typeID))) {
+    if (creates && qualificationtype::find(typeID)) {
         write.snapshot = [typeID, logBook] { return createSnapshot(typeID, logBook); };
         write.found = [typeID, idKey = step.q().idKey, logBookID = request.logBookID](Json before) {
             return createdMeanwhile(typeID, idKey, logBookID, std::move(before));

@@ -7,6 +7,8 @@
 // routes, titles and forms.
 
 #include "domain/model/common/CommonValues.h"
+#include "domain/model/common/JsonRecord.h"
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/common/TulvoResponse.h"
 #include "servicelayer/networking/RequestKey.h"
 #include "servicelayer/steps/StepRules.h"
@@ -16,7 +18,9 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 // How a step opens.
 enum class StepLoadStyle {
@@ -142,10 +146,13 @@ private:
     Call _call;
 };
 
-// One qualification kind as the step flow reads and writes it.
+// One qualification kind as the core reads, writes and uploads it: the keys
+// of its registry entry (QualificationType.h) with its services. The
+// program's own are qualificationSpec(type) (QualificationSpecs.h); a test
+// may make one of its own.
 struct QualificationSpec {
     QString code;           // "DQ": also the middle of the method names in the error log
-    qint64 typeID = 0;      // 1001: step backups, edited fields
+    qint64 typeID = 0;      // its QualificationType: step backups, edited fields
     QString idKey;          // "designQualificationID": request bodies and step records
     QString statusKey;      // "designQualificationStatus" in the qualification record
     QString stepKeyPrefix;  // "designQualificationStep": step n's record is under prefix + n
@@ -168,7 +175,35 @@ struct QualificationSpec {
     std::function<QCoro::Task<std::optional<TulvoResponse>>(Json record, bool isSavedForLater, qint64 stepNo)>
         storeOffline;
 
+    // Edit mode, offline: the stored record's JSON object as it stands (null
+    // when there is none), whose single keys a field change rewrites. Unset for
+    // a kind whose fields are never edited once it is complete (RC).
+    std::function<QCoro::Task<Json>(QString logBookID, qint64 qualificationID)> loadStored;
+    // Where the fields of step n sit in the record: the keys from the record
+    // down to the object holding them. Unset: step n's record.
+    std::function<std::vector<std::string>(qint64 stepNo)> fieldPath;
+    // What the kind's record declares the field at the path to hold.
+    record::FieldKind (*declaredFieldKind)(std::vector<std::string> path) = nullptr;
+    // A chain kind's upload of its offline record, sent with the key the
+    // chain's upload keeps (ChainUpload); true when the server accepted it.
+    std::function<QCoro::Task<bool>(QString logBookID, RequestKey key)> uploadChainRecord;
+    // A recurring kind's upload of one offline qualification, which keeps its
+    // own key and removes the local copy once the server holds it; true when
+    // the server accepted it.
+    std::function<QCoro::Task<bool>(qint64 logBookID, qint64 qualificationID)> uploadRecurring;
+
     QString stepKey(int stepNumber) const { return stepKeyPrefix + QString::number(stepNumber); }
+    QualificationType type() const { return QualificationType(typeID); }
+    // The keys down to step n's fields; empty for a kind whose fields are
+    // never edited.
+    std::vector<std::string> fieldsAt(qint64 stepNo) const
+    {
+        if (!loadStored)
+            return {};
+        if (fieldPath)
+            return fieldPath(stepNo);
+        return {stepKey(int(stepNo)).toStdString()};
+    }
 };
 
 // One step as the step flow loads and saves it.

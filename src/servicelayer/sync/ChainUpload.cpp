@@ -4,30 +4,13 @@
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/RequestKeyStore.h"
-#include "servicelayer/sync/DQSync.h"
-#include "servicelayer/sync/IQSync.h"
-#include "servicelayer/sync/OQSync.h"
-#include "servicelayer/sync/PQSync.h"
-#include "servicelayer/sync/QRSync.h"
-#include "servicelayer/sync/RCSync.h"
+#include "servicelayer/steps/QualificationSpecs.h"
 #include "servicelayer/sync/SyncSupport.h"
 #include "servicelayer/writes/OnceOnlyWrite.h"
 
 #include <functional>
 
-struct ChainUpload::Synchronisers {
-    DQSync dq;
-    IQSync iq;
-    OQSync oq;
-    PQSync pq;
-    RCSync rc;
-    QRSync qr;
-};
-
 namespace {
-
-// The qualifications' names, in the order of progressValues, for the error log.
-constexpr std::array<const char *, 6> chainNames{"DQ", "IQ", "OQ", "PQ", "RC", "QR"};
 
 void logFailure(const QString &method)
 {
@@ -55,35 +38,31 @@ OnceOnlyWrite onceOnly(std::function<QCoro::Task<TulvoResponse>(RequestKey)> sen
 
 } // namespace
 
-ChainUpload::ChainUpload() : m_sync(std::make_unique<Synchronisers>()) {}
+ChainUpload::ChainUpload() = default;
 
 ChainUpload::~ChainUpload() = default;
 
 int ChainUpload::indexOf(qint64 progress)
 {
-    for (int i = 0; i < int(progressValues.size()); ++i)
-        if (progressValues[size_t(i)] == progress)
-            return i;
-    return -1;
+    const qualificationtype::Entry *kind = qualificationtype::find(progress);
+    return kind && kind->inChain() ? int(qualificationtype::indexOf(kind->type)) : -1;
 }
 
 qint64 ChainUpload::valueAfter(qint64 progress)
 {
-    const int index = indexOf(progress);
-    return index < 0 || index + 1 >= int(progressValues.size()) ? 0 : progressValues[size_t(index + 1)];
+    const qualificationtype::Entry *kind = qualificationtype::find(progress);
+    if (!kind || !kind->inChain())
+        return 0;
+    const std::optional<QualificationType> next = qualificationtype::nextInChain(kind->type);
+    return next ? qualificationtype::id(*next) : 0;
 }
 
 QCoro::Task<bool> ChainUpload::send(qint64 progress, QString logBookID, RequestKey key)
 {
-    switch (progress) {
-    case 1001: co_return co_await m_sync->dq.callDQAPI(logBookID, std::move(key));
-    case 1002: co_return co_await m_sync->iq.callIQAPI(logBookID, std::move(key));
-    case 1003: co_return co_await m_sync->oq.callOQAPI(logBookID, std::move(key));
-    case 1004: co_return co_await m_sync->pq.callPQAPI(logBookID, std::move(key));
-    case 1005: co_return co_await m_sync->rc.callRCAPI(logBookID, std::move(key));
-    case 1000: co_return co_await m_sync->qr.callQRAPI(logBookID, std::move(key));
-    default: co_return false;
-    }
+    const QualificationSpec *spec = findQualificationSpec(progress);
+    if (!spec || !spec->uploadChainRecord)
+        co_return false;
+    co_return co_await spec->uploadChainRecord(std::move(logBookID), std::move(key));
 }
 
 QCoro::Task<UploadOutcome> ChainUpload::upload(std::shared_ptr<ChainUpload> chain, qint64 progress,
@@ -113,7 +92,7 @@ QCoro::Task<UploadOutcome> ChainUpload::upload(std::shared_ptr<ChainUpload> chai
         outcome.accepted = written.found || syncsupport::isAccepted(written.answer);
         if (!outcome.accepted)
             outcome.cause = QStringLiteral("the server did not accept the %1 of logbook %2")
-                                .arg(QLatin1String(chainNames[size_t(index)]), logBookID);
+                                .arg(qualificationtype::code(progress), logBookID);
     } catch (...) {
         outcome.failure = std::current_exception();
         outcome.accepted = false;

@@ -5,20 +5,17 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
-#include <array>
 #include <memory>
 
 // The upload of an offline logbook's qualification chain: DQ, IQ, OQ, PQ, RC
-// and QR, one after the other from the stored progress value on. After each
-// accepted upload the next value is stored; after the report 0 is stored and
-// the logbook leaves the local store. Each qualification is applied at most
-// once by the server, also across retries and restarts.
+// and QR (the registry's chain order), one after the other from the stored
+// progress value on. The progress value is the type identifier of the
+// qualification to upload next. After each accepted upload the next value is
+// stored; after the report 0 is stored and the logbook leaves the local
+// store. Each qualification is applied at most once by the server, also
+// across retries and restarts.
 class ChainUpload {
 public:
-    // The progress value of each qualification in upload order: 1001 DQ,
-    // 1002 IQ, 1003 OQ, 1004 PQ, 1005 RC, 1000 QR.
-    static constexpr std::array<qint64, 6> progressValues{1001, 1002, 1003, 1004, 1005, 1000};
-
     // The place in the chain of the qualification the value names; -1 for a
     // value of none.
     static int indexOf(qint64 progress);
@@ -52,11 +49,7 @@ public:
     static QCoro::Task<> removeLogbook(QString logBookID);
 
 private:
-    struct Synchronisers;
-
     // Sends the qualification the value names with the request key; true
     // when the server took it.
     QCoro::Task<bool> send(qint64 progress, QString logBookID, RequestKey key);
-
-    std::unique_ptr<Synchronisers> m_sync;
 };

@@ -47,7 +47,7 @@ QCoro::Task<bool> DQSync::callDQAPI(QString logBookID, RequestKey key)
     Json editedFields = Json::array();
     if (!m_isSkipped) {
         co_await uploadAttacment();
-        m_dqEditedFields = co_await EditDataManager::syncEditedValue(logBookID, qualificationTypeID, m_language);
+        m_dqEditedFields = co_await EditDataManager::syncEditedValue(logBookID, qualificationtype::id(type), m_language);
         editedFields = m_dqEditedFields;
     }
     m_dqSyncRequest["dqEditedFields"] = std::move(editedFields);
@@ -57,15 +57,13 @@ QCoro::Task<bool> DQSync::callDQAPI(QString logBookID, RequestKey key)
 
 QCoro::Task<> DQSync::getDQDetails(QString logBookID)
 {
-    Json record = co_await syncsupport::loadStoredRecord(
-        QStringLiteral("SELECT dq FROM TulvoLogBook WHERE logBookID = ?"),
-        sqlParams(syncsupport::logBookNumber(logBookID)), QStringLiteral("dq"));
+    Json record = co_await syncsupport::loadStoredRecord(type, logBookID);
     // A DQ skipped on its start page has no step records and no edits.
     const auto status = record.find("designQualificationStatus");
     m_isSkipped = status != record.end() && *status == Json(0);
     if (!m_isSkipped) {
         record = co_await EditDataManager::restoreInitialFieldValues(std::move(record), logBookID,
-                                                                     qualificationTypeID);
+                                                                     qualificationtype::id(type));
         reduceToTexts(record);
     }
     m_language = syncsupport::recordLanguage(record);

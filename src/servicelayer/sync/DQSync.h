@@ -12,7 +12,7 @@
 // One upload at a time per object; failures are thrown to the caller.
 class DQSync {
 public:
-    static constexpr qint64 qualificationTypeID = qualificationtype::dq;
+    static constexpr QualificationType type = QualificationType::DQ;
 
     // True when the server accepted the upload, sent with the key.
     QCoro::Task<bool> callDQAPI(QString logBookID, RequestKey key);

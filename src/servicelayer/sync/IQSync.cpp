@@ -9,16 +9,14 @@ QCoro::Task<bool> IQSync::callIQAPI(QString logBookID, RequestKey key)
     co_await getIQDetails(logBookID);
     co_await uploadAttacment();
     m_iqSyncRequest["iqEditedFields"] =
-        co_await EditDataManager::syncEditedValue(logBookID, qualificationTypeID, m_language);
+        co_await EditDataManager::syncEditedValue(logBookID, qualificationtype::id(type), m_language);
     const TulvoResponse answer = co_await m_repository.syncIQ(m_iqSyncRequest, std::move(key));
     co_return syncsupport::isAccepted(answer);
 }
 
 QCoro::Task<> IQSync::getIQDetails(QString logBookID)
 {
-    m_iqSyncRequest = co_await syncsupport::loadForUpload(
-        QStringLiteral("SELECT iq FROM TulvoLogBook WHERE logBookID = ?"),
-        sqlParams(syncsupport::logBookNumber(logBookID)), QStringLiteral("iq"), logBookID, qualificationTypeID);
+    m_iqSyncRequest = co_await syncsupport::loadForUpload(type, logBookID);
     m_language = syncsupport::recordLanguage(m_iqSyncRequest);
 }
 

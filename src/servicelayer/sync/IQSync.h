@@ -12,7 +12,7 @@
 // upload at a time per object; failures are thrown to the caller.
 class IQSync {
 public:
-    static constexpr qint64 qualificationTypeID = qualificationtype::iq;
+    static constexpr QualificationType type = QualificationType::IQ;
 
     // True when the server accepted the upload, sent with the key.
     QCoro::Task<bool> callIQAPI(QString logBookID, RequestKey key);

@@ -4,27 +4,17 @@
 #include "servicelayer/sync/UploadOutcome.h"
 
 #include <QCoro/QCoroTask>
-#include <memory>
 
-// The upload of one maintenance (type 1006) or repair qualification (type
-// 1007) kept offline. The synchroniser removes an accepted one from the local
-// store itself; a refused or failed one stays there for a retry.
+// The upload of one recurring qualification (a maintenance or a repair
+// qualification) kept offline, through its kind's synchroniser. The
+// synchroniser removes an accepted one from the local store itself; a
+// refused or failed one stays there for a retry.
 class MQRQUpload {
 public:
-    static constexpr qint64 maintenanceType = qualificationtype::mq;
-    static constexpr qint64 repairType = qualificationtype::rq;
+    // True for the type identifier of a recurring kind (MQ, RQ).
+    static bool isRecurringType(qint64 qualificationTypeID);
 
-    MQRQUpload();
-    ~MQRQUpload();
-
-    // Uploads the maintenance or repair qualification of the logbook; a type
-    // of neither is refused unsent. `upload` is held until the upload ends,
-    // whoever else lets go of it.
-    static QCoro::Task<UploadOutcome> upload(std::shared_ptr<MQRQUpload> upload, qint64 qualificationTypeID,
-                                             qint64 logBookID, qint64 qualificationID);
-
-private:
-    struct Synchronisers;
-
-    std::unique_ptr<Synchronisers> m_sync;
+    // Uploads the recurring qualification of the logbook; a type of no
+    // recurring kind is refused unsent.
+    static QCoro::Task<UploadOutcome> upload(qint64 qualificationTypeID, qint64 logBookID, qint64 qualificationID);
 };

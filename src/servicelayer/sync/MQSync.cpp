@@ -9,8 +9,7 @@
 #include "servicelayer/networking/RequestKey.h"
 
 MQSync::MQSync()
-    : RecurringQualificationSyncBy({.table = MQKind::table(),
-                                    .typeID = qualificationtype::mq,
+    : RecurringQualificationSyncBy({.type = QualificationType::MQ,
                                     .attachments = syncsupport::mqAttachments,
                                     .removeLocally = &DBHelper::deleteMQ})
 {

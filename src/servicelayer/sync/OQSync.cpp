@@ -9,16 +9,14 @@ QCoro::Task<bool> OQSync::callOQAPI(QString logBookID, RequestKey key)
     co_await getOQDetails(logBookID);
     co_await uploadAttacment();
     m_oqSyncRequest["oqEditedFields"] =
-        co_await EditDataManager::syncEditedValue(logBookID, qualificationTypeID, m_language);
+        co_await EditDataManager::syncEditedValue(logBookID, qualificationtype::id(type), m_language);
     const TulvoResponse answer = co_await m_repository.syncOQ(m_oqSyncRequest, std::move(key));
     co_return syncsupport::isAccepted(answer);
 }
 
 QCoro::Task<> OQSync::getOQDetails(QString logBookID)
 {
-    m_oqSyncRequest = co_await syncsupport::loadForUpload(
-        QStringLiteral("SELECT oq FROM TulvoLogBook WHERE logBookID = ?"),
-        sqlParams(syncsupport::logBookNumber(logBookID)), QStringLiteral("oq"), logBookID, qualificationTypeID);
+    m_oqSyncRequest = co_await syncsupport::loadForUpload(type, logBookID);
     m_language = syncsupport::recordLanguage(m_oqSyncRequest);
 }
 

@@ -12,7 +12,7 @@
 // object; failures are thrown to the caller.
 class OQSync {
 public:
-    static constexpr qint64 qualificationTypeID = qualificationtype::oq;
+    static constexpr QualificationType type = QualificationType::OQ;
 
     // True when the server accepted the upload, sent with the key.
     QCoro::Task<bool> callOQAPI(QString logBookID, RequestKey key);

@@ -11,7 +11,7 @@
 // uploaded. One upload at a time per object; failures are thrown to the caller.
 class PQSync {
 public:
-    static constexpr qint64 qualificationTypeID = qualificationtype::pq;
+    static constexpr QualificationType type = QualificationType::PQ;
 
     // True when the server accepted the upload, sent with the key.
     QCoro::Task<bool> callPQAPI(QString logBookID, RequestKey key);

@@ -7,14 +7,12 @@ QCoro::Task<bool> QRSync::callQRAPI(QString logBookID, RequestKey key)
 {
     co_await getQRDetails(logBookID);
     m_qrSyncRequest["qrEditedFields"] =
-        co_await EditDataManager::syncEditedValue(logBookID, qualificationTypeID, QString());
+        co_await EditDataManager::syncEditedValue(logBookID, qualificationtype::id(type), QString());
     const TulvoResponse answer = co_await m_repository.syncQR(m_qrSyncRequest, std::move(key));
     co_return syncsupport::isAccepted(answer);
 }
 
 QCoro::Task<> QRSync::getQRDetails(QString logBookID)
 {
-    m_qrSyncRequest = co_await syncsupport::loadForUpload(
-        QStringLiteral("SELECT qr FROM TulvoLogBook WHERE logBookID = ?"),
-        sqlParams(syncsupport::logBookNumber(logBookID)), QStringLiteral("qr"), logBookID, qualificationTypeID);
+    m_qrSyncRequest = co_await syncsupport::loadForUpload(type, logBookID);
 }

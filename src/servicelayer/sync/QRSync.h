@@ -12,7 +12,7 @@
 // uploaded. One upload at a time per object; failures are thrown to the caller.
 class QRSync {
 public:
-    static constexpr qint64 qualificationTypeID = qualificationtype::qr;
+    static constexpr QualificationType type = QualificationType::QR;
 
     // True when the server accepted the upload, sent with the key.
     QCoro::Task<bool> callQRAPI(QString logBookID, RequestKey key);

@@ -9,16 +9,14 @@ QCoro::Task<bool> RCSync::callRCAPI(QString logBookID, RequestKey key)
     co_await getRCDetails(logBookID);
     co_await uploadAttacment();
     m_rcSyncRequest["rcEditedFields"] =
-        co_await EditDataManager::syncEditedValue(logBookID, qualificationTypeID, m_language);
+        co_await EditDataManager::syncEditedValue(logBookID, qualificationtype::id(type), m_language);
     const TulvoResponse answer = co_await m_repository.syncRC(m_rcSyncRequest, std::move(key));
     co_return syncsupport::isAccepted(answer);
 }
 
 QCoro::Task<> RCSync::getRCDetails(QString logBookID)
 {
-    m_rcSyncRequest = co_await syncsupport::loadForUpload(
-        QStringLiteral("SELECT rc FROM TulvoLogBook WHERE logBookID = ?"),
-        sqlParams(syncsupport::logBookNumber(logBookID)), QStringLiteral("rc"), logBookID, qualificationTypeID);
+    m_rcSyncRequest = co_await syncsupport::loadForUpload(type, logBookID);
     m_language = syncsupport::recordLanguage(m_rcSyncRequest);
 }
 

@@ -12,7 +12,7 @@
 // thrown to the caller.
 class RCSync {
 public:
-    static constexpr qint64 qualificationTypeID = qualificationtype::rc;
+    static constexpr QualificationType type = QualificationType::RC;
 
     // True when the server accepted the upload, sent with the key.
     QCoro::Task<bool> callRCAPI(QString logBookID, RequestKey key);

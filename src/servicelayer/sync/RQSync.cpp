@@ -9,8 +9,7 @@
 #include "servicelayer/networking/RequestKey.h"
 
 RQSync::RQSync()
-    : RecurringQualificationSyncBy({.table = RQKind::table(),
-                                    .typeID = qualificationtype::rq,
+    : RecurringQualificationSyncBy({.type = QualificationType::RQ,
                                     .attachments = syncsupport::rqAttachments,
                                     .removeLocally = &DBHelper::deleteRQ})
 {

@@ -12,22 +12,24 @@ QCoro::Task<bool> RecurringQualificationSync::upload(qint64 logBookID, qint64 qu
     m_attachments.clear();
     co_await load(logBookText, qualificationID);
     co_await m_attachments.attachEach(m_request, m_kind.attachments);
-    const QString code = m_kind.table.code;
+    const qint64 typeID = qualificationtype::id(m_kind.type);
+    const QString code = qualificationtype::code(m_kind.type);
     // The key is named before the await (CoroutineRules.h).
     const std::string editedFieldsKey = (code.toLower() + QStringLiteral("EditedFields")).toStdString();
     m_request[editedFieldsKey] =
-        co_await EditDataManager::syncEditedValue(logBookText, m_kind.typeID, m_language, qualificationID);
+        co_await EditDataManager::syncEditedValue(logBookText, typeID, m_language, qualificationID);
     const QString createdDate = syncsupport::recordText(m_request, "createdDate");
 
     OnceOnlyWrite once;
-    once.action = RequestKeyStore::uploadAction(m_kind.typeID, logBookID, qualificationID);
-    once.owner = {logBookID, m_kind.typeID};
+    once.action = RequestKeyStore::uploadAction(typeID, logBookID, qualificationID);
+    once.owner = {logBookID, typeID};
     once.keepUntilRecorded = true;
     once.takes = syncsupport::isAccepted;
-    once.snapshot = [code, logBookID]() { return syncsupport::recurringListSnapshot(code, logBookID); };
+    const QualificationType type = m_kind.type;
+    once.snapshot = [type, logBookID]() { return syncsupport::recurringListSnapshot(type, logBookID); };
     once.send = [this](RequestKey key) { return send(m_request, std::move(key)); };
-    once.found = [code, logBookID, createdDate](Json snapshot) {
-        return syncsupport::heldAsUploaded(syncsupport::recurringListHolds(code, logBookID, std::move(snapshot), createdDate));
+    once.found = [type, logBookID, createdDate](Json snapshot) {
+        return syncsupport::heldAsUploaded(syncsupport::recurringListHolds(type, logBookID, std::move(snapshot), createdDate));
     };
     const WriteOutcome outcome = co_await OnceOnlyWrite::run(std::move(once));
     if (!outcome.found && !syncsupport::isAccepted(outcome.answer))
@@ -44,7 +46,7 @@ QCoro::Task<bool> RecurringQualificationSync::upload(qint64 logBookID, qint64 qu
             return m_kind.removeLocally(logBookID, qualificationID, sent);
         };
         co_await syncsupport::retryLocalWrite(removeLocally);
-        AcceptedWrites::remove(RequestKeyStore::uploadAction(m_kind.typeID, logBookID, qualificationID));
+        AcceptedWrites::remove(RequestKeyStore::uploadAction(typeID, logBookID, qualificationID));
     } catch (...) {
         Errorlog::capture(code + QStringLiteral("Sync"), QStringLiteral("call%1API").arg(code),
                           code.toLower() + QStringLiteral("sync"), Errorlog::currentErrorText(), QString());
@@ -54,10 +56,6 @@ QCoro::Task<bool> RecurringQualificationSync::upload(qint64 logBookID, qint64 qu
 
 QCoro::Task<> RecurringQualificationSync::load(QString logBookID, qint64 qualificationID)
 {
-    const RecurringQualificationTable &table = m_kind.table;
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE logBookID = ? AND %3 = ?")
-                            .arg(table.recordColumn, table.table, table.idColumn);
-    m_request = co_await syncsupport::loadForUpload(sql, sqlParams(syncsupport::logBookNumber(logBookID), qualificationID),
-                                                    table.recordColumn, logBookID, m_kind.typeID, qualificationID);
+    m_request = co_await syncsupport::loadForUpload(m_kind.type, logBookID, qualificationID);
     m_language = syncsupport::recordLanguage(m_request);
 }

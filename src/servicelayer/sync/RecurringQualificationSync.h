@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/model/common/TulvoResponse.h"
-#include "servicelayer/data/RecurringQualificationTable.h"
+#include "domain/model/common/QualificationType.h"
 #include "servicelayer/networking/RequestKey.h"
 #include "servicelayer/sync/SyncSupport.h"
 
@@ -20,12 +20,12 @@
 // to the caller.
 class RecurringQualificationSync {
 public:
-    // What sets one kind's upload apart. The kind's code ("MQ") names its
-    // server list that shows an upload taken, the edit history's key in the
-    // upload ("mqEditedFields") and where a failed clean-up is logged.
+    // What sets one kind's upload apart. The kind's registry entry says where
+    // its record is stored; its code ("MQ") names its server list that shows
+    // an upload taken, the edit history's key in the upload ("mqEditedFields")
+    // and where a failed clean-up is logged.
     struct Kind {
-        const RecurringQualificationTable &table;  // where the record is stored
-        qint64 typeID;                             // qualificationtype::mq
+        QualificationType type;  // QualificationType::MQ
         syncsupport::AttachmentList attachments;
         // Removes the uploaded row, its edit rows, the attachments it sent and
         // its upload's key, in one transaction.

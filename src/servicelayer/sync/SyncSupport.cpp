@@ -57,18 +57,26 @@ qint64 logBookNumber(const QString &logBookID)
     return ok ? number : 0;
 }
 
-QCoro::Task<Json> loadStoredRecord(QString sql, QVariantList params, QString column)
+QCoro::Task<Json> loadStoredRecord(QualificationType type, QString logBookID, qint64 qualificationID)
 {
+    // Fixed names of the registry, never a text from outside.
+    const qualificationtype::Entry &kind = qualificationtype::entry(type);
+    const QString column = QString::fromLatin1(kind.column);
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE logBookID = ?").arg(column, QLatin1String(kind.table));
+    QVariantList params = sqlParams(logBookNumber(logBookID));
+    if (kind.isRecurring()) {
+        sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(kind.idKey));
+        params.append(qualificationID);
+    }
     const std::optional<QByteArray> stored = co_await DBHelper::getStoredText(sql, params);
     co_return localstore::decryptedStoredObject(stored, QStringLiteral("the upload"), column);
 }
 
-QCoro::Task<Json> loadForUpload(QString sql, QVariantList params, QString column, QString logBookID,
-                                qint64 qualificationTypeID, qint64 qualificationID)
+QCoro::Task<Json> loadForUpload(QualificationType type, QString logBookID, qint64 qualificationID)
 {
-    Json record = co_await loadStoredRecord(sql, params, column);
-    co_return co_await EditDataManager::restoreInitialFieldValues(std::move(record), logBookID, qualificationTypeID,
-                                                                  qualificationID);
+    Json record = co_await loadStoredRecord(type, logBookID, qualificationID);
+    co_return co_await EditDataManager::restoreInitialFieldValues(std::move(record), logBookID,
+                                                                  qualificationtype::id(type), qualificationID);
 }
 
 QString recordLanguage(const Json &record)
@@ -197,15 +205,15 @@ qint64 syncAnswerInteger(const Json &object, const char *key)
     return it != object.end() && it->is_number_integer() ? it->get<qint64>() : 0;
 }
 
-const char *recurringIdKey(const QString &area)
+const char *recurringIdKey(QualificationType type)
 {
-    return area == QLatin1String("RQ") ? "repairQualificationID" : "maintenanceQualificationID";
+    return qualificationtype::entry(type).idKey;
 }
 
-QCoro::Task<Json> recurringList(QString area, qint64 logBookID)
+QCoro::Task<Json> recurringList(QualificationType type, qint64 logBookID)
 {
     const TulvoResponse answer = co_await repository::getWithLanguageFor<TulvoResponse>(
-        QStringLiteral("api/v1/") + area, QString::number(logBookID));
+        QStringLiteral("api/v1/") + QLatin1String(qualificationtype::entry(type).area), QString::number(logBookID));
     if (!answer.data.is_array())
         throw std::runtime_error("the server's list of the logbook holds no entries");
     co_return answer.data;
@@ -213,23 +221,23 @@ QCoro::Task<Json> recurringList(QString area, qint64 logBookID)
 
 } // namespace
 
-QCoro::Task<Json> recurringListSnapshot(QString area, qint64 logBookID)
+QCoro::Task<Json> recurringListSnapshot(QualificationType type, qint64 logBookID)
 {
-    const Json list = co_await recurringList(area, logBookID);
+    const Json list = co_await recurringList(type, logBookID);
     Json ids = Json::array();
     for (const Json &row : list)
-        ids.push_back(syncAnswerInteger(row, recurringIdKey(area)));
+        ids.push_back(syncAnswerInteger(row, recurringIdKey(type)));
     co_return Json{{"ids", std::move(ids)}};
 }
 
-QCoro::Task<bool> recurringListHolds(QString area, qint64 logBookID, Json snapshot, QString createdDate)
+QCoro::Task<bool> recurringListHolds(QualificationType type, qint64 logBookID, Json snapshot, QString createdDate)
 {
     // Without a creation date nothing tells this record from another one.
     if (createdDate.isEmpty() || !snapshot.is_object() || !snapshot.value("ids", Json()).is_array())
         co_return false;
-    const Json list = co_await recurringList(area, logBookID);
+    const Json list = co_await recurringList(type, logBookID);
     for (const Json &row : list) {
-        const qint64 id = syncAnswerInteger(row, recurringIdKey(area));
+        const qint64 id = syncAnswerInteger(row, recurringIdKey(type));
         const bool isNew = id > 0 && std::find(snapshot["ids"].begin(), snapshot["ids"].end(), Json(id)) == snapshot["ids"].end();
         if (isNew && syncAnswerText(row, "createdDate") == createdDate)
             co_return true;
@@ -237,16 +245,16 @@ QCoro::Task<bool> recurringListHolds(QString area, qint64 logBookID, Json snapsh
     co_return false;
 }
 
-QCoro::Task<qint64> recurringListNewEntry(QString area, qint64 logBookID, Json snapshot)
+QCoro::Task<qint64> recurringListNewEntry(QualificationType type, qint64 logBookID, Json snapshot)
 {
     if (!snapshot.is_object() || !snapshot.value("ids", Json()).is_array())
         co_return 0;
     const Json &known = snapshot["ids"];
-    const Json list = co_await recurringList(area, logBookID);
+    const Json list = co_await recurringList(type, logBookID);
     qint64 found = 0;
     int count = 0;
     for (const Json &row : list) {
-        const qint64 id = syncAnswerInteger(row, recurringIdKey(area));
+        const qint64 id = syncAnswerInteger(row, recurringIdKey(type));
         if (id > 0 && std::find(known.begin(), known.end(), Json(id)) == known.end()) {
             found = id;
             ++count;

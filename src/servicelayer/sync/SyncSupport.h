@@ -3,6 +3,7 @@
 // What the synchronisers of offline work share: reading a stored record for
 // the upload, embedding its attachments and judging the server's answer.
 
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/common/TulvoResponse.h"
 #include "servicelayer/data/LogBookData.h"
 
@@ -19,16 +20,16 @@ namespace syncsupport {
 // A logbook identifier text read as a decimal integer; 0 when it is none.
 qint64 logBookNumber(const QString &logBookID);
 
-// The decrypted JSON object of the first row's column (the query selects that
-// one column). Fails when there is no row, the column holds no record, or it
-// does not decode to an object.
-QCoro::Task<Json> loadStoredRecord(QString sql, QVariantList params, QString column);
+// The stored record of a qualification (for a recurring kind the one with
+// the identifier) as its decrypted JSON object, read from where its kind's
+// registry entry keeps it. Fails when there is no row, the column holds no
+// record, or it does not decode to an object.
+QCoro::Task<Json> loadStoredRecord(QualificationType type, QString logBookID, qint64 qualificationID = 0);
 
 // The stored record as the upload sends it: every field edited offline back at
 // its value from before the first edit (in memory; the stored record keeps the
 // newest values, so a failed upload leaves the local copy as it was).
-QCoro::Task<Json> loadForUpload(QString sql, QVariantList params, QString column, QString logBookID,
-                                qint64 qualificationTypeID, qint64 qualificationID = 0);
+QCoro::Task<Json> loadForUpload(QualificationType type, QString logBookID, qint64 qualificationID = 0);
 
 // The record's language value; empty when it has none.
 QString recordLanguage(const Json &record);
@@ -90,14 +91,15 @@ QCoro::Task<> retryLocalWrite(std::function<QCoro::Task<>()> write);
 // the check says the server holds it, nothing when it does not.
 QCoro::Task<std::optional<TulvoResponse>> heldAsUploaded(QCoro::Task<bool> check);
 
-// The snapshot and check of an MQ's or RQ's upload (area "MQ" or "RQ"): the
-// logbook's list on the server holds a new entry created when the record was.
-QCoro::Task<Json> recurringListSnapshot(QString area, qint64 logBookID);
-QCoro::Task<bool> recurringListHolds(QString area, qint64 logBookID, Json snapshot, QString createdDate);
+// The snapshot and check of a recurring qualification's upload (MQ, RQ):
+// the logbook's list of its kind on the server holds a new entry created when
+// the record was.
+QCoro::Task<Json> recurringListSnapshot(QualificationType type, qint64 logBookID);
+QCoro::Task<bool> recurringListHolds(QualificationType type, qint64 logBookID, Json snapshot, QString createdDate);
 // The identifier of the one entry of the logbook's list that the snapshot
 // did not hold; 0 when there is none, or several (nothing then tells which
 // one a create whose answer was lost made).
-QCoro::Task<qint64> recurringListNewEntry(QString area, qint64 logBookID, Json snapshot);
+QCoro::Task<qint64> recurringListNewEntry(QualificationType type, qint64 logBookID, Json snapshot);
 
 // The snapshot and check of one qualification of an offline chain: the
 // logbook's status on the server names another qualification of that type

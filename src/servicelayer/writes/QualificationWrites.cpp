@@ -46,7 +46,7 @@ QCoro::Task<std::optional<TulvoResponse>> dqCreatedSince(QString logBookID, Json
     std::optional<TulvoResponse> answer;
     if (!before.is_object() || !before.contains("id"))
         co_return answer;
-    const Json entry = co_await statusEntry(logBookID, qualificationtype::dq);
+    const Json entry = co_await statusEntry(logBookID, qualificationtype::id(QualificationType::DQ));
     const qint64 id = integerAt(entry, "id");
     if (id > 0 && id != integerAt(before, "id")) {
         answer.emplace();
@@ -63,10 +63,10 @@ OnceOnlyWrite dqCreation(const QString &logBookID, qint64 status, const QString 
     body["language"] = language.toStdString();
     OnceOnlyWrite write;
     write.action = status == 0 ? RequestKeyStore::dqSkipAction(logBookID) : RequestKeyStore::dqStartAction(logBookID);
-    write.owner = {syncsupport::logBookNumber(logBookID), qualificationtype::dq};
+    write.owner = {syncsupport::logBookNumber(logBookID), qualificationtype::id(QualificationType::DQ)};
     write.send = [body](RequestKey key) { return DQRepo().createDQ(body, std::move(key)); };
     write.snapshot = [logBookID]() -> QCoro::Task<Json> {
-        const Json entry = co_await statusEntry(logBookID, qualificationtype::dq);
+        const Json entry = co_await statusEntry(logBookID, qualificationtype::id(QualificationType::DQ));
         co_return Json{{"id", integerAt(entry, "id")}};
     };
     write.found = [logBookID](Json before) { return dqCreatedSince(logBookID, std::move(before)); };
@@ -222,10 +222,10 @@ QCoro::Task<TulvoResponse> QualificationWrites::saveSchedule(QString logBookID, 
 {
     OnceOnlyWrite write;
     write.action = RequestKeyStore::scheduleAction(logBookID);
-    write.owner = {syncsupport::logBookNumber(logBookID), qualificationtype::qr};
+    write.owner = {syncsupport::logBookNumber(logBookID), qualificationtype::id(QualificationType::QR)};
     // A changed schedule is a save of its own.
     write.identity = schedule;
-    write.send = [schedule](RequestKey key) { return QRRepo().updateScheduleMaintainance(schedule, std::move(key)); };
+    write.send = [schedule](RequestKey key) { return QRRepo().updateScheduleMaintenance(schedule, std::move(key)); };
     write.found = [logBookID, sent = scheduleFields(schedule)](Json) -> QCoro::Task<std::optional<TulvoResponse>> {
         const MaintenanceInterval stored = co_await LogBookRepo().getMaintenanceFrequency(logBookID);
         std::optional<TulvoResponse> answer;

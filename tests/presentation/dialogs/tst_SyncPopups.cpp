@@ -71,13 +71,13 @@ class TestSyncPopups : public QObject {
     }
     void storeChain()
     {
-        storeChainRecord(m_text, QualificationColumn::dq,
+        storeChainRecord(m_text, QualificationType::DQ,
                          rec(R"({"designQualificationStatus":3,"language":"en","designQualificationStep1":{"description":"A"}})"));
-        storeChainRecord(m_text, QualificationColumn::iq, rec(R"({"language":"en","installationQualificationStep5":{"cleaned":"Yes"}})"));
-        storeChainRecord(m_text, QualificationColumn::oq, rec(R"({"language":"en","operationQualificationStep1":{"display":"ok"}})"));
-        storeChainRecord(m_text, QualificationColumn::pq, rec(R"({"language":"en","performanceQualificationStep1":{"result":"ok"}})"));
-        storeChainRecord(m_text, QualificationColumn::rc, rec(R"({"language":"en","routineCheckStep1":{"testInterval":"weekly"}})"));
-        storeChainRecord(m_text, QualificationColumn::qr, rec(R"({"qualificationReportStep1":{"qrRemarks":"r1"},"status":3})"));
+        storeChainRecord(m_text, QualificationType::IQ, rec(R"({"language":"en","installationQualificationStep5":{"cleaned":"Yes"}})"));
+        storeChainRecord(m_text, QualificationType::OQ, rec(R"({"language":"en","operationQualificationStep1":{"display":"ok"}})"));
+        storeChainRecord(m_text, QualificationType::PQ, rec(R"({"language":"en","performanceQualificationStep1":{"result":"ok"}})"));
+        storeChainRecord(m_text, QualificationType::RC, rec(R"({"language":"en","routineCheckStep1":{"testInterval":"weekly"}})"));
+        storeChainRecord(m_text, QualificationType::QR, rec(R"({"qualificationReportStep1":{"qrRemarks":"r1"},"status":3})"));
     }
     void storeProgress(qint64 value) { awaitTask(LogBookData().updateLogbookSyncStatus(value, m_text)); }
     qint64 storedProgress() { return awaitTask(LogBookData().getLogbookSyncStatus(m_text)).data.get<qint64>(); }
@@ -372,7 +372,7 @@ private slots:
         QVERIFY(m_server.control({{"fault", {{"path", "api/v1/RQ/Sync"}, {"status", 500}, {"body", "{}"}}}}));
 
         QPointer<TulvoMQRQSyncingPopup> popup =
-            new TulvoMQRQSyncingPopup(&m_screen, 1007, m_id, [this] { ++m_callbacks; }, 0, 31);
+            new TulvoMQRQSyncingPopup(&m_screen, 1007, m_id, [this] { ++m_callbacks; }, 31);
         QCOMPARE(popup->findChild<TrLabel *>(QStringLiteral("syncTitle"))->text(), qtTrId("LBLRepairqualificationsync"));
         QCOMPARE(popup->rowCount(), 1);
         QCOMPARE(popup->row(0)->title()->text(), qtTrId("LogBook.LBLRepairqualification"));

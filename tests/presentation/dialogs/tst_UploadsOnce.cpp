@@ -72,17 +72,17 @@ class TestUploadsOnce : public QObject {
     // A chain completed offline, then an MQ and an RQ.
     void storeOfflineWork()
     {
-        storeChainRecord(m_text, QualificationColumn::dq,
+        storeChainRecord(m_text, QualificationType::DQ,
                          rec(R"({"designQualificationStatus":3,"language":"en","designQualificationStep1":{"description":"A"}})"));
-        storeChainRecord(m_text, QualificationColumn::iq,
+        storeChainRecord(m_text, QualificationType::IQ,
                          rec(R"({"installationQualificationStatus":3,"language":"en","installationQualificationStep5":{"cleaned":"Yes"}})"));
-        storeChainRecord(m_text, QualificationColumn::oq,
+        storeChainRecord(m_text, QualificationType::OQ,
                          rec(R"({"operationQualificationStatus":3,"language":"en","operationQualificationStep1":{"display":"ok"}})"));
-        storeChainRecord(m_text, QualificationColumn::pq,
+        storeChainRecord(m_text, QualificationType::PQ,
                          rec(R"({"performanceQualificationStatus":3,"language":"en","performanceQualificationStep1":{"result":"ok"}})"));
-        storeChainRecord(m_text, QualificationColumn::rc,
+        storeChainRecord(m_text, QualificationType::RC,
                          rec(R"({"routineCheckStatus":3,"language":"en","routineCheckStep1":{"testInterval":"weekly"}})"));
-        storeChainRecord(m_text, QualificationColumn::qr, rec(R"({"qualificationReportStep1":{"qrRemarks":"r1"},"status":3})"));
+        storeChainRecord(m_text, QualificationType::QR, rec(R"({"qualificationReportStep1":{"qrRemarks":"r1"},"status":3})"));
         awaitTask(LogBookData().updateLogbookSyncStatus(1001, m_text));
 
         storeCompletedMQ(m_id, uploadedMQ, rec(R"({"language":"en","maintenanceQualificationID":21,
@@ -129,7 +129,7 @@ class TestUploadsOnce : public QObject {
     State runRecurring(qint64 type, qint64 id)
     {
         QPointer<TulvoMQRQSyncingPopup> popup = new TulvoMQRQSyncingPopup(
-            &m_screen, type, m_id, {}, type == 1006 ? id : 0, type == 1007 ? id : 0);
+            &m_screen, type, m_id, {}, id);
         popup->open();
         if (!QTest::qWaitFor([&] { return popup && popup->isCloseEnabled(); }, waitMs))
             return State::Pending;
@@ -369,15 +369,15 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(LogbookResetRefused, awaitTask(LogBookData().resetLogbook(m_text)));
         } else {
             awaitTask(LogBookData().resetLogbook(m_text));
-            storeChainRecord(m_text, QualificationColumn::dq,
+            storeChainRecord(m_text, QualificationType::DQ,
                              rec(R"({"designQualificationStatus":3,"language":"en","designQualificationStep1":{"description":"REDONE"}})"));
-            storeChainRecord(m_text, QualificationColumn::iq,
+            storeChainRecord(m_text, QualificationType::IQ,
                              rec(R"({"installationQualificationStatus":3,"language":"en"})"));
-            storeChainRecord(m_text, QualificationColumn::oq,
+            storeChainRecord(m_text, QualificationType::OQ,
                              rec(R"({"operationQualificationStatus":3,"language":"en"})"));
-            storeChainRecord(m_text, QualificationColumn::pq,
+            storeChainRecord(m_text, QualificationType::PQ,
                              rec(R"({"performanceQualificationStatus":3,"language":"en"})"));
-            storeChainRecord(m_text, QualificationColumn::qr, rec(R"({"qualificationReportStep1":{"qrRemarks":"r2"},"status":3})"));
+            storeChainRecord(m_text, QualificationType::QR, rec(R"({"qualificationReportStep1":{"qrRemarks":"r2"},"status":3})"));
         }
         m_server.pointAppSettingsAtIt(QStringLiteral("3"));
         const QList<State> rest = runChain();
@@ -443,7 +443,7 @@ private slots:
     {
         m_server.pointAppSettingsAtIt(QStringLiteral("30"));
         QVERIFY(m_server.control({{"fault", {{"path", "api/v1/MQ/Sync"}, {"delayMs", 1500}}}}));
-        QPointer<TulvoMQRQSyncingPopup> popup = new TulvoMQRQSyncingPopup(&m_screen, 1006, m_id, {}, uploadedMQ, 0);
+        QPointer<TulvoMQRQSyncingPopup> popup = new TulvoMQRQSyncingPopup(&m_screen, 1006, m_id, {}, uploadedMQ);
         popup->open();
         QTRY_VERIFY_WITH_TIMEOUT(m_server.received(QStringLiteral("api/v1/MQ/Sync")).size() == 1, waitMs);
         SqliteDatabase other(DBHelper::database().filePath());

@@ -4,6 +4,7 @@
 #include "presentation/form-controls/BottomNavigationBarWidget.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/routes/AppRouter.h"
+#include "presentation/routes/StepRegistry.h"
 #include "presentation/screens/iq/IQSteps.h"
 #include "presentation/session/UserTokenTimer.h"
 
@@ -83,22 +84,20 @@ private slots:
 
     void exitLeavesForItsList_data()
     {
-        QTest::addColumn<bool>("isMQ");
-        QTest::addColumn<bool>("isRQ");
+        QTest::addColumn<QString>("kind"); // the step's qualification kind: its list route is Exit's
         QTest::addColumn<bool>("confirm");
         QTest::addColumn<QString>("route");
         QTest::addColumn<bool>("closeWindow"); // closed through the window instead of a button
-        QTest::newRow("qualification") << false << false << true << "DashboardRoute" << false;
-        QTest::newRow("maintenance") << true << false << true << "MaintenanceQualificationListRoute" << false;
-        QTest::newRow("repair") << false << true << true << "RepairQualificationListRoute" << false;
-        QTest::newRow("cancel stays") << false << false << false << "IQVisualCheckStep1Route" << false;
-        QTest::newRow("window close is cancel") << false << false << false << "IQVisualCheckStep1Route" << true;
+        QTest::newRow("qualification") << "IQ" << true << "DashboardRoute" << false;
+        QTest::newRow("maintenance") << "MQ" << true << "MaintenanceQualificationListRoute" << false;
+        QTest::newRow("repair") << "RQ" << true << "RepairQualificationListRoute" << false;
+        QTest::newRow("cancel stays") << "IQ" << false << "IQVisualCheckStep1Route" << false;
+        QTest::newRow("window close is cancel") << "IQ" << false << "IQVisualCheckStep1Route" << true;
     }
 
     void exitLeavesForItsList()
     {
-        QFETCH(bool, isMQ);
-        QFETCH(bool, isRQ);
+        QFETCH(QString, kind);
         QFETCH(bool, confirm);
         QFETCH(QString, route);
         QFETCH(bool, closeWindow);
@@ -113,7 +112,11 @@ private slots:
         program.root()->progressProvider()->setFromQualificationReport(true, "IQ");
 
         QWidget *step = program.root()->router()->nested()->topPage();
-        auto *bar = new BottomNavigationBarWidget({.isMQ = isMQ, .isRQ = isRQ}, step);
+        const std::optional<QualificationType> type = qualificationtype::fromCode(kind);
+        QVERIFY(type);
+        const QualificationSteps &described = describedQualification(*type);
+        auto *bar = new BottomNavigationBarWidget(
+            {.exitRoute = described.listRoute ? std::optional(described.listRoute()) : std::nullopt}, step);
         QTest::mouseClick(bar->button(Button::Exit)->textButton(), Qt::LeftButton);
         QPointer<ExitConfirmationDialog> dialog = program.root()->findChild<ExitConfirmationDialog *>();
         QVERIFY(dialog && dialog->isVisible());

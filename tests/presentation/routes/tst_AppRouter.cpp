@@ -95,7 +95,7 @@ private slots:
             << "QualificationReportStep2RouteArgs{key: null, qrID: 5, stepNo: 2, isQRCompleted: true, "
                "isSavedDraft: false, isRCSkipped: false}";
         QTest::newRow("MQ 1 with common values")
-            << stepRoute(Qualification::MQ, 1,
+            << stepRoute(QualificationType::MQ, 1,
                          {.qualificationID = 2, .stepNo = 1, .qualificationNo = QStringLiteral("MQ-2")}, CommonValues{})
                    .args()
                    ->toString()

@@ -189,7 +189,7 @@ private slots:
         const QList<std::pair<QString, qint64>> chain{{"DQ", 1001}, {"IQ", 1002}, {"OQ", 1003},
                                                       {"PQ", 1004}, {"RC", 1005}, {"QR", 1000}};
         for (const auto &[code, typeId] : chain)
-            QCOMPARE(qualificationTypeId(*chainQualificationFromCode(code)), typeId);
+            QCOMPARE(qualificationtype::id(*chainQualificationFromCode(code)), typeId);
         QVERIFY(!chainQualificationFromCode("MQ"));
         QVERIFY(!chainQualificationFromCode("dq"));
     }

@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-Q_DECLARE_METATYPE(Qualification)
+Q_DECLARE_METATYPE(QualificationType)
 
 // The step routes of every qualification: built from step values and read
 // back, their records' text form, and the moves between steps that carry the
@@ -32,7 +32,7 @@ private:
 private slots:
     void roundTrip_data()
     {
-        QTest::addColumn<Qualification>("qualification");
+        QTest::addColumn<QualificationType>("qualification");
         QTest::addColumn<int>("step");
         QTest::addColumn<QString>("routeName");
         // Which of the values the route's record carries besides identifier,
@@ -41,7 +41,7 @@ private slots:
         QTest::addColumn<bool>("carriesNumber");
         QTest::addColumn<bool>("carriesRCSkipped");
 
-        using Q = Qualification;
+        using Q = QualificationType;
         const auto chain = [](Q q, const QStringList &names) {
             for (int i = 0; i < names.size(); ++i)
                 QTest::addRow("%s", qPrintable(names[i])) << q << i + 1 << names[i] << true << false << false;
@@ -73,7 +73,7 @@ private slots:
     // values; a value its record does not carry reads back as its default.
     void roundTrip()
     {
-        QFETCH(Qualification, qualification);
+        QFETCH(QualificationType, qualification);
         QFETCH(int, step);
         QFETCH(QString, routeName);
         QFETCH(bool, carriesReadOnly);
@@ -115,22 +115,22 @@ private slots:
 
     void stepCounts_data()
     {
-        QTest::addColumn<Qualification>("qualification");
+        QTest::addColumn<QualificationType>("qualification");
         QTest::addColumn<int>("count");
-        QTest::newRow("DQ") << Qualification::DQ << 6;
-        QTest::newRow("IQ") << Qualification::IQ << 11;
-        QTest::newRow("OQ") << Qualification::OQ << 10;
-        QTest::newRow("PQ") << Qualification::PQ << 2;
-        QTest::newRow("RC") << Qualification::RC << 2;
-        QTest::newRow("QR") << Qualification::QR << 2;
-        QTest::newRow("MQ") << Qualification::MQ << 3;
-        QTest::newRow("RQ") << Qualification::RQ << 2;
+        QTest::newRow("DQ") << QualificationType::DQ << 6;
+        QTest::newRow("IQ") << QualificationType::IQ << 11;
+        QTest::newRow("OQ") << QualificationType::OQ << 10;
+        QTest::newRow("PQ") << QualificationType::PQ << 2;
+        QTest::newRow("RC") << QualificationType::RC << 2;
+        QTest::newRow("QR") << QualificationType::QR << 2;
+        QTest::newRow("MQ") << QualificationType::MQ << 3;
+        QTest::newRow("RQ") << QualificationType::RQ << 2;
     }
 
     // Steps outside 1 to the count have no route.
     void stepCounts()
     {
-        QFETCH(Qualification, qualification);
+        QFETCH(QualificationType, qualification);
         QFETCH(int, count);
         QCOMPARE(stepCount(qualification), count);
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, stepRoute(qualification, 0, {}));
@@ -151,25 +151,25 @@ private slots:
         QTest::addColumn<QString>("expected");
         const StepRouteValues v = allSet();
         QTest::newRow("DQ 1: stepNo after dqID")
-            << stepRoute(Qualification::DQ, 1, v).args()->toString()
+            << stepRoute(QualificationType::DQ, 1, v).args()->toString()
             << "DQDescriptionStep1RouteArgs{key: null, dqID: 12, stepNo: 3, isReadOnly: true, isDQCompleted: true, "
                "isSavedDraft: true}";
         QTest::newRow("DQ 6: draft before completed")
-            << stepRoute(Qualification::DQ, 6, {.qualificationID = 7, .isSavedDraft = true, .stepNo = 6})
+            << stepRoute(QualificationType::DQ, 6, {.qualificationID = 7, .isSavedDraft = true, .stepNo = 6})
                    .args()
                    ->toString()
             << "DQAcceptanceStep6RouteArgs{key: null, dqID: 7, isReadOnly: false, isSavedDraft: true, "
                "isDQCompleted: false, stepNo: 6}";
         QTest::newRow("QR 2: no isReadOnly")
-            << stepRoute(Qualification::QR, 2, v).args()->toString()
+            << stepRoute(QualificationType::QR, 2, v).args()->toString()
             << "QualificationReportStep2RouteArgs{key: null, qrID: 12, stepNo: 3, isQRCompleted: true, "
                "isSavedDraft: true, isRCSkipped: true}";
         QTest::newRow("MQ 1: number, common values absent")
-            << stepRoute(Qualification::MQ, 1, v).args()->toString()
+            << stepRoute(QualificationType::MQ, 1, v).args()->toString()
             << "MQServiceProviderStep1RouteArgs{key: null, mqID: 12, mqNo: 4, isReadOnly: true, isMQCompleted: true, "
                "isSavedDraft: true, stepNo: 3, commonValues: null}";
         QTest::newRow("RQ 2: number")
-            << stepRoute(Qualification::RQ, 2, {.qualificationID = 2, .stepNo = 2, .qualificationNo = "1"})
+            << stepRoute(QualificationType::RQ, 2, {.qualificationID = 2, .stepNo = 2, .qualificationNo = "1"})
                    .args()
                    ->toString()
             << "RQFinalDecommissioningStep2RouteArgs{key: null, rqID: 2, rqNo: 1, isReadOnly: false, "
@@ -197,7 +197,7 @@ private slots:
             QVERIFY(moved.isRCSkipped);
         }
         const std::optional<StepRouteTarget> report =
-            stepRouteTarget(stepRoute(Qualification::QR, 2, StepRules::afterSave(route, 2)));
+            stepRouteTarget(stepRoute(QualificationType::QR, 2, StepRules::afterSave(route, 2)));
         QVERIFY(report && report->values.isRCSkipped);
         QCOMPARE(report->values.stepNo, 2);
     }

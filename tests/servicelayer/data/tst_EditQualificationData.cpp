@@ -156,13 +156,13 @@ private slots:
 
         EditQualificationData store;
         const Json dq = Json::parse(R"({"logBookID":12,"designQualificationStep1":{"description":"changed"}})");
-        QCOMPARE(awaitTask(store.updateEditedValues("12", QualificationColumn::dq, dq)), 1);
+        QCOMPARE(awaitTask(store.updateEditedValues("12", QualificationType::DQ, dq)), 1);
         QCOMPARE(storedObject("TulvoLogBook", "dq", "logBookID = 12"), dq);
         const SqlRow after = onlyRow("SELECT modifiedBy, modifiedOn, iq FROM TulvoLogBook WHERE logBookID = 12");
         QCOMPARE(after.value("modifiedBy"), before.value("modifiedBy"));
         QCOMPARE(after.value("modifiedOn"), before.value("modifiedOn"));
         QCOMPARE(after.value("iq"), before.value("iq"));
-        QCOMPARE(awaitTask(store.updateEditedValues("99", QualificationColumn::dq, dq)), 0);
+        QCOMPARE(awaitTask(store.updateEditedValues("99", QualificationType::DQ, dq)), 0);
 
         MQListDetails row;
         row.logBookID = 12;

@@ -3,7 +3,7 @@
 
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/data/LogBookData.h"
-#include "servicelayer/data/QualificaionStatusData.h"
+#include "servicelayer/data/QualificationStatusData.h"
 #include "servicelayer/logbook/OfflineDashboardList.h"
 #include "support/TestMain.h"
 
@@ -328,7 +328,7 @@ private slots:
         if (change == QLatin1String("progress")) {
             awaitTask(LogBookData().updateQualificationStatus(completed, QStringLiteral("82")));
         } else if (change == QLatin1String("batch")) {
-            awaitTask(DBHelper::executeInTransaction({QualificaionStatusData::writeCommand(completed, QStringLiteral("82"))}));
+            awaitTask(DBHelper::executeInTransaction({QualificationStatusData::writeCommand(completed, QStringLiteral("82"))}));
         } else if (change == QLatin1String("again")) {
             LogBookDetails logBook = sampleLogBook(82);
             logBook.manufacturer = QStringLiteral("Another maker");
@@ -435,7 +435,7 @@ private slots:
     {
         awaitTask(storeSampleLogBook(12));
         QVERIFY(awaitTask(LogBookData().getQualificationStatus("12", 1001)).data.is_null());
-        awaitTask(QualificaionStatusData().updateQualificationStatus("12", 1001, {.status = 1, .stepNo = 2,
+        awaitTask(QualificationStatusData().updateQualificationStatus("12", 1001, {.status = 1, .stepNo = 2,
                                                                                  .isSavedDraft = true,
                                                                                  .tulvoStatus = 1}));
         const Json entry = awaitTask(LogBookData().getQualificationStatus("12", 1001)).data;
@@ -541,12 +541,12 @@ private slots:
         values.reviewer = Reviewer::fromJson(Json::parse(R"({"reviewerFirstName":"Kim","reviewerLastName":"Ode",
             "reviewerIsAgreementSigned":true,"isDefault":true})"));
         awaitTask(LogBookData().updateCommonValues(values));
-        awaitTask(QualificaionStatusData().updateQualificationStatus("12", 1001, {.status = 4, .stepNo = 6,
+        awaitTask(QualificationStatusData().updateQualificationStatus("12", 1001, {.status = 4, .stepNo = 6,
                                                                                  .isSavedDraft = false,
                                                                                  .tulvoStatus = 1}));
 
         awaitTask(LogBookData().resetLogbook("12"));
-        awaitTask(QualificaionStatusData().updateQualificationStatus("12", 0, {.isResetLogbook = true}));
+        awaitTask(QualificationStatusData().updateQualificationStatus("12", 0, {.isResetLogbook = true}));
 
         const SqlRow row = onlyRow("SELECT dq, iq, oq, pq, qr, rc FROM TulvoLogBook WHERE logBookID = 12");
         for (const char *column : {"dq", "iq", "oq", "pq", "qr"})

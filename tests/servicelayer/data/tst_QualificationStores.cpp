@@ -27,7 +27,7 @@ Record sampleRecord(qint64 logBookID, const char *extra = "{}")
 
 LogBookStatusDetails progress(const char *logBookID = "12")
 {
-    return *awaitTask(QualificaionStatusData().getQualificationStatus(logBookID)).data;
+    return *awaitTask(QualificationStatusData().getQualificationStatus(logBookID)).data;
 }
 
 SqlRow modifier()

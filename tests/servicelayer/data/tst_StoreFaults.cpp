@@ -5,7 +5,7 @@
 #include "servicelayer/edit/EditTestSupport.h"
 
 #include "servicelayer/data/DQData.h"
-#include "servicelayer/data/QualificaionStatusData.h"
+#include "servicelayer/data/QualificationStatusData.h"
 #include "servicelayer/data/TulvoFileService.h"
 #include "servicelayer/datafolder/SingleInstanceLock.h"
 #include "support/TestMain.h"
@@ -63,7 +63,7 @@ private slots:
     {
         m_fixture.freshDatabase();
         takeOffline(12);
-        storeChainRecord("12", QualificationColumn::dq, faultDQ);
+        storeChainRecord("12", QualificationType::DQ, faultDQ);
         recordOffline(1001, 1, "description", "A", "B", 5, "2024-03-05T10:00:00");
     }
     void cleanupTestCase() { m_fixture.tearDown(); }
@@ -110,7 +110,7 @@ private slots:
 
         // Without the fault the reset also puts the progress back to the DQ.
         DBHelper::database().execute(QStringLiteral("DROP TRIGGER refuse_reset"));
-        awaitTask(QualificaionStatusData().updateQualificationStatus("12", 1001, {.status = 4, .stepNo = 6}));
+        awaitTask(QualificationStatusData().updateQualificationStatus("12", 1001, {.status = 4, .stepNo = 6}));
         awaitTask(LogBookData().resetLogbook("12"));
         QVERIFY(storedColumn("dq").isNull());
         QCOMPARE(countRows("TulvoEditDetails", "logBookID = 12"), 0);
@@ -232,7 +232,7 @@ private slots:
         AppPaths::setDataFolderOverride(mountPoint.filePath(QStringLiteral("data")));
         awaitTask(DBHelper::initializeSchema(mountPoint.filePath(QStringLiteral("local.db"))));
         takeOffline(12);
-        storeChainRecord("12", QualificationColumn::dq, faultDQ);
+        storeChainRecord("12", QualificationType::DQ, faultDQ);
         const QVariant dq = storedColumn("dq");
 
         // The rest of the disk is taken.

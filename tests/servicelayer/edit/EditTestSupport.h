@@ -56,7 +56,7 @@ inline void takeOffline(qint64 logBookID)
     awaitTask(storetest::storeSampleLogBook(logBookID, {}, QStringLiteral("de")));
 }
 
-inline void storeChainRecord(const QString &logBookID, QualificationColumn column, const Json &record)
+inline void storeChainRecord(const QString &logBookID, QualificationType column, const Json &record)
 {
     awaitTask(EditQualificationData().updateEditedValues(logBookID, column, record));
 }

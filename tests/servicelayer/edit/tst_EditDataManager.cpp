@@ -69,7 +69,7 @@ private slots:
     {
         m_fixture.freshDatabase();
         takeOffline(12);
-        storeChainRecord("12", QualificationColumn::dq, storedDQ);
+        storeChainRecord("12", QualificationType::DQ, storedDQ);
         m_prompts = std::make_shared<RecordingPrompts>();
         EditDataManager::setPrompts(m_prompts);
         m_loader.clear();
@@ -152,7 +152,7 @@ private slots:
     void valuesLandAtTheFieldsPlaceOfEachType()
     {
         // QR fields always lie in the step-1 record, whatever the step number.
-        storeChainRecord("12", QualificationColumn::qr,
+        storeChainRecord("12", QualificationType::QR,
                          Json::parse(R"({"qualificationReportStep1":{"remarks":"old"},"status":3})"));
         recordOffline(1000, 2, "remarks", "old", "new");
         QCOMPARE(storedObject("TulvoLogBook", "qr", "logBookID = 12")["qualificationReportStep1"]["remarks"], "new");
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(storedMQJson(2), MQDetails::fromJson(mqRecord(2)).toJson());
 
         // Routine checks have no place rule: the change is kept, the record untouched.
-        storeChainRecord("12", QualificationColumn::rc, Json::parse(R"({"routineCheckStep1":{"remarks":"x"}})"));
+        storeChainRecord("12", QualificationType::RC, Json::parse(R"({"routineCheckStep1":{"remarks":"x"}})"));
         recordOffline(1005, 1, "remarks", "x", "y", 3);
         QCOMPARE(storedObject("TulvoLogBook", "rc", "logBookID = 12")["routineCheckStep1"]["remarks"], "x");
         QCOMPARE(awaitTask(EditDataManager::syncEditedValue("12", 1005, "de")).size(), 1u);
@@ -273,7 +273,7 @@ private slots:
     {
         Json dq = storedDQ;
         dq["designQualificationStep1"]["serviceDocumentID"] = nullptr;
-        storeChainRecord("12", QualificationColumn::dq, dq);
+        storeChainRecord("12", QualificationType::DQ, dq);
         recordOffline(1001, 1, "serviceDocumentID", nullptr, "15");
         QCOMPARE(storedDQJson()["designQualificationStep1"]["serviceDocumentID"], 15);
         const DQDetails read = DQDetails::fromJson(storedDQJson());
@@ -374,19 +374,19 @@ private slots:
     void aReloadCarriesTheOfflineChangedFields()
     {
         recordOffline(1001, 1, "description", "A", "B");
-        const auto dq = awaitTask(EditDataManager::getQualificatonDetails("12", 5, 1001, 1));
+        const auto dq = awaitTask(EditDataManager::getQualificationDetails("12", 5, 1001, 1));
         QVERIFY(dq);
         QCOMPARE(dq->data["designQualificationStep1"]["description"], "B");
         QCOMPARE(dq->data["editedFields"], Json::parse(R"([{"fieldName":"description","fieldID":null,"stepNo":1}])"));
         QCOMPARE(*DQDetails::fromJson(dq->data).editedFields->front().fieldName, QStringLiteral("description"));
 
-        storeChainRecord("12", QualificationColumn::qr, Json::parse(R"({"qualificationReportStep1":{"remarks":"r"}})"));
+        storeChainRecord("12", QualificationType::QR, Json::parse(R"({"qualificationReportStep1":{"remarks":"r"}})"));
         recordOffline(1000, 1, "remarks", "r", "s");
-        const auto qr = awaitTask(EditDataManager::getQualificatonDetails("12", 0, 1000, 1));
+        const auto qr = awaitTask(EditDataManager::getQualificationDetails("12", 0, 1000, 1));
         QVERIFY(qr);
         QCOMPARE(qr->data["qualificationReportStep1"]["editedFields"].size(), 1u);
 
-        QVERIFY(!awaitTask(EditDataManager::getQualificatonDetails("12", 0, 1005, 1)));
+        QVERIFY(!awaitTask(EditDataManager::getQualificationDetails("12", 0, 1005, 1)));
     }
 
     void theHistoryIsShownInScreenForm()

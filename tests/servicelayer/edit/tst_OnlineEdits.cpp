@@ -142,7 +142,7 @@ private slots:
     void aReloadAsksTheServer()
     {
         const auto reloaded =
-            awaitTask(EditDataManager::getQualificatonDetails(QString::number(m_logBook), m_dq, 1001, 2));
+            awaitTask(EditDataManager::getQualificationDetails(QString::number(m_logBook), m_dq, 1001, 2));
         QVERIFY(reloaded);
         QCOMPARE(reloaded->data["logBookID"], m_logBook);
         const Json asked = m_server.received("api/v1/DQ/Details");
@@ -150,7 +150,7 @@ private slots:
         expected["logBookID"] = QString::number(m_logBook).toStdString();
         expected["designQualificationID"] = m_dq;
         QCOMPARE(asked[0], expected);
-        QVERIFY(!awaitTask(EditDataManager::getQualificatonDetails(QString::number(m_logBook), 1, 1005, 1)));
+        QVERIFY(!awaitTask(EditDataManager::getQualificationDetails(QString::number(m_logBook), 1, 1005, 1)));
     }
 };
 

@@ -112,7 +112,7 @@ private slots:
         Json record = Json::parse(R"({"designQualificationStatus":3,"language":"en",
                                       "designQualificationStep1":{"description":"Offline"}})");
         record["logBookID"] = offline;
-        edittest::storeChainRecord(QString::number(offline), QualificationColumn::dq, record);
+        edittest::storeChainRecord(QString::number(offline), QualificationType::DQ, record);
         DQSync sync;
         QVERIFY(awaitTask(sync.callDQAPI(QString::number(offline), RequestKey::generate())));
         const Json uploads = server().received(QStringLiteral("api/v1/DQ/Sync"));

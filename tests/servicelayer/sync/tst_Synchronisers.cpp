@@ -133,7 +133,7 @@ private slots:
             "designQualificationStep3":{"dqOtherDocuments":[{"dqotherDocuments":"SOP 4","isDefault":false}]},
             "designQualificationStep4":{"dqOtherServices":[{"dqotherServices":"Calibration","isDefault":false}]}})");
         dq["designQualificationStep1"]["serviceDocumentID"] = contract;
-        storeChainRecord(m_text, QualificationColumn::dq, dq);
+        storeChainRecord(m_text, QualificationType::DQ, dq);
         record(1001, 1, "description", "A", "B");
         record(1001, 1, "description", "B", "C");
         const Json storedBefore = storedDQ();
@@ -162,7 +162,7 @@ private slots:
     void aSkippedDQIsSentAsStored()
     {
         const Json dq = rec(R"({"designQualificationStatus":0,"language":"en"})");
-        storeChainRecord(m_text, QualificationColumn::dq, dq);
+        storeChainRecord(m_text, QualificationType::DQ, dq);
         DQSync sync;
         QVERIFY(awaitTask(sync.callDQAPI(m_text, RequestKey::generate())));
         Json expected = dq;
@@ -176,7 +176,7 @@ private slots:
         Json dq = rec(R"({"designQualificationStatus":3,"language":"de",
                                   "designQualificationStep1":{"description":"A"}})");
         dq["designQualificationStep1"]["serviceDocumentID"] = contract;
-        storeChainRecord(m_text, QualificationColumn::dq, dq);
+        storeChainRecord(m_text, QualificationType::DQ, dq);
         record(1001, 1, "description", "A", "B");
         const Json storedBefore = storedDQ();
 
@@ -210,7 +210,7 @@ private slots:
         iq["installationQualificationStep5"]["cleaningDocumentID"] = cleaning;
         iq["installationQualificationStep6"]["instructions"][0]["documentNumber"] = first;
         iq["installationQualificationStep6"]["instructions"][1]["documentNumber"] = second;
-        storeChainRecord(m_text, QualificationColumn::iq, iq);
+        storeChainRecord(m_text, QualificationType::IQ, iq);
         record(1002, 5, "cleaned", "Yes", "No");
 
         IQSync sync;
@@ -234,7 +234,7 @@ private slots:
             {"testTitle":"Eccentricity"},{"testTitle":"Repeatability","documentID":0},{"testTitle":"Linearity"}]}})");
         oq["operationQualificationStep3"]["metrologicalTests"][0]["documentID"] = first;
         oq["operationQualificationStep3"]["metrologicalTests"][2]["documentID"] = third;
-        storeChainRecord(m_text, QualificationColumn::oq, oq);
+        storeChainRecord(m_text, QualificationType::OQ, oq);
 
         OQSync sync;
         QVERIFY(awaitTask(sync.callOQAPI(m_text, RequestKey::generate())));
@@ -247,7 +247,7 @@ private slots:
 
     void pqRcAndQrAreSentWithTheirEdits()
     {
-        storeChainRecord(m_text, QualificationColumn::pq,
+        storeChainRecord(m_text, QualificationType::PQ,
                          rec(R"({"language":"es","performanceQualificationStep1":{"result":"ok"}})"));
         record(1004, 1, "result", "ok", "passed");
         PQSync pq;
@@ -259,7 +259,7 @@ private slots:
         const qint64 description = addAttachment(pdfBase64, QStringLiteral("test.pdf"), m_id);
         Json rc = rec(R"({"language":"es","routineCheckStep1":{"testInterval":"weekly"}})");
         rc["routineCheckStep1"]["userDefinedTestDocumentID"] = description;
-        storeChainRecord(m_text, QualificationColumn::rc, rc);
+        storeChainRecord(m_text, QualificationType::RC, rc);
         record(1005, 1, "testInterval", "weekly", "daily");
         RCSync routine;
         QVERIFY(awaitTask(routine.callRCAPI(m_text, RequestKey::generate())));
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(editSummary(rcBody["rcEditedFields"]), QStringList({"testInterval@1:weekly>daily"}));
 
         // The report's edits carry the interface language of the moment.
-        storeChainRecord(m_text, QualificationColumn::qr,
+        storeChainRecord(m_text, QualificationType::QR,
                          rec(R"({"qualificationReportStep1":{"qrRemarks":"r1"},"status":3})"));
         record(1000, 1, "qrRemarks", "r1", "r2");
         store(QStringLiteral("language"), QStringLiteral("it"));
@@ -349,7 +349,7 @@ private slots:
     // on their own later: their files and edit histories must still be there.
     void anUploadedLogbookLeavesItsMQsAndRQsUploadable()
     {
-        storeChainRecord(m_text, QualificationColumn::dq, rec(R"({"designQualificationStep1":{"description":"A"}})"));
+        storeChainRecord(m_text, QualificationType::DQ, rec(R"({"designQualificationStep1":{"description":"A"}})"));
         record(1001, 1, "description", "A", "B");
         const qint64 chainFile = addAttachment(pdfBase64, QStringLiteral("dq.pdf"), m_id);
         const qint64 m1 = addAttachment(pdfBase64, QStringLiteral("mq-a.pdf"), m_id);
@@ -390,11 +390,11 @@ private slots:
     // and the routine check, which the reset keeps, keeps its history too.
     void aResetLeavesItsMQsAndRQsWithTheirEdits()
     {
-        storeChainRecord(m_text, QualificationColumn::dq, rec(R"({"designQualificationStep1":{"description":"A"}})"));
+        storeChainRecord(m_text, QualificationType::DQ, rec(R"({"designQualificationStep1":{"description":"A"}})"));
         record(1001, 1, "description", "A", "B");
-        storeChainRecord(m_text, QualificationColumn::qr, rec(R"({"qualificationReportStep1":{"qrRemarks":"r1"}})"));
+        storeChainRecord(m_text, QualificationType::QR, rec(R"({"qualificationReportStep1":{"qrRemarks":"r1"}})"));
         record(1000, 1, "qrRemarks", "r1", "r2");
-        storeChainRecord(m_text, QualificationColumn::rc, rec(R"({"language":"es","routineCheckStep1":{"testInterval":"weekly"}})"));
+        storeChainRecord(m_text, QualificationType::RC, rec(R"({"language":"es","routineCheckStep1":{"testInterval":"weekly"}})"));
         record(1005, 1, "testInterval", "weekly", "daily");
         storeCompletedMQ(m_id, 1, mqRecordWithDocuments(m_id, 1, 0, 0));
         record(1006, 1, "mqStep1PersonName", "Kim", "Lee", 1);
@@ -464,7 +464,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(PQSync().callPQAPI("twelve", RequestKey::generate())));
         QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(MQSync().upload(m_id, 9)));
         Json rc = rec(R"({"routineCheckStep1":{"userDefinedTestDocumentID":404}})");
-        storeChainRecord(m_text, QualificationColumn::rc, rc);
+        storeChainRecord(m_text, QualificationType::RC, rc);
         QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(RCSync().callRCAPI(m_text, RequestKey::generate())));
         QCOMPARE(syncRequests(), 0);
     }

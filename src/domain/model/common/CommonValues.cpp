@@ -39,7 +39,7 @@ void CommonValues::io(IO &f)
     f("installationCity", installationCity);
     f("language", language);
     f("reviewer", reviewer);
-    f("maintainanceInterval", maintainanceInterval, Always{});
+    f("maintainanceInterval", maintenanceInterval, Always{});
     f("mqReferenceID", mqReferenceID, ReadDefault{qint64(0)});
     f("rqReferenceID", rqReferenceID, ReadDefault{qint64(0)});
 }

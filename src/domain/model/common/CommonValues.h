@@ -40,7 +40,7 @@ struct CommonValues : JsonRecord<CommonValues> {
     std::optional<QString> installationCity;
     std::optional<QString> language;
     std::optional<Reviewer> reviewer;
-    std::optional<MaintenanceInterval> maintainanceInterval;
+    std::optional<MaintenanceInterval> maintenanceInterval;  // stored and sent as "maintainanceInterval"
     // Last reference numbers given to MQs / RQs created offline for this logbook.
     std::optional<qint64> mqReferenceID;
     std::optional<qint64> rqReferenceID;

@@ -1,6 +1,10 @@
 #include "LogBookStatusDetails.h"
 #include "domain/model/common/QualificationType.h"
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 using namespace record;
 
 template <class IO>
@@ -29,22 +33,23 @@ TULVO_RECORD_IO(LogBookStatusDetails)
 
 std::optional<QualificationStatus> *LogBookStatusDetails::statusFor(qint64 qualificationTypeId)
 {
-    switch (qualificationTypeId) {
-    case qualificationtype::qr:
-        return &qualificationReportStatus;
-    case qualificationtype::dq:
-        return &designQualificationStatus;
-    case qualificationtype::iq:
-        return &installationQualificationStatus;
-    case qualificationtype::oq:
-        return &operationQualificationStatus;
-    case qualificationtype::pq:
-        return &performanceQualificationStatus;
-    case qualificationtype::rc:
-        return &routineCheckStatus;
-    default:
+    // Each chain kind's entry is the member its status key names.
+    using Entry = std::optional<QualificationStatus> LogBookStatusDetails::*;
+    static const std::array<std::pair<std::string_view, Entry>, 6> entries{{
+        {"designQualificationStatus", &LogBookStatusDetails::designQualificationStatus},
+        {"performanceQualificationStatus", &LogBookStatusDetails::performanceQualificationStatus},
+        {"operationQualificationStatus", &LogBookStatusDetails::operationQualificationStatus},
+        {"installationQualificationStatus", &LogBookStatusDetails::installationQualificationStatus},
+        {"qualificationReportStatus", &LogBookStatusDetails::qualificationReportStatus},
+        {"routineCheckStatus", &LogBookStatusDetails::routineCheckStatus},
+    }};
+    const qualificationtype::Entry *kind = qualificationtype::find(qualificationTypeId);
+    if (!kind || !kind->inChain())
         return nullptr;
-    }
+    for (const auto &[key, member] : entries)
+        if (key == kind->statusKey)
+            return &(this->*member);
+    return nullptr;
 }
 
 const std::optional<QualificationStatus> *LogBookStatusDetails::statusFor(qint64 qualificationTypeId) const

@@ -24,9 +24,9 @@ struct LogBookStatusDetails : JsonRecord<LogBookStatusDetails> {
     std::optional<QualificationStatus> qualificationReportStatus;
     std::optional<QualificationStatus> routineCheckStatus;
 
-    // The entry of the qualification with this type id (1000 QR, 1001 DQ,
-    // 1002 IQ, 1003 OQ, 1004 PQ, 1005 RC), or nullptr for any other id
-    // (MQ and RQ have no entry).
+    // The entry of the chain qualification with this type id (its member
+    // under its status key), or nullptr for any other id (MQ and RQ have no
+    // entry).
     std::optional<QualificationStatus> *statusFor(qint64 qualificationTypeId);
     const std::optional<QualificationStatus> *statusFor(qint64 qualificationTypeId) const;
 

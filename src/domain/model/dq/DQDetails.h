@@ -9,7 +9,7 @@
 #include "domain/model/common/Reviewer.h"
 #include "domain/model/edit/EditedFieldInfo.h"
 
-// A logbook's design qualification (type 1001). Step 6, the reviewer's
+// A logbook's design qualification (QualificationType::DQ). Step 6, the reviewer's
 // acceptance, has no step record: it lives in reviewer, executor and status.
 // Step records are stored under "designQualificationStep" + step number.
 struct DQDetails : JsonRecord<DQDetails> {

@@ -24,4 +24,4 @@ struct Deviations : QualificationRowRecord<Deviations> {
 };
 
 // The server's list of the deviations a qualification has to assess.
-struct GetAssesmentDeviation : TypedResponse<GetAssesmentDeviation, std::vector<Deviations>> {};
+struct GetAssessmentDeviation : TypedResponse<GetAssessmentDeviation, std::vector<Deviations>> {};

@@ -15,7 +15,7 @@
 #include "domain/model/iq/InstallationQualificationStep8.h"
 #include "domain/model/iq/InstallationQualificationStep9.h"
 
-// The installation qualification (type 1002) of one logbook: what the server
+// The installation qualification (QualificationType::IQ) of one logbook: what the server
 // answers, what the local database keeps for a logbook taken offline, and what
 // the upload reads back. A step that was never saved is absent. The step keys
 // are also the field paths of edit histories and attachments, so they never change.

@@ -5,7 +5,7 @@
 #include "domain/model/mq/MaintenanceQualificationStep2.h"
 #include "domain/model/mq/MaintenanceQualificationStep3.h"
 
-// One maintenance qualification (type 1006) of a logbook: what the server
+// One maintenance qualification (QualificationType::MQ) of a logbook: what the server
 // answers, what the local MQ table keeps for a logbook worked offline, and what
 // the upload reads back. The step keys (and "maintenanceLog" inside step 3) are
 // the field paths of edit histories and attachments, so they never change.

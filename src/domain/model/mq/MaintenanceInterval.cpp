@@ -7,7 +7,7 @@ void MaintenanceIntervalData::io(IO &f)
     f("logBookID", logBookID);
     f("maintenanceInterval", maintenanceInterval);
     f("maintenanceIntervalDays", maintenanceIntervalDays);
-    f("isMQEmailNotificaitonRequired", isMQEmailNotificaitonRequired);
+    f("isMQEmailNotificaitonRequired", isMQEmailNotificationRequired);
     f("remindBefore", remindBefore);
     f("language", language);
 }

@@ -9,7 +9,7 @@ struct MaintenanceIntervalData : JsonRecord<MaintenanceIntervalData> {
     std::optional<qint64> logBookID;
     std::optional<QString> maintenanceInterval;
     std::optional<qint64> maintenanceIntervalDays;
-    std::optional<bool> isMQEmailNotificaitonRequired;
+    std::optional<bool> isMQEmailNotificationRequired;  // sent as "isMQEmailNotificaitonRequired"
     std::optional<qint64> remindBefore;
     std::optional<QString> language;
 

@@ -15,7 +15,7 @@
 #include "domain/model/oq/OperationQualificationStep8.h"
 #include "domain/model/oq/OperationQualificationStep9.h"
 
-// A logbook's operational qualification (type 1003) with one record per step.
+// A logbook's operational qualification (QualificationType::OQ) with one record per step.
 // Steps not saved yet are absent. An OQ created offline has identifier 0
 // until it is uploaded.
 struct OQDetails : JsonRecord<OQDetails> {

@@ -5,7 +5,7 @@
 #include "domain/model/common/Reviewer.h"
 #include "domain/model/edit/EditedFieldInfo.h"
 
-// A logbook's performance qualification (type 1004). Step 2, the reviewer's
+// A logbook's performance qualification (QualificationType::PQ). Step 2, the reviewer's
 // acceptance, has no step record: it lives in reviewer, executor and status.
 struct PQDetails : JsonRecord<PQDetails> {
     std::optional<bool> isSavedForLater = false;

@@ -8,7 +8,7 @@ struct OverallStatus : GridRowRecord<OverallStatus> {
     std::optional<qint64> logBookID;
     std::optional<qint64> qualificationID;  // 0 in rows built from the local records
     std::optional<QString> qualificationName;
-    std::optional<qint64> qualificationTypeID;  // 1000 QR ... 1007 RQ
+    std::optional<qint64> qualificationTypeID;  // a QualificationType
     std::optional<QString> reviewedBy;      // "-" when absent
     std::optional<QString> executedBy;
     std::optional<QString> executedDate;    // read into the screen form "dd-MM-yyyy"

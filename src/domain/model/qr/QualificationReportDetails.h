@@ -6,7 +6,7 @@
 #include "domain/model/qr/EquipmentQualification.h"
 #include "domain/model/qr/OverallStatus.h"
 
-// The qualification report (type 1000) in two roles: the server's answer to
+// The qualification report (QualificationType::QR) in two roles: the server's answer to
 // the report request (an envelope whose data lists the status of every
 // qualification), and the QR record of a logbook kept offline, whose keys
 // follow the envelope's. It has no language, identifier or edited fields of

@@ -5,7 +5,7 @@
 #include "domain/model/edit/EditedFieldInfo.h"
 #include "domain/model/rc/RoutineCheck.h"
 
-// A logbook's routine checks by the user (type 1005). Step 2, the reviewer's
+// A logbook's routine checks by the user (QualificationType::RC). Step 2, the reviewer's
 // acceptance, has no step record: it lives in reviewer, executor and status.
 struct RCDetails : JsonRecord<RCDetails> {
     std::optional<bool> isSavedForLater = false;  // absent reads, empty writes as false

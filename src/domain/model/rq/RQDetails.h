@@ -5,7 +5,7 @@
 #include "domain/model/rq/RepairQualificationStep1.h"
 #include "domain/model/rq/RepairQualificationStep2.h"
 
-// One repair qualification (type 1007) of a logbook.
+// One repair qualification (QualificationType::RQ) of a logbook.
 struct RQDetails : JsonRecord<RQDetails> {
     std::optional<bool> isSavedForLater;
     std::optional<qint64> logBookID;

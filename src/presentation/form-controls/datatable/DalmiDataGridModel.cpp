@@ -273,9 +273,9 @@ QList<GridActionSlot> DalmiDataGridModel::actionsFor(const Row &r) const
     const QColor blueIcon = QColor::fromRgb(blue);
     QList<GridActionSlot> actionSlots;
     if (o.isQualificationReport || (o.isDashboard && !o.isDashboardOffline)) {
-        const bool pdf = (r.completed || r.qualificationType == qualificationtype::qr) && !o.isDashboardOffline;
+        const bool pdf = (r.completed || r.qualificationType == qualificationtype::id(QualificationType::QR)) && !o.isDashboardOffline;
         actionSlots << GridActionSlot{.action = GridAction::view,
-                                .shown = r.qualificationType != qualificationtype::qr && !r.skipped,
+                                .shown = r.qualificationType != qualificationtype::id(QualificationType::QR) && !r.skipped,
                                 .glyph = TulvoIcon::view,
                                 .color = blueIcon,
                                 .tooltip = "dashboard.LBLViewLogbook"}

@@ -92,7 +92,7 @@ QCoro::Task<Json> fillDeviationsToAssess(const QualificationSteps *qualification
         const Json id = StepRules::logBookIDValue(logBookID);
         if (!id.is_number_integer())
             throw std::runtime_error("the logbook identifier is not a number");
-        const GetAssesmentDeviation answer = co_await request(id.get<qint64>(), route.qualificationID);
+        const GetAssessmentDeviation answer = co_await request(id.get<qint64>(), route.qualificationID);
         if (!answer.data)
             throw std::runtime_error("the deviations answer holds no list");
         rows = *answer.data;

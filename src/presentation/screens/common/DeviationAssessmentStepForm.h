@@ -25,7 +25,7 @@ public:
     explicit DeviationAssessmentStepForm(StepView *view);
 
     // The server's list of a qualification's deviations to assess.
-    using DeviationsRequest = std::function<QCoro::Task<GetAssesmentDeviation>(qint64 logBookID, qint64 qualificationID)>;
+    using DeviationsRequest = std::function<QCoro::Task<GetAssessmentDeviation>(qint64 logBookID, qint64 qualificationID)>;
     // The step's empty-record fill: the deviations to assess, one row per
     // deviation that step deviationsStep of the qualification recorded.
     // Online the server lists them (request); an answer without a list is a

@@ -372,15 +372,13 @@ QCoro::Task<> QualificationListScreen::uploadRow(int index)
             noInternetToSyncPopup(this);
             co_return;
         }
-        const qint64 maintenanceID = _d.typeID == TulvoMQRQSyncingPopup::maintenanceType ? row.qualificationID : 0;
-        const qint64 repairID = _d.typeID == TulvoMQRQSyncingPopup::repairType ? row.qualificationID : 0;
         auto *popup = new TulvoMQRQSyncingPopup(
-            this, _d.typeID, row.logBookID.value_or(0),
+            this, qualificationtype::id(_d.kind), row.logBookID.value_or(0),
             [self] {
                 if (self)
                     self->reloadRows();
             },
-            maintenanceID, repairID, this);
+            row.qualificationID, this);
         popup->setAttribute(Qt::WA_DeleteOnClose);
         _upload = popup;
         popup->open();

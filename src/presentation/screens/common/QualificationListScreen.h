@@ -38,8 +38,7 @@ struct QualificationListLoad {
 };
 
 struct QualificationListDescription {
-    Qualification kind = Qualification::MQ;  // its step routes
-    qint64 typeID = 0;                       // 1006: the upload
+    QualificationType kind = QualificationType::MQ;  // its step routes, its upload
     QString routeName;                       // the list's own route
     TrText title;
     TrText performLabel;

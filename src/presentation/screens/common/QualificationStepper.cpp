@@ -35,7 +35,7 @@ QList<TrText> QualificationStepper::titles(const QualificationSteps &qualificati
 
 QualificationStepper::QualificationStepper(const QualificationSteps &qualification, const StepperValues &values,
                                            QWidget *parent)
-    : TulvoWidget(parent), _titles(titles(qualification)), _qualification(qualification.kind), _values(values),
+    : TulvoWidget(parent), _titles(titles(qualification)), _qualification(qualification.type()), _values(values),
       _states(qualification.statesOfStepper(int(_titles.size()), values.stepNo, values.isCompleted))
 {
     setObjectName(qualification.code + QStringLiteral("Stepper"));

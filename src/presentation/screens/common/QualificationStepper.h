@@ -35,7 +35,7 @@ public:
 
 private:
     QList<TrText> _titles;
-    Qualification _qualification;
+    QualificationType _qualification;
     StepperValues _values;
     QList<StepperState> _states;
     TulvoStepper *_stepper;

@@ -3,7 +3,7 @@
 // What the lists of the maintenance (MQ) and the repair qualifications (RQ)
 // share in configuring QualificationListScreen: the description with the
 // same columns and the rows read out of each one's list records. Each keeps
-// its own type id, routes, labels, services and error-log names.
+// its own kind, routes, labels, services and error-log names.
 
 #include "presentation/screens/common/QualificationListScreen.h"
 
@@ -13,16 +13,14 @@
 
 namespace recurringlist {
 
+// What sets one list apart besides its kind's registry entry (its name as the
+// title, its steps, its code as the numbers' marker "_MQ", its running number
+// as the first column).
 struct RecurringListKeys {
-    Qualification kind = Qualification::MQ;
-    qint64 typeID = 0;     // 1006
+    QualificationType kind = QualificationType::MQ;
     QString routeName;     // the list's own route
-    TrText title;          // "LogBook.LBLMaintenancequalification"
     TrText performLabel;   // "mq.LBLPerformmaintenancequalification"
     TrText emptyLabel;     // "LBLNomqrecords"
-    QString code;          // "MQ": the numbers' marker is "_MQ"
-    int lastStep = 0;
-    QString numberKey;     // "maintenanceQualificationNumber": the first column
     // Error-log labels (QualificationListDescription).
     QString screenLabel;
     QString widgetLabel;

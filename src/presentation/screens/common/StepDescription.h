@@ -5,8 +5,8 @@
 // StepDescription per step (its number, route, stepper title, form, log
 // labels, save call and the few points where a step departs from the frame's
 // defaults). The program registers every step's page, route and route name,
-// and builds every stepper, from these descriptions (registeredQualifications):
-// a new step is one description in its qualification's list and one form.
+// and builds every stepper, from these descriptions (registeredQualifications).
+// README.md lists the files a new step and a new qualification touch.
 //
 //     const StepDescription &step = describeStep<DesignQualificationStep3>(dqSteps(),
 //         {3, "DQDocumentationStep3Route", "dq.LBLDocumentation", stepPage<DQDocumentationStep3Widget>()},
@@ -19,6 +19,7 @@
 #include "presentation/routes/PageRouteInfo.h"
 #include "presentation/routes/StepRouteTable.h"
 #include "presentation/startup/TrText.h"
+#include "servicelayer/steps/QualificationSpecs.h"
 #include "servicelayer/steps/StepSpec.h"
 
 #include <QString>
@@ -42,15 +43,15 @@ struct StepperValues {
     bool isRCSkipped = false;  // QR: carried on to the tapped step
 };
 
-// A qualification as the screens show it: the step flow's part
-// (QualificationSpec) with its header, routes and steps.
+// A qualification as the screens show it: the core's part (QualificationSpec)
+// with its header, routes and steps. Its step routes in the step-route table
+// are its kind's (type()).
 struct QualificationSteps : QualificationSpec {
     TrText headerTitle;     // "LogBook.LBLDesignqualification"
     QString helpTopic;      // help document of the header's help icon; none when empty
-    bool isMQ = false;      // Exit leaves for the maintenance list
-    bool isRQ = false;      // Exit leaves for the repair list
-    // Its step routes in the step-route table.
-    Qualification kind = Qualification::DQ;
+    // A recurring kind's list in the logbook (MQ, RQ), where Exit and the
+    // progress column's stage lead; the chain's kinds have none.
+    PageRouteInfo (*listRoute)() = nullptr;
     // The record its step routes carry (a step may name another).
     const StepArgsLayout *routeArgs = nullptr;
     // Its steps in order: their routes, pages and the stepper are made from this list.
@@ -64,8 +65,19 @@ struct QualificationSteps : QualificationSpec {
                              : StepRules::stepperStates(stepCount, stepNo, isCompleted);
     }
     // The route of a step of this qualification.
-    PageRouteInfo route(int step, const StepRouteValues &values) const { return stepRoute(kind, step, values); }
+    PageRouteInfo route(int step, const StepRouteValues &values) const { return stepRoute(type(), step, values); }
 };
+
+// The screens' description of a kind, made from the core's (qualificationSpec):
+// its keys and services, its name as the header's title. The caller adds its
+// routes' record, its steps and whatever else sets it apart.
+inline QualificationSteps qualificationSteps(QualificationType type)
+{
+    QualificationSteps q;
+    static_cast<QualificationSpec &>(q) = qualificationSpec(type);
+    q.headerTitle = TrText::key(QString::fromLatin1(qualificationtype::entry(type).nameKey));
+    return q;
+}
 
 // Where a step's failures are logged.
 struct StepLogLabels {

@@ -12,7 +12,7 @@
 //
 //     using Prepared = CommonValues;
 //     static QCoro::Task<CommonValues> prepare(QString logBookID);  // a failure fails the load
-//     DQDecisonForBalanceStep5Widget(StepView *view, const CommonValues &prepared);
+//     DQDecisionForBalanceStep5Widget(StepView *view, const CommonValues &prepared);
 //
 // A form that reads another step of its qualification takes the route too:
 //

@@ -244,8 +244,7 @@ void StepView::rebuildFooter()
          .outlineSaveButton = _outlineSaveButton,
          .isExitOnly = _isExitOnly,
          .isSubmit = _step.isSubmit(),
-         .isMQ = _step.q().isMQ,
-         .isRQ = _step.q().isRQ},
+         .exitRoute = _step.q().listRoute ? std::optional(_step.q().listRoute()) : std::nullopt},
         this);
     _footerSlot->addWidget(_footer);
     applySaving();
@@ -795,7 +794,7 @@ QCoro::Task<> StepView::reloadAfterEdit()
 {
     const QPointer<StepView> self(this);
     try {
-        const std::optional<TulvoResponse> answer = co_await EditDataManager::getQualificatonDetails(
+        const std::optional<TulvoResponse> answer = co_await EditDataManager::getQualificationDetails(
             QString::number(recordLogBookID()), recordQualificationID(), _step.q().typeID, _step.number);
         if (!self)
             co_return;

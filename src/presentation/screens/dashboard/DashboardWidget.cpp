@@ -28,7 +28,7 @@
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/sync/ChainUpload.h"
-#include "servicelayer/data/QualificaionStatusData.h"
+#include "servicelayer/data/QualificationStatusData.h"
 #include "servicelayer/logbook/OfflineDashboardList.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 

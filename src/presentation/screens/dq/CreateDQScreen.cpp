@@ -209,7 +209,7 @@ QCoro::Task<> CreateDQScreen::_createDQ(QString logBookID, qint64 status)
             emit createFinished();
             const StepRouteValues firstStep{.qualificationID = ok ? dqID : 0, .isReadOnly = false,
                                             .isCompleted = false, .isSavedDraft = false, .stepNo = 1};
-            co_await router->replace(stepRoute(Qualification::DQ, 1, firstStep));
+            co_await router->replace(stepRoute(QualificationType::DQ, 1, firstStep));
             co_return;
         }
         const auto onProceed = [isOffline, createdID] {

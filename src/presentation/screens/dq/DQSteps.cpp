@@ -6,7 +6,7 @@
 #include "presentation/screens/common/AcceptanceStepScreen.h"
 #include "presentation/screens/common/StepScreenOf.h"
 #include "presentation/screens/dq/DQBalanceWeighingSystemStep2Widget.h"
-#include "presentation/screens/dq/DQDecisonForBalanceStep5Widget.h"
+#include "presentation/screens/dq/DQDecisionForBalanceStep5Widget.h"
 #include "presentation/screens/dq/DQDescriptionStep1Widget.h"
 #include "presentation/screens/dq/DQDocumentationStep3Widget.h"
 #include "presentation/screens/dq/DQServicePerformanceStep4Widget.h"
@@ -29,28 +29,7 @@ namespace {
 
 QualificationSteps makeDQSteps()
 {
-    QualificationSteps q;
-    q.code = QStringLiteral("DQ");
-    q.typeID = DQData::qualificationTypeID;
-    q.idKey = QStringLiteral("designQualificationID");
-    q.statusKey = QStringLiteral("designQualificationStatus");
-    q.stepKeyPrefix = QStringLiteral("designQualificationStep");
-    q.lastStep = int(DQData::lastStep);
-    q.headerTitle = "LogBook.LBLDesignqualification";
-    q.requiresEditedFields = true;
-    q.loadOnline = [](Json request) -> QCoro::Task<Json> {
-        const DQView view = co_await DQRepo().getDQDetails(std::move(request));
-        co_return view.data ? view.data->toJson() : Json();
-    };
-    q.loadOffline = [](QString logBookID, qint64) -> QCoro::Task<Json> {
-        const DQView view = co_await DQData().getDQDetails(std::move(logBookID));
-        co_return view.data ? view.data->toJson() : Json();
-    };
-    q.storeOffline = [](Json record, bool isSavedForLater,
-                        qint64 stepNo) -> QCoro::Task<std::optional<TulvoResponse>> {
-        co_return co_await DQData().updateDQ(DQDetails::fromJson(record), isSavedForLater, stepNo);
-    };
-    q.kind = Qualification::DQ;
+    QualificationSteps q = qualificationSteps(QualificationType::DQ);
     q.routeArgs = &steparglayouts::dq;
     q.steps = &dqStepList;
     return q;
@@ -147,12 +126,12 @@ const StepDescription &dqServicePerformanceStep4()
     return step;
 }
 
-const StepDescription &dqDecisonForBalanceStep5()
+const StepDescription &dqDecisionForBalanceStep5()
 {
     static const StepDescription step = describeStep<DesignQualificationStep5>(
         dqSteps(),
         {5, QStringLiteral("DQDecisonForBalanceStep5Route"), "dq.LBLDecisionbalance",
-         stepPage<DQDecisonForBalanceStep5Widget>()},
+         stepPage<DQDecisionForBalanceStep5Widget>()},
         {"decisonforbalance step5 screen", "decisonforbalance step5 widget", "decisonforbalancestep5"},
         [](Json body, RequestKey key) -> QCoro::Task<TulvoResponse> {
             co_return co_await DQRepo().updateDQStep5(std::move(body), std::move(key));
@@ -228,7 +207,7 @@ const std::vector<const StepDescription *> &dqStepList()
 {
     static const std::vector<const StepDescription *> list{
         &dqDescriptionStep1(), &dqBalanceWeighingSystemStep2(), &dqDocumentationStep3(), &dqServicePerformanceStep4(),
-        &dqDecisonForBalanceStep5(), &dqAcceptanceStep6()};
+        &dqDecisionForBalanceStep5(), &dqAcceptanceStep6()};
     return list;
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr qint64 iqFinalReportReviewerTypeID = qualificationtype::dq;
+constexpr qint64 iqFinalReportReviewerTypeID = qualificationtype::id(QualificationType::DQ);
 
 } // namespace
 

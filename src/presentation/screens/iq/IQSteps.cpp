@@ -36,34 +36,12 @@ const std::vector<const StepDescription *> &iqStepList();
 
 namespace {
 
-const QString iqIDKey = QStringLiteral("installationQualificationID");
+const QString iqIDKey = QString::fromLatin1(qualificationtype::entry(QualificationType::IQ).idKey);
 
 QualificationSteps makeIQSteps()
 {
-    QualificationSteps q;
-    q.code = QStringLiteral("IQ");
-    q.typeID = IQData::qualificationTypeID;
-    q.idKey = iqIDKey;
-    q.statusKey = QStringLiteral("installationQualificationStatus");
-    q.stepKeyPrefix = QStringLiteral("installationQualificationStep");
-    q.lastStep = int(IQData::lastStep);
-    q.headerTitle = "LogBook.LBLInstallationqualification";
+    QualificationSteps q = qualificationSteps(QualificationType::IQ);
     q.helpTopic = QStringLiteral("iq");
-    // An IQ record without its list of edited fields loads with none.
-    q.requiresEditedFields = false;
-    q.loadOnline = [](Json request) -> QCoro::Task<Json> {
-        const IQView view = co_await IQRepo().getIQ(std::move(request));
-        co_return view.data ? view.data->toJson() : Json();
-    };
-    q.loadOffline = [](QString logBookID, qint64) -> QCoro::Task<Json> {
-        const IQView view = co_await IQData().getIQDetails(std::move(logBookID));
-        co_return view.data ? view.data->toJson() : Json();
-    };
-    q.storeOffline = [](Json record, bool isSavedForLater,
-                        qint64 stepNo) -> QCoro::Task<std::optional<TulvoResponse>> {
-        co_return co_await IQData().updateIQ(IQDetails::fromJson(record), isSavedForLater, stepNo);
-    };
-    q.kind = Qualification::IQ;
     q.routeArgs = &steparglayouts::iq;
     q.steps = &iqStepList;
     q.stepperStates = [](int stepCount, qint64 stepNo, bool isCompleted) {
@@ -359,7 +337,7 @@ const StepDescription &iqAssessmentOfDeviationStep9()
              .bodyLeadingKeys = {"logBookID", "installationQualificationID", "deviations", "language",
                                  "isSavedForLater"}});
         d.fillEmpty = DeviationAssessmentStepForm::deviationsToAssess(
-            iqSteps(), 8, [](qint64 logBookID, qint64 iqID) -> QCoro::Task<GetAssesmentDeviation> {
+            iqSteps(), 8, [](qint64 logBookID, qint64 iqID) -> QCoro::Task<GetAssessmentDeviation> {
                 co_return co_await IQRepo().getDeviation(logBookID, iqID);
             });
         return d;

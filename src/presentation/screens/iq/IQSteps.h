@@ -1,8 +1,9 @@
 #pragma once
 
-// The installation qualification as the step-screen frame sees it: type 1002,
-// its keys, its services online (IQRepo) and offline (IQData), its eleven
-// step routes and its stepper; and the description of each IQ step built so far.
+// The installation qualification as the step-screen frame sees it: the core's
+// description of QualificationType::IQ (qualificationSpec: its keys and
+// services) with its step routes and stepper, and the description of each
+// IQ step.
 
 #include "presentation/screens/common/StepDescription.h"
 

@@ -8,6 +8,7 @@
 #include "presentation/form-controls/TulvoAvatar.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/routes/StackRouter.h"
+#include "presentation/routes/StepRegistry.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/session/SessionEnd.h"
 #include "presentation/startup/Constants.h"
@@ -57,14 +58,9 @@ const QString fileLabel = QStringLiteral("qualificationprogress");
 // The stage the user last opened; shared by every column of the program.
 int activeMark = QualificationProgress::LogBookStart;
 
-QualificationProgress::Stage stageOf(ChainQualification qualification)
+const std::optional<QualificationStatus> &entryOf(const LogBookStatusDetails &record, QualificationType q)
 {
-    return QualificationProgress::Stage(int(qualification) + QualificationProgress::DQ);
-}
-
-const std::optional<QualificationStatus> &entryOf(const LogBookStatusDetails &record, ChainQualification q)
-{
-    return *record.statusFor(qualificationTypeId(q));
+    return *record.statusFor(qualificationtype::id(q));
 }
 
 bool isCompletedStatus(const std::optional<qint64> &status)
@@ -87,25 +83,21 @@ QCoro::Task<bool> readsOffline()
     co_return co_await TulvoLocalStorage::readFromStore(QStringLiteral("isOffline")) == QStringLiteral("true");
 }
 
-constexpr std::array<ChainQualification, 6> chain{ChainQualification::DQ, ChainQualification::IQ,
-                                                  ChainQualification::OQ, ChainQualification::PQ,
-                                                  ChainQualification::RC, ChainQualification::QR};
+// The stage of the chain's last qualification (the report).
+constexpr QualificationProgress::Stage lastChainStage =
+    QualificationProgress::stageOf(qualificationtype::chain().back().type);
 
 } // namespace
 
 const std::array<const char *, QualificationProgress::StageCount> &QualificationProgress::stageTitles()
 {
-    static const std::array<const char *, StageCount> titles{
-        "LogBook.LBLLogbookstart",
-        "LogBook.LBLDesignqualification",
-        "LogBook.LBLInstallationqualification",
-        "LogBook.LBLOperationqualification",
-        "LogBook.LBLPerformancequalification",
-        "LogBook.LBLRoutinecheck",
-        "LogBook.LBLQualificationsReport",
-        "LogBook.LBLMaintenancequalification",
-        "LogBook.LBLRepairqualification",
-    };
+    static const std::array<const char *, StageCount> titles = [] {
+        std::array<const char *, StageCount> made{};
+        made[LogBookStart] = "LogBook.LBLLogbookstart";
+        for (const qualificationtype::Entry &kind : qualificationtype::all)
+            made[std::size_t(stageOf(kind.type))] = kind.nameKey;
+        return made;
+    }();
     return titles;
 }
 
@@ -265,13 +257,11 @@ QCoro::Task<> QualificationProgress::manageQualificationStatus()
         _isFromQualificationReport = false;
         const QString code = _progress ? _progress->reportQualification() : QString();
         try {
-            if (const auto qualification = chainQualificationFromCode(code);
-                qualification && *qualification != ChainQualification::QR)
-                co_await openQualification(*qualification, true);
-            else if (code == QStringLiteral("MQ"))
-                openList(MQList);
-            else if (code == QStringLiteral("RQ"))
-                openList(RQList);
+            const std::optional<QualificationType> kind = qualificationtype::fromCode(code);
+            if (kind && qualificationtype::entry(*kind).inChain() && *kind != QualificationType::QR)
+                co_await openQualification(*kind, true);
+            else if (kind && qualificationtype::entry(*kind).isRecurring())
+                openList(stageOf(*kind));
         } catch (...) {
             // The report's jump is dropped; the failure is only logged.
             Errorlog::capture(screenLabel, QStringLiteral("_manageQualificationStatus"), fileLabel,
@@ -417,7 +407,7 @@ QCoro::Task<> QualificationProgress::setStepperStatus()
 
     const QString current = _record.currentQualification.value_or(QString());
     if (const auto qualification = chainQualificationFromCode(current)) {
-        if (*qualification == ChainQualification::DQ)
+        if (*qualification == QualificationType::DQ)
             setState(LogBookStart, TulvoStepState::complete);
         setState(stageOf(*qualification), TulvoStepState::editing);
         co_await openQualification(*qualification, false);
@@ -425,10 +415,9 @@ QCoro::Task<> QualificationProgress::setStepperStatus()
     }
     markActive(LogBookStart);
     if (current == QStringLiteral("LogBook")) {
-        if (_record.isOffLine != true) {
-            setState(MQList, TulvoStepState::editing);
-            setState(RQList, TulvoStepState::editing);
-        }
+        if (_record.isOffLine != true)
+            for (const qualificationtype::Entry &kind : qualificationtype::recurring())
+                setState(stageOf(kind.type), TulvoStepState::editing);
         redraw();
         navigate(LogBookViewRoute({.logId = _record.logBookID}));
         co_return;
@@ -438,30 +427,31 @@ QCoro::Task<> QualificationProgress::setStepperStatus()
 
 void QualificationProgress::setStatesFromQualifications()
 {
-    for (ChainQualification qualification : chain)
-        setStatesFromEntry(qualification, entryOf(_record, qualification));
+    for (const qualificationtype::Entry &kind : qualificationtype::chain())
+        setStatesFromEntry(kind.type, entryOf(_record, kind.type));
 }
 
-void QualificationProgress::setStatesFromEntry(ChainQualification qualification,
+void QualificationProgress::setStatesFromEntry(QualificationType qualification,
                                                const std::optional<QualificationStatus> &entry)
 {
     if (!entry || !entry->status)
         return;
     const qint64 status = *entry->status;
     const Stage stage = stageOf(qualification);
-    if (qualification == ChainQualification::RC && isCompletedStatus(status) && entry->stepNo == 1)
+    if (qualification == QualificationType::RC && isCompletedStatus(status) && entry->stepNo == 1)
         _isRCSkipped = true; // finished in its first step, without acceptance
-    if (qualification == ChainQualification::DQ) {
+    if (qualification == QualificationType::DQ) {
+        // A skipped DQ (status 0) hands on to the IQ.
         if (status == 0) {
             setState(LogBookStart, TulvoStepState::complete);
-            setState(DQ, TulvoStepState::error);
-            setState(IQ, TulvoStepState::editing);
+            setState(stage, TulvoStepState::error);
+            setState(stageOf(QualificationType::IQ), TulvoStepState::editing);
         } else if (status == 1) {
             setState(LogBookStart, TulvoStepState::complete);
-            setState(DQ, TulvoStepState::editing);
+            setState(stage, TulvoStepState::editing);
         } else if (isCompletedStatus(status)) {
             setState(LogBookStart, TulvoStepState::complete);
-            setState(DQ, TulvoStepState::complete);
+            setState(stage, TulvoStepState::complete);
         }
         return;
     }
@@ -481,8 +471,8 @@ QCoro::Task<> QualificationProgress::checkMQRQMode()
     QPointer<QualificationProgress> self(this);
     _appliedMQRQMode = _isMQRQMode;
     if (_isMQRQMode) {
-        for (int stage = LogBookStart; stage <= QR; ++stage)
-            setState(Stage(stage), TulvoStepState::disabled);
+        for (Stage stage = LogBookStart; stage <= lastChainStage; ++stage)
+            setState(stage, TulvoStepState::disabled);
         redraw();
         emit mqrqModeApplied(true);
         co_return;
@@ -517,10 +507,12 @@ QCoro::Task<> QualificationProgress::onStageTapped(int stage)
                 redraw();
                 navigate(LogBookViewRoute({.logId = _record.logBookID}));
             }
-        } else if (stage >= DQ && stage <= QR) {
-            co_await openQualification(chain.at(std::size_t(stage - DQ)), true);
-        } else if (stage == MQList || stage == RQList) {
-            openList(Stage(stage));
+        } else if (stage > LogBookStart && stage < StageCount) {
+            const qualificationtype::Entry &kind = qualificationtype::all.at(std::size_t(stage - 1));
+            if (kind.inChain())
+                co_await openQualification(kind.type, true);
+            else
+                openList(stage);
         }
     } catch (...) {
         Errorlog::capture(screenLabel, QStringLiteral("_onStepTappedInt"), fileLabel, Errorlog::currentErrorText(),
@@ -530,7 +522,7 @@ QCoro::Task<> QualificationProgress::onStageTapped(int stage)
         emit stageTapHandled(stage);
 }
 
-QCoro::Task<> QualificationProgress::openQualification(ChainQualification qualification, bool refresh)
+QCoro::Task<> QualificationProgress::openQualification(QualificationType qualification, bool refresh)
 {
     QPointer<QualificationProgress> self(this);
     const Stage stage = stageOf(qualification);
@@ -542,7 +534,7 @@ QCoro::Task<> QualificationProgress::openQualification(ChainQualification qualif
                                  .isRCSkipped = _isRCSkipped};
     if (refresh) {
         const QString logBookID = _logBookID;
-        const qint64 type = qualificationTypeId(qualification);
+        const qint64 type = qualificationtype::id(qualification);
         std::optional<TulvoResponse> answer;
         const bool offline = co_await readsOffline();
         if (offline)
@@ -557,8 +549,8 @@ QCoro::Task<> QualificationProgress::openQualification(ChainQualification qualif
             opening.freshEntry = QualificationStatus::fromJson(answer->data);
             // The record takes the fresh values, unless the read restarts the
             // qualification (step 0), which leaves the record as it was.
-            std::optional<QualificationStatus> &entry = *_record.statusFor(qualificationTypeId(qualification));
-            const bool restarts = qualification != ChainQualification::DQ && opening.freshEntry->stepNo == 0;
+            std::optional<QualificationStatus> &entry = *_record.statusFor(qualificationtype::id(qualification));
+            const bool restarts = qualification != QualificationType::DQ && opening.freshEntry->stepNo == 0;
             if (entry && !restarts) {
                 copyFreshStatus(*entry, *opening.freshEntry);
                 publishRecord();
@@ -575,10 +567,9 @@ void QualificationProgress::openList(Stage stage)
 {
     markActive(stage);
     redraw();
-    if (stage == MQList)
-        navigate(MaintenanceQualificationListRoute());
-    else
-        navigate(RepairQualificationListRoute());
+    const QualificationSteps &kind = describedQualification(qualificationtype::all.at(std::size_t(stage - 1)).type);
+    if (kind.listRoute)
+        navigate(kind.listRoute());
 }
 
 void QualificationProgress::navigate(const PageRouteInfo &route)

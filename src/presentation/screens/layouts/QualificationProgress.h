@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/model/common/QualificationType.h"
 #include "domain/model/dashboard/LogBookStatusDetails.h"
 #include "presentation/form-controls/TulvoStepper.h"
 #include "presentation/routes/QualificationOpening.h"
@@ -17,8 +18,8 @@ class QLabel;
 class QStackedWidget;
 class TulvoFlagCircleAvatar;
 
-// The qualification-progress column beside the work area: the nine stages of
-// a logbook (logbook start, DQ, IQ, OQ, PQ, RC, QR, MQ list, RQ list) drawn by
+// The qualification-progress column beside the work area: the stages of a
+// logbook (logbook start, DQ, IQ, OQ, PQ, RC, QR, MQ list, RQ list) drawn by
 // the vertical stepper. On a reload request of ProgressProvider it loads the
 // logbook's status record (from the local store while "isOffline" reads
 // "true", else from the server), switches the interface to the logbook's
@@ -28,7 +29,14 @@ class TulvoFlagCircleAvatar;
 class QualificationProgress : public TulvoWidget {
     Q_OBJECT
 public:
-    enum Stage { LogBookStart, DQ, IQ, OQ, PQ, RC, QR, MQList, RQList, StageCount };
+    // The stages, by their place in the column: the logbook's start, then one
+    // per kind of the registry in its order (the chain's qualifications, then
+    // the lists of the recurring kinds, MQ and RQ).
+    using Stage = int;
+    static constexpr Stage LogBookStart = 0;
+    static constexpr int StageCount = 1 + int(qualificationtype::all.size());
+    // The stage of a kind: a chain kind's qualification, a recurring kind's list.
+    static constexpr Stage stageOf(QualificationType type) { return 1 + int(qualificationtype::indexOf(type)); }
 
     explicit QualificationProgress(QWidget *parent = nullptr);
     ~QualificationProgress() override;
@@ -69,10 +77,10 @@ private:
     QCoro::Task<> reloadStatus();
     QCoro::Task<> setStepperStatus();
     void setStatesFromQualifications();
-    void setStatesFromEntry(ChainQualification qualification, const std::optional<QualificationStatus> &entry);
+    void setStatesFromEntry(QualificationType qualification, const std::optional<QualificationStatus> &entry);
     QCoro::Task<> checkMQRQMode();
     QCoro::Task<> onStageTapped(int stage);
-    QCoro::Task<> openQualification(ChainQualification qualification, bool refresh);
+    QCoro::Task<> openQualification(QualificationType qualification, bool refresh);
     void openList(Stage stage);
     QCoro::Task<std::optional<LogBookStatusDetails>> loadStatusRecord();
     void resetToEmpty();

@@ -45,7 +45,7 @@ QCoro::Task<MaintenanceInterval> MQMaintenanceFrequencyStep2Widget::prepare(QStr
         const TulvoResponse stored = co_await LogBookData().getCommonValues(logBookID);
         if (!stored.data.is_object())
             co_return MaintenanceInterval();
-        co_return CommonValues::fromJson(stored.data).maintainanceInterval.value_or(MaintenanceInterval());
+        co_return CommonValues::fromJson(stored.data).maintenanceInterval.value_or(MaintenanceInterval());
     }
     co_return co_await LogBookRepo().getMaintenanceFrequency(logBookID);
 }

@@ -24,24 +24,12 @@ const std::vector<const StepDescription *> &mqStepList();
 
 namespace mqsteps {
 
-const QString mqIDKey = QStringLiteral("maintenanceQualificationID");
-constexpr qint64 mqTypeID = qualificationtype::mq;
+const QString mqIDKey = QString::fromLatin1(qualificationtype::entry(QualificationType::MQ).idKey);
 
 QualificationSteps makeMQSteps()
 {
-    // Its services; steps 2 and 3 store offline the record with its progress
-    // (its creation date stays).
-    QualificationSteps q =
-        recurringsteps::qualificationSteps<&MQRepo::getMQ, &MQData::details, &MQData::update, MQDetails>(
-            {.code = QStringLiteral("MQ"),
-             .typeID = mqTypeID,
-             .idKey = mqIDKey,
-             .statusKey = QStringLiteral("maintenanceQualificationStatus"),
-             .stepKeyPrefix = QStringLiteral("maintenanceQualificationStep"),
-             .lastStep = 3,
-             .headerTitle = "LogBook.LBLMaintenancequalification",
-             .kind = Qualification::MQ});
-    q.isMQ = true;
+    QualificationSteps q = qualificationSteps(QualificationType::MQ);
+    q.listRoute = [] { return PageRouteInfo(MaintenanceQualificationListRoute()); };
     q.routeArgs = &steparglayouts::mq;
     q.steps = &mqStepList;
     return q;
@@ -85,7 +73,7 @@ QCoro::Task<std::optional<TulvoResponse>> createMQOffline(Json body, QString log
                                                           StepCreateContext context)
 {
     const qint64 mqID = context.route.qualificationID;
-    const qint64 logBook = recurringsteps::newOfflineLogBook(logBookID, mqID, QStringLiteral("MQ"));
+    const qint64 logBook = recurringsteps::newOfflineLogBook(logBookID, mqID, QualificationType::MQ);
 
     const QString executor = co_await recurringsteps::executorFullName(userID);
     const NewOfflineRecord stamp = co_await NewOfflineRecord::withLanguage(logBookID, userID);
@@ -93,7 +81,7 @@ QCoro::Task<std::optional<TulvoResponse>> createMQOffline(Json body, QString log
     auto row = recurringsteps::newListRow<MQListDetails>(logBook, context.logBookNumber, executor, stamp);
     row.maintenanceQualificationID = mqID;
     row.maintenanceQualificationNumber =
-        recurringsteps::qualificationNumber(context.logBookNumber, QStringLiteral("MQ"), context.route.qualificationNo);
+        recurringsteps::qualificationNumber(context.logBookNumber, QualificationType::MQ, context.route.qualificationNo);
 
     MaintenanceQualificationStep1 step = MaintenanceQualificationStep1::fromJson(body);
     step.maintenanceQualificationID = mqID;

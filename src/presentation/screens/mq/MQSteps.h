@@ -1,8 +1,9 @@
 #pragma once
 
-// The maintenance qualification as the step-screen frame sees it: type 1006,
-// its keys, its services online (MQRepo) and offline (MQData), its three step
-// routes and its stepper; and the description of each MQ step.
+// The maintenance qualification as the step-screen frame sees it: the core's
+// description of QualificationType::MQ (qualificationSpec: its keys and
+// services) with its step routes and stepper, and the description of each
+// MQ step.
 
 #include "presentation/screens/common/StepDescription.h"
 

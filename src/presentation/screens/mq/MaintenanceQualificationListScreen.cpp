@@ -35,7 +35,7 @@ QCoro::Task<CommonValues> mqCommonValues(QString logBookID, bool offline, Mainte
     if (stored.data.is_object()) {
         CommonValues values = CommonValues::fromJson(stored.data);
         if (!offline) {
-            values.maintainanceInterval = schedule;
+            values.maintenanceInterval = schedule;
             co_await store.updateCommonValues(values);
         }
         co_return values;
@@ -53,7 +53,7 @@ QCoro::Task<CommonValues> mqCommonValues(QString logBookID, bool offline, Mainte
     if (!answer || !answer->data.is_object())
         co_return CommonValues();
     CommonValues values = CommonValues::fromJson(answer->data);
-    values.maintainanceInterval = schedule;
+    values.maintenanceInterval = schedule;
     values.logBookID = logBookID.toLongLong();
     co_await store.addCommonValues(values);
     co_return values;
@@ -62,15 +62,10 @@ QCoro::Task<CommonValues> mqCommonValues(QString logBookID, bool offline, Mainte
 QualificationListDescription makeMQList()
 {
     QualificationListDescription d =
-        recurringlist::listDescription({.kind = Qualification::MQ,
-                                        .typeID = qualificationtype::mq,
+        recurringlist::listDescription({.kind = QualificationType::MQ,
                                         .routeName = MaintenanceQualificationListRoute::name(),
-                                        .title = "LogBook.LBLMaintenancequalification",
                                         .performLabel = "mq.LBLPerformmaintenancequalification",
                                         .emptyLabel = "LBLNomqrecords",
-                                        .code = QStringLiteral("MQ"),
-                                        .lastStep = 3,
-                                        .numberKey = QStringLiteral("maintenanceQualificationNumber"),
                                         .screenLabel = QStringLiteral("maintenancequalificationlist screen"),
                                         .widgetLabel = QStringLiteral("maintenancequalificationlist widget"),
                                         .source = QStringLiteral("mqlistview"),
@@ -92,7 +87,7 @@ QualificationListDescription makeMQList()
         co_return co_await MQData().nextID(logBookID, largestListedID);
     };
     d.createRoute = [](qint64 id, const CommonValues &commonValues) -> PageRouteInfo {
-        return stepRoute(Qualification::MQ, 1,
+        return stepRoute(QualificationType::MQ, 1,
                          {.qualificationID = id, .stepNo = 1, .qualificationNo = QString::number(id)}, commonValues);
     };
     return d;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr qint64 oqFinalReportReviewerTypeID = qualificationtype::iq;
+constexpr qint64 oqFinalReportReviewerTypeID = qualificationtype::id(QualificationType::IQ);
 
 } // namespace
 

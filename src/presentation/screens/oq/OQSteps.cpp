@@ -40,34 +40,12 @@ const std::vector<const StepDescription *> &oqStepList();
 
 namespace oqsteps {
 
-const QString oqIDKey = QStringLiteral("operationQualificationID");
+const QString oqIDKey = QString::fromLatin1(qualificationtype::entry(QualificationType::OQ).idKey);
 
 QualificationSteps makeOQSteps()
 {
-    QualificationSteps q;
-    q.code = QStringLiteral("OQ");
-    q.typeID = OQData::qualificationTypeID;
-    q.idKey = oqIDKey;
-    q.statusKey = QStringLiteral("operationQualificationStatus");
-    q.stepKeyPrefix = QStringLiteral("operationQualificationStep");
-    q.lastStep = int(OQData::lastStep);
-    q.headerTitle = "LogBook.LBLOperationqualification";
+    QualificationSteps q = qualificationSteps(QualificationType::OQ);
     q.helpTopic = QStringLiteral("oq");
-    // An OQ record without its list of edited fields loads with none.
-    q.requiresEditedFields = false;
-    q.loadOnline = [](Json request) -> QCoro::Task<Json> {
-        const OQView view = co_await OQRepo().getOQ(std::move(request));
-        co_return view.data ? view.data->toJson() : Json();
-    };
-    q.loadOffline = [](QString logBookID, qint64) -> QCoro::Task<Json> {
-        const OQView view = co_await OQData().getOQDetails(std::move(logBookID));
-        co_return view.data ? view.data->toJson() : Json();
-    };
-    q.storeOffline = [](Json record, bool isSavedForLater,
-                        qint64 stepNo) -> QCoro::Task<std::optional<TulvoResponse>> {
-        co_return co_await OQData().updateOQ(OQDetails::fromJson(record), isSavedForLater, stepNo);
-    };
-    q.kind = Qualification::OQ;
     q.routeArgs = &steparglayouts::oq;
     q.steps = &oqStepList;
     q.stepperStates = [](int stepCount, qint64 stepNo, bool isCompleted) {
@@ -201,7 +179,7 @@ QCoro::Task<std::optional<TulvoResponse>> completeOQOffline(Json record, Json, Q
 {
     OQDetails oq = OQDetails::fromJson(record);
     oq.operationQualificationStatus = 3;
-    co_return co_await OQData().updateOQ(std::move(oq), false, OQData::lastStep);
+    co_return co_await OQData().updateOQ(std::move(oq), false, qualificationtype::entry(QualificationType::OQ).lastStep);
 }
 
 } // namespace oqsteps
@@ -369,7 +347,7 @@ const StepDescription &oqAssessmentOfDeviationsStep8()
              .bodyLeadingKeys = {"logBookID", "operationQualificationID", "deviations", "language",
                                  "isSavedForLater"}});
         d.fillEmpty = DeviationAssessmentStepForm::deviationsToAssess(
-            oqSteps(), 7, [](qint64 logBookID, qint64 oqID) -> QCoro::Task<GetAssesmentDeviation> {
+            oqSteps(), 7, [](qint64 logBookID, qint64 oqID) -> QCoro::Task<GetAssessmentDeviation> {
                 co_return co_await OQRepo().getDeviation(logBookID, oqID);
             });
         return d;

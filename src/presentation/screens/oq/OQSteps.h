@@ -1,8 +1,9 @@
 #pragma once
 
-// The operational qualification as the step-screen frame sees it: type 1003,
-// its keys, its services online (OQRepo) and offline (OQData), its ten step
-// routes and its stepper; and the description of each OQ step built so far.
+// The operational qualification as the step-screen frame sees it: the core's
+// description of QualificationType::OQ (qualificationSpec: its keys and
+// services) with its step routes and stepper, and the description of each
+// OQ step.
 
 #include "presentation/screens/common/StepDescription.h"
 

@@ -21,33 +21,11 @@ const std::vector<const StepDescription *> &pqStepList();
 
 namespace pqsteps {
 
-const QString pqIDKey = QStringLiteral("performanceQualificationID");
+const QString pqIDKey = QString::fromLatin1(qualificationtype::entry(QualificationType::PQ).idKey);
 
 QualificationSteps makePQSteps()
 {
-    QualificationSteps q;
-    q.code = QStringLiteral("PQ");
-    q.typeID = PQData::qualificationTypeID;
-    q.idKey = pqIDKey;
-    q.statusKey = QStringLiteral("performanceQualificationStatus");
-    q.stepKeyPrefix = QStringLiteral("performanceQualificationStep");
-    q.lastStep = int(PQData::lastStep);
-    q.headerTitle = "LogBook.LBLPerformancequalification";
-    // A PQ record without its list of edited fields loads with none.
-    q.requiresEditedFields = false;
-    q.loadOnline = [](Json request) -> QCoro::Task<Json> {
-        const PQView view = co_await PQRepo().getPQ(std::move(request));
-        co_return view.data ? view.data->toJson() : Json();
-    };
-    q.loadOffline = [](QString logBookID, qint64) -> QCoro::Task<Json> {
-        const PQView view = co_await PQData().getPQDetails(std::move(logBookID));
-        co_return view.data ? view.data->toJson() : Json();
-    };
-    q.storeOffline = [](Json record, bool isSavedForLater,
-                        qint64 stepNo) -> QCoro::Task<std::optional<TulvoResponse>> {
-        co_return co_await PQData().updatePQ(PQDetails::fromJson(record), isSavedForLater, stepNo);
-    };
-    q.kind = Qualification::PQ;
+    QualificationSteps q = qualificationSteps(QualificationType::PQ);
     q.routeArgs = &steparglayouts::pq;
     q.steps = &pqStepList;
     return q;
@@ -127,7 +105,7 @@ const StepDescription &pqAcceptanceStep2()
          .labels = {.screen = "acceptance step2 Screen",
                     .view = "acceptanceofpq widget",
                     .source = "acceptanceofpqstep2"},
-         .reviewerOf = qualificationtype::oq});
+         .reviewerOf = qualificationtype::id(QualificationType::OQ)});
     return step;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The performance qualification as the step-screen frame sees it: type 1004,
-// its keys, its services online (PQRepo) and offline (PQData), its two step
-// routes and its stepper; and the description of each PQ step.
+// The performance qualification as the step-screen frame sees it: the core's
+// description of QualificationType::PQ (qualificationSpec: its keys and
+// services) with its step routes and stepper, and the description of each
+// PQ step.
 
 #include "presentation/screens/common/AcceptanceStepForm.h"
 #include "presentation/screens/common/StepDescription.h"

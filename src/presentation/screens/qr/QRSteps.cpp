@@ -19,31 +19,11 @@ const std::vector<const StepDescription *> &qrStepList();
 
 namespace qrsteps {
 
-const QString qrIDKey = QStringLiteral("qualificationReportID");
+const QString qrIDKey = QString::fromLatin1(qualificationtype::entry(QualificationType::QR).idKey);
 
 QualificationSteps makeQRSteps()
 {
-    QualificationSteps q;
-    q.code = QStringLiteral("QR");
-    q.typeID = QRData::qualificationTypeID;
-    q.idKey = qrIDKey;
-    q.statusKey = QStringLiteral("qualificationReportStatus");
-    q.stepKeyPrefix = QStringLiteral("qualificationReportStep");
-    q.lastStep = int(QRData::lastStep);
-    q.headerTitle = "LogBook.LBLQualificationsReport";
-    q.statusInStepRecord = true;
-    q.loadOnline = [](Json request) -> QCoro::Task<Json> {
-        const TulvoResponse answer = co_await QRRepo().getQR(std::move(request));
-        co_return answer.data;
-    };
-    q.loadOffline = [](QString logBookID, qint64) -> QCoro::Task<Json> {
-        const StoredQRView view = co_await QRData().getQRDetails(std::move(logBookID));
-        co_return view.data ? view.data->toJson() : Json();
-    };
-    q.storeOffline = [](Json record, bool, qint64 stepNo) -> QCoro::Task<std::optional<TulvoResponse>> {
-        co_return co_await QRData().updateQR(QualificationReportDetails::fromJson(record), stepNo);
-    };
-    q.kind = Qualification::QR;
+    QualificationSteps q = qualificationSteps(QualificationType::QR);
     q.routeArgs = &steparglayouts::qrStep1;
     q.steps = &qrStepList;
     return q;

@@ -1,8 +1,9 @@
 #pragma once
 
-// The qualification report as the step-screen frame sees it: type 1000, its
-// keys, its services online (QRRepo) and offline (QRData), its two step
-// routes and its stepper; and the description of its two steps.
+// The qualification report as the step-screen frame sees it: the core's
+// description of QualificationType::QR (qualificationSpec: its keys and
+// services) with its step routes and stepper, and the description of each
+// QR step.
 
 #include "presentation/screens/common/StepDescription.h"
 

@@ -11,16 +11,11 @@
 #include "repository/LogBookRepo.h"
 #include "repository/QRRepo.h"
 #include "servicelayer/components/CommonHelper.h"
-#include "servicelayer/data/DQData.h"
-#include "servicelayer/data/IQData.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
-#include "servicelayer/data/OQData.h"
-#include "servicelayer/data/PQData.h"
-#include "servicelayer/data/QRData.h"
-#include "servicelayer/data/QualificaionStatusData.h"
-#include "servicelayer/data/RCData.h"
+#include "servicelayer/data/QualificationStatusData.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "servicelayer/steps/QualificationSpecs.h"
 #include "servicelayer/steps/StepRules.h"
 
 #include <algorithm>
@@ -48,7 +43,7 @@ QCoro::Task<Reviewer> onlineReviewer(QString logBookID, bool isRCSkipped)
         Json request = Json::object();
         request["logBookID"] = logBookID.toStdString();
         request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
-        request["qualificationTypeID"] = isRCSkipped ? qualificationtype::pq : qualificationtype::rc;
+        request["qualificationTypeID"] = isRCSkipped ? qualificationtype::id(QualificationType::PQ) : qualificationtype::id(QualificationType::RC);
         const TulvoResponse answer = co_await LogBookRepo().getQualificationReviewer(std::move(request));
         data = answer.data;
     } catch (...) {
@@ -58,28 +53,22 @@ QCoro::Task<Reviewer> onlineReviewer(QString logBookID, bool isRCSkipped)
     co_return namesOnly(data.is_object() ? Reviewer::fromJson(data) : Reviewer());
 }
 
-// A local record of the chain; null when the logbook holds none.
-QCoro::Task<Json> localRecord(qint64 typeID, QString logBookID)
+// A local record of the chain as it is stored (for the routine checks, which
+// are never edited, as their record reads it); null when the logbook holds none.
+QCoro::Task<Json> localRecord(QualificationType type, QString logBookID)
 {
-    TulvoResponse stored;
+    const QualificationSpec &spec = qualificationSpec(type);
+    Json stored;
     try {
-        switch (typeID) {
-        case qualificationtype::dq: stored = co_await DQData().getDQDetailsForEdit(logBookID); break;
-        case qualificationtype::iq: stored = co_await IQData().getIQDetailsForEdit(logBookID); break;
-        case qualificationtype::oq: stored = co_await OQData().getOQDetailsForEdit(logBookID); break;
-        case qualificationtype::pq: stored = co_await PQData().getPQDetailsForEdit(logBookID); break;
-        case qualificationtype::rc: {
-            const RCView view = co_await RCData().getRCDetails(logBookID);
-            stored.data = view.data ? view.data->toJson() : Json();
-            break;
-        }
-        default: stored = co_await QRData().getQRDetailsForEdit(logBookID); break;
-        }
+        if (spec.loadStored)
+            stored = co_await spec.loadStored(logBookID, 0);
+        else
+            stored = co_await spec.loadOffline(logBookID, 0);
     } catch (const LocalStoreError &) {
         // Never recorded offline: the qualification has no row.
-        stored.data = Json();
+        stored = Json();
     }
-    co_return stored.data.is_object() ? stored.data : Json();
+    co_return stored.is_object() ? stored : Json();
 }
 
 } // namespace qrreportload
@@ -87,25 +76,18 @@ QCoro::Task<Json> localRecord(qint64 typeID, QString logBookID)
 bool QualificationReportLoad::isComplete() const
 {
     return std::any_of(rows.begin(), rows.end(),
-                       [](const OverallStatus &row) { return row.qualificationTypeID.value_or(0) == qualificationtype::qr; });
+                       [](const OverallStatus &row) { return row.qualificationTypeID.value_or(0) == qualificationtype::id(QualificationType::QR); });
 }
 
 QString QualificationReportLoad::shownName(const QString &serverName)
 {
-    static const QList<std::pair<QString, QString>> names{
-        {"Design Qualification", "LogBook.LBLDesignqualification"},
-        {"Installation Qualification", "LogBook.LBLInstallationqualification"},
-        {"Operational Qualification", "LogBook.LBLOperationqualification"},
-        {"Performance Qualification", "LogBook.LBLPerformancequalification"},
-        {"Routine Check", "LogBook.LBLRoutinecheck"},
-        {"Maintenance Qualification", "LogBook.LBLMaintenancequalification"},
-        {"Repair Qualification", "LogBook.LBLRepairqualification"},
-        {"Equipment Qualification", "pq.LBLEquipmentQualification"},
-        {"Qualification Report", "LogBook.LBLQualificationsReport"},
-    };
-    for (const auto &[name, key] : names)
-        if (name.compare(serverName.trimmed(), Qt::CaseInsensitive) == 0)
-            return tulvoText(key);
+    // Besides the kinds' names, the server may call the PQ by its older name.
+    const QString name = serverName.trimmed();
+    if (name.compare(QLatin1String("Equipment Qualification"), Qt::CaseInsensitive) == 0)
+        return tulvoText(QStringLiteral("pq.LBLEquipmentQualification"));
+    for (const qualificationtype::Entry &kind : qualificationtype::all)
+        if (name.compare(QLatin1String(kind.serverName), Qt::CaseInsensitive) == 0)
+            return tulvoText(QString::fromLatin1(kind.nameKey));
     return serverName;
 }
 
@@ -158,7 +140,7 @@ QCoro::Task<QualificationReportLoad> QualificationReportLoad::read(QString logBo
 QCoro::Task<> QualificationReportLoad::readLocalRows(QualificationReportLoad &load, QString logBookID)
 {
     load.rows.clear();
-    const LogBookStatus status = co_await QualificaionStatusData().getQualificationStatus(logBookID);
+    const LogBookStatus status = co_await QualificationStatusData().getQualificationStatus(logBookID);
     const auto addRow = [&load](qint64 typeID, const QString &name, const Json &record, qint64 state) {
         OverallStatus row;
         row.qualificationName = name;
@@ -175,18 +157,19 @@ QCoro::Task<> QualificationReportLoad::readLocalRows(QualificationReportLoad &lo
         load.rows.push_back(row);
     };
     // The chain's qualifications before the report.
-    for (std::size_t i = 0; i + 1 < qualificationtype::chainLength; ++i) {
-        const qualificationtype::Entry &entry = qualificationtype::all[i];
-        const Json record = co_await qrreportload::localRecord(entry.id, logBookID);
+    for (const qualificationtype::Entry &entry : qualificationtype::chain()) {
+        if (entry.type == QualificationType::QR)
+            continue;
+        const Json record = co_await qrreportload::localRecord(entry.type, logBookID);
         if (!record.is_object())
             continue;
         const auto state = record.find(entry.statusKey);
-        addRow(entry.id, tulvoText(QString::fromLatin1(entry.titleKey)), record,
+        addRow(entry.id(), tulvoText(QString::fromLatin1(entry.nameKey)), record,
                state != record.end() && state->is_number_integer() ? state->get<qint64>() : 0);
     }
     if (!status.data || status.data->currentQualification != QStringLiteral("LogBook"))
         co_return;
-    const Json report = co_await qrreportload::localRecord(qualificationtype::qr, logBookID);
+    const Json report = co_await qrreportload::localRecord(QualificationType::QR, logBookID);
     if (!report.is_object())
         co_return;
     const auto state = report.find("status");
@@ -196,7 +179,8 @@ QCoro::Task<> QualificationReportLoad::readLocalRows(QualificationReportLoad &lo
     const qint64 reportStatus = QString::fromStdString(state->get<std::string>()).toLongLong(&isNumber);
     if (!isNumber)
         throw std::runtime_error("the local report record's status is not a number");
-    addRow(qualificationtype::qr, tulvoText(QStringLiteral("LogBook.LBLQualificationsReport")), report, reportStatus);
+    const qualificationtype::Entry &reportKind = qualificationtype::entry(QualificationType::QR);
+    addRow(reportKind.id(), tulvoText(QString::fromLatin1(reportKind.nameKey)), report, reportStatus);
     const auto schedule = report.find("scheduleMaintenance");
     if (schedule != report.end() && schedule->is_object())
         load.schedule = MaintenanceIntervalData::fromJson(*schedule);

@@ -22,13 +22,13 @@ struct QualificationReportLoad {
     std::optional<MaintenanceIntervalData> schedule;
     LogBookStatusDetails serverStatus;  // online: the PDF's file name
 
-    // The report is complete once its own row (type 1000) is listed.
+    // The report is complete once its own row (QualificationType::QR) is listed.
     bool isComplete() const;
 
     // Reads everything; fails (the error box) where the report cannot be
     // shown: no user names, an online answer without rows, offline common
     // values without a reviewer, an offline report record without status.
-    // Online the reviewer of the RC (1005) is prefilled, or of the PQ (1004)
+    // Online the reviewer of the RC is prefilled, or of the PQ
     // when the RC ended without a review; a failed prefill leaves it empty.
     static QCoro::Task<QualificationReportLoad> read(QString logBookID, bool isRCSkipped);
 

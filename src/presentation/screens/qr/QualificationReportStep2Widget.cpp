@@ -64,7 +64,7 @@ qint64 daysOf(const TulvoFormTextBox *box)
 QString codeOfType(qint64 typeID)
 {
     // The report itself is no qualification of its own here.
-    return typeID == qualificationtype::qr ? QString() : qualificationtype::code(typeID);
+    return typeID == qualificationtype::id(QualificationType::QR) ? QString() : qualificationtype::code(typeID);
 }
 
 } // namespace qrreportwidget
@@ -89,7 +89,7 @@ QualificationReportStep2Widget::QualificationReportStep2Widget(StepView *view, Q
     // A stored schedule missing values shows them empty.
     if (isComplete() && _load.schedule) {
         _interval_text = _load.schedule->maintenanceInterval.value_or(QString());
-        _isNotified = _load.schedule->isMQEmailNotificaitonRequired.value_or(false);
+        _isNotified = _load.schedule->isMQEmailNotificationRequired.value_or(false);
     }
     _column = new QVBoxLayout(this);
     _column->setContentsMargins(0, 10, 10, 10);
@@ -330,7 +330,7 @@ QCoro::Task<> QualificationReportStep2Widget::_reviewLogBook()
                   {"reviewedDate", now.toStdString()}}},
                 {"logBookID", logBookID.toStdString()},
                 {"executor", {{"executedDate", now.toStdString()}, {"executorID", userID.toStdString()}}},
-                {"qualificationName", qualificationtype::qr},
+                {"qualificationName", qualificationtype::id(QualificationType::QR)},
                 {"qualificationID", 0}};
     review["language"] = language.toStdString();
     Json maintenance{{"status", true},
@@ -354,7 +354,7 @@ QCoro::Task<> QualificationReportStep2Widget::_reviewLogBook()
         if (!_reviewTaken) {
             // Applied once by the server, whatever becomes of its answers (QualificationWrites).
             const TulvoResponse reviewed =
-                co_await QualificationWrites::review(qualificationtype::qr, logBookID, 0, review);
+                co_await QualificationWrites::review(qualificationtype::id(QualificationType::QR), logBookID, 0, review);
             if (!self)
                 co_return;
             _reviewTaken = !reviewed.data.is_null();

@@ -23,32 +23,11 @@ const std::vector<const StepDescription *> &rcStepList();
 
 namespace rcsteps {
 
-const QString rcIDKey = QStringLiteral("routineCheckID");
+const QString rcIDKey = QString::fromLatin1(qualificationtype::entry(QualificationType::RC).idKey);
 
 QualificationSteps makeRCSteps()
 {
-    QualificationSteps q;
-    q.code = QStringLiteral("RC");
-    q.typeID = RCData::qualificationTypeID;
-    q.idKey = rcIDKey;
-    q.statusKey = QStringLiteral("routineCheckStatus");
-    // The RC's one step record is "routineCheckStep1".
-    q.stepKeyPrefix = QStringLiteral("routineCheckStep");
-    q.lastStep = 2;
-    q.headerTitle = "LogBook.LBLRoutinecheck";
-    q.requiresEditedFields = false;
-    q.loadOnline = [](Json request) -> QCoro::Task<Json> {
-        const RCView view = co_await RCRepo().getRC(std::move(request));
-        co_return view.data ? view.data->toJson() : Json();
-    };
-    q.loadOffline = [](QString logBookID, qint64) -> QCoro::Task<Json> {
-        const RCView view = co_await RCData().getRCDetails(std::move(logBookID));
-        co_return view.data ? view.data->toJson() : Json();
-    };
-    q.storeOffline = [](Json record, bool, qint64 stepNo) -> QCoro::Task<std::optional<TulvoResponse>> {
-        co_return co_await RCData().updateRC(RCDetails::fromJson(record), stepNo);
-    };
-    q.kind = Qualification::RC;
+    QualificationSteps q = qualificationSteps(QualificationType::RC);
     q.routeArgs = &steparglayouts::rc;
     q.steps = &rcStepList;
     return q;
@@ -137,7 +116,7 @@ const StepDescription &rcAcceptanceStep2()
          .labels = {.screen = "acceptance step2 Screen",
                     .view = "acceptanceofrc widget",
                     .source = "acceptanceofrcstep2"},
-         .reviewerOf = qualificationtype::pq});
+         .reviewerOf = qualificationtype::id(QualificationType::PQ)});
     return step;
 }
 

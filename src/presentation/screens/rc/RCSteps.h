@@ -1,8 +1,9 @@
 #pragma once
 
-// The routine checks by the user as the step-screen frame sees them: type
-// 1005, their keys, their services online (RCRepo) and offline (RCData), their
-// two step routes and their stepper; and the description of each RC step.
+// The routine checks by the user as the step-screen frame sees them: the core's
+// description of QualificationType::RC (qualificationSpec: their keys and
+// services) with their step routes and stepper, and the description of each
+// RC step.
 
 #include "presentation/screens/common/AcceptanceStepForm.h"
 #include "presentation/screens/common/StepDescription.h"

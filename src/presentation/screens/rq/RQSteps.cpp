@@ -23,24 +23,12 @@ const std::vector<const StepDescription *> &rqStepList();
 
 namespace rqsteps {
 
-const QString rqIDKey = QStringLiteral("repairQualificationID");
-constexpr qint64 rqTypeID = qualificationtype::rq;
+const QString rqIDKey = QString::fromLatin1(qualificationtype::entry(QualificationType::RQ).idKey);
 
 QualificationSteps makeRQSteps()
 {
-    // Its services; step 2 stores offline the record with its progress (its
-    // creation date stays).
-    QualificationSteps q =
-        recurringsteps::qualificationSteps<&RQRepo::getRQ, &RQData::details, &RQData::update, RQDetails>(
-            {.code = QStringLiteral("RQ"),
-             .typeID = rqTypeID,
-             .idKey = rqIDKey,
-             .statusKey = QStringLiteral("repairQualificationStatus"),
-             .stepKeyPrefix = QStringLiteral("repairQualificationStep"),
-             .lastStep = 2,
-             .headerTitle = "LogBook.LBLRepairqualification",
-             .kind = Qualification::RQ});
-    q.isRQ = true;
+    QualificationSteps q = qualificationSteps(QualificationType::RQ);
+    q.listRoute = [] { return PageRouteInfo(RepairQualificationListRoute()); };
     q.routeArgs = &steparglayouts::rq;
     q.steps = &rqStepList;
     return q;
@@ -50,7 +38,7 @@ QCoro::Task<std::optional<TulvoResponse>> createRQOffline(Json body, QString log
                                                           StepCreateContext context)
 {
     const qint64 rqID = context.route.qualificationID;
-    const qint64 logBook = recurringsteps::newOfflineLogBook(logBookID, rqID, QStringLiteral("RQ"));
+    const qint64 logBook = recurringsteps::newOfflineLogBook(logBookID, rqID, QualificationType::RQ);
     // The RQ list keeps the common values stored while online; without them
     // there is no reference counter to raise and no RQ is made.
     const TulvoResponse storedValues = co_await LogBookData().getCommonValues(logBookID);
@@ -64,7 +52,7 @@ QCoro::Task<std::optional<TulvoResponse>> createRQOffline(Json body, QString log
     auto row = recurringsteps::newListRow<RQListDetails>(logBook, context.logBookNumber, executor, stamp);
     row.repairQualificationID = rqID;
     row.repairQualificationNumber =
-        recurringsteps::qualificationNumber(context.logBookNumber, QStringLiteral("RQ"), context.route.qualificationNo);
+        recurringsteps::qualificationNumber(context.logBookNumber, QualificationType::RQ, context.route.qualificationNo);
 
     const qint64 reference = values.rqReferenceID.value_or(0) + 1;
     values.rqReferenceID = reference;

@@ -1,8 +1,9 @@
 #pragma once
 
-// The repair qualification as the step-screen frame sees it: type 1007, its
-// keys, its services online (RQRepo) and offline (RQData), its two step
-// routes and its stepper; and the description of each RQ step.
+// The repair qualification as the step-screen frame sees it: the core's
+// description of QualificationType::RQ (qualificationSpec: its keys and
+// services) with its step routes and stepper, and the description of each
+// RQ step.
 
 #include "presentation/screens/common/StepDescription.h"
 

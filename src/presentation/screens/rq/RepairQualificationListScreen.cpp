@@ -44,15 +44,10 @@ QCoro::Task<> keepRQCommonValues(QString logBookID)
 QualificationListDescription makeRQList()
 {
     QualificationListDescription d =
-        recurringlist::listDescription({.kind = Qualification::RQ,
-                                        .typeID = qualificationtype::rq,
+        recurringlist::listDescription({.kind = QualificationType::RQ,
                                         .routeName = RepairQualificationListRoute::name(),
-                                        .title = "LogBook.LBLRepairqualification",
                                         .performLabel = "rq.LBLPerformrepairqualification",
                                         .emptyLabel = "LBLNorqrecords",
-                                        .code = QStringLiteral("RQ"),
-                                        .lastStep = 2,
-                                        .numberKey = QStringLiteral("repairQualificationNumber"),
                                         .screenLabel = QStringLiteral("repairqualificationlist screen"),
                                         .widgetLabel = QStringLiteral("repairqualificationlist widget"),
                                         .source = QStringLiteral("rqlistview"),
@@ -73,7 +68,7 @@ QualificationListDescription makeRQList()
     };
     d.createRoute = [](qint64 id, const CommonValues &) -> PageRouteInfo {
         const StepRouteValues values{.qualificationID = id, .stepNo = 1, .qualificationNo = QString::number(id)};
-        return stepRoute(Qualification::RQ, 1, values);
+        return stepRoute(QualificationType::RQ, 1, values);
     };
     return d;
 }

@@ -2,7 +2,7 @@
 
 #include "presentation/screens/common/QualificationListScreen.h"
 
-// The list of the open logbook's repair qualifications (type 1007): the
+// The list of the open logbook's repair qualifications (QualificationType::RQ): the
 // qualification list with the RQ's services, columns and routes. It has no
 // maintenance schedule; online its load keeps the logbook's common values in
 // the local store (read there, else fetched and stored), because an offline

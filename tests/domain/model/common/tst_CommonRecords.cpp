@@ -174,7 +174,7 @@ private slots:
         const auto cv = CommonValues::fromJson(Json::parse(R"({"model":"","mqReferenceID":0,"logBookID":0})"));
         QCOMPARE(cv.model, std::optional<QString>(QString()));
         QVERIFY(!cv.manufacturer);
-        QVERIFY(!cv.equipmentRange && !cv.reviewer && !cv.maintainanceInterval);
+        QVERIFY(!cv.equipmentRange && !cv.reviewer && !cv.maintenanceInterval);
         QCOMPARE(*cv.logBookID, 0);
         QVERIFY(!CommonValues::fromJson(Json::object()).logBookID);
     }
@@ -182,8 +182,8 @@ private slots:
     void nestedIntervalKeepsItsEnvelope()
     {
         const auto cv = CommonValues::fromJson(Json::parse(fullCommonValues));
-        QCOMPARE(*cv.maintainanceInterval->responseCode, 20000);
-        QCOMPARE(*cv.maintainanceInterval->data->maintenanceIntervalDays, 365);
+        QCOMPARE(*cv.maintenanceInterval->responseCode, 20000);
+        QCOMPARE(*cv.maintenanceInterval->data->maintenanceIntervalDays, 365);
         QCOMPARE(*cv.reviewer->signature, QStringLiteral("iVBORw0KGgo="));
     }
 

@@ -135,14 +135,14 @@ private slots:
                 "remarks":null,"checkedByName":"","isDeviationEliminated":null,"isCustomerConfirmed":null,
                 "resolvedBy":null})");
         QTest::newRow("deviations to assess")
-            << &reencode<GetAssesmentDeviation>
+            << &reencode<GetAssessmentDeviation>
             << compact(R"({"version":"1.0","responseCode":10000,"error":null,"data":[{"deviationID":88,
                 "deviationNo":"IQ_DA_1_2024","description":"d","deviationType":null,"impactOfDeviation":null,
                 "assessmentOfDeviation":null,"descriptionOfMeasureOfElimination":null,"remarks":null,
                 "checkedByName":"","isDeviationEliminated":null,"isCustomerConfirmed":false,"resolvedBy":null}]})")
             << empty;
         QTest::newRow("no deviations to assess")
-            << &reencode<GetAssesmentDeviation> << R"({"version":"1.0","responseCode":10000,"error":null,"data":null})"
+            << &reencode<GetAssessmentDeviation> << R"({"version":"1.0","responseCode":10000,"error":null,"data":null})"
             << R"({"version":"1.0","responseCode":10000,"error":null})";
         QTest::newRow("routine-check instruction")
             << &reencode<Instructions> << R"({"instructionsTitle":"Level","instructionsDescription":"Check bubble","isDefault":true})"

@@ -141,7 +141,7 @@ inline QString shownStates(const QualificationStepper &stepper)
 // Each of the steps tapped: a route to that step of the qualification that
 // carries the stepper's identifier, number and stepNo, read-only where the
 // step is complete (`states` as shownStates() gives them).
-inline void checkTaps(const QualificationStepper &stepper, const StepperValues &values, Qualification qualification,
+inline void checkTaps(const QualificationStepper &stepper, const StepperValues &values, QualificationType qualification,
                       const QString &states)
 {
     for (int i = 0; i < states.size(); ++i) {
@@ -170,7 +170,7 @@ inline void addStepperColumns()
 // open the steps as checkTaps() expects.
 inline void checkStepper(const QualificationSteps &steps)
 {
-    const Qualification qualification = steps.kind;
+    const QualificationType qualification = steps.type();
     QFETCH(int, stepNo);
     QFETCH(int, currentStep);
     QFETCH(bool, isCompleted);

@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(next.stepNo, q.stepNo + 1);
         QVERIFY(!next.isReadOnly && !next.isSavedDraft && !next.isCompleted);
 
-        const GetAssesmentDeviation toAssess = awaitTask(
+        const GetAssessmentDeviation toAssess = awaitTask(
             q.code == "IQ" ? IQRepo().getDeviation(logBook, id) : OQRepo().getDeviation(logBook, id));
         QVERIFY(toAssess.data);
         QCOMPARE(toAssess.data->size(), 2u);

@@ -49,7 +49,7 @@ const QualificationSteps &maintenanceSteps()
         s.statusKey = QStringLiteral("maintenanceQualificationStatus");
         s.stepKeyPrefix = QStringLiteral("maintenanceQualificationStep");
         s.lastStep = 3;
-        s.isMQ = true;
+        s.listRoute = [] { return PageRouteInfo(MaintenanceQualificationListRoute()); };
         s.editedFieldsByQualification = true;
         s.headerTitle = TrText::plain(QStringLiteral("Maintenance"));
         return s;

@@ -208,9 +208,9 @@ class tst_OutsideTextShownAsText : public QObject {
 
     qint64 idOf(const QualificationSteps &q) const
     {
-        if (q.isMQ)
+        if (q.type() == QualificationType::MQ)
             return _mq;
-        if (q.isRQ)
+        if (q.type() == QualificationType::RQ)
             return _rq;
         const std::optional<QualificationStatus> *status = _status.statusFor(q.typeID);
         return status && *status && (*status)->id ? *(*status)->id : 0;
@@ -458,7 +458,7 @@ private slots:
         awaitTask(storetest::storeSampleLogBook(_logBook));
         Json record{{"logBookID", _logBook}, {"designQualificationStatus", 3}, {"language", "en"},
                     {"designQualificationStep1", {{"description", "A"}}}};
-        awaitTask(EditQualificationData().updateEditedValues(logBookID, QualificationColumn::dq, record));
+        awaitTask(EditQualificationData().updateEditedValues(logBookID, QualificationType::DQ, record));
         const std::string message = (QStringLiteral("Serial number used") + markupPayload).toStdString();
         const Json refusal{{"version", "1.0"}, {"responseCode", 10500}, {"error", {{"message", message}}},
                            {"data", nullptr}};

@@ -223,9 +223,9 @@ class tst_ScreenFit : public QObject {
 
     qint64 idOf(const QualificationSteps &q) const
     {
-        if (q.isMQ)
+        if (q.type() == QualificationType::MQ)
             return _mq;
-        if (q.isRQ)
+        if (q.type() == QualificationType::RQ)
             return _rq;
         const std::optional<QualificationStatus> *status = _status.statusFor(q.typeID);
         return status && *status && (*status)->id ? *(*status)->id : 0;

@@ -94,7 +94,7 @@ const QStringList &routeNames()
 
 PageRouteInfo noteRoute(int step, const StepRouteValues &v)
 {
-    return stepRoute(Qualification::IQ, step, v);
+    return stepRoute(QualificationType::IQ, step, v);
 }
 
 // The values of whichever of the four routes is shown.
@@ -109,7 +109,8 @@ const QualificationSteps &noteQualification()
     static const QualificationSteps q = [] {
         QualificationSteps s;
         s.code = QStringLiteral("TQ");
-        s.typeID = 1002;
+        // Its steps take the IQ's routes in the step-route table.
+        s.typeID = qualificationtype::id(QualificationType::IQ);
         s.idKey = QStringLiteral("installationQualificationID");
         s.statusKey = QStringLiteral("installationQualificationStatus");
         s.stepKeyPrefix = QStringLiteral("installationQualificationStep");
@@ -139,7 +140,6 @@ const QualificationSteps &noteQualification()
             answer.data = services.saveData;
             co_return answer;
         };
-        s.kind = Qualification::IQ;
         return s;
     }();
     return q;

@@ -5,7 +5,7 @@
 // (support/QualificationProgram.h).
 
 #include "presentation/screens/dq/DQBalanceWeighingSystemStep2Widget.h"
-#include "presentation/screens/dq/DQDecisonForBalanceStep5Widget.h"
+#include "presentation/screens/dq/DQDecisionForBalanceStep5Widget.h"
 #include "presentation/screens/dq/DQDescriptionStep1Widget.h"
 #include "presentation/screens/dq/DQDocumentationStep3Widget.h"
 #include "presentation/screens/dq/DQServicePerformanceStep4Widget.h"
@@ -17,4 +17,4 @@ using DQDescriptionStep1Screen = StepScreenOf<DQDescriptionStep1Widget>;
 using DQBalanceWeighingSystemStep2Screen = StepScreenOf<DQBalanceWeighingSystemStep2Widget>;
 using DQDocumentationStep3Screen = StepScreenOf<DQDocumentationStep3Widget>;
 using DQServicePerformanceStep4Screen = StepScreenOf<DQServicePerformanceStep4Widget>;
-using DQDecisonForBalanceStep5Screen = StepScreenOf<DQDecisonForBalanceStep5Widget>;
+using DQDecisionForBalanceStep5Screen = StepScreenOf<DQDecisionForBalanceStep5Widget>;

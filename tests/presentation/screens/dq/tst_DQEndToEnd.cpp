@@ -17,7 +17,7 @@
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/dashboard/DashboardWidget.h"
 #include "presentation/screens/dq/CreateDQScreen.h"
-#include "presentation/screens/dq/DQDecisonForBalanceStep5Widget.h"
+#include "presentation/screens/dq/DQDecisionForBalanceStep5Widget.h"
 #include "presentation/screens/dq/DQDescriptionStep1Widget.h"
 #include "presentation/screens/dq/DQDocumentationStep3Widget.h"
 #include "presentation/screens/dq/DQServicePerformanceStep4Widget.h"
@@ -96,7 +96,7 @@ private slots:
         // The progress column opens the start page of the DQ.
         QTRY_COMPARE_WITH_TIMEOUT(_dq.program().childRouteName(), CreateDQRoute::name(), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(home->qualificationProgressColumn()->isVisible(), waitMs);
-        QVERIFY(P::isActive(P::DQ));
+        QVERIFY(P::isActive(P::stageOf(QualificationType::DQ)));
         auto *start = qobject_cast<CreateDQScreen *>(page());
         QVERIFY(start);
         QTRY_VERIFY_WITH_TIMEOUT(start->getStartedButton()->isVisible(), waitMs);
@@ -134,9 +134,9 @@ private slots:
         saveAndNext(step4);
 
         // Step 5: the balance of the logbook, with its printer.
-        auto *step5 = waitForStep<DQDecisonForBalanceStep5Screen>();
+        auto *step5 = waitForStep<DQDecisionForBalanceStep5Screen>();
         QVERIFY(step5);
-        auto *decision = formOf<DQDecisonForBalanceStep5Widget>(step5);
+        auto *decision = formOf<DQDecisionForBalanceStep5Widget>(step5);
         QCOMPARE(decision->modelField()->text(), QStringLiteral("XS-4200"));
         saveAndNext(step5);
 
@@ -174,8 +174,8 @@ private slots:
              {"api/v1/DQ/Step1", "api/v1/DQ/Step2", "api/v1/DQ/Step3", "api/v1/DQ/Step4", "api/v1/DQ/Step5"})
             QCOMPARE(_dq.received(QString::fromLatin1(path)).size(), 1u);
         QTRY_COMPARE_WITH_TIMEOUT(_dq.program().childRouteName(), iqVisualCheckStep1().routeName, waitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::IQ), waitMs);
-        QVERIFY(!P::isActive(P::DQ));
+        QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::stageOf(QualificationType::IQ)), waitMs);
+        QVERIFY(!P::isActive(P::stageOf(QualificationType::DQ)));
     }
 };
 

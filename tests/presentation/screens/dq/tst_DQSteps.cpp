@@ -21,7 +21,7 @@
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/common/StepEntryList.h"
 #include "presentation/screens/dq/CreateDQScreen.h"
-#include "presentation/screens/dq/DQDecisonForBalanceStep5Widget.h"
+#include "presentation/screens/dq/DQDecisionForBalanceStep5Widget.h"
 #include "presentation/screens/dq/DQDescriptionStep1Widget.h"
 #include "presentation/screens/dq/DQDocumentationStep3Widget.h"
 #include "presentation/screens/dq/DQServicePerformanceStep4Widget.h"
@@ -576,7 +576,7 @@ private slots:
 
         // Nothing is required: an empty form is stored.
         QTest::mouseClick(screen->view()->footer()->button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
-        QTRY_COMPARE(_dq.program().childRouteName(), dqDecisonForBalanceStep5().routeName);
+        QTRY_COMPARE(_dq.program().childRouteName(), dqDecisionForBalanceStep5().routeName);
         const Json sent = _dq.received("api/v1/DQ/Step4");
         QCOMPARE(sent.size(), 1u);
         QCOMPARE(QualificationProgram::keys(sent[0]), (QStringList{"dqServices", "dqOtherServices", "logBookID",
@@ -673,7 +673,7 @@ private slots:
     // Pictures of the start page and every step, narrow and wide, for looking
     // at them: only when DQ_SHOTS_DIR names a folder.
     // Adds an accessory through the step's dialog.
-    static void addAccessory(DQDecisonForBalanceStep5Widget *form, const QString &name, const QString &type)
+    static void addAccessory(DQDecisionForBalanceStep5Widget *form, const QString &name, const QString &type)
     {
         QTest::mouseClick(form->accessoryList()->addButton()->iconButton(), Qt::LeftButton);
         QTRY_VERIFY(form->accessoryList()->dialog() && form->accessoryList()->dialogFields().value(0));
@@ -690,10 +690,10 @@ private slots:
     {
         const qint64 logBook = _dq.newLogbook(false);
         const qint64 dq = _dq.newDQ(logBook);
-        auto *screen = _dq.openStep<DQDecisonForBalanceStep5Screen>(
-            dqDecisonForBalanceStep5().route({.qualificationID = dq, .stepNo = 5}));
+        auto *screen = _dq.openStep<DQDecisionForBalanceStep5Screen>(
+            dqDecisionForBalanceStep5().route({.qualificationID = dq, .stepNo = 5}));
         QVERIFY(screen && screen->view());
-        auto *form = formOf<DQDecisonForBalanceStep5Widget>(screen);
+        auto *form = formOf<DQDecisionForBalanceStep5Widget>(screen);
         QVERIFY(form);
         QCOMPARE(form->manufacturerField()->text(), QStringLiteral("Example Scales"));
         QCOMPARE(form->modelField()->text(), QStringLiteral("XS-4200"));
@@ -786,10 +786,10 @@ private slots:
         CreateDQScreen *page = openStartPage();
         choose(page, true);
         QTRY_COMPARE(_dq.program().childRouteName(), dqDescriptionStep1().routeName);
-        auto *screen = _dq.openStep<DQDecisonForBalanceStep5Screen>(
-            dqDecisonForBalanceStep5().route({.qualificationID = 1, .stepNo = 5}));
+        auto *screen = _dq.openStep<DQDecisionForBalanceStep5Screen>(
+            dqDecisionForBalanceStep5().route({.qualificationID = 1, .stepNo = 5}));
         QVERIFY(screen && screen->view());
-        auto *form = formOf<DQDecisonForBalanceStep5Widget>(screen);
+        auto *form = formOf<DQDecisionForBalanceStep5Widget>(screen);
         QVERIFY(form);
         QCOMPARE(form->modelField()->text(), QStringLiteral("XS-4200"));
         form->setAccessorySelected(0, true);
@@ -810,9 +810,9 @@ private slots:
         QVERIFY(_dq.received("api/v1/DQ/Step5").empty());
 
         // The draft reopens editable with what was kept.
-        screen = _dq.openStep<DQDecisonForBalanceStep5Screen>(
-            dqDecisonForBalanceStep5().route({.qualificationID = 1, .isSavedDraft = true, .stepNo = 5}));
-        form = formOf<DQDecisonForBalanceStep5Widget>(screen);
+        screen = _dq.openStep<DQDecisionForBalanceStep5Screen>(
+            dqDecisionForBalanceStep5().route({.qualificationID = 1, .isSavedDraft = true, .stepNo = 5}));
+        form = formOf<DQDecisionForBalanceStep5Widget>(screen);
         QVERIFY(form && !screen->view()->isReadOnly());
         QCOMPARE(form->platformField()->text(), QStringLiteral("Platform 40 x 30"));
         QVERIFY(form->accessories()[0].isSelected.value_or(false));

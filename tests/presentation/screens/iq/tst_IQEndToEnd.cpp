@@ -168,7 +168,7 @@ class tst_IQEndToEnd : public QObject {
         auto *start = qobject_cast<CreateDQScreen *>(page());
         QVERIFY(start);
         // The progress column has loaded the logbook before the DQ is skipped.
-        QTRY_VERIFY_WITH_TIMEOUT(home->qualificationProgressColumn()->isVisible() && P::isActive(P::DQ), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(home->qualificationProgressColumn()->isVisible() && P::isActive(P::stageOf(QualificationType::DQ)), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(start->skipLink()->isVisible(), waitMs);
         QSignalSpy finished(start, &CreateDQScreen::createFinished);
         QTest::mouseClick(start->skipLink(), Qt::LeftButton);
@@ -179,7 +179,7 @@ class tst_IQEndToEnd : public QObject {
         awaitTask(skipped->press());
         QTRY_VERIFY_WITH_TIMEOUT(_iq.progress()->logBookDetails().contains("dqID"), waitMs);
         QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), iqVisualCheckStep1().routeName, waitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::IQ), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::stageOf(QualificationType::IQ)), waitMs);
     }
 
     // The OQ's steps 6 to 10 online: the briefing as proposed, one signed
@@ -240,8 +240,8 @@ class tst_IQEndToEnd : public QObject {
         ConfirmationDialog *done = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((done = _iq.root()->findChild<ConfirmationDialog *>()) && done->isVisible(), waitMs);
         awaitTask(done->press());
-        QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::PQ), waitMs);
-        QVERIFY(!P::isActive(P::OQ));
+        QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::stageOf(QualificationType::PQ)), waitMs);
+        QVERIFY(!P::isActive(P::stageOf(QualificationType::OQ)));
 
         for (int step = 6; step <= 10; ++step) {
             const Json sent = _iq.received(QStringLiteral("api/v1/OQ/Step%1").arg(step));
@@ -407,8 +407,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((done = _iq.root()->findChild<ConfirmationDialog *>()) && done->isVisible(), waitMs);
         awaitTask(done->press());
         QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), oqTestBasicFunctionStep1().routeName, waitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::OQ), waitMs);
-        QVERIFY(!P::isActive(P::IQ));
+        QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::stageOf(QualificationType::OQ)), waitMs);
+        QVERIFY(!P::isActive(P::stageOf(QualificationType::IQ)));
 
     }
 

@@ -141,12 +141,12 @@ private slots:
         QCOMPARE(column()->statusRecord().currentQualification, QStringLiteral("DQ"));
         QCOMPARE(states(), (QList<S>{S::complete, S::editing, S::disabled, S::disabled, S::disabled, S::disabled,
                                      S::disabled, S::disabled, S::disabled}));
-        QVERIFY(P::isActive(P::DQ));
+        QVERIFY(P::isActive(P::stageOf(QualificationType::DQ)));
         // The interface follows the logbook: German texts and the German flag.
         QTRY_COMPARE(Localisation::instance().currentLocale(), QStringLiteral("de"));
         QTRY_COMPARE(ProgramUnderTest::stored(QStringLiteral("language")), QStringLiteral("de"));
-        QCOMPARE(column()->stepper()->titleText(P::DQ), qtTrId("LogBook.LBLDesignqualification"));
-        QVERIFY(column()->stepper()->titleText(P::DQ) != QStringLiteral("Design qualification"));
+        QCOMPARE(column()->stepper()->titleText(P::stageOf(QualificationType::DQ)), qtTrId("LogBook.LBLDesignqualification"));
+        QVERIFY(column()->stepper()->titleText(P::stageOf(QualificationType::DQ)) != QStringLiteral("Design qualification"));
         QCOMPARE(column()->languageMark(), QStringLiteral("de"));
         QCOMPARE(column()->cardText(0), QStringLiteral("LB-%1").arg(id.toInt(), 5, 10, QLatin1Char('0')));
         QCOMPARE(column()->cardText(1), QStringLiteral("Example Labs"));
@@ -169,16 +169,16 @@ private slots:
                                                    "false, isIQCompleted: false, isSavedDraft: false, stepNo: 4}"));
         QCOMPARE(states(), (QList<S>{S::complete, S::complete, S::editing, S::disabled, S::disabled, S::disabled,
                                      S::disabled, S::disabled, S::disabled}));
-        QVERIFY(P::isActive(P::IQ));
+        QVERIFY(P::isActive(P::stageOf(QualificationType::IQ)));
         QTRY_COMPARE(Localisation::instance().currentLocale(), QStringLiteral("fr"));
 
         // A finished stage opens read-only at its last step number.
-        tap(P::DQ);
+        tap(P::stageOf(QualificationType::DQ));
         LANDS_ON("DQDescriptionStep1Route");
         QCOMPARE(placeholderArgs(), QStringLiteral("DQDescriptionStep1RouteArgs{key: null, dqID: 5, stepNo: 6, "
                                                    "isReadOnly: true, isDQCompleted: true, isSavedDraft: false}"));
-        QVERIFY(P::isActive(P::DQ));
-        QVERIFY(!P::isActive(P::IQ));
+        QVERIFY(P::isActive(P::stageOf(QualificationType::DQ)));
+        QVERIFY(!P::isActive(P::stageOf(QualificationType::IQ)));
 
         // The IQ moved on meanwhile (saved as draft at step 5): the tap reads
         // it afresh and the shared record takes the fresh values.
@@ -187,7 +187,7 @@ private slots:
             {{"logBookID", id.toLongLong()},
              {"status",
               {{"installationQualificationStatus", {{"id", 9}, {"status", 1}, {"stepNo", 5}, {"isSavedDraft", true}}}}}});
-        tap(P::IQ);
+        tap(P::stageOf(QualificationType::IQ));
         LANDS_ON("IQInitialCleaningStep5Route");
         QCOMPARE(placeholderArgs(), QStringLiteral("IQInitialCleaningStep5RouteArgs{key: null, iqID: 9, isReadOnly: "
                                                    "false, isIQCompleted: false, isSavedDraft: true, stepNo: 5}"));
@@ -195,7 +195,7 @@ private slots:
 
         // Disabled stages do not react.
         const QString before = _program->childRouteName();
-        QTest::mouseClick(column()->stepper()->stepEntry(P::PQ), Qt::LeftButton);
+        QTest::mouseClick(column()->stepper()->stepEntry(P::stageOf(QualificationType::PQ)), Qt::LeftButton);
         QCOMPARE(_program->childRouteName(), before);
     }
 
@@ -267,8 +267,8 @@ private slots:
         QCOMPARE(placeholderArgs(), QStringLiteral("QualificationReportStep2RouteArgs{key: null, qrID: 4, stepNo: 2, "
                                                    "isQRCompleted: false, isSavedDraft: false, isRCSkipped: %1}")
                                         .arg(isRCSkipped ? "true" : "false"));
-        QCOMPARE(column()->stageState(P::RC), S::complete);
-        QCOMPARE(column()->stageState(P::QR), S::editing);
+        QCOMPARE(column()->stageState(P::stageOf(QualificationType::RC)), S::complete);
+        QCOMPARE(column()->stageState(P::stageOf(QualificationType::QR)), S::editing);
     }
 
     void completeChainOpensTheLogbookViewAndTheLists()
@@ -292,12 +292,12 @@ private slots:
         QVERIFY(P::isActive(P::LogBookStart));
         screenshot(QStringLiteral("progress-complete"));
 
-        tap(P::MQList);
+        tap(P::stageOf(QualificationType::MQ));
         LANDS_ON("MaintenanceQualificationListRoute");
-        QVERIFY(P::isActive(P::MQList));
-        tap(P::RQList);
+        QVERIFY(P::isActive(P::stageOf(QualificationType::MQ)));
+        tap(P::stageOf(QualificationType::RQ));
         LANDS_ON("RepairQualificationListRoute");
-        tap(P::QR);
+        tap(P::stageOf(QualificationType::QR));
         LANDS_ON("QualificationReportStep2Route");
         QCOMPARE(placeholderArgs(), QStringLiteral("QualificationReportStep2RouteArgs{key: null, qrID: 3, stepNo: 2, "
                                                    "isQRCompleted: true, isSavedDraft: false, isRCSkipped: false}"));
@@ -363,7 +363,7 @@ private slots:
         QTRY_COMPARE(Localisation::instance().currentLocale(), QStringLiteral("fr"));
 
         // A tap reads the entry from the local store.
-        tap(P::IQ);
+        tap(P::stageOf(QualificationType::IQ));
         LANDS_ON("IQVisualCheckStep1Route");
         QCOMPARE(placeholderArgs(), QStringLiteral("IQVisualCheckStep1RouteArgs{key: null, iqID: 2, isReadOnly: true, "
                                                    "isIQCompleted: true, isSavedDraft: false, stepNo: 11}"));
@@ -405,9 +405,9 @@ private slots:
         LANDS_ON("LogBookViewRoute");
         QCOMPARE(_program->home()->findChildren<QualificationProgress *>().size(), 1);
         QCOMPARE(column()->statusRecord().isOffLine, true);
-        QCOMPARE(column()->stageState(P::QR), S::complete);
-        QCOMPARE(column()->stageState(P::MQList), S::disabled);
-        QCOMPARE(column()->stageState(P::RQList), S::disabled);
+        QCOMPARE(column()->stageState(P::stageOf(QualificationType::QR)), S::complete);
+        QCOMPARE(column()->stageState(P::stageOf(QualificationType::MQ)), S::disabled);
+        QCOMPARE(column()->stageState(P::stageOf(QualificationType::RQ)), S::disabled);
     }
 
     void sampleLogBookStaysInEnglish()
@@ -426,7 +426,7 @@ private slots:
                                           {"designQualificationStatus", {{"id", 5}, {"status", 0}}}});
         openLogBook(id);
         LANDS_ON("IQVisualCheckStep1Route");
-        QCOMPARE(column()->stageState(P::DQ), S::error);
+        QCOMPARE(column()->stageState(P::stageOf(QualificationType::DQ)), S::error);
         progress()->setLogBookDetails(QStringLiteral("logBookID"), QString());
         QTRY_COMPARE(states(), (QList<S>{S::editing, S::disabled, S::disabled, S::disabled, S::disabled, S::disabled,
                                          S::disabled, S::disabled, S::disabled}));

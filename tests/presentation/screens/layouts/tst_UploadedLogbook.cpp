@@ -170,13 +170,13 @@ private slots:
         openLogBook(QString::number(id));
         landsOn(QStringLiteral("LogBookViewRoute"));
         QCOMPARE(column()->statusRecord().isOffLine, false);
-        QCOMPARE(column()->stageState(P::IQ), S::complete);
-        QCOMPARE(column()->stageState(P::MQList), S::editing);
-        QCOMPARE(column()->stageState(P::RQList), S::editing);
+        QCOMPARE(column()->stageState(P::stageOf(QualificationType::IQ)), S::complete);
+        QCOMPARE(column()->stageState(P::stageOf(QualificationType::MQ)), S::editing);
+        QCOMPARE(column()->stageState(P::stageOf(QualificationType::RQ)), S::editing);
 
-        tap(P::MQList);
+        tap(P::stageOf(QualificationType::MQ));
         landsOn(QStringLiteral("MaintenanceQualificationListRoute"));
-        tap(P::RQList);
+        tap(P::stageOf(QualificationType::RQ));
         landsOn(QStringLiteral("RepairQualificationListRoute"));
     }
 
@@ -194,7 +194,7 @@ private slots:
         openLogBook(QString::number(id));
         landsOn(QStringLiteral("LogBookViewRoute"));
 
-        tap(P::DQ);
+        tap(P::stageOf(QualificationType::DQ));
         landsOn(QStringLiteral("DQDescriptionStep1Route"));
         DQDescriptionStep1Widget *form = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((form = shownForm<DQDescriptionStep1Widget>()) != nullptr, 15000);
@@ -228,7 +228,7 @@ private slots:
         openLogBook(QString::number(id));
         landsOn(QStringLiteral("LogBookViewRoute"));
 
-        tap(P::IQ);
+        tap(P::stageOf(QualificationType::IQ));
         landsOn(QStringLiteral("IQVisualCheckStep1Route"));
         const auto values = nested()->topRoute().argsOr<StepRouteArgs>().values;
         QVERIFY(values.isReadOnly);

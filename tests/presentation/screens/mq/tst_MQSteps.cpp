@@ -55,7 +55,7 @@ class tst_MQSteps : public QObject {
                                             std::optional<CommonValues> commonValues = std::nullopt)
     {
         return openStepForm<MQServiceProviderStep1Widget, MQServiceProviderStep1Screen>(
-            _mq, stepRoute(Qualification::MQ, 1, values, std::move(commonValues)));
+            _mq, stepRoute(QualificationType::MQ, 1, values, std::move(commonValues)));
     }
 
     MQMaintenanceFrequencyStep2Widget *openStep2(const StepRouteValues &values)
@@ -389,7 +389,7 @@ private slots:
         MaintenanceIntervalData data;
         data.maintenanceInterval = "Yearly";
         schedule.data = data;
-        stored.maintainanceInterval = schedule;
+        stored.maintenanceInterval = schedule;
         stored.mqReferenceID = 4;
         awaitTask(LogBookData().updateCommonValues(stored));
 
@@ -474,7 +474,7 @@ private slots:
         const qint64 logBook = newLogbook(false);
         const qint64 mq = newMQ(logBook);
         if (!schedule.isEmpty())
-            awaitTask(QRRepo().updateScheduleMaintainance(
+            awaitTask(QRRepo().updateScheduleMaintenance(
                 {{"logBookID", logBook}, {"maintenanceInterval", stdText(schedule.toLatin1().constData())},
                  {"maintenanceIntervalDays", scheduleDays}, {"isMQEmailNotificaitonRequired", false},
                  {"remindBefore", 0}, {"language", "en"}}, RequestKey::generate()));

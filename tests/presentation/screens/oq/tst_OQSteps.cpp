@@ -129,7 +129,7 @@ private slots:
                 continue;
             const std::optional<StepRouteTarget> target = stepRouteTarget(stepper.routeForTap(i));
             QVERIFY(target);
-            QVERIFY(target->qualification == Qualification::OQ);
+            QVERIFY(target->qualification == QualificationType::OQ);
             QCOMPARE(target->step, i + 1);
             QCOMPARE(target->values.qualificationID, 9);
             QCOMPARE(target->values.isReadOnly, states[i] == QLatin1Char('c'));

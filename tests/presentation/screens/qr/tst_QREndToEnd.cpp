@@ -138,13 +138,13 @@ private slots:
         auto *view = qobject_cast<LogBookViewScreen *>(page());
         QVERIFY(view);
         QCOMPARE(view->logId(), QString::number(logBook));
-        QCOMPARE(column()->stageState(QualificationProgress::QR), TulvoStepState::complete);
-        QCOMPARE(column()->stageState(QualificationProgress::MQList), TulvoStepState::editing);
-        QCOMPARE(column()->stageState(QualificationProgress::RQList), TulvoStepState::editing);
+        QCOMPARE(column()->stageState(QualificationProgress::stageOf(QualificationType::QR)), TulvoStepState::complete);
+        QCOMPARE(column()->stageState(QualificationProgress::stageOf(QualificationType::MQ)), TulvoStepState::editing);
+        QCOMPARE(column()->stageState(QualificationProgress::stageOf(QualificationType::RQ)), TulvoStepState::editing);
 
         // The QR stage: the complete report with its schedule read-only, its
         // PDF saved and opened from the report's row.
-        tap(QualificationProgress::QR);
+        tap(QualificationProgress::stageOf(QualificationType::QR));
         auto *report = waitForForm<QualificationReportStep2Widget>(_p);
         QVERIFY(report);
         QVERIFY(report->isComplete());
@@ -165,13 +165,13 @@ private slots:
         QVERIFY(QFile::exists(_opened.first()));
 
         // The MQ list, open for a new MQ.
-        tap(QualificationProgress::MQList);
+        tap(QualificationProgress::stageOf(QualificationType::MQ));
         MaintenanceQualificationListScreen *list = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((list = qobject_cast<MaintenanceQualificationListScreen *>(page()))
                                      && list->state() == QualificationListScreen::State::Shown
                                      && !_p.layout()->showLoader(),
                                  waitMs);
-        QVERIFY(QualificationProgress::isActive(QualificationProgress::MQList));
+        QVERIFY(QualificationProgress::isActive(QualificationProgress::stageOf(QualificationType::MQ)));
         QVERIFY(list->rows().empty());
         QVERIFY(list->isPerformEnabled());
         _p.layout()->setQualificationProgress(false);

@@ -134,7 +134,7 @@ private slots:
                 if (states[i] == QLatin1Char('-'))
                     continue;
                 const std::optional<StepRouteTarget> target = stepRouteTarget(stepper.routeForTap(i));
-                QVERIFY(target && target->qualification == Qualification::QR);
+                QVERIFY(target && target->qualification == QualificationType::QR);
                 QCOMPARE(target->step, i + 1);
                 QCOMPARE(target->values.qualificationID, 9);
                 // Step 2's route has no read-only flag.

@@ -608,7 +608,7 @@ private slots:
         QCOMPARE(qr.scheduleMaintenance->logBookID, std::optional<qint64>(logBook));
         QCOMPARE(qr.scheduleMaintenance->maintenanceInterval, std::optional<QString>(text("mq.LBLMonthly")));
         QCOMPARE(qr.scheduleMaintenance->remindBefore, std::optional<qint64>(14));
-        QCOMPARE(qr.scheduleMaintenance->isMQEmailNotificaitonRequired, std::optional<bool>(true));
+        QCOMPARE(qr.scheduleMaintenance->isMQEmailNotificationRequired, std::optional<bool>(true));
         QCOMPARE(qr.reviewer->reviewerFullName, std::optional<QString>("Rita Review"));
         QCOMPARE(qr.executor->executedBy, std::optional<QString>(QualificationProgram::demoUserId));
         QVERIFY(!qr.createdDate.value_or(QString()).isEmpty());
@@ -709,9 +709,9 @@ private slots:
         openColumn(logBook);
         QualificationProgress *column = _qr.program().home()->qualificationProgress();
         QVERIFY(column);
-        QCOMPARE(column->stageState(QualificationProgress::QR), TulvoStepState::complete);
-        QCOMPARE(column->stageState(QualificationProgress::MQList), TulvoStepState::editing);
-        QCOMPARE(column->stageState(QualificationProgress::RQList), TulvoStepState::editing);
+        QCOMPARE(column->stageState(QualificationProgress::stageOf(QualificationType::QR)), TulvoStepState::complete);
+        QCOMPARE(column->stageState(QualificationProgress::stageOf(QualificationType::MQ)), TulvoStepState::editing);
+        QCOMPARE(column->stageState(QualificationProgress::stageOf(QualificationType::RQ)), TulvoStepState::editing);
 
         DashboardWidget *dashboard = openDashboard();
         QVERIFY(dashboard && !dashboard->isOffline());
@@ -737,9 +737,9 @@ private slots:
         QualificationProgress *column = _qr.program().home()->qualificationProgress();
         QVERIFY(column);
         QCOMPARE(column->statusRecord().isOffLine, true);
-        QCOMPARE(column->stageState(QualificationProgress::QR), TulvoStepState::complete);
-        QCOMPARE(column->stageState(QualificationProgress::MQList), TulvoStepState::disabled);
-        QCOMPARE(column->stageState(QualificationProgress::RQList), TulvoStepState::disabled);
+        QCOMPARE(column->stageState(QualificationProgress::stageOf(QualificationType::QR)), TulvoStepState::complete);
+        QCOMPARE(column->stageState(QualificationProgress::stageOf(QualificationType::MQ)), TulvoStepState::disabled);
+        QCOMPARE(column->stageState(QualificationProgress::stageOf(QualificationType::RQ)), TulvoStepState::disabled);
 
         DashboardWidget *dashboard = openDashboard();
         QVERIFY(dashboard && dashboard->isOffline());

@@ -177,7 +177,7 @@ class tst_PQRCEndToEnd : public QObject {
     void runThePQ()
     {
         QTRY_COMPARE_WITH_TIMEOUT(_e2e.program().childRouteName(), pqBasicFunctionsStep1().routeName, e2eWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(QualificationProgress::isActive(QualificationProgress::PQ), e2eWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QualificationProgress::isActive(QualificationProgress::stageOf(QualificationType::PQ)), e2eWaitMs);
         auto *pq1 = waitForForm<PQBasicFunctionsStep1Widget>();
         QVERIFY(pq1);
         QTest::mouseClick(pq1->answerField("pqStep1WeighingBalance")->field()->options().at(0), Qt::LeftButton);
@@ -229,7 +229,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(_e2e.program().childRouteName(), rcAcceptanceStep2().routeName, e2eWaitMs);
         accept(qrEquipmentQualificationStep1().routeName);
         QVERIFY(!_e2e.router()->topRoute().argsOr<StepRouteArgs>().values.isRCSkipped);
-        QTRY_VERIFY_WITH_TIMEOUT(QualificationProgress::isActive(QualificationProgress::QR), e2eWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QualificationProgress::isActive(QualificationProgress::stageOf(QualificationType::QR)), e2eWaitMs);
 
         const Json pq1 = _e2e.received("api/v1/PQ/Step1");
         QCOMPARE(pq1.size(), 1u);

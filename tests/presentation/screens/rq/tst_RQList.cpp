@@ -152,7 +152,7 @@ private slots:
             CommonValues::fromJson(awaitTask(LogBookData().getCommonValues(QString::number(logBook))).data);
         QCOMPARE(stored.rqReferenceID.value_or(0), 7);
         QCOMPARE(stored.netInitialWeight.value_or(QString()), QStringLiteral("kept"));
-        QVERIFY(!stored.maintainanceInterval);
+        QVERIFY(!stored.maintenanceInterval);
     }
 
     // Online a failed common-values request fails the load (the list then

@@ -923,7 +923,7 @@ private slots:
         QVERIFY(!view->isEditMode());
         QVERIFY(view->hasHistory(key));
         const std::optional<TulvoResponse> stored =
-            awaitTask(EditDataManager::getQualificatonDetails(QString::number(logBook), rq, 1007, 1));
+            awaitTask(EditDataManager::getQualificationDetails(QString::number(logBook), rq, 1007, 1));
         QVERIFY(stored);
         QCOMPARE(stored->data["repairQualificationStep1"]["faultDetection"][key.toStdString()], Json(recorded.toStdString()));
         // The form shows what was recorded, also once the step has reloaded

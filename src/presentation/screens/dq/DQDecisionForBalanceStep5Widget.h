@@ -16,14 +16,14 @@ class TulvoFormTextBox;
 // the accessories start from four built-in rows (printer, second display,
 // hand or foot switch, density set), which lead the list, cannot be deleted
 // and need a type once chosen; the user may add further accessories.
-class DQDecisonForBalanceStep5Widget : public StepForm {
+class DQDecisionForBalanceStep5Widget : public StepForm {
     Q_OBJECT
 public:
     // The logbook's common values, read before the step loads; empty when there are none.
     using Prepared = CommonValues;
     static QCoro::Task<CommonValues> prepare(QString logBookID);
 
-    DQDecisonForBalanceStep5Widget(StepView *view, const CommonValues &commonValues);
+    DQDecisionForBalanceStep5Widget(StepView *view, const CommonValues &commonValues);
 
     Json body(const StepBodyValues &values) override;
     // The model, and a type for every chosen built-in accessory.

@@ -24,7 +24,7 @@ struct QualificationStatusUpdate {
     bool isResetLogbook = false;
 };
 
-class QualificaionStatusData {
+class QualificationStatusData {
 public:
     // The logbook's progress record; fails when the logbook has no row or no
     // readable record.

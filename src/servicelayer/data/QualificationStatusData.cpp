@@ -1,4 +1,4 @@
-#include "servicelayer/data/QualificaionStatusData.h"
+#include "servicelayer/data/QualificationStatusData.h"
 
 #include "domain/model/common/QualificationType.h"
 #include "servicelayer/data/DBHelper.h"
@@ -6,38 +6,36 @@
 
 namespace {
 
-// The chain moves on when the save says its qualification is complete; the
-// rule looks only at the save, never at where the chain stands.
-std::optional<QString> nextQualification(qint64 type, const QualificationStatusUpdate &u)
+// The chain moves on when the save says its qualification is complete: its
+// last step saved, a DQ skipped (status 0), the routine checks complete by
+// their record (status 4, at whichever step). The rule looks only at the
+// save, never at where the chain stands. After the report the logbook
+// itself is current.
+std::optional<QString> nextQualification(qint64 typeID, const QualificationStatusUpdate &u)
 {
-    const auto stepIs = [&](qint64 step) { return u.stepNo == step; };
-    switch (type) {
-    case qualificationtype::dq:
-        return (stepIs(6) || u.status == 0) ? std::optional<QString>(QStringLiteral("IQ")) : std::nullopt;
-    case qualificationtype::iq:
-        return stepIs(11) ? std::optional<QString>(QStringLiteral("OQ")) : std::nullopt;
-    case qualificationtype::oq:
-        return stepIs(10) ? std::optional<QString>(QStringLiteral("PQ")) : std::nullopt;
-    case qualificationtype::pq:
-        return stepIs(2) ? std::optional<QString>(QStringLiteral("RC")) : std::nullopt;
-    case qualificationtype::rc:
-        return u.status == 4 ? std::optional<QString>(QStringLiteral("QR")) : std::nullopt;
-    case qualificationtype::qr:
-        return stepIs(2) ? std::optional<QString>(QStringLiteral("LogBook")) : std::nullopt;
-    default:
+    const qualificationtype::Entry *entry = qualificationtype::find(typeID);
+    if (!entry || !entry->inChain())
         return std::nullopt;
-    }
+    bool complete = u.stepNo == entry->lastStep;
+    if (entry->type == QualificationType::RC)
+        complete = u.status == 4;
+    else if (entry->type == QualificationType::DQ)
+        complete = complete || u.status == 0;
+    if (!complete)
+        return std::nullopt;
+    const std::optional<QualificationType> next = qualificationtype::nextInChain(entry->type);
+    return next ? qualificationtype::code(*next) : QStringLiteral("LogBook");
 }
 
 } // namespace
 
-void QualificaionStatusData::applyUpdate(LogBookStatusDetails &record, qint64 qualificationTypeID,
+void QualificationStatusData::applyUpdate(LogBookStatusDetails &record, qint64 qualificationTypeID,
                                          const QualificationStatusUpdate &update)
 {
     if (update.isResetLogbook) {
-        record.currentQualification = QStringLiteral("DQ");
-        for (std::size_t i = 0; i < qualificationtype::chainLength; ++i)
-            record.statusFor(qualificationtype::all[i].id)->reset();
+        record.currentQualification = qualificationtype::code(qualificationtype::chain().front().type);
+        for (const qualificationtype::Entry &entry : qualificationtype::chain())
+            record.statusFor(entry.id())->reset();
     } else if (std::optional<QualificationStatus> *entry = record.statusFor(qualificationTypeID)) {
         if (!*entry) {
             entry->emplace();
@@ -52,7 +50,7 @@ void QualificaionStatusData::applyUpdate(LogBookStatusDetails &record, qint64 qu
     record.tulvoStatus = update.tulvoStatus;
 }
 
-QCoro::Task<LogBookStatus> QualificaionStatusData::getQualificationStatus(QString logBookID)
+QCoro::Task<LogBookStatus> QualificationStatusData::getQualificationStatus(QString logBookID)
 {
     const SqlRows rows = co_await DBHelper::getRawQueryResult(
         QStringLiteral("SELECT qualificationStatus FROM TulvoLogBook WHERE logBookID = ?"),
@@ -63,7 +61,7 @@ QCoro::Task<LogBookStatus> QualificaionStatusData::getQualificationStatus(QStrin
     co_return response;
 }
 
-QCoro::Task<TulvoResponse> QualificaionStatusData::updateQualificationStatus(QString logBookID,
+QCoro::Task<TulvoResponse> QualificationStatusData::updateQualificationStatus(QString logBookID,
                                                                             qint64 qualificationTypeID,
                                                                             QualificationStatusUpdate update)
 {
@@ -73,7 +71,7 @@ QCoro::Task<TulvoResponse> QualificaionStatusData::updateQualificationStatus(QSt
     co_return co_await updateQualificationStatusData(std::move(record), logBookID);
 }
 
-QCoro::Task<TulvoResponse> QualificaionStatusData::updateQualificationStatusData(LogBookStatusDetails record,
+QCoro::Task<TulvoResponse> QualificationStatusData::updateQualificationStatusData(LogBookStatusDetails record,
                                                                                 QString logBookID)
 {
     const SqlCommand command = writeCommand(record, logBookID);
@@ -82,7 +80,7 @@ QCoro::Task<TulvoResponse> QualificaionStatusData::updateQualificationStatusData
     co_return response;
 }
 
-SqlCommand QualificaionStatusData::writeCommand(const LogBookStatusDetails &record, const QString &logBookID)
+SqlCommand QualificationStatusData::writeCommand(const LogBookStatusDetails &record, const QString &logBookID)
 {
     return {QStringLiteral("UPDATE TulvoLogBook SET qualificationStatus = ? WHERE logBookID = ?"),
             sqlParams(localstore::encryptedJson(record.toJson()), logBookIdParam(logBookID))};

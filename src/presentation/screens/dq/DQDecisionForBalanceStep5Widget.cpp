@@ -1,4 +1,4 @@
-#include "presentation/screens/dq/DQDecisonForBalanceStep5Widget.h"
+#include "presentation/screens/dq/DQDecisionForBalanceStep5Widget.h"
 
 #include "domain/model/dq/DesignQualificationStep5.h"
 #include "presentation/form-controls/TulvoForm.h"
@@ -37,12 +37,12 @@ QString present(const Json &record, const char *key, const std::optional<QString
 
 } // namespace
 
-QCoro::Task<CommonValues> DQDecisonForBalanceStep5Widget::prepare(QString logBookID)
+QCoro::Task<CommonValues> DQDecisionForBalanceStep5Widget::prepare(QString logBookID)
 {
     co_return co_await StepFlow::commonValues(std::move(logBookID));
 }
 
-DQDecisonForBalanceStep5Widget::DQDecisonForBalanceStep5Widget(StepView *view, const CommonValues &commonValues)
+DQDecisionForBalanceStep5Widget::DQDecisionForBalanceStep5Widget(StepView *view, const CommonValues &commonValues)
     : StepForm(view)
 {
     // Each value from the step record where it holds one, else from the common values.
@@ -136,7 +136,7 @@ DQDecisonForBalanceStep5Widget::DQDecisonForBalanceStep5Widget(StepView *view, c
     column->addStretch(1);
 }
 
-bool DQDecisonForBalanceStep5Widget::checkBeforeSave()
+bool DQDecisionForBalanceStep5Widget::checkBeforeSave()
 {
     QWidget *firstError = nullptr;
     TulvoForm::validate(this);
@@ -161,12 +161,12 @@ bool DQDecisonForBalanceStep5Widget::checkBeforeSave()
     return false;
 }
 
-void DQDecisonForBalanceStep5Widget::saveForm()
+void DQDecisionForBalanceStep5Widget::saveForm()
 {
     TulvoForm::save(this);
 }
 
-void DQDecisonForBalanceStep5Widget::setAccessorySelected(int i, bool selected)
+void DQDecisionForBalanceStep5Widget::setAccessorySelected(int i, bool selected)
 {
     if (i < 0 || i >= int(_accessories.size()) || view()->isReadOnly())
         return;
@@ -174,7 +174,7 @@ void DQDecisonForBalanceStep5Widget::setAccessorySelected(int i, bool selected)
     _accessoryList->rowChanged(i);
 }
 
-Json DQDecisonForBalanceStep5Widget::body(const StepBodyValues &values)
+Json DQDecisionForBalanceStep5Widget::body(const StepBodyValues &values)
 {
     Json accessories = Json::array();
     for (const AccessoriesStep &row : _accessories)

@@ -2,7 +2,7 @@
 #include "SampleRecords.h"
 
 #include "servicelayer/data/LogBookData.h"
-#include "servicelayer/data/QualificaionStatusData.h"
+#include "servicelayer/data/QualificationStatusData.h"
 #include "support/TestMain.h"
 
 using namespace storetest;
@@ -37,7 +37,7 @@ QCoro::Task<> logbookStandingAt(QString current)
 
 } // namespace
 
-class TestQualificaionStatusData : public QObject {
+class TestQualificationStatusData : public QObject {
     Q_OBJECT
 
     OfflineStoreFixture m_fixture;
@@ -103,10 +103,10 @@ private slots:
                                                                              : std::optional<bool>(draft == 1),
                                                .tulvoStatus = given(tulvoStatus),
                                                .isResetLogbook = reset};
-        const TulvoResponse written = awaitTask(QualificaionStatusData().updateQualificationStatus("12", type, update));
+        const TulvoResponse written = awaitTask(QualificationStatusData().updateQualificationStatus("12", type, update));
         QCOMPARE(written.data.get<qint64>(), 1);
 
-        const LogBookStatusDetails after = *awaitTask(QualificaionStatusData().getQualificationStatus("12")).data;
+        const LogBookStatusDetails after = *awaitTask(QualificationStatusData().getQualificationStatus("12")).data;
         QCOMPARE(*after.currentQualification, currentAfter);
         QCOMPARE(after.tulvoStatus, given(tulvoAfter));
 
@@ -142,7 +142,7 @@ private slots:
     void aNewEntryStartsAsNoDraftAndTakesTheArgumentsAsGiven()
     {
         LogBookStatusDetails record;
-        QualificaionStatusData::applyUpdate(record, 1002, {.status = 1, .stepNo = 3});
+        QualificationStatusData::applyUpdate(record, 1002, {.status = 1, .stepNo = 3});
         QVERIFY(record.installationQualificationStatus);
         QVERIFY(!record.installationQualificationStatus->isSavedDraft);  // not given: emptied
         QCOMPARE(*record.installationQualificationStatus->stepNo, 3);
@@ -152,20 +152,20 @@ private slots:
     void aLogbookWithoutAProgressRecordFailsAndNothingIsWritten()
     {
         QVERIFY_THROWS_EXCEPTION(LocalStoreError,
-                                 awaitTask(QualificaionStatusData().updateQualificationStatus("12", 1001, {.status = 1})));
+                                 awaitTask(QualificationStatusData().updateQualificationStatus("12", 1001, {.status = 1})));
 
         DBHelper::database().execute("INSERT INTO TulvoLogBook (logBookID, logBookNumber, qualificationsyncstatus) "
                                      "VALUES (12, 'n', 1001)");
-        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(QualificaionStatusData().updateQualificationStatus(
+        QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(QualificationStatusData().updateQualificationStatus(
                                                       "12", 1001, {.status = 1, .stepNo = 1})));
         QCOMPARE(countRows("TulvoLogBook", "qualificationStatus IS NULL"), 1);
 
         DBHelper::database().execute("UPDATE TulvoLogBook SET qualificationStatus = 'garbage'");
-        QVERIFY(throws([] { awaitTask(QualificaionStatusData().updateQualificationStatus("12", 1001, {.status = 1})); }));
+        QVERIFY(throws([] { awaitTask(QualificationStatusData().updateQualificationStatus("12", 1001, {.status = 1})); }));
         QCOMPARE(countRows("TulvoLogBook", "qualificationStatus = 'garbage'"), 1);
 
         // Writing a record to a logbook that is not stored changes nothing.
-        const TulvoResponse nothing = awaitTask(QualificaionStatusData().updateQualificationStatusData({}, "99"));
+        const TulvoResponse nothing = awaitTask(QualificationStatusData().updateQualificationStatusData({}, "99"));
         QCOMPARE(nothing.data.get<qint64>(), 0);
     }
 
@@ -182,5 +182,5 @@ private:
     }
 };
 
-TULVO_TEST_GUILESS_MAIN(TestQualificaionStatusData)
-#include "tst_QualificaionStatusData.moc"
+TULVO_TEST_GUILESS_MAIN(TestQualificationStatusData)
+#include "tst_QualificationStatusData.moc"
