@@ -36,7 +36,13 @@ const std::vector<const StepDescription *> &iqStepList();
 
 namespace {
 
-const QString iqIDKey = QString::fromLatin1(qualificationtype::entry(QualificationType::IQ).idKey);
+// A function, not a constant: the step descriptions may be built before
+// this file's constants are (a list of them made before main() would read an
+// empty key).
+QString iqIDKey()
+{
+    return QString::fromLatin1(qualificationtype::entry(QualificationType::IQ).idKey);
+}
 
 QualificationSteps makeIQSteps()
 {
@@ -61,7 +67,7 @@ QualificationSteps makeIQSteps()
 QCoro::Task<TulvoResponse> createIQOnline(Json body, RequestKey key)
 {
     TulvoResponse answer = co_await IQRepo().createIQStep1(std::move(body), std::move(key));
-    answer.data = StepRules::createdIdentifier(answer.data, iqIDKey);
+    answer.data = StepRules::createdIdentifier(answer.data, iqIDKey());
     co_return answer;
 }
 
@@ -77,7 +83,7 @@ QCoro::Task<std::optional<TulvoResponse>> createIQOffline(Json body, QString log
     record.installationQualificationStatus = 1;
     (co_await NewOfflineRecord::withLanguage(logBookID, userID)).stamp(record);
     const std::optional<TulvoResponse> stored = co_await IQData().updateIQ(std::move(record), false, 1);
-    co_return NewOfflineRecord::createdAnswer(stored, iqIDKey);
+    co_return NewOfflineRecord::createdAnswer(stored, iqIDKey());
 }
 
 // IQ step 2 offline, draft or not: the logbook's common values take the
@@ -108,7 +114,7 @@ QCoro::Task<TulvoResponse> saveIQStep7Online(Json body, RequestKey key)
     Json request = Json::object();
     for (const auto &[key, value] : body.items()) {
         request[key] = value;
-        if (key == iqIDKey.toStdString())
+        if (key == iqIDKey().toStdString())
             request["userID"] = userID.value_or(QString()).toStdString();
     }
     co_return co_await IQRepo().updateIQStep7(std::move(request), std::move(key));

@@ -24,7 +24,13 @@ const std::vector<const StepDescription *> &mqStepList();
 
 namespace mqsteps {
 
-const QString mqIDKey = QString::fromLatin1(qualificationtype::entry(QualificationType::MQ).idKey);
+// A function, not a constant: the step descriptions may be built before
+// this file's constants are (a list of them made before main() would read an
+// empty key).
+QString mqIDKey()
+{
+    return QString::fromLatin1(qualificationtype::entry(QualificationType::MQ).idKey);
+}
 
 QualificationSteps makeMQSteps()
 {
@@ -103,7 +109,7 @@ QCoro::Task<std::optional<TulvoResponse>> createMQOffline(Json body, QString log
         CommonValues none;
         stored = co_await MQData().insertWithCommonValues(std::move(row), std::move(record), std::move(none), false);
     }
-    co_return NewOfflineRecord::createdAnswer(stored, mqIDKey, mqID);
+    co_return NewOfflineRecord::createdAnswer(stored, mqIDKey(), mqID);
 }
 
 } // namespace mqsteps
@@ -144,7 +150,7 @@ const StepDescription &mqServiceProviderStep1()
         // Only a whole positive identifier names the new MQ: the route's
         // number could name another one.
         d.readOnlineAnswer = [](const Json &data, const StepRouteValues &) {
-            return StepRules::createdIdentifier(data, mqsteps::mqIDKey);
+            return StepRules::createdIdentifier(data, mqsteps::mqIDKey());
         };
         d.createOffline = mqsteps::createMQOffline;
         return d;

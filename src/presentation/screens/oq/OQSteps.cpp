@@ -40,7 +40,13 @@ const std::vector<const StepDescription *> &oqStepList();
 
 namespace oqsteps {
 
-const QString oqIDKey = QString::fromLatin1(qualificationtype::entry(QualificationType::OQ).idKey);
+// A function, not a constant: the step descriptions may be built before
+// this file's constants are (a list of them made before main() would read an
+// empty key).
+QString oqIDKey()
+{
+    return QString::fromLatin1(qualificationtype::entry(QualificationType::OQ).idKey);
+}
 
 QualificationSteps makeOQSteps()
 {
@@ -60,9 +66,9 @@ QualificationSteps makeOQSteps()
 // unless the route already names the OQ, which step 2 then gets.
 Json readCreatedOQ(const Json &data, const StepRouteValues &route)
 {
-    const Json id = StepRules::createdIdentifier(data, oqIDKey);
+    const Json id = StepRules::createdIdentifier(data, oqIDKey());
     if (id.is_null() && !data.is_null() && route.qualificationID > 0)
-        return Json{{oqIDKey.toStdString(), route.qualificationID}};
+        return Json{{oqIDKey().toStdString(), route.qualificationID}};
     return id;
 }
 
@@ -79,7 +85,7 @@ QCoro::Task<std::optional<TulvoResponse>> createOQOffline(Json body, QString log
     record.operationQualificationStatus = 1;
     (co_await NewOfflineRecord::withLanguage(logBookID, userID)).stamp(record);
     const std::optional<TulvoResponse> stored = co_await OQData().updateOQ(std::move(record), false, 1);
-    co_return NewOfflineRecord::createdAnswer(stored, oqIDKey);
+    co_return NewOfflineRecord::createdAnswer(stored, oqIDKey());
 }
 
 

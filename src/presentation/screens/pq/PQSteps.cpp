@@ -21,7 +21,13 @@ const std::vector<const StepDescription *> &pqStepList();
 
 namespace pqsteps {
 
-const QString pqIDKey = QString::fromLatin1(qualificationtype::entry(QualificationType::PQ).idKey);
+// A function, not a constant: the step descriptions may be built before
+// this file's constants are (a list of them made before main() would read an
+// empty key).
+QString pqIDKey()
+{
+    return QString::fromLatin1(qualificationtype::entry(QualificationType::PQ).idKey);
+}
 
 QualificationSteps makePQSteps()
 {
@@ -36,9 +42,9 @@ QualificationSteps makePQSteps()
 // unless the route already names the PQ, which step 2 then gets.
 Json readCreatedPQ(const Json &data, const StepRouteValues &route)
 {
-    const Json id = StepRules::createdIdentifier(data, pqIDKey);
+    const Json id = StepRules::createdIdentifier(data, pqIDKey());
     if (id.is_null() && !data.is_null() && route.qualificationID > 0)
-        return Json{{pqIDKey.toStdString(), route.qualificationID}};
+        return Json{{pqIDKey().toStdString(), route.qualificationID}};
     return id;
 }
 
@@ -56,7 +62,7 @@ QCoro::Task<std::optional<TulvoResponse>> createPQOffline(Json body, QString log
     record.performanceQualificationID = 0;
     (co_await NewOfflineRecord::withLanguage(logBookID, userID)).stamp(record);
     const std::optional<TulvoResponse> stored = co_await PQData().updatePQ(std::move(record), false, 1);
-    co_return NewOfflineRecord::createdAnswer(stored, pqIDKey);
+    co_return NewOfflineRecord::createdAnswer(stored, pqIDKey());
 }
 
 } // namespace pqsteps

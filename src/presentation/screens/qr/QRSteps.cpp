@@ -19,7 +19,13 @@ const std::vector<const StepDescription *> &qrStepList();
 
 namespace qrsteps {
 
-const QString qrIDKey = QString::fromLatin1(qualificationtype::entry(QualificationType::QR).idKey);
+// A function, not a constant: the step descriptions may be built before
+// this file's constants are (a list of them made before main() would read an
+// empty key).
+QString qrIDKey()
+{
+    return QString::fromLatin1(qualificationtype::entry(QualificationType::QR).idKey);
+}
 
 QualificationSteps makeQRSteps()
 {
@@ -31,9 +37,9 @@ QualificationSteps makeQRSteps()
 
 Json readCreatedQR(const Json &data, const StepRouteValues &route)
 {
-    const Json id = StepRules::createdIdentifier(data, qrIDKey);
+    const Json id = StepRules::createdIdentifier(data, qrIDKey());
     if (id.is_null() && !data.is_null() && route.qualificationID > 0)
-        return Json{{qrIDKey.toStdString(), route.qualificationID}};
+        return Json{{qrIDKey().toStdString(), route.qualificationID}};
     return id;
 }
 
@@ -50,7 +56,7 @@ QCoro::Task<std::optional<TulvoResponse>> createQROffline(Json body, QString log
     stamp.stampExecutor(record);
     record.qualificationReportStep1 = step;
     const std::optional<TulvoResponse> stored = co_await QRData().updateQR(std::move(record), 1);
-    co_return NewOfflineRecord::createdAnswer(stored, qrIDKey);
+    co_return NewOfflineRecord::createdAnswer(stored, qrIDKey());
 }
 
 } // namespace qrsteps

@@ -23,7 +23,13 @@ const std::vector<const StepDescription *> &rcStepList();
 
 namespace rcsteps {
 
-const QString rcIDKey = QString::fromLatin1(qualificationtype::entry(QualificationType::RC).idKey);
+// A function, not a constant: the step descriptions may be built before
+// this file's constants are (a list of them made before main() would read an
+// empty key).
+QString rcIDKey()
+{
+    return QString::fromLatin1(qualificationtype::entry(QualificationType::RC).idKey);
+}
 
 QualificationSteps makeRCSteps()
 {
@@ -38,9 +44,9 @@ QualificationSteps makeRCSteps()
 // unless the route already names the RC.
 Json readCreatedRC(const Json &data, const StepRouteValues &route)
 {
-    const Json id = StepRules::createdIdentifier(data, rcIDKey);
+    const Json id = StepRules::createdIdentifier(data, rcIDKey());
     if (id.is_null() && !data.is_null() && route.qualificationID > 0)
-        return Json{{rcIDKey.toStdString(), route.qualificationID}};
+        return Json{{rcIDKey().toStdString(), route.qualificationID}};
     return id;
 }
 
@@ -61,7 +67,7 @@ QCoro::Task<std::optional<TulvoResponse>> createRCOffline(Json body, QString log
     record.routineCheckID = 0;
     (co_await NewOfflineRecord::withLanguage(logBookID, userID)).stamp(record);
     const std::optional<TulvoResponse> stored = co_await RCData().updateRC(std::move(record), 1);
-    co_return NewOfflineRecord::createdAnswer(stored, rcIDKey);
+    co_return NewOfflineRecord::createdAnswer(stored, rcIDKey());
 }
 
 } // namespace rcsteps

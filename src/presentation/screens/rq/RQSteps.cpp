@@ -23,7 +23,13 @@ const std::vector<const StepDescription *> &rqStepList();
 
 namespace rqsteps {
 
-const QString rqIDKey = QString::fromLatin1(qualificationtype::entry(QualificationType::RQ).idKey);
+// A function, not a constant: the step descriptions may be built before
+// this file's constants are (a list of them made before main() would read an
+// empty key).
+QString rqIDKey()
+{
+    return QString::fromLatin1(qualificationtype::entry(QualificationType::RQ).idKey);
+}
 
 QualificationSteps makeRQSteps()
 {
@@ -66,7 +72,7 @@ QCoro::Task<std::optional<TulvoResponse>> createRQOffline(Json body, QString log
 
     const TulvoResponse stored =
         co_await RQData().insertWithCommonValues(std::move(row), std::move(record), std::move(values));
-    co_return NewOfflineRecord::createdAnswer(stored, rqIDKey, rqID);
+    co_return NewOfflineRecord::createdAnswer(stored, rqIDKey(), rqID);
 }
 
 } // namespace rqsteps
@@ -103,7 +109,7 @@ const StepDescription &rqProtocolsoffailuresandrepairStep1()
         // Only a whole positive identifier names the new RQ: the route's
         // number could name another one.
         d.readOnlineAnswer = [](const Json &data, const StepRouteValues &) {
-            return StepRules::createdIdentifier(data, rqsteps::rqIDKey);
+            return StepRules::createdIdentifier(data, rqsteps::rqIDKey());
         };
         d.createOffline = rqsteps::createRQOffline;
         return d;
