@@ -10,7 +10,8 @@ QCoro::Task<std::optional<TulvoResponse>> RCData::updateRC(RCDetails record, qin
 QCoro::Task<TulvoResponse> RCData::completeRC(RCDetails record, CommonValues commonValues)
 {
     record.routineCheckStatus = 3;
+    const qint64 stepNo = lastStep();
     co_return co_await writeWithCommonValues(record.toJson(), record.logBookID, record.executor,
-                                             {.status = 4, .stepNo = lastStep(), .isSavedDraft = false, .tulvoStatus = 1},
+                                             {.status = 4, .stepNo = stepNo, .isSavedDraft = false, .tulvoStatus = 1},
                                              std::move(commonValues));
 }
