@@ -12,6 +12,7 @@
 #include "presentation/form-controls/datatable/DalmiDataGridModel.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
+#include "presentation/screens/dashboard/DashboardRowActions.h"
 #include "presentation/screens/dashboard/DashboardWidget.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogbookScreen.h"
@@ -76,7 +77,7 @@ class TestSavedFileNotice : public QObject {
             QTest::mouseClick(dashboard->exportButton()->textButton(), Qt::LeftButton);
             return QDir(_documents.path()).filePath(ExportToExcel::fileName(QDate::currentDate()));
         case SavedFile::Report:
-            dashboard->_onPDFICONClick(QStringLiteral("1"), QStringLiteral("LB-00001"), QStringLiteral("LB-00001_V1"));
+            dashboard->rowActions()->_onPDFICONClick(QStringLiteral("1"), QStringLiteral("LB-00001"), QStringLiteral("LB-00001_V1"));
             return QDir(_documents.path()).filePath(QStringLiteral("LB-00001_V1.pdf"));
         case SavedFile::HelpDocument: {
             // The help icon in the header of the logbook creation form.

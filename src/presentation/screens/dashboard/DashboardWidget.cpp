@@ -3,8 +3,6 @@
 #include "domain/providers/LayoutProvider.h"
 #include "domain/providers/ProgressProvider.h"
 #include "presentation/dialogs/ConfirmationPopup.h"
-#include "presentation/dialogs/SnackBar.h"
-#include "presentation/dialogs/TulvoSyncingPopup.h"
 #include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/form-controls/datatable/GridPagination.h"
 #include "presentation/form-controls/TulvoButton.h"
@@ -13,10 +11,8 @@
 #include "presentation/form-controls/TulvoSearchBox.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/routes/StackRouter.h"
-#include "presentation/screens/dashboard/LogbookEmailDialog.h"
-#include "presentation/screens/dashboard/LogbookReportActions.h"
+#include "presentation/screens/dashboard/DashboardRowActions.h"
 #include "presentation/screens/dashboard/OnlineOfflineToggle.h"
-#include "presentation/screens/dashboard/ResetLogbookDialog.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TrLabel.h"
@@ -75,7 +71,8 @@ protected:
 
 DashboardWidget::DashboardWidget(const DashboardView &firstAnswer, const QString &modeText, QWidget *parent)
     : TulvoWidget(parent), _isOffline(modeText == QLatin1String("true")), _toggleIndex(_isOffline ? 1 : 0),
-      _lastAnswer(firstAnswer), _unreadableOfflineRows(firstAnswer.unreadableOfflineRows)
+      _lastAnswer(firstAnswer), _unreadableOfflineRows(firstAnswer.unreadableOfflineRows),
+      _rowActions(new DashboardRowActions(this))
 {
     setObjectName(QStringLiteral("DashboardWidget"));
     if (firstAnswer.data && firstAnswer.data->filteredList)
@@ -277,22 +274,22 @@ QWidget *DashboardWidget::buildGrid()
     options.listEmptyLabel = TrText("dashboard.LBLNorecords");
     options.sendEmailEvent = [self, rowOf](GridRow &row, int) {
         if (self)
-            self->_onClickEmailIcon(logBookIDText(rowOf(row)));
+            self->_rowActions->_onClickEmailIcon(logBookIDText(rowOf(row)));
     };
     options.rowGeneratePDFEvent = [self, rowOf](GridRow &row, int) {
         if (!self)
             return;
         const FilteredList &r = rowOf(row);
-        self->_onPDFICONClick(logBookIDText(r), r.logBookNumber.value_or(QString()),
-                              r.logBookVersion.value_or(QString()));
+        self->_rowActions->_onPDFICONClick(logBookIDText(r), r.logBookNumber.value_or(QString()),
+                                           r.logBookVersion.value_or(QString()));
     };
     options.rowDeleteEvent = [self, rowOf](GridRow &row, int) {
         if (self)
-            self->_onDeleteICONClick(logBookIDText(rowOf(row)));
+            self->_rowActions->_onDeleteICONClick(logBookIDText(rowOf(row)));
     };
     options.rowSyncLogbookEvent = [self, rowOf](GridRow &row, int) {
         if (self)
-            self->_onReSyncICONClick(logBookIDText(rowOf(row)));
+            self->_rowActions->_onReSyncICONClick(logBookIDText(rowOf(row)));
     };
     _gridOfflineRows = _isOffline ? _offlineRows : nullptr;
     GridRows rows = _gridOfflineRows ? GridRows(_gridOfflineRows.get()) : GridRows(&_rows);
@@ -695,7 +692,7 @@ void DashboardWidget::onCreatePressed()
     }
 }
 
-// ---- row actions ----------------------------------------------------------------
+// ---- opening a row ---------------------------------------------------------------
 
 void DashboardWidget::_onClickViewIcon(QString logBookID, bool isSampleLogBook)
 {
@@ -718,178 +715,4 @@ void DashboardWidget::_onClickViewIcon(QString logBookID, bool isSampleLogBook)
                               QString(), self.data());
         }
     });
-}
-
-QCoro::Task<> DashboardWidget::_onPDFICONClick(QString logBookID, QString logBookNumber, QString logBookVersion)
-{
-    QPointer<DashboardWidget> self(this);
-    try {
-        co_await LogbookReportActions::downloadAndOpen(
-            this, logBookID, LogbookReportActions::documentFileName(logBookNumber, logBookVersion));
-    } catch (...) {
-        if (self)
-            logFailure(QStringLiteral("_onPDFICONClick"));
-    }
-    if (self)
-        emit self->handled(QStringLiteral("_onPDFICONClick"));
-}
-
-QCoro::Task<bool> DashboardWidget::_getCommonValues(QString logBookID)
-{
-    QPointer<DashboardWidget> self(this);
-    LoaderHook::show(this);
-    const std::optional<TulvoResponse> answer = co_await LogBookRepo().getCommonValues(logBookID);
-    if (!self)
-        co_return false;
-    if (answer && answer->data.is_object()) {
-        _commonValues = CommonValues::fromJson(answer->data);
-        _emailAddress = _commonValues->companyEmailId.value_or(QString());
-    }
-    LoaderHook::dismiss(this);
-    co_return true;
-}
-
-QCoro::Task<> DashboardWidget::_onClickEmailIcon(QString logBookID)
-{
-    QPointer<DashboardWidget> self(this);
-    try {
-        const bool loaded = co_await _getCommonValues(logBookID);
-        if (self && loaded)
-            _emailDialogBox(logBookID);
-    } catch (...) {
-        if (self)
-            logFailure(QStringLiteral("_onClickEmailIcon"));
-    }
-    if (self)
-        emit self->handled(QStringLiteral("_onClickEmailIcon"));
-}
-
-void DashboardWidget::_emailDialogBox(QString logBookID)
-{
-    QPointer<DashboardWidget> self(this);
-    auto *dialog = new LogbookEmailDialog(
-        {.address = _emailAddress,
-         .onChanged = [self](const QString &text) {
-             if (self)
-                 self->_emailAddress = text;
-         },
-         .onDone = [self, logBookID](const QString &address) {
-             if (!self)
-                 return;
-             self->_emailAddress = address;
-             // Sends, then closes the dialog whatever the outcome.
-             [](QPointer<DashboardWidget> widget, QString id, QString text) -> QCoro::Task<> {
-                 co_await widget->_sendEmail(id, text);
-                 if (widget && widget->_emailDialog) {
-                     widget->_emailDialog->accept();
-                     widget->_emailDialog->deleteLater();
-                 }
-                 if (widget)
-                     emit widget->handled(QStringLiteral("_sendEmail"));
-             }(self, logBookID, address);
-         }},
-        this);
-    _emailDialog = dialog;
-    connect(dialog, &QDialog::rejected, dialog, &QObject::deleteLater);
-    dialog->open();
-}
-
-QCoro::Task<> DashboardWidget::_sendEmail(QString logBookID, QString address)
-{
-    QPointer<DashboardWidget> self(this);
-    QPointer<LogbookEmailDialog> dialog = _emailDialog;
-    try {
-        co_await LogbookReportActions::sendByEmail(this, dialog, logBookID, address);
-    } catch (...) {
-        if (self)
-            logFailure(QStringLiteral("_sendEmail"));
-    }
-}
-
-void DashboardWidget::_onDeleteICONClick(QString logBookID)
-{
-    try {
-        QPointer<DashboardWidget> self(this);
-        auto *dialog = new ResetLogbookDialog(
-            [self, logBookID]() -> QCoro::Task<> {
-                if (self)
-                    co_await self->_resetLogbook(logBookID);
-            },
-            this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->open();
-        redraw();
-    } catch (...) {
-        logFailure(QStringLiteral("_onDeleteICONClick"));
-    }
-}
-
-QCoro::Task<> DashboardWidget::_resetLogbook(QString logBookID)
-{
-    QPointer<DashboardWidget> self(this);
-    try {
-        LoaderHook::show(this);
-        // An upload of the chain whose answer was lost may have reached the
-        // server: what the server holds counts as uploaded and is not redone.
-        const bool uploaded = co_await ChainUpload::settleBeforeReset(logBookID);
-        if (uploaded)
-            throw LogbookResetRefused(logBookID);
-        // The reset puts the progress record back to the DQ itself, in its transaction.
-        co_await LogBookData().resetLogbook(logBookID);
-        if (self)
-            co_await _getOfflineLogbooks();
-        LoaderHook::dismiss(self.data());
-    } catch (const LogbookResetRefused &) {
-        if (self) {
-            LoaderHook::dismiss(this);
-            errorSnackBar(this, tulvoText(QLatin1String(LogbookResetRefused::userMessageKey)));
-            // The list shows the progress as it now stands.
-            _getOfflineLogbooks();
-        }
-    } catch (...) {
-        if (self)
-            logFailure(QStringLiteral("_resetLogbook"));
-    }
-    if (self)
-        emit self->handled(QStringLiteral("_resetLogbook"));
-}
-
-QCoro::Task<> DashboardWidget::_onReSyncICONClick(QString logBookID)
-{
-    QPointer<DashboardWidget> self(this);
-    try {
-        const bool reachable = co_await checkInternet();
-        if (!self)
-            co_return;
-        if (!reachable)
-            noInternetToSyncPopup(this);
-        else
-            co_await _syncQualification(logBookID);
-    } catch (...) {
-        if (self)
-            logFailure(QStringLiteral("_onReSyncICONClick"), false);
-    }
-    if (self)
-        emit self->handled(QStringLiteral("_onReSyncICONClick"));
-}
-
-QCoro::Task<> DashboardWidget::_syncQualification(QString logBookID)
-{
-    QPointer<DashboardWidget> self(this);
-    const TulvoResponse status = co_await LogBookData().getLogbookSyncStatus(logBookID);
-    if (!self || !status.data.is_number_integer())
-        co_return;
-    auto *popup = new TulvoSyncingPopup(this, status.data.get<qint64>(), logBookID, [self] {
-        if (!self)
-            return;
-        [](QPointer<DashboardWidget> widget) -> QCoro::Task<> {
-            try {
-                co_await widget->_getOfflineLogbooks();
-            } catch (...) {
-                if (widget)
-                    widget->logFailure(QStringLiteral("_syncQualification"));
-            }
-        }(self);
-    });
-    popup->open();
 }

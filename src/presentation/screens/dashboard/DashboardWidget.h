@@ -1,11 +1,9 @@
 #pragma once
 
-#include "domain/model/common/CommonValues.h"
 #include "domain/model/dashboard/DashboardListRequest.h"
 #include "domain/model/dashboard/DashboardView.h"
 #include "presentation/form-controls/datatable/ColumnConfig.h"
 #include "presentation/screens/dashboard/DashboardOptionBar.h"
-#include "presentation/screens/dashboard/LogbookEmailDialog.h"
 #include "presentation/startup/TulvoWidget.h"
 
 #include <QCoro/QCoroTask>
@@ -14,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class DashboardRowActions;
 class OnlineOfflineToggle;
 class QLabel;
 class QRadioButton;
@@ -25,9 +24,10 @@ class TulvoSearchBox;
 
 // The body of the dashboard: the title with the online/offline switch and the
 // create button, the option bar (DashboardOptionBar; online only) and the
-// logbook grid with its row actions. Online every change of page, page size,
-// search, status or sort reloads the page from the server; offline the whole
-// local list shows at once.
+// logbook grid with its paging; the grid's row actions are carried out by
+// DashboardRowActions. Online every change of page, page size, search, status
+// or sort reloads the page from the server; offline the whole local list
+// shows at once.
 class DashboardWidget : public TulvoWidget {
     Q_OBJECT
 public:
@@ -58,7 +58,6 @@ public:
     bool isSortedOnce() const { return _isSortedOnce; }
     bool gridGeneration() const { return _gridGeneration; }
     const Json &reloadRequest() const { return _request.body(); }
-    const QString &emailAddress() const { return _emailAddress; }
 
     // ---- parts ----
     OnlineOfflineToggle *toggle() const { return _toggle; }
@@ -71,7 +70,8 @@ public:
     TulvoButton *exportButton() const { return _optionBar ? _optionBar->exportButton() : nullptr; }
     QWidget *grid() const { return _grid; }
     QWidget *pager() const { return _pager; }
-    LogbookEmailDialog *emailDialog() const { return _emailDialog; }
+    // The report, e-mail, reset and re-sync of a row.
+    DashboardRowActions *rowActions() const { return _rowActions; }
     // A message about logbooks the offline list could not read, while there
     // are any among the rows read so far; null otherwise.
     QLabel *offlineNotice() const;
@@ -99,12 +99,9 @@ public:
     QCoro::Task<> onTogglePressed(int index);
     void onCreatePressed();
     void _onClickViewIcon(QString logBookID, bool isSampleLogBook);
-    QCoro::Task<> _onPDFICONClick(QString logBookID, QString logBookNumber, QString logBookVersion);
-    QCoro::Task<> _onClickEmailIcon(QString logBookID);
-    QCoro::Task<> _sendEmail(QString logBookID, QString address);
-    void _onDeleteICONClick(QString logBookID);
-    QCoro::Task<> _resetLogbook(QString logBookID);
-    QCoro::Task<> _onReSyncICONClick(QString logBookID);
+
+    // Builds the body again from the rows held.
+    void redraw();
 
 signals:
     // The rows, the mode or a filter changed and the body was redrawn.
@@ -118,7 +115,6 @@ protected:
 
 private:
     void build();
-    void redraw();
     // After a page switch, sort, filter or search: the grid and the pager
     // follow the new rows; the option bar and the body are kept.
     void refreshList();
@@ -135,9 +131,6 @@ private:
     void readOfflineRowsUpTo(int end);
     void updateOfflineNotice();
     void logFailure(const QString &method, bool withContext = true);
-    QCoro::Task<bool> _getCommonValues(QString logBookID);
-    void _emailDialogBox(QString logBookID);
-    QCoro::Task<> _syncQualification(QString logBookID);
     static QString logBookIDText(const FilteredList &row);
 
     bool _isOffline;
@@ -159,9 +152,7 @@ private:
     std::shared_ptr<OfflineListRows> _gridOfflineRows;  // what the grid reads, kept until the next grid
     DashboardListRequest _request;
 
-    QString _emailAddress;
-    std::optional<CommonValues> _commonValues;
-    QPointer<LogbookEmailDialog> _emailDialog;
+    DashboardRowActions *_rowActions;  // a child
 
     QScrollArea *_scroll = nullptr;
     QWidget *_page = nullptr;

@@ -20,6 +20,7 @@
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
+#include "presentation/screens/dashboard/DashboardRowActions.h"
 #include "presentation/screens/dashboard/DashboardWidget.h"
 #include "presentation/screens/dashboard/LogbookEmailDialog.h"
 #include "presentation/screens/dashboard/OnlineOfflineToggle.h"
@@ -473,14 +474,14 @@ private slots:
     void aCompletedLogbooksReportIsDownloadedAndOpened()
     {
         DashboardWidget *widget = freshDashboard();
-        QVERIFY(handle(widget, "_onPDFICONClick", [&] { widget->_onPDFICONClick(QStringLiteral("1"), QStringLiteral("LB-00001"), QStringLiteral("LB-00001_V1")); }));
+        QVERIFY(handle(widget, "_onPDFICONClick", [&] { widget->rowActions()->_onPDFICONClick(QStringLiteral("1"), QStringLiteral("LB-00001"), QStringLiteral("LB-00001_V1")); }));
         const QString versioned = QDir(_documents.path()).filePath(QStringLiteral("LB-00001_V1.pdf"));
         QCOMPARE(_opened, QStringList{versioned});
         QFile pdf(versioned);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.readAll().startsWith("%PDF"));
 
-        QVERIFY(handle(widget, "_onPDFICONClick", [&] { widget->_onPDFICONClick(QStringLiteral("57"), QStringLiteral("LB-00057"), QString()); }));
+        QVERIFY(handle(widget, "_onPDFICONClick", [&] { widget->rowActions()->_onPDFICONClick(QStringLiteral("57"), QStringLiteral("LB-00057"), QString()); }));
         QCOMPARE(_opened.last(), QDir(_documents.path()).filePath(QStringLiteral("LB-00057.pdf")));
         QTRY_VERIFY(!layout()->showLoader());
     }
@@ -488,8 +489,8 @@ private slots:
     void theReportGoesOutByEMail()
     {
         DashboardWidget *widget = freshDashboard();
-        QVERIFY(handle(widget, "_onClickEmailIcon", [&] { widget->_onClickEmailIcon(QStringLiteral("1")); }));
-        QPointer<LogbookEmailDialog> dialog = widget->emailDialog();
+        QVERIFY(handle(widget, "_onClickEmailIcon", [&] { widget->rowActions()->_onClickEmailIcon(QStringLiteral("1")); }));
+        QPointer<LogbookEmailDialog> dialog = widget->rowActions()->emailDialog();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->address(), QStringLiteral("qa@northwind-labs.invalid"));
 
@@ -509,8 +510,8 @@ private slots:
         QCOMPARE(SnackBar::current(widget)->text(), qtTrId("dashboard.LBLEmailsuccess"));
 
         // The address survives the dialog; cleared, Done sends nothing.
-        QVERIFY(handle(widget, "_onClickEmailIcon", [&] { widget->_onClickEmailIcon(QStringLiteral("1")); }));
-        dialog = widget->emailDialog();
+        QVERIFY(handle(widget, "_onClickEmailIcon", [&] { widget->rowActions()->_onClickEmailIcon(QStringLiteral("1")); }));
+        dialog = widget->rowActions()->emailDialog();
         QTest::mouseClick(dialog->frame()->clearButton()->textButton(), Qt::LeftButton);
         QCOMPARE(dialog->address(), QString());
         const int requests = int(server().requests().size());
@@ -585,7 +586,7 @@ private slots:
         QVERIFY(widget->isOffline());
         QVERIFY(layout()->isOfflineMode()); // the status bar follows the stored mode
 
-        widget->_onDeleteICONClick(QStringLiteral("21"));
+        widget->rowActions()->_onDeleteICONClick(QStringLiteral("21"));
         ResetLogbookDialog *dialog = nullptr;
         QTRY_VERIFY((dialog = _program->root()->findChild<ResetLogbookDialog *>()) && dialog->isVisible());
         QVERIFY(handle(widget, "_resetLogbook", [&] { QTest::mouseClick(dialog->okayButton()->textButton(), Qt::LeftButton); }));
@@ -616,7 +617,7 @@ private slots:
         layout()->setIndicatorMode(false);
         DashboardWidget *widget = freshDashboard();
 
-        widget->_onDeleteICONClick(QStringLiteral("22"));
+        widget->rowActions()->_onDeleteICONClick(QStringLiteral("22"));
         ResetLogbookDialog *dialog = nullptr;
         QTRY_VERIFY((dialog = _program->root()->findChild<ResetLogbookDialog *>()) && dialog->isVisible());
         QVERIFY(handle(widget, "_resetLogbook", [&] { QTest::mouseClick(dialog->okayButton()->textButton(), Qt::LeftButton); }));
@@ -719,14 +720,14 @@ private slots:
         DashboardWidget *widget = freshDashboard();
 
         _internet = false;
-        QVERIFY(handle(widget, "_onReSyncICONClick", [&] { widget->_onReSyncICONClick(QStringLiteral("3")); }));
+        QVERIFY(handle(widget, "_onReSyncICONClick", [&] { widget->rowActions()->_onReSyncICONClick(QStringLiteral("3")); }));
         QTRY_COMPARE(alertText(), qtTrId("LBLNointernet"));
         QVERIFY(!_program->root()->findChild<TulvoSyncingPopup *>());
         closeAlerts();
 
         _internet = true;
         awaitTask(LogBookData().updateLogbookSyncStatus(1002, QStringLiteral("3")));
-        QVERIFY(handle(widget, "_onReSyncICONClick", [&] { widget->_onReSyncICONClick(QStringLiteral("3")); }));
+        QVERIFY(handle(widget, "_onReSyncICONClick", [&] { widget->rowActions()->_onReSyncICONClick(QStringLiteral("3")); }));
         QPointer<TulvoSyncingPopup> popup = _program->root()->findChild<TulvoSyncingPopup *>();
         QVERIFY(popup);
         QCOMPARE(popup->logBookID(), QStringLiteral("3"));
@@ -785,10 +786,10 @@ private slots:
             if (row.logBookStatus == QStringLiteral("Completed") && completed.isEmpty())
                 completed = QString::number(*row.logBookID);
         QVERIFY(!completed.isEmpty());
-        QVERIFY(handle(widget, "_onClickEmailIcon", [&] { widget->_onClickEmailIcon(completed); }));
-        QTRY_VERIFY(widget->emailDialog() && widget->emailDialog()->isVisible());
-        QVERIFY(widget->emailDialog()->grab().save(dir + QStringLiteral("/tulvo-dashboard-email-%1.png").arg(width)));
-        widget->emailDialog()->reject();
+        QVERIFY(handle(widget, "_onClickEmailIcon", [&] { widget->rowActions()->_onClickEmailIcon(completed); }));
+        QTRY_VERIFY(widget->rowActions()->emailDialog() && widget->rowActions()->emailDialog()->isVisible());
+        QVERIFY(widget->rowActions()->emailDialog()->grab().save(dir + QStringLiteral("/tulvo-dashboard-email-%1.png").arg(width)));
+        widget->rowActions()->emailDialog()->reject();
 
         keepOffline(5, 3);
         keepOffline(6, 1);

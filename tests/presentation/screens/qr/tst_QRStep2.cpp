@@ -14,6 +14,7 @@
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/routes/AppRoutes.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
+#include "presentation/screens/dashboard/DashboardRowActions.h"
 #include "presentation/screens/dashboard/DashboardWidget.h"
 #include "presentation/screens/dashboard/LogbookEmailDialog.h"
 #include "presentation/screens/layouts/HomeScreen.h"
@@ -766,7 +767,7 @@ private slots:
                                   {"routineCheckStatus", done}}}})
                     .is_object());
         awaitTask(LogBookData().updateLogbookSyncStatus(1000, QString::number(logBook)));
-        awaitTask(dashboard->_onReSyncICONClick(QString::number(logBook)));
+        awaitTask(dashboard->rowActions()->_onReSyncICONClick(QString::number(logBook)));
         QPointer<TulvoSyncingPopup> popup = _qr.root()->findChild<TulvoSyncingPopup *>();
         QVERIFY(popup);
         QTRY_VERIFY_WITH_TIMEOUT(popup->isCloseEnabled(), 20000);
