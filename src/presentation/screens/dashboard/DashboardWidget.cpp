@@ -22,9 +22,6 @@
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/ExportToExcel.h"
 #include "servicelayer/components/LoaderHook.h"
-#include "servicelayer/data/LogBookData.h"
-#include "servicelayer/sync/ChainUpload.h"
-#include "servicelayer/data/QualificationStatusData.h"
 #include "servicelayer/logbook/OfflineDashboardList.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
