@@ -1,4 +1,10 @@
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/Base64Text.h"
+#include "servicelayer/components/DesktopOpener.h"
+#include "servicelayer/components/DeviationNumber.h"
+#include "servicelayer/components/EntryDialogFocus.h"
+#include "servicelayer/components/HelpDocuments.h"
+#include "servicelayer/components/InternetCheck.h"
+#include "servicelayer/components/PublicAddress.h"
 
 #include "servicelayer/configuration/AppSettings.h"
 #include "servicelayer/datafolder/AppPaths.h"
@@ -76,7 +82,7 @@ private slots:
                 {{"fault", {{"path", "ip"}, {"status", status}, {"body", body.toStdString()}, {"contentType", "text/plain"}}}}));
         QString result;
         try {
-            result = awaitTask(CommonHelper::getIPAddress());
+            result = awaitTask(PublicAddress::getIPAddress());
         } catch (const std::exception &) {
             result = "failure";
         }
@@ -108,7 +114,7 @@ private slots:
         AppSettings::instance().loadFromMap(
             {{"ipaddressurl", QStringLiteral("http://127.0.0.1:%1/ip").arg(endless.serverPort()).toStdString()},
              {"apiTimeoutSeconds", "30"}});
-        QVERIFY_THROWS_EXCEPTION(NetworkException, awaitTask(CommonHelper::getIPAddress()));
+        QVERIFY_THROWS_EXCEPTION(NetworkException, awaitTask(PublicAddress::getIPAddress()));
         // The sender runs in this thread too, so it keeps writing for a few
         // turns of the event loop before the abort lands (several MB on a
         // loaded machine); an answer read to its end would run to the time-out
@@ -120,12 +126,12 @@ private slots:
     {
         QVERIFY(_server.control({{"fault", {{"path", "ip"}, {"silent", true}}}}));
         AppSettings::instance().loadFromMap({{"apiTimeoutSeconds", "1"}});
-        QVERIFY_THROWS_EXCEPTION(TimeoutException, awaitTask(CommonHelper::getIPAddress()));
+        QVERIFY_THROWS_EXCEPTION(TimeoutException, awaitTask(PublicAddress::getIPAddress()));
     }
 
     void internetCheckReachesTheServer()
     {
-        QVERIFY(awaitTask(CommonHelper::internetChecker()));
+        QVERIFY(awaitTask(InternetCheck::internetChecker()));
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
         const quint16 closed = probe.serverPort();
@@ -133,7 +139,7 @@ private slots:
         AppSettings::instance().loadFromMap({{"baseurl", QString("127.0.0.1:%1").arg(closed).toStdString()}});
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!awaitTask(CommonHelper::internetChecker()));
+        QVERIFY(!awaitTask(InternetCheck::internetChecker()));
         QVERIFY(clock.elapsed() < 1500);  // a refused connection answers at once
     }
 
@@ -153,44 +159,44 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
         if (bytes == "!") {
-            QVERIFY_THROWS_EXCEPTION(FormatException, CommonHelper::convertStringToBytes(text));
+            QVERIFY_THROWS_EXCEPTION(FormatException, Base64Text::convertStringToBytes(text));
             return;
         }
-        QCOMPARE(CommonHelper::convertStringToBytes(text), std::optional<QByteArray>(bytes));
-        QCOMPARE(CommonHelper::convertImageToBytes(bytes), std::optional<QString>(text.mid(text.lastIndexOf(',') + 1)));
+        QCOMPARE(Base64Text::convertStringToBytes(text), std::optional<QByteArray>(bytes));
+        QCOMPARE(Base64Text::convertImageToBytes(bytes), std::optional<QString>(text.mid(text.lastIndexOf(',') + 1)));
     }
 
     void absentValuesStayAbsent()
     {
-        QCOMPARE(CommonHelper::convertStringToBytes(std::nullopt), std::nullopt);
-        QCOMPARE(CommonHelper::convertImageToBytes(std::nullopt), std::nullopt);
-        QCOMPARE(CommonHelper::convertImageToBytes(QByteArray("\x89PNG", 4)), std::optional<QString>("iVBORw=="));
+        QCOMPARE(Base64Text::convertStringToBytes(std::nullopt), std::nullopt);
+        QCOMPARE(Base64Text::convertImageToBytes(std::nullopt), std::nullopt);
+        QCOMPARE(Base64Text::convertImageToBytes(QByteArray("\x89PNG", 4)), std::optional<QString>("iVBORw=="));
     }
 
     void deviationNumbers()
     {
         std::vector<Row> none;
-        QCOMPARE(CommonHelper::getDeviationNumber(none, true), "IQ_DA_1_" + year());
+        QCOMPARE(DeviationNumber::getDeviationNumber(none, true), "IQ_DA_1_" + year());
         std::vector<Row> rows{{"OQ_DA_1_2023"}, {"OQ_DA_3_2023"}};
-        QCOMPARE(CommonHelper::getDeviationNumber(rows, false), "OQ_DA_3_" + year());
-        CommonHelper::resetDeviationNumber(rows, false);
+        QCOMPARE(DeviationNumber::getDeviationNumber(rows, false), "OQ_DA_3_" + year());
+        DeviationNumber::resetDeviationNumber(rows, false);
         QCOMPARE(rows[0].deviationNo, "OQ_DA_1_" + year());
         QCOMPARE(rows[1].deviationNo, "OQ_DA_2_" + year());
         // An absent list is logged and gives empty text.
-        QCOMPARE(CommonHelper::getDeviationNumber(std::optional<std::vector<Row>>(), true), QString());
+        QCOMPARE(DeviationNumber::getDeviationNumber(std::optional<std::vector<Row>>(), true), QString());
     }
 
     void openerGetsOneAbsoluteArgument()
     {
         QStringList opened;
-        CommonHelper::setOpener([&opened](const QString &target) {
+        DesktopOpener::setOpener([&opened](const QString &target) {
             opened << target;
             return true;
         });
-        CommonHelper::navigateURL("http://127.0.0.1/about");
-        CommonHelper::navigateURL("-rf report.pdf");
-        awaitTask(CommonHelper::openFileFromWindows("/tmp/a b.pdf"));
-        CommonHelper::setOpener({});
+        DesktopOpener::navigateURL("http://127.0.0.1/about");
+        DesktopOpener::navigateURL("-rf report.pdf");
+        awaitTask(DesktopOpener::openFileFromWindows("/tmp/a b.pdf"));
+        DesktopOpener::setOpener({});
         QCOMPARE(opened, (QStringList{"http://127.0.0.1/about", QDir::current().absoluteFilePath("-rf report.pdf"),
                                       "/tmp/a b.pdf"}));
     }
@@ -202,7 +208,7 @@ private slots:
         for (const QString language : {"de", "en", "es", "fr", "it"}) {
             for (const QString topic : {"logbook", "iq", "iqstep7", "oq"})
                 QTest::newRow(qPrintable(topic + "_" + language))
-                    << CommonHelper::helpDocument(topic, language).first << language;
+                    << HelpDocuments::helpDocument(topic, language).first << language;
             QTest::newRow(qPrintable("riskanalysis_" + language))
                 << "genericriskanalysis/iqstep7_riskanalysis_" + language + ".pdf" << language;
         }
@@ -210,7 +216,7 @@ private slots:
     void everyHelpDocumentIsAReadablePdf()
     {
         QFETCH(QString, asset);
-        QByteArray bytes = awaitTask(CommonHelper::readFileDataFromAsset(asset));
+        QByteArray bytes = awaitTask(HelpDocuments::readFileDataFromAsset(asset));
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         QPdfDocument pdf;
@@ -239,17 +245,17 @@ private slots:
         QFETCH(QString, topic);
         QFETCH(QString, fileName);
         QTemporaryDir documents;
-        CommonHelper::setDocumentsFolderOverride(documents.path());
+        HelpDocuments::setDocumentsFolderOverride(documents.path());
         QStringList opened;
-        CommonHelper::setOpener([&opened](const QString &target) {
+        DesktopOpener::setOpener([&opened](const QString &target) {
             opened << target;
             return true;
         });
         awaitTask(TulvoLocalStorage::writeToStore("language", language));
-        awaitTask(CommonHelper::openHelpInfo(topic));
-        awaitTask(CommonHelper::openHelpInfo(topic));  // a second copy replaces the first
-        CommonHelper::setOpener({});
-        CommonHelper::setDocumentsFolderOverride({});
+        awaitTask(HelpDocuments::openHelpInfo(topic));
+        awaitTask(HelpDocuments::openHelpInfo(topic));  // a second copy replaces the first
+        DesktopOpener::setOpener({});
+        HelpDocuments::setDocumentsFolderOverride({});
         if (fileName.isEmpty()) {
             QVERIFY(opened.isEmpty());
             QCOMPARE(QDir(documents.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
@@ -259,8 +265,8 @@ private slots:
         QCOMPARE(opened, (QStringList{path, path}));
         QFile copy(path);
         QVERIFY(copy.open(QIODevice::ReadOnly));
-        QCOMPARE(copy.readAll(), awaitTask(CommonHelper::readFileDataFromAsset(
-                                     CommonHelper::helpDocument(topic, language).first)));
+        QCOMPARE(copy.readAll(), awaitTask(HelpDocuments::readFileDataFromAsset(
+                                     HelpDocuments::helpDocument(topic, language).first)));
         QCOMPARE(QDir(documents.path()).entryList(QDir::Files), QStringList{fileName});
     }
 
@@ -276,15 +282,15 @@ private slots:
     {
         QFETCH(bool, programTakesIt);
         QStringList opened;
-        CommonHelper::setOpener([&](const QString &target) {
+        DesktopOpener::setOpener([&](const QString &target) {
             opened << target;
             return programTakesIt;
         });
         QList<std::pair<QObject *, QString>> notices;
-        CommonHelper::setSavedFileNotice([&](QObject *context, const QString &path) { notices.append({context, path}); });
-        const bool answer = awaitTask(CommonHelper::openSavedFile(QStringLiteral("export.xlsx"), this));
-        CommonHelper::setOpener({});
-        CommonHelper::setSavedFileNotice({});
+        DesktopOpener::setSavedFileNotice([&](QObject *context, const QString &path) { notices.append({context, path}); });
+        const bool answer = awaitTask(DesktopOpener::openSavedFile(QStringLiteral("export.xlsx"), this));
+        DesktopOpener::setOpener({});
+        DesktopOpener::setSavedFileNotice({});
         const QString absolute = QDir::current().absoluteFilePath(QStringLiteral("export.xlsx"));
         QCOMPARE(answer, programTakesIt);
         QCOMPARE(opened, QStringList{absolute});
@@ -301,15 +307,15 @@ private slots:
     void anUnopenedHelpDocumentIsNamed()
     {
         QTemporaryDir documents;
-        CommonHelper::setDocumentsFolderOverride(documents.path());
-        CommonHelper::setOpener([](const QString &) { return false; });
+        HelpDocuments::setDocumentsFolderOverride(documents.path());
+        DesktopOpener::setOpener([](const QString &) { return false; });
         QStringList notices;
-        CommonHelper::setSavedFileNotice([&](QObject *, const QString &path) { notices << path; });
+        DesktopOpener::setSavedFileNotice([&](QObject *, const QString &path) { notices << path; });
         awaitTask(TulvoLocalStorage::writeToStore("language", "de"));
-        awaitTask(CommonHelper::openHelpInfo(QStringLiteral("oq"), this));
-        CommonHelper::setOpener({});
-        CommonHelper::setSavedFileNotice({});
-        CommonHelper::setDocumentsFolderOverride({});
+        awaitTask(HelpDocuments::openHelpInfo(QStringLiteral("oq"), this));
+        DesktopOpener::setOpener({});
+        DesktopOpener::setSavedFileNotice({});
+        HelpDocuments::setDocumentsFolderOverride({});
         QCOMPARE(notices, QStringList{documents.filePath(QStringLiteral("OQ_de.pdf"))});
         QVERIFY(QFileInfo(notices.front()).isFile());
     }
@@ -341,7 +347,7 @@ private slots:
         clock.start();
         bool ticked = false;
         QTimer::singleShot(0, [&ticked] { ticked = true; });
-        QCOMPARE(awaitTask(CommonHelper::runOpener(program, arguments, std::chrono::milliseconds(1000))), taken);
+        QCOMPARE(awaitTask(DesktopOpener::runOpener(program, arguments, std::chrono::milliseconds(1000))), taken);
         QVERIFY(clock.elapsed() < 2500); // never waits for the viewer to close
         QVERIFY(ticked);                 // the event loop ran meanwhile
         // A program left running ends on its own (its late exit code no

@@ -10,7 +10,7 @@
 #include "repository/AuthLoginRepo.h"
 #include "repository/LogBookRepo.h"
 #include "repository/QRRepo.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/InterfaceLanguage.h"
 #include "servicelayer/data/DQData.h"
 #include "servicelayer/data/IQData.h"
 #include "servicelayer/data/LocalRecordCodec.h"
@@ -47,7 +47,7 @@ QCoro::Task<Reviewer> onlineReviewer(QString logBookID, bool isRCSkipped)
     try {
         Json request = Json::object();
         request["logBookID"] = logBookID.toStdString();
-        request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
+        request["language"] = (co_await InterfaceLanguage::getCurrentLanguage()).toStdString();
         request["qualificationTypeID"] = isRCSkipped ? qualificationtype::pq : qualificationtype::rc;
         const TulvoResponse answer = co_await LogBookRepo().getQualificationReviewer(std::move(request));
         data = answer.data;
