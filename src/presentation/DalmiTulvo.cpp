@@ -12,7 +12,7 @@
 #include "presentation/session/UserTokenTimer.h"
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TulvoWidget.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/DesktopOpener.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/networking/APIManager.h"
@@ -101,7 +101,7 @@ void DalmiTulvo::installUserInterfaceHooks()
     // renewed the session; a refusal it cannot mend ends the session.
     APIManager::setSessionCure([](QByteArray refusedToken) { return UserTokenTimer::cureRefusedToken(refusedToken); });
     // A saved file that no program opened would otherwise leave no trace.
-    CommonHelper::setSavedFileNotice([](QObject *context, const QString &absolutePath) {
+    DesktopOpener::setSavedFileNotice([](QObject *context, const QString &absolutePath) {
         if (QWidget *w = contextWidget(context))
             savedFileNotice(w, absolutePath);
     });

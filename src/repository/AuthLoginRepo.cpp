@@ -1,6 +1,6 @@
 #include "AuthLoginRepo.h"
 
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/PublicAddress.h"
 #include "servicelayer/configuration/AppSettings.h"
 #include "servicelayer/networking/APIException.h"
 #include "servicelayer/networking/APIManager.h"
@@ -52,7 +52,7 @@ QString orZero(const std::optional<QString> &value)
 QCoro::Task<AuthLoginResponse> AuthLoginRepo::validateUserLogin(QString userName, QString password)
 {
     const QString buildVersion = AppSettings::instance().getValue(QStringLiteral("buildnumber"));
-    const QString ipAddress = co_await CommonHelper::getIPAddress();
+    const QString ipAddress = co_await PublicAddress::getIPAddress();
     const Json body{{"userName", userName.toStdString()},
                     {"password", password.toStdString()},
                     {"macID", biosID().toStdString()},

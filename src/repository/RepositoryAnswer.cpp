@@ -1,6 +1,6 @@
 #include "RepositoryAnswer.h"
 
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/InterfaceLanguage.h"
 
 namespace repository {
 
@@ -20,7 +20,7 @@ bool hasData(const Json &answer)
 
 QCoro::Task<QString> currentLanguage()
 {
-    co_return co_await CommonHelper::getCurrentLanguage();
+    co_return co_await InterfaceLanguage::getCurrentLanguage();
 }
 
 QString stepPath(const QString &area, int stepNo)

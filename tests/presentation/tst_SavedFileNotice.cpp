@@ -17,8 +17,9 @@
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/logbook/LogbookScreen.h"
 #include "presentation/session/UserTokenTimer.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/DesktopOpener.h"
 #include "servicelayer/components/ExportToExcel.h"
+#include "servicelayer/components/HelpDocuments.h"
 #include "servicelayer/data/TulvoFileService.h"
 
 #include "support/ProgramUnderTest.h"
@@ -121,8 +122,8 @@ private slots:
         QVERIFY(_program->server().control({{"reset", true}, {"demo", true}}));
         QVERIFY(_program->logIn());
         TulvoFileService::setDownloadDirectoryOverride(_documents.path());
-        CommonHelper::setDocumentsFolderOverride(_documents.path());
-        CommonHelper::setOpener([this](const QString &path) {
+        HelpDocuments::setDocumentsFolderOverride(_documents.path());
+        DesktopOpener::setOpener([this](const QString &path) {
             _opened << path;
             return _programTakesIt;
         });
@@ -139,8 +140,8 @@ private slots:
     }
     void cleanupTestCase()
     {
-        CommonHelper::setOpener({});
-        CommonHelper::setDocumentsFolderOverride({});
+        DesktopOpener::setOpener({});
+        HelpDocuments::setDocumentsFolderOverride({});
         TulvoFileService::setDownloadDirectoryOverride({});
         UserTokenTimer::stopCurrent();
         _program.reset();

@@ -6,8 +6,8 @@
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/TulvoLabel.h"
-#include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
+#include "servicelayer/components/InternetCheck.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QLabel>
@@ -19,7 +19,7 @@ namespace {
 
 InternetChecker &checker()
 {
-    static InternetChecker c = [] { return CommonHelper::internetChecker(); };
+    static InternetChecker c = [] { return InternetCheck::internetChecker(); };
     return c;
 }
 

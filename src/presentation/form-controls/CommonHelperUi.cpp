@@ -1,7 +1,7 @@
 #include "presentation/form-controls/CommonHelperUi.h"
 
 #include "presentation/dialogs/SnackBar.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/Base64Text.h"
 
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -37,7 +37,7 @@ void scrollTo(QScrollBar *bar, int value)
 
 std::optional<QImage> CommonHelperUi::convertBytesToImage(const std::optional<QString> &text)
 {
-    const std::optional<QByteArray> bytes = CommonHelper::convertStringToBytes(text);
+    const std::optional<QByteArray> bytes = Base64Text::convertStringToBytes(text);
     if (!bytes)
         return std::nullopt;
     return QImage::fromData(*bytes);

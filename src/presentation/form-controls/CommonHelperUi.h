@@ -1,6 +1,7 @@
 #pragma once
 
-// The common helpers that need widgets or images; the others are CommonHelper's.
+// The common helpers that need widgets or images; the others need no widgets and
+// live in servicelayer/components (Base64Text, DesktopOpener, DateFieldCheck, ...).
 
 #include <QImage>
 #include <QString>

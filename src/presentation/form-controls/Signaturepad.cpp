@@ -2,7 +2,7 @@
 
 #include "presentation/form-controls/CommonHelperUi.h"
 
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/Base64Text.h"
 #include "servicelayer/components/Errorlog.h"
 
 #include <QBuffer>
@@ -25,7 +25,7 @@ QString signatureText(const QImage &image)
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
         throw std::runtime_error("the signature could not be encoded as PNG");
-    return CommonHelper::convertImageToBytes(png).value_or(QString());
+    return Base64Text::convertImageToBytes(png).value_or(QString());
 }
 
 std::optional<QImage> convertBytesToImage(const std::optional<QString> &text)

@@ -5,7 +5,7 @@
 #include "presentation/localisation/ChoiceOption.h"
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TulvoLabel.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/DesktopOpener.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/LoaderHook.h"
 
@@ -35,7 +35,7 @@ TulvoLinkLabel::Opener &opener()
     static TulvoLinkLabel::Opener o = [](const QString &path) {
         if (!TulvoFileService::isOpenable(path))
             throw std::runtime_error("the downloaded file is not of a type that is opened");
-        CommonHelper::navigateURL(path);
+        DesktopOpener::navigateURL(path);
     };
     return o;
 }

@@ -1,7 +1,7 @@
 #include "ExportToExcel.h"
 
 #include "repository/LogBookRepo.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/DesktopOpener.h"
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/data/TulvoFileService.h"
 
@@ -176,6 +176,6 @@ QCoro::Task<QString> ExportToExcel::exportToExcel(QObject *context)
         throw WorkbookError("the export's answer carries no list");
     const QString path = saveExcelFile(*answer.data->filteredList);
     LoaderHook::dismiss(guard.data());
-    co_await CommonHelper::openSavedFile(path, guard.data());
+    co_await DesktopOpener::openSavedFile(path, guard.data());
     co_return path;
 }

@@ -51,7 +51,7 @@ public:
     static QString saveExcelFile(const std::vector<FilteredList> &rows);
 
     // The whole export under the loader, then the saved file opened with
-    // CommonHelper::openSavedFile (which tells the user where it is when no
+    // DesktopOpener::openSavedFile (which tells the user where it is when no
     // program takes it); the saved file's path. Failures go to
     // the caller (the request, an answer without rows, the folder, the file),
     // which logs them with its context; the loader is then still shown, as

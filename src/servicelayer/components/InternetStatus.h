@@ -11,7 +11,7 @@
 // login, the side menu, the popups) read this one state, so the icon never
 // shows green while a guard says there is no internet.
 //
-// Every check updates it: the guards' checks (CommonHelper::internetChecker)
+// Every check updates it: the guards' checks (InternetCheck::internetChecker)
 // and, while anything subscribes (InternetStatus), a check at an interval and
 // one whenever the operating system reports a change of its network. The
 // operating system's own view is only such a hint: a network can be up while

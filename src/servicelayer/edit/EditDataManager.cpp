@@ -3,7 +3,7 @@
 #include "domain/model/common/DateTimeHelper.h"
 #include "domain/model/common/QualificationType.h"
 #include "repository/LogBookRepo.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/InterfaceLanguage.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/data/EditQualificationData.h"
@@ -156,7 +156,7 @@ QCoro::Task<std::optional<TulvoResponse>> getQualificationOnline(QString logBook
     if (!spec || !spec->loadStored)
         co_return std::nullopt;
     Json request = Json::object();
-    request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
+    request["language"] = (co_await InterfaceLanguage::getCurrentLanguage()).toStdString();
     request["logBookID"] = logBookID.toStdString();
     request["stepNo"] = stepNo;
     request[spec->idKey.toStdString()] = qualificationID;
@@ -179,7 +179,7 @@ QCoro::Task<EditedFieldDetails> readFieldHistory(QString fieldKey, qint64 logBoo
     request["qualificationID"] = qualificationID;
     request["fieldID"] = 0;
     request["fieldName"] = fieldKey.toStdString();
-    request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
+    request["language"] = (co_await InterfaceLanguage::getCurrentLanguage()).toStdString();
     const TulvoResponse answer = co_await LogBookRepo().getTransaction(std::move(request));
     if (answer.data.is_null())
         throw std::runtime_error("the server sent no history for the field");
@@ -322,7 +322,7 @@ QCoro::Task<qint64> EditDataManager::updateEditedField(QString fieldKey,
     if (transactions.size() != 1)
         throw std::invalid_argument("a recorded change holds exactly one transaction");
     const qint64 userID = co_await localstore::appUserIdNumber();
-    const QString language = co_await CommonHelper::getCurrentLanguage();
+    const QString language = co_await InterfaceLanguage::getCurrentLanguage();
 
     if (isOfflineText(isOffline)) {
         EditedFieldInfo field;
@@ -603,7 +603,7 @@ QCoro::Task<Json> EditDataManager::syncEditedValue(QString logBookID, qint64 qua
             co_await store.getEditedTransaction(logBookID, qualificationTypeID, stepNo, key, qualificationID, true);
         for (const EditedFieldTransaction &change : *changes.data->transactions) {
             if (language.isEmpty())
-                language = co_await CommonHelper::getCurrentLanguage();
+                language = co_await InterfaceLanguage::getCurrentLanguage();
             Json entry = Json::object();
             entry["logbookID"] = logBook;
             entry["qualificationID"] = 0;

@@ -1,7 +1,7 @@
 #include "LogbookDateRules.h"
 
 #include "domain/model/common/DateTimeHelper.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/DateFieldCheck.h"
 #include "servicelayer/components/RegExHelper.h"
 
 namespace {
@@ -32,7 +32,7 @@ std::optional<QString> LogbookDateRules::installationDateError(const QString &in
 {
     if (installationDate.isEmpty())
         return qtTrId("LogBook.ERREnterinstallationdate");
-    return failureOf(CommonHelper::dateValidation(installationDate));
+    return failureOf(DateFieldCheck::dateValidation(installationDate));
 }
 
 std::optional<QString> LogbookDateRules::outOfServiceDateError(const QString &outOfServiceDate,
@@ -40,7 +40,7 @@ std::optional<QString> LogbookDateRules::outOfServiceDateError(const QString &ou
 {
     if (outOfServiceDate.isEmpty())
         return std::nullopt;
-    return failureOf(CommonHelper::dateValidation(
+    return failureOf(DateFieldCheck::dateValidation(
         outOfServiceDate, {.isDependentDate = installationDate, .isFutureDate = true}));
 }
 

@@ -2,7 +2,7 @@
 
 #include "domain/providers/LayoutProvider.h"
 #include "repository/LogBookRepo.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/InterfaceLanguage.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
@@ -40,7 +40,7 @@ QCoro::Task<> LogbookProceed::proceed(NewLogbook logbook, bool isOffline)
         layout->setIndicatorMode(isOffline);
 
     if (isOffline) {
-        const QString language = co_await CommonHelper::getCurrentLanguage();
+        const QString language = co_await InterfaceLanguage::getCurrentLanguage();
         LogBookData store;
         // The first progress record is written with the logbook's row.
         co_await store.insertLogBookData(logbook.record, offlineStatusRecord(logbook, language));

@@ -1,7 +1,7 @@
 #include "servicelayer/steps/NewOfflineRecord.h"
 
 #include "domain/model/common/DateTimeHelper.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/InterfaceLanguage.h"
 #include "servicelayer/steps/StepRules.h"
 
 NewOfflineRecord::NewOfflineRecord(const QString &logBookText, QString user)
@@ -15,7 +15,7 @@ NewOfflineRecord::NewOfflineRecord(const QString &logBookText, QString user)
 QCoro::Task<NewOfflineRecord> NewOfflineRecord::withLanguage(QString logBookText, QString user)
 {
     NewOfflineRecord stamp(logBookText, std::move(user));
-    stamp.language = co_await CommonHelper::getCurrentLanguage();
+    stamp.language = co_await InterfaceLanguage::getCurrentLanguage();
     co_return stamp;
 }
 

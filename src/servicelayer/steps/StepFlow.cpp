@@ -2,7 +2,7 @@
 
 #include "domain/model/common/DateTimeHelper.h"
 #include "repository/LogBookRepo.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/InterfaceLanguage.h"
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/data/BackupDataManager.h"
 #include "servicelayer/data/EditQualificationData.h"
@@ -81,7 +81,7 @@ QCoro::Task<StepFlowLoaded> stepFlowLoadSaved(const StepSpec &step, QString logB
                                               bool requireEdited = true)
 {
     const QualificationSpec &q = step.q();
-    const QString language = co_await CommonHelper::getCurrentLanguage();
+    const QString language = co_await InterfaceLanguage::getCurrentLanguage();
     Json request = Json::object();
     request["language"] = language.toStdString();
     request["logBookID"] = step.options.logBookIDAsText ? Json(logBookID.toStdString())

@@ -12,7 +12,7 @@
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/TrLabel.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/InternetCheck.h"
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/RQData.h"
 #include "support/TestMain.h"
@@ -126,7 +126,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        setInternetChecker([] { return CommonHelper::internetChecker(); });
+        setInternetChecker([] { return InternetCheck::internetChecker(); });
         m_fixture.tearDown();
     }
 

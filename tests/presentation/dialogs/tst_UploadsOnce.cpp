@@ -12,7 +12,7 @@
 #include "presentation/dialogs/TulvoSyncingPopup.h"
 #include "presentation/startup/Localisation.h"
 #include "repository/MQRepo.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/InternetCheck.h"
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/MQData.h"
 #include "servicelayer/data/RQData.h"
@@ -181,7 +181,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        setInternetChecker([] { return CommonHelper::internetChecker(); });
+        setInternetChecker([] { return InternetCheck::internetChecker(); });
         m_fixture.tearDown();
     }
 

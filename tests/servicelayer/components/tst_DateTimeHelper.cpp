@@ -1,5 +1,5 @@
 #include "domain/model/common/DateTimeHelper.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/DateFieldCheck.h"
 #include "servicelayer/components/RegExHelper.h"
 #include "support/TestMain.h"
 
@@ -370,7 +370,7 @@ private slots:
         QFETCH(bool, future);
         QFETCH(int, period);
         QFETCH(QString, message);
-        const auto answer = CommonHelper::dateValidation(
+        const auto answer = DateFieldCheck::dateValidation(
             date, {.isDependentDate = dependent, .isFutureDate = future, .specifiTimpePeriod = period});
         QVERIFY(answer.has_value());
         QCOMPARE(*answer, translated(message));

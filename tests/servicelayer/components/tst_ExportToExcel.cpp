@@ -4,7 +4,7 @@
 
 #include "presentation/startup/Localisation.h"
 #include "repository/RepositoryTestServer.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/DesktopOpener.h"
 #include "servicelayer/components/ExportToExcel.h"
 #include "servicelayer/data/TulvoFileService.h"
 #include "support/TestMain.h"
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(m_server.start());
         QVERIFY(m_server.prepare(QStringLiteral("en")));
         TulvoFileService::setDownloadDirectoryOverride(documents());
-        CommonHelper::setOpener([this](const QString &path) {
+        DesktopOpener::setOpener([this](const QString &path) {
             m_opened << path;
             return true;
         });
@@ -159,7 +159,7 @@ private slots:
     void cleanupTestCase()
     {
         TulvoFileService::setDownloadDirectoryOverride({});
-        CommonHelper::setOpener({});
+        DesktopOpener::setOpener({});
         Localisation::instance().setLocale(QStringLiteral("en"));
     }
 

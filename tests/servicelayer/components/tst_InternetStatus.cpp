@@ -1,4 +1,4 @@
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/InternetCheck.h"
 #include "servicelayer/components/InternetStatus.h"
 
 #include "support/AwaitTask.h"
@@ -71,19 +71,19 @@ private slots:
         InternetReachability::setProbeInterval(std::chrono::hours(1));
         InternetStatus status;
         QSignalSpy changes(&status, &InternetStatus::availabilityChanged);
-        QVERIFY(awaitTask(CommonHelper::internetChecker()));
+        QVERIFY(awaitTask(InternetCheck::internetChecker()));
         QTRY_COMPARE(status.available(), std::optional<bool>(true));
         changes.clear();
 
         const quint16 port = server.port();
         server.stop();
-        QVERIFY(!awaitTask(CommonHelper::internetChecker()));
+        QVERIFY(!awaitTask(InternetCheck::internetChecker()));
         QCOMPARE(changes.size(), 1);
         QCOMPARE(changes.takeFirst().at(0).toBool(), false);
         QCOMPARE(status.available(), false);
 
         QVERIFY(startOnPort(server, port));
-        QVERIFY(awaitTask(CommonHelper::internetChecker()));
+        QVERIFY(awaitTask(InternetCheck::internetChecker()));
         QCOMPARE(changes.size(), 1);
         QCOMPARE(changes.takeFirst().at(0).toBool(), true);
         InternetReachability::setProbeInterval(std::chrono::seconds(15));

@@ -13,7 +13,6 @@
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TulvoIcon.h"
 #include "presentation/startup/TulvoLabel.h"
-#include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "domain/model/common/QualificationType.h"
 #include "domain/model/common/RecordErrors.h"
 #include "presentation/startup/TulvoIcon.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/Base64Text.h"
 #include "servicelayer/components/Errorlog.h"
 
 #include <QTimer>
@@ -211,7 +211,7 @@ DalmiDataGridModel::Row DalmiDataGridModel::computeRow(int index) const
         case CellKind::signature:
             r.signature = _params->rows.signatureAt(index);
             // A text that is not Base64 is a fault of the row, like a missing key.
-            CommonHelper::convertStringToBytes(r.signature);
+            Base64Text::convertStringToBytes(r.signature);
             break;
         case CellKind::language:
             if (const auto v = optionalValue(*record, "isSampleLogBook"); v && v->is_boolean())

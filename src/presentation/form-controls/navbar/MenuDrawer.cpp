@@ -13,8 +13,8 @@
 #include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoIcon.h"
 #include "presentation/startup/TulvoLabel.h"
-#include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
+#include "servicelayer/components/InternetCheck.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
 #include <QFrame>
@@ -467,7 +467,7 @@ QCoro::Task<> MenuDrawer::_onMenuTap(int number)
     bool hasInternet = false;
     try {
         isOffline = co_await TulvoLocalStorage::readFromStore(QStringLiteral("isOffline"));
-        hasInternet = co_await CommonHelper::internetChecker();
+        hasInternet = co_await InternetCheck::internetChecker();
     } catch (...) {
         menuDrawerErrors.captureCurrent(QStringLiteral("_onMenuTap"), self.data());
         if (self)

@@ -15,8 +15,9 @@
 #include "presentation/startup/TulvoLabel.h"
 #include "repository/AuthLoginRepo.h"
 #include "repository/LogBookRepo.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/Base64Text.h"
 #include "servicelayer/components/Errorlog.h"
+#include "servicelayer/components/InterfaceLanguage.h"
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
@@ -124,7 +125,7 @@ QCoro::Task<Json> AcceptanceStep::loggedInUserWithReviewer(QString logBookID, QS
             if (common.data.is_object())
                 proposed = CommonValues::fromJson(common.data).reviewer;
         } else {
-            const QString language = co_await CommonHelper::getCurrentLanguage();
+            const QString language = co_await InterfaceLanguage::getCurrentLanguage();
             Json request = Json::object();
             request["logBookID"] = logBookID.toStdString();
             request["language"] = language.toStdString();
@@ -268,7 +269,7 @@ QLabel *AcceptanceStepForm::signatureImage(const std::optional<QString> &base64,
     image->setAlignment(Qt::AlignCenter);
     image->setStyleSheet(QStringLiteral("QLabel { border: 1px solid rgba(43,43,43,128); border-radius: 5px; "
                                         "background: #FFFFFF; }"));
-    const std::optional<QByteArray> bytes = CommonHelper::convertStringToBytes(base64);
+    const std::optional<QByteArray> bytes = Base64Text::convertStringToBytes(base64);
     QPixmap picture;
     if (bytes && picture.loadFromData(*bytes))
         image->setPixmap(picture.scaled(image->size() - QSize(8, 8), Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -401,7 +402,7 @@ QCoro::Task<> AcceptanceStepForm::_reviewLogBook()
     reviewer["reviewerSignature"] = _reviewer.signature.value_or(QString()).toStdString();
     reviewer["reviewedDate"] = DateTimeHelper::toLongDateTimeForServer(QString()).toStdString();
     _request["logBookID"] = logBookID.toStdString();
-    const QString language = co_await CommonHelper::getCurrentLanguage();
+    const QString language = co_await InterfaceLanguage::getCurrentLanguage();
     const std::optional<QString> userID = co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"));
     if (!self)
         co_return;

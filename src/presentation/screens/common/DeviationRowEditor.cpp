@@ -6,7 +6,7 @@
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TulvoLabel.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/DeviationNumber.h"
 #include "servicelayer/components/Errorlog.h"
 
 #include <QVBoxLayout>
@@ -48,14 +48,14 @@ Deviation DeviationRowEditor::newRow() const
 {
     Deviation row = RowEditorOf::newRow();
     row.deviationID = 0;
-    row.deviationNo = CommonHelper::getDeviationNumber(*_deviations, _spec.isIQ);
+    row.deviationNo = DeviationNumber::getDeviationNumber(*_deviations, _spec.isIQ);
     return row;
 }
 
 void DeviationRowEditor::remove(int row)
 {
     RowEditorOf::remove(row);
-    CommonHelper::resetDeviationNumber(*_deviations, _spec.isIQ);
+    DeviationNumber::resetDeviationNumber(*_deviations, _spec.isIQ);
 }
 
 void DeviationRowEditor::buildFields(QWidget *content, const Dialog &dialog)

@@ -15,7 +15,7 @@
 #include "presentation/startup/TrLabel.h"
 #include "repository/AuthLoginRepo.h"
 #include "repository/LogBookRepo.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/InterfaceLanguage.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 #include "servicelayer/edit/EditDataManager.h"
@@ -76,7 +76,7 @@ QCoro::Task<FinalReportPrepared> FinalReportStepForm::prepareFinalReport(QString
         }
     } else {
         try {
-            const QString language = co_await CommonHelper::getCurrentLanguage();
+            const QString language = co_await InterfaceLanguage::getCurrentLanguage();
             Json request = Json::object();
             request["logBookID"] = logBookID.toStdString();
             request["language"] = language.toStdString();

@@ -19,7 +19,8 @@
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoIcon.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/HelpDocuments.h"
+#include "servicelayer/components/InterfaceLanguage.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/data/BackupDataManager.h"
@@ -134,7 +135,7 @@ void StepView::buildHeader(QVBoxLayout *column)
         auto *help = new TulvoIconButton(TulvoIcon::info, 24, QColor::fromRgb(TulvoColors::blue), "LBLHelpinfo", this);
         help->setObjectName(QStringLiteral("helpIcon"));
         const QString topic = _step.helpTopic();
-        connect(help, &QToolButton::clicked, this, [this, topic] { CommonHelper::openHelpInfo(topic, this); });
+        connect(help, &QToolButton::clicked, this, [this, topic] { HelpDocuments::openHelpInfo(topic, this); });
         _helpIcon = help;
         _headerRow->addWidget(help);
     }
@@ -408,7 +409,7 @@ QCoro::Task<std::optional<Json>> StepView::buildBody(bool isSavedForLater)
 {
     const QPointer<StepView> self(this);
     // Awaited into a local, not inside the braces below (CoroutineRules.h).
-    const QString language = co_await CommonHelper::getCurrentLanguage();
+    const QString language = co_await InterfaceLanguage::getCurrentLanguage();
     if (!self || !_form)
         co_return std::nullopt;
     StepBodyValues values{.isSavedForLater = isSavedForLater,

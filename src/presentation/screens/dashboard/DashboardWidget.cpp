@@ -18,7 +18,6 @@
 #include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoLabel.h"
 #include "repository/LogBookRepo.h"
-#include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/ExportToExcel.h"
 #include "servicelayer/components/LoaderHook.h"

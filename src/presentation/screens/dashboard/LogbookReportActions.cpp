@@ -5,7 +5,7 @@
 #include "presentation/screens/dashboard/LogbookEmailDialog.h"
 #include "presentation/startup/Localisation.h"
 #include "repository/LogBookRepo.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/DesktopOpener.h"
 #include "servicelayer/components/LoaderHook.h"
 
 #include <QPointer>
@@ -24,7 +24,7 @@ QCoro::Task<> downloadAndOpen(QWidget *context, QString logBookID, QString fileN
     TulvoFileManager files(context);
     const std::optional<QString> saved = co_await files.downloadLogBookDocument(logBookID, fileName);
     if (saved)
-        CommonHelper::openSavedFile(*saved, self.data());
+        DesktopOpener::openSavedFile(*saved, self.data());
     LoaderHook::dismiss(self.data());
 }
 

@@ -13,8 +13,8 @@
 #include "presentation/startup/SvgPicture.h"
 #include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoLabel.h"
-#include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
+#include "servicelayer/components/InterfaceLanguage.h"
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/data/DQData.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
@@ -168,7 +168,7 @@ QCoro::Task<> CreateDQScreen::_createDQ(QString logBookID, qint64 status)
     const QPointer<CreateDQScreen> self(this);
     try {
         LoaderHook::show(this);
-        const QString language = co_await CommonHelper::getCurrentLanguage();
+        const QString language = co_await InterfaceLanguage::getCurrentLanguage();
         const bool isOffline =
             co_await TulvoLocalStorage::readFromStore(QStringLiteral("isOffline")) == QStringLiteral("true");
         QString createdID = QStringLiteral("0");

@@ -13,7 +13,9 @@
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/TulvoIcon.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/DateFieldCheck.h"
+#include "servicelayer/components/HelpDocuments.h"
+#include "servicelayer/components/InterfaceLanguage.h"
 #include "servicelayer/logbook/LogbookDateRules.h"
 #include "servicelayer/logbook/LogbookRequest.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
@@ -45,7 +47,7 @@ std::optional<TrText> createdDateError(const QString &text)
 {
     if (text.isEmpty())
         return TrText("iq.LBLPleaseProvideInputForCreatedDate");
-    const std::optional<QString> checked = CommonHelper::dateValidation(text);
+    const std::optional<QString> checked = DateFieldCheck::dateValidation(text);
     if (!checked)
         return TrText("LBLInvalidDateFormat");
     if (checked->isEmpty())
@@ -218,11 +220,11 @@ QCoro::Task<> IQGenericRiskAnalysisStep7Widget::_openRiskAnalysis()
 {
     const QPointer<IQGenericRiskAnalysisStep7Widget> self(this);
     try {
-        const QString language = co_await CommonHelper::getCurrentLanguage();
+        const QString language = co_await InterfaceLanguage::getCurrentLanguage();
         const std::optional<QString> asset = riskAnalysisAsset(language);
         if (!asset)
             throw std::invalid_argument("no generic risk analysis for the language \"" + language.toStdString() + "\"");
-        QByteArray document = co_await CommonHelper::readFileDataFromAsset(*asset);
+        QByteArray document = co_await HelpDocuments::readFileDataFromAsset(*asset);
         if (self)
             self->_document = std::move(document);
     } catch (...) {

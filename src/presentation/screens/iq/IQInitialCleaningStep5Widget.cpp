@@ -12,7 +12,7 @@
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/TulvoIcon.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/DateFieldCheck.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/logbook/LogbookDateRules.h"
@@ -195,7 +195,7 @@ TulvoFormTextBox *IQInitialCleaningStep5Widget::makePerformedDateField()
          .validator = [](const QString &text) -> std::optional<TrText> {
              if (text.isEmpty())
                  return TrText("iq.LBLPleaseProvideInputForPerformedDate");
-             const std::optional<QString> failure = CommonHelper::dateValidation(text);
+             const std::optional<QString> failure = DateFieldCheck::dateValidation(text);
              if (!failure)
                  return TrText("LBLInvalidDateFormat");
              if (!failure->isEmpty())

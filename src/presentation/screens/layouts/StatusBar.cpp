@@ -6,7 +6,7 @@
 #include "presentation/startup/Responsive.h"
 #include "presentation/startup/TulvoIcon.h"
 #include "presentation/startup/TulvoLabel.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/DesktopOpener.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/configuration/AppSettings.h"
 
@@ -95,7 +95,7 @@ bool BuildCredits::eventFilter(QObject *watched, QEvent *event)
         LayoutProvider *layout = LayoutProvider::current();
         if (!(layout && layout->showLoader())) {
             try {
-                CommonHelper::navigateURL(AppSettings::instance().getValue(QStringLiteral("quorbitaneurl")));
+                DesktopOpener::navigateURL(AppSettings::instance().getValue(QStringLiteral("quorbitaneurl")));
             } catch (...) {
                 Errorlog::capture(QStringLiteral("StatusBar"), QStringLiteral("openCredits"),
                                   QStringLiteral("tulvolayout"), Errorlog::currentErrorText(), QString(), this);

@@ -8,7 +8,7 @@
 #include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoIcon.h"
 #include "presentation/startup/TulvoLabel.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/HelpDocuments.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -112,7 +112,7 @@ QWidget *logbookHeader(QWidget *parent)
     row->addWidget(title);
     auto *help = new TulvoIconButton(TulvoIcon::info, 22, QColor::fromRgb(TulvoColors::blue), "LBLHelpinfo", header);
     help->setObjectName(QStringLiteral("helpIcon"));
-    QObject::connect(help, &QToolButton::clicked, header, [header] { CommonHelper::openHelpInfo(QStringLiteral("logbook"), header); });
+    QObject::connect(help, &QToolButton::clicked, header, [header] { HelpDocuments::openHelpInfo(QStringLiteral("logbook"), header); });
     row->addWidget(help);
     row->addStretch(1);
     row->addWidget(new ExpandFullScreenIcon(header));

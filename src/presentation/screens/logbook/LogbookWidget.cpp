@@ -29,7 +29,7 @@
 #include "presentation/startup/TulvoLabel.h"
 #include "presentation/startup/TulvoIcon.h"
 #include "repository/LogBookRepo.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/InterfaceLanguage.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/components/RegExHelper.h"
@@ -748,7 +748,7 @@ QCoro::Task<> LogbookWidget::_createNewLogBook()
     try {
         LogbookFormValues values = formValues();
         values.userID = (co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"))).value_or(QString());
-        values.language = co_await CommonHelper::getCurrentLanguage();
+        values.language = co_await InterfaceLanguage::getCurrentLanguage();
         const Json request = LogbookRequest::createRequest(values);
         if (self)
             _request = request;

@@ -22,8 +22,9 @@
 #include "presentation/startup/TulvoLabel.h"
 #include "presentation/startup/WindowPlacement.h"
 #include "repository/AuthLoginRepo.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/DesktopOpener.h"
 #include "servicelayer/components/Errorlog.h"
+#include "servicelayer/components/InternetCheck.h"
 #include "servicelayer/components/InternetStatus.h"
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/configuration/AppSettings.h"
@@ -514,7 +515,7 @@ void AuthenticationScreen::_toggle()
 void AuthenticationScreen::_onClickRegister()
 {
     try {
-        CommonHelper::navigateURL(AppSettings::instance().getValue(QStringLiteral("ssourl")));
+        DesktopOpener::navigateURL(AppSettings::instance().getValue(QStringLiteral("ssourl")));
     } catch (...) {
         loginErrors.captureCurrent(QStringLiteral("_onClickRegister"), this);
     }
@@ -560,7 +561,7 @@ QCoro::Task<> AuthenticationScreen::_submit()
         TulvoForm::save(_loginPage);
         const QString userName = _form.value(QStringLiteral("userName"));
         const QString password = _form.value(QStringLiteral("password"));
-        const bool hasInternet = co_await CommonHelper::internetChecker();
+        const bool hasInternet = co_await InternetCheck::internetChecker();
         if (!self)
             co_return;
         if (!hasInternet) {

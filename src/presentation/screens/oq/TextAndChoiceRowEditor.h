@@ -12,7 +12,7 @@
 #include "presentation/screens/common/StepRowEditor.h"
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/TrText.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/EntryDialogFocus.h"
 
 #include <QVBoxLayout>
 

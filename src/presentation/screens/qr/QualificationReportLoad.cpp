@@ -10,7 +10,7 @@
 #include "repository/AuthLoginRepo.h"
 #include "repository/LogBookRepo.h"
 #include "repository/QRRepo.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/InterfaceLanguage.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/QualificationStatusData.h"
@@ -42,7 +42,7 @@ QCoro::Task<Reviewer> onlineReviewer(QString logBookID, bool isRCSkipped)
     try {
         Json request = Json::object();
         request["logBookID"] = logBookID.toStdString();
-        request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
+        request["language"] = (co_await InterfaceLanguage::getCurrentLanguage()).toStdString();
         request["qualificationTypeID"] = isRCSkipped ? qualificationtype::id(QualificationType::PQ) : qualificationtype::id(QualificationType::RC);
         const TulvoResponse answer = co_await LogBookRepo().getQualificationReviewer(std::move(request));
         data = answer.data;

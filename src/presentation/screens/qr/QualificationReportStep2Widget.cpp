@@ -22,8 +22,8 @@
 #include "presentation/startup/TrLabel.h"
 #include "repository/LogBookRepo.h"
 #include "repository/QRRepo.h"
-#include "servicelayer/components/CommonHelper.h"
 #include "servicelayer/components/Errorlog.h"
+#include "servicelayer/components/InterfaceLanguage.h"
 #include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/data/LocalRecordCodec.h"
 #include "servicelayer/data/QRData.h"
@@ -314,7 +314,7 @@ QCoro::Task<> QualificationReportStep2Widget::_reviewLogBook()
     const QString logBookID = view()->logBookID();
     const Reviewer signedBy = _acceptance->reviewer();
     const QString now = DateTimeHelper::toLongDateTimeForServer(QString());
-    const QString language = co_await CommonHelper::getCurrentLanguage();
+    const QString language = co_await InterfaceLanguage::getCurrentLanguage();
     const QString userID =
         (co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"))).value_or(QString());
     const bool offline = co_await StepFlow::isOffline();

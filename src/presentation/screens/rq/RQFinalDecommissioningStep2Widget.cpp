@@ -17,7 +17,8 @@
 #include "presentation/startup/TulvoIcon.h"
 #include "repository/AuthLoginRepo.h"
 #include "repository/RQRepo.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/DateFieldCheck.h"
+#include "servicelayer/components/InterfaceLanguage.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/RQData.h"
@@ -57,7 +58,7 @@ QCoro::Task<RQDecommissioningPrepared> RQFinalDecommissioningStep2Widget::prepar
         rq = co_await RQData().details(logBookID, route.qualificationID);
     } else {
         Json request = Json::object();
-        request["language"] = (co_await CommonHelper::getCurrentLanguage()).toStdString();
+        request["language"] = (co_await InterfaceLanguage::getCurrentLanguage()).toStdString();
         request["logBookID"] = logBookID.toStdString();
         request["repairQualificationID"] = route.qualificationID;
         request["stepNo"] = 1;
@@ -79,7 +80,7 @@ std::optional<TrText> RQFinalDecommissioningStep2Widget::dateError(const QString
 {
     if (text.isEmpty())
         return TrText("rq.LBLPleaseprovideinputfordateoffinaldecommissioning");
-    const std::optional<QString> failure = CommonHelper::dateValidation(text);
+    const std::optional<QString> failure = DateFieldCheck::dateValidation(text);
     if (failure && !failure->isEmpty())
         return TrText::plain(*failure);
     return std::nullopt;

@@ -30,7 +30,8 @@
 #include "presentation/session/UserTokenTimer.h"
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/TrLabel.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/DesktopOpener.h"
+#include "servicelayer/components/InternetCheck.h"
 #include "servicelayer/components/ExportToExcel.h"
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/data/LogBookData.h"
@@ -161,7 +162,7 @@ private slots:
         QVERIFY(_program->logIn());
         QTRY_VERIFY_WITH_TIMEOUT(body(), waitMs);
         TulvoFileService::setDownloadDirectoryOverride(_documents.path());
-        CommonHelper::setOpener([this](const QString &path) {
+        DesktopOpener::setOpener([this](const QString &path) {
             _opened << path;
             return true;
         });
@@ -178,8 +179,8 @@ private slots:
     }
     void cleanupTestCase()
     {
-        setInternetChecker([] { return CommonHelper::internetChecker(); });
-        CommonHelper::setOpener({});
+        setInternetChecker([] { return InternetCheck::internetChecker(); });
+        DesktopOpener::setOpener({});
         TulvoFileService::setDownloadDirectoryOverride({});
         UserTokenTimer::stopCurrent();
         _program.reset();

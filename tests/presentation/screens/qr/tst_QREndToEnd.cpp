@@ -9,7 +9,7 @@
 #include "presentation/screens/mq/MaintenanceQualificationListScreen.h"
 #include "presentation/screens/qr/QREquipmentQualificationStep1Widget.h"
 #include "presentation/screens/qr/QualificationReportStep2Widget.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/DesktopOpener.h"
 #include "servicelayer/data/TulvoFileService.h"
 #include "support/TestMain.h"
 
@@ -53,7 +53,7 @@ private slots:
         QVERIFY(_p.start());
         setInternetChecker([]() -> QCoro::Task<bool> { co_return true; });
         TulvoFileService::setDownloadDirectoryOverride(_documents.path());
-        CommonHelper::setOpener([this](const QString &path) {
+        DesktopOpener::setOpener([this](const QString &path) {
             _opened << path;
             return true;
         });
@@ -61,7 +61,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        CommonHelper::setOpener({});
+        DesktopOpener::setOpener({});
         TulvoFileService::setDownloadDirectoryOverride({});
         _p.stop();
     }

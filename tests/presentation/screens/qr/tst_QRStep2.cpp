@@ -25,7 +25,7 @@
 #include "presentation/startup/Localisation.h"
 #include "repository/LogBookRepo.h"
 #include "repository/QRRepo.h"
-#include "servicelayer/components/CommonHelper.h"
+#include "servicelayer/components/DesktopOpener.h"
 #include "servicelayer/configuration/AppSettings.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/data/OQData.h"
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(_documents.isValid());
         QVERIFY(_qr.start());
         TulvoFileService::setDownloadDirectoryOverride(_documents.path());
-        CommonHelper::setOpener([this](const QString &path) {
+        DesktopOpener::setOpener([this](const QString &path) {
             _opened << path;
             return true;
         });
@@ -251,7 +251,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        CommonHelper::setOpener({});
+        DesktopOpener::setOpener({});
         TulvoFileService::setDownloadDirectoryOverride({});
         _qr.stop();
     }
