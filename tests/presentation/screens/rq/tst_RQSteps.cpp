@@ -872,7 +872,9 @@ private slots:
         QCOMPARE(stepper->states(), (QList<StepperState>{StepperState::Complete, StepperState::Editing}));
         if (const QString folder = qEnvironmentVariable("TULVO_SHOT_DIR"); !folder.isEmpty()) {
             QDir().mkpath(folder);
-            QTest::qWait(200);
+            // The picture once the step is on screen and laid out.
+            QTRY_VERIFY(topStep()->view()->isVisible());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             _rq.root()->window()->grab().save(folder + QStringLiteral("/rq-back-to-step1.png"));
         }
     }
