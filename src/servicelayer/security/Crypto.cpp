@@ -163,11 +163,16 @@ QByteArray Crypto::decryptStoredUtf8(const QByteArray &utf8EncryptedText)
 
 QByteArray Crypto::getBytesFromString(const QString &text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    const QChar *in = text.constData();
-    char *out = bytes.data();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = char(in[i].unicode() & 0xFF);
+    // The size is read once and the loop works on plain UTF-16 code units: a store
+    // through a char pointer may alias anything, so with text.size() in the
+    // condition the compiler reloaded it after every byte and could not turn
+    // the loop into vector instructions.
+    const qsizetype size = text.size();
+    QByteArray bytes(size, Qt::Uninitialized);
+    const ushort *in = text.utf16();
+    auto *out = reinterpret_cast<unsigned char *>(bytes.data());
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = static_cast<unsigned char>(in[i] & 0xFF);
     return bytes;
 }
 
