@@ -80,28 +80,42 @@ QByteArray runCipher(Direction direction, const QByteArray &input, const CipherK
 // input.
 QByteArray cipherBytesOfUtf8(const QByteArray &utf8)
 {
-    QByteArray bytes(utf8.size(), Qt::Uninitialized);
-    const auto *in = reinterpret_cast<const unsigned char *>(utf8.constData());
     const qsizetype size = utf8.size();
+    QByteArray bytes(size, Qt::Uninitialized);
+    if (size == 0)
+        return bytes;
+    const auto *in = reinterpret_cast<const unsigned char *>(utf8.constData());
     auto *out = reinterpret_cast<unsigned char *>(bytes.data());
-    qsizetype written = 0;
+    // Every byte is looked at in turn: a plain byte or a lead gives one
+    // character, a continuation gives none (its lead took it in). Stepping
+    // one or two bytes by what was read made each step wait for the last
+    // one's load; here only the count written carries over. Cipher bytes are
+    // random, so one byte or two come in no order a branch could foresee:
+    // both readings are made and one is kept.
+    //
+    // Such a text holds plain bytes, leads and continuations alone, and a
+    // byte is a continuation exactly when the one before it is a lead.
+    const auto isLead = [](unsigned byte) { return unsigned((byte & 0xFE) == 0xC2); };
+    const auto isContinuation = [](unsigned byte) { return unsigned((byte & 0xC0) == 0x80); };
     unsigned malformed = 0;
-    qsizetype at = 0;
-    // Cipher bytes are random, so one byte or two come in no order a branch
-    // could foresee: both readings are made and one is kept.
-    while (at + 1 < size) {
-        const unsigned lead = in[at];
+    unsigned leadBefore = 0;
+    qsizetype written = 0;
+    for (qsizetype at = 0; at + 1 < size; ++at) {
+        const unsigned byte = in[at];
         const unsigned next = in[at + 1];
-        const unsigned two = lead >> 7;
-        malformed |= two & (unsigned((lead & 0xFE) != 0xC2) | unsigned((next & 0xC0) != 0x80));
-        out[written++] = (two ? (((lead & 0x03) << 6) | (next & 0x3F)) : lead) & 0xFF;
-        at += 1 + qsizetype(two);
+        const unsigned lead = isLead(byte);
+        const unsigned continuation = isContinuation(byte);
+        malformed |= (continuation ^ leadBefore) | ((byte >> 7) & ~(lead | continuation) & 1);
+        out[written] = (lead ? (((byte & 0x03) << 6) | (next & 0x3F)) : byte) & 0xFF;
+        written += qsizetype(continuation ^ 1);
+        leadBefore = lead;
     }
-    if (at < size) {
-        // The last byte alone: a character only when below 128.
-        malformed |= unsigned(in[at] >> 7);
-        out[written++] = in[at];
-    }
+    // The last byte: a plain byte, or the continuation of a lead before it.
+    const unsigned last = in[size - 1];
+    const unsigned continuation = isContinuation(last);
+    malformed |= (continuation ^ leadBefore) | ((last >> 7) & ~continuation & 1);
+    if (!continuation)
+        out[written++] = last;
     if (malformed)
         return Crypto::getBytesFromString(QString::fromUtf8(utf8));
     bytes.truncate(written);
