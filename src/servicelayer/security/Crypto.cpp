@@ -85,39 +85,42 @@ QByteArray cipherBytesOfUtf8(const QByteArray &utf8)
     if (size == 0)
         return bytes;
     const auto *in = reinterpret_cast<const unsigned char *>(utf8.constData());
-    auto *out = reinterpret_cast<unsigned char *>(bytes.data());
+    const auto isLead = [](unsigned byte) { return unsigned((byte & 0xFE) == 0xC2); };
+    const auto isContinuation = [](unsigned byte) { return unsigned((byte & 0xC0) == 0x80); };
+
+    // Such a text holds plain bytes, leads and continuations alone, and a
+    // byte is a continuation exactly when the one before it is a lead. The
+    // check reads every byte with the one before it and nothing else, so it
+    // runs apart from the conversion, over whole blocks of bytes at once.
+    unsigned malformed = ((in[0] >> 7) & ~isLead(in[0]) & 1) | isLead(in[size - 1]);
+    for (qsizetype at = 1; at < size; ++at) {
+        const unsigned byte = in[at];
+        const unsigned lead = isLead(byte);
+        const unsigned continuation = isContinuation(byte);
+        malformed |= (continuation ^ isLead(in[at - 1])) | ((byte >> 7) & ~(lead | continuation) & 1);
+    }
+    if (malformed)
+        return Crypto::getBytesFromString(QString::fromUtf8(utf8));
+
     // Every byte is looked at in turn: a plain byte or a lead gives one
     // character, a continuation gives none (its lead took it in). Stepping
     // one or two bytes by what was read made each step wait for the last
     // one's load; here only the count written carries over. Cipher bytes are
     // random, so one byte or two come in no order a branch could foresee:
-    // both readings are made and one is kept.
-    //
-    // Such a text holds plain bytes, leads and continuations alone, and a
-    // byte is a continuation exactly when the one before it is a lead.
-    const auto isLead = [](unsigned byte) { return unsigned((byte & 0xFE) == 0xC2); };
-    const auto isContinuation = [](unsigned byte) { return unsigned((byte & 0xC0) == 0x80); };
-    unsigned malformed = 0;
-    unsigned leadBefore = 0;
+    // both readings are made and one is kept by a mask.
+    auto *out = reinterpret_cast<unsigned char *>(bytes.data());
     qsizetype written = 0;
     for (qsizetype at = 0; at + 1 < size; ++at) {
         const unsigned byte = in[at];
         const unsigned next = in[at + 1];
-        const unsigned lead = isLead(byte);
-        const unsigned continuation = isContinuation(byte);
-        malformed |= (continuation ^ leadBefore) | ((byte >> 7) & ~(lead | continuation) & 1);
-        out[written] = (lead ? (((byte & 0x03) << 6) | (next & 0x3F)) : byte) & 0xFF;
-        written += qsizetype(continuation ^ 1);
-        leadBefore = lead;
+        // The text is valid: from 0xC0 up only the two leads.
+        const unsigned lead = 0u - unsigned(byte >= 0xC0);
+        out[written] = static_cast<unsigned char>((byte & ~lead) | ((((byte & 0x03) << 6) | (next & 0x3F)) & lead));
+        written += qsizetype(isContinuation(byte) ^ 1);
     }
-    // The last byte: a plain byte, or the continuation of a lead before it.
-    const unsigned last = in[size - 1];
-    const unsigned continuation = isContinuation(last);
-    malformed |= (continuation ^ leadBefore) | ((last >> 7) & ~continuation & 1);
-    if (!continuation)
-        out[written++] = last;
-    if (malformed)
-        return Crypto::getBytesFromString(QString::fromUtf8(utf8));
+    // The last byte: a plain one, or the continuation of the lead before it.
+    if (!isContinuation(in[size - 1]))
+        out[written++] = in[size - 1];
     bytes.truncate(written);
     return bytes;
 }
