@@ -80,30 +80,47 @@ QByteArray runCipher(Direction direction, const QByteArray &input, const CipherK
 // input.
 QByteArray cipherBytesOfUtf8(const QByteArray &utf8)
 {
-    QByteArray bytes(utf8.size(), Qt::Uninitialized);
-    const auto *in = reinterpret_cast<const unsigned char *>(utf8.constData());
     const qsizetype size = utf8.size();
-    auto *out = reinterpret_cast<unsigned char *>(bytes.data());
-    qsizetype written = 0;
-    unsigned malformed = 0;
-    qsizetype at = 0;
-    // Cipher bytes are random, so one byte or two come in no order a branch
-    // could foresee: both readings are made and one is kept.
-    while (at + 1 < size) {
-        const unsigned lead = in[at];
-        const unsigned next = in[at + 1];
-        const unsigned two = lead >> 7;
-        malformed |= two & (unsigned((lead & 0xFE) != 0xC2) | unsigned((next & 0xC0) != 0x80));
-        out[written++] = (two ? (((lead & 0x03) << 6) | (next & 0x3F)) : lead) & 0xFF;
-        at += 1 + qsizetype(two);
-    }
-    if (at < size) {
-        // The last byte alone: a character only when below 128.
-        malformed |= unsigned(in[at] >> 7);
-        out[written++] = in[at];
+    QByteArray bytes(size, Qt::Uninitialized);
+    if (size == 0)
+        return bytes;
+    const auto *in = reinterpret_cast<const unsigned char *>(utf8.constData());
+    const auto isLead = [](unsigned byte) { return unsigned((byte & 0xFE) == 0xC2); };
+    const auto isContinuation = [](unsigned byte) { return unsigned((byte & 0xC0) == 0x80); };
+
+    // Such a text holds plain bytes, leads and continuations alone, and a
+    // byte is a continuation exactly when the one before it is a lead. The
+    // check reads every byte with the one before it and nothing else, so it
+    // runs apart from the conversion, over whole blocks of bytes at once.
+    unsigned malformed = ((in[0] >> 7) & ~isLead(in[0]) & 1) | isLead(in[size - 1]);
+    for (qsizetype at = 1; at < size; ++at) {
+        const unsigned byte = in[at];
+        const unsigned lead = isLead(byte);
+        const unsigned continuation = isContinuation(byte);
+        malformed |= (continuation ^ isLead(in[at - 1])) | ((byte >> 7) & ~(lead | continuation) & 1);
     }
     if (malformed)
         return Crypto::getBytesFromString(QString::fromUtf8(utf8));
+
+    // Every byte is looked at in turn: a plain byte or a lead gives one
+    // character, a continuation gives none (its lead took it in). Stepping
+    // one or two bytes by what was read made each step wait for the last
+    // one's load; here only the count written carries over. Cipher bytes are
+    // random, so one byte or two come in no order a branch could foresee:
+    // both readings are made and one is kept by a mask.
+    auto *out = reinterpret_cast<unsigned char *>(bytes.data());
+    qsizetype written = 0;
+    for (qsizetype at = 0; at + 1 < size; ++at) {
+        const unsigned byte = in[at];
+        const unsigned next = in[at + 1];
+        // The text is valid: from 0xC0 up only the two leads.
+        const unsigned lead = 0u - unsigned(byte >= 0xC0);
+        out[written] = static_cast<unsigned char>((byte & ~lead) | ((((byte & 0x03) << 6) | (next & 0x3F)) & lead));
+        written += qsizetype(isContinuation(byte) ^ 1);
+    }
+    // The last byte: a plain one, or the continuation of the lead before it.
+    if (!isContinuation(in[size - 1]))
+        out[written++] = in[size - 1];
     bytes.truncate(written);
     return bytes;
 }
@@ -163,11 +180,16 @@ QByteArray Crypto::decryptStoredUtf8(const QByteArray &utf8EncryptedText)
 
 QByteArray Crypto::getBytesFromString(const QString &text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    const QChar *in = text.constData();
-    char *out = bytes.data();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = char(in[i].unicode() & 0xFF);
+    // The size is read once and the loop works on plain UTF-16 code units: a store
+    // through a char pointer may alias anything, so with text.size() in the
+    // condition the compiler reloaded it after every byte and could not turn
+    // the loop into vector instructions.
+    const qsizetype size = text.size();
+    QByteArray bytes(size, Qt::Uninitialized);
+    const ushort *in = text.utf16();
+    auto *out = reinterpret_cast<unsigned char *>(bytes.data());
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = static_cast<unsigned char>(in[i] & 0xFF);
     return bytes;
 }
 

@@ -205,6 +205,8 @@ private slots:
         QTest::newRow("valid texts") << QByteArray();
         QTest::newRow("lone continuation") << QByteArray("\x80");
         QTest::newRow("lead before a plain byte") << QByteArray("\xc3" "A");
+        QTest::newRow("lone lead") << QByteArray("\xc2");
+        QTest::newRow("two continuations") << QByteArray("\xc3\xa9\xa9");
         QTest::newRow("lead before a lead") << QByteArray("\xc2\xc3\xa9");
         QTest::newRow("three-byte character") << QByteArray("\xe2\x82\xac");
         QTest::newRow("four-byte character") << QByteArray("\xf0\x9f\x98\x80");
@@ -245,6 +247,17 @@ private slots:
             QCOMPARE(text.at(i).unicode(), char16_t(i));
         QCOMPARE(Crypto::getBytesFromString(text), all);
         QCOMPARE(Crypto::getBytesFromString(QStringLiteral("\u0141\u00ff")), QByteArray("\x41\xff"));
+        // Codes above 255 keep their low byte wherever they stand, in long
+        // texts too (the loop runs in blocks there, one by one at the end).
+        QString wide;
+        QByteArray low;
+        for (int i = 0; i < 1000; ++i) {
+            const char16_t code = char16_t(i % 3 == 0 ? 0x0100 + i : (i * 7) & 0xFF);
+            wide.append(QChar(code));
+            low.append(char(code & 0xFF));
+        }
+        for (const int size : {1, 15, 16, 17, 31, 33, 999, 1000})
+            QCOMPARE(Crypto::getBytesFromString(wide.left(size)), low.left(size));
     }
 };
 
