@@ -57,7 +57,9 @@ TextStyle noticeStyle(const QWidget *context)
 // page, sort and filter) several times slower.
 class DashboardPageBackground : public QWidget {
 public:
-    using QWidget::QWidget;
+    // It paints every pixel of what it is asked to with an opaque colour:
+    // the background the scroll area has it fill first would be painted over.
+    explicit DashboardPageBackground(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 protected:
     void paintEvent(QPaintEvent *event) override
