@@ -127,19 +127,32 @@ void BM_DashboardPage_Raw(benchmark::State &state)
 }
 BENCHMARK(BM_DashboardPage_Raw)->Arg(100);
 
-// A page read into its record and written again (each row's embedded
-// records then decoded, as toJson writes them as objects), beside the text
-// parsed and dumped (where they stay texts). No path of the program writes a
-// page: it is kept to follow the records' conversion.
+// A page read into its record and written again: each row's embedded
+// records are decoded, as toJson writes them as objects. No path of the
+// program writes a page: it is kept to follow the records' conversion.
 void BM_DashboardPageRoundTrip(benchmark::State &state)
 {
     runRoundTrip<DashboardView>(state, dashboardPageJson(int(state.range(0))).dump());
 }
 BENCHMARK(BM_DashboardPageRoundTrip)->Arg(100);
 
+// Its floor: the same text parsed by nlohmann-json, each row's embedded
+// texts parsed and put in their place as objects (what the record writes),
+// and the page dumped.
 void BM_DashboardPageRoundTrip_Raw(benchmark::State &state)
 {
-    runRawRoundTrip(state, dashboardPageJson(int(state.range(0))).dump());
+    const std::string text = dashboardPageJson(int(state.range(0))).dump();
+    for (auto _ : state) {
+        Json page = Json::parse(text);
+        for (Json &row : page["data"]["filteredList"])
+            for (const char *key : {"qualificationStatus", "logBookStartOff"}) {
+                Json &embedded = row[key];
+                embedded = Json::parse(embedded.get_ref<const std::string &>());
+            }
+        std::string out = page.dump();
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 BENCHMARK(BM_DashboardPageRoundTrip_Raw)->Arg(100);
 

@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <cmath>
 
@@ -60,7 +61,7 @@ protected:
         }
         const QRect area = boundingRectFor(QRectF(_flag->rect())).toAlignedRect();
         if (_composed.isNull() || _composedSize != _flag->size())
-            compose(area);
+            composeOrShare(area);
         painter->drawPixmap(area.topLeft(), _composed);
     }
 
@@ -71,6 +72,28 @@ protected:
     }
 
 private:
+    // The same flag with the same shadow looks the same in every window: a
+    // new frame (each login builds one) takes the picture composed before
+    // instead of reading the flag's drawing and blurring it again.
+    void composeOrShare(const QRect &area)
+    {
+        const QString key = QStringLiteral("tulvoFlagShadow|%1,%2,%3,%4|%5,%6,%7|")
+                                .arg(area.x())
+                                .arg(area.y())
+                                .arg(area.width())
+                                .arg(area.height())
+                                .arg(blurRadius())
+                                .arg(offset().x())
+                                .arg(offset().y())
+                            + color().name(QColor::HexArgb) + QLatin1Char('|') + _flag->assetPath();
+        if (QPixmapCache::find(key, &_composed)) {
+            _composedSize = _flag->size();
+            return;
+        }
+        compose(area);
+        QPixmapCache::insert(key, _composed);
+    }
+
     // The flag drawn with this effect's shadow on a transparent picture the
     // size of the area the effect paints.
     void compose(const QRect &area)

@@ -10,12 +10,34 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr const char *uncoveredProperty = "tulvoUncoveredByLoader";
+
+// The widgets marked with leaveUncovered, so that a loader finds them among
+// its parent's descendants without looking at every widget of the window (a
+// dashboard holds hundreds) each time its mask follows a change.
+QList<QPointer<QWidget>> &uncoveredWidgets()
+{
+    static QList<QPointer<QWidget>> widgets;
+    return widgets;
+}
+
+// The marked widgets below parent, in its window; the widgets gone are dropped.
+QList<QWidget *> uncoveredBelow(QWidget *parent)
+{
+    QList<QWidget *> found;
+    QList<QPointer<QWidget>> &widgets = uncoveredWidgets();
+    widgets.removeIf([](const QPointer<QWidget> &w) { return w.isNull(); });
+    for (const QPointer<QWidget> &w : widgets)
+        if (w != parent && parent->isAncestorOf(w))
+            found.append(w);
+    return found;
+}
 
 } // namespace
 
@@ -84,6 +106,8 @@ protected:
 void TulvoLoader::leaveUncovered(QWidget *widget)
 {
     widget->setProperty(uncoveredProperty, true);
+    if (!uncoveredWidgets().contains(widget))
+        uncoveredWidgets().append(widget);
     widget->installEventFilter(new UncoveredWatcher(widget));
 }
 
@@ -111,9 +135,8 @@ static void repaintUncovered(QWidget *parent)
 {
     if (!parent)
         return;
-    for (QWidget *w : parent->findChildren<QWidget *>())
-        if (w->property(uncoveredProperty).toBool())
-            w->update();
+    for (QWidget *w : uncoveredBelow(parent))
+        w->update();
 }
 
 QRegion TulvoLoader::coveredRegion() const
@@ -122,9 +145,8 @@ QRegion TulvoLoader::coveredRegion() const
     QWidget *parent = parentWidget();
     if (!parent)
         return covered;
-    const auto widgets = parent->findChildren<QWidget *>();
-    for (QWidget *w : widgets) {
-        if (!w->property(uncoveredProperty).toBool() || !w->isVisibleTo(parent) || w->window() != window())
+    for (QWidget *w : uncoveredBelow(parent)) {
+        if (!w->isVisibleTo(parent) || w->window() != window())
             continue;
         covered -= QRect(mapFrom(parent, w->mapTo(parent, QPoint(0, 0))), w->size());
     }

@@ -136,7 +136,7 @@ void TulvoTextBox::restyle()
     applyTextStyle(_error, {tulvoFont(responsiveWidgetSizer(this, 10, 12)), QColor::fromRgb(TulvoColors::errorRed)});
     _error->setMaximumHeight(2 * _error->fontMetrics().lineSpacing() + 4);
     updateFloatingLabel();
-    updateBorder();
+    updateBorder(true);
 }
 
 bool TulvoTextBox::eventFilter(QObject *watched, QEvent *event)
@@ -168,19 +168,23 @@ void TulvoTextBox::updateFloatingLabel()
         _floating->move(10, (_edit->height() - _floating->height()) / 2);
 }
 
-void TulvoTextBox::updateBorder()
+void TulvoTextBox::updateBorder(bool always)
 {
     QColor enabled = _params.isReadOnly ? borderColorReadOnly() : borderColor();
     QColor focused = _params.highlightFocus ? QColor::fromRgb(TulvoColors::blue) : enabled;
     if (_hasError)
         enabled = focused = QColor::fromRgb(TulvoColors::errorRed);
     const int right = _suffix ? 36 : 10;
-    _edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 5px; background: transparent;"
-                                        " padding: %3px %4px 0px 10px; }"
-                                        "QLineEdit:focus { border: 1px solid %2; }")
-                             .arg(styleSheetColor(enabled), styleSheetColor(focused))
-                             .arg(_floating ? 8 : 0)
-                             .arg(right));
+    const QString sheet = QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 5px; background: transparent;"
+                                         " padding: %3px %4px 0px 10px; }"
+                                         "QLineEdit:focus { border: 1px solid %2; }")
+                              .arg(styleSheetColor(enabled), styleSheetColor(focused))
+                              .arg(_floating ? 8 : 0)
+                              .arg(right);
+    // Setting a style sheet polishes the field again even when the text is
+    // the same; a focus change or a check that finds no new error keeps it.
+    if (always || _edit->styleSheet() != sheet)
+        _edit->setStyleSheet(sheet);
 }
 
 // ---- TextBox ---------------------------------------------------------------

@@ -60,7 +60,9 @@ protected:
 
 private:
     void updateFloatingLabel();
-    void updateBorder();
+    // Polishes the field again only when its sheet changes, unless always:
+    // a new font and palette (restyle) are polished with the sheet as before.
+    void updateBorder(bool always = false);
 
     Params _params;
     bool _hasError = false;

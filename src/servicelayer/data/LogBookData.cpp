@@ -390,12 +390,18 @@ QCoro::Task<> LogBookData::addUserDetails(AuthLoginResponse login)
             data->erase(secret);
     }
 
-    co_await DBHelper::deleteUserDetails();
+    // The user kept before is replaced in one transaction: a failure or a
+    // crash in between leaves the earlier copy, never none, and the store
+    // flushes once.
     const QString time = now();
     const QString userText = QString::number(userID);
-    co_await DBHelper::insertQuery(QStringLiteral("INSERT INTO TulvoUser (userID, userDetails, createdBy, createdOn, "
-                                                  "modifiedBy, modifiedOn) VALUES (?,?,?,?,?,?)"),
-                                   sqlParams(userID, encryptedJson(stored), userText, time, userText, time));
+    const QList<SqlCommand> commands = {
+        {QStringLiteral("DELETE FROM TulvoUser"), {}},
+        {QStringLiteral("INSERT INTO TulvoUser (userID, userDetails, createdBy, createdOn, modifiedBy, modifiedOn) "
+                        "VALUES (?,?,?,?,?,?)"),
+         sqlParams(userID, encryptedJson(stored), userText, time, userText, time)},
+    };
+    co_await DBHelper::executeInTransaction(commands);
 }
 
 QCoro::Task<User> LogBookData::getUserDetails(QString userID)

@@ -493,6 +493,14 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(LocalStoreError, awaitTask(store.addUserDetails(loginAnswer("x"))));
         QCOMPARE(countRows("TulvoUser"), 1);
 
+        // A new user the store refuses to take leaves the one kept before.
+        DBHelper::database().execute(QStringLiteral("CREATE TEMP TRIGGER refuseUser43 BEFORE INSERT ON TulvoUser "
+                                                    "WHEN NEW.userID = 43 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(store.addUserDetails(loginAnswer("43"))));
+        DBHelper::database().execute(QStringLiteral("DROP TRIGGER refuseUser43"));
+        QCOMPARE(countRows("TulvoUser"), 1);
+        QCOMPARE(*awaitTask(store.getUserDetails("42")).data->firstName, QStringLiteral("Dana"));
+
         awaitTask(DBHelper::deleteUserDetails());
         QCOMPARE(countRows("TulvoUser"), 0);
     }

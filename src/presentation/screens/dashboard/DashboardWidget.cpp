@@ -56,6 +56,11 @@ TextStyle noticeStyle(const QWidget *context)
 // pass to every control below it and make each rebuild of the body (every
 // page, sort and filter) several times slower.
 class DashboardPageBackground : public QWidget {
+public:
+    // It paints every pixel of what it is asked to with an opaque colour:
+    // the background the scroll area has it fill first would be painted over.
+    explicit DashboardPageBackground(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
 protected:
     void paintEvent(QPaintEvent *event) override
     {
@@ -96,7 +101,10 @@ DashboardWidget::~DashboardWidget() = default;
 
 void DashboardWidget::build()
 {
-    auto *page = new DashboardPageBackground;
+    // Made in the scroll area's viewport, where setWidget puts it: built
+    // parentless, the page and every control in it would have their style
+    // resolved again when it moves there.
+    auto *page = new DashboardPageBackground(_scroll->viewport());
     page->setObjectName(QStringLiteral("dashboardPage"));
     _pageLayout = new QVBoxLayout(page);
     _pageLayout->setContentsMargins(20, 10, 20, 10);
@@ -107,9 +115,9 @@ void DashboardWidget::build()
     _grid = nullptr;
     _offlineNotice = nullptr;
     try {
-        _pageLayout->addWidget(buildTitleRow());
+        _pageLayout->addWidget(buildTitleRow(page));
         if (!_isOffline)
-            _pageLayout->addWidget(buildOptionBar());
+            _pageLayout->addWidget(buildOptionBar(page));
         if (_isOffline) {
             // Built hidden when no row was unreadable yet: one may turn up
             // while the list is scrolled.
@@ -124,7 +132,7 @@ void DashboardWidget::build()
         divider->setFrameShape(QFrame::HLine);
         divider->setStyleSheet(QStringLiteral("color: #DDDDDD;"));
         _pageLayout->addWidget(divider);
-        _grid = buildGrid();
+        _grid = buildGrid(page);
         _pageLayout->addWidget(_grid, 1);
     } catch (...) {
         logFailure(QStringLiteral("build"), false);
@@ -177,9 +185,9 @@ void DashboardWidget::restyle()
     }
 }
 
-QWidget *DashboardWidget::buildTitleRow()
+QWidget *DashboardWidget::buildTitleRow(QWidget *page)
 {
-    auto *row = new QWidget;
+    auto *row = new QWidget(page);
     row->setObjectName(QStringLiteral("dashboardTitleRow"));
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
@@ -200,13 +208,14 @@ QWidget *DashboardWidget::buildTitleRow()
     return row;
 }
 
-QWidget *DashboardWidget::buildOptionBar()
+QWidget *DashboardWidget::buildOptionBar(QWidget *page)
 {
     QPointer<QWidget> pager;
     try {
         pager = buildPager();
         _pager = pager;
-        // Built inside this widget, so that its sizes follow the window.
+        // Built in its place in the page, so that its sizes follow the
+        // window and its style is not resolved a second time.
         _optionBar = new DashboardOptionBar(
             {.searchText = _searchText,
              .statusChoice = _statusChoice,
@@ -214,7 +223,7 @@ QWidget *DashboardWidget::buildOptionBar()
              .onOpenSearch = [this] { _openMobileSearchboxDialog(); },
              .onStatus = [this](const QString &status, int choice) { _onRadioButtonClick(status, choice); },
              .onExport = [this] { _onClickExportButton(); }},
-            pager, this);
+            pager, page);
     } catch (...) {
         logFailure(QStringLiteral("optionBar"));
         delete pager.data();
@@ -257,7 +266,7 @@ QStringList DashboardWidget::columnKeys()
             QStringLiteral("executedDate"),  QStringLiteral("logBookStatus")};
 }
 
-QWidget *DashboardWidget::buildGrid()
+QWidget *DashboardWidget::buildGrid(QWidget *page)
 {
     QPointer<DashboardWidget> self(this);
     // Each handler gets the row as its record; the grid hands out FilteredList rows.
@@ -301,7 +310,7 @@ QWidget *DashboardWidget::buildGrid()
             if (self)
                 self->_sortClickEvent(column, ascending);
         },
-        tableWidth(), options);
+        tableWidth(), options, page);
     grid->setObjectName(QStringLiteral("dashboardGrid"));
     // A low window scrolls the rows under the headings; the title, the
     // search and the paging stay in sight.

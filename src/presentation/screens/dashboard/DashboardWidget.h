@@ -118,9 +118,10 @@ private:
     // After a page switch, sort, filter or search: the grid and the pager
     // follow the new rows; the option bar and the body are kept.
     void refreshList();
-    QWidget *buildTitleRow();
-    QWidget *buildOptionBar();
-    QWidget *buildGrid();
+    // Each part is made in the page it is placed in.
+    QWidget *buildTitleRow(QWidget *page);
+    QWidget *buildOptionBar(QWidget *page);
+    QWidget *buildGrid(QWidget *page);
     // The width the table can take: the visible body less the page margins.
     double tableWidth() const;
     QWidget *buildPager();
