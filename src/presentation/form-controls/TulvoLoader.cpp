@@ -9,13 +9,24 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QList>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr const char *uncoveredProperty = "tulvoUncoveredByLoader";
+
+// The widgets marked with leaveUncovered, in every window: a loader looks
+// them up here instead of walking its whole window each time it is shown.
+QList<QPointer<QWidget>> &uncoveredWidgets()
+{
+    static QList<QPointer<QWidget>> widgets;
+    widgets.removeAll(nullptr);
+    return widgets;
+}
 
 } // namespace
 
@@ -84,6 +95,8 @@ protected:
 void TulvoLoader::leaveUncovered(QWidget *widget)
 {
     widget->setProperty(uncoveredProperty, true);
+    if (!uncoveredWidgets().contains(widget))
+        uncoveredWidgets().append(widget);
     widget->installEventFilter(new UncoveredWatcher(widget));
 }
 
@@ -111,8 +124,8 @@ static void repaintUncovered(QWidget *parent)
 {
     if (!parent)
         return;
-    for (QWidget *w : parent->findChildren<QWidget *>())
-        if (w->property(uncoveredProperty).toBool())
+    for (QWidget *w : std::as_const(uncoveredWidgets()))
+        if (parent->isAncestorOf(w) && w->property(uncoveredProperty).toBool())
             w->update();
 }
 
@@ -122,9 +135,9 @@ QRegion TulvoLoader::coveredRegion() const
     QWidget *parent = parentWidget();
     if (!parent)
         return covered;
-    const auto widgets = parent->findChildren<QWidget *>();
-    for (QWidget *w : widgets) {
-        if (!w->property(uncoveredProperty).toBool() || !w->isVisibleTo(parent) || w->window() != window())
+    for (QWidget *w : std::as_const(uncoveredWidgets())) {
+        if (!parent->isAncestorOf(w) || !w->property(uncoveredProperty).toBool() || !w->isVisibleTo(parent)
+            || w->window() != window())
             continue;
         covered -= QRect(mapFrom(parent, w->mapTo(parent, QPoint(0, 0))), w->size());
     }
@@ -142,6 +155,10 @@ void TulvoLoader::updateMask()
 
 bool TulvoLoader::eventFilter(QObject *watched, QEvent *event)
 {
+    // A hidden loader (kept for its next showing, which covers the window
+    // anew) neither follows the window nor holds anything back.
+    if (isHidden())
+        return TulvoWidget::eventFilter(watched, event);
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         coverParent();
     // The keyboard cannot reach the controls beneath while the loader is shown.
