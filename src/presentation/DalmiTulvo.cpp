@@ -111,13 +111,16 @@ void DalmiTulvo::installUserInterfaceHooks()
 
 void DalmiTulvo::updateLoader(bool show)
 {
-    if (show && !_loader) {
-        _loader = new TulvoLoader(this);
-        _loader->show();
-    } else if (!show && _loader) {
+    // Built once and then shown and hidden: nearly every screen's load shows
+    // it, and building it (its animation, text and styles) each time held back
+    // the load's first request. Shown, it covers the window as it stands then.
+    if (show) {
+        if (!_loader)
+            _loader = new TulvoLoader(this);
+        if (_loader->isHidden())
+            _loader->show();
+    } else if (_loader) {
         _loader->hide();
-        _loader->deleteLater();
-        _loader = nullptr;
     }
 }
 

@@ -30,6 +30,8 @@ size_t LottieView::frameCount() const
 void LottieView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Each showing plays from the first frame.
+    _frame = 0;
     if (_animation)
         _timer.start();
 }

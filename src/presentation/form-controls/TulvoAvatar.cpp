@@ -67,7 +67,12 @@ protected:
 
     void sourceChanged(ChangeFlags flags) override
     {
-        forget();
+        // Qt reports the source invalidated whenever the window around the
+        // flag is repainted (a loader shown over a page); the flag itself is
+        // then unchanged. The picture follows only a new flag (setAssetPath)
+        // or a new size (checked in draw), or a flag that came or went.
+        if (flags != ChangeFlags(SourceInvalidated))
+            forget();
         QGraphicsDropShadowEffect::sourceChanged(flags);
     }
 
@@ -137,6 +142,10 @@ TulvoFlagCircleAvatar::TulvoFlagCircleAvatar(Params params, QWidget *parent) : Q
 
 void TulvoFlagCircleAvatar::setAssetPath(const QString &path)
 {
+    // Set again with the same flag on every reload of the page around it:
+    // the composed flag and its shadow still hold.
+    if (path == _params.assetPath)
+        return;
     _params.assetPath = path;
     if (auto *shadow = dynamic_cast<FlagShadow *>(graphicsEffect()))
         shadow->forget();

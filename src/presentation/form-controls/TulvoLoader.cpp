@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QList>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -164,6 +165,10 @@ void TulvoLoader::updateMask()
 
 bool TulvoLoader::eventFilter(QObject *watched, QEvent *event)
 {
+    // A hidden loader (kept for its next showing, which covers the window
+    // anew) neither follows the window nor holds anything back.
+    if (isHidden())
+        return TulvoWidget::eventFilter(watched, event);
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         coverParent();
     // The keyboard cannot reach the controls beneath while the loader is shown.

@@ -5,6 +5,7 @@
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoLabelText.h"
 #include "presentation/form-controls/TulvoLinkLabel.h"
+#include "presentation/form-controls/LottieView.h"
 #include "presentation/form-controls/TulvoLoader.h"
 #include "presentation/form-controls/TulvoSearchBox.h"
 #include "presentation/form-controls/TulvoTextBox.h"
@@ -540,6 +541,59 @@ private slots:
         QCOMPARE(presses, 1);
         QTest::keyClicks(field, QStringLiteral("typed"));
         QCOMPARE(field->text(), QStringLiteral("typed"));
+    }
+
+    // The window keeps its loader for the next showing: hidden, it holds
+    // nothing back; shown again, it covers the window as it stands then.
+    void loaderHiddenAndShownAgain()
+    {
+        class KeyCounter : public QWidget {
+        public:
+            int keys = 0;
+
+        protected:
+            void keyPressEvent(QKeyEvent *event) override
+            {
+                ++keys;
+                event->accept();
+            }
+        };
+        KeyCounter screen;
+        screen.setFocusPolicy(Qt::StrongFocus);
+        screen.resize(600, 400);
+        int presses = 0;
+        auto *button = new QPushButton(QStringLiteral("beneath"), &screen);
+        button->setGeometry(10, 10, 120, 40);
+        QObject::connect(button, &QPushButton::clicked, [&] { ++presses; });
+        auto *field = new QLineEdit(&screen);
+        field->setGeometry(10, 60, 120, 30);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto *loader = new TulvoLoader(&screen);
+        loader->show();
+        QCOMPARE(screen.childAt(30, 30), loader);
+        QTRY_VERIFY(loader->animation()->currentFrame() > 0);
+        loader->hide();
+
+        QTest::mouseClick(screen.childAt(30, 30), Qt::LeftButton);
+        QCOMPARE(presses, 1);
+        QTest::keyClicks(field, QStringLiteral("typed"));
+        QCOMPARE(field->text(), QStringLiteral("typed"));
+        QTest::keyClick(&screen, Qt::Key_A);
+        QCOMPARE(screen.keys, 1);
+
+        screen.resize(700, 450);
+        QTRY_COMPARE(screen.size(), QSize(700, 450));
+        loader->show();
+        QCOMPARE(loader->geometry(), screen.rect());
+        QCOMPARE(loader->animation()->currentFrame(), size_t(0));
+        QCOMPARE(screen.childAt(650, 420), loader);
+        QTest::mouseClick(screen.childAt(30, 30), Qt::LeftButton);
+        QCOMPARE(presses, 1);
+        QTest::keyClicks(field, QStringLiteral("more"));
+        QCOMPARE(field->text(), QStringLiteral("typed"));
+        QTest::keyClick(&screen, Qt::Key_B);
+        QCOMPARE(screen.keys, 1);
     }
 
     // Every icon of the product maps to a glyph the icon font really has.

@@ -23,6 +23,7 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 #include "servicelayer/writes/QualificationWrites.h"
 
+#include <QCache>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
@@ -262,6 +263,33 @@ QString AcceptanceStepForm::fullName(const std::optional<QString> &first, const 
     return acceptanceFullName(first, last);
 }
 
+namespace {
+
+// A stored signature decoded and scaled to the box it is shown in, once per
+// text: every open of an acceptance step shows the same officer's signature
+// again, and decoding and smooth-scaling the picture each time cost more than
+// building the rest of its row. Keyed by the whole text, so a picture is only
+// ever reused for the very same signature. A null picture: none or unreadable.
+QPixmap scaledSignature(const std::optional<QString> &base64, const QSize &box)
+{
+    if (!base64 || base64->isEmpty())
+        return QPixmap();
+    static QCache<QString, QPixmap> cache(16);
+    const QString key = QString::number(box.width()) + u'x' + QString::number(box.height()) + u':' + *base64;
+    if (const QPixmap *kept = cache.object(key))
+        return *kept;
+    const std::optional<QByteArray> bytes = Base64Text::convertStringToBytes(base64);
+    QPixmap picture;
+    if (bytes && picture.loadFromData(*bytes))
+        picture = picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    else
+        picture = QPixmap();
+    cache.insert(key, new QPixmap(picture));
+    return picture;
+}
+
+} // namespace
+
 QLabel *AcceptanceStepForm::signatureImage(const std::optional<QString> &base64, QWidget *parent)
 {
     auto *image = new TulvoLabel(parent);
@@ -269,10 +297,9 @@ QLabel *AcceptanceStepForm::signatureImage(const std::optional<QString> &base64,
     image->setAlignment(Qt::AlignCenter);
     image->setStyleSheet(QStringLiteral("QLabel { border: 1px solid rgba(43,43,43,128); border-radius: 5px; "
                                         "background: #FFFFFF; }"));
-    const std::optional<QByteArray> bytes = Base64Text::convertStringToBytes(base64);
-    QPixmap picture;
-    if (bytes && picture.loadFromData(*bytes))
-        image->setPixmap(picture.scaled(image->size() - QSize(8, 8), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QPixmap picture = scaledSignature(base64, image->size() - QSize(8, 8));
+    if (!picture.isNull())
+        image->setPixmap(picture);
     return image;
 }
 

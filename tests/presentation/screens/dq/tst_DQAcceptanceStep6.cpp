@@ -72,6 +72,36 @@ private slots:
 
     void cleanupTestCase() { _dq.stop(); }
 
+    // Each stored signature shows its own picture, however often and in
+    // whichever order the pictures are shown; no text, none.
+    void signaturePicturesKeepToTheirText()
+    {
+        const auto pictureOf = [](QColor colour) {
+            QImage image(200, 80, QImage::Format_ARGB32);
+            image.fill(colour);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            return QString::fromLatin1(png.toBase64());
+        };
+        const auto centreOf = [](QLabel *label) {
+            const QImage shown = label->pixmap().toImage();
+            return shown.pixel(shown.width() / 2, shown.height() / 2) & 0xFFFFFF;
+        };
+        QWidget parent;
+        const QString red = pictureOf(Qt::red);
+        const QString blue = pictureOf(Qt::blue);
+        for (const QString &text : {red, blue, red, blue}) {
+            QLabel *label = AcceptanceStepForm::signatureImage(text, &parent);
+            QVERIFY(!label->pixmap().isNull());
+            QCOMPARE(centreOf(label), text == red ? 0xFF0000u : 0x0000FFu);
+            QVERIFY(label->pixmap().width() <= label->width() - 8);
+        }
+        QVERIFY(AcceptanceStepForm::signatureImage(QString(), &parent)->pixmap().isNull());
+        QVERIFY(AcceptanceStepForm::signatureImage(std::nullopt, &parent)->pixmap().isNull());
+    }
+
     void submitBeforeSigningSendsNothing()
     {
         const qint64 logBook = _dq.newLogbook(false);
