@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char *uncoveredProperty = "tulvoUncoveredByLoader";
-
 // The widgets marked with leaveUncovered, so that a loader finds them among
 // its parent's descendants without looking at every widget of the window (a
 // dashboard holds hundreds) each time its mask follows a change.
@@ -106,7 +104,6 @@ protected:
 
 void TulvoLoader::leaveUncovered(QWidget *widget)
 {
-    widget->setProperty(uncoveredProperty, true);
     if (!uncoveredWidgets().contains(widget))
         uncoveredWidgets().append(widget);
     widget->installEventFilter(new UncoveredWatcher(widget));
