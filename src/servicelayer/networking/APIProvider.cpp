@@ -140,6 +140,13 @@ public:
     BoundedBody(QNetworkReply *reply, qint64 limit) : _reply(reply), _limit(limit)
     {
         reply->setReadBufferSize(networkReadBuffer);
+        // The network thread hears of the size only once the request was
+        // handed to it, and a request with a body is handed over on the next
+        // turn of the event loop: set then, the size would be lost, and the
+        // thread would read a long answer into memory whole, faster than it
+        // is counted here. Set once more after that turn.
+        QMetaObject::invokeMethod(
+            reply, [reply] { reply->setReadBufferSize(networkReadBuffer); }, Qt::QueuedConnection);
         _connections << QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { checkDeclared(); })
                      << QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { readArrived(); });
         readArrived();
