@@ -320,8 +320,12 @@ private slots:
         const qint64 growth = peakGrowthWhile([&] { result = exchangeOutcome(exchangeBy(method)); });
         QCOMPARE(result, sizeRefusal(limitMiB));
         QCOMPARE(server.requests(), 1);
-        // Within the limit, the network layer's buffers and a growing body's one copy.
-        const qint64 margin = limitMiB * MiB + 16 * MiB;
+        // Within the limit, the network layer's buffers and a growing body's
+        // one copy. The network thread's socket takes what the kernel holds
+        // while this side counts, and how far it gets depends on how the
+        // threads are scheduled: up to about four times the limit on a busy
+        // machine (79 MiB measured). An answer read whole is 200 MB or more.
+        const qint64 margin = 4 * limitMiB * MiB + 16 * MiB;
         QVERIFY2(growth <= limitMiB * MiB + margin,
                  qPrintable(QStringLiteral("the process grew by %1 MiB").arg(double(growth) / MiB, 0, 'f', 1)));
         // The rest of the answer was never asked for: the server stopped well before its end.
