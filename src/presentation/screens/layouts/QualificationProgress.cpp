@@ -321,9 +321,12 @@ QCoro::Task<> QualificationProgress::reloadStatus()
     LoaderHook::show(this);
     try {
         const std::optional<LogBookStatusDetails> loaded = co_await loadStatusRecord();
+        // The loader goes with the read, also when the column went meanwhile
+        // (the user left for the dashboard): else it would cover the window
+        // until the exchange's time-out.
+        LoaderHook::dismiss(self.data());
         if (!self)
             co_return;
-        LoaderHook::dismiss(this);
         if (loaded) {
             _record = *loaded;
             publishRecord();
@@ -340,6 +343,8 @@ QCoro::Task<> QualificationProgress::reloadStatus()
     } catch (...) {
         // An unreachable server is a communication error: the user stays logged in.
         const bool unreachable = progressFailureIsUnreachableServer();
+        if (!self)
+            LoaderHook::dismiss(nullptr);
         if (self && unreachable) {
             LoaderHook::dismiss(this);
             errorlogSnackBar(this, true);

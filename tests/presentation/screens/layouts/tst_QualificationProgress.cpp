@@ -433,6 +433,23 @@ private slots:
         QVERIFY(!column()->statusRecord().logBookID);
     }
 
+    // A column taken away while it reads the status (the user went to the
+    // dashboard) takes its loader with it: the window is not left covered
+    // until the exchange's time-out.
+    void columnRemovedWhileReadingTakesItsLoader()
+    {
+        const QString id = serverLogBook(Json::object());
+        openLogBook(id);
+        LANDS_ON("CreateDQRoute");
+        QVERIFY(_program->server().control({{"fault", {{"path", "api/v1/LogBook/Status"}, {"delayMs", 3000}}}}));
+        progress()->reLoadStepper(true);
+        QTRY_VERIFY(layout()->showLoader());
+        layout()->setQualificationProgress(false);
+        QTRY_VERIFY(!_program->home()->qualificationProgress());
+        // Well before the loader's own time-out (the exchange's, 10 s here).
+        QTRY_VERIFY_WITH_TIMEOUT(!layout()->showLoader(), 5000);
+    }
+
     // A server that cannot be reached is a communication error: the message
     // says so and the user stays logged in.
     void unreachableServerKeepsTheUserLoggedIn()
