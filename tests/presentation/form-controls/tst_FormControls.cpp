@@ -26,6 +26,21 @@
 class tst_FormControls : public QObject {
     Q_OBJECT
 
+private:
+    // A button that counts its presses and a text field on a shown 600x400
+    // screen, for a loader to cover; returns the field.
+    static QLineEdit *controlsBeneath(QWidget &screen, int &presses)
+    {
+        screen.resize(600, 400);
+        auto *button = new QPushButton(QStringLiteral("beneath"), &screen);
+        button->setGeometry(10, 10, 120, 40);
+        QObject::connect(button, &QPushButton::clicked, [&presses] { ++presses; });
+        auto *field = new QLineEdit(&screen);
+        field->setGeometry(10, 60, 120, 30);
+        screen.show();
+        return field;
+    }
+
 private slots:
     void initTestCase() { Localisation::instance().setLocale(QStringLiteral("en")); }
 
@@ -518,14 +533,8 @@ private slots:
     void loaderBlocksTheScreenBeneath()
     {
         QWidget screen;
-        screen.resize(600, 400);
         int presses = 0;
-        auto *button = new QPushButton(QStringLiteral("beneath"), &screen);
-        button->setGeometry(10, 10, 120, 40);
-        QObject::connect(button, &QPushButton::clicked, [&] { ++presses; });
-        auto *field = new QLineEdit(&screen);
-        field->setGeometry(10, 60, 120, 30);
-        screen.show();
+        QLineEdit *field = controlsBeneath(screen, presses);
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         auto *loader = new TulvoLoader(&screen);
         loader->show();
@@ -560,14 +569,8 @@ private slots:
         };
         KeyCounter screen;
         screen.setFocusPolicy(Qt::StrongFocus);
-        screen.resize(600, 400);
         int presses = 0;
-        auto *button = new QPushButton(QStringLiteral("beneath"), &screen);
-        button->setGeometry(10, 10, 120, 40);
-        QObject::connect(button, &QPushButton::clicked, [&] { ++presses; });
-        auto *field = new QLineEdit(&screen);
-        field->setGeometry(10, 60, 120, 30);
-        screen.show();
+        QLineEdit *field = controlsBeneath(screen, presses);
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         auto *loader = new TulvoLoader(&screen);
         loader->show();
