@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPointer>
+#include <optional>
 
 namespace {
 
@@ -122,10 +123,11 @@ QCoro::Task<> TulvoLinkLabel::_getAttachment(QString attachmentID, QString fileN
     QPointer<TulvoLinkLabel> self(this);
     const bool inDialog = _params.isInDialog;
     const auto onFinished = _params.onDownloadFinished;
+    std::optional<LoaderScope> loader;
     if (inDialog)
         setDownloading(true);
     else
-        LoaderHook::show(this);
+        loader.emplace(this);
     std::exception_ptr failure;
     try {
         std::optional<QString> path;
@@ -142,7 +144,7 @@ QCoro::Task<> TulvoLinkLabel::_getAttachment(QString attachmentID, QString fileN
     if (inDialog)
         setDownloading(false);
     else
-        LoaderHook::dismiss(this);
+        loader->dismiss();
     if (!failure) {
         if (onFinished)
             onFinished(false);

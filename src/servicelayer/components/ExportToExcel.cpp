@@ -170,12 +170,12 @@ QString ExportToExcel::saveExcelFile(const std::vector<FilteredList> &rows)
 QCoro::Task<QString> ExportToExcel::exportToExcel(QObject *context)
 {
     QPointer<QObject> guard(context);
-    LoaderHook::show(context);
+    LoaderScope loader(context);
     const DashboardView answer = co_await _getUsersExport();
     if (!answer.data || !answer.data->filteredList)
         throw WorkbookError("the export's answer carries no list");
     const QString path = saveExcelFile(*answer.data->filteredList);
-    LoaderHook::dismiss(guard.data());
+    loader.dismiss();
     co_await DesktopOpener::openSavedFile(path, guard.data());
     co_return path;
 }

@@ -184,12 +184,14 @@ QCoro::Task<std::optional<QString>> TulvoFileService::uploadFile(QString filePat
     const QByteArray bytes = file.readAll();
     const QString name = uploadFileName(filePath);
 
+    // The service belongs to a form that may be gone once the first wait ends.
+    std::shared_ptr<FileServer> server = m_server;
     TulvoResponse response;
     const bool offline = co_await workingOffline(isOffline);
     if (offline) {
         response = co_await LogBookData().addAttachment(QString::fromLatin1(bytes.toBase64()), name, logBookID);
     } else {
-        if (!m_server)
+        if (!server)
             throw LocalStoreError(QStringLiteral("no server connection for attachments"));
         // Every try of this file's upload goes under one key, kept until an
         // answer comes, so that a server that knows the key keeps one
@@ -200,7 +202,6 @@ QCoro::Task<std::optional<QString>> TulvoFileService::uploadFile(QString filePat
         OnceOnlyWrite write;
         write.action = RequestKeyStore::attachmentAction(name, bytes);
         write.owner = {logBookID.trimmed().toLongLong(), 0};
-        std::shared_ptr<FileServer> server = m_server;
         write.send = [server, name, bytes](RequestKey key) { return server->addAttachment(name, bytes, std::move(key)); };
         response = (co_await OnceOnlyWrite::run(std::move(write))).answer;
     }

@@ -404,10 +404,10 @@ QCoro::Task<> EditDataManager::getEditedFieldDetails(QObject *context, QString f
                                                      qint64 stepNo, FieldHistoryOptions options)
 {
     const QPointer<QObject> screen(context);
-    LoaderHook::show(screen.data());
+    LoaderScope loader(screen.data());
     const EditedFieldDetails history =
         co_await fieldHistory(fieldKey, logBookID, qualificationID, qualificationTypeID, stepNo, options);
-    LoaderHook::dismiss(screen.data());
+    loader.dismiss();
     if (EditPrompts *ui = prompts())
         ui->showHistory(screen.data(), history);
 }

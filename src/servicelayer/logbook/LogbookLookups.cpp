@@ -60,13 +60,13 @@ QCoro::Task<> LogbookLookups::lookUp(quint64 choice, RepositoryRequest<Answer> r
                                      const char *method, void (LogbookLookups::*apply)(const Answer &))
 {
     QPointer<LogbookLookups> self(this);
-    LoaderHook::show(_context.data());
     try {
+        LoaderScope loader(_context.data());
         LogBookRepo repository;
         const std::optional<Answer> answer = co_await (repository.*request)(argument);
         if (!self)
             co_return;
-        LoaderHook::dismiss(_context.data());
+        loader.dismiss();
         if (choice != _choice)
             co_return;
         if (answer)

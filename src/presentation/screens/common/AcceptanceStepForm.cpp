@@ -419,7 +419,7 @@ QCoro::Task<> AcceptanceStepForm::submit()
 QCoro::Task<> AcceptanceStepForm::_reviewLogBook()
 {
     const QPointer<AcceptanceStepForm> self(this);
-    LoaderHook::show(this);
+    LoaderScope loader(this);
     const QString logBookID = view()->logBookID();
     Json &reviewer = _request["reviewer"];
     reviewer["reviewerFirstName"] = _reviewer.reviewerFirstName.value_or(QString()).toStdString();
@@ -441,16 +441,17 @@ QCoro::Task<> AcceptanceStepForm::_reviewLogBook()
 
     std::optional<TulvoResponse> answer;
     const bool offline = co_await StepFlow::isOffline();
+    // Both ways read the form: a form taken away meanwhile sends nothing.
+    if (!self)
+        co_return;
     if (offline) {
         answer = co_await _updateOffline(logBookID, _request);
     } else {
         // Applied once by the server, whatever becomes of its answers (QualificationWrites).
-        if (!self)
-            co_return;
         answer = co_await QualificationWrites::review(view()->step().q().typeID, logBookID,
                                                       view()->route().qualificationID, _request);
     }
-    LoaderHook::dismiss(self);
+    loader.dismiss();
     if (!self)
         co_return;
     if (answer && !answer->data.is_null()) {

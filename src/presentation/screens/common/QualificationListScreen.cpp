@@ -340,16 +340,21 @@ void QualificationListScreen::openRow(int index)
 QCoro::Task<bool> QualificationListScreen::reloadRows()
 {
     const QPointer<QualificationListScreen> self(this);
-    LoaderHook::show(this);
-    std::optional<std::vector<ListedQualification>> rows = co_await _d.reloadRows(_logBookID, _isOffline);
-    if (!self) {
-        LoaderHook::dismiss(nullptr);
+    try {
+        LoaderScope loader(this);
+        std::optional<std::vector<ListedQualification>> rows = co_await _d.reloadRows(_logBookID, _isOffline);
+        if (!self)
+            co_return false;
+        loader.dismiss();
+        if (!rows)
+            co_return false;
+        _rows = std::move(*rows);
+    } catch (...) {
+        // Its callers leave the task to run alone: the failure is told here.
+        if (self)
+            self->logFailure(_d.widgetLabel, QStringLiteral("reloadRows"));
         co_return false;
     }
-    LoaderHook::dismiss(this);
-    if (!rows)
-        co_return false;
-    _rows = std::move(*rows);
     const QList<ListedQualificationRow> listed = listedRows();
     _rowInProgress = std::any_of(listed.begin(), listed.end(),
                                  [](const ListedQualificationRow &row) { return row.stepStatus == 1; });

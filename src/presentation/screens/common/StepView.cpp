@@ -508,13 +508,11 @@ QCoro::Task<std::optional<TulvoResponse>> StepView::saveWithLoader(bool isSavedF
         if (!_form->checkBeforeAnySave())
             co_return std::nullopt;
     }
-    LoaderHook::show(this);
+    LoaderScope loader(this);
     std::optional<TulvoResponse> accepted = co_await update(isSavedForLater);
-    if (!self) {
-        LoaderHook::dismiss(nullptr);
+    if (!self)
         co_return std::nullopt;
-    }
-    LoaderHook::dismiss(this);
+    loader.dismiss();
     if (!accepted) {
         // Kept as the step backup; the step stays open and must not read as saved.
         errorlogSnackBar(this, true);
@@ -732,7 +730,9 @@ QCoro::Task<> StepView::showCommentsSection(EditField field)
 QCoro::Task<> StepView::recordFieldsTogether(std::vector<EditedFieldTransaction> changes)
 {
     const QPointer<StepView> self(this);
-    bool loaderShown = false;
+    // Logged also when the view is gone by then.
+    const QString logView = _step.labels.view;
+    const QString logSource = _step.labels.formSource();
     try {
         EditPrompts *prompts = EditDataManager::prompts();
         if (!prompts)
@@ -741,8 +741,7 @@ QCoro::Task<> StepView::recordFieldsTogether(std::vector<EditedFieldTransaction>
         const std::optional<QString> comment = co_await prompts->askForComment(this);
         if (!comment || !self)
             co_return;
-        LoaderHook::show(this);
-        loaderShown = true;
+        LoaderScope loader(this);
         const qint64 logBookID = recordLogBookID();
         const qint64 qualificationID = recordQualificationID();
         const qint64 typeID = _step.q().typeID;
@@ -769,16 +768,13 @@ QCoro::Task<> StepView::recordFieldsTogether(std::vector<EditedFieldTransaction>
             }
         }
         if (!failedFields.isEmpty())
-            Errorlog::capture(_step.labels.view, QStringLiteral("recordFieldsTogether"), _step.labels.formSource(),
+            Errorlog::capture(logView, QStringLiteral("recordFieldsTogether"), logSource,
                               QStringLiteral("fields not recorded: %1").arg(failedFields.join(QStringLiteral(", "))),
                               QString());
-        if (!self) {
-            LoaderHook::dismiss(nullptr);
+        if (!self)
             co_return;
-        }
         co_await reloadAfterEdit();
-        LoaderHook::dismiss(self.data());
-        loaderShown = false;
+        loader.dismiss();
         if (failedFields.isEmpty())
             prompts->showMessage(self.data(), qtTrId("LBLDataHasBeenChangedSuccessfully"), false);
         else
@@ -786,8 +782,6 @@ QCoro::Task<> StepView::recordFieldsTogether(std::vector<EditedFieldTransaction>
     } catch (...) {
         if (self)
             self->logFailure(QStringLiteral("_showCommentsSection"));
-        else if (loaderShown)
-            LoaderHook::dismiss(nullptr);
     }
 }
 

@@ -51,7 +51,7 @@ QCoro::Task<> DashboardRowActions::_onPDFICONClick(QString logBookID, QString lo
 QCoro::Task<bool> DashboardRowActions::_getCommonValues(QString logBookID)
 {
     QPointer<DashboardRowActions> self(this);
-    LoaderHook::show(_widget);
+    LoaderScope loader(_widget);
     const std::optional<TulvoResponse> answer = co_await LogBookRepo().getCommonValues(logBookID);
     if (!self)
         co_return false;
@@ -59,7 +59,7 @@ QCoro::Task<bool> DashboardRowActions::_getCommonValues(QString logBookID)
         _commonValues = CommonValues::fromJson(answer->data);
         _emailAddress = _commonValues->companyEmailId.value_or(QString());
     }
-    LoaderHook::dismiss(_widget);
+    loader.dismiss();
     co_return true;
 }
 
@@ -142,7 +142,7 @@ QCoro::Task<> DashboardRowActions::_resetLogbook(QString logBookID)
 {
     QPointer<DashboardRowActions> self(this);
     try {
-        LoaderHook::show(_widget);
+        LoaderScope loader(_widget);
         // An upload of the chain whose answer was lost may have reached the
         // server: what the server holds counts as uploaded and is not redone.
         const bool uploaded = co_await ChainUpload::settleBeforeReset(logBookID);
@@ -152,10 +152,8 @@ QCoro::Task<> DashboardRowActions::_resetLogbook(QString logBookID)
         co_await LogBookData().resetLogbook(logBookID);
         if (self)
             co_await _widget->_getOfflineLogbooks();
-        LoaderHook::dismiss(self ? _widget : nullptr);
     } catch (const LogbookResetRefused &) {
         if (self) {
-            LoaderHook::dismiss(_widget);
             errorSnackBar(_widget, tulvoText(QLatin1String(LogbookResetRefused::userMessageKey)));
             // The list shows the progress as it now stands.
             _widget->_getOfflineLogbooks();

@@ -104,8 +104,10 @@ QCoro::Task<std::optional<DashboardView>> DashboardScreen::_getLogbooks()
 
 QCoro::Task<DashboardView> DashboardScreen::_getOfflineLogbooks()
 {
+    const QPointer<DashboardScreen> self(this);
     const DashboardView view = co_await OfflineDashboardList::load();
-    _view = view;
+    if (self)
+        _view = view;
     co_return view;
 }
 

@@ -464,8 +464,8 @@ QCoro::Task<std::optional<DashboardView>> DashboardWidget::_getLogbooks(qint64 p
                                                                       bool isDependentCall)
 {
     QPointer<DashboardWidget> self(this);
-    LoaderHook::show(this);
     try {
+        LoaderScope loader(this);
         const std::optional<QString> userID = co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"));
         if (!self)
             co_return std::nullopt;
@@ -476,7 +476,7 @@ QCoro::Task<std::optional<DashboardView>> DashboardWidget::_getLogbooks(qint64 p
         _lastAnswer = answer;
         if (answer.data)
             setRows(answer);
-        LoaderHook::dismiss(this);
+        loader.dismiss();
         co_return answer;
     } catch (...) {
         if (isDependentCall)

@@ -20,12 +20,11 @@ QString documentFileName(const QString &logBookNumber, const QString &logBookVer
 QCoro::Task<> downloadAndOpen(QWidget *context, QString logBookID, QString fileName)
 {
     const QPointer<QWidget> self(context);
-    LoaderHook::show(context);
+    LoaderScope loader(context);
     TulvoFileManager files(context);
     const std::optional<QString> saved = co_await files.downloadLogBookDocument(logBookID, fileName);
     if (saved)
         DesktopOpener::openSavedFile(*saved, self.data());
-    LoaderHook::dismiss(self.data());
 }
 
 QCoro::Task<> sendByEmail(QWidget *context, LogbookEmailDialog *dialog, QString logBookID, QString addresses)

@@ -133,17 +133,15 @@ QCoro::Task<> DQDescriptionStep1Widget::_uploadDescriptionDocument()
         const std::optional<QString> picked = co_await _fileManager.pickFile(documentExtensions());
         if (!picked || !self)
             co_return;
-        LoaderHook::show(this);
+        LoaderScope loader(this);
         const std::optional<QString> attachment = co_await _fileManager.uploadFile(*picked, view()->logBookID());
-        if (!self) {
-            LoaderHook::dismiss(nullptr);
+        if (!self)
             co_return;
-        }
         bool ok = false;
         const qint64 id = attachment ? attachment->toLongLong(&ok) : 0;
-        if (!ok)
+        if (!ok || id <= 0)
             throw std::runtime_error("the upload of the description document gave no attachment identifier");
-        LoaderHook::dismiss(this);
+        loader.dismiss();
         _documentID = id;
         _hasUploadedDocument = true;
         _shownDocumentName = TulvoFileService::uploadFileName(*picked);

@@ -25,12 +25,9 @@ LogBookViewScreen::LogBookViewScreen(QString logId, QWidget *parent) : TulvoWidg
 QCoro::Task<std::optional<LogBookDetails>> LogBookViewScreen::_getLogBookDetails(QString logId)
 {
     QPointer<LogBookViewScreen> self(this);
-    LoaderHook::show(this);
     try {
-        std::optional<LogBookDetails> record = co_await LogbookProceed::loadStartData(logId);
-        if (self)
-            LoaderHook::dismiss(self.data());
-        co_return record;
+        const LoaderScope loader(this);
+        co_return co_await LogbookProceed::loadStartData(logId);
     } catch (...) {
         Errorlog::capture(screenLabel, QStringLiteral("getLogBookDetails"), fileLabel, Errorlog::currentErrorText(),
                           QString(), self.data());

@@ -29,18 +29,16 @@ LogbookScreen::LogbookScreen(QWidget *parent) : TulvoWidget(parent)
 QCoro::Task<> LogbookScreen::_getManufacturers()
 {
     QPointer<LogbookScreen> self(this);
-    LoaderHook::show(this);
     std::optional<Json> manufacturers;
     QString officer;
     try {
+        const LoaderScope loader(this);
         const std::optional<QString> first = co_await TulvoLocalStorage::readFromStore(QStringLiteral("appFirstName"));
         const std::optional<QString> last = co_await TulvoLocalStorage::readFromStore(QStringLiteral("appLastName"));
         officer = LogbookRequest::officerName(first, last);
         const TulvoResponse answer = co_await LogBookRepo().getManufacturers();
         if (answer.data.is_object())
             manufacturers = answer.data;
-        if (self)
-            LoaderHook::dismiss(self.data());
     } catch (...) {
         Errorlog::capture(QStringLiteral("LogbookScreen"), QStringLiteral("_getManufacturers"), QStringLiteral("logbook"),
                           Errorlog::currentErrorText(), QString(), self.data());

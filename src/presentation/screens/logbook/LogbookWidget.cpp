@@ -633,7 +633,7 @@ QCoro::Task<> LogbookWidget::_uploadServiceDocument()
         const std::optional<QString> path = co_await files.pickFile();
         if (!self || !path)
             co_return;
-        LoaderHook::show(this);
+        LoaderScope loader(this);
         const std::optional<QString> serverId = co_await files.uploadFile(*path, QString());
         if (!self)
             co_return;
@@ -651,7 +651,6 @@ QCoro::Task<> LogbookWidget::_uploadServiceDocument()
         _contractFileName = fileNameOf(*path);
         _isContractUploaded = true;
         updateContractField();
-        LoaderHook::dismiss(this);
     } catch (...) {
         if (self)
             logbookWidgetErrors.captureCurrent("_uploadServiceDocument", self.data());
@@ -731,14 +730,14 @@ QCoro::Task<> LogbookWidget::_saveLogBook()
     // Disabled from the press until the answer has been handled; for good
     // once the logbook exists.
     _create->setEnabled(false);
-    LoaderHook::show(this);
+    LoaderScope loader(this);
     TulvoForm::save(_content);
     co_await _createNewLogBook();
     if (!self)
         co_return;
     _saving = false;
     _create->setEnabled(!_created);
-    LoaderHook::dismiss(this);
+    loader.dismiss();
     emit createFinished();
 }
 
@@ -798,10 +797,8 @@ QCoro::Task<bool> LogbookWidget::_proceedCall(bool isOffline)
     if (!_created)
         co_return false;
     try {
-        LoaderHook::show(this);
+        const LoaderScope loader(this);
         co_await LogbookProceed::proceed(*_created, isOffline);
-        if (self)
-            LoaderHook::dismiss(this);
         co_return true;
     } catch (...) {
         Errorlog::capture(screenLabel, QStringLiteral("_proceedCall"), fileLabel, Errorlog::currentErrorText(), QString(),

@@ -310,7 +310,7 @@ QCoro::Task<> QualificationReportStep2Widget::submit()
 QCoro::Task<> QualificationReportStep2Widget::_reviewLogBook()
 {
     const QPointer<QualificationReportStep2Widget> self(this);
-    LoaderHook::show(this);
+    LoaderScope loader(this);
     const QString logBookID = view()->logBookID();
     const Reviewer signedBy = _acceptance->reviewer();
     const QString now = DateTimeHelper::toLongDateTimeForServer(QString());
@@ -365,7 +365,7 @@ QCoro::Task<> QualificationReportStep2Widget::_reviewLogBook()
                 result = scheduled;
         }
     }
-    LoaderHook::dismiss(self.data());
+    loader.dismiss();
     if (!self)
         co_return;
     if (result && !result->data.is_null()) {
@@ -437,13 +437,13 @@ QCoro::Task<> QualificationReportStep2Widget::_onClickEmailIcon(QString logBookI
 {
     const QPointer<QualificationReportStep2Widget> self(this);
     try {
-        LoaderHook::show(this);
+        LoaderScope loader(this);
         const std::optional<TulvoResponse> answer = co_await LogBookRepo().getCommonValues(logBookID);
         if (!self)
             co_return;
         if (answer && answer->data.is_object())
             _emailAddress = CommonValues::fromJson(answer->data).companyEmailId.value_or(QString());
-        LoaderHook::dismiss(this);
+        loader.dismiss();
         auto *dialog = new LogbookEmailDialog(
             {.address = _emailAddress,
              .onChanged =

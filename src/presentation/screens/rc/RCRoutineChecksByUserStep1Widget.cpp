@@ -373,17 +373,15 @@ QCoro::Task<> RCRoutineChecksByUserStep1Widget::_uploadDocument()
         const std::optional<QString> picked = co_await _fileManager.pickFile();
         if (!picked || !self)
             co_return;
-        LoaderHook::show(this);
+        LoaderScope loader(this);
         const std::optional<QString> attachment = co_await _fileManager.uploadFile(*picked, view()->logBookID());
-        if (!self) {
-            LoaderHook::dismiss(nullptr);
+        if (!self)
             co_return;
-        }
         bool isNumber = false;
         const qint64 id = attachment ? attachment->toLongLong(&isNumber) : 0;
         if (!isNumber || id <= 0)
             throw std::runtime_error("the upload of the document gave no attachment identifier");
-        LoaderHook::dismiss(this);
+        loader.dismiss();
         _documentID = id;
         _hasUploaded = true;
         // The name as the file system gives it, up to its first full stop.

@@ -158,12 +158,11 @@ TulvoSettingsScreen::TulvoSettingsScreen(QWidget *parent) : TulvoWidget(parent)
 QCoro::Task<> TulvoSettingsScreen::getSampleLogbook()
 {
     QPointer<TulvoSettingsScreen> self(this);
-    LoaderHook::show(this);
     std::optional<qint64> identifier;
     try {
+        const LoaderScope loader(this);
         const TulvoResponse answer = co_await LogBookRepo().getSampleLogbook();
         identifier = sampleIdentifier(answer.data);
-        LoaderHook::dismiss(self.data());
     } catch (...) {
         Errorlog::capture(QStringLiteral("TulvoSettingsScreenState"), QStringLiteral("getSampleLogbook"),
                           QStringLiteral("settings"), Errorlog::currentErrorText(), QString(), self.data());

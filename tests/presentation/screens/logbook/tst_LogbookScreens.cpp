@@ -21,6 +21,7 @@
 #include "presentation/screens/logbook/LogbookWidget.h"
 #include "presentation/startup/Localisation.h"
 #include "repository/LogBookRepo.h"
+#include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/data/LogBookData.h"
 #include "servicelayer/logbook/LogbookLookups.h"
 #include "servicelayer/logbook/LogbookProceed.h"
@@ -37,6 +38,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QtTest>
 
@@ -419,6 +421,36 @@ private slots:
         screen.show();
         QTRY_VERIFY_WITH_TIMEOUT(screen.view() || screen.hasFailed(), 10000);
         QVERIFY(screen.hasFailed());
+    }
+
+    // A screen taken away while it waits for the server (the user went
+    // elsewhere) takes its loader with it: left behind, the loader would
+    // cover the window and hold its keys until the exchange's time-out.
+    void aScreenLeftWhileLoadingTakesItsLoader_data()
+    {
+        QTest::addColumn<bool>("view");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("logbook view") << true << QStringLiteral("api/v1/LogBook/999");
+        QTest::newRow("creation form") << false << QStringLiteral("api/v1/LogBook/Manufacturer");
+    }
+    void aScreenLeftWhileLoadingTakesItsLoader()
+    {
+        QFETCH(bool, view);
+        QFETCH(QString, path);
+        bool loaderShown = false;
+        LoaderHook::install([&](QObject *) { loaderShown = true; }, [&](QObject *) { loaderShown = false; });
+        const auto uninstall = qScopeGuard([] { LoaderHook::install({}, {}); });
+        QVERIFY(m_server.server.control({{"fault", {{"path", path.toStdString()}, {"delayMs", 1500}}}}));
+        std::unique_ptr<QWidget> screen;
+        if (view)
+            screen = std::make_unique<LogBookViewScreen>(QStringLiteral("999"));
+        else
+            screen = std::make_unique<LogbookScreen>();
+        screen->show();
+        QTRY_VERIFY(loaderShown);
+        screen.reset();
+        // The answer comes after 1.5 s; the exchange's time-out is far later.
+        QTRY_VERIFY_WITH_TIMEOUT(!loaderShown, 5000);
     }
 
     // ---- dialogs -------------------------------------------------------------
