@@ -234,12 +234,15 @@ void SyncPopupFrame::closePopup()
 QCoro::Task<> SyncPopupFrame::retry()
 {
     QPointer<SyncPopupFrame> self(this);
+    // Logged also when the dialog was closed meanwhile.
+    const QString logScreen = _labels.screen;
+    const QString logSource = _labels.sourceFile;
     bool reachable = false;
     try {
         reachable = co_await checkInternet();
     } catch (...) {
-        Errorlog::capture(_labels.screen, QStringLiteral("errorIconChange"), _labels.sourceFile,
-                          Errorlog::currentErrorText(), QString());
+        Errorlog::capture(logScreen, QStringLiteral("errorIconChange"), logSource, Errorlog::currentErrorText(),
+                          QString());
     }
     if (!self)
         co_return;

@@ -215,6 +215,9 @@ QCoro::Task<> MetrologicalTestRowEditor::uploadDocument()
     const QPointer<QWidget> content(_content);
     if (_uploading)
         co_return;
+    // Logged also when the editor is gone with its screen by then.
+    const QString logScreen = _options.logScreen;
+    const QString logSource = _options.logSource;
     try {
         _files.setDialogParent(content);
         const std::optional<QString> picked = co_await _files.pickFile();
@@ -238,8 +241,8 @@ QCoro::Task<> MetrologicalTestRowEditor::uploadDocument()
         setUploading(false);
     } catch (...) {
         // Inside the dialog: its error line tells the user, no snack bar.
-        Errorlog::capture(_options.logScreen, QStringLiteral("_uploadDocument"), _options.logSource,
-                          Errorlog::currentErrorText(), QString(), content, true);
+        Errorlog::capture(logScreen, QStringLiteral("_uploadDocument"), logSource, Errorlog::currentErrorText(),
+                          QString(), content, true);
         if (content) {
             setUploading(false);
             showUploadError(true);

@@ -738,6 +738,8 @@ QCoro::Task<> StepView::recordFieldsTogether(std::vector<EditedFieldTransaction>
         if (!prompts)
             throw std::logic_error("no comment dialog is installed");
         const bool offline = co_await StepFlow::isOffline();
+        if (!self)
+            co_return;
         const std::optional<QString> comment = co_await prompts->askForComment(this);
         if (!comment || !self)
             co_return;
