@@ -155,6 +155,7 @@ private slots:
                                              {"secureapi", "false"},
                                              {"apiTimeoutSeconds", "5"}});
         _script = {};
+        _held.clear();
         _queue.clear();
         _authorizations.clear();
         _seen = {};
@@ -512,7 +513,11 @@ private slots:
 
     // A body larger than one segment is not held back for the server's
     // delayed acknowledgement: the connection that carried it runs without
-    // Nagle's algorithm, also when it is new or was opened by a GET.
+    // Nagle's algorithm, also when it is new or was opened by a GET. The
+    // connections are looked at while the server holds the answer back:
+    // after an answer the network layer may close a connection (on a loaded
+    // machine it sometimes does after a write), which is not what is
+    // looked for here.
     void bodiesGoOutWithoutNagle_data()
     {
         QTest::addColumn<QString>("method");
@@ -532,11 +537,17 @@ private slots:
         APIProvider::network().clearConnectionCache();
         if (!before.isEmpty())
             QCOMPARE(outcome(call(before)), QString("{}"));
-        QCOMPARE(outcome(call(method)), QString("{}"));
+        _script.silent = true;
+        QCoro::Task<Json> sending = call(method);
+        QTRY_COMPARE(_held.size(), size_t(1));
         QCOMPARE(_seen.method, method == "FILE" ? QByteArray("POST") : method.toLatin1());
-        const QList<bool> connections = lowDelayOfConnectionsTo(_port);
-        QVERIFY(!connections.isEmpty());
-        QVERIFY2(!connections.contains(false), qPrintable(QString::number(connections.count(false))));
+        QList<bool> connections;
+        QTRY_VERIFY2((connections = lowDelayOfConnectionsTo(_port), !connections.isEmpty() && !connections.contains(false)),
+                     qPrintable(QStringLiteral("%1 of %2 with Nagle's algorithm")
+                                    .arg(connections.count(false))
+                                    .arg(connections.size())));
+        answerHeldRequests();
+        QCOMPARE(outcome(std::move(sending)), QString("{}"));
 #endif
     }
 
@@ -581,15 +592,21 @@ private slots:
         QSKIP("the process's connections are listed on Linux only");
 #else
         APIProvider::network().clearConnectionCache();
+        _script.silent = true;
         std::vector<QCoro::Task<Json>> calls;
         for (int i = 0; i < 8; ++i)
             calls.push_back(call(i % 2 ? "PUT" : "POST"));
+        // The manager opens several connections for them (at most six).
+        QTRY_VERIFY(_held.size() > 1);
+        QList<bool> connections;
+        QTRY_VERIFY2((connections = lowDelayOfConnectionsTo(_port), connections.size() > 1 && !connections.contains(false)),
+                     qPrintable(QStringLiteral("%1 of %2 with Nagle's algorithm")
+                                    .arg(connections.count(false))
+                                    .arg(connections.size())));
+        answerHeldRequests();
         for (QCoro::Task<Json> &task : calls)
             QCOMPARE(outcome(std::move(task)), QString("{}"));
         QCOMPARE(_requests, 8);
-        const QList<bool> connections = lowDelayOfConnectionsTo(_port);
-        QVERIFY2(connections.size() > 1, qPrintable(QString::number(connections.size())));
-        QVERIFY2(!connections.contains(false), qPrintable(QString::number(connections.count(false))));
 #endif
     }
 
@@ -641,6 +658,15 @@ private slots:
     }
 
 private:
+    // Answers the requests the server held back, and the next ones at once.
+    void answerHeldRequests()
+    {
+        _script.silent = false;
+        for (QHttpServerResponder &responder : _held)
+            responder.write(_script.body, _script.contentType, QHttpServerResponder::StatusCode::Ok);
+        _held.clear();
+    }
+
     QHttpServer _server;
     quint16 _port = 0;
     Script _script;
