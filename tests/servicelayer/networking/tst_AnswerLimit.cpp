@@ -328,8 +328,12 @@ private slots:
         const qint64 margin = 4 * limitMiB * MiB + 16 * MiB;
         QVERIFY2(growth <= limitMiB * MiB + margin,
                  qPrintable(QStringLiteral("the process grew by %1 MiB").arg(double(growth) / MiB, 0, 'f', 1)));
-        // The rest of the answer was never asked for: the server stopped well before its end.
-        QTRY_VERIFY_WITH_TIMEOUT(server.sentBodyBytes() < 4 * limitMiB * MiB, 5000);
+        // The rest of the answer was never asked for: the server stopped well
+        // before its end, within what this side may have read (the same margin).
+        QTRY_VERIFY2_WITH_TIMEOUT(server.sentBodyBytes() < limitMiB * MiB + margin,
+                                  qPrintable(QStringLiteral("the server sent %1 MiB")
+                                                 .arg(double(server.sentBodyBytes()) / MiB, 0, 'f', 1)),
+                                  5000);
     }
 
     // With the setting absent (a configuration file older than it), the
