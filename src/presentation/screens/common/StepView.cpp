@@ -258,10 +258,17 @@ QCoro::Task<> StepView::runFooterSave(bool isSavedForLater)
     const QPointer<StepView> self(this);
     _saving = true;
     applySaving();
-    if (isSavedForLater)
-        co_await saveForLater();
-    else if (_form)
-        co_await _form->submit();
+    try {
+        if (isSavedForLater)
+            co_await saveForLater();
+        else if (_form)
+            co_await _form->submit();
+    } catch (...) {
+        // A form's submit tells its own failures; one that escapes it is
+        // told here, and the buttons come back for another try.
+        if (self)
+            self->logFailure(self->_step.method("_save"));
+    }
     if (!self)
         co_return;
     _saving = _form && _form->hasSubmitted();

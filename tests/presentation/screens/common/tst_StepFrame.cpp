@@ -29,6 +29,7 @@
 #include "support/ProgramUnderTest.h"
 #include "support/TestMain.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDate>
 #include <QFile>
 #include <QPointer>
@@ -194,6 +195,7 @@ struct NoteFormOptions {
     // its own edit icon (keys "date", "answer", "items").
     bool editKinds = false;
     QStringList moves;            // the Next and Back it took over
+    bool submitFails = false;     // its submit throws past its own handling
 };
 NoteFormOptions noteFormOptions;
 
@@ -285,6 +287,14 @@ public:
     QWidget *missingAnswer() override
     {
         return noteFormOptions.requiresRemark && remarkField->text().isEmpty() ? remarkField : nullptr;
+    }
+
+    QCoro::Task<> submit() override
+    {
+        if (!noteFormOptions.submitFails)
+            co_return co_await StepForm::submit();
+        co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        throw std::runtime_error("the local settings could not be read");
     }
 
     void next() override
@@ -544,6 +554,23 @@ private slots:
                  (StepRouteValues{.qualificationID = 5, .isReadOnly = false, .isSavedDraft = false, .stepNo = 3}));
         QVERIFY(backup(9)->data.is_null());
         QTRY_VERIFY(!_program->root()->layoutProvider()->showLoader());
+    }
+
+    // A save that fails past the form's own handling says so, and its
+    // buttons come back: the typed work can be saved again.
+    void aSaveThatFailsLeavesTheButtonsForAnotherTry()
+    {
+        noteFormOptions.submitFails = true;
+        NoteScreen *screen = open(2, {.qualificationID = 5, .isCompleted = false, .stepNo = 2});
+        QVERIFY(screen && screen->view());
+        TulvoButton *save = screen->view()->footer()->button(Button::SaveAndNext);
+        QVERIFY(save);
+        QTest::mouseClick(save->textButton(), Qt::LeftButton);
+        QTRY_VERIFY(SnackBar::current(screen));
+        QCOMPARE(SnackBar::current(screen)->kind(), SnackBar::Kind::Error);
+        QTRY_VERIFY(save->isEnabled());
+        QVERIFY(screen->view()->footer()->button(Button::SaveForLater)->isEnabled());
+        QCOMPARE(_program->childRouteName(), iqPlaceOfInstallationStep2().routeName);
     }
 
     void offlineSaveWritesTheStoredRecord_data()
