@@ -54,7 +54,7 @@ QCoro::Task<> clearSession(QWidget *context)
 QCoro::Task<> onLogout(QWidget *context)
 {
     QPointer<QWidget> guard(context);
-    LoaderHook::show(context);
+    LoaderScope loader(context);
     try {
         co_await AuthLoginRepo().authLogout();
     } catch (...) {
@@ -62,7 +62,7 @@ QCoro::Task<> onLogout(QWidget *context)
         Errorlog::capture(QStringLiteral("onLogout"), QStringLiteral("onLogout"), QStringLiteral("logout"),
                           Errorlog::currentErrorText(), QString());
     }
-    LoaderHook::dismiss(guard.data());
+    loader.dismiss();
     // Not waited for; a failure is recorded rather than lost.
     [](QPointer<QWidget> context) -> QCoro::Task<> {
         try {

@@ -251,7 +251,6 @@ QCoro::Task<qint64> EditDataManager::showEditedComments(QObject *context, QStrin
     // The recording runs to its end even when the screen goes away meanwhile.
     const QPointer<QObject> screen(context);
     qint64 outcome = notYetRecorded;
-    bool loaderShown = false;
     try {
         const QString isOffline = co_await readIsOffline();
         EditPrompts *ui = prompts();
@@ -261,8 +260,7 @@ QCoro::Task<qint64> EditDataManager::showEditedComments(QObject *context, QStrin
         if (!comment)
             co_return notYetRecorded;
 
-        LoaderHook::show(screen.data());
-        loaderShown = true;
+        LoaderScope loader(screen.data());
         if (!dependentFieldTransactionlist.empty()) {
             QStringList failedFields;
             for (std::size_t i = 0; i < dependentFieldTransactionlist.size(); ++i) {
@@ -297,8 +295,7 @@ QCoro::Task<qint64> EditDataManager::showEditedComments(QObject *context, QStrin
 
         if (onDone)
             onDone();
-        LoaderHook::dismiss(screen.data());
-        loaderShown = false;
+        loader.dismiss();
         if (outcome == recorded)
             ui->showMessage(screen.data(), qtTrId("LBLDataHasBeenChangedSuccessfully"), false);
         else if (outcome == notRecorded)
@@ -306,9 +303,6 @@ QCoro::Task<qint64> EditDataManager::showEditedComments(QObject *context, QStrin
     } catch (...) {
         Errorlog::capture(QStringLiteral("EditDataManager"), QStringLiteral("onClickDone"),
                           QStringLiteral("editmanager"), Errorlog::currentErrorText(), QString(), screen.data());
-        // Without a screen to tell, the loader is still hidden.
-        if (loaderShown && !screen)
-            LoaderHook::dismiss(nullptr);
         co_return notRecorded;
     }
     co_return outcome;

@@ -116,6 +116,12 @@ QList<bool> lowDelayOfConnectionsTo(quint16 port)
     closedir(folder);
     return found;
 }
+
+// How many of the connections run with Nagle's algorithm, for a failure's message.
+QString withNagle(const QList<bool> &connections)
+{
+    return QStringLiteral("%1 of %2 with Nagle's algorithm").arg(connections.count(false)).arg(connections.size());
+}
 #endif
 
 } // namespace
@@ -543,9 +549,7 @@ private slots:
         QCOMPARE(_seen.method, method == "FILE" ? QByteArray("POST") : method.toLatin1());
         QList<bool> connections;
         QTRY_VERIFY2((connections = lowDelayOfConnectionsTo(_port), !connections.isEmpty() && !connections.contains(false)),
-                     qPrintable(QStringLiteral("%1 of %2 with Nagle's algorithm")
-                                    .arg(connections.count(false))
-                                    .arg(connections.size())));
+                     qPrintable(withNagle(connections)));
         answerHeldRequests();
         QCOMPARE(outcome(std::move(sending)), QString("{}"));
 #endif
@@ -600,9 +604,7 @@ private slots:
         QTRY_VERIFY(_held.size() > 1);
         QList<bool> connections;
         QTRY_VERIFY2((connections = lowDelayOfConnectionsTo(_port), connections.size() > 1 && !connections.contains(false)),
-                     qPrintable(QStringLiteral("%1 of %2 with Nagle's algorithm")
-                                    .arg(connections.count(false))
-                                    .arg(connections.size())));
+                     qPrintable(withNagle(connections)));
         answerHeldRequests();
         for (QCoro::Task<Json> &task : calls)
             QCOMPARE(outcome(std::move(task)), QString("{}"));

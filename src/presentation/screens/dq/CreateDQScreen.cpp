@@ -167,7 +167,7 @@ QCoro::Task<> CreateDQScreen::_createDQ(QString logBookID, qint64 status)
 {
     const QPointer<CreateDQScreen> self(this);
     try {
-        LoaderHook::show(this);
+        LoaderScope loader(this);
         const QString language = co_await InterfaceLanguage::getCurrentLanguage();
         const bool isOffline =
             co_await TulvoLocalStorage::readFromStore(QStringLiteral("isOffline")) == QStringLiteral("true");
@@ -184,7 +184,7 @@ QCoro::Task<> CreateDQScreen::_createDQ(QString logBookID, qint64 status)
                 co_await QualificationWrites::createDQ(logBookID, status, language);
             // Without the new DQ's identifier the server did not take it: nothing to open.
             if (creation.answer.data.is_null()) {
-                LoaderHook::dismiss(self);
+                loader.dismiss();
                 if (self) {
                     errorlogSnackBar(self, true);
                     emit self->createFinished();
@@ -194,7 +194,7 @@ QCoro::Task<> CreateDQScreen::_createDQ(QString logBookID, qint64 status)
             createdID = dataText(creation.answer.data);
             startedInstead = creation.startedInstead;
         }
-        LoaderHook::dismiss(self);
+        loader.dismiss();
         if (!self)
             co_return;
 
@@ -236,8 +236,6 @@ QCoro::Task<> CreateDQScreen::_createDQ(QString logBookID, qint64 status)
             Errorlog::capture(createDQScreenLabel, QStringLiteral("_createDQ"), createDQSourceLabel, Errorlog::currentErrorText(),
                               QString(), self);
             emit self->createFinished();
-        } else {
-            LoaderHook::dismiss(nullptr);
         }
     }
 }

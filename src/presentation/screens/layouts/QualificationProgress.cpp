@@ -318,13 +318,12 @@ QCoro::Task<> QualificationProgress::reloadStatus()
 {
     QPointer<QualificationProgress> self(this);
     markActive(LogBookStart);
-    LoaderHook::show(this);
     try {
-        const std::optional<LogBookStatusDetails> loaded = co_await loadStatusRecord();
         // The loader goes with the read, also when the column went meanwhile
-        // (the user left for the dashboard): else it would cover the window
-        // until the exchange's time-out.
-        LoaderHook::dismiss(self.data());
+        // (the user left for the dashboard).
+        LoaderScope loader(this);
+        const std::optional<LogBookStatusDetails> loaded = co_await loadStatusRecord();
+        loader.dismiss();
         if (!self)
             co_return;
         if (loaded) {
@@ -343,10 +342,7 @@ QCoro::Task<> QualificationProgress::reloadStatus()
     } catch (...) {
         // An unreachable server is a communication error: the user stays logged in.
         const bool unreachable = progressFailureIsUnreachableServer();
-        if (!self)
-            LoaderHook::dismiss(nullptr);
         if (self && unreachable) {
-            LoaderHook::dismiss(this);
             errorlogSnackBar(this, true);
         } else if (self) {
             showReloadFailure();
