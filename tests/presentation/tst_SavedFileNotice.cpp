@@ -60,7 +60,7 @@ class TestSavedFileNotice : public QObject {
         QPointer<DashboardScreen> old = shownScreen<DashboardScreen>();
         home()->replaceChild(DashboardRoute());
         DashboardScreen *screen = nullptr;
-        if (!QTest::qWaitFor([&] { return (screen = shownScreen<DashboardScreen>()) && screen != old
+        if (!TestWait::waitFor([&] { return (screen = shownScreen<DashboardScreen>()) && screen != old
                                           && screen->isLoaded() && screen->listBody(); },
                              waitMs))
             return nullptr;
@@ -84,7 +84,7 @@ class TestSavedFileNotice : public QObject {
             // The help icon in the header of the logbook creation form.
             QTest::mouseClick(dashboard->createButton()->textButton(), Qt::LeftButton);
             LogbookScreen *screen = nullptr;
-            if (!QTest::qWaitFor([&] { return (screen = shownScreen<LogbookScreen>()) && screen->form(); }, waitMs))
+            if (!TestWait::waitFor([&] { return (screen = shownScreen<LogbookScreen>()) && screen->form(); }, waitMs))
                 return {};
             auto *help = screen->findChild<QToolButton *>(QStringLiteral("helpIcon"));
             if (!help)

@@ -12,6 +12,7 @@
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/common/StepEntryList.h"
+#include "TryWait.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -84,7 +85,7 @@ StepEntryDialog *openDeviationDialog(Form *form, StepEntryList::Mode mode, std::
     if (!dialog || !QTest::qWaitForWindowExposed(dialog))
         return nullptr;
     if (Signaturepad *pad = form->editor()->pad()) {
-        if (!QTest::qWaitFor([pad] { return pad->width() > 100; }))
+        if (!TestWait::waitFor([pad] { return pad->width() > 100; }))
             return nullptr;
     }
     return dialog;

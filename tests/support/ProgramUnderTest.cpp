@@ -13,6 +13,7 @@
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/datafolder/AppPaths.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
+#include "TryWait.h"
 
 #include <QDeadlineTimer>
 #include <QLineEdit>
@@ -102,7 +103,7 @@ AuthenticationScreen *ProgramUnderTest::loginScreen(int timeoutMs) const
             if (screen && screen->isStartupFinished())
                 return screen;
         }
-        QTest::qWait(20);
+        TestWait::nextEvents();
     }
     return nullptr;
 }
@@ -122,7 +123,7 @@ bool ProgramUnderTest::submitLogin(const QString &userName, const QString &passw
     // The loader of an earlier attempt takes every click until it is gone.
     QDeadlineTimer loaderGone(10000);
     while (_root->layoutProvider()->showLoader() && !loaderGone.hasExpired())
-        QTest::qWait(20);
+        TestWait::nextEvents();
     QSignalSpy finished(screen, &AuthenticationScreen::submitFinished);
     QLineEdit *user = screen->userNameBox()->lineEdit();
     QLineEdit *secret = screen->passwordBox()->lineEdit();
@@ -144,7 +145,7 @@ bool ProgramUnderTest::logIn(const QString &userName, const QString &password)
     while (!deadline.hasExpired()) {
         if (home() && childRouteName() == DashboardRoute::name())
             return true;
-        QTest::qWait(20);
+        TestWait::nextEvents();
     }
     return false;
 }

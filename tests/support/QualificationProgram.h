@@ -30,6 +30,7 @@
 
 #include "support/AwaitTask.h"
 #include "support/ProgramUnderTest.h"
+#include "TryWait.h"
 
 #include <QDialog>
 #include <QtTest>
@@ -146,7 +147,7 @@ public:
         if (!screen)
             return nullptr;
         // The caller checks the state the screen came to.
-        (void)QTest::qWaitFor([screen] {
+        (void)TestWait::waitFor([screen] {
             return screen->state() == StepScreen::State::Shown || screen->state() == StepScreen::State::Failed;
         }, 15000);
         return screen;
@@ -154,7 +155,7 @@ public:
 
     bool waitForLoader() const
     {
-        return QTest::qWaitFor([this] { return !layout()->showLoader(); }, 10000);
+        return TestWait::waitFor([this] { return !layout()->showLoader(); }, 10000);
     }
 
     // The bodies the server received on the path since the logbook was made.

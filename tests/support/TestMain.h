@@ -8,6 +8,8 @@
 // would have made.
 #include <QtTest/QtTest>
 
+#include "support/TryWait.h"
+
 namespace TestMain {
 
 using Run = int (*)(int argc, char **argv);

@@ -119,7 +119,7 @@ class TestUploadsOnce : public QObject {
         QPointer<TulvoSyncingPopup> popup = new TulvoSyncingPopup(&m_screen, progress, m_text, {});
         popup->open();
         QList<State> states;
-        if (!QTest::qWaitFor([&] { return popup && popup->isCloseEnabled(); }, waitMs))
+        if (!TestWait::waitFor([&] { return popup && popup->isCloseEnabled(); }, waitMs))
             return states;
         for (int i = 0; i < popup->rowCount(); ++i)
             states << popup->rowState(i);
@@ -131,7 +131,7 @@ class TestUploadsOnce : public QObject {
         QPointer<TulvoMQRQSyncingPopup> popup = new TulvoMQRQSyncingPopup(
             &m_screen, type, m_id, {}, id);
         popup->open();
-        if (!QTest::qWaitFor([&] { return popup && popup->isCloseEnabled(); }, waitMs))
+        if (!TestWait::waitFor([&] { return popup && popup->isCloseEnabled(); }, waitMs))
             return State::Pending;
         const State state = popup->rowState(0);
         delete popup;

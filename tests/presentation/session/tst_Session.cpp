@@ -56,7 +56,7 @@ private:
             return nullptr;
         QDeadlineTimer readDeadline(20000);
         while (!home->menuDrawer()->isUserDataRead() && !readDeadline.hasExpired())
-            QTest::qWait(20);
+            TestWait::nextEvents();
         if (!home->menuDrawer()->isUserDataRead())
             return nullptr;
         const Json expired{{"version", "1.0"}, {"responseCode", 10014},
@@ -67,7 +67,7 @@ private:
         QTest::mouseClick(home->menuDrawer()->tile(NavigationModel::Settings), Qt::LeftButton);
         QDeadlineTimer deadline(20000);
         while (!SessionExpiredDialog::current() && !deadline.hasExpired())
-            QTest::qWait(20);
+            TestWait::nextEvents();
         return SessionExpiredDialog::current();
     }
 

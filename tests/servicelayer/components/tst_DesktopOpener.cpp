@@ -116,7 +116,7 @@ private slots:
         // A program left running ends on its own (its late exit code no
         // longer counts): wait until it has ended and been reaped, which is
         // when its late exit is handled, and the handler's clean-up has run.
-        QVERIFY(QTest::qWaitFor([&before] { return (childProcesses() - before).isEmpty(); }, runsMs + 10000));
+        QVERIFY(TestWait::waitFor([&before] { return (childProcesses() - before).isEmpty(); }, runsMs + 10000));
         QCoreApplication::processEvents();  // the exit's handler
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

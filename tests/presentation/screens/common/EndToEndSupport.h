@@ -19,6 +19,7 @@
 #include "repository/LogBookRepo.h"
 #include "support/DeviationFixtures.h"
 #include "support/UserInput.h"
+#include "support/TryWait.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,7 +38,7 @@ Form *waitForForm(qualtest::QualificationProgram &program)
         if (screen && screen->state() == StepScreen::State::Shown && !program.layout()->showLoader() && screen->view())
             if (auto *form = qobject_cast<Form *>(screen->view()->form()))
                 return form;
-        QTest::qWait(20);
+        TestWait::nextEvents();
     }
     return nullptr;
 }
@@ -52,7 +53,7 @@ List *waitForList(qualtest::QualificationProgram &program)
         auto *list = qobject_cast<List *>(program.router()->topPage());
         if (list && list->state() == QualificationListScreen::State::Shown && !program.layout()->showLoader())
             return list;
-        QTest::qWait(20);
+        TestWait::nextEvents();
     }
     return nullptr;
 }
@@ -72,7 +73,7 @@ List *switchListMode(qualtest::QualificationProgram &program, List *list, int mo
                 return true;
         return false;
     };
-    if (!QTest::qWaitFor(shownAgain, waitMs))
+    if (!TestWait::waitFor(shownAgain, waitMs))
         return nullptr;
     return waitForList<List>(program);
 }

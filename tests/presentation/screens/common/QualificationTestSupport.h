@@ -17,6 +17,7 @@
 #include "servicelayer/steps/QualificationListRules.h"
 #include "servicelayer/steps/StepRules.h"
 #include "support/MetaTypes.h"
+#include "support/TryWait.h"
 
 #include <QSignalSpy>
 #include <functional>
@@ -64,7 +65,7 @@ Screen *openList(qualtest::QualificationProgram &program, const PageRouteInfo &r
     QDeadlineTimer deadline(15000);
     while (!deadline.hasExpired() && screen->state() != QualificationListScreen::State::Shown
            && screen->state() != QualificationListScreen::State::Failed)
-        QTest::qWait(20);
+        TestWait::nextEvents();
     return screen;
 }
 
@@ -212,13 +213,13 @@ inline bool recordEdit(StepView *view, TulvoLabelText *label, const std::functio
 {
     if (!view->isEditMode())
         view->setEditMode(true);
-    if (!QTest::qWaitFor([&] { return label->editIcon()->isVisibleTo(view); }, 5000))
+    if (!TestWait::waitFor([&] { return label->editIcon()->isVisibleTo(view); }, 5000))
         return false;
     QTest::mouseClick(label->editIcon(), Qt::LeftButton);
     change();
     QSignalSpy recorded(view, &StepView::editRecorded);
     QTest::mouseClick(label->saveIcon(), Qt::LeftButton);
-    return QTest::qWaitFor([&] { return recorded.count() == 1; }, 10000);
+    return TestWait::waitFor([&] { return recorded.count() == 1; }, 10000);
 }
 
 } // namespace qualtest

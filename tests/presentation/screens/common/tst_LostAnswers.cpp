@@ -25,10 +25,22 @@
 #include "servicelayer/data/TulvoFileService.h"
 #include "support/SignedPeople.h"
 #include "support/TestMain.h"
+#include "support/TestVariant.h"
 
 #include <QTemporaryDir>
 
 using namespace qualtest;
+
+// Most cases wait out the exchange's time-out (3 s): the class runs as two
+// processes side by side, the creates of qualifications in one and the DQ's
+// start, the review, the attachment and the field changes in the other.
+TULVO_TEST_VARIANTS(creates others)
+
+// Skips a test function that belongs to the other variant (a run by hand,
+// without a variant, runs them all).
+#define RUN_IN_VARIANT(name)                                                                                 \
+    if (const QString variant = TestMain::variant(QString()); !variant.isEmpty() && variant != QLatin1String(name)) \
+        QSKIP("in the variant " name)
 
 using IQVisualCheckStep1Screen = StepScreenOf<IQVisualCheckStep1Widget>;
 
@@ -126,6 +138,7 @@ private slots:
     }
     void aCreateWhoseAnswerIsLostOpensTheCreatedQualification()
     {
+        RUN_IN_VARIANT("creates");
         QFETCH(Json, fault);
         QFETCH(bool, ignoreKeys);
         const qint64 logBook = _program.newLogbook(false);
@@ -170,6 +183,7 @@ private slots:
     }
     void aRecurringCreateWhoseAnswerIsLostOpensTheCreatedQualification()
     {
+        RUN_IN_VARIANT("creates");
         QFETCH(QString, area);
         QFETCH(Json, fault);
         QFETCH(bool, ignoreKeys);
@@ -217,6 +231,7 @@ private slots:
     // same key and creates the MQ once.
     void aRetriedCreateAfterALostAnswerCreatesOnce()
     {
+        RUN_IN_VARIANT("creates");
         const qint64 logBook = newNamedLogbook(_program, false, QStringLiteral("LB-9"));
         QVERIFY(_program.server().control({{"fault", {{"path", "api/v1/MQ/Step1"}, {"silent", true}}}}));
         const StepRouteValues values{.qualificationID = 1, .stepNo = 1, .qualificationNo = "1"};
@@ -255,6 +270,7 @@ private slots:
     }
     void aCorrectedRetryOfALostCreateSendsTheCorrection()
     {
+        RUN_IN_VARIANT("creates");
         QFETCH(bool, correctionRefused);
         const qint64 logBook = _program.newLogbook(false);
         QVERIFY(ignoreRequestKeys());
@@ -299,6 +315,7 @@ private slots:
     // started DQ.
     void aSkipAfterAStartTheServerTookOpensTheStartedDQ()
     {
+        RUN_IN_VARIANT("others");
         const qint64 logBook = _program.newLogbook(false);
         QVERIFY(ignoreRequestKeys());
         QVERIFY(_program.server().control({{"fault", {{"path", "api/v1/DQ"}, {"delayMs", 6000}}}}));
@@ -339,6 +356,7 @@ private slots:
     }
     void aDQStartWhoseAnswerIsLostFindsTheDQ()
     {
+        RUN_IN_VARIANT("others");
         QFETCH(bool, skip);
         QFETCH(Json, fault);
         QFETCH(bool, ignoreKeys);
@@ -380,6 +398,7 @@ private slots:
     }
     void aReviewWhoseAnswerIsLostIsShownDone()
     {
+        RUN_IN_VARIANT("others");
         QFETCH(Json, fault);
         QFETCH(bool, ignoreKeys);
         const qint64 logBook = _program.newLogbook(false);
@@ -418,6 +437,7 @@ private slots:
     // of its own.
     void anAttachmentRetriedAfterALostAnswerIsKeptOnce()
     {
+        RUN_IN_VARIANT("others");
         const qint64 logBook = _program.newLogbook(false);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
@@ -465,6 +485,7 @@ private slots:
     }
     void aFieldEditWhoseAnswerIsLostIsFoundInTheHistory()
     {
+        RUN_IN_VARIANT("others");
         QFETCH(Json, fault);
         QFETCH(bool, ignoreKeys);
         const qint64 logBook = _program.newLogbook(false);
@@ -503,6 +524,7 @@ private slots:
     // under the same key and is recorded once.
     void aFieldEditTheServerNeverGotIsSentAgainUnderItsKey()
     {
+        RUN_IN_VARIANT("others");
         const qint64 logBook = _program.newLogbook(false);
         const qint64 dqID = _program.newDQ(logBook);
         QVERIFY(_program.server().control({{"fault", {{"path", "api/v1/LogBook/Qualification"}, {"silent", true}}}}));

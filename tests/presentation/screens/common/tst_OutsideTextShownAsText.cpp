@@ -200,7 +200,7 @@ class tst_OutsideTextShownAsText : public QObject {
     {
         _program.layout()->setQualificationProgress(true);
         QWidget *column = nullptr;
-        if (!QTest::qWaitFor([&] { return (column = home()->qualificationProgressColumn()) && column->isVisible(); },
+        if (!TestWait::waitFor([&] { return (column = home()->qualificationProgressColumn()) && column->isVisible(); },
                              waitMs))
             return nullptr;
         return column;
@@ -221,7 +221,7 @@ class tst_OutsideTextShownAsText : public QObject {
         auto *screen = qobject_cast<StepScreen *>(_program.open(route));
         if (!screen)
             return nullptr;
-        if (!QTest::qWaitFor([screen] { return screen->state() == StepScreen::State::Shown
+        if (!TestWait::waitFor([screen] { return screen->state() == StepScreen::State::Shown
                                                || screen->state() == StepScreen::State::Failed; }, waitMs))
             return nullptr;
         _program.waitForLoader();
@@ -242,7 +242,7 @@ private slots:
             }
             return _logBook > 0;
         };
-        QVERIFY(QTest::qWaitFor(findCompleted, 90000));
+        QVERIFY(TestWait::waitFor(findCompleted, 90000));
         _logBookText = QString::number(_logBook);
 
         // A maintenance and a repair qualification of it, with texts of their own.
@@ -285,7 +285,7 @@ private slots:
         _program.progress()->setLogBookDetails(QStringLiteral("logBookID"), _logBookText);
         _program.progress()->reLoadStepper(false);
         _program.layout()->setQualificationProgress(true);
-        QVERIFY(QTest::qWaitFor([&] { QWidget *c = home()->qualificationProgressColumn(); return c && c->isVisible(); },
+        QVERIFY(TestWait::waitFor([&] { QWidget *c = home()->qualificationProgressColumn(); return c && c->isVisible(); },
                                 waitMs));
         QVERIFY(_program.waitForLoader());
     }

@@ -37,7 +37,7 @@ class tst_ProtocolFormFit : public QObject {
         const qint64 logBook = _program.newLogbook(false);
         _program.layout()->setQualificationProgress(true);
         QWidget *column = nullptr;
-        if (!QTest::qWaitFor([&] { return (column = _program.program().home()->qualificationProgressColumn())
+        if (!TestWait::waitFor([&] { return (column = _program.program().home()->qualificationProgressColumn())
                                           && column->isVisible(); }, 15000)
             || !_program.waitForLoader())
             return nullptr;

@@ -48,7 +48,7 @@ class tst_QualificationListFit : public QObject {
     MaintenanceQualificationListScreen *openList()
     {
         auto *screen = qobject_cast<MaintenanceQualificationListScreen *>(_list.open(MaintenanceQualificationListRoute()));
-        if (!screen || !QTest::qWaitFor([screen] { return screen->state() == QualificationListScreen::State::Shown; },
+        if (!screen || !TestWait::waitFor([screen] { return screen->state() == QualificationListScreen::State::Shown; },
                                         15000))
             return nullptr;
         return screen;

@@ -122,7 +122,7 @@ class tst_ScreenFit : public QObject {
     {
         if (HomeScreen *frame = _program.root() ? home() : nullptr) {
             const auto slides = frame->findChildren<QVariantAnimation *>(QString(), Qt::FindDirectChildrenOnly);
-            (void)QTest::qWaitFor([&] {
+            (void)TestWait::waitFor([&] {
                 return std::none_of(slides.begin(), slides.end(), [](const QVariantAnimation *slide) {
                     return slide->state() == QAbstractAnimation::Running;
                 });
@@ -140,7 +140,7 @@ class tst_ScreenFit : public QObject {
     static QStringList settledFaults(QWidget *widget)
     {
         QStringList found;
-        (void)QTest::qWaitFor([&] {
+        (void)TestWait::waitFor([&] {
             found = layoutfaults::find(widget);
             return found.isEmpty();
         }, 2000);
@@ -152,7 +152,7 @@ class tst_ScreenFit : public QObject {
         if (window()->isMaximized())
             window()->showNormal();
         window()->resize(size);
-        if (!QTest::qWaitFor([&] { return window()->size() == size; }, 5000))
+        if (!TestWait::waitFor([&] { return window()->size() == size; }, 5000))
             return false;
         settle();
         return true;
@@ -183,7 +183,7 @@ class tst_ScreenFit : public QObject {
         QStringList faults;
         settle();
         QStringList found;
-        (void)QTest::qWaitFor([&] {
+        (void)TestWait::waitFor([&] {
             found = layoutfaults::findInDialog(dialog);
             return found.isEmpty();
         }, 2000);
@@ -214,7 +214,7 @@ class tst_ScreenFit : public QObject {
         auto *screen = qobject_cast<StepScreen *>(_program.open(route));
         if (!screen)
             return nullptr;
-        if (!QTest::qWaitFor([screen] { return screen->state() == StepScreen::State::Shown
+        if (!TestWait::waitFor([screen] { return screen->state() == StepScreen::State::Shown
                                                || screen->state() == StepScreen::State::Failed; }, waitMs))
             return nullptr;
         _program.waitForLoader();
@@ -267,7 +267,7 @@ class tst_ScreenFit : public QObject {
             }
             faults << dialogFaults(dialog, size, QStringLiteral("%1-row%2").arg(page).arg(n));
             dialog->reject();
-            if (!QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 5000))
+            if (!TestWait::waitFor([&] { return !dialog || !dialog->isVisible(); }, 5000))
                 faults << QStringLiteral("%1: the row dialog of list %2 did not close").arg(page).arg(n);
         }
         return faults;
@@ -388,7 +388,7 @@ class tst_ScreenFit : public QObject {
         if (!program.logIn())
             return false;
         ProgramUnderTest::store(QStringLiteral("language"), QStringLiteral("en"));
-        (void)QTest::qWaitFor([this] { return window()->isMaximized(); }, 5000);
+        (void)TestWait::waitFor([this] { return window()->isMaximized(); }, 5000);
         settle();
         if (!window()->isMaximized())
             _windowFaults << QStringLiteral("the window is not maximised after login");
@@ -429,7 +429,7 @@ private slots:
             }
             return _logBook > 0;
         };
-        QVERIFY(QTest::qWaitFor(findCompleted, 90000));
+        QVERIFY(TestWait::waitFor(findCompleted, 90000));
         _logBookText = QString::number(_logBook);
         _program.progress()->logBookStatusDetails = _status;
         _program.progress()->setLogBookDetails(QStringLiteral("logBookID"), _logBookText);
@@ -459,7 +459,7 @@ private slots:
         QVERIFY(resizeTo(_sizes.first()));
         // The progress column beside the pages, as with an opened logbook.
         _program.layout()->setQualificationProgress(true);
-        QVERIFY(QTest::qWaitFor([&] { QWidget *c = home()->qualificationProgressColumn(); return c && c->isVisible(); },
+        QVERIFY(TestWait::waitFor([&] { QWidget *c = home()->qualificationProgressColumn(); return c && c->isVisible(); },
                                 waitMs));
         QVERIFY(_program.waitForLoader());
     }

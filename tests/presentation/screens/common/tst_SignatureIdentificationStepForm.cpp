@@ -238,7 +238,7 @@ class tst_SignatureIdentificationStepForm : public QObject {
     ConfirmationDialog *popup() const
     {
         ConfirmationDialog *dialog = nullptr;
-        if (!QTest::qWaitFor([&] { return (dialog = _program.root()->findChild<ConfirmationDialog *>()) != nullptr; },
+        if (!TestWait::waitFor([&] { return (dialog = _program.root()->findChild<ConfirmationDialog *>()) != nullptr; },
                              5000))
             return nullptr;
         return dialog;

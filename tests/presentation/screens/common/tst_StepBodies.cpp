@@ -35,7 +35,7 @@ class tst_StepBodies : public QObject {
         QDeadlineTimer deadline(15000);
         while (!deadline.hasExpired() && screen->state() != StepScreen::State::Shown
                && screen->state() != StepScreen::State::Failed)
-            QTest::qWait(20);
+            TestWait::nextEvents();
         return screen;
     }
 

@@ -373,7 +373,7 @@ class tst_StepFrame : public QObject {
         QDeadlineTimer deadline(10000);
         while (!deadline.hasExpired() && screen->state() != StepScreen::State::Shown
                && screen->state() != StepScreen::State::Failed)
-            QTest::qWait(20);
+            TestWait::nextEvents();
         return screen;
     }
 

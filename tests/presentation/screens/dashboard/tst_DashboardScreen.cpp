@@ -92,7 +92,7 @@ class TestDashboardScreen : public QObject {
         _program->home()->replaceChild(DashboardRoute());
         QDeadlineTimer deadline(waitMs);
         while (!deadline.hasExpired() && !(screen() && screen() != old && screen()->isLoaded()))
-            QTest::qWait(10);
+            TestWait::nextEvents();
         return body();
     }
 

@@ -46,7 +46,7 @@ class tst_DQAcceptanceStep6 : public QObject {
         while (!deadline.hasExpired()) {
             if (auto *dialog = _dq.root()->findChild<ConfirmationDialog *>())
                 return dialog;
-            QTest::qWait(20);
+            TestWait::nextEvents();
         }
         return nullptr;
     }

@@ -217,7 +217,7 @@ class tst_DQBalanceWeighingSystemStep2 : public QObject {
         SnackBar *bar = nullptr;
         QDeadlineTimer deadline(5000);
         while (!(bar = SnackBar::current(context)) && !deadline.hasExpired())
-            QTest::qWait(20);
+            TestWait::nextEvents();
         return bar ? bar->text() : QString();
     }
 

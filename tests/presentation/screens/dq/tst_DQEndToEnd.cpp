@@ -58,7 +58,7 @@ class tst_DQEndToEnd : public QObject {
             auto *screen = dynamic_cast<Screen *>(page());
             if (screen && screen->state() == StepScreen::State::Shown && !_dq.layout()->showLoader())
                 return screen;
-            QTest::qWait(20);
+            TestWait::nextEvents();
         }
         return nullptr;
     }

@@ -68,7 +68,7 @@ class tst_DQSteps : public QObject {
         while (!dialog && !deadline.hasExpired()) {
             dialog = _dq.root()->findChild<ConfirmationDialog *>();
             if (!dialog)
-                QTest::qWait(20);
+                TestWait::nextEvents();
         }
         return dialog;
     }
@@ -341,7 +341,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!dashboard || dashboard->isLoaded(), 15000);
         QDeadlineTimer deadline(3000);
         while (!deadline.hasExpired() && _dq.layout()->showLoader())
-            QTest::qWait(20);
+            TestWait::nextEvents();
         QVERIFY2(!_dq.layout()->showLoader(), "a loader was left over the window");
     }
 

@@ -92,7 +92,7 @@ class tst_IQEndToEnd : public QObject {
                 && screen->view())
                 if (auto *form = qobject_cast<Form *>(screen->view()->form()))
                     return form;
-            QTest::qWait(20);
+            TestWait::nextEvents();
         }
         return nullptr;
     }

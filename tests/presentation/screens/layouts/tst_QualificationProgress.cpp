@@ -116,7 +116,7 @@ private slots:
         // A step opened by a test may still report its failed load; its
         // snack bar must not stand in for the next test's: wait until the
         // load has ended.
-        const bool settled = QTest::qWaitFor([this] {
+        const bool settled = TestWait::waitFor([this] {
             // No outlet when a test has left the home screen.
             StackRouter *outlet = _program->root()->router()->nested();
             auto *step = outlet ? qobject_cast<StepScreen *>(outlet->topPage()) : nullptr;

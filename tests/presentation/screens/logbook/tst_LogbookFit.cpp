@@ -102,20 +102,20 @@ class tst_LogbookFit : public QObject {
     {
         home()->replaceChild(DashboardRoute());
         DashboardScreen *dashboard = nullptr;
-        if (!QTest::qWaitFor([&] { return (dashboard = shownScreen<DashboardScreen>()) && dashboard->isLoaded()
+        if (!TestWait::waitFor([&] { return (dashboard = shownScreen<DashboardScreen>()) && dashboard->isLoaded()
                                           && dashboard->listBody() && dashboard->listBody()->createButton(); },
                              waitMs))
             return nullptr;
         QTest::mouseClick(dashboard->listBody()->createButton()->textButton(), Qt::LeftButton);
         LogbookScreen *screen = nullptr;
-        if (!QTest::qWaitFor([&] { return (screen = shownScreen<LogbookScreen>()) && screen->form(); }, waitMs))
+        if (!TestWait::waitFor([&] { return (screen = shownScreen<LogbookScreen>()) && screen->form(); }, waitMs))
             return nullptr;
         LogbookWidget *form = screen->form();
         pick(form->manufacturerBox(), QStringLiteral("Demo Scales Ltd"));
-        if (!QTest::qWaitFor([&] { return form->equipmentTypeBox()->allItems().size() > 1; }, waitMs))
+        if (!TestWait::waitFor([&] { return form->equipmentTypeBox()->allItems().size() > 1; }, waitMs))
             return nullptr;
         pick(form->equipmentTypeBox(), QStringLiteral("Analytical balance"));
-        if (!QTest::qWaitFor([&] { return form->rangesGrid() != nullptr; }, waitMs))
+        if (!TestWait::waitFor([&] { return form->rangesGrid() != nullptr; }, waitMs))
             return nullptr;
         return form;
     }
@@ -124,7 +124,7 @@ class tst_LogbookFit : public QObject {
     {
         home()->replaceChild(LogBookViewRoute({.logId = _logbookID}));
         LogBookViewScreen *screen = nullptr;
-        if (!QTest::qWaitFor([&] { return (screen = shownScreen<LogBookViewScreen>()) && screen->view(); }, waitMs))
+        if (!TestWait::waitFor([&] { return (screen = shownScreen<LogBookViewScreen>()) && screen->view(); }, waitMs))
             return nullptr;
         return screen->view();
     }

@@ -123,7 +123,7 @@ class TestLogbookScreens : public QObject {
         screen->activateWindow();
         if (!QTest::qWaitForWindowActive(screen.get()))
             return {};
-        if (!QTest::qWaitFor([&] { return screen->form() || screen->hasFailed(); }, 20000))
+        if (!TestWait::waitFor([&] { return screen->form() || screen->hasFailed(); }, 20000))
             return {};
         return screen;
     }

@@ -36,7 +36,7 @@ class tst_MQList : public QObject {
     {
         QDeadlineTimer deadline(15000);
         while (!deadline.hasExpired() && screen->state() != QualificationListScreen::State::Shown)
-            QTest::qWait(20);
+            TestWait::nextEvents();
     }
 
     // A local MQ of the logbook at the given progress.

@@ -84,7 +84,7 @@ class tst_OQStep6 : public QObject {
     static TrainerAndTraineeSignaturePad *openDialog(OQBriefingOfUsersStep6Widget *form)
     {
         TrainerAndTraineeSignaturePad *dialog = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
+        const bool shown = TestWait::waitFor([&] {
             dialog = form->window()->findChild<TrainerAndTraineeSignaturePad *>();
             return dialog && dialog->isVisible();
         });

@@ -125,7 +125,7 @@ class tst_PQSteps : public QObject {
         while (!deadline.hasExpired()) {
             if (auto *dialog = _pq.root()->findChild<ConfirmationDialog *>())
                 return dialog;
-            QTest::qWait(20);
+            TestWait::nextEvents();
         }
         return nullptr;
     }

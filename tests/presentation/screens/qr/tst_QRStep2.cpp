@@ -210,7 +210,7 @@ class tst_QRStep2 : public QObject {
         home->replaceChild(DashboardRoute());
         QDeadlineTimer deadline(15000);
         while (!deadline.hasExpired() && !(current() && current() != old && current()->isLoaded()))
-            QTest::qWait(10);
+            TestWait::nextEvents();
         return current() ? current()->listBody() : nullptr;
     }
 

@@ -98,7 +98,7 @@ class tst_PQRCEndToEnd : public QObject {
             if (screen && screen->state() == StepScreen::State::Shown && !_e2e.layout()->showLoader() && screen->view())
                 if (auto *form = qobject_cast<Form *>(screen->view()->form()))
                     return form;
-            QTest::qWait(20);
+            TestWait::nextEvents();
         }
         return nullptr;
     }
@@ -163,7 +163,7 @@ class tst_PQRCEndToEnd : public QObject {
         while (!deadline.hasExpired()
                && !((dashboard = qobject_cast<DashboardScreen *>(home->outlet()->currentWidget())) && dashboard->isLoaded()
                     && dashboard->listBody() && dashboard->listBody()->rows().size() == 1))
-            QTest::qWait(20);
+            TestWait::nextEvents();
         if (!dashboard || !dashboard->listBody())
             return 0;
         auto *grid = qobject_cast<DalmiDataGrid *>(dashboard->listBody()->grid());

@@ -137,7 +137,7 @@ class tst_RCSteps : public QObject {
         while (!deadline.hasExpired()) {
             if (auto *dialog = _rc.root()->findChild<ConfirmationDialog *>())
                 return dialog;
-            QTest::qWait(20);
+            TestWait::nextEvents();
         }
         return nullptr;
     }
