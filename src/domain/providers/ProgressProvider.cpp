@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 namespace {
-QPointer<ProgressProvider> &currentInstance()
+QPointer<ProgressProvider> &currentProgressProvider()
 {
     static QPointer<ProgressProvider> instance;
     return instance;
@@ -13,14 +13,14 @@ QPointer<ProgressProvider> &currentInstance()
 
 ProgressProvider::ProgressProvider(QObject *parent) : QObject(parent)
 {
-    if (!currentInstance())
-        currentInstance() = this;
+    if (!currentProgressProvider())
+        currentProgressProvider() = this;
     logBookStatusDetails.isOffLine = false;
 }
 
 ProgressProvider *ProgressProvider::current()
 {
-    return currentInstance();
+    return currentProgressProvider();
 }
 
 void ProgressProvider::setLogBookDetails(const QString &key, const QString &value)

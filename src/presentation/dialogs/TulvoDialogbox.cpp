@@ -16,7 +16,7 @@ namespace {
 
 // Room kept free above and below a dialog in the program's window, and what
 // the frame takes around its content: title, buttons, margins and spacing.
-constexpr int windowMargin = 20;
+constexpr int dialogWindowMargin = 20;
 constexpr int frameAroundContent = 40 + 40 + 40 + 2 * 6;
 constexpr int smallestContentHeight = 120;
 
@@ -28,7 +28,7 @@ int contentHeightIn(const QWidget *frame, int wanted)
     const QWidget *owner = dialog && dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
     if (!owner || owner->height() <= 0)
         return wanted;
-    const int room = owner->height() - 2 * windowMargin - frameAroundContent;
+    const int room = owner->height() - 2 * dialogWindowMargin - frameAroundContent;
     return std::clamp(room, std::min(smallestContentHeight, wanted), wanted);
 }
 

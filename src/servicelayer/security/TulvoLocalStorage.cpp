@@ -66,12 +66,12 @@ void dropMemory()
         openGate(m.sessionLoading.get());
 }
 
-struct DeleteLater {
+struct DeleteJobLater {
     void operator()(QObject *object) const { object->deleteLater(); }
 };
 
 template <class JobType>
-using JobPtr = std::unique_ptr<JobType, DeleteLater>;
+using JobPtr = std::unique_ptr<JobType, DeleteJobLater>;
 
 template <class JobType>
 JobPtr<JobType> makeJob(const QString &key)

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString screenLabel = QStringLiteral("logBookview screen");
-const QString fileLabel = QStringLiteral("logbookview");
+const QString viewScreenLabel = QStringLiteral("logBookview screen");
+const QString viewScreenFileLabel = QStringLiteral("logbookview");
 } // namespace
 
 LogBookViewScreen::LogBookViewScreen(QString logId, QWidget *parent) : TulvoWidget(parent), _logId(std::move(logId))
@@ -29,7 +29,7 @@ QCoro::Task<std::optional<LogBookDetails>> LogBookViewScreen::_getLogBookDetails
         const LoaderScope loader(this);
         co_return co_await LogbookProceed::loadStartData(logId);
     } catch (...) {
-        Errorlog::capture(screenLabel, QStringLiteral("getLogBookDetails"), fileLabel, Errorlog::currentErrorText(),
+        Errorlog::capture(viewScreenLabel, QStringLiteral("getLogBookDetails"), viewScreenFileLabel, Errorlog::currentErrorText(),
                           QString(), self.data());
         co_return std::nullopt;
     }
@@ -47,7 +47,7 @@ QCoro::Task<> LogBookViewScreen::load()
             layout()->addWidget(_view);
             _view->show();
         } catch (...) {
-            Errorlog::capture(QStringLiteral("logbookview screen"), QStringLiteral("build"), fileLabel,
+            Errorlog::capture(QStringLiteral("logbookview screen"), QStringLiteral("build"), viewScreenFileLabel,
                               Errorlog::currentErrorText(), QString());
             delete _view;
             _view = nullptr;

@@ -25,8 +25,8 @@
 
 namespace {
 
-const QString widgetLabel = QStringLiteral("logBookview widget");
-const QString fileLabel = QStringLiteral("logbookview");
+const QString viewWidgetLabel = QStringLiteral("logBookview widget");
+const QString viewWidgetFileLabel = QStringLiteral("logbookview");
 
 QString outOfServiceText(const std::optional<QString> &serverDate)
 {
@@ -60,7 +60,7 @@ std::optional<std::vector<Accessories>> LogBookViewWidget::_getConnectedAccesori
     try {
         return LogbookRequest::splitAccessories(accessories);
     } catch (...) {
-        Errorlog::capture(widgetLabel, QStringLiteral("_getConnectedAccesories"), fileLabel,
+        Errorlog::capture(viewWidgetLabel, QStringLiteral("_getConnectedAccesories"), viewWidgetFileLabel,
                           Errorlog::currentErrorText(), QString());
         return std::nullopt;
     }
@@ -237,7 +237,7 @@ void LogBookViewWidget::_addDeviceRange(int i)
         dialog->open();
         emit dialogOpened(dialog);
     } catch (...) {
-        Errorlog::capture(QStringLiteral("logbookview screen"), QStringLiteral("_addDeviceRange"), fileLabel,
+        Errorlog::capture(QStringLiteral("logbookview screen"), QStringLiteral("_addDeviceRange"), viewWidgetFileLabel,
                           Errorlog::currentErrorText(), QString());
     }
 }
@@ -253,7 +253,7 @@ void LogBookViewWidget::_addConnectedAccessories(int i)
         dialog->open();
         emit dialogOpened(dialog);
     } catch (...) {
-        Errorlog::capture(QStringLiteral("logbookview screen"), QStringLiteral("addConnectedAccessories"), fileLabel,
+        Errorlog::capture(QStringLiteral("logbookview screen"), QStringLiteral("addConnectedAccessories"), viewWidgetFileLabel,
                           Errorlog::currentErrorText(), QString());
     }
 }
@@ -270,7 +270,7 @@ void LogBookViewWidget::_onExitClick()
         if (StackRouter *router = StackRouter::of(this))
             router->replace(DashboardRoute());
     } catch (...) {
-        Errorlog::capture(widgetLabel, QStringLiteral("_onExitClick"), fileLabel, Errorlog::currentErrorText(),
+        Errorlog::capture(viewWidgetLabel, QStringLiteral("_onExitClick"), viewWidgetFileLabel, Errorlog::currentErrorText(),
                           QString());
     }
 }

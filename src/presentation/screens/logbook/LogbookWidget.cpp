@@ -49,8 +49,8 @@
 
 namespace {
 
-const QString screenLabel = QStringLiteral("logbook widget");
-const QString fileLabel = QStringLiteral("logbook");
+const QString logbookWidgetLabel = QStringLiteral("logbook widget");
+const QString logbookFileLabel = QStringLiteral("logbook");
 
 // ASCII letters, digits, white space and = _ - & . /
 const InputFormat identifierFilter{QRegularExpression(QStringLiteral(R"([A-Za-z0-9\s=_\-&./]*)")), 250};
@@ -70,7 +70,7 @@ std::optional<TrText> asFieldError(const std::optional<QString> &message)
     return TrText::plain(*message);
 }
 
-FieldValidator required(const char *errorKey)
+FieldValidator requiredEntry(const char *errorKey)
 {
     return [errorKey](const QString &text) -> std::optional<TrText> {
         if (text.isEmpty())
@@ -106,7 +106,7 @@ QVariantList asItems(const QStringList &names)
     return items;
 }
 
-const Errorlog::Source logbookWidgetErrors{screenLabel, fileLabel};
+const Errorlog::Source logbookWidgetErrors{logbookWidgetLabel, logbookFileLabel};
 
 } // namespace
 
@@ -188,13 +188,13 @@ QWidget *LogbookWidget::formfieldSet1()
     _group1->addWidget(_manufacturer, 0, 0);
     rebuildTypeBox();
     _model = new TulvoFormTextBox(textField("LogBook.LBLModel", "LogBook.LBLEnterModel", limit(250),
-                                            required("LogBook.ERREnterModel")),
+                                            requiredEntry("LogBook.ERREnterModel")),
                                   group);
     _model->setObjectName(QStringLiteral("model"));
     _group1->addWidget(_model, 1, 1);
     _serialNumber = new TulvoFormTextBox(textField("LogBook.LBLEquipmentserialnumber",
                                                    "LogBook.LBLEnterequipmentserialnumber", identifierFilter,
-                                                   required("LogBook.ERREnterequipmentserialnumber")),
+                                                   requiredEntry("LogBook.ERREnterequipmentserialnumber")),
                                          group);
     _serialNumber->setObjectName(QStringLiteral("serialNumber"));
     _group1->addWidget(_serialNumber, 2, 0);
@@ -203,7 +203,7 @@ QWidget *LogbookWidget::formfieldSet1()
     _inventoryNumber->setObjectName(QStringLiteral("inventoryNumber"));
     _group1->addWidget(_inventoryNumber, 2, 1);
     _companyName = new TulvoFormTextBox(textField("LogBook.LBLCompanyname", "LogBook.LBLEnterCompanyname", limit(500),
-                                                  required("LogBook.ERREntercompanyname")),
+                                                  requiredEntry("LogBook.ERREntercompanyname")),
                                         group);
     _companyName->setObjectName(QStringLiteral("companyName"));
     _group1->addWidget(_companyName, 3, 0);
@@ -247,7 +247,7 @@ void LogbookWidget::rebuildTypeBox()
                      _lookups->chooseEquipmentType(name->toString());
              },
          .onSaved = [this](const QString &text) { _equipmentTypeText = text; },
-         .validator = required("LogBook.ERREnterequipmenttype"),
+         .validator = requiredEntry("LogBook.ERREnterequipmenttype"),
          .labelText = "LogBook.LBLEquipmenttype",
          .hintText = "LogBook.LBLEnterEquipmenttype",
          .width = int(widthOfTextBox(this))},
@@ -354,7 +354,7 @@ QWidget *LogbookWidget::formfieldSet2()
     grid->addWidget(_telephone, 2, 0);
     _instructions = new TulvoFormTextBox(
         textField("LogBook.LBLOperatinginstructionsmanagedby", "LogBook.LBLEnterOperatinginstructionsmanagedby",
-                  limit(250), required("LogBook.ERROperatinginstructionsmanagedby")),
+                  limit(250), requiredEntry("LogBook.ERROperatinginstructionsmanagedby")),
         group);
     _instructions->setObjectName(QStringLiteral("operatingInstructionsManagedby"));
     grid->addWidget(_instructions, 2, 1);
@@ -766,7 +766,7 @@ QCoro::Task<> LogbookWidget::_createNewLogBook()
         _proceedPopup();
     } catch (...) {
         if (self)
-            Errorlog::capture(QStringLiteral("logbook screen"), QStringLiteral("_createNewLogBook"), fileLabel,
+            Errorlog::capture(QStringLiteral("logbook screen"), QStringLiteral("_createNewLogBook"), logbookFileLabel,
                               Errorlog::currentErrorText(), QString(), self.data());
     }
 }
@@ -801,7 +801,7 @@ QCoro::Task<bool> LogbookWidget::_proceedCall(bool isOffline)
         co_await LogbookProceed::proceed(*_created, isOffline);
         co_return true;
     } catch (...) {
-        Errorlog::capture(screenLabel, QStringLiteral("_proceedCall"), fileLabel, Errorlog::currentErrorText(), QString(),
+        Errorlog::capture(logbookWidgetLabel, QStringLiteral("_proceedCall"), logbookFileLabel, Errorlog::currentErrorText(), QString(),
                           self.data(), true);
         co_return false;
     }

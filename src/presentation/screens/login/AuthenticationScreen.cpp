@@ -49,10 +49,10 @@
 
 namespace {
 
-const QString screenLabel = QStringLiteral("authentication screen");
-const QString fileLabel = QStringLiteral("authentication");
+const QString loginScreenLabel = QStringLiteral("authentication screen");
+const QString loginFileLabel = QStringLiteral("authentication");
 
-const Errorlog::Source loginErrors{screenLabel, fileLabel};
+const Errorlog::Source loginErrors{loginScreenLabel, loginFileLabel};
 
 TextStyle welcomeStyle(const QWidget *context)
 {
@@ -612,7 +612,7 @@ QCoro::Task<> AuthenticationScreen::_submit()
         }
     } catch (...) {
         QObject *context = self ? static_cast<QObject *>(self.data()) : window.data();
-        Errorlog::capture(screenLabel, QStringLiteral("_submit"), fileLabel, Errorlog::currentErrorText(), QString(),
+        Errorlog::capture(loginScreenLabel, QStringLiteral("_submit"), loginFileLabel, Errorlog::currentErrorText(), QString(),
                           context);
     }
     // A refused or failed attempt still persists what it wrote (at least the
@@ -621,7 +621,7 @@ QCoro::Task<> AuthenticationScreen::_submit()
         co_await sessionWrites.commit();
     } catch (...) {
         QObject *context = self ? static_cast<QObject *>(self.data()) : window.data();
-        Errorlog::capture(screenLabel, QStringLiteral("_submit"), fileLabel, Errorlog::currentErrorText(), QString(),
+        Errorlog::capture(loginScreenLabel, QStringLiteral("_submit"), loginFileLabel, Errorlog::currentErrorText(), QString(),
                           context);
     }
     QPointer<QWidget> loaderContext = window;
