@@ -96,11 +96,18 @@ QString codeOf(const QString &text)
 // What the line breaks (with their reasons); empty when it is fine.
 QStringList faultsOf(const QString &codeLine)
 {
+    // Compiled once: compiling each pattern again for every line of every
+    // source took nearly all of the test's 14 s.
+    static const QList<QRegularExpression> patterns = [] {
+        QList<QRegularExpression> compiled;
+        for (const Rule &rule : rules)
+            compiled << QRegularExpression(QString::fromLatin1(rule.pattern));
+        return compiled;
+    }();
     QStringList faults;
-    for (const Rule &rule : rules) {
-        const QRegularExpression pattern(QString::fromLatin1(rule.pattern));
-        if (pattern.match(codeLine).hasMatch())
-            faults << QString::fromLatin1(rule.why);
+    for (qsizetype i = 0; i < patterns.size(); ++i) {
+        if (patterns.at(i).match(codeLine).hasMatch())
+            faults << QString::fromLatin1(rules[i].why);
     }
     return faults;
 }
