@@ -1,1 +1,1 @@
-// Anchors the shared precompiled header of the test executables (one per support library).
+// Anchors the precompiled header that the test programs share.
