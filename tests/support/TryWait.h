@@ -4,13 +4,14 @@
 // qWaitFor sleep 10 ms at a time without running the event loop: a condition
 // met a moment after a check is seen only up to 50 ms later, and every stage
 // of an exchange that needs a few turns of the event loop (a start-up, a
-// request and its answer) pays such a sleep. Most of a widget test's time went
-// into them. Here the macros, and TestWait::waitFor in place of qWaitFor, wait
-// on the event loop itself: each event that arrives is handled at once and the
-// condition checked after it, and a timer wakes the wait every few
-// milliseconds for a condition that changes without an event in this thread.
-// Time-outs and the failure message (including Qt's note when the condition
-// became true within twice the time-out) are as before.
+// request and its answer) pays such a sleep (12 of the 21 s of the login
+// screen's test went into them). Here the macros, and TestWait::waitFor in
+// place of qWaitFor, wait on the event loop itself: each event that arrives
+// is handled at once and the condition checked after it, and a timer wakes
+// the wait every few milliseconds for a condition that changes without an
+// event in this thread. Time-outs and the failure message (including Qt's
+// note when the condition became true within twice the time-out) are as
+// before.
 #include <QtTest/QtTest>
 
 #include <QCoreApplication>
