@@ -23,3 +23,11 @@ inline QString variant(const QString &fallback)
 }
 
 } // namespace TestMain
+
+// Skips a test function that belongs to another variant of its class (a run
+// by hand, without a variant, runs them all). For classes split into
+// processes only to run side by side; put it first in the function.
+#define TULVO_RUN_IN_VARIANT(name)                                                                           \
+    if (const QString variant_ = TestMain::variant(QString());                                              \
+        !variant_.isEmpty() && variant_ != QLatin1String(name))                                              \
+    QSKIP("in the variant " name)

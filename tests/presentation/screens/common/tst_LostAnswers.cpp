@@ -36,12 +36,6 @@ using namespace qualtest;
 // start, the review, the attachment and the field changes in the other.
 TULVO_TEST_VARIANTS(creates others)
 
-// Skips a test function that belongs to the other variant (a run by hand,
-// without a variant, runs them all).
-#define RUN_IN_VARIANT(name)                                                                                 \
-    if (const QString variant = TestMain::variant(QString()); !variant.isEmpty() && variant != QLatin1String(name)) \
-        QSKIP("in the variant " name)
-
 using IQVisualCheckStep1Screen = StepScreenOf<IQVisualCheckStep1Widget>;
 
 // A step 1 that creates its qualification online, the start of a DQ and a
@@ -138,7 +132,7 @@ private slots:
     }
     void aCreateWhoseAnswerIsLostOpensTheCreatedQualification()
     {
-        RUN_IN_VARIANT("creates");
+        TULVO_RUN_IN_VARIANT("creates");
         QFETCH(Json, fault);
         QFETCH(bool, ignoreKeys);
         const qint64 logBook = _program.newLogbook(false);
@@ -183,7 +177,7 @@ private slots:
     }
     void aRecurringCreateWhoseAnswerIsLostOpensTheCreatedQualification()
     {
-        RUN_IN_VARIANT("creates");
+        TULVO_RUN_IN_VARIANT("creates");
         QFETCH(QString, area);
         QFETCH(Json, fault);
         QFETCH(bool, ignoreKeys);
@@ -231,7 +225,7 @@ private slots:
     // same key and creates the MQ once.
     void aRetriedCreateAfterALostAnswerCreatesOnce()
     {
-        RUN_IN_VARIANT("creates");
+        TULVO_RUN_IN_VARIANT("creates");
         const qint64 logBook = newNamedLogbook(_program, false, QStringLiteral("LB-9"));
         QVERIFY(_program.server().control({{"fault", {{"path", "api/v1/MQ/Step1"}, {"silent", true}}}}));
         const StepRouteValues values{.qualificationID = 1, .stepNo = 1, .qualificationNo = "1"};
@@ -270,7 +264,7 @@ private slots:
     }
     void aCorrectedRetryOfALostCreateSendsTheCorrection()
     {
-        RUN_IN_VARIANT("creates");
+        TULVO_RUN_IN_VARIANT("creates");
         QFETCH(bool, correctionRefused);
         const qint64 logBook = _program.newLogbook(false);
         QVERIFY(ignoreRequestKeys());
@@ -315,7 +309,7 @@ private slots:
     // started DQ.
     void aSkipAfterAStartTheServerTookOpensTheStartedDQ()
     {
-        RUN_IN_VARIANT("others");
+        TULVO_RUN_IN_VARIANT("others");
         const qint64 logBook = _program.newLogbook(false);
         QVERIFY(ignoreRequestKeys());
         QVERIFY(_program.server().control({{"fault", {{"path", "api/v1/DQ"}, {"delayMs", 6000}}}}));
@@ -356,7 +350,7 @@ private slots:
     }
     void aDQStartWhoseAnswerIsLostFindsTheDQ()
     {
-        RUN_IN_VARIANT("others");
+        TULVO_RUN_IN_VARIANT("others");
         QFETCH(bool, skip);
         QFETCH(Json, fault);
         QFETCH(bool, ignoreKeys);
@@ -398,7 +392,7 @@ private slots:
     }
     void aReviewWhoseAnswerIsLostIsShownDone()
     {
-        RUN_IN_VARIANT("others");
+        TULVO_RUN_IN_VARIANT("others");
         QFETCH(Json, fault);
         QFETCH(bool, ignoreKeys);
         const qint64 logBook = _program.newLogbook(false);
@@ -437,7 +431,7 @@ private slots:
     // of its own.
     void anAttachmentRetriedAfterALostAnswerIsKeptOnce()
     {
-        RUN_IN_VARIANT("others");
+        TULVO_RUN_IN_VARIANT("others");
         const qint64 logBook = _program.newLogbook(false);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
@@ -485,7 +479,7 @@ private slots:
     }
     void aFieldEditWhoseAnswerIsLostIsFoundInTheHistory()
     {
-        RUN_IN_VARIANT("others");
+        TULVO_RUN_IN_VARIANT("others");
         QFETCH(Json, fault);
         QFETCH(bool, ignoreKeys);
         const qint64 logBook = _program.newLogbook(false);
@@ -524,7 +518,7 @@ private slots:
     // under the same key and is recorded once.
     void aFieldEditTheServerNeverGotIsSentAgainUnderItsKey()
     {
-        RUN_IN_VARIANT("others");
+        TULVO_RUN_IN_VARIANT("others");
         const qint64 logBook = _program.newLogbook(false);
         const qint64 dqID = _program.newDQ(logBook);
         QVERIFY(_program.server().control({{"fault", {{"path", "api/v1/LogBook/Qualification"}, {"silent", true}}}}));
