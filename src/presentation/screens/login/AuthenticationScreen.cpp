@@ -219,7 +219,6 @@ void AuthenticationScreen::startReadConfig()
         return;
     _startupStarted = true;
     _splash->removeEventFilter(this);
-    subscribeToInternetStatus();
     // What the form needs first, the local database side by side on its
     // worker; the rest once the form is on screen. Nothing of the start-up
     // touches the screen, which may be gone meanwhile.
@@ -236,6 +235,11 @@ void AuthenticationScreen::startReadConfig()
             self->showLoginPage();
             co_await firstPaintOf(self->_loginPage, std::chrono::milliseconds(splashFirstPaintWaitMs));
         }
+        // Watching the internet status loads the system's network backends
+        // (about 10 ms at start-up), which the form does not need; its first
+        // check then knows the server's address.
+        if (self)
+            self->subscribeToInternetStatus();
         try {
             co_await runStartupSteps(stepsAfterTheForm(database));
         } catch (...) {
@@ -291,8 +295,6 @@ void AuthenticationScreen::showLoginPage()
     }
     _pages->addWidget(_loginPage);
     _pages->setCurrentWidget(_loginPage);
-    // The first check ran before the server's address was known.
-    InternetReachability::instance().probe();
     if (_layout)
         connect(_layout, &LayoutProvider::changed, this, &AuthenticationScreen::refreshFromLayout,
                 Qt::UniqueConnection);
