@@ -15,7 +15,6 @@
 #include "servicelayer/security/TulvoLocalStorage.h"
 #include "TryWait.h"
 
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -96,16 +95,14 @@ QString ProgramUnderTest::childRouteName() const
 
 AuthenticationScreen *ProgramUnderTest::loginScreen(int timeoutMs) const
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        if (topRouteName() == AuthenticationRoute::name()) {
-            auto *screen = qobject_cast<AuthenticationScreen *>(rootRouter()->topPage());
-            if (screen && screen->isStartupFinished())
-                return screen;
-        }
-        TestWait::nextEvents();
-    }
-    return nullptr;
+    AuthenticationScreen *screen = nullptr;
+    const bool started = TestWait::waitFor([&] {
+        screen = nullptr;
+        if (topRouteName() == AuthenticationRoute::name())
+            screen = qobject_cast<AuthenticationScreen *>(rootRouter()->topPage());
+        return screen && screen->isStartupFinished();
+    }, timeoutMs);
+    return started ? screen : nullptr;
 }
 
 HomeScreen *ProgramUnderTest::home() const
@@ -121,9 +118,7 @@ bool ProgramUnderTest::submitLogin(const QString &userName, const QString &passw
     if (!screen)
         return false;
     // The loader of an earlier attempt takes every click until it is gone.
-    QDeadlineTimer loaderGone(10000);
-    while (_root->layoutProvider()->showLoader() && !loaderGone.hasExpired())
-        TestWait::nextEvents();
+    (void)TestWait::waitFor([this] { return !_root->layoutProvider()->showLoader(); }, 10000);
     QSignalSpy finished(screen, &AuthenticationScreen::submitFinished);
     QLineEdit *user = screen->userNameBox()->lineEdit();
     QLineEdit *secret = screen->passwordBox()->lineEdit();
@@ -141,13 +136,7 @@ bool ProgramUnderTest::logIn(const QString &userName, const QString &password)
 {
     if (!submitLogin(userName, password))
         return false;
-    QDeadlineTimer deadline(20000);
-    while (!deadline.hasExpired()) {
-        if (home() && childRouteName() == DashboardRoute::name())
-            return true;
-        TestWait::nextEvents();
-    }
-    return false;
+    return TestWait::waitFor([this] { return home() && childRouteName() == DashboardRoute::name(); }, 20000);
 }
 
 std::optional<QString> ProgramUnderTest::stored(const QString &key)

@@ -14,7 +14,6 @@
 #include "support/ProgramUnderTest.h"
 #include "support/TestMain.h"
 
-#include <QDeadlineTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -54,10 +53,7 @@ private:
         HomeScreen *home = _program->home();
         if (!home)
             return nullptr;
-        QDeadlineTimer readDeadline(20000);
-        while (!home->menuDrawer()->isUserDataRead() && !readDeadline.hasExpired())
-            TestWait::nextEvents();
-        if (!home->menuDrawer()->isUserDataRead())
+        if (!TestWait::waitFor([home] { return home->menuDrawer()->isUserDataRead(); }, 20000))
             return nullptr;
         const Json expired{{"version", "1.0"}, {"responseCode", 10014},
                            {"error", {{"message", "Session expired"}}}, {"data", nullptr}};
@@ -65,9 +61,7 @@ private:
                 {{"fault", {{"path", "api/v1/LogBook/Sample"}, {"status", 401}, {"body", expired.dump()}}}}))
             return nullptr;
         QTest::mouseClick(home->menuDrawer()->tile(NavigationModel::Settings), Qt::LeftButton);
-        QDeadlineTimer deadline(20000);
-        while (!SessionExpiredDialog::current() && !deadline.hasExpired())
-            TestWait::nextEvents();
+        (void)TestWait::waitFor([] { return SessionExpiredDialog::current() != nullptr; }, 20000);
         return SessionExpiredDialog::current();
     }
 

@@ -31,16 +31,16 @@ namespace e2etest {
 template <class Form, class Screen = StepScreen>
 Form *waitForForm(qualtest::QualificationProgram &program)
 {
-    QDeadlineTimer deadline(waitMs);
-    while (!deadline.hasExpired()) {
+    Form *form = nullptr;
+    const bool shown = TestWait::waitFor([&] {
         // dynamic_cast: the step pages are class templates, unknown to the meta-object system.
         auto *screen = dynamic_cast<Screen *>(program.router()->topPage());
+        form = nullptr;
         if (screen && screen->state() == StepScreen::State::Shown && !program.layout()->showLoader() && screen->view())
-            if (auto *form = qobject_cast<Form *>(screen->view()->form()))
-                return form;
-        TestWait::nextEvents();
-    }
-    return nullptr;
+            form = qobject_cast<Form *>(screen->view()->form());
+        return form != nullptr;
+    }, waitMs);
+    return shown ? form : nullptr;
 }
 
 // The list screen on top of the home frame's outlet, once it is shown and
@@ -48,14 +48,12 @@ Form *waitForForm(qualtest::QualificationProgram &program)
 template <class List>
 List *waitForList(qualtest::QualificationProgram &program)
 {
-    QDeadlineTimer deadline(waitMs);
-    while (!deadline.hasExpired()) {
-        auto *list = qobject_cast<List *>(program.router()->topPage());
-        if (list && list->state() == QualificationListScreen::State::Shown && !program.layout()->showLoader())
-            return list;
-        TestWait::nextEvents();
-    }
-    return nullptr;
+    List *list = nullptr;
+    const bool shown = TestWait::waitFor([&] {
+        list = qobject_cast<List *>(program.router()->topPage());
+        return list && list->state() == QualificationListScreen::State::Shown && !program.layout()->showLoader();
+    }, waitMs);
+    return shown ? list : nullptr;
 }
 
 // Switches the list online or offline (OnlineOfflineToggle's index) and

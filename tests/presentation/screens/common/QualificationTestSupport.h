@@ -62,10 +62,10 @@ Screen *openList(qualtest::QualificationProgram &program, const PageRouteInfo &r
     auto *screen = qobject_cast<Screen *>(program.open(route));
     if (!screen)
         return nullptr;
-    QDeadlineTimer deadline(15000);
-    while (!deadline.hasExpired() && screen->state() != QualificationListScreen::State::Shown
-           && screen->state() != QualificationListScreen::State::Failed)
-        TestWait::nextEvents();
+    (void)TestWait::waitFor([screen] {
+        return screen->state() == QualificationListScreen::State::Shown
+               || screen->state() == QualificationListScreen::State::Failed;
+    }, 15000);
     return screen;
 }
 

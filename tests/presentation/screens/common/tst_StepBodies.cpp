@@ -32,10 +32,9 @@ class tst_StepBodies : public QObject {
         auto *screen = qobject_cast<StepScreen *>(router()->topPage());
         if (!screen)
             return nullptr;
-        QDeadlineTimer deadline(15000);
-        while (!deadline.hasExpired() && screen->state() != StepScreen::State::Shown
-               && screen->state() != StepScreen::State::Failed)
-            TestWait::nextEvents();
+        (void)TestWait::waitFor([screen] {
+            return screen->state() == StepScreen::State::Shown || screen->state() == StepScreen::State::Failed;
+        }, 15000);
         return screen;
     }
 

@@ -370,10 +370,9 @@ class tst_StepFrame : public QObject {
         if (!screen)
             return nullptr;
         // Waits here rather than with QTRY_ (which returns without a value on failure).
-        QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired() && screen->state() != StepScreen::State::Shown
-               && screen->state() != StepScreen::State::Failed)
-            TestWait::nextEvents();
+        (void)TestWait::waitFor([screen] {
+            return screen->state() == StepScreen::State::Shown || screen->state() == StepScreen::State::Failed;
+        }, 10000);
         return screen;
     }
 

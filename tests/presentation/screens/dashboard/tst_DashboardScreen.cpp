@@ -90,9 +90,7 @@ class TestDashboardScreen : public QObject {
     {
         QPointer<DashboardScreen> old = screen();
         _program->home()->replaceChild(DashboardRoute());
-        QDeadlineTimer deadline(waitMs);
-        while (!deadline.hasExpired() && !(screen() && screen() != old && screen()->isLoaded()))
-            TestWait::nextEvents();
+        (void)TestWait::waitFor([&] { return screen() && screen() != old && screen()->isLoaded(); }, waitMs);
         return body();
     }
 
@@ -125,14 +123,12 @@ class TestDashboardScreen : public QObject {
     {
         QSignalSpy handled(widget, &DashboardWidget::handled);
         action();
-        QDeadlineTimer deadline(waitMs);
-        while (!deadline.hasExpired()) {
+        return TestWait::waitFor([&] {
             for (const QList<QVariant> &call : handled)
                 if (call.value(0).toString() == name)
                     return true;
-            handled.wait(50);
-        }
-        return false;
+            return false;
+        }, waitMs);
     }
 
     QStringList rowIDs(DashboardWidget *widget) const

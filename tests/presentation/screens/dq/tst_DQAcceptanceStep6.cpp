@@ -42,13 +42,12 @@ class tst_DQAcceptanceStep6 : public QObject {
 
     ConfirmationDialog *popup() const
     {
-        QDeadlineTimer deadline(5000);
-        while (!deadline.hasExpired()) {
-            if (auto *dialog = _dq.root()->findChild<ConfirmationDialog *>())
-                return dialog;
-            TestWait::nextEvents();
-        }
-        return nullptr;
+        ConfirmationDialog *dialog = nullptr;
+        const bool shown = TestWait::waitFor([&] {
+            dialog = _dq.root()->findChild<ConfirmationDialog *>();
+            return dialog != nullptr;
+        }, 5000);
+        return shown ? dialog : nullptr;
     }
 
     // A DQ in the local database of an offline logbook.

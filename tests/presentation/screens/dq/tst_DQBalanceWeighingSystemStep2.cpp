@@ -215,9 +215,7 @@ class tst_DQBalanceWeighingSystemStep2 : public QObject {
     QString snackText(QWidget *context)
     {
         SnackBar *bar = nullptr;
-        QDeadlineTimer deadline(5000);
-        while (!(bar = SnackBar::current(context)) && !deadline.hasExpired())
-            TestWait::nextEvents();
+        (void)TestWait::waitFor([&] { return (bar = SnackBar::current(context)) != nullptr; }, 5000);
         return bar ? bar->text() : QString();
     }
 

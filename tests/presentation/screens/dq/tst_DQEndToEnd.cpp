@@ -53,14 +53,12 @@ class tst_DQEndToEnd : public QObject {
     template <class Screen>
     Screen *waitForStep()
     {
-        QDeadlineTimer deadline(waitMs);
-        while (!deadline.hasExpired()) {
-            auto *screen = dynamic_cast<Screen *>(page());
-            if (screen && screen->state() == StepScreen::State::Shown && !_dq.layout()->showLoader())
-                return screen;
-            TestWait::nextEvents();
-        }
-        return nullptr;
+        Screen *screen = nullptr;
+        const bool shown = TestWait::waitFor([&] {
+            screen = dynamic_cast<Screen *>(page());
+            return screen && screen->state() == StepScreen::State::Shown && !_dq.layout()->showLoader();
+        }, waitMs);
+        return shown ? screen : nullptr;
     }
 
     static void saveAndNext(StepScreen *screen) { press(screen->view()->footer()->button(Button::SaveAndNext)); }

@@ -64,12 +64,10 @@ class tst_DQSteps : public QObject {
     ConfirmationDialog *popup() const
     {
         ConfirmationDialog *dialog = nullptr;
-        QDeadlineTimer deadline(5000);
-        while (!dialog && !deadline.hasExpired()) {
+        (void)TestWait::waitFor([&] {
             dialog = _dq.root()->findChild<ConfirmationDialog *>();
-            if (!dialog)
-                TestWait::nextEvents();
-        }
+            return dialog != nullptr;
+        }, 5000);
         return dialog;
     }
 
@@ -339,10 +337,8 @@ private slots:
         QPointer<DashboardScreen> dashboard = qobject_cast<DashboardScreen *>(_dq.router()->topPage());
         QVERIFY(dashboard);
         QTRY_VERIFY_WITH_TIMEOUT(!dashboard || dashboard->isLoaded(), 15000);
-        QDeadlineTimer deadline(3000);
-        while (!deadline.hasExpired() && _dq.layout()->showLoader())
-            TestWait::nextEvents();
-        QVERIFY2(!_dq.layout()->showLoader(), "a loader was left over the window");
+        QVERIFY2(TestWait::waitFor([this] { return !_dq.layout()->showLoader(); }, 3000),
+                 "a loader was left over the window");
     }
 
     void documentMakesTheDescriptionOptional()

@@ -85,16 +85,16 @@ class tst_IQEndToEnd : public QObject {
     template <class Form>
     Form *waitForForm()
     {
-        QDeadlineTimer deadline(waitMs);
-        while (!deadline.hasExpired()) {
+        Form *form = nullptr;
+        const bool shown = TestWait::waitFor([&] {
             auto *screen = dynamic_cast<StepScreenOf<Form> *>(page());
+            form = nullptr;
             if (screen && screen->state() == StepScreen::State::Shown && !_iq.layout()->showLoader()
                 && screen->view())
-                if (auto *form = qobject_cast<Form *>(screen->view()->form()))
-                    return form;
-            TestWait::nextEvents();
-        }
-        return nullptr;
+                form = qobject_cast<Form *>(screen->view()->form());
+            return form != nullptr;
+        }, waitMs);
+        return shown ? form : nullptr;
     }
 
     // The help popup a step opens on its first editable load.

@@ -34,9 +34,7 @@ class tst_MQList : public QObject {
 
     static void waitShown(QualificationListScreen *screen)
     {
-        QDeadlineTimer deadline(15000);
-        while (!deadline.hasExpired() && screen->state() != QualificationListScreen::State::Shown)
-            TestWait::nextEvents();
+        (void)TestWait::waitFor([screen] { return screen->state() == QualificationListScreen::State::Shown; }, 15000);
     }
 
     // A local MQ of the logbook at the given progress.

@@ -121,13 +121,12 @@ class tst_PQSteps : public QObject {
 
     ConfirmationDialog *popup() const
     {
-        QDeadlineTimer deadline(5000);
-        while (!deadline.hasExpired()) {
-            if (auto *dialog = _pq.root()->findChild<ConfirmationDialog *>())
-                return dialog;
-            TestWait::nextEvents();
-        }
-        return nullptr;
+        ConfirmationDialog *dialog = nullptr;
+        const bool shown = TestWait::waitFor([&] {
+            dialog = _pq.root()->findChild<ConfirmationDialog *>();
+            return dialog != nullptr;
+        }, 5000);
+        return shown ? dialog : nullptr;
     }
 
     static void answerBoth(PQBasicFunctionsStep1Widget *form)

@@ -208,9 +208,7 @@ class tst_QRStep2 : public QObject {
         auto current = [home] { return qobject_cast<DashboardScreen *>(home->outlet()->currentWidget()); };
         QPointer<DashboardScreen> old = current();
         home->replaceChild(DashboardRoute());
-        QDeadlineTimer deadline(15000);
-        while (!deadline.hasExpired() && !(current() && current() != old && current()->isLoaded()))
-            TestWait::nextEvents();
+        (void)TestWait::waitFor([&] { return current() && current() != old && current()->isLoaded(); }, 15000);
         return current() ? current()->listBody() : nullptr;
     }
 

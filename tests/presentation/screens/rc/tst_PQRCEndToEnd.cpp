@@ -92,15 +92,15 @@ class tst_PQRCEndToEnd : public QObject {
     template <class Form, class Screen = StepScreenOf<Form>>
     Form *waitForForm()
     {
-        QDeadlineTimer deadline(e2eWaitMs);
-        while (!deadline.hasExpired()) {
+        Form *form = nullptr;
+        const bool shown = TestWait::waitFor([&] {
             auto *screen = dynamic_cast<Screen *>(page());
+            form = nullptr;
             if (screen && screen->state() == StepScreen::State::Shown && !_e2e.layout()->showLoader() && screen->view())
-                if (auto *form = qobject_cast<Form *>(screen->view()->form()))
-                    return form;
-            TestWait::nextEvents();
-        }
-        return nullptr;
+                form = qobject_cast<Form *>(screen->view()->form());
+            return form != nullptr;
+        }, e2eWaitMs);
+        return shown ? form : nullptr;
     }
 
     void signDialog()
@@ -159,11 +159,11 @@ class tst_PQRCEndToEnd : public QObject {
             return 0;
         home->replaceChild(DashboardRoute());
         DashboardScreen *dashboard = nullptr;
-        QDeadlineTimer deadline(e2eWaitMs);
-        while (!deadline.hasExpired()
-               && !((dashboard = qobject_cast<DashboardScreen *>(home->outlet()->currentWidget())) && dashboard->isLoaded()
-                    && dashboard->listBody() && dashboard->listBody()->rows().size() == 1))
-            TestWait::nextEvents();
+        (void)TestWait::waitFor([&] {
+            dashboard = qobject_cast<DashboardScreen *>(home->outlet()->currentWidget());
+            return dashboard && dashboard->isLoaded() && dashboard->listBody()
+                   && dashboard->listBody()->rows().size() == 1;
+        }, e2eWaitMs);
         if (!dashboard || !dashboard->listBody())
             return 0;
         auto *grid = qobject_cast<DalmiDataGrid *>(dashboard->listBody()->grid());

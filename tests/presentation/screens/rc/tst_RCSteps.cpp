@@ -133,13 +133,12 @@ class tst_RCSteps : public QObject {
 
     ConfirmationDialog *popup() const
     {
-        QDeadlineTimer deadline(5000);
-        while (!deadline.hasExpired()) {
-            if (auto *dialog = _rc.root()->findChild<ConfirmationDialog *>())
-                return dialog;
-            TestWait::nextEvents();
-        }
-        return nullptr;
+        ConfirmationDialog *dialog = nullptr;
+        const bool shown = TestWait::waitFor([&] {
+            dialog = _rc.root()->findChild<ConfirmationDialog *>();
+            return dialog != nullptr;
+        }, 5000);
+        return shown ? dialog : nullptr;
     }
 
     static Json localRC(qint64 logBook)
