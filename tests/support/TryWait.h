@@ -39,14 +39,6 @@ int until(Done done, int timeoutMs)
     return int(elapsed.elapsed());
 }
 
-// One turn of the event loop for a loop that polls a condition: handles what
-// has arrived, or waits for the next event (at most a few milliseconds), in
-// place of qWait(20).
-inline void nextEvents()
-{
-    (void)until([] { return false; }, 0);
-}
-
 // QTest::qWaitFor() with the wait above: true once done() holds, false if
 // it still does not after timeoutMs.
 template <typename Done>
