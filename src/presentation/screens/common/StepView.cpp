@@ -308,6 +308,13 @@ void StepView::fitToForm(DalmiDataGrid *grid)
     _fittedGrids.append(grid);
 }
 
+void StepView::showEvent(QShowEvent *event)
+{
+    TulvoWidget::showEvent(event);
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(_scroll, &request);
+}
+
 bool StepView::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
