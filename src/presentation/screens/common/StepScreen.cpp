@@ -89,6 +89,13 @@ void StepScreen::setContent(QWidget *content, State state)
         if (isVisible() && layout()->count() == 0 && layout()->geometry().isValid())
             content->setGeometry(layout()->contentsRect());
         layout()->addWidget(content);
+        // Shown now rather than by the layout's queued call: a shown widget
+        // asks for its paint through a posted event, and those posted in
+        // this same pass are handled before the window's pending repaint,
+        // so the content is painted once. Shown a pass later, they came
+        // after that repaint and had the whole content painted again.
+        if (isVisible())
+            content->show();
     }
     _state = state;
     emit stateChanged(state);

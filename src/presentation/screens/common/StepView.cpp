@@ -308,6 +308,19 @@ void StepView::fitToForm(DalmiDataGrid *grid)
     _fittedGrids.append(grid);
 }
 
+void StepView::showEvent(QShowEvent *event)
+{
+    TulvoWidget::showEvent(event);
+    // The scroll area chose its bars when it was first sized, while its
+    // viewport still had the vertical bar's width: a form whose height
+    // follows its width (wrapped labels) then seemed that much wider than
+    // the viewport and got a horizontal bar, which Qt takes away only in a
+    // later layout pass, after the first paint. Choosing again now, at the
+    // viewport's final width, paints the step once as it stays.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(_scroll, &request);
+}
+
 bool StepView::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();

@@ -136,17 +136,25 @@ void StatusBar::refresh()
     _internet->setAvailable(internet, desktop ? 18 : 16);
     _internet->setVisible(!_offline);
     const int size = desktop ? 12 : 10;
-    QPixmap dot(size * 2, size * 2);
-    dot.setDevicePixelRatio(2);
-    dot.fill(Qt::transparent);
-    {
-        QPainter p(&dot);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgb(_offline ? TulvoColors::lightRed : TulvoColors::green));
-        p.drawEllipse(QRectF(0, 0, size, size));
+    const QRgb color = _offline ? TulvoColors::lightRed : TulvoColors::green;
+    // The layout's state changes with every loader shown and hidden; a new
+    // picture, even the same one, has the bar and the window above it laid
+    // out again. The dot is drawn again only when it looks different.
+    if (size != _dotSize || color != _dotColor) {
+        _dotSize = size;
+        _dotColor = color;
+        QPixmap dot(size * 2, size * 2);
+        dot.setDevicePixelRatio(2);
+        dot.fill(Qt::transparent);
+        {
+            QPainter p(&dot);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgb(color));
+            p.drawEllipse(QRectF(0, 0, size, size));
+        }
+        _dot->setPixmap(dot);
     }
-    _dot->setPixmap(dot);
     retranslate();
 }
 

@@ -62,6 +62,9 @@ private:
 
     LayoutProvider *_layout;
     bool _offline = false;
+    // What the dot shows (0: not drawn yet).
+    int _dotSize = 0;
+    QRgb _dotColor = 0;
     QLabel *_dot;
     QLabel *_modeText;
     InternetIcon *_internet;

@@ -86,17 +86,27 @@ private slots:
     void statusBarFollowsOfflineAndInternet()
     {
         StatusBar *bar = _home->statusBar();
+        // The colour in the middle of the mode's dot.
+        const auto dotColor = [bar] {
+            auto *dot = bar->findChild<QLabel *>(QStringLiteral("modeDot"));
+            const QImage image = dot ? dot->pixmap().toImage() : QImage();
+            return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+        };
         layout()->setInternetAvailability(true);
         QVERIFY(bar->internetIcon()->isVisibleTo(bar));
         QVERIFY(bar->internetIcon()->isAvailable());
         QCOMPARE(bar->modeLabel()->text(), qtTrId("dashboard.LBLOnline"));
+        QCOMPARE(dotColor(), QColor::fromRgb(TulvoColors::green));
         layout()->setInternetAvailability(false);
         QVERIFY(!bar->internetIcon()->isAvailable());
+        QCOMPARE(dotColor(), QColor::fromRgb(TulvoColors::green));
         layout()->setIndicatorMode(true);
         QVERIFY(!bar->internetIcon()->isVisibleTo(bar));
         QCOMPARE(bar->modeLabel()->text(), qtTrId("dashboard.LBLOffline"));
+        QCOMPARE(dotColor(), QColor::fromRgb(TulvoColors::lightRed));
         layout()->setIndicatorMode(false);
         QVERIFY(bar->internetIcon()->isVisibleTo(bar));
+        QCOMPARE(dotColor(), QColor::fromRgb(TulvoColors::green));
     }
 
     void fullScreenHidesMenuAndHeader()

@@ -34,9 +34,11 @@
 #include "support/MetaTypes.h"
 #include "support/TestMain.h"
 
+#include <QAbstractEventDispatcher>
 #include <QBuffer>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -83,6 +85,41 @@ bool showsAction(const DalmiDataGrid *grid, int row, GridAction action)
         if (slot.action == action)
             return slot.shown;
     return false;
+}
+
+// Counts the paints of the footer and of the horizontal scroll bar of
+// the step's scroll area, wherever in the window they are.
+class PaintCounter : public QObject {
+public:
+    int footer = 0;
+    int horizontalBar = 0;
+
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        if (qobject_cast<BottomNavigationBarWidget *>(object))
+            ++footer;
+        auto *bar = qobject_cast<QScrollBar *>(object);
+        if (bar && bar->orientation() == Qt::Horizontal) {
+            for (QObject *up = bar->parent(); up; up = up->parent())
+                if (up->objectName() == QLatin1String("stepScrollArea"))
+                    ++horizontalBar;
+        }
+        return false;
+    }
+};
+
+// Handles what is pending until nothing is left.
+void runUntilIdle()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    for (int rounds = 0; rounds < 1000 && dispatcher->processEvents(QEventLoop::AllEvents); ++rounds) {
+    }
 }
 
 } // namespace
@@ -327,6 +364,26 @@ private slots:
         QCOMPARE(opened[0][0].toBool(), true);
         QCOMPARE(opened[0][1].toString(), QStringLiteral("IQ"));
         _qr.progress()->setFromQualificationReport(false, QString());
+    }
+
+    // The report opens painted as it stays: the page is painted once, not
+    // once more when its widgets' own paint requests follow the window's
+    // repaint, and the form's scroll area never shows a horizontal bar that
+    // a later layout takes away.
+    void opensPaintedOnce()
+    {
+        const qint64 logBook = _qr.newLogbook(false);
+        const qint64 qr = newQR(logBook);
+        PaintCounter paints;
+        QualificationReportStep2Widget *form = openReport({.qualificationID = qr, .stepNo = 2});
+        QVERIFY(form);
+        QVERIFY(_qr.waitForLoader());
+        runUntilIdle();
+        QScrollArea *scroll = form->view()->scrollArea();
+        QVERIFY(scroll);
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QCOMPARE(paints.horizontalBar, 0);
+        QCOMPARE(paints.footer, 1);
     }
 
     void viewIcons_data()
