@@ -57,6 +57,7 @@
 #include <memory>
 #include <qt6keychain/keychain.h>
 #include <sqlite3.h>
+#include <time.h>
 
 namespace {
 
@@ -91,6 +92,15 @@ QElapsedTimer &benchClock()
     return clock;
 }
 
+// The CPU time the calling thread has used, in nanoseconds: the main
+// thread's own work in a timed span, apart from its waits on the disk.
+qint64 threadCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 // Notes when the program hands its next request to the network: the network
 // manager makes the request's reply as its child.
 class RequestSent : public QObject {
@@ -98,12 +108,15 @@ public:
     RequestSent() { APIProvider::network().installEventFilter(this); }
     ~RequestSent() override { APIProvider::network().removeEventFilter(this); }
     std::optional<qint64> at;  // nanoseconds on benchClock()
+    qint64 cpuAt = 0;          // the main thread's CPU time then
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!at && watched == &APIProvider::network() && event->type() == QEvent::ChildAdded)
+        if (!at && watched == &APIProvider::network() && event->type() == QEvent::ChildAdded) {
             at = benchClock().nsecsElapsed();
+            cpuAt = threadCpuNanoseconds();
+        }
         return false;
     }
 };
@@ -114,11 +127,13 @@ public:
     Commits() { sqlite3_commit_hook(DBHelper::database().handle(), &Commits::committed, this); }
     ~Commits() { sqlite3_commit_hook(DBHelper::database().handle(), nullptr, nullptr); }
     std::optional<qint64> at;  // the last commit, in nanoseconds on benchClock()
+    qint64 cpuAt = 0;          // the committing (main) thread's CPU time then
 
 private:
     static int committed(void *self)
     {
         static_cast<Commits *>(self)->at = benchClock().nsecsElapsed();
+        static_cast<Commits *>(self)->cpuAt = threadCpuNanoseconds();
         return 0;  // the commit goes ahead
     }
 };
@@ -394,7 +409,7 @@ void focusTheFirstField(DQDescriptionStep1Screen *screen)
 // Clicks the button and runs the save it starts until the success message
 // shows (the stepper is rebuilt right after it, in the same turn). Returns
 // the click's moment on benchClock(), or nothing when the save did not end.
-std::optional<qint64> clickAndWaitForSave(DQDescriptionStep1Screen *screen)
+std::optional<qint64> clickAndWaitForSave(DQDescriptionStep1Screen *screen, qint64 *cpuAtClick = nullptr)
 {
     QWidget *button = saveForLaterButton(screen);
     if (!button)
@@ -402,6 +417,8 @@ std::optional<qint64> clickAndWaitForSave(DQDescriptionStep1Screen *screen)
     const QPointer<SnackBar> before = SnackBar::current(screen);
     focusTheFirstField(screen);
     const qint64 clicked = benchClock().nsecsElapsed();
+    if (cpuAtClick)
+        *cpuAtClick = threadCpuNanoseconds();
     QTest::mouseClick(button, Qt::LeftButton);
     const bool saved = runUntil([&] {
         SnackBar *now = SnackBar::current(screen);
@@ -558,15 +575,19 @@ void clientTimeOfStepSave(benchmark::State &state, bool offline)
     DQStep step(state, offline);
     if (!step)
         return;
+    qint64 cpu = 0;
     for (auto _ : state) {
         End end;
-        const std::optional<qint64> clicked = clickAndWaitForSave(step.screen());
+        qint64 cpuAtClick = 0;
+        const std::optional<qint64> clicked = clickAndWaitForSave(step.screen(), &cpuAtClick);
         if (!clicked || !end.at) {
             state.SkipWithError("the save did not end");
             return;
         }
         state.SetIterationTime(seconds(*end.at - *clicked));
+        cpu += end.cpuAt - cpuAtClick;
     }
+    state.counters["main_cpu_us"] = double(cpu) / 1e3 / double(std::max<int64_t>(state.iterations(), 1));
     if (offline && !step.storedOffline())
         state.SkipWithError("the step was not stored");
 }
@@ -595,18 +616,22 @@ void clientTimeOfBareSave(benchmark::State &state, bool offline)
             answered = true;
         }(saved->body, done);
     });
+    qint64 cpu = 0;
     for (auto _ : state) {
         focusTheFirstField(step.screen());
         End end;
         done = false;
         const qint64 clicked = benchClock().nsecsElapsed();
+        const qint64 cpuAtClick = threadCpuNanoseconds();
         QTest::mouseClick(&bare.button, Qt::LeftButton);
         if (!runUntil([&] { return done; }) || !end.at) {
             state.SkipWithError("the bare save did not end");
             return;
         }
         state.SetIterationTime(seconds(*end.at - clicked));
+        cpu += end.cpuAt - cpuAtClick;
     }
+    state.counters["main_cpu_us"] = double(cpu) / 1e3 / double(std::max<int64_t>(state.iterations(), 1));
 }
 
 // The whole save as the user sees it end: the click's handler until the

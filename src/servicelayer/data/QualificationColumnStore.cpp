@@ -37,9 +37,7 @@ StepProgress chainStepProgress(qint64 stepNo, qint64 lastStep)
 
 QualificationColumnStore::QualificationColumnStore(QualificationType type)
     : m_type(type),
-      m_selectSql(QStringLiteral("SELECT logBookID, logBookNumber, logBookStartOff, %1 FROM TulvoLogBook "
-                                 "WHERE logBookID = ?")
-                      .arg(qualificationColumnName(type))),
+      m_selectSql(QStringLiteral("SELECT %1 FROM TulvoLogBook WHERE logBookID = ?").arg(qualificationColumnName(type))),
       m_updateSql(QStringLiteral("UPDATE TulvoLogBook SET %1 = ?, modifiedBy = ?, modifiedOn = ? WHERE logBookID = ?")
                       .arg(qualificationColumnName(type)))
 {
@@ -47,9 +45,12 @@ QualificationColumnStore::QualificationColumnStore(QualificationType type)
 
 QCoro::Task<Json> QualificationColumnStore::loadRecordJson(QString logBookID)
 {
-    const SqlRows rows = co_await DBHelper::getRawQueryResult(m_selectSql, sqlParams(logBookIdParam(logBookID)));
-    const SqlRow &row = localstore::firstRow(rows, QStringLiteral("logbook %1").arg(logBookID));
-    co_return localstore::decryptedObject(row, qualificationColumnName(m_type));
+    // The record's column alone, read as stored: the row's other records are
+    // not read, and its text reaches the cipher without a QString between.
+    const std::optional<QByteArray> stored =
+        co_await DBHelper::getStoredText(m_selectSql, sqlParams(logBookIdParam(logBookID)));
+    co_return localstore::decryptedStoredObject(stored, QStringLiteral("logbook %1").arg(logBookID),
+                                                qualificationColumnName(m_type));
 }
 
 SqlCommand QualificationColumnStore::writeCommand(const Json &recordJson, std::optional<qint64> logBookID,
@@ -68,16 +69,13 @@ QCoro::Task<std::optional<TulvoResponse>> QualificationColumnStore::writeAndAdva
     if (!executor)
         throw LocalStoreError(QStringLiteral("the record has no executor"));
     const QString logBookText = logBookID ? QString::number(*logBookID) : QString();
-    QVariantList idParam;
-    idParam.append(logBookID ? QVariant(*logBookID) : QVariant());
-    const SqlRows found =
-        co_await DBHelper::getRawQueryResult(QStringLiteral("SELECT 1 FROM TulvoLogBook WHERE logBookID = ?"), idParam);
-    if (found.isEmpty())
-        co_return std::nullopt;
     // The progress record is read and advanced before anything is written, so
-    // that the record and its progress land together or not at all.
-    const LogBookStatus current = co_await m_statusData.getQualificationStatus(logBookText);
-    LogBookStatusDetails status = current.data.value_or(LogBookStatusDetails{});
+    // that the record and its progress land together or not at all. Its read
+    // also tells whether the logbook has a row.
+    const std::optional<LogBookStatusDetails> current = co_await m_statusData.findQualificationStatus(logBookText);
+    if (!current)
+        co_return std::nullopt;
+    LogBookStatusDetails status = *current;
     QualificationStatusData::applyUpdate(status, qualificationtype::id(m_type), update);
     SqlCommand recordWrite = writeCommand(recordJson, logBookID, *executor, blankMissingModifier);
     recordWrite.requiredChanges = 1;

@@ -50,15 +50,37 @@ void QualificationStatusData::applyUpdate(LogBookStatusDetails &record, qint64 q
     record.tulvoStatus = update.tulvoStatus;
 }
 
+namespace {
+
+// The progress column of the logbook's row as stored (nothing when there is no row).
+QCoro::Task<std::optional<QByteArray>> storedStatus(const QString &logBookID)
+{
+    return DBHelper::getStoredText(QStringLiteral("SELECT qualificationStatus FROM TulvoLogBook WHERE logBookID = ?"),
+                                   sqlParams(logBookIdParam(logBookID)));
+}
+
+LogBookStatusDetails decodedStatus(const std::optional<QByteArray> &stored, const QString &logBookID)
+{
+    return LogBookStatusDetails::fromJson(localstore::decryptedStoredObject(
+        stored, QStringLiteral("logbook %1").arg(logBookID), QStringLiteral("qualificationStatus")));
+}
+
+} // namespace
+
 QCoro::Task<LogBookStatus> QualificationStatusData::getQualificationStatus(QString logBookID)
 {
-    const SqlRows rows = co_await DBHelper::getRawQueryResult(
-        QStringLiteral("SELECT qualificationStatus FROM TulvoLogBook WHERE logBookID = ?"),
-        sqlParams(logBookIdParam(logBookID)));
-    const SqlRow &row = localstore::firstRow(rows, QStringLiteral("logbook %1").arg(logBookID));
     LogBookStatus response;
-    response.data = LogBookStatusDetails::fromJson(localstore::decryptedObject(row, QStringLiteral("qualificationStatus")));
+    const std::optional<QByteArray> stored = co_await storedStatus(logBookID);
+    response.data = decodedStatus(stored, logBookID);
     co_return response;
+}
+
+QCoro::Task<std::optional<LogBookStatusDetails>> QualificationStatusData::findQualificationStatus(QString logBookID)
+{
+    const std::optional<QByteArray> stored = co_await storedStatus(logBookID);
+    if (!stored)
+        co_return std::nullopt;
+    co_return decodedStatus(stored, logBookID);
 }
 
 QCoro::Task<TulvoResponse> QualificationStatusData::updateQualificationStatus(QString logBookID,

@@ -29,6 +29,10 @@ public:
     // The logbook's progress record; fails when the logbook has no row or no
     // readable record.
     QCoro::Task<LogBookStatus> getQualificationStatus(QString logBookID);
+    // The same read in one statement for a writer that first asks whether the
+    // logbook has a row: nothing when it has none; fails when its row holds no
+    // readable record.
+    QCoro::Task<std::optional<LogBookStatusDetails>> findQualificationStatus(QString logBookID);
 
     // Reads the record, applies the update and writes it back; data = rows
     // changed. Fails, writing nothing, when there is no record to read.

@@ -42,6 +42,18 @@ using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
 
 enum class Direction { Encrypt, Decrypt };
 
+// The cipher's implementation, looked up once for the process. Named by
+// EVP_aes_256_cbc(), OpenSSL 3 looks it up again among its providers at every
+// initialisation (a search under locks that cost as much as ciphering a small
+// record); a fetched cipher is immutable and may be shared between threads.
+// Where the lookup finds nothing the named cipher is used as before, and its
+// initialisation reports the failure.
+const EVP_CIPHER *aes256Cbc()
+{
+    static EVP_CIPHER *const fetched = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+    return fetched ? fetched : EVP_aes_256_cbc();
+}
+
 // Runs AES-256-CBC with PKCS7 padding over the whole input in one pass.
 QByteArray runCipher(Direction direction, const QByteArray &input, const CipherKey &key)
 {
@@ -53,7 +65,7 @@ QByteArray runCipher(Direction direction, const QByteArray &input, const CipherK
     const int enc = direction == Direction::Encrypt ? 1 : 0;
     const auto *k = reinterpret_cast<const unsigned char *>(key.key.constData());
     const auto *iv = reinterpret_cast<const unsigned char *>(key.iv.constData());
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, k, iv, enc) != 1)
+    if (EVP_CipherInit_ex(ctx.get(), aes256Cbc(), nullptr, k, iv, enc) != 1)
         throw CryptoError("Cannot initialise the cipher");
 
     QByteArray output(input.size() + Crypto::BlockSize, Qt::Uninitialized);
