@@ -168,64 +168,6 @@ private slots:
         QCOMPARE(DateTimeHelper::toLongDateTimeForServer(screenDate), expected);
     }
 
-    // Without a test clock the present moment is read from the system clock
-    // and the C library's zone rules: the same text as QDateTime gives, in
-    // every zone and at every hour (zones of fixed offsets put the present
-    // at each hour of the day), and across a zone change earlier today (rules
-    // that move the clocks at noon today, forward and back).
-    void nowForServerIsWhatQDateTimeGives_data()
-    {
-        QTest::addColumn<QByteArray>("zone");
-        const QList<QByteArray> more{"Asia/Kolkata", "Australia/Lord_Howe", "Pacific/Chatham"};
-        for (const QByteArray &zone : zones + more)
-            QTest::newRow(zone.constData()) << zone;
-        const QDateTime utc = QDateTime::currentDateTimeUtc();
-        // POSIX rules: "XXX-5" is five hours east of UTC.
-        const auto offsetTo = [&](int localHour) { return ((localHour - utc.time().hour()) % 24 + 36) % 24 - 12; };
-        for (int hour = 0; hour < 24; ++hour) {
-            const QByteArray rule = "XXX" + QByteArray::number(-offsetTo(hour));
-            QTest::newRow(("now at " + QByteArray::number(hour) + " o'clock").constData()) << rule;
-        }
-        // Julian days 1-365 without 29 February; the test skips that day.
-        const QDate today = utc.toOffsetFromUtc(offsetTo(16) * 3600).date();
-        if (!(today.month() == 2 && today.day() == 29)) {
-            int julian = today.dayOfYear();
-            if (QDate::isLeapYear(today.year()) && today.month() > 2)
-                --julian;
-            const QByteArray base = "AAA" + QByteArray::number(-offsetTo(16)) + "BBB";
-            const QByteArray noonToday = ",J" + QByteArray::number(julian) + "/12";
-            const QByteArray otherDay = ",J" + QByteArray::number((julian + 150) % 365 + 1) + "/2";
-            QTest::newRow("clocks forward at noon today") << QByteArray(base + noonToday + otherDay);
-            QTest::newRow("clocks back at noon today") << QByteArray(base + otherDay + noonToday);
-            // 11 o'clock with the present minute falls into the hour skipped.
-            const QByteArray elevenToday = ",J" + QByteArray::number(julian) + "/11:"
-                + QByteArray::number(utc.time().minute()).rightJustified(2, '0');
-            QTest::newRow("clocks forward over 11 o'clock today") << QByteArray(base + elevenToday + otherDay);
-        }
-    }
-    void nowForServerIsWhatQDateTimeGives()
-    {
-        QFETCH(QByteArray, zone);
-        useTimeZone(zone);
-        const auto byQDateTime = [] {
-            const QDateTime current = QDateTime::currentDateTime();
-            const QTime t = current.time();
-            const QDateTime capped =
-                t.hour() <= 11 ? current : QDateTime(current.date(), QTime(11, t.minute(), t.second()));
-            return capped.toString(QLatin1String(DateTimeHelper::serverFormat));
-        };
-        // Read between two readings of the same second.
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            const QString before = byQDateTime();
-            const QString now = DateTimeHelper::toLongDateTimeForServer();
-            if (byQDateTime() != before)
-                continue;
-            QCOMPARE(now, before);
-            return;
-        }
-        QFAIL("the second changed at every reading");
-    }
-
     void toServerDateOrEmpty_data()
     {
         QTest::addColumn<QString>("screenDate");

@@ -153,70 +153,8 @@ std::optional<QString> DateTimeHelper::toShortDateForGrid(const std::optional<QS
     return toScreenForm(shownDay(*dt));
 }
 
-namespace {
-
-#ifdef Q_OS_UNIX
-// Two decimal digits of value at out.
-void putTwoDigits(char16_t *out, int value)
-{
-    out[0] = char16_t(u'0' + value / 10);
-    out[1] = char16_t(u'0' + value % 10);
-}
-
-// The present moment in server form, its hour capped at 11, from the C
-// library's zone rules: the same text the general way below makes through
-// QDateTime, which reads the rules from the same library (re-read here at every
-// call as QDateTime does), at a small part of the cost (two conversions of
-// QDateTime, each asking the library for the zone and mktime, and a format
-// pattern read at every call). Nothing where the text could differ from the
-// general way's: a year outside 1000-9999, or a zone change between 11
-// o'clock and now, where QDateTime decides what 11 o'clock is.
-std::optional<QString> nowForServer()
-{
-    const std::time_t seconds = std::time_t(QDateTime::currentSecsSinceEpoch());
-    tzset();
-    std::tm local{};
-    if (!localtime_r(&seconds, &local) || local.tm_year + 1900 < 1000 || local.tm_year + 1900 > 9999)
-        return std::nullopt;
-    if (local.tm_hour > 11) {
-        // 11 o'clock of the same day with the present minute and second is
-        // the instant the hours in between earlier when no zone change lies
-        // between: then it reads back as exactly that wall time.
-        const std::time_t atEleven = seconds - std::time_t(local.tm_hour - 11) * 3600;
-        std::tm eleven{};
-        if (!localtime_r(&atEleven, &eleven) || eleven.tm_year != local.tm_year || eleven.tm_yday != local.tm_yday
-            || eleven.tm_hour != 11 || eleven.tm_min != local.tm_min || eleven.tm_sec != local.tm_sec)
-            return std::nullopt;
-        local.tm_hour = 11;
-    }
-    // yyyy-MM-ddTHH:mm:ss
-    char16_t out[19];
-    for (int i = 0, year = local.tm_year + 1900; i < 4; ++i, year /= 10)
-        out[3 - i] = char16_t(u'0' + year % 10);
-    out[4] = u'-';
-    putTwoDigits(out + 5, local.tm_mon + 1);
-    out[7] = u'-';
-    putTwoDigits(out + 8, local.tm_mday);
-    out[10] = u'T';
-    putTwoDigits(out + 11, local.tm_hour);
-    out[13] = u':';
-    putTwoDigits(out + 14, local.tm_min);
-    out[16] = u':';
-    putTwoDigits(out + 17, local.tm_sec);
-    return QString(reinterpret_cast<const QChar *>(out), 19);
-}
-#endif
-
-} // namespace
-
 QString DateTimeHelper::toLongDateTimeForServer(const QString &screenDate)
 {
-#ifdef Q_OS_UNIX
-    if (screenDate.isEmpty() && !clockOverride()) {
-        if (std::optional<QString> text = nowForServer())
-            return std::move(*text);
-    }
-#endif
     const QDateTime current = now();
     if (screenDate.isEmpty()) {
         // Capped at 11 o'clock so that the server day stays the local day in every time zone from UTC-11
