@@ -48,6 +48,15 @@ template <typename Done>
     return done();
 }
 
+// The first child of type T under parent once one is there (a popup, a
+// dialog); nullptr if none comes within timeoutMs.
+template <class T>
+[[nodiscard]] T *child(const QObject *parent, int timeoutMs = 5000)
+{
+    T *found = nullptr;
+    return waitFor([&] { return (found = parent->findChild<T *>()) != nullptr; }, timeoutMs) ? found : nullptr;
+}
+
 } // namespace TestWait
 
 #ifndef QTRY_LOOP_IMPL

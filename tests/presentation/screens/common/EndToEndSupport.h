@@ -29,7 +29,7 @@ namespace e2etest {
 // The form of the step screen on top of the home frame's outlet, once it is
 // shown and loaded; nullptr when none comes in time.
 template <class Form, class Screen = StepScreen>
-Form *waitForForm(qualtest::QualificationProgram &program)
+Form *waitForForm(qualtest::QualificationProgram &program, int timeoutMs = waitMs)
 {
     Form *form = nullptr;
     const bool shown = TestWait::waitFor([&] {
@@ -39,7 +39,7 @@ Form *waitForForm(qualtest::QualificationProgram &program)
         if (screen && screen->state() == StepScreen::State::Shown && !program.layout()->showLoader() && screen->view())
             form = qobject_cast<Form *>(screen->view()->form());
         return form != nullptr;
-    }, waitMs);
+    }, timeoutMs);
     return shown ? form : nullptr;
 }
 

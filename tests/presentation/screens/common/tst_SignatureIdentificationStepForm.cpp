@@ -235,14 +235,7 @@ class tst_SignatureIdentificationStepForm : public QObject {
     }
 
     // The success popup, once it shows (null when it does not within 5 s).
-    ConfirmationDialog *popup() const
-    {
-        ConfirmationDialog *dialog = nullptr;
-        if (!TestWait::waitFor([&] { return (dialog = _program.root()->findChild<ConfirmationDialog *>()) != nullptr; },
-                             5000))
-            return nullptr;
-        return dialog;
-    }
+    ConfirmationDialog *popup() const { return TestWait::child<ConfirmationDialog>(_program.root()); }
 
 private slots:
     void initTestCase() { QVERIFY(_program.start()); }

@@ -40,15 +40,7 @@ class tst_DQAcceptanceStep6 : public QObject {
         QVERIFY(finished.count() || finished.wait(10000));
     }
 
-    ConfirmationDialog *popup() const
-    {
-        ConfirmationDialog *dialog = nullptr;
-        const bool shown = TestWait::waitFor([&] {
-            dialog = _dq.root()->findChild<ConfirmationDialog *>();
-            return dialog != nullptr;
-        }, 5000);
-        return shown ? dialog : nullptr;
-    }
+    ConfirmationDialog *popup() const { return TestWait::child<ConfirmationDialog>(_dq.root()); }
 
     // A DQ in the local database of an offline logbook.
     static void createLocalDQ(qint64 logBookID)

@@ -61,15 +61,7 @@ class tst_DQSteps : public QObject {
         QVERIFY(finished.count() || finished.wait(10000));
     }
 
-    ConfirmationDialog *popup() const
-    {
-        ConfirmationDialog *dialog = nullptr;
-        (void)TestWait::waitFor([&] {
-            dialog = _dq.root()->findChild<ConfirmationDialog *>();
-            return dialog != nullptr;
-        }, 5000);
-        return dialog;
-    }
+    ConfirmationDialog *popup() const { return TestWait::child<ConfirmationDialog>(_dq.root()); }
 
     DQDescriptionStep1Widget *step1Form(DQDescriptionStep1Screen *screen) const
     {

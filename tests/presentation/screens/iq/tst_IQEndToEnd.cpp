@@ -85,16 +85,7 @@ class tst_IQEndToEnd : public QObject {
     template <class Form>
     Form *waitForForm()
     {
-        Form *form = nullptr;
-        const bool shown = TestWait::waitFor([&] {
-            auto *screen = dynamic_cast<StepScreenOf<Form> *>(page());
-            form = nullptr;
-            if (screen && screen->state() == StepScreen::State::Shown && !_iq.layout()->showLoader()
-                && screen->view())
-                form = qobject_cast<Form *>(screen->view()->form());
-            return form != nullptr;
-        }, waitMs);
-        return shown ? form : nullptr;
+        return e2etest::waitForForm<Form, StepScreenOf<Form>>(_iq);
     }
 
     // The help popup a step opens on its first editable load.

@@ -119,15 +119,7 @@ class tst_PQSteps : public QObject {
         QVERIFY(finished.count() || finished.wait(10000));
     }
 
-    ConfirmationDialog *popup() const
-    {
-        ConfirmationDialog *dialog = nullptr;
-        const bool shown = TestWait::waitFor([&] {
-            dialog = _pq.root()->findChild<ConfirmationDialog *>();
-            return dialog != nullptr;
-        }, 5000);
-        return shown ? dialog : nullptr;
-    }
+    ConfirmationDialog *popup() const { return TestWait::child<ConfirmationDialog>(_pq.root()); }
 
     static void answerBoth(PQBasicFunctionsStep1Widget *form)
     {

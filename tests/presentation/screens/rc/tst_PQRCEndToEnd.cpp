@@ -15,6 +15,7 @@
 #include "presentation/form-controls/TulvoIconButton.h"
 #include "presentation/form-controls/TulvoRadioButton.h"
 #include "presentation/screens/common/AcceptanceStepScreen.h"
+#include "presentation/screens/common/EndToEndSupport.h"
 #include "presentation/screens/common/StepEntryDialog.h"
 #include "presentation/screens/dashboard/DashboardScreen.h"
 #include "presentation/screens/dashboard/DashboardWidget.h"
@@ -92,15 +93,7 @@ class tst_PQRCEndToEnd : public QObject {
     template <class Form, class Screen = StepScreenOf<Form>>
     Form *waitForForm()
     {
-        Form *form = nullptr;
-        const bool shown = TestWait::waitFor([&] {
-            auto *screen = dynamic_cast<Screen *>(page());
-            form = nullptr;
-            if (screen && screen->state() == StepScreen::State::Shown && !_e2e.layout()->showLoader() && screen->view())
-                form = qobject_cast<Form *>(screen->view()->form());
-            return form != nullptr;
-        }, e2eWaitMs);
-        return shown ? form : nullptr;
+        return e2etest::waitForForm<Form, Screen>(_e2e, e2eWaitMs);
     }
 
     void signDialog()

@@ -131,15 +131,7 @@ class tst_RCSteps : public QObject {
         addWeight(form->testWeightList(), weightValues("w"));
     }
 
-    ConfirmationDialog *popup() const
-    {
-        ConfirmationDialog *dialog = nullptr;
-        const bool shown = TestWait::waitFor([&] {
-            dialog = _rc.root()->findChild<ConfirmationDialog *>();
-            return dialog != nullptr;
-        }, 5000);
-        return shown ? dialog : nullptr;
-    }
+    ConfirmationDialog *popup() const { return TestWait::child<ConfirmationDialog>(_rc.root()); }
 
     static Json localRC(qint64 logBook)
     {
