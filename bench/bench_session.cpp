@@ -15,8 +15,10 @@
 // manager, the session values written to the secure store in one job and the
 // home frame with the dashboard built with plain Qt widgets; the same step
 // body posted by a bare button (a plain push button in the step's footer) through the REST
-// client; the same records encrypted and written in one transaction by that
-// bare button (and, for the whole save, without a button).
+// client; offline, that bare button's click reads the logbook's two records,
+// puts the typed step and the progress the save leaves into them and writes
+// them back encrypted in one transaction (and, for the whole save, the same
+// without a button).
 #include "domain/model/dashboard/DashboardListRequest.h"
 #include "presentation/DalmiTulvo.h"
 #include "presentation/form-controls/TulvoButton.h"
@@ -44,6 +46,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QUuid>
 #include <QElapsedTimer>
 #include <QFile>
@@ -535,17 +538,41 @@ std::optional<SavedStep> saveOnce(benchmark::State &state, const DQStep &step, b
     return saved;
 }
 
-// The DQ record and the progress record of the logbook, encrypted and
-// written in one transaction.
-void writeRecords(qint64 logBook, const Json &dq, const Json &status)
+// What an offline save of the step must do at the least with the bare
+// libraries, in one transaction: the logbook's DQ and progress records read
+// as stored, decrypted and decoded; the typed description and the rest of
+// the step's section the save leaves put into the DQ record, the progress
+// the save leaves into the progress record; both encrypted and written with
+// the row's modification stamp.
+void writeRecords(qint64 logBook, const QString &description, const Json &dq, const Json &status)
 {
     SqliteDatabase &db = DBHelper::database();
     SqliteTransaction transaction(db);
-    db.execute(QStringLiteral("UPDATE TulvoLogBook SET dq = ?, qualificationStatus = ? WHERE logBookID = ?"),
-               {localstore::encryptedJson(dq), localstore::encryptedJson(status), logBook});
+    const QString row = QStringLiteral("the logbook's row");
+    Json storedDQ = localstore::decryptedStoredObject(
+        db.queryFirstText(QStringLiteral("SELECT dq FROM TulvoLogBook WHERE logBookID = ?"), {logBook}), row,
+        QStringLiteral("dq"));
+    Json storedStatus = localstore::decryptedStoredObject(
+        db.queryFirstText(QStringLiteral("SELECT qualificationStatus FROM TulvoLogBook WHERE logBookID = ?"), {logBook}),
+        row, QStringLiteral("qualificationStatus"));
+    Json section = dq["designQualificationStep1"];
+    section["description"] = description.toStdString();
+    storedDQ["designQualificationStep1"] = std::move(section);
+    for (const auto &[key, value] : status.items())
+        storedStatus[key] = value;
+    db.execute(QStringLiteral("UPDATE TulvoLogBook SET dq = ?, qualificationStatus = ?, modifiedOn = ? WHERE logBookID = ?"),
+               {localstore::encryptedJson(storedDQ), localstore::encryptedJson(storedStatus),
+                QDateTime::currentDateTime().toString(Qt::ISODate), logBook});
     if (db.changes() != 1)
         throw std::runtime_error("the logbook's row was not written");
     transaction.commit();
+}
+
+// The description as the user typed it in the step's form.
+QString typedDescription(DQDescriptionStep1Screen *screen)
+{
+    DQDescriptionStep1Widget *form = descriptionForm(screen);
+    return form ? form->descriptionField()->textEdit()->toPlainText() : QString();
 }
 
 // What an online save does before it sends, so that neither a retry nor a
@@ -593,8 +620,9 @@ void clientTimeOfStepSave(benchmark::State &state, bool offline)
 }
 
 // The floor of a save in client time: a bare button whose click posts the
-// step's body through the REST client (online) or writes the records the
-// save leaves in one transaction (offline), until the same end.
+// step's body through the REST client (online) or reads the records, puts
+// the step into them and writes them in one transaction (offline), until the
+// same end.
 template <class End>
 void clientTimeOfBareSave(benchmark::State &state, bool offline)
 {
@@ -606,7 +634,7 @@ void clientTimeOfBareSave(benchmark::State &state, bool offline)
     bool done = false;
     QObject::connect(&bare.button, &QPushButton::clicked, [&] {
         if (offline) {
-            writeRecords(step.logBook(), saved->dq, saved->status);
+            writeRecords(step.logBook(), typedDescription(step.screen()), saved->dq, saved->status);
             done = true;
             return;
         }
@@ -651,7 +679,7 @@ void wholeStepSave(benchmark::State &state, bool offline)
 }
 
 // Its floor: the same body sent by the bare REST client until its answer is
-// in, or the same records encrypted and written in one transaction.
+// in, or the records read, updated and written as the bare button does.
 void wholeBareSave(benchmark::State &state, bool offline)
 {
     DQStep step(state, offline);
@@ -660,7 +688,7 @@ void wholeBareSave(benchmark::State &state, bool offline)
         return;
     for (auto _ : state) {
         if (offline) {
-            writeRecords(step.logBook(), saved->dq, saved->status);
+            writeRecords(step.logBook(), typedDescription(step.screen()), saved->dq, saved->status);
         } else {
             const Json answer = awaitTask(APIManager::put(QStringLiteral("api/v1/DQ/Step1"), saved->body));
             benchmark::DoNotOptimize(answer.is_object());
