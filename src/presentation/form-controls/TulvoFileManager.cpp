@@ -2,6 +2,7 @@
 
 #include "presentation/dialogs/SnackBar.h"
 #include "presentation/startup/Localisation.h"
+#include "servicelayer/components/LoaderHook.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -59,6 +60,25 @@ QCoro::Task<std::optional<QString>> TulvoFileManager::pickFile(QStringList allow
 QCoro::Task<std::optional<QString>> TulvoFileManager::uploadFile(QString filePath, QString logBookID, bool isOffline)
 {
     co_return co_await m_service.uploadFile(std::move(filePath), std::move(logBookID), isOffline);
+}
+
+QCoro::Task<std::optional<TulvoFileManager::PickedUpload>>
+TulvoFileManager::pickAndUpload(QWidget *owner, QString logBookID, QStringList allowedExtensions)
+{
+    // This manager goes with its owner: once the owner is gone, nothing of it is touched.
+    const QPointer<QWidget> alive(owner);
+    const std::optional<QString> picked = co_await pickFile(std::move(allowedExtensions));
+    if (!picked || !alive)
+        co_return std::nullopt;
+    LoaderScope loader(owner);
+    const std::optional<QString> attachment = co_await uploadFile(*picked, std::move(logBookID));
+    if (!alive)
+        co_return std::nullopt;
+    bool isNumber = false;
+    const qint64 id = attachment ? attachment->toLongLong(&isNumber) : 0;
+    if (!isNumber || id <= 0)
+        throw std::runtime_error("the upload gave no attachment identifier");
+    co_return PickedUpload{*picked, id};
 }
 
 QCoro::Task<std::optional<QString>> TulvoFileManager::downloadFile(QString attachmentID, QString)

@@ -27,6 +27,19 @@ public:
     std::optional<QString> pickedFile() const { return m_pickedFile; }
 
     QCoro::Task<std::optional<QString>> uploadFile(QString filePath, QString logBookID, bool isOffline = false);
+
+    // A file the user picked and the attachment its upload made.
+    struct PickedUpload {
+        QString path;
+        qint64 attachmentID = 0;
+    };
+    // Lets the user pick a file (as pickFile) and uploads it to the logbook
+    // under the loader of `owner`, the widget this manager belongs to. Nothing
+    // when no file was picked or the owner is gone by the time the picker or
+    // the upload returns; throws when the upload gave no positive attachment
+    // identifier. The loader is hidden before it returns or throws.
+    QCoro::Task<std::optional<PickedUpload>> pickAndUpload(QWidget *owner, QString logBookID,
+                                                           QStringList allowedExtensions = {});
     // The second argument is accepted from callers that pass a name; the
     // attachment's own file name is used.
     QCoro::Task<std::optional<QString>> downloadFile(QString attachmentID, QString unusedFileName = {});

@@ -7,7 +7,6 @@
 #include "presentation/screens/common/StepView.h"
 #include "presentation/startup/TulvoIcon.h"
 #include "servicelayer/components/Errorlog.h"
-#include "servicelayer/components/LoaderHook.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -130,21 +129,12 @@ QCoro::Task<> DQDescriptionStep1Widget::_uploadDescriptionDocument()
 {
     const QPointer<DQDescriptionStep1Widget> self(this);
     try {
-        const std::optional<QString> picked = co_await _fileManager.pickFile(documentExtensions());
-        if (!picked || !self)
+        const auto uploaded = co_await _fileManager.pickAndUpload(this, view()->logBookID(), documentExtensions());
+        if (!uploaded || !self)
             co_return;
-        LoaderScope loader(this);
-        const std::optional<QString> attachment = co_await _fileManager.uploadFile(*picked, view()->logBookID());
-        if (!self)
-            co_return;
-        bool ok = false;
-        const qint64 id = attachment ? attachment->toLongLong(&ok) : 0;
-        if (!ok || id <= 0)
-            throw std::runtime_error("the upload of the description document gave no attachment identifier");
-        loader.dismiss();
-        _documentID = id;
+        _documentID = uploaded->attachmentID;
         _hasUploadedDocument = true;
-        _shownDocumentName = TulvoFileService::uploadFileName(*picked);
+        _shownDocumentName = TulvoFileService::uploadFileName(uploaded->path);
         _description = _description.isEmpty() ? referenceText() : _description + QLatin1Char('\n') + referenceText();
         buildFields();
     } catch (...) {

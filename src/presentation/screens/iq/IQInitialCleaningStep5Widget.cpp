@@ -14,7 +14,6 @@
 #include "presentation/startup/TulvoIcon.h"
 #include "servicelayer/components/DateFieldCheck.h"
 #include "servicelayer/components/Errorlog.h"
-#include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/logbook/LogbookDateRules.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 #include "servicelayer/edit/EditDataManager.h"
@@ -372,21 +371,12 @@ QCoro::Task<> IQInitialCleaningStep5Widget::uploadCleaningDocument()
     const QPointer<IQInitialCleaningStep5Widget> self(this);
     try {
         // Without extensions the picker offers PDF documents only.
-        const std::optional<QString> picked = co_await _fileManager.pickFile();
-        if (!picked || !self)
+        const auto uploaded = co_await _fileManager.pickAndUpload(this, view()->logBookID());
+        if (!uploaded || !self)
             co_return;
-        LoaderScope loader(this);
-        const std::optional<QString> attachment = co_await _fileManager.uploadFile(*picked, view()->logBookID());
-        if (!self)
-            co_return;
-        bool ok = false;
-        const qint64 id = attachment ? attachment->toLongLong(&ok) : 0;
-        if (!ok || id <= 0)
-            throw std::runtime_error("the upload of the cleaning instructions gave no attachment identifier");
-        loader.dismiss();
-        _documentID = id;
+        _documentID = uploaded->attachmentID;
         _isDocumentUploaded = true;
-        _documentName = TulvoFileService::uploadFileName(*picked);
+        _documentName = TulvoFileService::uploadFileName(uploaded->path);
         // The file's name only proposes a number: one the user typed stays.
         if (_documentNumber->text().isEmpty()) {
             _proposedNumber = iqstep5::proposedDocumentNumber(_documentName);

@@ -15,7 +15,6 @@
 #include "presentation/startup/TrLabel.h"
 #include "presentation/startup/TulvoIcon.h"
 #include "servicelayer/components/Errorlog.h"
-#include "servicelayer/components/LoaderHook.h"
 #include "servicelayer/steps/StepRules.h"
 
 #include <QFileInfo>
@@ -370,22 +369,13 @@ QCoro::Task<> RCRoutineChecksByUserStep1Widget::_uploadDocument()
 {
     const QPointer<RCRoutineChecksByUserStep1Widget> self(this);
     try {
-        const std::optional<QString> picked = co_await _fileManager.pickFile();
-        if (!picked || !self)
+        const auto uploaded = co_await _fileManager.pickAndUpload(this, view()->logBookID());
+        if (!uploaded || !self)
             co_return;
-        LoaderScope loader(this);
-        const std::optional<QString> attachment = co_await _fileManager.uploadFile(*picked, view()->logBookID());
-        if (!self)
-            co_return;
-        bool isNumber = false;
-        const qint64 id = attachment ? attachment->toLongLong(&isNumber) : 0;
-        if (!isNumber || id <= 0)
-            throw std::runtime_error("the upload of the document gave no attachment identifier");
-        loader.dismiss();
-        _documentID = id;
+        _documentID = uploaded->attachmentID;
         _hasUploaded = true;
         // The name as the file system gives it, up to its first full stop.
-        _documentName = QFileInfo(*picked).fileName().section(QLatin1Char('.'), 0, 0);
+        _documentName = QFileInfo(uploaded->path).fileName().section(QLatin1Char('.'), 0, 0);
         rebuildDocumentField();
     } catch (...) {
         if (self)

@@ -376,6 +376,46 @@ private slots:
         QCOMPARE(SnackBar::current(screen)->kind(), SnackBar::Kind::Success);
     }
 
+    // An upload whose answer names no attachment attaches nothing: the user
+    // is told, the loader goes and the description stays as typed.
+    void uploadWithoutIdentifierAttachesNothing_data()
+    {
+        QTest::addColumn<Json>("data");
+        QTest::newRow("no data") << Json(nullptr);
+        QTest::newRow("zero") << Json(0);
+        QTest::newRow("not a number") << Json("attachment");
+    }
+    void uploadWithoutIdentifierAttachesNothing()
+    {
+        QFETCH(Json, data);
+        const qint64 logBook = _dq.newLogbook(false);
+        const qint64 dq = _dq.newDQ(logBook);
+        auto *screen = _dq.openStep<DQDescriptionStep1Screen>(
+            dqDescriptionStep1().route({.qualificationID = dq, .stepNo = 1}));
+        DQDescriptionStep1Widget *form = step1Form(screen);
+        QVERIFY(form);
+        const QString file = _files.filePath("requirements.pdf");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("%PDF-1.4 requirements");
+        out.close();
+        form->fileManager().setFileDialog([file](QWidget *, const QString &) { return file; });
+        form->descriptionField()->textEdit()->setPlainText(QStringLiteral("Lab balance"));
+        const Json answer{{"version", "1"}, {"responseCode", 10000}, {"error", nullptr}, {"data", data}};
+        QVERIFY(_dq.server().control(
+            {{"fault", {{"path", "api/v1/Attachment"}, {"status", 200}, {"body", answer.dump()}}}}));
+
+        awaitTask(form->_uploadDescriptionDocument());
+        QVERIFY(!form->hasUploadedDocument());
+        QCOMPARE(form->documentID(), 0);
+        QVERIFY(form->documentField()->text().isEmpty());
+        QCOMPARE(form->descriptionField()->textEdit()->toPlainText(), QStringLiteral("Lab balance"));
+        QVERIFY(SnackBar::current(screen));
+        QCOMPARE(SnackBar::current(screen)->kind(), SnackBar::Kind::Error);
+        QCOMPARE(SnackBar::current(screen)->text(), qtTrId("LBLSystemInternalError"));
+        QVERIFY(!_dq.layout()->showLoader());
+    }
+
     void descriptionSavedOffline()
     {
         const qint64 logBook = _dq.newLogbook(true);
