@@ -2,6 +2,7 @@
 
 #include "main/ProgramModule.h"
 #include "presentation/startup/CodegenLoader.h"
+#include "presentation/startup/Constants.h"
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/SplashScreen.h"
 #include "presentation/startup/WindowPlacement.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLibrary>
 #include <QLocale>
 #include <QTimer>
@@ -82,12 +85,19 @@ void ProgramLauncher::loadFontsAside()
 {
     // The splash's texts are the process's first text: Qt reads the font
     // configuration and every installed font's description into its font
-    // database then, which made up most of the splash's second frame. The
-    // database is shared by all threads behind its own lock (all of
-    // QFontDatabase's functions are thread-safe): a worker fills it while the
-    // main thread builds and draws the logos, and the texts find it filled
-    // (or wait on its lock for the rest).
-    _fontLoad = std::thread([] { QFontDatabase::families(); });
+    // database then, and for the interface's families the fonts that stand
+    // in for missing characters (fontconfig's sorted match), which made up
+    // most of the splash's second frame. Both are shared by all threads
+    // behind the database's lock (QFontDatabase and QFont may be used on any
+    // thread; only the font engines are made per thread): a worker fills
+    // them while the main thread builds and draws the logos, and the texts
+    // and the login form find them filled (or wait on the lock for the rest).
+    _fontLoad = std::thread([] {
+        QFontDatabase::families();
+        // Measured against an image: this thread asks no screen for its resolution.
+        const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QFontMetricsF(tulvoFont(14), &device).leading();
+    });
 }
 
 void ProgramLauncher::loadModuleAside()
