@@ -108,11 +108,12 @@ QCoro::Task<> openDatabase()
 }
 
 // The steps the form does not need, once it is on screen, in this order: the
-// machine identifier (which only the login request carries), the local
-// data's key (which needs the open database) and the stored language, both
-// in the secure store, whose first use loads its library and reaches the
-// keyring over D-Bus. A login waits for them (its user is kept in the local
-// database, encrypted).
+// machine identifier, which only the login request carries (first: a
+// failing step ends the task, and a secure store that fails must not keep
+// it from the login); the local data's key (which needs the open database)
+// and the stored language, both in the secure store, whose first use loads
+// its library and reaches the keyring over D-Bus. A login waits for them
+// (its user is kept in the local database, encrypted).
 QList<StartupStep> stepsAfterTheForm(std::shared_ptr<QCoro::Task<>> database)
 {
     return {
