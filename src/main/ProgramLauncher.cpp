@@ -2,16 +2,23 @@
 
 #include "main/ProgramModule.h"
 #include "presentation/startup/CodegenLoader.h"
+#include "presentation/startup/Constants.h"
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/SplashScreen.h"
 #include "presentation/startup/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLibrary>
 #include <QLocale>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -41,6 +48,10 @@ ProgramLauncher::ProgramLauncher(QString modulePath, QObject *parent)
 
 ProgramLauncher::~ProgramLauncher()
 {
+    if (_fontLoad.joinable())
+        _fontLoad.join();
+    if (_moduleLoad.joinable())
+        _moduleLoad.join();
     QCoreApplication::removeTranslator(&_splashTexts);
 }
 
@@ -51,6 +62,8 @@ QString ProgramLauncher::defaultModulePath()
 
 void ProgramLauncher::start()
 {
+    loadFontsAside();
+    loadModuleAside();
     // The splash in a plain window, as the program's window holds it.
     auto window = std::make_unique<QWidget>();
     window->setWindowTitle(QStringLiteral("Tulvo"));
@@ -66,6 +79,44 @@ void ProgramLauncher::start()
     QCoreApplication::instance()->installEventFilter(this);
     _splashWindow->show();
     QTimer::singleShot(splashPaintWaitMs, this, &ProgramLauncher::openMainWindow);
+}
+
+void ProgramLauncher::loadFontsAside()
+{
+    // The splash's texts are the process's first text: Qt reads the font
+    // configuration and every installed font's description into its font
+    // database then, and for the interface's families the fonts that stand
+    // in for missing characters (fontconfig's sorted match), which made up
+    // most of the splash's second frame. Both are shared by all threads
+    // behind the database's lock (QFontDatabase and QFont may be used on any
+    // thread; only the font engines are made per thread): a worker fills
+    // them while the main thread builds and draws the logos, and the texts
+    // and the login form find them filled (or wait on the lock for the rest).
+    _fontLoad = std::thread([] {
+        QFontDatabase::families();
+        // Measured against an image: this thread asks no screen for its resolution.
+        const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QFontMetricsF(tulvoFont(14), &device).leading();
+    });
+}
+
+void ProgramLauncher::loadModuleAside()
+{
+    // Loading the module is mostly loading the libraries it needs (network,
+    // cryptography, PDF, SQLite, the secure store ...): about as long as the
+    // splash's two frames, which the main thread draws meanwhile. The loader
+    // maps a library once per process, so QLibrary::load in openMainWindow
+    // takes the module as loaded here, with the same flags as QLibrary's
+    // (lazy binding, symbols kept local), and the handle is never closed, as
+    // the module is never unloaded. Safe on another thread: the dynamic
+    // loader serialises loads, and the module's and its libraries' static
+    // initialisers make no QObject and touch no application state (they
+    // build constants and register resources, which Qt guards with a lock).
+    // A failure here is left to openMainWindow, whose own load reports it
+    // with the system's text.
+    _moduleLoad = std::thread([path = QFile::encodeName(_modulePath)] {
+        dlopen(path.constData(), RTLD_LAZY | RTLD_LOCAL);
+    });
 }
 
 bool ProgramLauncher::eventFilter(QObject *watched, QEvent *event)
@@ -95,6 +146,9 @@ void ProgramLauncher::openMainWindow()
     // A splash that was never drawn still shows its texts while the module loads.
     if (_splash)
         _splash->showTexts();
+    // Waits for the load begun with the splash.
+    if (_moduleLoad.joinable())
+        _moduleLoad.join();
     // Never unloaded: the program's code runs until the process ends.
     QLibrary module(_modulePath);
     const auto entry = module.load()

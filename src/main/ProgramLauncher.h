@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTranslator>
 #include <memory>
+#include <thread>
 
 class QWidget;
 class SplashScreen;
@@ -13,11 +14,13 @@ class SplashScreen;
 // language and shows the splash window with the theme alone, its first frame
 // with the logos only (the texts follow in the next one: the first text drawn
 // loads the font configuration); once the splash has been painted with its
-// texts it opens the program's module (the screens and all the
-// libraries below them, whose loading would otherwise keep the screen empty)
-// and lets it open the main window where the splash stands. The splash
-// window closes when the main window has been painted, which shows the same
-// splash while its start-up task runs.
+// texts it opens the program's module (the screens and all the libraries
+// below them) and lets it open the main window where the splash stands.
+// Meanwhile, while the main thread builds and draws the splash, two workers
+// load what comes next: the font configuration, and the module with its
+// libraries, which the main thread then finds loaded. The splash window
+// closes when the main window has been painted, which shows the same splash
+// while its start-up task runs.
 class ProgramLauncher : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +45,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void loadFontsAside();
+    void loadModuleAside();
     void openMainWindow();
     void closeSplash();
 
@@ -51,4 +56,8 @@ private:
     QPointer<SplashScreen> _splash;
     std::unique_ptr<QWidget> _mainWindow;
     bool _opening = false;
+    // The workers begun with the splash; the module's is joined before the
+    // module is opened, both at the latest when the launcher goes.
+    std::thread _fontLoad;
+    std::thread _moduleLoad;
 };

@@ -66,9 +66,10 @@ TULVO_TEST_VARIANTS(1366x768 1920x1080@1.5 1920x1200@2)
 
 // The program's start as the user sees it: the splash window first, in the
 // saved language, centred on the screen's free area and never larger, and
-// the program's module (the screens and the libraries below them) opened
-// only once the splash has been drawn; its main window takes over where the
-// splash stood, and a module that cannot open it is reported instead.
+// the program's module (the screens and the libraries below them, loaded on
+// a worker meanwhile) opened only once the splash has been drawn; its main
+// window takes over where the splash stood, and a module that cannot open it
+// is reported instead.
 class tst_ProgramLauncher : public QObject {
     Q_OBJECT
 
@@ -116,8 +117,9 @@ private slots:
                                 .arg(splash->frameGeometry().height()).arg(free.width()).arg(free.height())));
         QVERIFY(std::abs(splash->frameGeometry().center().x() - free.center().x()) <= 1);
         QVERIFY(std::abs(splash->frameGeometry().center().y() - free.center().y()) <= 1);
+        // The module may be loading on its worker meanwhile; the main window
+        // comes only once the splash has been drawn with its texts.
         QVERIFY(!launcher.mainWindow());
-        QVERIFY(!programModuleMapped());
         const QRect splashGeometry = splash->geometry();
         // Its first frame needs no font: the logos only, the texts in the next frame.
         QVERIFY(splashTexts(splash).isEmpty());
@@ -163,6 +165,22 @@ private slots:
         }
         QVERIFY(tulvoText(key) != germanText);
         QSettings().remove(QStringLiteral("localisation/locale"));
+    }
+
+    // A program closed while its workers still load the fonts and the
+    // module (the program quit during the splash): the launcher
+    // waits for them and goes without a main window or a word.
+    void closedWhileTheModuleLoads()
+    {
+        {
+            ProgramLauncher launcher(programModule);
+            QSignalSpy failed(&launcher, &ProgramLauncher::failed);
+            QSignalSpy opened(&launcher, &ProgramLauncher::mainWindowOpened);
+            launcher.start();
+            QVERIFY(launcher.splashWindow());
+            QVERIFY(!launcher.mainWindow());
+            QVERIFY(failed.isEmpty() && opened.isEmpty());
+        }
     }
 
     void moduleThatCannotOpenTheProgram_data()

@@ -90,14 +90,12 @@ void tellWhenLocalDataIsLocked(QWidget *screen)
                       {.isAlertPopup = true, .textcontent2 = tulvoText(QStringLiteral("LBLLocalDataKeyMissingDetail"))});
 }
 
-// The start-up steps the login form needs, after the internet subscription:
-// the machine identifier and the configuration (the server's address), each
-// a read of a small file. The local database opens on a worker thread
-// meanwhile (openDatabase).
+// The start-up step the login form needs: the configuration (the server's
+// address, the build number in the footer), a read of a small file. The
+// local database opens on a worker thread meanwhile (openDatabase).
 QList<StartupStep> formSteps()
 {
     return {
-        [] { return getBiosID(); },
         [] { return AppSettingsFile::load(); },
     };
 }
@@ -110,13 +108,16 @@ QCoro::Task<> openDatabase()
 }
 
 // The steps the form does not need, once it is on screen, in this order: the
-// local data's key (which needs the open database) and the stored language,
-// both in the secure store, whose first use loads its library and reaches
-// the keyring over D-Bus. A login waits for them (its user is kept in the
-// local database, encrypted).
+// machine identifier, which only the login request carries (first: a
+// failing step ends the task, and a secure store that fails must not keep
+// it from the login); the local data's key (which needs the open database)
+// and the stored language, both in the secure store, whose first use loads
+// its library and reaches the keyring over D-Bus. A login waits for them
+// (its user is kept in the local database, encrypted).
 QList<StartupStep> stepsAfterTheForm(std::shared_ptr<QCoro::Task<>> database)
 {
     return {
+        [] { return getBiosID(); },
         [database]() -> QCoro::Task<> { co_await std::move(*database); },
         []() -> QCoro::Task<> {
             try {

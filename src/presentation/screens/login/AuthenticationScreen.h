@@ -20,15 +20,15 @@ class TulvoTextBox;
 using StartupStep = std::function<QCoro::Task<>()>;
 
 // The first screen and the one every session ends on. While the start-up
-// task prepares what the login form needs (machine identifier,
-// configuration; the local database opens on a worker thread meanwhile) it
-// shows the splash; then the login form, and once the form is on screen the
-// rest of the task runs (the internet status is watched from then on; the
+// task prepares what the login form needs (the configuration; the local
+// database opens on a worker thread meanwhile) it shows the splash; then the
+// login form, and once the form is on screen the rest of the task runs (the
+// internet status is watched from then on; the machine identifier; the
 // local data's key, the language, the address of the last login, in the
-// secure store). The task begins once the splash has
-// been drawn, and lets it paint between its steps. A login waits for the
-// whole task. A successful login stores the session, starts the token
-// refresh, shows the home frame with the dashboard and maximises the window.
+// secure store). The task begins once the splash has been drawn, and lets it
+// paint between its steps. A login waits for the whole task. A successful
+// login stores the session, starts the token refresh, shows the home frame
+// with the dashboard and maximises the window.
 class AuthenticationScreen : public TulvoWidget {
     Q_OBJECT
 public:
