@@ -34,8 +34,7 @@ HomeScreen::HomeScreen(QWidget *parent) : TulvoWidget(parent), _layout(LayoutPro
 {
     setObjectName(QStringLiteral("HomeRoute"));
     setAttribute(Qt::WA_StyledBackground);
-    // The background's style sheet is set once the frame has its place
-    // (applyBackgroundStyle): the router builds the frame without a parent.
+    setStyleSheet(QStringLiteral("#HomeRoute { background: #F3F9FF; }"));
 
     // The internet state feeds the layout state while the frame exists.
     _internetListener = new InternetStatus(this);
@@ -183,24 +182,6 @@ void HomeScreen::updateProgressColumn(bool animated)
     _columnAnimation->setStartValue(_progressColumn->maximumWidth() > 10000 ? 0 : _progressColumn->maximumWidth());
     _columnAnimation->setEndValue(target);
     _columnAnimation->start();
-}
-
-bool HomeScreen::event(QEvent *event)
-{
-    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Polish)
-        applyBackgroundStyle();
-    return TulvoWidget::event(event);
-}
-
-// A frame with a style sheet restyles everything inside it whenever it moves
-// to another parent, and the router builds the frame without one and then
-// places it: set before, the sheet had every control of the frame polished
-// twice. Set when the frame is placed (or, for a frame that is never placed,
-// before its first polish), the controls take it once.
-void HomeScreen::applyBackgroundStyle()
-{
-    if (styleSheet().isEmpty())
-        setStyleSheet(QStringLiteral("#HomeRoute { background: #F3F9FF; }"));
 }
 
 void HomeScreen::restyle()

@@ -49,12 +49,10 @@ public:
     static int progressColumnWidth(double windowWidth, bool fullScreen);
 
 protected:
-    bool event(QEvent *event) override;
     void restyle() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void applyBackgroundStyle();
     void refresh();
     void updateProgressColumn(bool animated);
 
