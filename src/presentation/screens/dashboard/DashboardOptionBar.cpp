@@ -32,14 +32,14 @@ QString chosenStatusStyle(bool chosen)
 
 } // namespace
 
-DashboardOptionBar::DashboardOptionBar(Options options, const PagerBuilder &buildPager, QWidget *parent)
+DashboardOptionBar::DashboardOptionBar(Options options, QWidget *pager, QWidget *parent)
     : QWidget(parent), _options(std::move(options)), _shownChoice(_options.statusChoice)
 {
     setObjectName(QStringLiteral("dashboardOptionBar"));
     auto *line = new QHBoxLayout(this);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(12);
-    line->addWidget(buildPager(this));
+    line->addWidget(pager);
     addSearch(line);
     line->addStretch(1);
     addStatusRadios(line);

@@ -31,13 +31,9 @@ public:
         std::function<void()> onExport;
     };
 
-    // Builds the pager in the bar it is given, where it stays.
-    using PagerBuilder = std::function<QWidget *(QWidget *bar)>;
-
-    // The bar's first control is the pager, built in the bar: a pager built
-    // elsewhere and moved in would have its style resolved again. Its sizes
-    // follow the window of parent, the dashboard.
-    DashboardOptionBar(Options options, const PagerBuilder &buildPager, QWidget *parent);
+    // The bar takes the pager as its first control. Its sizes follow the
+    // window of parent, the dashboard.
+    DashboardOptionBar(Options options, QWidget *pager, QWidget *parent);
 
     // The chosen status shows checked and highlighted.
     void showStatus(int choice);

@@ -210,10 +210,12 @@ QWidget *DashboardWidget::buildTitleRow(QWidget *page)
 
 QWidget *DashboardWidget::buildOptionBar(QWidget *page)
 {
+    QPointer<QWidget> pager;
     try {
-        // Built in its place in the page (and the pager in the bar), so that
-        // its sizes follow the window and its style is not resolved a second
-        // time.
+        pager = buildPager();
+        _pager = pager;
+        // Built in its place in the page, so that its sizes follow the
+        // window and its style is not resolved a second time.
         _optionBar = new DashboardOptionBar(
             {.searchText = _searchText,
              .statusChoice = _statusChoice,
@@ -221,10 +223,10 @@ QWidget *DashboardWidget::buildOptionBar(QWidget *page)
              .onOpenSearch = [this] { _openMobileSearchboxDialog(); },
              .onStatus = [this](const QString &status, int choice) { _onRadioButtonClick(status, choice); },
              .onExport = [this] { _onClickExportButton(); }},
-            [this](QWidget *bar) { return _pager = buildPager(bar); }, page);
+            pager, page);
     } catch (...) {
-        // A pager built before the failure went with the bar.
         logFailure(QStringLiteral("optionBar"));
+        delete pager.data();
         _pager = nullptr;
         _optionBar = nullptr;
         return new TulvoErrorContainer;
@@ -404,7 +406,7 @@ bool DashboardWidget::eventFilter(QObject *watched, QEvent *event)
     return TulvoWidget::eventFilter(watched, event);
 }
 
-QWidget *DashboardWidget::buildPager(QWidget *parent)
+QWidget *DashboardWidget::buildPager()
 {
     QPointer<DashboardWidget> self(this);
     const int size = _pageSize.toInt() > 0 ? _pageSize.toInt() : 25;
@@ -419,8 +421,7 @@ QWidget *DashboardWidget::buildPager(QWidget *parent)
                                       .totalRecords = int(totalRecords()),
                                       .rowsPerPage = size,
                                       .pageNo = int(_pageNumber),
-                                      .selectedRowsPerPage = size},
-                                     parent);
+                                      .selectedRowsPerPage = size});
     pager->setObjectName(QStringLiteral("dashboardPager"));
     return pager;
 }

@@ -124,7 +124,7 @@ private:
     QWidget *buildGrid(QWidget *page);
     // The width the table can take: the visible body less the page margins.
     double tableWidth() const;
-    QWidget *buildPager(QWidget *parent);
+    QWidget *buildPager();
     void setRows(const DashboardView &answer);
     // Offline: decodes the rows on screen and the page after them, and when
     // rows turned out unreadable, refreshes the grid and the notice.

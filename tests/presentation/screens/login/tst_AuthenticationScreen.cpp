@@ -183,6 +183,36 @@ private slots:
         QCOMPARE(home->menuDrawer()->selectedMenu(), 1);
     }
 
+    // The loader goes with the form: the home frame's first paint shows no
+    // veil. The frame is built where it stays: moved there after its build,
+    // its style sheets were resolved again.
+    void theHomeFrameIsBuiltInPlaceAndFirstPaintedWithoutTheLoader()
+    {
+        class Watch : public QObject {
+        public:
+            explicit Watch(DalmiTulvo *program) : root(program) { qApp->installEventFilter(this); }
+            ~Watch() override { qApp->removeEventFilter(this); }
+            DalmiTulvo *root;
+            std::optional<bool> loaderAtFirstHomePaint;
+            QStringList moved;
+
+        protected:
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::ParentChange && qobject_cast<HomeScreen *>(watched))
+                    moved << watched->objectName();
+                if (event->type() == QEvent::Paint && !loaderAtFirstHomePaint && qobject_cast<HomeScreen *>(watched))
+                    loaderAtFirstHomePaint = root->loader() && root->loader()->isVisible();
+                return false;
+            }
+        } watch(_program->root());
+        QVERIFY(watch.root);
+        QVERIFY(_program->logIn("demo", "demo1234"));
+        QTRY_VERIFY(watch.loaderAtFirstHomePaint.has_value());
+        QVERIFY(!*watch.loaderAtFirstHomePaint);
+        QCOMPARE(watch.moved, QStringList());
+    }
+
     // The session values were read at start-up: the login and the home frame
     // read none again, and the login's values (the cleared token, the answer's
     // values, the session flags) are written in one job.
