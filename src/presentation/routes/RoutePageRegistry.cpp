@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-QWidget *RoutePageRegistry::build(const PageRouteInfo &route) const
+QWidget *RoutePageRegistry::build(const PageRouteInfo &route, QWidget *parent) const
 {
     auto it = _builders.constFind(route.routeName());
     if (it == _builders.constEnd())
         return new RoutePlaceholderPage(route);
-    return (*it)(route);
+    return (*it)(route, parent);
 }
 
 RoutePlaceholderPage::RoutePlaceholderPage(const PageRouteInfo &route, QWidget *parent) : QWidget(parent)

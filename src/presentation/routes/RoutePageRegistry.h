@@ -13,7 +13,12 @@ class RoutePageRegistry {
 public:
     using Builder = std::function<QWidget *(const PageRouteInfo &)>;
 
-    void add(const QString &routeName, Builder builder) { _builders.insert(routeName, std::move(builder)); }
+    void add(const QString &routeName, Builder builder)
+    {
+        _builders.insert(routeName, [builder = std::move(builder)](const PageRouteInfo &route, QWidget *) {
+            return builder(route);
+        });
+    }
 
     // A route with arguments: the builder receives the route's record, or a
     // record of defaults when the route arrived without one.
@@ -34,13 +39,26 @@ public:
         add(Route::name(), [builder](const PageRouteInfo &) { return builder(); });
     }
 
+    // A route without arguments whose page is built in its place: the
+    // builder receives the parent the page will have. A page with style
+    // sheets built elsewhere and then placed has its whole tree's style
+    // resolved again.
+    template <class Route, class F>
+        requires std::is_invocable_r_v<QWidget *, F, QWidget *>
+    void add(F builder)
+    {
+        _builders.insert(Route::name(), [builder](const PageRouteInfo &, QWidget *parent) { return builder(parent); });
+    }
+
     bool has(const QString &routeName) const { return _builders.contains(routeName); }
 
-    // Builds the route's page; the caller owns it.
-    QWidget *build(const PageRouteInfo &route) const;
+    // Builds the route's page; the caller owns it. A builder that builds its
+    // page in its place makes it a child of parent; the others leave it
+    // without a parent.
+    QWidget *build(const PageRouteInfo &route, QWidget *parent = nullptr) const;
 
 private:
-    QHash<QString, Builder> _builders;
+    QHash<QString, std::function<QWidget *(const PageRouteInfo &, QWidget *)>> _builders;
 };
 
 // Stand-in page of a route whose screen is not built yet: a translated "not

@@ -25,7 +25,9 @@
 void registerScreenPages(RoutePageRegistry &pages)
 {
     pages.add<AuthenticationRoute>([] { return new AuthenticationScreen; });
-    pages.add<HomeRoute>([] { return new HomeScreen; });
+    // The frame is built in the window: moved there afterwards, its style
+    // sheets had every control of it polished again.
+    pages.add<HomeRoute>([](QWidget *parent) { return new HomeScreen(parent); });
     pages.add<DashboardRoute>([](const DashboardRouteArgs &args) {
         return new DashboardScreen(args.showSampleLogBookWarning);
     });

@@ -64,7 +64,7 @@ QCoro::Task<bool> StackRouter::navigate(PageRouteInfo route, bool replaceTop)
 QWidget *StackRouter::buildPage(const PageRouteInfo &route)
 {
     try {
-        return _app->pages().build(route);
+        return _app->pages().build(route, _outlet.data());
     } catch (...) {
         Errorlog::capture(QStringLiteral("DalmiTulvo"), QStringLiteral("build"), QStringLiteral("main"),
                           Errorlog::currentErrorText(), QString(), _outlet.data());

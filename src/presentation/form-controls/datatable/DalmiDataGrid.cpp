@@ -263,7 +263,8 @@ void DalmiDataGrid::layoutColumns()
     if (!_view)
         return;
     DalmiDataGridHeader *header = gridHeader();
-    const QFontMetrics cellMetrics(tulvoFont(responsiveWidgetSizer(_view, 12, 14)));
+    const QFont cellFont = tulvoFont(responsiveWidgetSizer(_view, 12, 14));
+    const QFontMetrics cellMetrics(cellFont);
     const int count = _model->contentColumns();
     const int firstRows = std::min(_model->rowCount(), dalmigrid::shrinkWrappedRows);
     const int padding = 2 * dalmigrid::cellPadding;
@@ -304,7 +305,7 @@ void DalmiDataGrid::layoutColumns()
         default:
             for (int r = 0; r < firstRows; ++r) {
                 const DalmiDataGridModel::Row *row = _model->row(r);
-                const int text = row ? cellMetrics.horizontalAdvance(row->texts.value(i)) + 1 : 0;
+                const int text = row ? cellTextWidth(row->texts.value(i), cellFont, cellMetrics) + 1 : 0;
                 if (text <= dalmigrid::shortText)
                     values = std::max(values, text);
                 texts = std::max(texts, std::min(text, dalmigrid::widestText));
@@ -357,6 +358,21 @@ void DalmiDataGrid::layoutColumns()
         _view->setColumnWidth(i, widths.at(i));
     _view->setColumnWidth(count, actions);
     header->fitHeight();
+}
+
+int DalmiDataGrid::cellTextWidth(const QString &text, const QFont &font, const QFontMetrics &metrics)
+{
+    // A grid sees a few pages of texts; one that lives long (paged through
+    // for hours) starts afresh now and then.
+    constexpr qsizetype mostKept = 4096;
+    if (font != _cellTextWidthsFont || _cellTextWidths.size() >= mostKept) {
+        _cellTextWidths.clear();
+        _cellTextWidthsFont = font;
+    }
+    auto known = _cellTextWidths.constFind(text);
+    if (known == _cellTextWidths.cend())
+        known = _cellTextWidths.insert(text, metrics.horizontalAdvance(text));
+    return *known;
 }
 
 QSize DalmiDataGrid::sizeHint() const

@@ -5,7 +5,11 @@
 #include "presentation/form-controls/datatable/GridRows.h"
 #include "presentation/startup/TulvoWidget.h"
 
+#include <QFont>
+#include <QHash>
+
 class DalmiDataGridHeader;
+class QFontMetrics;
 class QHeaderView;
 class QLabel;
 class QTableView;
@@ -126,6 +130,7 @@ private:
     int actionsColumnWidth() const;
     int contentHeight(int rows) const;
     int leastRowsShown() const;
+    int cellTextWidth(const QString &text, const QFont &font, const QFontMetrics &metrics);
 
     DalmiDataGridParams _params;
     DalmiDataGridModel *_model = nullptr;
@@ -135,4 +140,9 @@ private:
     TulvoErrorContainer *_error = nullptr;
     bool _horizontalOverflow = false;
     bool _scrollsWithin = false;
+    // The cell texts' widths measured so far in the cells' font: the columns
+    // are laid out again on every resize, restyle and refresh, mostly with
+    // the same texts.
+    QHash<QString, int> _cellTextWidths;
+    QFont _cellTextWidthsFont;
 };

@@ -603,6 +603,12 @@ QCoro::Task<> AuthenticationScreen::_submit()
                     HomeRoute home(std::move(children));
                     co_await router->replace(home);
                 }
+                // The loader goes with the form it covered: the home frame's
+                // first paint (the window is sized at once) shows it without
+                // the veil, and is not followed by a second whole-window
+                // paint that only takes the veil away.
+                if (window)
+                    LoaderHook::dismiss(window.data());
                 if (window)
                     sizeWindowAfterLogin(window);
             } else if (self) {

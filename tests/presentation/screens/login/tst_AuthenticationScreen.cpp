@@ -12,6 +12,7 @@
 #include "presentation/screens/layouts/WindowControls.h"
 #include "presentation/screens/login/AuthenticationScreen.h"
 #include "presentation/session/UserTokenTimer.h"
+#include "presentation/startup/Constants.h"
 #include "presentation/startup/Localisation.h"
 #include "presentation/startup/SplashScreen.h"
 #include "servicelayer/data/DBHelper.h"
@@ -181,6 +182,44 @@ private slots:
         QTRY_VERIFY(home->menuDrawer()->isUserDataRead());
         QCOMPARE(home->menuDrawer()->nameLine()->text(), QStringLiteral("Dana Demo"));
         QCOMPARE(home->menuDrawer()->selectedMenu(), 1);
+    }
+
+    // The loader goes with the form: the home frame's first paint shows no
+    // veil. The frame is built where it stays: moved there after its build,
+    // its style sheets were resolved again, which also took the selected
+    // menu entry's colour from its icon (drawn dark grey until the user chose
+    // another entry and came back).
+    void theHomeFrameIsBuiltInPlaceAndFirstPaintedWithoutTheLoader()
+    {
+        class Watch : public QObject {
+        public:
+            explicit Watch(DalmiTulvo *program) : root(program) { qApp->installEventFilter(this); }
+            ~Watch() override { qApp->removeEventFilter(this); }
+            DalmiTulvo *root;
+            std::optional<bool> loaderAtFirstHomePaint;
+            QStringList moved;
+
+        protected:
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::ParentChange && qobject_cast<HomeScreen *>(watched))
+                    moved << watched->objectName();
+                if (event->type() == QEvent::Paint && !loaderAtFirstHomePaint && qobject_cast<HomeScreen *>(watched))
+                    loaderAtFirstHomePaint = root->loader() && root->loader()->isVisible();
+                return false;
+            }
+        } watch(_program->root());
+        QVERIFY(watch.root);
+        QVERIFY(_program->logIn("demo", "demo1234"));
+        QTRY_VERIFY(watch.loaderAtFirstHomePaint.has_value());
+        QVERIFY(!*watch.loaderAtFirstHomePaint);
+        QCOMPARE(watch.moved, QStringList());
+
+        QWidget *dashboardEntry = _program->home()->menuDrawer()->findChild<QWidget *>(QStringLiteral("MenuDrawerListTile1"));
+        QLabel *icon = dashboardEntry ? dashboardEntry->findChild<QLabel *>(QStringLiteral("tileIcon")) : nullptr;
+        QVERIFY(icon);
+        QCOMPARE(_program->home()->menuDrawer()->selectedMenu(), 1);
+        QCOMPARE(icon->palette().color(QPalette::WindowText), QColor::fromRgb(TulvoColors::blue));
     }
 
     // The session values were read at start-up: the login and the home frame
