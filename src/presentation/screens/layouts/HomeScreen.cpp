@@ -15,6 +15,8 @@
 #include "servicelayer/components/InternetStatus.h"
 
 #include <QHBoxLayout>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
@@ -33,8 +35,6 @@ TextStyle progressTitleStyle(const QWidget *context)
 HomeScreen::HomeScreen(QWidget *parent) : TulvoWidget(parent), _layout(LayoutProvider::current())
 {
     setObjectName(QStringLiteral("HomeRoute"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#HomeRoute { background: #F3F9FF; }"));
 
     // The internet state feeds the layout state while the frame exists.
     _internetListener = new InternetStatus(this);
@@ -76,8 +76,6 @@ HomeScreen::HomeScreen(QWidget *parent) : TulvoWidget(parent), _layout(LayoutPro
     mainLayout->addWidget(_header);
     _workArea = new QWidget(main);
     _workArea->setObjectName(QStringLiteral("workArea"));
-    _workArea->setAttribute(Qt::WA_StyledBackground);
-    _workArea->setStyleSheet(QStringLiteral("#workArea { background: #F3F9FF; border-top-left-radius: 20px; }"));
     auto *workLayout = new QVBoxLayout(_workArea);
     workLayout->setContentsMargins(0, 0, 0, 0);
     _outlet = new QStackedWidget(_workArea);
@@ -105,6 +103,15 @@ HomeScreen::HomeScreen(QWidget *parent) : TulvoWidget(parent), _layout(LayoutPro
 }
 
 HomeScreen::~HomeScreen() = default;
+
+// The screen background is painted here, not set as a style sheet: a sheet
+// on the frame puts every control inside it (the menu, the header, every
+// screen of the work area and their dialogs) under Qt's style-sheet style,
+// whose polish, size hints and paints cost more, and draws the same.
+void HomeScreen::paintEvent(QPaintEvent *event)
+{
+    QPainter(this).fillRect(event->rect(), QColor::fromRgb(TulvoColors::screenBackground));
+}
 
 QualificationProgress *HomeScreen::qualificationProgress() const
 {

@@ -49,6 +49,7 @@ public:
     static int progressColumnWidth(double windowWidth, bool fullScreen);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void restyle() override;
     void resizeEvent(QResizeEvent *event) override;
 
