@@ -68,6 +68,23 @@ class tst_DQSteps : public QObject {
         return formOf<DQDescriptionStep1Widget>(screen);
     }
 
+    // Step 1 of a new DQ on a new online logbook.
+    DQDescriptionStep1Screen *openNewOnlineStep1()
+    {
+        const qint64 dq = _dq.newDQ(_dq.newLogbook(false));
+        return _dq.openStep<DQDescriptionStep1Screen>(dqDescriptionStep1().route({.qualificationID = dq, .stepNo = 1}));
+    }
+
+    // A small PDF for the step's document upload; empty when it cannot be written.
+    QString requirementsPdf() const
+    {
+        const QString path = _files.filePath("requirements.pdf");
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write("%PDF-1.4 requirements") < 0)
+            return QString();
+        return path;
+    }
+
     static void typeInto(QPlainTextEdit *edit, const QString &text)
     {
         edit->setFocus();
@@ -307,10 +324,7 @@ private slots:
     void leavingAStepLeavesNoLoader()
     {
         QFETCH(bool, byMenu);
-        const qint64 logBook = _dq.newLogbook(false);
-        const qint64 dq = _dq.newDQ(logBook);
-        auto *screen = _dq.openStep<DQDescriptionStep1Screen>(
-            dqDescriptionStep1().route({.qualificationID = dq, .stepNo = 1}));
+        auto *screen = openNewOnlineStep1();
         QVERIFY(screen && screen->view());
         QVERIFY(_dq.waitForLoader());
         if (byMenu) {
@@ -335,16 +349,10 @@ private slots:
 
     void documentMakesTheDescriptionOptional()
     {
-        const qint64 logBook = _dq.newLogbook(false);
-        const qint64 dq = _dq.newDQ(logBook);
-        auto *screen = _dq.openStep<DQDescriptionStep1Screen>(
-            dqDescriptionStep1().route({.qualificationID = dq, .stepNo = 1}));
+        auto *screen = openNewOnlineStep1();
         DQDescriptionStep1Widget *form = step1Form(screen);
-        const QString file = _files.filePath("requirements.pdf");
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write("%PDF-1.4 requirements");
-        out.close();
+        const QString file = requirementsPdf();
+        QVERIFY(!file.isEmpty());
         form->fileManager().setFileDialog([file](QWidget *, const QString &filter) {
             return filter.contains("*.docx") && filter.contains("*.xlsx") ? file : QString();
         });
@@ -388,17 +396,11 @@ private slots:
     void uploadWithoutIdentifierAttachesNothing()
     {
         QFETCH(Json, data);
-        const qint64 logBook = _dq.newLogbook(false);
-        const qint64 dq = _dq.newDQ(logBook);
-        auto *screen = _dq.openStep<DQDescriptionStep1Screen>(
-            dqDescriptionStep1().route({.qualificationID = dq, .stepNo = 1}));
+        auto *screen = openNewOnlineStep1();
         DQDescriptionStep1Widget *form = step1Form(screen);
         QVERIFY(form);
-        const QString file = _files.filePath("requirements.pdf");
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write("%PDF-1.4 requirements");
-        out.close();
+        const QString file = requirementsPdf();
+        QVERIFY(!file.isEmpty());
         form->fileManager().setFileDialog([file](QWidget *, const QString &) { return file; });
         form->descriptionField()->textEdit()->setPlainText(QStringLiteral("Lab balance"));
         const Json answer{{"version", "1"}, {"responseCode", 10000}, {"error", nullptr}, {"data", data}};
