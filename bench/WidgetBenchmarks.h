@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/OffscreenScreen.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,7 +10,9 @@
 #include <functional>
 
 // Runs the benchmarks a program registered inside a widgets application: offscreen
-// unless the caller gives a display, under the program's organisation and name
+// on a screen of 1280 x 800 (the window the benchmarks show fits it, as the
+// program's windows fit a user's screen) unless the caller gives a platform
+// of its own, under the program's organisation and name
 // (the settings and the secure-store service the program uses). prepare runs
 // once the application exists, before the first benchmark; finish after the
 // last one, while the application still exists.
@@ -16,7 +20,7 @@ inline int runWidgetBenchmarks(int argc, char **argv, const std::function<void()
                                const std::function<void()> &finish)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        offscreen::useScreen({QSize(1280, 800), 1.0});
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tulvo"));
     QCoreApplication::setApplicationName(QStringLiteral("Tulvo"));
