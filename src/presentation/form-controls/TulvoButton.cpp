@@ -118,10 +118,12 @@ void TulvoButton::restyle()
     fitWidthToText();
     if (_vanished) {
         const QString bg = styleSheetColor(QColor::fromRgb(TulvoColors::white));
-        _textButton->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %1; border: 1px solid %1; }").arg(bg));
+        setStyleSheetIfChanged(_textButton,
+                               QStringLiteral("QPushButton { background: %1; color: %1; border: 1px solid %1; }").arg(bg));
         return;
     }
-    _textButton->setStyleSheet(
+    setStyleSheetIfChanged(
+        _textButton,
         QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 5px;"
                        " padding: 0px %6px; }"
                        "QPushButton:disabled { background: %4; color: %5; border-color: %4; }")

@@ -321,9 +321,7 @@ void TulvoFormTextBox::updateBorder()
                                          "%1:focus { border: 1px solid %5; }")
                               .arg(type, styleSheetColor(enabled), styleSheetColor(fill), styleSheetColor(input.color),
                                    styleSheetColor(focused), styleSheetColor(withOpacity(TulvoColors::blue, 0.3)));
-    // A new sheet, even the same text, makes Qt parse it and polish the field again.
-    if (field()->styleSheet() != sheet)
-        field()->setStyleSheet(sheet);
+    setStyleSheetIfChanged(field(), sheet);
 }
 
 void TulvoFormTextBox::retranslate()

@@ -50,6 +50,16 @@ public:
         _builders.insert(Route::name(), [builder](const PageRouteInfo &, QWidget *parent) { return builder(parent); });
     }
 
+    // A route with arguments whose page is built in its place.
+    template <class Route, class F>
+        requires std::is_invocable_r_v<QWidget *, F, const typename Route::Args &, QWidget *>
+    void add(F builder)
+    {
+        _builders.insert(Route::name(), [builder](const PageRouteInfo &route, QWidget *parent) {
+            return builder(route.argsOr<typename Route::Args>(), parent);
+        });
+    }
+
     bool has(const QString &routeName) const { return _builders.contains(routeName); }
 
     // Builds the route's page; the caller owns it. A builder that builds its

@@ -28,8 +28,10 @@ void registerScreenPages(RoutePageRegistry &pages)
     // The frame is built in the window: moved there afterwards, its style
     // sheets had every control of it polished again.
     pages.add<HomeRoute>([](QWidget *parent) { return new HomeScreen(parent); });
-    pages.add<DashboardRoute>([](const DashboardRouteArgs &args) {
-        return new DashboardScreen(args.showSampleLogBookWarning);
+    // Built in its place too: its list may be there at once (sent during
+    // the login) and is then built in the constructor.
+    pages.add<DashboardRoute>([](const DashboardRouteArgs &args, QWidget *parent) {
+        return new DashboardScreen(args.showSampleLogBookWarning, parent);
     });
     pages.add<TulvoSettingsRoute>([] { return new TulvoSettingsScreen; });
     pages.add<CreateDQRoute>([] { return new CreateDQScreen; });

@@ -6,6 +6,9 @@
 #include "presentation/startup/TulvoWidget.h"
 #include "servicelayer/components/Errorlog.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 StackRouter::StackRouter(AppRouter *app, QStackedWidget *outlet, QStringList knownRoutes, StackRouter *parentRouter)
     : QObject(outlet), _app(app), _outlet(outlet), _knownRoutes(std::move(knownRoutes)), _parentRouter(parentRouter)
 {
@@ -47,6 +50,7 @@ QCoro::Task<bool> StackRouter::navigate(PageRouteInfo route, bool replaceTop)
             co_return false;
     }
     QWidget *page = buildPage(route);
+    const bool builtInPlace = page->parentWidget() == _outlet;
     if (replaceTop && !_stack.isEmpty())
         removeTop();
     _stack.append({route, page});
@@ -54,7 +58,8 @@ QCoro::Task<bool> StackRouter::navigate(PageRouteInfo route, bool replaceTop)
     // A page built before it had its place in the window sized its texts
     // for a window of no size class (a dashboard title drawn small after a
     // logbook was closed): now in the window, it sizes them again.
-    broadcastSizeClassChange(page);
+    if (!builtInPlace)
+        broadcastSizeClassChange(page);
     _app->attachNestedOutlet(page, route);
     showTop();
     co_return true;
@@ -95,8 +100,14 @@ void StackRouter::showTop()
 {
     if (_stack.isEmpty())
         return;
-    if (QWidget *page = _stack.last().page)
+    if (QWidget *page = _stack.last().page) {
         _outlet->setCurrentWidget(page);
+        // Each widget shown asks, by a posted event, to be painted. Taken
+        // now, those requests join whichever paint comes first: a window
+        // system that exposes the window paints it at once, and the page
+        // would otherwise be painted whole a second time right after.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    }
     emit topRouteChanged(topRouteName());
 }
 

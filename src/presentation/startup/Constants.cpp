@@ -20,6 +20,12 @@ QString styleSheetColor(const QColor &c)
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
 }
 
+void setStyleSheetIfChanged(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 const QColor &loaderBackground()
 {
     static const QColor c = withOpacity(0xFF000000, 0.5);

@@ -37,6 +37,11 @@ QColor withOpacity(QRgb color, double opacity);
 // A colour as a style sheet writes it: rgba(red,green,blue,alpha).
 QString styleSheetColor(const QColor &color);
 
+// Gives the widget the style sheet unless it has it already: a sheet set
+// again, even the same text, is parsed again and polishes the widget (and
+// everything inside it) again.
+void setStyleSheetIfChanged(QWidget *widget, const QString &sheet);
+
 // Colours, each made once.
 const QColor &loaderBackground();    // black at 50 %
 const QColor &borderColor();         // dark grey at 50 %

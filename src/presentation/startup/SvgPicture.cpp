@@ -1,5 +1,6 @@
 #include "presentation/startup/SvgPicture.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -29,6 +30,8 @@ QPixmap drawnPicture(const QString &resourcePath, const QSize &box, qreal device
 // that show them are built again each time they open).
 QPixmap svgPicture(const QString &resourcePath, const QSize &box, qreal devicePixelRatio)
 {
+    if (devicePixelRatio <= 0)
+        devicePixelRatio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     static QHash<QString, QPixmap> cache;
     const QString key = QStringLiteral("%1|%2x%3|%4").arg(resourcePath).arg(box.width()).arg(box.height()).arg(devicePixelRatio);
     auto it = cache.constFind(key);

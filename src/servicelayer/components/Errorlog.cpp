@@ -28,7 +28,7 @@ std::function<QDateTime()> &clockOverride()
     return c;
 }
 
-QDateTime now()
+QDateTime entryTime()
 {
     return clockOverride() ? clockOverride()() : QDateTime::currentDateTime();
 }
@@ -89,7 +89,7 @@ void logAndTell(const QString &screen, const QString &method, const QString &sou
                 const QString &trace, const std::exception_ptr &failure, QObject *buildContext, bool isPopup)
 {
     try {
-        const QDateTime t = now();
+        const QDateTime t = entryTime();
         append(Errorlog::filePath(t), entry(t, screen, method, sourceFile, error, trace));
     } catch (...) {
         qWarning("error log: cannot write the entry: %s", qPrintable(Errorlog::currentErrorText()));

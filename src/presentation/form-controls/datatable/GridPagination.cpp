@@ -179,9 +179,9 @@ void GridPagination::restyle()
         b->setFixedSize(button);
         b->setFont(font);
     }
-    _previous->setStyleSheet(style(neighbourFill));
-    _next->setStyleSheet(style(neighbourFill));
-    _current->setStyleSheet(style(0xFFFFFFFF));
+    setStyleSheetIfChanged(_previous, style(neighbourFill));
+    setStyleSheetIfChanged(_next, style(neighbourFill));
+    setStyleSheetIfChanged(_current, style(0xFFFFFFFF));
 }
 
 void GridPagination::_checkForFirstPage()

@@ -112,7 +112,7 @@ void DashboardOptionBar::showStatus(int choice)
     for (int each = statusAll; each <= statusCompleted; ++each) {
         if (QRadioButton *radio = _radios[each - 1]) {
             radio->setChecked(choice == each);
-            radio->setStyleSheet(chosenStatusStyle(choice == each));
+            setStyleSheetIfChanged(radio, chosenStatusStyle(choice == each));
         }
     }
 }

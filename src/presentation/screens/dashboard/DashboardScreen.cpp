@@ -7,6 +7,7 @@
 #include "presentation/form-controls/TulvoTableShimmer.h"
 #include "presentation/screens/dashboard/DashboardWidget.h"
 #include "presentation/startup/Localisation.h"
+#include "repository/DashboardListPreload.h"
 #include "repository/LogBookRepo.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/logbook/OfflineDashboardList.h"
@@ -94,6 +95,13 @@ QCoro::Task<std::optional<DashboardView>> DashboardScreen::_getLogbooks()
         if (!self)
             co_return std::nullopt;
         _firstLoadRequest = DashboardListRequest::firstLoad(userID.value_or(QString()));
+        // The login may have sent this very request already.
+        std::optional<QCoro::Task<std::optional<DashboardView>>> sentAhead = DashboardListPreload::take(_firstLoadRequest);
+        if (sentAhead) {
+            std::optional<DashboardView> page = co_await *sentAhead;
+            if (page)
+                co_return page;
+        }
         co_return co_await LogBookRepo().getQualificationsList(_firstLoadRequest);
     } catch (...) {
         Errorlog::capture(dashboardScreenLabel, QStringLiteral("_getLogbooks"), dashboardFileLabel,

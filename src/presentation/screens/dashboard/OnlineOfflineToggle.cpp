@@ -79,10 +79,10 @@ void OnlineOfflineToggle::render()
         segment->setFont(tulvoFont(responsiveWidgetSizer(this, 11, 13), chosen ? QFont::Medium : QFont::Normal));
         const QString corners = i == online ? QStringLiteral("border-top-left-radius: 5px; border-bottom-left-radius: 5px;")
                                             : QStringLiteral("border-top-right-radius: 5px; border-bottom-right-radius: 5px;");
-        segment->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: %2; border: 1px solid %3; %4"
-                                              " padding: 2px 10px; }")
-                                   .arg(styleSheetColor(text), styleSheetColor(fill), styleSheetColor(border),
-                                        corners));
+        setStyleSheetIfChanged(segment, QStringLiteral("QToolButton { color: %1; background: %2; border: 1px solid %3; %4"
+                                                       " padding: 2px 10px; }")
+                                            .arg(styleSheetColor(text), styleSheetColor(fill), styleSheetColor(border),
+                                                 corners));
         segment->setChecked(chosen);
     }
 }

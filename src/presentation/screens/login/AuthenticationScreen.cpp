@@ -1,5 +1,6 @@
 #include "presentation/screens/login/AuthenticationScreen.h"
 
+#include "domain/model/dashboard/DashboardListRequest.h"
 #include "domain/providers/LayoutProvider.h"
 #include "presentation/dialogs/ConfirmationPopup.h"
 #include "presentation/form-controls/TulvoButton.h"
@@ -22,6 +23,7 @@
 #include "presentation/startup/TulvoLabel.h"
 #include "presentation/startup/WindowPlacement.h"
 #include "repository/AuthLoginRepo.h"
+#include "repository/DashboardListPreload.h"
 #include "servicelayer/components/DesktopOpener.h"
 #include "servicelayer/components/Errorlog.h"
 #include "servicelayer/components/InternetCheck.h"
@@ -35,7 +37,6 @@
 #include "servicelayer/security/Crypto.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
-#include <QCoro/QCoroTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -575,6 +576,10 @@ QCoro::Task<> AuthenticationScreen::_submit()
             LoaderHook::show(this);
             const AuthLoginResponse answer = co_await AuthLoginRepo().validateUserLogin(userName, password);
             if (answer.token && answer.responseCode == AuthLoginResponse::successCode) {
+                // The dashboard's first page travels while the session is
+                // written and the home frame is built.
+                const std::optional<QString> userID = co_await TulvoLocalStorage::readFromStore(QStringLiteral("appUserId"));
+                const DashboardListPreload listAhead(DashboardListRequest::firstLoad(userID.value_or(QString())));
                 co_await LogBookData().addUserDetails(answer);
                 if (self)
                     self->setErrorFlags(false, false, false);

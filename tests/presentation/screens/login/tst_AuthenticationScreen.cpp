@@ -1,3 +1,4 @@
+#include "domain/model/dashboard/DashboardListRequest.h"
 #include "presentation/DalmiTulvo.h"
 #include "presentation/dialogs/SnackBar.h"
 #include "presentation/form-controls/navbar/MenuDrawer.h"
@@ -5,6 +6,8 @@
 #include "presentation/form-controls/TulvoLoader.h"
 #include "presentation/form-controls/TulvoTextBox.h"
 #include "presentation/routes/AppRouter.h"
+#include "presentation/screens/dashboard/DashboardScreen.h"
+#include "presentation/screens/dashboard/DashboardWidget.h"
 #include "presentation/screens/layouts/CustomAppBar.h"
 #include "presentation/screens/layouts/HomeScreen.h"
 #include "presentation/screens/layouts/StatusBar.h"
@@ -220,6 +223,42 @@ private slots:
         QVERIFY(icon);
         QCOMPARE(_program->home()->menuDrawer()->selectedMenu(), 1);
         QCOMPARE(icon->palette().color(QPalette::WindowText), QColor::fromRgb(TulvoColors::blue));
+    }
+
+    // The dashboard's first page is asked for as soon as the server took the
+    // credentials, once: the dashboard that opens shows that answer. A first
+    // page that failed is asked for again by the dashboard, as its own.
+    void theDashboardsFirstPageIsSentDuringTheLogin_data()
+    {
+        QTest::addColumn<int>("firstAnswerStatus");  // 0: answered as usual
+        QTest::addColumn<int>("listRequests");
+        QTest::newRow("answered") << 0 << 1;
+        QTest::newRow("first answer failed") << 500 << 2;
+    }
+    void theDashboardsFirstPageIsSentDuringTheLogin()
+    {
+        StandinServer &server = _program->server();
+        QVERIFY(server.control({{"demo", true}}));
+        QFETCH(int, firstAnswerStatus);
+        QFETCH(int, listRequests);
+        if (firstAnswerStatus)
+            QVERIFY(server.control(
+                {{"fault", {{"path", "api/v1/Dashboard"}, {"status", firstAnswerStatus}, {"body", "{}"}, {"times", 1}}}}));
+        QVERIFY(_program->logIn("demo", "demo1234"));
+        const auto dashboard = [this] {
+            HomeScreen *home = _program->home();
+            return home ? qobject_cast<DashboardScreen *>(home->outlet()->currentWidget()) : nullptr;
+        };
+        QTRY_VERIFY(dashboard() && dashboard()->isLoaded());
+        QVERIFY(dashboard()->listBody());
+        QVERIFY(!dashboard()->listBody()->rows().empty());
+        QVERIFY(!SnackBar::current(dashboard()));
+
+        const Json sent = server.received(QStringLiteral("api/v1/Dashboard"));
+        QCOMPARE(int(sent.size()), listRequests);
+        const QString userID = ProgramUnderTest::stored("appUserId").value_or(QString());
+        for (const Json &body : sent)
+            QCOMPARE(body, DashboardListRequest::firstLoad(userID));
     }
 
     // The session values were read at start-up: the login and the home frame

@@ -1,0 +1,44 @@
+#include "repository/DashboardListPreload.h"
+
+#include "repository/LogBookRepo.h"
+
+namespace {
+
+DashboardListPreload *offered = nullptr;
+
+// The list page, or nothing when the request failed: the dashboard then asks
+// again and reports its own attempt.
+QCoro::Task<std::optional<DashboardView>> firstPage(Json request)
+{
+    std::optional<DashboardView> page;
+    try {
+        page = co_await LogBookRepo().getQualificationsList(std::move(request));
+    } catch (...) {
+        page.reset();
+    }
+    co_return page;
+}
+
+} // namespace
+
+DashboardListPreload::DashboardListPreload(Json request) : _request(std::move(request))
+{
+    _answer.emplace(firstPage(_request));
+    offered = this;
+}
+
+DashboardListPreload::~DashboardListPreload()
+{
+    if (offered == this)
+        offered = nullptr;
+}
+
+std::optional<QCoro::Task<std::optional<DashboardView>>> DashboardListPreload::take(const Json &request)
+{
+    if (!offered || !offered->_answer || offered->_request != request)
+        return std::nullopt;
+    std::optional<QCoro::Task<std::optional<DashboardView>>> answer = std::move(offered->_answer);
+    offered->_answer.reset();
+    offered = nullptr;
+    return answer;
+}
