@@ -6,9 +6,6 @@
 #include "presentation/startup/TulvoWidget.h"
 #include "servicelayer/components/Errorlog.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-
 StackRouter::StackRouter(AppRouter *app, QStackedWidget *outlet, QStringList knownRoutes, StackRouter *parentRouter)
     : QObject(outlet), _app(app), _outlet(outlet), _knownRoutes(std::move(knownRoutes)), _parentRouter(parentRouter)
 {
@@ -100,14 +97,8 @@ void StackRouter::showTop()
 {
     if (_stack.isEmpty())
         return;
-    if (QWidget *page = _stack.last().page) {
+    if (QWidget *page = _stack.last().page)
         _outlet->setCurrentWidget(page);
-        // Each widget shown asks, by a posted event, to be painted. Taken
-        // now, those requests join whichever paint comes first: a window
-        // system that exposes the window paints it at once, and the page
-        // would otherwise be painted whole a second time right after.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
-    }
     emit topRouteChanged(topRouteName());
 }
 

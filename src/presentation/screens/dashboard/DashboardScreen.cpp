@@ -99,7 +99,7 @@ QCoro::Task<std::optional<DashboardView>> DashboardScreen::_getLogbooks()
         std::optional<QCoro::Task<std::optional<DashboardView>>> sentAhead = DashboardListPreload::take(_firstLoadRequest);
         if (sentAhead) {
             std::optional<DashboardView> page = co_await *sentAhead;
-            if (page)
+            if (page || !self)
                 co_return page;
         }
         co_return co_await LogBookRepo().getQualificationsList(_firstLoadRequest);

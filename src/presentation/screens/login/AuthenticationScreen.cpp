@@ -37,6 +37,8 @@
 #include "servicelayer/security/Crypto.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -186,6 +188,12 @@ void sizeWindowAfterLogin(QWidget *window)
     window->setMinimumSize(WindowPlacement::leastSizeOn(window));
     WindowPlacement::placeCentred(window, window->size());
     window->showMaximized();
+    // Each widget of the home frame just shown asked, by a posted event, to
+    // be painted. A window system that exposes the maximised window paints
+    // it at once, before those requests are read, and they would have the
+    // whole frame painted a second time right after: taken now, they join
+    // that first paint.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 } // namespace

@@ -142,9 +142,13 @@ private slots:
         QTest::keyClicks(screen->userNameBox()->lineEdit(), QStringLiteral("demo"));
         QTest::keyClicks(screen->passwordBox()->lineEdit(), QStringLiteral("demo1234"));
         QSignalSpy finished(screen, &AuthenticationScreen::submitFinished);
+        // Read when the login ends: the home frame then replaces the form.
+        std::optional<bool> startupFinishedAtTheEnd;
+        connect(screen, &AuthenticationScreen::submitFinished, this,
+                [&] { startupFinishedAtTheEnd = screen->isStartupFinished(); });
         QTest::mouseClick(screen->loginButton()->textButton(), Qt::LeftButton);
         QVERIFY(finished.wait(20000));
-        QVERIFY(screen->isStartupFinished());
+        QCOMPARE(startupFinishedAtTheEnd, std::optional<bool>(true));
         QCOMPARE(ProgramUnderTest::stored("authenticated"), QStringLiteral("true"));
         QCOMPARE(ProgramUnderTest::userRows(), 1);
     }

@@ -665,16 +665,19 @@ private slots:
     {
         const qint64 logBook = newLogbook(false);
         const qint64 rq = newRQ(logBook);
-        RQFinalDecommissioningStep2Widget *form = openStep2({.qualificationID = rq, .stepNo = 2, .qualificationNo = "1"});
+        QPointer<RQFinalDecommissioningStep2Widget> form =
+            openStep2({.qualificationID = rq, .stepNo = 2, .qualificationNo = "1"});
         QVERIFY(form);
         awaitTask(form->view()->saveAndNext());
         QVERIFY(_rq.received("api/v1/RQ/Step2").empty());
+        QVERIFY(form);
         QVERIFY(form->answerField()->errorLabel()->isVisibleTo(form));
         QVERIFY(SnackBar::current(form->view()));
         form->chooseAnswer(text("LBLYes"));
         QVERIFY(form->answerField()->errorLabel()->isVisibleTo(form));
         awaitTask(form->view()->saveAndNext());
-        QVERIFY(!form->answerField()->errorLabel()->isVisibleTo(form));
+        // The step that follows may have replaced the form by now.
+        QVERIFY(!form || !form->answerField()->errorLabel()->isVisibleTo(form));
         QCOMPARE(_rq.received("api/v1/RQ/Step2").size(), 1u);
     }
 
