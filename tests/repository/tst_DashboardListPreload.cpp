@@ -31,7 +31,7 @@ private slots:
         QVERIFY(_server.server.control({{"demo", true}}));  // a page of logbooks
         const Json request = DashboardListRequest::firstLoad(QStringLiteral("1"));
         DashboardListPreload ahead(request);
-        QCOMPARE(listRequests(_server), 1);
+        QTRY_COMPARE(listRequests(_server), 1);
         QCOMPARE(_server.server.received(QStringLiteral("api/v1/Dashboard")).back(), request);
 
         std::optional<QCoro::Task<std::optional<DashboardView>>> taken = DashboardListPreload::take(request);
