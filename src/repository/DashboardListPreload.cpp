@@ -2,6 +2,8 @@
 
 #include "repository/LogBookRepo.h"
 
+#include <utility>
+
 namespace {
 
 DashboardListPreload *offered = nullptr;
@@ -21,9 +23,9 @@ QCoro::Task<std::optional<DashboardView>> firstPage(Json request)
 
 } // namespace
 
-DashboardListPreload::DashboardListPreload(Json request) : _request(std::move(request))
+DashboardListPreload::DashboardListPreload(Json request)
+    : _request(std::move(request)), _answer(firstPage(_request))
 {
-    _answer.emplace(firstPage(_request));
     offered = this;
 }
 
@@ -35,10 +37,8 @@ DashboardListPreload::~DashboardListPreload()
 
 std::optional<QCoro::Task<std::optional<DashboardView>>> DashboardListPreload::take(const Json &request)
 {
-    if (!offered || !offered->_answer || offered->_request != request)
+    if (!offered || offered->_request != request)
         return std::nullopt;
-    std::optional<QCoro::Task<std::optional<DashboardView>>> answer = std::move(offered->_answer);
-    offered->_answer.reset();
-    offered = nullptr;
-    return answer;
+    // Once: the offer ends as it is taken.
+    return std::move(std::exchange(offered, nullptr)->_answer);
 }

@@ -33,5 +33,5 @@ public:
 
 private:
     Json _request;
-    std::optional<QCoro::Task<std::optional<DashboardView>>> _answer;
+    QCoro::Task<std::optional<DashboardView>> _answer;
 };

@@ -181,10 +181,11 @@ void TulvoTextBox::updateBorder(bool always)
                               .arg(styleSheetColor(enabled), styleSheetColor(focused))
                               .arg(_floating ? 8 : 0)
                               .arg(right);
-    // Setting a style sheet polishes the field again even when the text is
-    // the same; a focus change or a check that finds no new error keeps it.
-    if (always || _edit->styleSheet() != sheet)
+    // A focus change or a check that finds no new error keeps the sheet.
+    if (always)
         _edit->setStyleSheet(sheet);
+    else
+        setStyleSheetIfChanged(_edit, sheet);
 }
 
 // ---- TextBox ---------------------------------------------------------------
