@@ -113,9 +113,14 @@ void ProgramLauncher::loadModuleAside()
     // initialisers make no QObject and touch no application state (they
     // build constants and register resources, which Qt guards with a lock).
     // A failure here is left to openMainWindow, whose own load reports it
-    // with the system's text.
+    // with the system's text. Once loaded, the module prepares here what its
+    // first screen would otherwise make on the main thread.
     _moduleLoad = std::thread([path = QFile::encodeName(_modulePath)] {
-        dlopen(path.constData(), RTLD_LAZY | RTLD_LOCAL);
+        void *module = dlopen(path.constData(), RTLD_LAZY | RTLD_LOCAL);
+        if (!module)
+            return;
+        if (auto prepare = reinterpret_cast<ProgramModulePreparation>(dlsym(module, programModulePreparationName)))
+            prepare();
     });
 }
 

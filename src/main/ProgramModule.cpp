@@ -2,6 +2,15 @@
 
 #include "presentation/DalmiTulvo.h"
 #include "presentation/startup/Localisation.h"
+#include "presentation/startup/TulvoIcon.h"
+
+extern "C" Q_DECL_EXPORT void tulvoPrepareAside()
+{
+    // The login form's password field shows an icon: adding the font reads
+    // and registers the whole file (the font database is shared by all
+    // threads behind its lock).
+    TulvoIcon::loadFont();
+}
 
 extern "C" Q_DECL_EXPORT QWidget *tulvoOpenMainWindow(QWidget *splashWindow)
 {

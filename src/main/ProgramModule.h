@@ -8,5 +8,13 @@ class QWidget;
 // the window.
 extern "C" QWidget *tulvoOpenMainWindow(QWidget *splashWindow);
 
+// Optional; the launcher runs it on its loading worker as soon as the module
+// is loaded, before it opens the main window: what the first screen needs
+// and any thread may prepare (the icon font), so that the main thread finds
+// it ready.
+extern "C" void tulvoPrepareAside();
+
 inline constexpr char programModuleEntryName[] = "tulvoOpenMainWindow";
+inline constexpr char programModulePreparationName[] = "tulvoPrepareAside";
 using ProgramModuleEntry = decltype(&tulvoOpenMainWindow);
+using ProgramModulePreparation = decltype(&tulvoPrepareAside);

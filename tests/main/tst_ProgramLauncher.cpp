@@ -23,10 +23,13 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <dlfcn.h>
+
 namespace {
 
 // Named by CTest.
 const QString programModule = qEnvironmentVariable("TULVO_PROGRAM_MODULE");
+const QString stubProgramModule = qEnvironmentVariable("TULVO_STUB_PROGRAM_MODULE");
 
 // Whether the process has mapped the program's module.
 bool programModuleMapped()
@@ -145,6 +148,31 @@ private slots:
                 return login && login->isStartupFinished();
             }(),
             20000);
+    }
+
+    // A module's preparation runs once, on the worker that loads the module,
+    // before the main thread opens the main window.
+    void preparesAsideBeforeTheMainWindow()
+    {
+        ProgramLauncher launcher(stubProgramModule);
+        QSignalSpy opened(&launcher, &ProgramLauncher::mainWindowOpened);
+        QSignalSpy failed(&launcher, &ProgramLauncher::failed);
+        launcher.start();
+        QVERIFY(opened.wait(5000));
+        QVERIFY(failed.isEmpty());
+        void *module = dlopen(QFile::encodeName(stubProgramModule).constData(), RTLD_LAZY | RTLD_NOLOAD);
+        QVERIFY(module);
+        using Preparation = void (*)(int *, bool *, bool *);
+        const auto preparation = reinterpret_cast<Preparation>(dlsym(module, "stubModulePreparation"));
+        QVERIFY(preparation);
+        int count = 0;
+        bool offTheMainThread = false;
+        bool beforeOpening = false;
+        preparation(&count, &offTheMainThread, &beforeOpening);
+        dlclose(module);
+        QCOMPARE(count, 1);
+        QVERIFY(offTheMainThread);
+        QVERIFY(beforeOpening);
     }
 
     // The splash's texts follow the language chosen last, before the

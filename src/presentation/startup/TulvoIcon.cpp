@@ -8,25 +8,29 @@
 namespace TulvoIcon {
 
 namespace {
-QString &fontFamily()
+
+QString addedFontFamily()
 {
-    static QString family;
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/MaterialIcons-Regular.ttf"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty())
+        qWarning("The icon font could not be loaded");
+    return families.value(0);
+}
+
+// Added once per process, by the first thread to ask; one asking meanwhile
+// waits for it (the font database may be used from any thread).
+const QString &fontFamily()
+{
+    static const QString family = addedFontFamily();
     return family;
 }
+
 } // namespace
 
 bool loadFont()
 {
-    if (!fontFamily().isEmpty())
-        return true;
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/MaterialIcons-Regular.ttf"));
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty()) {
-        qWarning("The icon font could not be loaded");
-        return false;
-    }
-    fontFamily() = families.first();
-    return true;
+    return !fontFamily().isEmpty();
 }
 
 const QHash<int, char32_t> &glyphTable()

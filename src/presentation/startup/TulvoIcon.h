@@ -66,7 +66,8 @@ inline constexpr int arrowUpward = 0x1E5D8;
 inline constexpr int arrowDownward = 0x1E5DB;
 inline constexpr int noRecords = 0x1E510;
 
-// Loads the icon font (once; font() does it when first asked).
+// Loads the icon font, once per process and from any thread; font() does
+// it when first asked.
 bool loadFont();
 
 // Code point of the product's icon -> glyph of the icon font.

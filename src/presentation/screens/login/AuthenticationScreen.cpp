@@ -44,6 +44,7 @@
 #include <QMouseEvent>
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -180,6 +181,18 @@ QCoro::Task<> firstPaintOf(QWidget *widget, std::chrono::milliseconds atMost)
     PaintWatch watch(widget, &painted);
     co_await painted;
 }
+
+// The login page paints its white itself. Set by a style sheet, the white
+// had every control of the form polished and painted by the style-sheet
+// style, which takes much longer; set by the palette, the scroll bars would
+// take it too.
+class LoginPage : public QWidget {
+public:
+    explicit LoginPage(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override { QPainter(this).fillRect(event->rect(), Qt::white); }
+};
 
 // Centres the window on its screen, then maximises it. Its least size is
 // never more than the screen has.
@@ -321,10 +334,8 @@ void AuthenticationScreen::finishStartup()
 
 QWidget *AuthenticationScreen::buildLoginPage()
 {
-    auto *page = new QWidget(this);
+    auto *page = new LoginPage(this);
     page->setObjectName(QStringLiteral("loginPage"));
-    page->setAttribute(Qt::WA_StyledBackground);
-    page->setStyleSheet(QStringLiteral("#loginPage { background: #FFFFFF; }"));
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -334,7 +345,7 @@ QWidget *AuthenticationScreen::buildLoginPage()
     scroll->setObjectName(QStringLiteral("loginScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, #loginContent { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("loginContent"));
     auto *centre = new QVBoxLayout(content);
@@ -349,6 +360,8 @@ QWidget *AuthenticationScreen::buildLoginPage()
     centre->addWidget(form, 0, Qt::AlignHCenter);
     centre->addStretch(1);
     scroll->setWidget(content);
+    // The scroll area fills its content by default; the page's white shows through.
+    content->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
 
     QWidget *footer = nullptr;
