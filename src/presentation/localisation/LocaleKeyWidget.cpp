@@ -9,7 +9,22 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+
+namespace {
+
+// The line between two tiles. Painted by itself: a style sheet would give
+// each line a style-sheet style of its own to polish and paint with.
+class TileDivider : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(43, 43, 43, 64)); }
+};
+
+} // namespace
 
 LocaleKeyTile::LocaleKeyTile(const LocalisationModel &model, bool selected, std::function<void()> onTap, int index,
                              int count, QWidget *parent)
@@ -25,10 +40,8 @@ LocaleKeyTile::LocaleKeyTile(const LocalisationModel &model, bool selected, std:
     _name = new TulvoLabel(model.language, this);
     row->addWidget(_name);
     if (index < count - 1) {
-        auto *divider = new QFrame(this);
-        divider->setFrameShape(QFrame::VLine);
+        auto *divider = new TileDivider(this);
         divider->setFixedSize(1, 20);
-        divider->setStyleSheet(QStringLiteral("background: rgba(43,43,43,64); border: none;"));
         row->addSpacing(4);
         row->addWidget(divider);
     }

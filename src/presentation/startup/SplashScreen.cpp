@@ -8,6 +8,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
@@ -33,8 +35,9 @@ public:
 SplashScreen::SplashScreen(QWidget *parent, Texts texts) : TulvoWidget(parent)
 {
     setObjectName(QStringLiteral("SplashScreen"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#SplashScreen { background: #FFFFFF; }"));
+    // White, painted by itself (paintEvent): by a style sheet, the logos and
+    // texts would be polished and painted by the slower style-sheet style.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     _column = new QVBoxLayout(this);
     _column->setContentsMargins(20, 20, 20, 20);
     _column->addStretch(3);
@@ -85,6 +88,11 @@ void SplashScreen::showTexts()
         name->show();
         creditText->show();
     }
+}
+
+void SplashScreen::paintEvent(QPaintEvent *event)
+{
+    QPainter(this).fillRect(event->rect(), Qt::white);
 }
 
 void SplashScreen::restyle()

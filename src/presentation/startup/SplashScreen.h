@@ -26,6 +26,7 @@ public:
     bool textsShown() const { return _textsShown; }
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void restyle() override;
     void resizeEvent(QResizeEvent *event) override;
 
