@@ -19,9 +19,8 @@ class SplashScreen;
 // Meanwhile, while the main thread builds and draws the splash, two workers
 // load what comes next: the font configuration, and the module with its
 // libraries and what it prepares aside, which the main thread then finds
-// loaded. The splash window
-// closes when the main window has been painted, which shows the same splash
-// while its start-up task runs.
+// loaded. The splash window closes when the main window has been painted,
+// which shows the same splash while its start-up task runs.
 class ProgramLauncher : public QObject {
     Q_OBJECT
 public:
