@@ -12,13 +12,11 @@ DashboardListPreload *offered = nullptr;
 // again and reports its own attempt.
 QCoro::Task<std::optional<DashboardView>> firstPage(Json request)
 {
-    std::optional<DashboardView> page;
     try {
-        page = co_await LogBookRepo().getQualificationsList(std::move(request));
+        co_return co_await LogBookRepo().getQualificationsList(std::move(request));
     } catch (...) {
-        page.reset();
+        co_return std::nullopt;
     }
-    co_return page;
 }
 
 } // namespace

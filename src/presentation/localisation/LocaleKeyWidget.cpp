@@ -1,5 +1,6 @@
 #include "presentation/localisation/LocaleKeyWidget.h"
 
+#include "presentation/form-controls/FilledWidget.h"
 #include "presentation/form-controls/TulvoAvatar.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/Localisation.h"
@@ -9,22 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
-
-namespace {
-
-// The line between two tiles. Painted by itself: a style sheet would give
-// each line a style-sheet style of its own to polish and paint with.
-class TileDivider : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(43, 43, 43, 64)); }
-};
-
-} // namespace
 
 LocaleKeyTile::LocaleKeyTile(const LocalisationModel &model, bool selected, std::function<void()> onTap, int index,
                              int count, QWidget *parent)
@@ -40,7 +26,7 @@ LocaleKeyTile::LocaleKeyTile(const LocalisationModel &model, bool selected, std:
     _name = new TulvoLabel(model.language, this);
     row->addWidget(_name);
     if (index < count - 1) {
-        auto *divider = new TileDivider(this);
+        auto *divider = new FilledWidget(QColor(43, 43, 43, 64), this);
         divider->setFixedSize(1, 20);
         row->addSpacing(4);
         row->addWidget(divider);

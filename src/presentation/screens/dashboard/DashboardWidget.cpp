@@ -5,6 +5,7 @@
 #include "presentation/dialogs/ConfirmationPopup.h"
 #include "presentation/form-controls/datatable/DalmiDataGrid.h"
 #include "presentation/form-controls/datatable/GridPagination.h"
+#include "presentation/form-controls/FilledWidget.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoFileManager.h"
 #include "presentation/form-controls/TulvoLoader.h"
@@ -28,8 +29,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
@@ -51,22 +50,6 @@ TextStyle noticeStyle(const QWidget *context)
 {
     return {tulvoFont(responsiveWidgetSizer(context, 11, 13)), QColor::fromRgb(TulvoColors::orange)};
 }
-
-// The body's light blue ground, painted directly: a style sheet here would
-// pass to every control below it and make each rebuild of the body (every
-// page, sort and filter) several times slower.
-class DashboardPageBackground : public QWidget {
-public:
-    // It paints every pixel of what it is asked to with an opaque colour:
-    // the background the scroll area has it fill first would be painted over.
-    explicit DashboardPageBackground(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QPainter(this).fillRect(event->rect(), QColor::fromRgb(0xFFF3F9FF));
-    }
-};
 
 } // namespace
 
@@ -104,7 +87,10 @@ void DashboardWidget::build()
     // Made in the scroll area's viewport, where setWidget puts it: built
     // parentless, the page and every control in it would have their style
     // resolved again when it moves there.
-    auto *page = new DashboardPageBackground(_scroll->viewport());
+    // The body's light blue ground, painted by the page itself: a style sheet
+    // here would make each rebuild of the body (every page, sort and filter)
+    // several times slower.
+    auto *page = new FilledWidget(QColor::fromRgb(0xFFF3F9FF), _scroll->viewport());
     page->setObjectName(QStringLiteral("dashboardPage"));
     _pageLayout = new QVBoxLayout(page);
     _pageLayout->setContentsMargins(20, 10, 20, 10);

@@ -3,6 +3,7 @@
 #include "domain/model/dashboard/DashboardListRequest.h"
 #include "domain/providers/LayoutProvider.h"
 #include "presentation/dialogs/ConfirmationPopup.h"
+#include "presentation/form-controls/FilledWidget.h"
 #include "presentation/form-controls/TulvoButton.h"
 #include "presentation/form-controls/TulvoForm.h"
 #include "presentation/form-controls/TulvoLoader.h"
@@ -44,7 +45,6 @@
 #include <QMouseEvent>
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>
-#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -181,18 +181,6 @@ QCoro::Task<> firstPaintOf(QWidget *widget, std::chrono::milliseconds atMost)
     PaintWatch watch(widget, &painted);
     co_await painted;
 }
-
-// The login page paints its white itself. Set by a style sheet, the white
-// had every control of the form polished and painted by the style-sheet
-// style, which takes much longer; set by the palette, the scroll bars would
-// take it too.
-class LoginPage : public QWidget {
-public:
-    explicit LoginPage(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
-
-protected:
-    void paintEvent(QPaintEvent *event) override { QPainter(this).fillRect(event->rect(), Qt::white); }
-};
 
 // Centres the window on its screen, then maximises it. Its least size is
 // never more than the screen has.
@@ -334,7 +322,8 @@ void AuthenticationScreen::finishStartup()
 
 QWidget *AuthenticationScreen::buildLoginPage()
 {
-    auto *page = new LoginPage(this);
+    // White, painted by the page itself (no style sheet over the form).
+    auto *page = new FilledWidget(Qt::white, this);
     page->setObjectName(QStringLiteral("loginPage"));
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
