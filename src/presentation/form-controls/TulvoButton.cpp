@@ -5,14 +5,12 @@
 
 #include <QHBoxLayout>
 #include <QFontMetrics>
-#include <QPushButton>
 
 #include <algorithm>
 
 namespace {
-// Room beside the caption: the style's padding on either side and the outline.
+// Room beside the caption, within the outline.
 constexpr int captionPadding = 12;
-constexpr int outlineWidth = 1;
 
 } // namespace
 
@@ -46,14 +44,14 @@ TulvoButton::TulvoButton(Params params, QWidget *parent) : TulvoWidget(parent), 
     }
     row->addStretch();
     if (_params.text) {
-        _textButton = new QPushButton(this);
+        _textButton = new CaptionButton(this);
         _textButton->setObjectName(QStringLiteral("buttonText"));
         _textButton->setCursor(Qt::PointingHandCursor);
         if (_params.height)
             _textButton->setFixedHeight(*_params.height);
         row->addWidget(_textButton);
         row->addStretch();
-        connect(_textButton, &QPushButton::clicked, this, &TulvoButton::press);
+        connect(_textButton, &CaptionButton::clicked, this, &TulvoButton::press);
     }
     setOnPressed(_params.onPressed);
     retranslate();
@@ -104,7 +102,7 @@ void TulvoButton::fitWidthToText()
     // button rather than losing its first and last letters.
     const QString caption = _params.text ? _params.text->text() : QString();
     const int needed = QFontMetrics(_textButton->font()).horizontalAdvance(caption)
-        + 2 * (captionPadding + outlineWidth) + 2;
+        + 2 * (captionPadding + CaptionButton::outlineWidth) + 2;
     _textButton->setFixedWidth(std::max(*_params.width, needed));
 }
 
@@ -117,18 +115,22 @@ void TulvoButton::restyle()
     _textButton->setFont(tulvoFont(responsiveWidgetSizer(this, 11, 14), _params.fontWeight));
     fitWidthToText();
     if (_vanished) {
-        const QString bg = styleSheetColor(QColor::fromRgb(TulvoColors::white));
-        setStyleSheetIfChanged(_textButton,
-                               QStringLiteral("QPushButton { background: %1; color: %1; border: 1px solid %1; }").arg(bg));
+        // Everything in the ground's colour, square.
+        const QColor white = QColor::fromRgb(TulvoColors::white);
+        _textButton->setLook({.background = white,
+                              .text = white,
+                              .outline = white,
+                              .disabledBackground = white,
+                              .disabledText = white,
+                              .cornerRadius = 0,
+                              .padding = 0});
         return;
     }
-    setStyleSheetIfChanged(
-        _textButton,
-        QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 5px;"
-                       " padding: 0px %6px; }"
-                       "QPushButton:disabled { background: %4; color: %5; border-color: %4; }")
-            .arg(styleSheetColor(_params.backgroundColor), styleSheetColor(_params.textColor),
-                 styleSheetColor(_params.outlineColor),
-                 styleSheetColor(buttonInActiveColor()), styleSheetColor(withOpacity(TulvoColors::darkGrey, 0.5)))
-            .arg(captionPadding));
+    _textButton->setLook({.background = _params.backgroundColor,
+                          .text = _params.textColor,
+                          .outline = _params.outlineColor,
+                          .disabledBackground = buttonInActiveColor(),
+                          .disabledText = withOpacity(TulvoColors::darkGrey, 0.5),
+                          .cornerRadius = 5,
+                          .padding = captionPadding});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/form-controls/CaptionButton.h"
 #include "presentation/startup/Constants.h"
 #include "presentation/startup/TrText.h"
 #include "presentation/startup/TulvoWidget.h"
@@ -7,7 +8,6 @@
 #include <functional>
 #include <optional>
 
-class QPushButton;
 class TulvoIconButton;
 
 // The button of every dialog and footer: an optional icon and an optional
@@ -41,7 +41,7 @@ public:
     // Drawn in the background colour so that the button vanishes (busy dialogs).
     void setVanished(bool vanished);
     bool isVanished() const { return _vanished; }
-    QPushButton *textButton() const { return _textButton; }
+    CaptionButton *textButton() const { return _textButton; }
     TulvoIconButton *iconButton() const { return _iconButton; }
 
 protected:
@@ -54,6 +54,6 @@ private:
     void fitWidthToText();
     Params _params;
     bool _vanished = false;
-    QPushButton *_textButton = nullptr;
+    CaptionButton *_textButton = nullptr;
     TulvoIconButton *_iconButton = nullptr;
 };

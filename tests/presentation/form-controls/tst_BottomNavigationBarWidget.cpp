@@ -74,10 +74,11 @@ private slots:
         BottomNavigationBarWidget outlined({.onSaveAndNext = [&] { ++saved; }, .outlineSaveButton = true});
         filled.show();
         outlined.show();
-        const QString filledLook = filled.button(Button::SaveAndNext)->textButton()->styleSheet();
-        const QString outlinedLook = outlined.button(Button::SaveAndNext)->textButton()->styleSheet();
-        QVERIFY(filledLook.startsWith(QStringLiteral("QPushButton { background: rgba(42,88,173")));
-        QVERIFY(outlinedLook.startsWith(QStringLiteral("QPushButton { background: rgba(254,254,254")));
+        const CaptionButton::Look filledLook = filled.button(Button::SaveAndNext)->textButton()->look();
+        const CaptionButton::Look outlinedLook = outlined.button(Button::SaveAndNext)->textButton()->look();
+        QCOMPARE(filledLook.background, QColor(42, 88, 173));
+        QCOMPARE(outlinedLook.background, QColor(254, 254, 254));
+        QCOMPARE(outlinedLook.outline, QColor(42, 88, 173));
         QTest::mouseClick(filled.button(Button::SaveAndNext)->textButton(), Qt::LeftButton);
         QCOMPARE(saved, 1);
     }

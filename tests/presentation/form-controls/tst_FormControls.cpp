@@ -477,6 +477,61 @@ private slots:
         QVERIFY(!iconOnly.textButton());
     }
 
+    // The caption button draws its own box: its ground and outline in the
+    // look's colours, the disabled ground while disabled, and nothing but the
+    // page's white once vanished; it is as wide as its caption needs.
+    void buttonDrawsItsLook_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QColor>("ground");
+        QTest::addColumn<QColor>("outline");
+        const QColor blue = QColor::fromRgb(TulvoColors::blue);
+        const QColor white = QColor::fromRgb(TulvoColors::white);
+        // The outline of the translucent disabled look shows over part of the
+        // ground at the edge; only its ground is checked.
+        QTest::newRow("enabled") << "enabled" << white << blue;
+        QTest::newRow("disabled") << "disabled" << buttonInActiveColor() << QColor();
+        QTest::newRow("vanished") << "vanished" << white << white;
+    }
+
+    void buttonDrawsItsLook()
+    {
+        QFETCH(QString, state);
+        QFETCH(QColor, ground);
+        QFETCH(QColor, outline);
+        TulvoButton button(TulvoButton::secondary("LBLSubmit", [] {}, 160, 40));
+        if (state == QLatin1String("vanished"))
+            button.setVanished(true);
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        if (state == QLatin1String("disabled"))
+            button.textButton()->setEnabled(false);
+        CaptionButton *caption = button.textButton();
+        QVERIFY(caption);
+        const QImage drawn = caption->grab().toImage();
+        // A translucent colour shows over the window's colour the grab starts from.
+        const auto over = [](const QColor &colour, const QColor &below) {
+            const double a = colour.alphaF();
+            return QColor::fromRgbF(colour.redF() * a + below.redF() * (1 - a),
+                                    colour.greenF() * a + below.greenF() * (1 - a),
+                                    colour.blueF() * a + below.blueF() * (1 - a));
+        };
+        const auto near = [](const QColor &a, const QColor &b) {
+            return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2
+                && std::abs(a.blue() - b.blue()) <= 2;
+        };
+        const QColor shownGround = over(ground, caption->palette().color(QPalette::Window));
+        // Beside the caption, and on the outline halfway down the left edge.
+        const QColor inside = drawn.pixelColor(6, drawn.height() / 2);
+        const QColor edge = drawn.pixelColor(0, drawn.height() / 2);
+        QVERIFY2(near(inside, shownGround), qPrintable(inside.name() + " is not " + shownGround.name()));
+        if (outline.isValid())
+            QVERIFY2(near(edge, outline), qPrintable(edge.name() + " is not " + outline.name()));
+        const int captionWidth = caption->fontMetrics().horizontalAdvance(caption->text());
+        QVERIFY(caption->sizeHint().width() >= captionWidth + 2 * CaptionButton::outlineWidth);
+        QVERIFY(caption->width() >= caption->sizeHint().width());
+    }
+
     // Days after the last allowed day are drawn in the disabled grey, not as
     // the days that can be chosen, and a click on one chooses nothing.
     void datePickerGreysTheDaysPastTheLast()

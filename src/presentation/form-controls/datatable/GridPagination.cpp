@@ -15,8 +15,8 @@ namespace {
 
 constexpr QRgb arrowGrey = 0xFF555555;
 constexpr QRgb neighbourFill = 0xFFF3F2F1;
-constexpr int labelArea = 28;  // the drop-down's field starts below its (empty) label
-constexpr int fieldHeight = 45;
+constexpr int dropDownLabelArea = 28;  // the drop-down's field starts below its (empty) label
+constexpr int dropDownFieldHeight = 45;
 
 TextStyle rowsPerPageStyle(const QWidget *context)
 {
@@ -37,10 +37,10 @@ GridPagination::GridPagination(Params params, QWidget *parent) : TulvoWidget(par
         // The label and the page bar stand level with the drop-down's field.
         auto *labelBox = new QWidget(this);
         auto *labelLayout = new QHBoxLayout(labelBox);
-        labelLayout->setContentsMargins(0, labelArea, 0, 0);
+        labelLayout->setContentsMargins(0, dropDownLabelArea, 0, 0);
         _label = new TrLabel("dashboard.LBLRowsPerPage", rowsPerPageStyle, labelBox);
         _label->setObjectName(QStringLiteral("rowsPerPage"));
-        _label->setFixedHeight(fieldHeight);
+        _label->setFixedHeight(dropDownFieldHeight);
         labelLayout->addWidget(_label);
         row->addWidget(labelBox, 0, Qt::AlignTop);
 
@@ -60,15 +60,15 @@ GridPagination::GridPagination(Params params, QWidget *parent) : TulvoWidget(par
 
         auto *barBox = new QWidget(this);
         auto *barBoxLayout = new QHBoxLayout(barBox);
-        barBoxLayout->setContentsMargins(0, labelArea, 0, 0);
+        barBoxLayout->setContentsMargins(0, dropDownLabelArea, 0, 0);
         barBoxLayout->setSpacing(0);
         _empty = new QWidget(barBox);
         _empty->setObjectName(QStringLiteral("emptyPageBar"));
-        _empty->setFixedSize(180, fieldHeight);
+        _empty->setFixedSize(180, dropDownFieldHeight);
         barBoxLayout->addWidget(_empty);
         _bar = new QWidget(barBox);
         _bar->setObjectName(QStringLiteral("pageBar"));
-        _bar->setFixedHeight(fieldHeight);
+        _bar->setFixedHeight(dropDownFieldHeight);
         auto *bar = new QHBoxLayout(_bar);
         bar->setContentsMargins(0, 0, 0, 0);
         bar->setSpacing(4);

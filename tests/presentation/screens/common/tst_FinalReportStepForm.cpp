@@ -356,8 +356,7 @@ private slots:
         }
         const auto outlined = [](TulvoButton *button) {
             button->ensurePolished();
-            return button->textButton()->styleSheet().startsWith(
-                QStringLiteral("QPushButton { background: rgba(254,254,254,255);"));
+            return button->textButton()->look().background == QColor(254, 254, 254);
         };
         QVERIFY(!outlined(form->requestReviewButton()));
         const Reviewer signedBy = signedReviewer("Sam", "Signer", "QA");

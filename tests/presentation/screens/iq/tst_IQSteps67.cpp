@@ -50,8 +50,7 @@ class tst_IQSteps67 : public QObject {
     {
         if (button)
             button->ensurePolished();
-        return button && button->textButton()->styleSheet().startsWith(
-                             QStringLiteral("QPushButton { background: rgba(254,254,254,255);"));
+        return button && button->textButton()->look().background == QColor(254, 254, 254);
     }
     static bool isSaveOutlined(StepView *view)
     {
