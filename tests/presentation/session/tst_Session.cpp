@@ -118,9 +118,14 @@ private slots:
 
     void refusedRefreshEndsTheStoredSessionAtTheNextTick()
     {
-        UserTokenTimer::setPeriod(300ms);
+        // Armed for short rounds only once the refresh token is one the server
+        // does not know: on a slow machine a round could otherwise run during
+        // the login and store a renewed token over it.
         QVERIFY(_program->logIn());
         ProgramUnderTest::store("refreshToken", "unknown");
+        QVERIFY(UserTokenTimer::current());
+        UserTokenTimer::setPeriod(300ms);
+        UserTokenTimer::current()->startTimer();
         QSignalSpy refreshed(UserTokenTimer::current(), &UserTokenTimer::refreshed);
         QVERIFY(refreshed.wait(10000));
         // The server's refusal (an error status) ends the stored session and the timer.
@@ -191,12 +196,15 @@ private slots:
     void logoutWaitsForARefreshUnderWay()
     {
         UserTokenTimer::setPeriod(300ms);
-        QVERIFY(_program->logIn());
+        // Held back from before the login: on a slow machine the login takes
+        // longer than a period, and a first refresh answered at once would
+        // end before the user logs out.
         const Json renewed{{"version", "1.0"}, {"responseCode", 10000}, {"error", nullptr},
                            {"data", {{"token", "late-token"}, {"refreshToken", "late-refresh"}}}};
         QVERIFY(_program->server().control({{"fault",
                                              {{"path", "api/v1/Authentication/Refresh"}, {"status", 200},
                                               {"body", renewed.dump()}, {"delayMs", 1500}}}}));
+        QVERIFY(_program->logIn());
         QPointer<UserTokenTimer> timer = UserTokenTimer::current();
         QVERIFY(timer);
         QSignalSpy refreshed(timer.data(), &UserTokenTimer::refreshed);
