@@ -11,14 +11,18 @@
 class CaptionButton : public QPushButton {
     Q_OBJECT
 public:
+    static constexpr int outlineWidth = 1;
+    static constexpr int standardCornerRadius = 5;
+    static constexpr int standardPadding = 12;
+
     struct Look {
         QColor background;
         QColor text;
         QColor outline;
         QColor disabledBackground;  // also the disabled outline
         QColor disabledText;
-        int cornerRadius = 5;
-        int padding = 12;  // beside the caption, within the outline
+        int cornerRadius = standardCornerRadius;
+        int padding = standardPadding;  // beside the caption, within the outline
         bool operator==(const Look &) const = default;
     };
 
@@ -31,8 +35,6 @@ public:
     // around it.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-
-    static constexpr int outlineWidth = 1;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

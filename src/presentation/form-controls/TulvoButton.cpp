@@ -8,12 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-// Room beside the caption, within the outline.
-constexpr int captionPadding = 12;
-
-} // namespace
-
 TulvoButton::Params TulvoButton::primary(TrText text, std::function<void()> onPressed, int width, int height)
 {
     return {.text = std::move(text), .onPressed = std::move(onPressed), .width = width, .height = height};
@@ -102,7 +96,7 @@ void TulvoButton::fitWidthToText()
     // button rather than losing its first and last letters.
     const QString caption = _params.text ? _params.text->text() : QString();
     const int needed = QFontMetrics(_textButton->font()).horizontalAdvance(caption)
-        + 2 * (captionPadding + CaptionButton::outlineWidth) + 2;
+        + 2 * (CaptionButton::standardPadding + CaptionButton::outlineWidth) + 2;
     _textButton->setFixedWidth(std::max(*_params.width, needed));
 }
 
@@ -130,7 +124,5 @@ void TulvoButton::restyle()
                           .text = _params.textColor,
                           .outline = _params.outlineColor,
                           .disabledBackground = buttonInActiveColor(),
-                          .disabledText = withOpacity(TulvoColors::darkGrey, 0.5),
-                          .cornerRadius = 5,
-                          .padding = captionPadding});
+                          .disabledText = withOpacity(TulvoColors::darkGrey, 0.5)});
 }
