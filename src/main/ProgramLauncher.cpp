@@ -23,15 +23,16 @@
 namespace {
 
 // A splash that is shown but never drawn (covered, on a platform that skips
-// such windows) must not keep the program waiting; nor a main window that is
-// never drawn keep the splash on screen.
+// such windows) must not keep the program waiting; nor a program that is
+// never drawn keep the hidden splash.
 constexpr int splashPaintWaitMs = 1000;
-constexpr int mainWindowPaintWaitMs = 3000;
+constexpr int programPaintWaitMs = 3000;
 
-bool paintedIn(QObject *watched, const QWidget *window)
+// Whether the paint is the widget's or one of its children's.
+bool paintedIn(QObject *watched, const QWidget *widget)
 {
-    auto *widget = qobject_cast<QWidget *>(watched);
-    return window && widget && widget->window() == window;
+    auto *painted = qobject_cast<QWidget *>(watched);
+    return widget && painted && (painted == widget || widget->isAncestorOf(painted));
 }
 
 } // namespace
@@ -64,7 +65,7 @@ void ProgramLauncher::start()
 {
     loadFontsAside();
     loadModuleAside();
-    // The splash in a plain window, as the program's window holds it.
+    // The program draws its own title bar.
     auto window = std::make_unique<QWidget>();
     window->setWindowTitle(QStringLiteral("Tulvo"));
     window->setWindowFlag(Qt::FramelessWindowHint);
@@ -75,10 +76,15 @@ void ProgramLauncher::start()
     // Centred on the screen's free area and never larger: on a small or
     // scaled screen the footer stays in sight.
     WindowPlacement::placeCentred(window.get(), WindowPlacement::loginWindowSize);
-    _splashWindow = std::move(window);
+    _window = std::move(window);
     QCoreApplication::instance()->installEventFilter(this);
-    _splashWindow->show();
-    QTimer::singleShot(splashPaintWaitMs, this, &ProgramLauncher::openMainWindow);
+    _window->show();
+    QTimer::singleShot(splashPaintWaitMs, this, &ProgramLauncher::openProgram);
+}
+
+QWidget *ProgramLauncher::splash() const
+{
+    return _splash;
 }
 
 void ProgramLauncher::loadFontsAside()
@@ -105,14 +111,14 @@ void ProgramLauncher::loadModuleAside()
     // Loading the module is mostly loading the libraries it needs (network,
     // cryptography, PDF, SQLite, the secure store ...): about as long as the
     // splash's two frames, which the main thread draws meanwhile. The loader
-    // maps a library once per process, so QLibrary::load in openMainWindow
+    // maps a library once per process, so QLibrary::load in openProgram
     // takes the module as loaded here, with the same flags as QLibrary's
     // (lazy binding, symbols kept local), and the handle is never closed, as
     // the module is never unloaded. Safe on another thread: the dynamic
     // loader serialises loads, and the module's and its libraries' static
     // initialisers make no QObject and touch no application state (they
     // build constants and register resources, which Qt guards with a lock).
-    // A failure here is left to openMainWindow, whose own load reports it
+    // A failure here is left to openProgram, whose own load reports it
     // with the system's text. Once loaded, the module prepares here what its
     // first screen would otherwise make on the main thread.
     _moduleLoad = std::thread([path = QFile::encodeName(_modulePath)] {
@@ -127,23 +133,23 @@ void ProgramLauncher::loadModuleAside()
 bool ProgramLauncher::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Paint) {
-        if (!_opening && paintedIn(watched, _splashWindow.get())) {
-            if (_splash && !_splash->textsShown()) {
+        if (!_opening && paintedIn(watched, _splash)) {
+            if (!_splash->textsShown()) {
                 // The first frame, logos only: the texts right after it.
                 QTimer::singleShot(0, _splash, &SplashScreen::showTexts);
             } else {
                 // Opened once this paint, with the texts, has been handed to the screen.
-                QTimer::singleShot(0, this, &ProgramLauncher::openMainWindow);
+                QTimer::singleShot(0, this, &ProgramLauncher::openProgram);
             }
-        } else if (paintedIn(watched, _mainWindow.get())) {
-            // After this paint: the splash goes once the main window is on screen.
+        } else if (paintedIn(watched, _program)) {
+            // After this paint: the hidden splash goes once the program is on screen.
             QTimer::singleShot(0, this, &ProgramLauncher::closeSplash);
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-void ProgramLauncher::openMainWindow()
+void ProgramLauncher::openProgram()
 {
     if (_opening)
         return;
@@ -164,18 +170,19 @@ void ProgramLauncher::openMainWindow()
                                       : module.errorString());
         return;
     }
-    _mainWindow.reset(entry(_splashWindow.get()));
+    // The program takes the splash's place in the window; nothing is drawn
+    // in between, and its first frame shows the same splash.
+    if (_splash)
+        _splash->hide();
+    _program = entry(_window.get());
     // The program's localisation layer has installed the texts of the same language.
     QCoreApplication::removeTranslator(&_splashTexts);
-    QTimer::singleShot(mainWindowPaintWaitMs, this, &ProgramLauncher::closeSplash);
-    emit mainWindowOpened();
+    QTimer::singleShot(programPaintWaitMs, this, &ProgramLauncher::closeSplash);
+    emit programOpened();
 }
 
 void ProgramLauncher::closeSplash()
 {
-    if (!_splashWindow)
-        return;
     QCoreApplication::instance()->removeEventFilter(this);
-    _splashWindow->hide();
-    _splashWindow.release()->deleteLater();
+    delete _splash;
 }

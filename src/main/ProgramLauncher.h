@@ -4,23 +4,24 @@
 #include <QPointer>
 #include <QString>
 #include <QTranslator>
+#include <QWidget>
 #include <memory>
 #include <thread>
 
-class QWidget;
 class SplashScreen;
 
 // The program's first moments. The launcher installs the texts of the saved
-// language and shows the splash window with the theme alone, its first frame
-// with the logos only (the texts follow in the next one: the first text drawn
-// loads the font configuration); once the splash has been painted with its
-// texts it opens the program's module (the screens and all the libraries
-// below them) and lets it open the main window where the splash stands.
-// Meanwhile, while the main thread builds and draws the splash, two workers
-// load what comes next: the font configuration, and the module with its
-// libraries and what it prepares aside, which the main thread then finds
-// loaded. The splash window closes when the main window has been painted,
-// which shows the same splash while its start-up task runs.
+// language and shows the program's window with the splash alone, its first
+// frame with the logos only (the texts follow in the next one: the first text
+// drawn loads the font configuration); once the splash has been painted with
+// its texts it opens the program's module (the screens and all the libraries
+// below them) and lets it build the program in the same window, in the
+// splash's place. Meanwhile, while the main thread builds and draws the
+// splash, two workers load what comes next: the font configuration, and the
+// module with its libraries and what it prepares aside, which the main
+// thread then finds loaded. The program's first frame shows the same splash
+// while its start-up task runs; the launcher's splash, hidden, goes once that
+// frame has been drawn.
 class ProgramLauncher : public QObject {
     Q_OBJECT
 public:
@@ -30,15 +31,19 @@ public:
 
     static QString defaultModulePath();
 
-    // Shows the splash window; the main window follows (mainWindowOpened), or
-    // failed tells why the module could not open it.
+    // Shows the window with the splash; the program follows in it
+    // (programOpened), or failed tells why the module could not open it.
     void start();
 
-    QWidget *splashWindow() const { return _splashWindow.get(); }
-    QWidget *mainWindow() const { return _mainWindow.get(); }
+    // The one window: the splash's, then the program's.
+    QWidget *window() const { return _window.get(); }
+    // The launcher's splash in it, until the program has been drawn.
+    QWidget *splash() const;
+    // The program's root object in the window, once the module has opened it.
+    QWidget *program() const { return _program; }
 
 signals:
-    void mainWindowOpened();
+    void programOpened();
     void failed(const QString &reason);
 
 protected:
@@ -47,14 +52,14 @@ protected:
 private:
     void loadFontsAside();
     void loadModuleAside();
-    void openMainWindow();
+    void openProgram();
     void closeSplash();
 
     QString _modulePath;
     QTranslator _splashTexts;
-    std::unique_ptr<QWidget> _splashWindow;
+    std::unique_ptr<QWidget> _window;
     QPointer<SplashScreen> _splash;
-    std::unique_ptr<QWidget> _mainWindow;
+    QPointer<QWidget> _program;
     bool _opening = false;
     // The workers begun with the splash; the module's is joined before the
     // module is opened, both at the latest when the launcher goes.

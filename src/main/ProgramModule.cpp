@@ -12,16 +12,16 @@ extern "C" Q_DECL_EXPORT void tulvoPrepareAside()
     TulvoIcon::loadFont();
 }
 
-extern "C" Q_DECL_EXPORT QWidget *tulvoOpenMainWindow(QWidget *splashWindow)
+extern "C" Q_DECL_EXPORT QWidget *tulvoOpenProgram(QWidget *window)
 {
     // The localisation layer is ready (its last locale restored) before the
     // first screen is built. The theme is the application's, which the
     // launcher has set.
     Localisation::instance().initialise();
-    auto *root = new DalmiTulvo;
-    // The program draws its own title bar.
-    root->setWindowFlag(Qt::FramelessWindowHint);
-    root->setGeometry(splashWindow->geometry());
+    // In the splash's window rather than a window of its own: a new window's
+    // first frame would fill its fresh backing store, which the splash's has
+    // done already, and the program's route shows the same splash at first.
+    DalmiTulvo *root = DalmiTulvo::buildIn(window);
     root->show();
     root->start();
     return root;

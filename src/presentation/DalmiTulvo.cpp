@@ -34,19 +34,14 @@ QWidget *contextWidget(QObject *context)
         if (auto *w = qobject_cast<QWidget *>(o))
             return w;
     }
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        if (qobject_cast<DalmiTulvo *>(w))
-            return w;
-    }
-    return nullptr;
+    return DalmiTulvo::find();
 }
 
 } // namespace
 
 DalmiTulvo::DalmiTulvo(QWidget *parent)
     : QWidget(parent), _layout(new LayoutProvider(this)), _progress(new ProgressProvider(this)),
-      _router(new AppRouter(this)), _resizeFrame(new WindowResizeFrame(this))
+      _router(new AppRouter(this)), _resizeFrame(new WindowResizeFrame(window()))
 {
     setObjectName(QStringLiteral("DalmiTulvo"));
     setWindowTitle(QStringLiteral("Tulvo"));
@@ -55,10 +50,37 @@ DalmiTulvo::DalmiTulvo(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(_router->rootOutlet());
     connect(_layout, &LayoutProvider::showLoaderChanged, this, &DalmiTulvo::updateLoader);
+    // Goes with the root object, whichever window it resizes.
+    _resizeFrame->setParent(this);
+    window()->installEventFilter(this);
     installUserInterfaceHooks();
 }
 
 DalmiTulvo::~DalmiTulvo() = default;
+
+DalmiTulvo *DalmiTulvo::buildIn(QWidget *window)
+{
+    auto *root = new DalmiTulvo(window);
+    QLayout *layout = window->layout();
+    if (!layout) {
+        layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    layout->addWidget(root);
+    return root;
+}
+
+DalmiTulvo *DalmiTulvo::find()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (auto *root = qobject_cast<DalmiTulvo *>(w))
+            return root;
+        if (auto *root = w->findChild<DalmiTulvo *>(QString(), Qt::FindDirectChildrenOnly))
+            return root;
+    }
+    return nullptr;
+}
 
 void DalmiTulvo::start()
 {
@@ -131,14 +153,21 @@ void DalmiTulvo::resizeEvent(QResizeEvent *event)
     const bool desktop = Responsive::isDesktopWidth(event->size().width());
     if (desktop != _wasDesktop) {
         _wasDesktop = desktop;
-        broadcastSizeClassChange(this);
+        // The window's dialogs and overlays too, which are not this widget's
+        // children when it is built in a window of its own.
+        broadcastSizeClassChange(window());
     }
 }
 
-void DalmiTulvo::moveEvent(QMoveEvent *event)
+bool DalmiTulvo::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::moveEvent(event);
-    centreDialogs();
+    if (watched == window()) {
+        if (event->type() == QEvent::Close)
+            keepTypedWork();
+        else if (event->type() == QEvent::Move)
+            centreDialogs();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // A dialog opens over the middle of the window; it stays there when the
@@ -153,9 +182,8 @@ void DalmiTulvo::centreDialogs()
             dialog->move(centre - QPoint(dialog->width() / 2, dialog->height() / 2));
 }
 
-void DalmiTulvo::closeEvent(QCloseEvent *event)
+void DalmiTulvo::keepTypedWork()
 {
     for (StepView *step : findChildren<StepView *>())
         step->keepTypedWork();
-    QWidget::closeEvent(event);
 }

@@ -8,11 +8,14 @@ class ProgressProvider;
 class TulvoLoader;
 class WindowResizeFrame;
 
-// The root object: the program's window. It owns the router and the two
+// The root object: the program's window, or all of it when it is built in
+// a window of its own (the launcher's, which showed the splash before: one
+// window from the first frame on). It owns the router and the two
 // application-wide state objects for the whole run, draws the global loader
-// while LayoutProvider asks for it, and tells every widget when the window
-// crosses a size-class boundary. A language change retranslates every screen
-// in place: the navigation stack and both state objects stay as they are.
+// while LayoutProvider asks for it, and tells every widget of the window
+// when the window crosses a size-class boundary. A language change
+// retranslates every screen in place: the navigation stack and both state
+// objects stay as they are.
 //
 // The name: "Dalmi" is the prefix of the two shared pieces every screen sits
 // in or shows its lists with, this window and the data grid (DalmiDataGrid);
@@ -22,8 +25,18 @@ class WindowResizeFrame;
 class DalmiTulvo : public QWidget {
     Q_OBJECT
 public:
+    // Without a parent the root object is the window itself; with one, it
+    // belongs to the parent's window, which it then fills (see buildIn).
     explicit DalmiTulvo(QWidget *parent = nullptr);
     ~DalmiTulvo() override;
+
+    // Builds the root object over the whole of the given window: it joins
+    // the window's layout (made when the window has none), whose other
+    // widgets the caller has hidden.
+    static DalmiTulvo *buildIn(QWidget *window);
+    // The program's root object in whichever window holds it; nullptr when
+    // there is none.
+    static DalmiTulvo *find();
 
     AppRouter *router() const { return _router; }
     LayoutProvider *layoutProvider() const { return _layout; }
@@ -40,14 +53,15 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    // Closing the window ends the program: a step open with typed work keeps
-    // it as its backup first.
-    void closeEvent(QCloseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
+    // The window's closing and moves, whether it is this widget or holds it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void updateLoader(bool show);
     void centreDialogs();
+    // Closing the window ends the program: a step open with typed work keeps
+    // it as its backup first.
+    void keepTypedWork();
 
     LayoutProvider *_layout;
     ProgressProvider *_progress;

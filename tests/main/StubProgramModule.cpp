@@ -1,5 +1,6 @@
 // A program module for the launcher's test: it records when and on which
-// thread the launcher ran its preparation, and opens a plain window.
+// thread the launcher ran its preparation, and builds a plain widget in the
+// window.
 #include "main/ProgramModule.h"
 
 #include <QCoreApplication>
@@ -27,13 +28,13 @@ extern "C" Q_DECL_EXPORT void tulvoPrepareAside()
     preparedOffTheMainThread = !onMainThread();
 }
 
-extern "C" Q_DECL_EXPORT QWidget *tulvoOpenMainWindow(QWidget *splashWindow)
+extern "C" Q_DECL_EXPORT QWidget *tulvoOpenProgram(QWidget *window)
 {
     preparedBeforeOpening = preparations.load() == 1;
-    auto *window = new QWidget;
-    window->setGeometry(splashWindow->geometry());
-    window->show();
-    return window;
+    auto *program = new QWidget(window);
+    program->setGeometry(window->rect());
+    program->show();
+    return program;
 }
 
 // Read by the test: preparations, then whether the only one ran off the main

@@ -13,6 +13,7 @@
 #include "support/TestMain.h"
 #include "support/TestVariant.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
@@ -39,10 +40,9 @@ bool programModuleMapped()
 }
 
 // The splash's texts as they are drawn: text, size, weight and colour of each.
-QStringList splashTexts(const QWidget *window)
+QStringList splashTexts(const QWidget *splash)
 {
     QStringList texts;
-    const auto *splash = window->findChild<SplashScreen *>();
     for (const QLabel *label : splash ? splash->findChildren<QLabel *>() : QList<QLabel *>()) {
         if (!label->text().isEmpty())
             texts << QStringLiteral("%1 %2px %3 %4")
@@ -67,12 +67,12 @@ bool showsText(const QWidget *window, const QString &text)
 // (960x600), each in a process of its own.
 TULVO_TEST_VARIANTS(1366x768 1920x1080@1.5 1920x1200@2)
 
-// The program's start as the user sees it: the splash window first, in the
-// saved language, centred on the screen's free area and never larger, and
-// the program's module (the screens and the libraries below them, loaded on
-// a worker meanwhile) opened only once the splash has been drawn; its main
-// window takes over where the splash stood, and a module that cannot open it
-// is reported instead.
+// The program's start as the user sees it: the window with the splash first,
+// in the saved language, centred on the screen's free area and never larger,
+// and the program's module (the screens and the libraries below them, loaded
+// on a worker meanwhile) opened only once the splash has been drawn; the
+// program takes the splash's place in the same window, and a module that
+// cannot open it is reported instead.
 class tst_ProgramLauncher : public QObject {
     Q_OBJECT
 
@@ -97,49 +97,56 @@ private slots:
         ProgramLauncher launcher(programModule);
         QSignalSpy failed(&launcher, &ProgramLauncher::failed);
         // The launcher's splash as it stood when the module was opened, and the
-        // main window's splash as it is first shown, to compare.
+        // program's splash as it is first shown, to compare.
         QStringList launcherSplash;
-        QStringList mainWindowSplash;
-        connect(&launcher, &ProgramLauncher::mainWindowOpened, this, [&] {
-            launcherSplash = splashTexts(launcher.splashWindow());
-            mainWindowSplash = splashTexts(launcher.mainWindow());
+        QStringList programSplash;
+        connect(&launcher, &ProgramLauncher::programOpened, this, [&] {
+            launcherSplash = splashTexts(launcher.splash());
+            programSplash = splashTexts(launcher.program()->findChild<SplashScreen *>());
         });
         launcher.start();
-        QWidget *splash = launcher.splashWindow();
-        QVERIFY(splash && splash->findChild<SplashScreen *>());
-        QVERIFY(splash->isWindow() && splash->isVisible());
-        QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+        QWidget *window = launcher.window();
+        QVERIFY(window && launcher.splash());
+        QVERIFY(window->isWindow() && window->isVisible() && launcher.splash()->isVisible());
+        QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
         // 1280x800, or less on a smaller screen: the whole window on the
         // screen's free area, centred.
-        QVERIFY(splash->screen());
-        const QRect free = splash->screen()->availableGeometry();
-        QCOMPARE(splash->size(), QSize(1280, 800).boundedTo(free.size()));
-        QVERIFY2(free.contains(splash->frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6").arg(splash->frameGeometry().x())
-                                .arg(splash->frameGeometry().y()).arg(splash->frameGeometry().width())
-                                .arg(splash->frameGeometry().height()).arg(free.width()).arg(free.height())));
-        QVERIFY(std::abs(splash->frameGeometry().center().x() - free.center().x()) <= 1);
-        QVERIFY(std::abs(splash->frameGeometry().center().y() - free.center().y()) <= 1);
-        // The module may be loading on its worker meanwhile; the main window
+        QVERIFY(window->screen());
+        const QRect free = window->screen()->availableGeometry();
+        QCOMPARE(window->size(), QSize(1280, 800).boundedTo(free.size()));
+        QVERIFY2(free.contains(window->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6").arg(window->frameGeometry().x())
+                                .arg(window->frameGeometry().y()).arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height()).arg(free.width()).arg(free.height())));
+        QVERIFY(std::abs(window->frameGeometry().center().x() - free.center().x()) <= 1);
+        QVERIFY(std::abs(window->frameGeometry().center().y() - free.center().y()) <= 1);
+        // The module may be loading on its worker meanwhile; the program
         // comes only once the splash has been drawn with its texts.
-        QVERIFY(!launcher.mainWindow());
-        const QRect splashGeometry = splash->geometry();
+        QVERIFY(!launcher.program());
+        const QRect windowGeometry = window->geometry();
         // Its first frame needs no font: the logos only, the texts in the next frame.
-        QVERIFY(splashTexts(splash).isEmpty());
+        QVERIFY(splashTexts(launcher.splash()).isEmpty());
 
-        QTRY_VERIFY(launcher.mainWindow());
+        QTRY_VERIFY(launcher.program());
         QCOMPARE(launcherSplash.size(), 2); // the product's name and the maker's credit
         QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
         QVERIFY(programModuleMapped());
-        auto *root = qobject_cast<DalmiTulvo *>(launcher.mainWindow());
+        auto *root = qobject_cast<DalmiTulvo *>(launcher.program());
         QVERIFY(root);
+        QCOMPARE(DalmiTulvo::find(), root);
+        // One window from the first frame on: the program fills the splash's,
+        // which stays where it was, and no other window opens.
+        QCOMPARE(root->window(), window);
         QVERIFY(root->isVisible());
-        QVERIFY(root->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(root->geometry(), splashGeometry);
-        // Nothing moves when the main window takes over: its splash looks the same.
-        QCOMPARE(mainWindowSplash, launcherSplash);
-        // The splash window goes once the main window has been drawn.
-        QTRY_VERIFY(!launcher.splashWindow());
+        QCOMPARE(window->geometry(), windowGeometry);
+        QTRY_COMPARE(root->geometry(), window->rect());
+        const auto windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(windows.begin(), windows.end(), [](const QWidget *w) { return w->isVisible(); }), 1);
+        // Nothing moves when the program takes over: its splash looks the same.
+        QCOMPARE(programSplash, launcherSplash);
+        // The launcher's splash, hidden, goes once the program has been drawn.
+        QVERIFY(!launcher.splash() || launcher.splash()->isHidden());
+        QTRY_VERIFY(!launcher.splash());
 
         // The program's login route runs its start-up task behind its own splash.
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -151,11 +158,11 @@ private slots:
     }
 
     // A module's preparation runs once, on the worker that loads the module,
-    // before the main thread opens the main window.
+    // before the main thread opens the program.
     void preparesAsideBeforeTheMainWindow()
     {
         ProgramLauncher launcher(stubProgramModule);
-        QSignalSpy opened(&launcher, &ProgramLauncher::mainWindowOpened);
+        QSignalSpy opened(&launcher, &ProgramLauncher::programOpened);
         QSignalSpy failed(&launcher, &ProgramLauncher::failed);
         launcher.start();
         QVERIFY(opened.wait(5000));
@@ -189,7 +196,7 @@ private slots:
         {
             ProgramLauncher launcher(QStringLiteral("/nonexistent/libtulvo-app.so"));
             launcher.start();
-            QTRY_VERIFY(showsText(launcher.splashWindow(), germanText));
+            QTRY_VERIFY(showsText(launcher.window(), germanText));
         }
         QVERIFY(tulvoText(key) != germanText);
         QSettings().remove(QStringLiteral("localisation/locale"));
@@ -197,16 +204,16 @@ private slots:
 
     // A program closed while its workers still load the fonts and the
     // module (the program quit during the splash): the launcher
-    // waits for them and goes without a main window or a word.
+    // waits for them and goes without opening the program or a word.
     void closedWhileTheModuleLoads()
     {
         {
             ProgramLauncher launcher(programModule);
             QSignalSpy failed(&launcher, &ProgramLauncher::failed);
-            QSignalSpy opened(&launcher, &ProgramLauncher::mainWindowOpened);
+            QSignalSpy opened(&launcher, &ProgramLauncher::programOpened);
             launcher.start();
-            QVERIFY(launcher.splashWindow());
-            QVERIFY(!launcher.mainWindow());
+            QVERIFY(launcher.splash());
+            QVERIFY(!launcher.program());
             QVERIFY(failed.isEmpty() && opened.isEmpty());
         }
     }
@@ -221,7 +228,7 @@ private slots:
     }
 
     // The launcher tells why (the program shows it and ends); the splash
-    // stays until then and no main window appears.
+    // stays until then and no program appears.
     void moduleThatCannotOpenTheProgram()
     {
         QFETCH(QString, fileName);
@@ -245,8 +252,8 @@ private slots:
         QCOMPARE(failed.size(), 1);
         const QString reason = failed.first().first().toString();
         QVERIFY2(reason.contains(reasonNames), qPrintable(reason));
-        QVERIFY(!launcher.mainWindow());
-        QVERIFY(launcher.splashWindow() && launcher.splashWindow()->isVisible());
+        QVERIFY(!launcher.program());
+        QVERIFY(launcher.splash() && launcher.splash()->isVisible());
     }
 };
 

@@ -109,7 +109,7 @@ class TestSavedFileNotice : public QObject {
 
     void removeNotices()
     {
-        for (SnackBar *bar : _program->root()->findChildren<SnackBar *>())
+        for (SnackBar *bar : _program->root()->window()->findChildren<SnackBar *>())
             delete bar;
     }
 

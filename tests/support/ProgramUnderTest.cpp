@@ -63,16 +63,17 @@ bool ProgramUnderTest::start()
     }
     qputenv(AppSettingsFile::environmentVariable, _configFile.toUtf8());
     stopProgram();
-    _root = std::make_unique<DalmiTulvo>();
-    _root->resize(1280, 800);
-    _root->show();
+    _window = std::make_unique<QWidget>();
+    _window->resize(1280, 800);
+    _root = DalmiTulvo::buildIn(_window.get());
+    _window->show();
     _root->start();
     return loginScreen() != nullptr;
 }
 
 void ProgramUnderTest::stopProgram()
 {
-    _root.reset();
+    _window.reset();
     // Deferred deletions of the old screens run before the next program starts.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -2,7 +2,9 @@
 
 #include "StandinServer.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
@@ -12,8 +14,9 @@ class DalmiTulvo;
 class HomeScreen;
 class StackRouter;
 
-// The whole program in the test's process: the root object on an offscreen
-// window, a stand-in server on a free port named by a configuration file the
+// The whole program in the test's process: the root object built in an
+// offscreen window of the program's size, as the launcher builds it, a
+// stand-in server on a free port named by a configuration file the
 // start-up task reads (TULVO_APPSETTINGS), a private data folder and secure
 // store entries of its own.
 //
@@ -33,7 +36,7 @@ public:
     void stopProgram();
 
     StandinServer &server() { return _server; }
-    DalmiTulvo *root() const { return _root.get(); }
+    DalmiTulvo *root() const { return _root; }
     StackRouter *rootRouter() const;
     QString topRouteName() const;
     QString childRouteName() const;
@@ -59,5 +62,6 @@ private:
     StandinServer _server;
     QString _configFile;
     QString _configuredFor;  // the server address the configuration file names
-    std::unique_ptr<DalmiTulvo> _root;
+    std::unique_ptr<QWidget> _window;
+    QPointer<DalmiTulvo> _root;
 };

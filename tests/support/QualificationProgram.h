@@ -198,7 +198,7 @@ private:
 // outlives its test by five seconds), a test clock. A test's cleanup().
 inline void closeLeftovers(QualificationProgram &program)
 {
-    for (QDialog *d : program.root()->findChildren<QDialog *>())
+    for (QDialog *d : program.root()->window()->findChildren<QDialog *>())
         d->close();
     program.waitForLoader();
     delete SnackBar::current(program.root());

@@ -1,5 +1,6 @@
 #include "presentation/dialogs/SessionExpiredPopup.h"
 
+#include "presentation/DalmiTulvo.h"
 #include "presentation/dialogs/PopupWindow.h"
 #include "presentation/form-controls/TintedSvg.h"
 #include "presentation/form-controls/TulvoButton.h"
@@ -9,7 +10,6 @@
 #include "presentation/startup/TulvoLabel.h"
 #include "servicelayer/components/Errorlog.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -104,11 +104,8 @@ void sessionExpiredPopup(QWidget *context)
     try {
         QWidget *parent = context ? context->window() : nullptr;
         if (!parent) {
-            const auto windows = QApplication::topLevelWidgets();
-            for (QWidget *w : windows) {
-                if (w->objectName() == QLatin1String("DalmiTulvo"))
-                    parent = w;
-            }
+            if (DalmiTulvo *root = DalmiTulvo::find())
+                parent = root->window();
         }
         auto *dialog = new SessionExpiredDialog(parent, context);
         openDialog() = dialog;

@@ -10,7 +10,6 @@
 #include "servicelayer/data/DBHelper.h"
 #include "servicelayer/security/TulvoLocalStorage.h"
 
-#include <QApplication>
 #include <QPointer>
 
 StackRouter *sessionRouter(QWidget *context)
@@ -19,12 +18,8 @@ StackRouter *sessionRouter(QWidget *context)
         if (StackRouter *router = StackRouter::of(context))
             return router;
     }
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        if (auto *root = qobject_cast<DalmiTulvo *>(w))
-            return root->router()->root();
-    }
-    return nullptr;
+    DalmiTulvo *root = DalmiTulvo::find();
+    return root ? root->router()->root() : nullptr;
 }
 
 QCoro::Task<> clearSession(QWidget *context)

@@ -119,7 +119,7 @@ private slots:
         auto *bar = new BottomNavigationBarWidget(
             {.exitRoute = described.listRoute ? std::optional(described.listRoute()) : std::nullopt}, step);
         QTest::mouseClick(bar->button(Button::Exit)->textButton(), Qt::LeftButton);
-        QPointer<ExitConfirmationDialog> dialog = program.root()->findChild<ExitConfirmationDialog *>();
+        QPointer<ExitConfirmationDialog> dialog = program.root()->window()->findChild<ExitConfirmationDialog *>();
         QVERIFY(dialog && dialog->isVisible());
         if (closeWindow)
             dialog->close();

@@ -95,9 +95,9 @@ private slots:
         DQDescriptionStep1Screen *again = openStep1(logBook, dq);
         QVERIFY(again && again->view());
         QVERIFY(again->view()->isFromBackup());
-        QTRY_VERIFY(_dq.root()->findChild<InformationDialog *>());
+        QTRY_VERIFY(_dq.root()->window()->findChild<InformationDialog *>());
         QCOMPARE(formOf<DQDescriptionStep1Widget>(again)->descriptionField()->textEdit()->toPlainText(), QStringLiteral("Kept across the login"));
-        for (InformationDialog *notice : _dq.root()->findChildren<InformationDialog *>())
+        for (InformationDialog *notice : _dq.root()->window()->findChildren<InformationDialog *>())
             notice->close();
     }
 };

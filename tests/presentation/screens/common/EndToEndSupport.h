@@ -144,7 +144,7 @@ inline void signOpenDialog(qualtest::QualificationProgram &program, const QStrin
                            const QString &designation)
 {
     SignaturePadDialogBox *dialog = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((dialog = program.root()->findChild<SignaturePadDialogBox *>()) && dialog->isVisible(),
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = program.root()->window()->findChild<SignaturePadDialogBox *>()) && dialog->isVisible(),
                              waitMs);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     const std::pair<TulvoFormTextBox *, QString> entries[] = {
@@ -158,7 +158,7 @@ inline void signOpenDialog(qualtest::QualificationProgram &program, const QStrin
     drawOn(dialog->pad());
     QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
     press(dialog->submitButton());
-    QTRY_VERIFY_WITH_TIMEOUT(!program.root()->findChild<SignaturePadDialogBox *>() || !dialog->isVisible(), waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!program.root()->window()->findChild<SignaturePadDialogBox *>() || !dialog->isVisible(), waitMs);
 }
 
 } // namespace e2etest

@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(form->officerField()->text(), QStringLiteral("Dana Demo"));
         form->requestReview();
         SignaturePadDialogBox *dialog = nullptr;
-        QTRY_VERIFY((dialog = _program.root()->findChild<SignaturePadDialogBox *>()));
+        QTRY_VERIFY((dialog = _program.root()->window()->findChild<SignaturePadDialogBox *>()));
         QCOMPARE(dialog->firstNameField()->text(), QStringLiteral("Rita"));
         QCOMPARE(dialog->designationField()->text(), QStringLiteral("QA lead"));
         QVERIFY(!dialog->companyField());
@@ -244,9 +244,9 @@ private slots:
         QFETCH(QString, qualification);
         const FinalReportStep &q = finalReportStepOf(qualification);
         const qint64 logBook = _program.newLogbook(false);
-        const QSize size = _program.root()->size();
-        _program.root()->resize(1000, 560);
-        const auto restoreSize = qScopeGuard([&] { _program.root()->resize(size); });
+        const QSize size = _program.root()->window()->size();
+        _program.root()->window()->resize(1000, 560);
+        const auto restoreSize = qScopeGuard([&] { _program.root()->window()->resize(size); });
         FinalReportStepForm *form = open(q, {.qualificationID = q.create(logBook), .stepNo = q.stepNo});
         QVERIFY(form);
         QCOMPARE(form->officerField()->text(), QStringLiteral("Dana Demo"));
@@ -628,10 +628,10 @@ private slots:
             layOutPending();
             form->requestReview();
             SignaturePadDialogBox *dialog = nullptr;
-            QTRY_VERIFY((dialog = _program.root()->findChild<SignaturePadDialogBox *>()));
+            QTRY_VERIFY((dialog = _program.root()->window()->findChild<SignaturePadDialogBox *>()));
             saveDialogShot(dialog, QSize(width, 900), name + "-reviewer");
             dialog->reject();
-            QTRY_VERIFY(!_program.root()->findChild<SignaturePadDialogBox *>() || !dialog->isVisible());
+            QTRY_VERIFY(!_program.root()->window()->findChild<SignaturePadDialogBox *>() || !dialog->isVisible());
             form->onReviewerSigned(signedReviewer("Sam", "Signer", "QA"));
             layOutPending();
             QVERIFY(window->grab().save(dialogShotFolder() + QStringLiteral("/%1-%2.png").arg(name).arg(width)));

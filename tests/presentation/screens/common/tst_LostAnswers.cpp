@@ -372,7 +372,7 @@ private slots:
         const Json held = _program.server().controlAt(QStringLiteral("__control"), {{"qualifications", "DQ"}});
         QCOMPARE(heldOnServer("DQ", logBook), 1);
         if (skip) {
-            QTRY_VERIFY(_program.root()->findChild<ConfirmationDialog *>());
+            QTRY_VERIFY(_program.root()->window()->findChild<ConfirmationDialog *>());
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(_program.program().childRouteName(), dqDescriptionStep1().routeName, 15000);
             const auto opened = _program.router()->topRoute().argsOr<StepRouteArgs>().values;
@@ -412,8 +412,8 @@ private slots:
                           Qt::LeftButton);
         QVERIFY(finished.count() || finished.wait(20000));
 
-        QTRY_VERIFY(_program.root()->findChild<ConfirmationDialog *>());
-        QCOMPARE(_program.root()->findChildren<ConfirmationDialog *>().size(), 1);
+        QTRY_VERIFY(_program.root()->window()->findChild<ConfirmationDialog *>());
+        QCOMPARE(_program.root()->window()->findChildren<ConfirmationDialog *>().size(), 1);
         QVERIFY(!showsError());
         const Json held = _program.server().controlAt(QStringLiteral("__control"), {{"qualifications", "DQ"}});
         QCOMPARE(heldOnServer("DQ", logBook), 1);

@@ -405,7 +405,7 @@ private slots:
                    {"body", Json{{"version", "1.0"}, {"responseCode", 10000}, {"error", nullptr},
                                  {"data", outcome == "noIdentifier" ? Json() : Json("abc")}}
                                 .dump()}}}}));
-        const int snackBars = _app.root()->findChildren<SnackBar *>().size();
+        const int snackBars = _app.root()->window()->findChildren<SnackBar *>().size();
         awaitTask(editor()->uploadDocument());
         QVERIFY(!editor()->isUploading());
 
@@ -418,7 +418,7 @@ private slots:
             QCOMPARE(told->text(),
                      qtTrId("LBLFileTooLargeToAttach").arg(QStringLiteral("Cert 1.pdf")).arg(limitMiB));
         } else {
-            QCOMPARE(_app.root()->findChildren<SnackBar *>().size(), snackBars);
+            QCOMPARE(_app.root()->window()->findChildren<SnackBar *>().size(), snackBars);
         }
         if (failed || nothing) {
             QCOMPARE(editor()->certificateName(), text("LBLNA"));

@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(status["currentQualification"], Json(q.nextQualification));
         QVERIFY(_program.received(q.path).empty());
 
-        for (QDialog *d : _program.root()->findChildren<QDialog *>())
+        for (QDialog *d : _program.root()->window()->findChildren<QDialog *>())
             d->close();
         form = open(q, {.qualificationID = 0, .isReadOnly = true, .isCompleted = true, .stepNo = q.stepNo});
         QVERIFY(form);
@@ -377,7 +377,7 @@ private slots:
         awaitTask(DBHelper::updateRawQuery(QStringLiteral("DROP TRIGGER failStatusWrite")));
         QCOMPARE(q.local(logBook), recordBefore);
         QCOMPARE(QualificationProgram::localStatus(logBook), statusBefore);
-        QVERIFY(!_program.root()->findChild<ConfirmationDialog *>());
+        QVERIFY(!_program.root()->window()->findChild<ConfirmationDialog *>());
     }
 
     void submittedOnline_data() { addQualificationRows(); }
@@ -498,7 +498,7 @@ private slots:
         QVERIFY(bar);
         QCOMPARE(bar->text(), qtTrId("LBLPleaseprovideinputfortherequiredfields"));
         QCOMPARE(_program.received(q.path).size(), before);
-        QVERIFY(!_program.root()->findChild<ConfirmationDialog *>());
+        QVERIFY(!_program.root()->window()->findChild<ConfirmationDialog *>());
     }
 
     void notTakenIsTold_data() { addQualificationRows(); }
@@ -520,7 +520,7 @@ private slots:
         SnackBar *bar = SnackBar::current(form->view());
         QVERIFY(bar);
         QCOMPARE(bar->text(), qtTrId("LBLErrorduringcommunication"));
-        QVERIFY(!_program.root()->findChild<ConfirmationDialog *>());
+        QVERIFY(!_program.root()->window()->findChild<ConfirmationDialog *>());
         const std::optional<TulvoResponse> backup =
             awaitTask(BackupDataManager::getBackupData(nullptr, QString::number(logBook), q.stepNo, q.typeID));
         QVERIFY(backup && backup->data.is_object());
@@ -573,7 +573,7 @@ private slots:
         QVERIFY(form);
         form->addMember();
         SignaturePadDialogBox *dialog = nullptr;
-        QTRY_VERIFY((dialog = _program.root()->findChild<SignaturePadDialogBox *>()));
+        QTRY_VERIFY((dialog = _program.root()->window()->findChild<SignaturePadDialogBox *>()));
         QVERIFY(dialog->companyField());
         QCOMPARE(dialog->companyField()->text(), QStringLiteral("Scales Inc"));
         dialog->reject();
@@ -624,7 +624,7 @@ private slots:
         DateTimeHelper::setClockForTesting([] { return QDateTime(QDate(2024, 6, 7), QTime(9, 15, 0)); });
         form->editMember(row);
         SignaturePadDialogBox *dialog = nullptr;
-        QTRY_VERIFY((dialog = _program.root()->findChild<SignaturePadDialogBox *>()));
+        QTRY_VERIFY((dialog = _program.root()->window()->findChild<SignaturePadDialogBox *>()));
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QVERIFY(dialog->storedSignatureImage());
         TulvoFormTextBox *edited = field == "first name"    ? dialog->firstNameField()
@@ -642,7 +642,7 @@ private slots:
         }
         QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
         QTest::mouseClick(dialog->submitButton()->textButton(), Qt::LeftButton);
-        QTRY_VERIFY(!_program.root()->findChild<SignaturePadDialogBox *>());
+        QTRY_VERIFY(!_program.root()->window()->findChild<SignaturePadDialogBox *>());
         DateTimeHelper::setClockForTesting({});
 
         QCOMPARE(int(form->members().size()), row + 1);
@@ -682,7 +682,7 @@ private slots:
             QVERIFY(window->grab().save(dialogShotFolder() + QStringLiteral("/%1-%2.png").arg(name).arg(width)));
             form->addMember();
             QDialog *member = nullptr;
-            QTRY_VERIFY((member = _program.root()->findChild<QDialog *>()) && member->isVisible());
+            QTRY_VERIFY((member = _program.root()->window()->findChild<QDialog *>()) && member->isVisible());
             saveDialogShot(member, QSize(width, 900), name + "-member");
             member->reject();
             QTRY_VERIFY(!member->isVisible());

@@ -388,7 +388,7 @@ class tst_StepFrame : public QObject {
 
     void closeDialogs()
     {
-        for (QDialog *d : _program->root()->findChildren<QDialog *>())
+        for (QDialog *d : _program->root()->window()->findChildren<QDialog *>())
             d->close();
     }
 
@@ -482,7 +482,7 @@ private slots:
                 R"({"language":"en","logBookID":12,"installationQualificationID":5,"stepNo":2})");
             QCOMPARE(services.lastRequest, expected);
         }
-        auto *notice = _program->root()->findChild<InformationDialog *>();
+        auto *notice = _program->root()->window()->findChild<InformationDialog *>();
         QCOMPARE(notice && notice->isVisible(), backupNotice);
         const QList<int> readOnlyButtons{int(Button::Back), int(Button::Next)};
         const QList<int> editableButtons{int(Button::Exit), int(Button::Back), int(Button::SaveForLater),
@@ -847,7 +847,7 @@ private slots:
         // The form left behind goes; nothing was sent.
         QTRY_VERIFY(!left);
         QVERIFY(!services.calls.contains("saveOnline"));
-        QVERIFY(!_program->root()->findChild<CommentDialogBox *>());
+        QVERIFY(!_program->root()->window()->findChild<CommentDialogBox *>());
     }
 
     // The backup and the draft of a step opened where the route stands at

@@ -63,8 +63,8 @@ class tst_TypedWorkKept : public QObject {
     void closeWindow()
     {
         QGuiApplication::setQuitOnLastWindowClosed(false);
-        QVERIFY(_program.root()->close());
-        _program.root()->show();
+        QVERIFY(_program.root()->window()->close());
+        _program.root()->window()->show();
     }
 
     static void press(StepView *view, BottomNavigationBarWidget::Button button)

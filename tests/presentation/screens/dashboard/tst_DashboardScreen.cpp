@@ -102,7 +102,7 @@ class TestDashboardScreen : public QObject {
 
     ConfirmationDialog *alert() const
     {
-        for (auto *dialog : _program->root()->findChildren<ConfirmationDialog *>())
+        for (auto *dialog : _program->root()->window()->findChildren<ConfirmationDialog *>())
             if (dialog->isVisible())
                 return dialog;
         return nullptr;
@@ -114,7 +114,7 @@ class TestDashboardScreen : public QObject {
     }
     void closeAlerts()
     {
-        for (auto *dialog : _program->root()->findChildren<ConfirmationDialog *>())
+        for (auto *dialog : _program->root()->window()->findChildren<ConfirmationDialog *>())
             delete dialog;
     }
 
@@ -585,7 +585,7 @@ private slots:
 
         widget->rowActions()->_onDeleteICONClick(QStringLiteral("21"));
         ResetLogbookDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = _program->root()->findChild<ResetLogbookDialog *>()) && dialog->isVisible());
+        QTRY_VERIFY((dialog = _program->root()->window()->findChild<ResetLogbookDialog *>()) && dialog->isVisible());
         QVERIFY(handle(widget, "_resetLogbook", [&] { QTest::mouseClick(dialog->okayButton()->textButton(), Qt::LeftButton); }));
         widget = body();
         const SqlRows stored = DBHelper::database().query(
@@ -616,7 +616,7 @@ private slots:
 
         widget->rowActions()->_onDeleteICONClick(QStringLiteral("22"));
         ResetLogbookDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = _program->root()->findChild<ResetLogbookDialog *>()) && dialog->isVisible());
+        QTRY_VERIFY((dialog = _program->root()->window()->findChild<ResetLogbookDialog *>()) && dialog->isVisible());
         QVERIFY(handle(widget, "_resetLogbook", [&] { QTest::mouseClick(dialog->okayButton()->textButton(), Qt::LeftButton); }));
         QVERIFY(SnackBar::current(widget));
         QCOMPARE(SnackBar::current(widget)->text(), qtTrId("dashboard.LBLResetRefusedAfterUpload"));
@@ -719,13 +719,13 @@ private slots:
         _internet = false;
         QVERIFY(handle(widget, "_onReSyncICONClick", [&] { widget->rowActions()->_onReSyncICONClick(QStringLiteral("3")); }));
         QTRY_COMPARE(alertText(), qtTrId("LBLNointernet"));
-        QVERIFY(!_program->root()->findChild<TulvoSyncingPopup *>());
+        QVERIFY(!_program->root()->window()->findChild<TulvoSyncingPopup *>());
         closeAlerts();
 
         _internet = true;
         awaitTask(LogBookData().updateLogbookSyncStatus(1002, QStringLiteral("3")));
         QVERIFY(handle(widget, "_onReSyncICONClick", [&] { widget->rowActions()->_onReSyncICONClick(QStringLiteral("3")); }));
-        QPointer<TulvoSyncingPopup> popup = _program->root()->findChild<TulvoSyncingPopup *>();
+        QPointer<TulvoSyncingPopup> popup = _program->root()->window()->findChild<TulvoSyncingPopup *>();
         QVERIFY(popup);
         QCOMPARE(popup->logBookID(), QStringLiteral("3"));
         QCOMPARE(popup->rowState(0), SyncRow::State::Done);

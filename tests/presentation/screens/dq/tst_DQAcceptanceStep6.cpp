@@ -203,7 +203,7 @@ private slots:
         submit(form);
         QVERIFY(SnackBar::current(form));
         QCOMPARE(SnackBar::current(form)->text(), qtTrId("LBLErrorduringcommunication"));
-        QVERIFY(!_dq.root()->findChild<ConfirmationDialog *>());
+        QVERIFY(!_dq.root()->window()->findChild<ConfirmationDialog *>());
         QVERIFY(form->isSigned());
     }
 
@@ -281,7 +281,7 @@ private slots:
         submit(form);
         QVERIFY(SnackBar::current(form));
         QCOMPARE(SnackBar::current(form)->kind(), SnackBar::Kind::Error);
-        QVERIFY(!_dq.root()->findChild<ConfirmationDialog *>());
+        QVERIFY(!_dq.root()->window()->findChild<ConfirmationDialog *>());
         QCOMPARE(QualificationProgram::localDQ(logBook), dqBefore);
         QCOMPARE(QualificationProgram::localStatus(logBook), statusBefore);
         common = awaitTask(LogBookData().getCommonValues(QString::number(logBook)));

@@ -146,7 +146,7 @@ private slots:
         QVERIFY(request);
         press(request);
         SignaturePadDialogBox *dialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((dialog = _dq.root()->findChild<SignaturePadDialogBox *>()) && dialog->isVisible(),
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = _dq.root()->window()->findChild<SignaturePadDialogBox *>()) && dialog->isVisible(),
                                  waitMs);
         QVERIFY(!dialog->companyField());
         QTest::keyClicks(dialog->firstNameField()->lineEdit(), "Rolf");
@@ -160,7 +160,7 @@ private slots:
         saveAndNext(step6);
 
         ConfirmationDialog *done = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((done = _dq.root()->findChild<ConfirmationDialog *>()) && done->isVisible(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT((done = _dq.root()->window()->findChild<ConfirmationDialog *>()) && done->isVisible(), waitMs);
         awaitTask(done->press());
 
         // The server has the whole DQ; the column has moved on to the IQ.

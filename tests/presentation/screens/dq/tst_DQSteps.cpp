@@ -328,13 +328,13 @@ private slots:
         QVERIFY(screen && screen->view());
         QVERIFY(_dq.waitForLoader());
         if (byMenu) {
-            MenuDrawer *menu = _dq.root()->findChild<MenuDrawer *>();
+            MenuDrawer *menu = _dq.root()->window()->findChild<MenuDrawer *>();
             QVERIFY(menu);
             awaitTask(menu->_onMenuTap(NavigationModel::Dashboard));
         } else {
             QTest::mouseClick(screen->view()->footer()->button(Button::Exit)->textButton(), Qt::LeftButton);
             ExitConfirmationDialog *confirm = nullptr;
-            QTRY_VERIFY((confirm = _dq.root()->findChild<ExitConfirmationDialog *>()));
+            QTRY_VERIFY((confirm = _dq.root()->window()->findChild<ExitConfirmationDialog *>()));
             QTest::mouseClick(confirm->okayButton()->textButton(), Qt::LeftButton);
         }
         QTRY_COMPARE(_dq.program().childRouteName(), DashboardRoute::name());
@@ -742,7 +742,7 @@ private slots:
         QTest::keyClicks(form->modelField()->lineEdit(), "XS-4200");
 
         // At a narrow window the table stays inside the form's visible area.
-        _dq.root()->resize(1000, 800);
+        _dq.root()->window()->resize(1000, 800);
         auto *grid = qobject_cast<DalmiDataGrid *>(form->accessoryList()->grid());
         QVERIFY(grid);
         QWidget *visible = screen->view()->scrollArea()->viewport();

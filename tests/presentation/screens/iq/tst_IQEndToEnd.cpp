@@ -91,8 +91,8 @@ class tst_IQEndToEnd : public QObject {
     // The help popup a step opens on its first editable load.
     void closeHelp()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(_iq.root()->findChild<QLabel *>(QStringLiteral("helpInfoRichText")), waitMs);
-        for (QDialog *d : _iq.root()->findChildren<QDialog *>())
+        QTRY_VERIFY_WITH_TIMEOUT(_iq.root()->window()->findChild<QLabel *>(QStringLiteral("helpInfoRichText")), waitMs);
+        for (QDialog *d : _iq.root()->window()->findChildren<QDialog *>())
             d->close();
     }
 
@@ -106,7 +106,7 @@ class tst_IQEndToEnd : public QObject {
     void signDialog(const QString &first, const QString &last, const QString &designation, const QString &company)
     {
         SignaturePadDialogBox *dialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((dialog = _iq.root()->findChild<SignaturePadDialogBox *>()) && dialog->isVisible(),
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = _iq.root()->window()->findChild<SignaturePadDialogBox *>()) && dialog->isVisible(),
                                  waitMs);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         using Entry = std::pair<TulvoFormTextBox *, QString>;
@@ -124,7 +124,7 @@ class tst_IQEndToEnd : public QObject {
         drawOn(dialog->pad());
         QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
         press(dialog->submitButton());
-        QTRY_VERIFY_WITH_TIMEOUT(!_iq.root()->findChild<SignaturePadDialogBox *>() || !dialog->isVisible(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!_iq.root()->window()->findChild<SignaturePadDialogBox *>() || !dialog->isVisible(), waitMs);
     }
 
     QString pdfFile(const QString &name)
@@ -165,7 +165,7 @@ class tst_IQEndToEnd : public QObject {
         QTest::mouseClick(start->skipLink(), Qt::LeftButton);
         QVERIFY(finished.count() || finished.wait(waitMs));
         ConfirmationDialog *skipped = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((skipped = _iq.root()->findChild<ConfirmationDialog *>()) && skipped->isVisible(),
+        QTRY_VERIFY_WITH_TIMEOUT((skipped = _iq.root()->window()->findChild<ConfirmationDialog *>()) && skipped->isVisible(),
                                  waitMs);
         awaitTask(skipped->press());
         QTRY_VERIFY_WITH_TIMEOUT(_iq.progress()->logBookDetails().contains("dqID"), waitMs);
@@ -229,7 +229,7 @@ class tst_IQEndToEnd : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(oq10->members().size(), 3u, waitMs);
         press(oq10->view()->footer()->button(Button::SaveAndNext));
         ConfirmationDialog *done = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((done = _iq.root()->findChild<ConfirmationDialog *>()) && done->isVisible(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT((done = _iq.root()->window()->findChild<ConfirmationDialog *>()) && done->isVisible(), waitMs);
         awaitTask(done->press());
         QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::stageOf(QualificationType::PQ)), waitMs);
         QVERIFY(!P::isActive(P::stageOf(QualificationType::OQ)));
@@ -395,7 +395,7 @@ private slots:
         QTRY_COMPARE(step11->members().size(), proposed + 1);
         press(step11->view()->footer()->button(Button::SaveAndNext));
         ConfirmationDialog *done = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((done = _iq.root()->findChild<ConfirmationDialog *>()) && done->isVisible(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT((done = _iq.root()->window()->findChild<ConfirmationDialog *>()) && done->isVisible(), waitMs);
         awaitTask(done->press());
         QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), oqTestBasicFunctionStep1().routeName, waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(P::isActive(P::stageOf(QualificationType::OQ)), waitMs);
@@ -494,7 +494,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(start->skipLink()->isVisible(), waitMs);
         QTest::mouseClick(start->skipLink(), Qt::LeftButton);
         ConfirmationDialog *skipped = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((skipped = _iq.root()->findChild<ConfirmationDialog *>()) && skipped->isVisible(),
+        QTRY_VERIFY_WITH_TIMEOUT((skipped = _iq.root()->window()->findChild<ConfirmationDialog *>()) && skipped->isVisible(),
                                  waitMs);
         awaitTask(skipped->press());
         QTRY_COMPARE_WITH_TIMEOUT(_iq.program().childRouteName(), iqVisualCheckStep1().routeName, waitMs);

@@ -239,7 +239,7 @@ private slots:
         IQVisualCheckStep1Screen *screen = openNewStep1();
         QVERIFY(screen && screen->view());
         QCOMPARE(screen->view()->footer()->buttonKinds(), (QList<Button>{Button::Exit, Button::SaveAndNext}));
-        QTRY_VERIFY(_iq.root()->findChild<QLabel *>(QStringLiteral("helpInfoRichText")));
+        QTRY_VERIFY(_iq.root()->window()->findChild<QLabel *>(QStringLiteral("helpInfoRichText")));
         IQVisualCheckStep1Widget *form = step1Form(screen);
         QVERIFY(form);
         QVERIFY(form->textField("deliveryNoteNumber")->isHidden());

@@ -482,8 +482,8 @@ private slots:
         IQGenericRiskAnalysisStep7Widget *form = openStep7({.qualificationID = iq, .stepNo = 7});
         QVERIFY(form);
         StepView *view = form->view();
-        QTRY_VERIFY(_iq.root()->findChild<QLabel *>(QStringLiteral("helpInfoRichText")));
-        for (QDialog *d : _iq.root()->findChildren<QDialog *>())
+        QTRY_VERIFY(_iq.root()->window()->findChild<QLabel *>(QStringLiteral("helpInfoRichText")));
+        for (QDialog *d : _iq.root()->window()->findChildren<QDialog *>())
             d->close();
         QCOMPARE(form->manufacturerField()->text(), values.manufacturer.value_or(QString()));
         QCOMPARE(form->modelField()->text(), values.equipmentType.value_or(QString()));
@@ -571,7 +571,7 @@ private slots:
         const qint64 iq = qualtest::createIQ(logBook);
         IQGenericRiskAnalysisStep7Widget *form = openStep7({.qualificationID = iq, .stepNo = 7});
         QVERIFY(form);
-        for (QDialog *d : _iq.root()->findChildren<QDialog *>())
+        for (QDialog *d : _iq.root()->window()->findChildren<QDialog *>())
             d->close();
         confirm(form);
         QVERIFY(!isSaveOutlined(form->view()));
@@ -620,7 +620,7 @@ private slots:
         IQGenericRiskAnalysisStep7Widget *form =
             openStep7({.qualificationID = qualtest::createIQ(logBook), .stepNo = 7});
         QVERIFY(form);
-        for (QDialog *d : _iq.root()->findChildren<QDialog *>())
+        for (QDialog *d : _iq.root()->window()->findChildren<QDialog *>())
             d->close();
         form->createdDateField()->setText(typed);
         awaitTask(form->view()->saveForLater());
@@ -711,7 +711,7 @@ private slots:
         newOfflineIQ(logBook, 6);
         IQGenericRiskAnalysisStep7Widget *form = openStep7({.qualificationID = 0, .stepNo = 7});
         QVERIFY(form);
-        for (QDialog *d : _iq.root()->findChildren<QDialog *>())
+        for (QDialog *d : _iq.root()->window()->findChildren<QDialog *>())
             d->close();
         form->createdDateField()->setText("29-02-2024");
         confirm(form);
@@ -783,8 +783,8 @@ private slots:
                     && screen->state() == StepScreen::State::Shown);
         auto *form7 = formOf<IQGenericRiskAnalysisStep7Widget>(screen);
         QVERIFY(form7);
-        QTRY_VERIFY(_iq.root()->findChild<QLabel *>(QStringLiteral("helpInfoRichText")));
-        for (QDialog *d : _iq.root()->findChildren<QDialog *>())
+        QTRY_VERIFY(_iq.root()->window()->findChild<QLabel *>(QStringLiteral("helpInfoRichText")));
+        for (QDialog *d : _iq.root()->window()->findChildren<QDialog *>())
             d->close();
         QTest::keyClicks(form7->createdDateField()->lineEdit(), "01-03-2024");
         screenshot("iq-step7");

@@ -41,10 +41,10 @@ private:
     // A left-button event on the window as the windowing system delivers it.
     void sendMouse(QEvent::Type type, QPoint position, Qt::MouseButtons buttons)
     {
-        DalmiTulvo *root = _program->root();
-        QMouseEvent event(type, QPointF(position), QPointF(root->mapToGlobal(position)),
+        QWidget *window = _program->root()->window();
+        QMouseEvent event(type, QPointF(position), QPointF(window->mapToGlobal(position)),
                           type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(root->windowHandle(), &event);
+        QCoreApplication::sendEvent(window->windowHandle(), &event);
     }
 
     // The mean lightness of a picture's pixels (0 black, 255 white).
@@ -60,7 +60,7 @@ private:
 
     QString popupText() const
     {
-        auto *popup = _program->root()->findChild<ConfirmationDialog *>();
+        auto *popup = _program->root()->window()->findChild<ConfirmationDialog *>();
         auto *text = popup ? popup->findChild<QLabel *>(QStringLiteral("popupText")) : nullptr;
         return text ? text->text() : QString();
     }
@@ -199,12 +199,12 @@ private slots:
 
         QVERIFY(_program->server().start({QStringLiteral("--port"), QString::number(port)}));
         QCOMPARE(_program->server().port(), port);
-        _program->root()->findChild<ConfirmationDialog *>()->close();
+        _program->root()->window()->findChild<ConfirmationDialog *>()->close();
         handled.clear();
         menu->_onMenuTap(NavigationModel::Dashboard);
         QVERIFY(handled.count() || handled.wait(20000));
         QVERIFY(bar->internetIcon()->isAvailable());
-        QTRY_VERIFY(!_program->root()->findChild<ConfirmationDialog *>());
+        QTRY_VERIFY(!_program->root()->window()->findChild<ConfirmationDialog *>());
     }
 
     // While a request runs, the loader covers the frame but not the header's
@@ -298,30 +298,31 @@ private slots:
     void draggingEdgesResizesTheWindow()
     {
         DalmiTulvo *root = _program->root();
-        QCOMPARE(root->minimumSize(), QSize(800, 550));
-        root->setWindowFlag(Qt::FramelessWindowHint);
-        root->showNormal();
-        QVERIFY(QTest::qWaitForWindowExposed(root));
-        root->setGeometry(100, 100, 1000, 700);
-        QTRY_COMPARE(root->geometry(), QRect(100, 100, 1000, 700));
+        QWidget *window = root->window();
+        QCOMPARE(window->minimumSize(), QSize(800, 550));
+        window->setWindowFlag(Qt::FramelessWindowHint);
+        window->showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->setGeometry(100, 100, 1000, 700);
+        QTRY_COMPARE(window->geometry(), QRect(100, 100, 1000, 700));
         QVERIFY(root->resizeFrame()->isActive());
 
         // The right edge, 120 to the right.
         sendMouse(QEvent::MouseButtonPress, QPoint(998, 350), Qt::LeftButton);
         sendMouse(QEvent::MouseMove, QPoint(1118, 350), Qt::LeftButton);
         sendMouse(QEvent::MouseButtonRelease, QPoint(1118, 350), Qt::NoButton);
-        QTRY_COMPARE(root->geometry(), QRect(100, 100, 1120, 700));
+        QTRY_COMPARE(window->geometry(), QRect(100, 100, 1120, 700));
 
         // The bottom-left corner, far up and to the right: the minimum holds and
         // the top and right edges stay where they were.
         sendMouse(QEvent::MouseButtonPress, QPoint(1, 698), Qt::LeftButton);
         sendMouse(QEvent::MouseMove, QPoint(601, 98), Qt::LeftButton);
         sendMouse(QEvent::MouseButtonRelease, QPoint(601, 98), Qt::NoButton);
-        QTRY_COMPARE(root->geometry(), QRect(420, 100, 800, 550));
+        QTRY_COMPARE(window->geometry(), QRect(420, 100, 800, 550));
 
         // Maximised, the window is not resized by its edges.
-        root->showMaximized();
-        QTRY_VERIFY(root->isMaximized());
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
         QVERIFY(!root->resizeFrame()->isActive());
     }
 
@@ -356,7 +357,7 @@ private slots:
         if (messageKey.isEmpty()) {
             // The tap went through, which a guard's popup never lets happen.
             QCOMPARE(menu->selectedMenu(), entry);
-            QVERIFY(!_program->root()->findChild<ConfirmationDialog *>());
+            QVERIFY(!_program->root()->window()->findChild<ConfirmationDialog *>());
             if (entry == NavigationModel::Settings)
                 QCOMPARE(_program->childRouteName(), QStringLiteral("TulvoSettingsRoute"));
         } else {

@@ -74,7 +74,7 @@ private:
         return list;
     }
 
-    ConfirmationDialog *alert() const { return _program->root()->findChild<ConfirmationDialog *>(); }
+    ConfirmationDialog *alert() const { return _program->root()->window()->findChild<ConfirmationDialog *>(); }
 
     // Writes the window, narrow and wide, when TULVO_SHOT_DIR names a folder.
     void screenshot(const QString &name)

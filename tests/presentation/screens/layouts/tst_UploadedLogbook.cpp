@@ -154,7 +154,7 @@ private slots:
 
     void cleanup()
     {
-        for (QDialog *d : _program->root()->findChildren<QDialog *>())
+        for (QDialog *d : _program->root()->window()->findChildren<QDialog *>())
             d->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         while (SnackBar *bar = SnackBar::current(_program->root()))
@@ -206,7 +206,7 @@ private slots:
         const std::size_t asked = _program->server().received(QStringLiteral("api/v1/LogBook/QualificationTransactions")).size();
         QTest::mouseClick(history, Qt::LeftButton);
         EditTransactionDialog *dialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((dialog = _program->root()->findChild<EditTransactionDialog *>()) != nullptr, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = _program->root()->window()->findChild<EditTransactionDialog *>()) != nullptr, 15000);
         const Json requests = _program->server().received(QStringLiteral("api/v1/LogBook/QualificationTransactions"));
         QCOMPARE(requests.size(), asked + 1);
         QCOMPARE(requests.back()["qualificationID"], Json(serverDQ));

@@ -182,8 +182,8 @@ private slots:
         QCOMPARE(ProgramUnderTest::userRows(), 1);
         QVERIFY(UserTokenTimer::current() && UserTokenTimer::current()->isActive());
 
-        QCOMPARE(_program->root()->minimumSize(), QSize(800, 550));
-        QVERIFY(_program->root()->isMaximized());
+        QCOMPARE(_program->root()->window()->minimumSize(), QSize(800, 550));
+        QVERIFY(_program->root()->window()->isMaximized());
 
         // The menu shows the user once it has read the session's values.
         QTRY_VERIFY(home->menuDrawer()->isUserDataRead());
@@ -535,7 +535,7 @@ private slots:
         QCOMPARE(TulvoLocalStorage::jobCounts().writes, writes + 1);
         TulvoLocalStorage::forgetMemory();
         QCOMPARE(ProgramUnderTest::stored("token"), QStringLiteral("0"));
-        QTRY_VERIFY(_program->root()->findChild<QDialog *>(QStringLiteral("confirmationPopup")));
+        QTRY_VERIFY(_program->root()->window()->findChild<QDialog *>(QStringLiteral("confirmationPopup")));
         QVERIFY(_program->loginScreen()->errorKey().isEmpty());
         // The icon says what the check found.
         QVERIFY(!_program->loginScreen()->internetIcon()->isAvailable());
@@ -562,7 +562,7 @@ private slots:
 
         QVERIFY(_program->start());
         QDialog *popup = nullptr;
-        QTRY_VERIFY((popup = _program->root()->findChild<QDialog *>(QStringLiteral("confirmationPopup"))));
+        QTRY_VERIFY((popup = _program->root()->window()->findChild<QDialog *>(QStringLiteral("confirmationPopup"))));
         QStringList texts;
         for (QLabel *label : popup->findChildren<QLabel *>())
             texts << label->text();
@@ -602,8 +602,8 @@ private slots:
         QVERIFY(atButton == loader || loader->isAncestorOf(atButton));
 
         QTest::mouseClick(buttons->button(WindowButtons::Kind::Minimise), Qt::LeftButton);
-        QTRY_VERIFY(root->isMinimized());
-        root->showNormal();
+        QTRY_VERIFY(root->window()->isMinimized());
+        root->window()->showNormal();
         QVERIFY(finished.count() || finished.wait(20000));
     }
 

@@ -220,7 +220,7 @@ private slots:
         QVERIFY(screen->rows().empty());
 
         awaitTask(screen->switchMode(OnlineOfflineToggle::online));
-        QTRY_VERIFY(_mq.root()->findChild<ConfirmationDialog *>());
+        QTRY_VERIFY(_mq.root()->window()->findChild<ConfirmationDialog *>());
         QVERIFY(screen->isOffline());
         QCOMPARE(ProgramUnderTest::stored("isOffline"), std::optional<QString>("true"));
         QCOMPARE(screen->toggle()->selected(), int(OnlineOfflineToggle::offline));
@@ -239,9 +239,9 @@ private slots:
 
         _internet = false;
         awaitTask(screen->uploadRow(0));
-        QTRY_VERIFY(_mq.root()->findChild<ConfirmationDialog *>());
+        QTRY_VERIFY(_mq.root()->window()->findChild<ConfirmationDialog *>());
         QVERIFY(!screen->uploadDialog());
-        for (QDialog *d : _mq.root()->findChildren<QDialog *>())
+        for (QDialog *d : _mq.root()->window()->findChildren<QDialog *>())
             d->close();
 
         _internet = true;

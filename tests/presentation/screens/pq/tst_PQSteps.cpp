@@ -540,7 +540,7 @@ private slots:
 
         form->requestReview();
         SignaturePadDialogBox *dialog = nullptr;
-        QTRY_VERIFY((dialog = _pq.root()->findChild<SignaturePadDialogBox *>()));
+        QTRY_VERIFY((dialog = _pq.root()->window()->findChild<SignaturePadDialogBox *>()));
         QCOMPARE(dialog->firstNameField()->text(), prefilled ? QStringLiteral("Olga") : QString());
         QVERIFY(!dialog->storedSignatureImage() || !dialog->storedSignatureImage()->isVisibleTo(dialog));
         // A pad without a stroke is no signature: Submit keeps the dialog open.
@@ -551,7 +551,7 @@ private slots:
         }
         QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
         QTest::mouseClick(dialog->submitButton()->textButton(), Qt::LeftButton);
-        QVERIFY(_pq.root()->findChild<SignaturePadDialogBox *>());
+        QVERIFY(_pq.root()->window()->findChild<SignaturePadDialogBox *>());
         QVERIFY(!form->isSigned());
         dialog->reject();
     }
@@ -653,7 +653,7 @@ private slots:
         submit(form);
         QVERIFY(SnackBar::current(form));
         QCOMPARE(SnackBar::current(form)->kind(), SnackBar::Kind::Error);
-        QVERIFY(!_pq.root()->findChild<ConfirmationDialog *>());
+        QVERIFY(!_pq.root()->window()->findChild<ConfirmationDialog *>());
         QCOMPARE(localPQ(logBook), before);
         QCOMPARE(QualificationProgram::localStatus(logBook), statusBefore);
         common = awaitTask(LogBookData().getCommonValues(QString::number(logBook)));
@@ -688,10 +688,10 @@ private slots:
             QTest::qWait(300);
             accept->requestReview();
             SignaturePadDialogBox *dialog = nullptr;
-            QTRY_VERIFY((dialog = _pq.root()->findChild<SignaturePadDialogBox *>()));
+            QTRY_VERIFY((dialog = _pq.root()->window()->findChild<SignaturePadDialogBox *>()));
             saveDialogShot(dialog, QSize(width, 900), QStringLiteral("pq-step2-dialog"));
             dialog->reject();
-            QTRY_VERIFY(!_pq.root()->findChild<SignaturePadDialogBox *>());
+            QTRY_VERIFY(!_pq.root()->window()->findChild<SignaturePadDialogBox *>());
         }
         accept->onReviewerSigned(signedReviewer("Rita", "Review", "QA lead"));
         for (const int width : {1000, 1600}) {

@@ -122,7 +122,7 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
         press(step2, Button::SaveAndNext);
         ConfirmationDialog *dialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((dialog = _p.root()->findChild<ConfirmationDialog *>()) != nullptr, waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = _p.root()->window()->findChild<ConfirmationDialog *>()) != nullptr, waitMs);
         const Json review = _p.received("api/v1/LogBook/Review");
         QCOMPARE(review.size(), 1u);
         QCOMPARE(review[0]["reviewer"]["reviewerFirstName"], Json("Rita"));

@@ -201,7 +201,7 @@ class tst_QRStep2 : public QObject {
     void acknowledgePopup()
     {
         ConfirmationDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = _qr.root()->findChild<ConfirmationDialog *>()) != nullptr);
+        QTRY_VERIFY((dialog = _qr.root()->window()->findChild<ConfirmationDialog *>()) != nullptr);
         awaitTask(dialog->press());
         QTRY_VERIFY(_qr.progress()->reloadStepper());
         _qr.progress()->reLoadStepper(false);
@@ -632,7 +632,7 @@ private slots:
         AppSettings::instance().loadFromMap({{"apiTimeoutSeconds", "10"}});
         QVERIFY(form->isReviewTaken());
         QVERIFY(!SnackBar::current(form->view()) || SnackBar::current(form->view())->kind() != SnackBar::Kind::Error);
-        QTRY_COMPARE(_qr.root()->findChildren<ConfirmationDialog *>().size(), 1);
+        QTRY_COMPARE(_qr.root()->window()->findChildren<ConfirmationDialog *>().size(), 1);
         QCOMPARE(_qr.received("api/v1/LogBook/Review").size(), 1u);
         QCOMPARE(_qr.received("api/v1/QR/Maintenance").size(), 1u);
         acknowledgePopup();
@@ -698,7 +698,7 @@ private slots:
         form->chooseInterval(3);
         submit(form);
         QVERIFY(SnackBar::current(form->view()));
-        QVERIFY(!_qr.root()->findChild<ConfirmationDialog *>());
+        QVERIFY(!_qr.root()->window()->findChild<ConfirmationDialog *>());
         QCOMPARE(QualificationProgram::localStatus(logBook), before);
     }
 
@@ -823,7 +823,7 @@ private slots:
                     .is_object());
         awaitTask(LogBookData().updateLogbookSyncStatus(1000, QString::number(logBook)));
         awaitTask(dashboard->rowActions()->_onReSyncICONClick(QString::number(logBook)));
-        QPointer<TulvoSyncingPopup> popup = _qr.root()->findChild<TulvoSyncingPopup *>();
+        QPointer<TulvoSyncingPopup> popup = _qr.root()->window()->findChild<TulvoSyncingPopup *>();
         QVERIFY(popup);
         QTRY_VERIFY_WITH_TIMEOUT(popup->isCloseEnabled(), 20000);
         QCOMPARE(popup->rowState(5), SyncRow::State::Done);

@@ -99,7 +99,7 @@ class tst_PQRCEndToEnd : public QObject {
     void signDialog()
     {
         SignaturePadDialogBox *dialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((dialog = _e2e.root()->findChild<SignaturePadDialogBox *>()) && dialog->isVisible(),
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = _e2e.root()->window()->findChild<SignaturePadDialogBox *>()) && dialog->isVisible(),
                                  e2eWaitMs);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         const std::pair<TulvoFormTextBox *, QString> entries[] = {{dialog->firstNameField(), QStringLiteral("Rolf")},
@@ -113,7 +113,7 @@ class tst_PQRCEndToEnd : public QObject {
         e2eDraw(dialog->pad());
         QTest::mouseClick(dialog->tickIcon(), Qt::LeftButton);
         press(dialog->submitButton());
-        QTRY_VERIFY(!_e2e.root()->findChild<SignaturePadDialogBox *>() || !dialog->isVisible());
+        QTRY_VERIFY(!_e2e.root()->window()->findChild<SignaturePadDialogBox *>() || !dialog->isVisible());
     }
 
     // Signs the acceptance on screen and proceeds from its success popup.
@@ -126,7 +126,7 @@ class tst_PQRCEndToEnd : public QObject {
         QTRY_VERIFY(form->isSigned());
         press(form->view()->footer()->button(Button::SaveAndNext));
         ConfirmationDialog *done = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((done = _e2e.root()->findChild<ConfirmationDialog *>()) && done->isVisible(), e2eWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT((done = _e2e.root()->window()->findChild<ConfirmationDialog *>()) && done->isVisible(), e2eWaitMs);
         awaitTask(done->press());
         QTRY_COMPARE_WITH_TIMEOUT(_e2e.program().childRouteName(), nextRoute, e2eWaitMs);
     }
@@ -253,7 +253,7 @@ private slots:
         e2eType(rc1->remarks(), "Checked by the service only");
         press(rc1->view()->footer()->button(Button::SaveAndNext));
         ConfirmationDialog *done = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((done = _e2e.root()->findChild<ConfirmationDialog *>()) && done->isVisible(), e2eWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT((done = _e2e.root()->window()->findChild<ConfirmationDialog *>()) && done->isVisible(), e2eWaitMs);
         awaitTask(done->press());
         QTRY_COMPARE_WITH_TIMEOUT(_e2e.program().childRouteName(), qrEquipmentQualificationStep1().routeName, e2eWaitMs);
         QVERIFY(_e2e.router()->topRoute().argsOr<StepRouteArgs>().values.isRCSkipped);

@@ -60,7 +60,7 @@ class tst_RQList : public QObject {
     void withoutCommonValues()
     {
         const auto loading = [this] {
-            for (const QualificationListScreen *list : _rq.root()->findChildren<QualificationListScreen *>())
+            for (const QualificationListScreen *list : _rq.root()->window()->findChildren<QualificationListScreen *>())
                 if (list->state() == QualificationListScreen::State::Loading)
                     return true;
             return false;

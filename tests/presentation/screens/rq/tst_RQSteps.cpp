@@ -722,7 +722,7 @@ private slots:
         RQFinalDecommissioningStep2Widget *form = openStep2({.qualificationID = rq, .stepNo = 2, .qualificationNo = "1"});
         QVERIFY(form);
         // The notice of a restored backup opens before the form is shown.
-        QVERIFY(!_rq.root()->findChild<InformationDialog *>());
+        QVERIFY(!_rq.root()->window()->findChild<InformationDialog *>());
         QCOMPARE(form->dateField()->text(), QString());
         QCOMPARE(form->answer(), text("LBLNA"));
         QCOMPARE(form->remarksField()->text(), QStringLiteral("kept"));
