@@ -14,35 +14,34 @@
 
 namespace {
 
-bool inAwaitedWindow(QObject *object)
+// Whether the object is the widget the probe waits for; the module's classes
+// by name, as the probe does not link the module.
+bool isAwaited(const QObject *object)
 {
-    auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget)
-        return false;
-#if defined(TULVO_PROBE_LOGIN_FORM) || defined(TULVO_PROBE_MAIN_WINDOW)
 #if defined(TULVO_PROBE_LOGIN_FORM)
-    // By name: the form's class is the module's.
-    const QLatin1String awaited("loginPage");
+    return object->objectName() == QLatin1String("loginPage");
+#elif defined(TULVO_PROBE_MAIN_WINDOW)
+    return object->objectName() == QLatin1String("DalmiTulvo");
 #else
-    // By name: the root object's class is the module's.
-    const QLatin1String awaited("DalmiTulvo");
+    return qobject_cast<const SplashScreen *>(object) != nullptr;
 #endif
-    for (QObject *up = widget; up; up = up->parent())
-        if (up->objectName() == awaited)
+}
+
+// A paint of the awaited widget or of a widget inside it.
+bool inAwaitedWidget(QObject *object)
+{
+    if (!object->isWidgetType())
+        return false;
+    for (const QObject *up = object; up; up = up->parent())
+        if (isAwaited(up))
             return true;
     return false;
-#else
-    for (QObject *up = widget; up; up = up->parent())
-        if (qobject_cast<SplashScreen *>(up))
-            return true;
-    return false;
-#endif
 }
 
 void watchForTheWindow()
 {
     QCoreApplication *app = QCoreApplication::instance();
-    app->installEventFilter(new FirstPaint(inAwaitedWindow, app));
+    app->installEventFilter(new FirstPaint(inAwaitedWidget, app));
 }
 
 } // namespace
